@@ -1,0 +1,26 @@
+#include "qml-registration.h"
+
+#include <QQmlEngine>
+
+#include <mutex>
+
+void qml_register_types_Movara_Shared();
+void qml_register_types_Movara_App();
+
+namespace movara {
+
+void registerQmlTypes()
+{
+    static std::once_flag once;
+    std::call_once(once, []() {
+        qml_register_types_Movara_Shared();
+        qml_register_types_Movara_App();
+    });
+}
+
+void configureEngine(QQmlEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+} // namespace movara

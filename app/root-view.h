@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class QQmlComponent;
+class QQuickWidget;
+
+namespace movara {
+
+/// What the window shows at its root: the splash while the App starts, then the App's root view. The
+/// root view is compiled in the background, and the splash stays until it is ready.
+class RootView : public QObject {
+    Q_OBJECT
+public:
+    explicit RootView(QQuickWidget &view, QObject *parent = nullptr);
+
+    static const QUrl kSplashUrl;
+    static const QUrl kMyAppUrl;
+
+    void showSplash();
+    /// Replaces whatever is shown with the view at url once it has been built; a view that fails to build
+    /// is logged and the current one stays.
+    void replaceWith(const QUrl &url);
+
+signals:
+    void replaced(const QUrl &url);
+    void failed(const QString &errors);
+
+private:
+    void finishReplacement(QQmlComponent *component, const QUrl &url);
+
+    QQuickWidget &m_view;
+};
+
+} // namespace movara

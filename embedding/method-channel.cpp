@@ -1,0 +1,69 @@
+#include "embedding/method-channel.h"
+
+#include "embedding/standard-message-codec.h"
+
+#include <QPromise>
+
+namespace movara::embedding {
+
+void MethodResult::success(const EncodableValue &value) const
+{
+    m_reply.send(StandardMethodCodec::encodeSuccessEnvelope(value));
+}
+
+void MethodResult::error(const std::string &code, const std::optional<std::string> &message,
+                         const EncodableValue &details) const
+{
+    m_reply.send(StandardMethodCodec::encodeErrorEnvelope(code, message, details));
+}
+
+void MethodResult::notImplemented() const
+{
+    m_reply.send(nullptr, 0);
+}
+
+QFuture<EncodableValue> MethodChannel::invokeMethod(const std::string &method, const EncodableValue &arguments) const
+{
+    auto promise = std::make_shared<QPromise<EncodableValue>>();
+    promise->start();
+    QFuture<EncodableValue> future = promise->future();
+    m_messenger.send(m_name, StandardMethodCodec::encodeMethodCall({method, arguments}),
+                     [promise, channel = m_name, method](const uint8_t *data, size_t size) {
+                         try {
+                             if (size == 0)
+                                 throw MissingPluginException("No implementation found for method " + method +
+                                                              " on channel " + channel);
+                             promise->addResult(StandardMethodCodec::decodeEnvelope(data, size));
+                         } catch (...) {
+                             promise->setException(std::current_exception());
+                         }
+                         promise->finish();
+                     });
+    return future;
+}
+
+void MethodChannel::setMethodCallHandler(MethodCallHandler handler) const
+{
+    if (!handler) {
+        m_messenger.setMessageHandler(m_name, {});
+        return;
+    }
+    m_messenger.setMessageHandler(m_name, [handler = std::move(handler)](const uint8_t *data, size_t size,
+                                                                          const ReplySender &reply) {
+        MethodResult result(reply);
+        MethodCall call;
+        try {
+            call = StandardMethodCodec::decodeMethodCall(data, size);
+        } catch (const MessageCodecError &e) {
+            result.error("malformed-call", e.what());
+            return;
+        }
+        try {
+            handler(call, result);
+        } catch (const std::exception &e) {
+            result.error("handler-failed", e.what());
+        }
+    });
+}
+
+} // namespace movara::embedding

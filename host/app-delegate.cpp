@@ -1,0 +1,49 @@
+#include "app-delegate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+const QString AppDelegate::kCheckForUpdatesTitle = QStringLiteral("Check for Updates\u2026");
+
+AppDelegate::AppDelegate(MainMenuSource mainMenu, QObject *parent)
+    : QObject(parent),
+      m_updaterController(std::make_unique<UpdaterController>(
+          QVersionNumber::fromString(QCoreApplication::applicationVersion()))),
+      m_mainMenu(std::move(mainMenu))
+{
+}
+
+void AppDelegate::watchActivation()
+{
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            applicationDidBecomeActive();
+    });
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+        applicationDidBecomeActive();
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    // Every early return leaves the flag false, so a later activation tries again.
+    if (m_updateMenuItemAdded)
+        return;
+    QMenuBar *mainMenu = m_mainMenu ? m_mainMenu() : nullptr;
+    if (!mainMenu)
+        return;
+    const QList<QAction *> entries = mainMenu->actions();
+    if (entries.isEmpty())
+        return;
+    QMenu *applicationMenu = entries.first()->menu();
+    if (!applicationMenu)
+        return;
+
+    auto *checkForUpdates = new QAction(kCheckForUpdatesTitle, applicationMenu);
+    checkForUpdates->setObjectName("checkForUpdates");
+    connect(checkForUpdates, &QAction::triggered, m_updaterController.get(), &UpdaterController::checkForUpdates);
+    const QList<QAction *> items = applicationMenu->actions();
+    applicationMenu->insertAction(items.value(1, nullptr), checkForUpdates);
+    m_updateMenuItemAdded = true;
+}

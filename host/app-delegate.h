@@ -1,0 +1,37 @@
+#pragma once
+
+#include "updater-controller.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QMenuBar;
+
+/// The program's delegate: owns the updater for its whole life and, on activation, adds the update entry to
+/// the application menu once.
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    /// Where the delegate finds the main menu at activation time; it may not exist yet.
+    using MainMenuSource = std::function<QMenuBar *()>;
+
+    explicit AppDelegate(MainMenuSource mainMenu, QObject *parent = nullptr);
+
+    /// Follows the application's state so that each activation runs applicationDidBecomeActive().
+    void watchActivation();
+
+    void applicationDidBecomeActive();
+    static bool applicationShouldTerminateAfterLastWindowClosed() { return true; }
+
+    UpdaterController &updaterController() { return *m_updaterController; }
+    bool updateMenuItemAdded() const { return m_updateMenuItemAdded; }
+
+    static const QString kCheckForUpdatesTitle;
+
+private:
+    std::unique_ptr<UpdaterController> m_updaterController;
+    bool m_updateMenuItemAdded = false;
+    MainMenuSource m_mainMenu;
+};

@@ -1,0 +1,49 @@
+#include "engine-view-controller.h"
+
+#include <QQuickWidget>
+
+using movara::embedding::BinaryMessenger;
+using movara::embedding::PluginRegistrar;
+
+class EngineViewController::Registrar : public PluginRegistrar {
+public:
+    explicit Registrar(BinaryMessenger &messenger) : m_messenger(messenger) {}
+    BinaryMessenger &messenger() override { return m_messenger; }
+
+private:
+    BinaryMessenger &m_messenger;
+};
+
+namespace {
+using AppEntry = int (*)(const MovaraMessengerApi *messenger, QQuickWidget *view);
+}
+
+EngineViewController::EngineViewController(QObject *parent) : QObject(parent), m_hub(this), m_view(new QQuickWidget)
+{
+    m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    m_view->setClearColor(QColor(0x08, 0x08, 0x08));
+}
+
+EngineViewController::~EngineViewController() = default;
+
+PluginRegistrar &EngineViewController::registrarForPlugin(const std::string &key)
+{
+    auto &registrar = m_registrars[key];
+    if (!registrar)
+        registrar = std::make_unique<Registrar>(m_hub.hostMessenger());
+    return *registrar;
+}
+
+QString EngineViewController::runApp(const QString &libraryPath)
+{
+    m_appLibrary.setFileName(libraryPath);
+    if (!m_appLibrary.load())
+        return tr("The App library could not be loaded: %1").arg(m_appLibrary.errorString());
+    auto entry = reinterpret_cast<AppEntry>(m_appLibrary.resolve(kAppEntrySymbol));
+    if (!entry)
+        return tr("The App library has no entry %1.").arg(QString::fromLatin1(kAppEntrySymbol));
+    const int status = entry(m_hub.appApi(), m_view);
+    if (status != 0)
+        return tr("The App failed to start (status %1).").arg(status);
+    return {};
+}

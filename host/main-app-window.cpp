@@ -1,0 +1,39 @@
+#include "main-app-window.h"
+
+#include "engine-view-controller.h"
+#include "register-generated-plugins.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QQuickWidget>
+
+MainAppWindow::MainAppWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Movara"));
+    resize(1280, 800);
+    buildMainMenu();
+}
+
+void MainAppWindow::buildMainMenu()
+{
+    QMenu *applicationMenu = menuBar()->addMenu(QStringLiteral("&Movara"));
+    applicationMenu->addAction(tr("About Movara"), this, [this]() {
+        QMessageBox::about(this, tr("About Movara"),
+                           tr("Movara %1\nTraining and coaching.").arg(QCoreApplication::applicationVersion()));
+    });
+    applicationMenu->addSeparator();
+    QAction *quit = applicationMenu->addAction(tr("Quit Movara"), qApp, &QCoreApplication::quit);
+    quit->setShortcut(QKeySequence::Quit);
+}
+
+QString MainAppWindow::setUp(const QString &appLibraryPath)
+{
+    m_viewController = new EngineViewController(this);
+    // Installing the view would resize the window to it; the window keeps the frame it had.
+    const QRect frame = geometry();
+    setCentralWidget(m_viewController->view());
+    setGeometry(frame);
+    RegisterGeneratedPlugins(*m_viewController);
+    return m_viewController->runApp(appLibraryPath);
+}

@@ -1,0 +1,55 @@
+#include "register-generated-plugins.h"
+
+// The order is part of the contract with the App: services that read others at registration time rely on
+// it. A null entry marks a service whose native side this desktop build does not provide, or whose key is
+// requested without registering anything (the SQLite library).
+const std::array<NativeServiceRegistration, 39> kNativeServiceRegistrations{{
+    {"amplitude_analytics", nullptr},
+    {"audio_clips", nullptr},
+    {"documents", nullptr},
+    {"functions", nullptr},
+    {"connectivity", nullptr},
+    {"device_info", nullptr},
+    {"media_processing", nullptr},
+    {"file_picker", nullptr},
+    {"file_dialogs", nullptr},
+    {"generative_ai", nullptr},
+    {"analytics", nullptr},
+    {"app_check", nullptr},
+    {"auth", nullptr},
+    {"core", nullptr},
+    {"crash_reporting", nullptr},
+    {"push_messaging", nullptr},
+    {"remote_config", nullptr},
+    {"storage", nullptr},
+    {"bluetooth", nullptr},
+    {"local_notifications", nullptr},
+    {"timezone", nullptr},
+    {"text_to_speech", nullptr},
+    {"gallery_saver", nullptr},
+    {"google_sign_in", nullptr},
+    {"in_app_review", nullptr},
+    {"package_info", nullptr},
+    {"posthog_analytics", nullptr},
+    {"video_editing", nullptr},
+    {"error_tracking", nullptr},
+    {"share", nullptr},
+    {"preferences", nullptr},
+    {"apple_sign_in", nullptr},
+    {"sqlite_access", nullptr},
+    {"sqlite_library", nullptr},
+    {"url_launcher", nullptr},
+    {"video_compression", nullptr},
+    {"video_player", nullptr},
+    {"wake_lock", nullptr},
+    {"web_view", nullptr},
+}};
+
+void RegisterGeneratedPlugins(movara::embedding::PluginRegistry &registry)
+{
+    for (const auto &service : kNativeServiceRegistrations) {
+        auto &registrar = registry.registrarForPlugin(service.key);
+        if (service.registerWith)
+            service.registerWith(registrar);
+    }
+}

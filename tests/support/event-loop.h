@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFuture>
+
+#include <functional>
+
+namespace movara::testing {
+
+/// Runs posted events, continuations and queued deliveries until none is left.
+inline void drainEvents()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+/// Runs the event loop until the condition holds or the time runs out; returns the condition.
+inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+template <typename T> bool waitFor(const QFuture<T> &future, int timeoutMs = 5000)
+{
+    return waitUntil([&future]() { return future.isFinished(); }, timeoutMs);
+}
+
+} // namespace movara::testing
