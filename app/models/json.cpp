@@ -1,0 +1,167 @@
+#include "models/json.h"
+
+#include <cmath>
+#include <limits>
+
+namespace movara {
+
+JsonTypeError::JsonTypeError(std::string key, const std::string &what)
+    : std::runtime_error("\"" + key + "\": " + what), m_key(std::move(key))
+{
+}
+
+namespace json {
+
+namespace {
+
+[[noreturn]] void wrongType(std::string_view key, const char *expected, const Json &value)
+{
+    throw JsonTypeError(std::string(key), std::string("expected ") + expected + ", found " + value.type_name());
+}
+
+const Json &required(const Json &j, std::string_view key)
+{
+    const Json *value = find(j, key);
+    if (!value)
+        throw JsonTypeError(std::string(key), "required key is missing");
+    return *value;
+}
+
+} // namespace
+
+const Json *find(const Json &j, std::string_view key)
+{
+    if (!j.is_object())
+        wrongType(key, "an object holding the key", j);
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null())
+        return nullptr;
+    return &*it;
+}
+
+std::string asString(const Json &value, std::string_view context)
+{
+    if (!value.is_string())
+        wrongType(context, "a string", value);
+    return value.get<std::string>();
+}
+
+int64_t asInt(const Json &value, std::string_view context)
+{
+    if (value.is_number_integer())
+        return value.get<int64_t>();
+    if (value.is_number_unsigned()) {
+        const uint64_t u = value.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            wrongType(context, "a 64-bit integer", value);
+        return static_cast<int64_t>(u);
+    }
+    if (value.is_number_float()) {
+        const double d = std::trunc(value.get<double>());
+        if (!std::isfinite(d) || d < -9.2e18 || d > 9.2e18)
+            wrongType(context, "a number in integer range", value);
+        return static_cast<int64_t>(d);
+    }
+    wrongType(context, "a number", value);
+}
+
+double asDouble(const Json &value, std::string_view context)
+{
+    if (!value.is_number())
+        wrongType(context, "a number", value);
+    return value.get<double>();
+}
+
+std::optional<std::string> optString(const Json &j, std::string_view key)
+{
+    const Json *value = find(j, key);
+    return value ? std::optional(asString(*value, key)) : std::nullopt;
+}
+
+std::optional<bool> optBool(const Json &j, std::string_view key)
+{
+    const Json *value = find(j, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_boolean())
+        wrongType(key, "a boolean", *value);
+    return value->get<bool>();
+}
+
+std::optional<int64_t> optInt(const Json &j, std::string_view key)
+{
+    const Json *value = find(j, key);
+    return value ? std::optional(asInt(*value, key)) : std::nullopt;
+}
+
+std::optional<double> optDouble(const Json &j, std::string_view key)
+{
+    const Json *value = find(j, key);
+    return value ? std::optional(asDouble(*value, key)) : std::nullopt;
+}
+
+const Json *optObject(const Json &j, std::string_view key)
+{
+    const Json *value = find(j, key);
+    if (value && !value->is_object())
+        wrongType(key, "an object", *value);
+    return value;
+}
+
+const Json *optArray(const Json &j, std::string_view key)
+{
+    const Json *value = find(j, key);
+    if (value && !value->is_array())
+        wrongType(key, "an array", *value);
+    return value;
+}
+
+std::optional<std::vector<std::string>> optStringList(const Json &j, std::string_view key)
+{
+    const Json *array = optArray(j, key);
+    if (!array)
+        return std::nullopt;
+    std::vector<std::string> out;
+    out.reserve(array->size());
+    for (const Json &element : *array)
+        out.push_back(asString(element, key));
+    return out;
+}
+
+std::optional<std::map<std::string, std::string>> optStringMap(const Json &j, std::string_view key)
+{
+    const Json *object = optObject(j, key);
+    if (!object)
+        return std::nullopt;
+    std::map<std::string, std::string> out;
+    for (const auto &[name, value] : object->items())
+        out.emplace(name, asString(value, key));
+    return out;
+}
+
+std::string reqString(const Json &j, std::string_view key)
+{
+    return asString(required(j, key), key);
+}
+
+int64_t reqInt(const Json &j, std::string_view key)
+{
+    return asInt(required(j, key), key);
+}
+
+double reqDouble(const Json &j, std::string_view key)
+{
+    return asDouble(required(j, key), key);
+}
+
+bool reqBool(const Json &j, std::string_view key)
+{
+    const Json &value = required(j, key);
+    if (!value.is_boolean())
+        wrongType(key, "a boolean", value);
+    return value.get<bool>();
+}
+
+} // namespace json
+
+} // namespace movara

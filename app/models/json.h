@@ -1,0 +1,132 @@
+#pragma once
+
+// The JSON conventions of every record:
+// - JSON is nlohmann::ordered_json behind the alias Json: key order is kept, and integers and reals stay
+//   distinct (a record that writes 60 writes 60, one that writes 60.0 writes a real).
+// - Reading: an absent key or null gives no value; a value of the wrong JSON type fails the whole record
+//   with JsonTypeError; numbers of any kind are accepted, and integer fields truncate reals toward zero;
+//   a required key that is absent (or null) fails the read.
+// - Writing: a key is written only when its field has a value, except required keys.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace movara {
+
+using Json = nlohmann::ordered_json;
+
+/// A record could not be read: a key holds the wrong JSON type, or a required key is missing.
+class JsonTypeError : public std::runtime_error {
+public:
+    JsonTypeError(std::string key, const std::string &what);
+    const std::string &key() const { return m_key; }
+
+private:
+    std::string m_key;
+};
+
+namespace json {
+
+/// The value under key, or null when the key is absent or null. Fails when j is not an object.
+const Json *find(const Json &j, std::string_view key);
+
+std::optional<std::string> optString(const Json &j, std::string_view key);
+std::optional<bool> optBool(const Json &j, std::string_view key);
+/// Any JSON number; a real is truncated toward zero.
+std::optional<int64_t> optInt(const Json &j, std::string_view key);
+std::optional<double> optDouble(const Json &j, std::string_view key);
+/// An object or array value, checked for its type.
+const Json *optObject(const Json &j, std::string_view key);
+const Json *optArray(const Json &j, std::string_view key);
+std::optional<std::vector<std::string>> optStringList(const Json &j, std::string_view key);
+std::optional<std::map<std::string, std::string>> optStringMap(const Json &j, std::string_view key);
+
+std::string reqString(const Json &j, std::string_view key);
+int64_t reqInt(const Json &j, std::string_view key);
+double reqDouble(const Json &j, std::string_view key);
+bool reqBool(const Json &j, std::string_view key);
+
+/// Converts one element value (not a key) with the same rules.
+std::string asString(const Json &value, std::string_view context);
+int64_t asInt(const Json &value, std::string_view context);
+double asDouble(const Json &value, std::string_view context);
+
+/// Reads a list of records, each with T::fromJson; any bad element fails the whole list.
+template <typename T> std::optional<std::vector<T>> optList(const Json &j, std::string_view key)
+{
+    const Json *array = optArray(j, key);
+    if (!array)
+        return std::nullopt;
+    std::vector<T> out;
+    out.reserve(array->size());
+    for (const Json &element : *array)
+        out.push_back(T::fromJson(element));
+    return out;
+}
+
+/// Reads a nested record with T::fromJson when the key holds an object.
+template <typename T> std::optional<T> optRecord(const Json &j, std::string_view key)
+{
+    const Json *object = optObject(j, key);
+    if (!object)
+        return std::nullopt;
+    return T::fromJson(*object);
+}
+
+/// Writes the value only when it is present.
+template <typename T> void put(Json &j, std::string_view key, const std::optional<T> &value)
+{
+    if (value)
+        j[std::string(key)] = *value;
+}
+
+/// Writes a list of records, each with toJson(), only when present.
+template <typename T> void putList(Json &j, std::string_view key, const std::optional<std::vector<T>> &values)
+{
+    if (!values)
+        return;
+    Json array = Json::array();
+    for (const T &value : *values)
+        array.push_back(value.toJson());
+    j[std::string(key)] = std::move(array);
+}
+
+/// Writes a nested record with toJson() only when present.
+template <typename T> void putRecord(Json &j, std::string_view key, const std::optional<T> &value)
+{
+    if (value)
+        j[std::string(key)] = value->toJson();
+}
+
+} // namespace json
+
+/// An enumeration's wire strings: one row per value.
+template <typename E> struct WireName {
+    E value;
+    const char *wire;
+};
+
+template <typename E, size_t N> std::optional<E> enumFromWire(const WireName<E> (&table)[N], std::string_view wire)
+{
+    for (const auto &row : table)
+        if (wire == row.wire)
+            return row.value;
+    return std::nullopt;
+}
+
+template <typename E, size_t N> const char *enumToWire(const WireName<E> (&table)[N], E value)
+{
+    for (const auto &row : table)
+        if (row.value == value)
+            return row.wire;
+    throw std::logic_error("enumeration value without a wire string");
+}
+
+} // namespace movara
