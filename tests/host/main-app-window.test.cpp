@@ -1,0 +1,66 @@
+#include "engine-view-controller.h"
+#include "main-app-window.h"
+#include "register-generated-plugins.h"
+
+#include <QQuickWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using movara::embedding::BinaryMessenger;
+using movara::embedding::PluginRegistrar;
+using movara::embedding::PluginRegistry;
+
+namespace {
+
+class RecordingRegistry : public PluginRegistry, public PluginRegistrar {
+public:
+    PluginRegistrar &registrarForPlugin(const std::string &key) override
+    {
+        keys.push_back(key);
+        return *this;
+    }
+    BinaryMessenger &messenger() override { return hub.hostMessenger(); }
+
+    std::vector<std::string> keys;
+    movara::embedding::MessengerHub hub;
+};
+
+} // namespace
+
+TEST(RegisterGeneratedPlugins, RegistersEveryServiceOnceInTheTableOrder)
+{
+    RecordingRegistry registry;
+    RegisterGeneratedPlugins(registry);
+
+    const std::vector<std::string> expected = {
+        "amplitude_analytics", "audio_clips", "documents", "functions", "connectivity", "device_info",
+        "media_processing", "file_picker", "file_dialogs", "generative_ai", "analytics", "app_check", "auth", "core",
+        "crash_reporting", "push_messaging", "remote_config", "storage", "bluetooth", "local_notifications",
+        "timezone", "text_to_speech", "gallery_saver", "google_sign_in", "in_app_review", "package_info",
+        "posthog_analytics", "video_editing", "error_tracking", "share", "preferences", "apple_sign_in",
+        "sqlite_access", "sqlite_library", "url_launcher", "video_compression", "video_player", "wake_lock",
+        "web_view"};
+    EXPECT_EQ(registry.keys, expected);
+    // The SQLite library only asks for its registrar; nothing may be installed with it.
+    const auto sqliteLibrary = std::find_if(kNativeServiceRegistrations.begin(), kNativeServiceRegistrations.end(),
+                                            [](const auto &s) { return std::string(s.key) == "sqlite_library"; });
+    ASSERT_NE(sqliteLibrary, kNativeServiceRegistrations.end());
+    EXPECT_EQ(sqliteLibrary->registerWith, nullptr);
+}
+
+TEST(MainAppWindow, KeepsItsFrameWhenTheAppViewIsInstalled)
+{
+    MainAppWindow window;
+    const QRect frame(40, 50, 900, 600);
+    window.setGeometry(frame);
+    const QString error = window.setUp("/nonexistent/libApp.so");
+
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(window.geometry(), frame);
+    ASSERT_NE(window.viewController(), nullptr);
+    EXPECT_EQ(window.centralWidget(), window.viewController()->view());
+}

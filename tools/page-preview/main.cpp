@@ -1,0 +1,42 @@
+// Shows one page of the App in a window of its own, with the App's modules and assets, and can save a
+// picture of it after a delay: for looking at a view without walking the App to it.
+//   page-preview qrc:/qt/qml/Movara/Shared/MacOSSplash.qml [--grab out.png] [--after 1000] [--size 1280x800]
+#include "qml-registration.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQuickView>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addPositionalArgument("page", "The page's URL, e.g. qrc:/qt/qml/Movara/Shared/MacOSSplash.qml");
+    parser.addOption({"grab", "Save a picture of the window to this file, then quit.", "file"});
+    parser.addOption({"after", "Milliseconds to wait before the picture.", "ms", "1000"});
+    parser.addOption({"size", "Window size as WIDTHxHEIGHT.", "size", "1280x800"});
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+
+    movara::registerQmlTypes();
+    QQuickView view;
+    movara::configureEngine(*view.engine());
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    const QStringList size = parser.value("size").split('x');
+    view.resize(size.value(0).toInt(), size.value(1).toInt());
+    view.setSource(QUrl(parser.positionalArguments().first()));
+    if (view.status() != QQuickView::Ready)
+        return 1;
+    view.show();
+
+    if (parser.isSet("grab")) {
+        QTimer::singleShot(parser.value("after").toInt(), &view, [&view, &parser]() {
+            const bool saved = view.grabWindow().save(parser.value("grab"));
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return QGuiApplication::exec();
+}
