@@ -1,0 +1,24 @@
+#include "utils/deployment-settings.h"
+
+// The build passes these in (see the deployment cache variables of the App's CMake file).
+#ifndef MOVARA_WEB_SITE_URL
+#error "the build must define the deployment settings"
+#endif
+
+namespace movara {
+
+DeploymentSettings DeploymentSettings::fromBuild()
+{
+    const std::string mixpanel = MOVARA_MIXPANEL_TOKEN;
+    return DeploymentSettings{
+        .webSiteUrl = MOVARA_WEB_SITE_URL,
+        .webAppUrl = MOVARA_WEB_APP_URL,
+        .playStoreLink = MOVARA_PLAY_STORE_LINK,
+        .notificationIcon = MOVARA_NOTIFICATION_ICON,
+        .mixpanelToken = mixpanel.empty() ? std::nullopt : std::optional(mixpanel),
+        .amplitudeToken = MOVARA_AMPLITUDE_TOKEN,
+        .posthogToken = MOVARA_POSTHOG_TOKEN,
+    };
+}
+
+} // namespace movara

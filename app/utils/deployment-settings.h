@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace movara {
+
+/// What a deployment supplies with the build: web addresses, the notification icon and the analytics
+/// tokens. None of it is written in the code.
+struct DeploymentSettings {
+    std::string webSiteUrl;
+    std::string webAppUrl;
+    std::string playStoreLink;
+    std::string notificationIcon;
+    /// No Mixpanel client is made without a token.
+    std::optional<std::string> mixpanelToken;
+    std::string amplitudeToken;
+    std::string posthogToken;
+
+    /// The values this build was configured with.
+    static DeploymentSettings fromBuild();
+};
+
+} // namespace movara
