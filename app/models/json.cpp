@@ -10,9 +10,16 @@ JsonTypeError::JsonTypeError(std::string key, const std::string &what)
 {
 }
 
+FieldNotSetError::FieldNotSetError(std::string_view key)
+    : std::logic_error("Field '" + std::string(key) + "' has not been set")
+{
+}
+
 namespace json {
 
 namespace {
+
+thread_local int nestingDepth = 0;
 
 [[noreturn]] void wrongType(std::string_view key, const char *expected, const Json &value)
 {
@@ -28,6 +35,18 @@ const Json &required(const Json &j, std::string_view key)
 }
 
 } // namespace
+
+NestingGuard::NestingGuard(std::string_view key)
+{
+    if (nestingDepth >= kMaxNesting)
+        throw JsonTypeError(std::string(key), "records nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    ++nestingDepth;
+}
+
+NestingGuard::~NestingGuard()
+{
+    --nestingDepth;
+}
 
 const Json *find(const Json &j, std::string_view key)
 {

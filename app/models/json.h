@@ -6,7 +6,10 @@
 // - Reading: an absent key or null gives no value; a value of the wrong JSON type fails the whole record
 //   with JsonTypeError; numbers of any kind are accepted, and integer fields truncate reals toward zero;
 //   a required key that is absent (or null) fails the read.
-// - Writing: a key is written only when its field has a value, except required keys.
+// - Writing: a key is written only when its field has a value, except required keys; a required key whose
+//   field was never set fails the writer with FieldNotSetError.
+// - Recursive records (behaviours in behaviours, exercises in groups) hold a NestingGuard while they read
+//   their children, so a document nested deeper than kMaxNesting levels fails the read instead of the stack.
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +35,25 @@ private:
     std::string m_key;
 };
 
+/// A writer needs a field that was never set.
+class FieldNotSetError : public std::logic_error {
+public:
+    explicit FieldNotSetError(std::string_view key);
+};
+
 namespace json {
+
+/// The deepest nesting of recursive records that a read accepts.
+inline constexpr int kMaxNesting = 64;
+
+/// Marks one level of a recursive read; the level past kMaxNesting fails with JsonTypeError under key.
+class NestingGuard {
+public:
+    explicit NestingGuard(std::string_view key);
+    ~NestingGuard();
+    NestingGuard(const NestingGuard &) = delete;
+    NestingGuard &operator=(const NestingGuard &) = delete;
+};
 
 /// The value under key, or null when the key is absent or null. Fails when j is not an object.
 const Json *find(const Json &j, std::string_view key);
@@ -58,7 +79,7 @@ std::string asString(const Json &value, std::string_view context);
 int64_t asInt(const Json &value, std::string_view context);
 double asDouble(const Json &value, std::string_view context);
 
-/// Reads a list of records, each with T::fromJson; any bad element fails the whole list.
+/// Reads a list of records, each an object read with T::fromJson; any bad element fails the whole list.
 template <typename T> std::optional<std::vector<T>> optList(const Json &j, std::string_view key)
 {
     const Json *array = optArray(j, key);
@@ -66,8 +87,11 @@ template <typename T> std::optional<std::vector<T>> optList(const Json &j, std::
         return std::nullopt;
     std::vector<T> out;
     out.reserve(array->size());
-    for (const Json &element : *array)
+    for (const Json &element : *array) {
+        if (!element.is_object())
+            throw JsonTypeError(std::string(key), std::string("expected a list of objects, found an element of ") + element.type_name());
         out.push_back(T::fromJson(element));
+    }
     return out;
 }
 
@@ -78,6 +102,20 @@ template <typename T> std::optional<T> optRecord(const Json &j, std::string_view
     if (!object)
         return std::nullopt;
     return T::fromJson(*object);
+}
+
+/// The value of a field that must have been set, for writers of required keys.
+template <typename T> const T &requireSet(const std::optional<T> &value, std::string_view key)
+{
+    if (!value)
+        throw FieldNotSetError(key);
+    return *value;
+}
+
+/// Writes a required key; fails when its field was never set.
+template <typename T> void putRequired(Json &j, std::string_view key, const std::optional<T> &value)
+{
+    j[std::string(key)] = requireSet(value, key);
 }
 
 /// Writes the value only when it is present.

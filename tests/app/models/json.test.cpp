@@ -43,3 +43,48 @@ TEST(JsonConventions, WritesOnlyPresentValuesAndKeepsIntegersApartFromReals)
     json::put(j, "none", std::optional<std::string>());
     EXPECT_EQ(j.dump(), R"({"z":60,"a":60.0})");
 }
+
+namespace {
+
+struct Nested {
+    std::optional<std::vector<Nested>> children;
+    static Nested fromJson(const Json &j)
+    {
+        json::NestingGuard guard("children");
+        return Nested{json::optList<Nested>(j, "children")};
+    }
+};
+
+Json nestedDocument(int depth)
+{
+    Json j = Json::object();
+    for (int i = 0; i < depth - 1; ++i) {
+        Json parent = Json::object();
+        parent["children"] = Json::array();
+        parent["children"].push_back(std::move(j));
+        j = std::move(parent);
+    }
+    return j;
+}
+
+} // namespace
+
+TEST(JsonConventions, RecursiveReadsStopAtTheNestingLimit)
+{
+    EXPECT_NO_THROW(Nested::fromJson(nestedDocument(json::kMaxNesting)));
+    EXPECT_THROW(Nested::fromJson(nestedDocument(json::kMaxNesting + 1)), JsonTypeError);
+    EXPECT_THROW(Nested::fromJson(nestedDocument(10000)), JsonTypeError);
+    // A failed read leaves the depth count as it was.
+    EXPECT_NO_THROW(Nested::fromJson(nestedDocument(json::kMaxNesting)));
+}
+
+TEST(JsonConventions, ListsOfRecordsHoldObjectsAndRequiredFieldsFailTheWriter)
+{
+    EXPECT_THROW(json::optList<Nested>(Json::parse(R"({"l": [{}, null]})"), "l"), JsonTypeError);
+    EXPECT_THROW(json::optList<Nested>(Json::parse(R"({"l": [1]})"), "l"), JsonTypeError);
+
+    Json j = Json::object();
+    json::putRequired(j, "goal", std::optional<int64_t>(0));
+    EXPECT_EQ(j.dump(), R"({"goal":0})");
+    EXPECT_THROW(json::putRequired(j, "time", std::optional<int64_t>()), FieldNotSetError);
+}

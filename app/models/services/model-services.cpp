@@ -1,0 +1,127 @@
+#include "models/services/model-services.h"
+
+#include <chrono>
+#include <iostream>
+
+namespace movara {
+
+ModelServices &modelServices()
+{
+    static ModelServices instance;
+    return instance;
+}
+
+ModelServicesScope::ModelServicesScope(const ModelServices &services) : m_previous(modelServices())
+{
+    modelServices() = services;
+}
+
+ModelServicesScope::~ModelServicesScope()
+{
+    modelServices() = m_previous;
+}
+
+namespace services {
+
+namespace {
+
+// The shared logger's name and line format, for records logged before the app installs its logger.
+constexpr std::string_view kLoggerName = "ExampleLogger";
+
+} // namespace
+
+std::optional<std::string> currentLanguageCode()
+{
+    const auto *language = modelServices().language;
+    return language ? language->languageCode() : std::nullopt;
+}
+
+std::optional<std::string> signedInUserId()
+{
+    const auto *user = modelServices().user;
+    return user ? user->userId() : std::nullopt;
+}
+
+bool signedInUserIsAdmin()
+{
+    const auto *user = modelServices().user;
+    return user && user->isAdmin();
+}
+
+bool signedInUserIsCoach()
+{
+    const auto *user = modelServices().user;
+    return user && user->isCoach();
+}
+
+bool signedInUserHasCoach()
+{
+    const auto *user = modelServices().user;
+    return user && user->hasCoach();
+}
+
+std::optional<std::string> currentOrganizationId()
+{
+    const auto *organization = modelServices().organization;
+    return organization ? organization->organizationId() : std::nullopt;
+}
+
+bool useYards()
+{
+    const auto *settings = modelServices().settings;
+    return settings ? settings->useYards() : false;
+}
+
+bool playGetReady()
+{
+    const auto *settings = modelServices().settings;
+    return settings ? settings->playGetReady() : true;
+}
+
+bool storeVideoRecording()
+{
+    const auto *settings = modelServices().settings;
+    return settings ? settings->storeVideoRecording() : true;
+}
+
+std::string text(std::string_view dottedKey)
+{
+    const auto *texts = modelServices().texts;
+    return texts ? texts->text(dottedKey) : std::string(dottedKey);
+}
+
+int64_t nowMs()
+{
+    if (const auto *clock = modelServices().clock)
+        return clock->nowMs();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void logWarning(std::string_view message)
+{
+    if (auto *log = modelServices().log)
+        return log->warning(message);
+    std::cerr << "WARNING: " << kLoggerName << ": " << message << '\n';
+}
+
+void logSevere(std::string_view message, std::string_view error)
+{
+    if (auto *log = modelServices().log)
+        return log->severe(message, error);
+    std::cerr << "SEVERE: " << kLoggerName << ": " << message << '\n';
+}
+
+bool isCoachingPlatform()
+{
+    return modelServices().isCoachingPlatform;
+}
+
+std::optional<std::filesystem::path> appDataFolder()
+{
+    return modelServices().appDataFolder;
+}
+
+} // namespace services
+
+} // namespace movara

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace movara {
+
+/// The device preferences that records and their calculations read.
+class IRecordSettings {
+public:
+    virtual ~IRecordSettings() = default;
+    /// "USE_YARDS": distances shown in yards.
+    virtual bool useYards() const = 0;
+    /// "PLAY_GET_READY": a get-ready phase runs before a set.
+    virtual bool playGetReady() const = 0;
+    /// "STORE_VIDEO_RECORDING": set recordings are kept.
+    virtual bool storeVideoRecording() const = 0;
+};
+
+} // namespace movara
