@@ -1,0 +1,166 @@
+#include "utils/utils.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace movara {
+
+namespace {
+
+std::string twoDigits(int64_t value)
+{
+    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+// The remainder that is never negative, as durations count it.
+int64_t positiveRemainder(int64_t value, int64_t divisor)
+{
+    const int64_t r = value % divisor;
+    return r < 0 ? r + divisor : r;
+}
+
+QString formatDate(const QDateTime &date, const char *pattern)
+{
+    // The C locale: digits and separators must not follow the user's language.
+    return QLocale::c().toString(date, QString::fromLatin1(pattern));
+}
+
+} // namespace
+
+std::string doubleToStringWithoutUnnecessaryDecimal(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, value == std::round(value) ? "%.0f" : "%.2f", value);
+    return buffer;
+}
+
+std::string secondsToMMSS(int64_t seconds)
+{
+    return twoDigits(seconds / 60) + ":" + twoDigits(positiveRemainder(seconds, 60));
+}
+
+std::string secondsToHHMMSS(int64_t seconds)
+{
+    const int64_t hours = seconds / 3600;
+    if (hours == 0)
+        return secondsToMMSS(seconds);
+    return twoDigits(hours) + ":" + secondsToMMSS(seconds - hours * 3600);
+}
+
+std::string secondsToHHMM(int64_t seconds)
+{
+    const int64_t hours = seconds / 3600;
+    const std::string minutes = twoDigits(positiveRemainder(seconds / 60, 60)) + "min";
+    return hours == 0 ? minutes : twoDigits(hours) + "h " + minutes;
+}
+
+QString dateToDateAndTime(const QDateTime &date)
+{
+    return formatDate(date, "dd.MM.yyyy HH:mm");
+}
+
+QString dateToDateString(const QDateTime &date)
+{
+    return formatDate(date, "dd.MM.yyyy");
+}
+
+QString dateToTime(const QDateTime &date, bool includeSeconds)
+{
+    return formatDate(date, includeSeconds ? "HH:mm:ss" : "HH:mm");
+}
+
+QString timeOfDayToString(const QTime &time)
+{
+    return QString::number(time.hour()) + u':' + QString::number(time.minute());
+}
+
+QTime stringToTimeOfDay(const QString &text)
+{
+    const QStringList parts = text.split(u':');
+    if (parts.size() < 2)
+        throw std::out_of_range("time of day without ':': " + text.toStdString());
+    bool hourOk = false;
+    bool minuteOk = false;
+    const int hour = parts[0].trimmed().toInt(&hourOk);
+    const int minute = parts[1].trimmed().toInt(&minuteOk);
+    if (!hourOk || !minuteOk)
+        throw std::invalid_argument("time of day is not numeric: " + text.toStdString());
+    const QTime time(hour, minute);
+    if (!time.isValid())
+        throw std::out_of_range("no time of day: " + text.toStdString());
+    return time;
+}
+
+bool isSameDay(const QDateTime &a, const QDateTime &b)
+{
+    return a.date() == b.date();
+}
+
+QDateTime addCalendarDays(const QDateTime &date, int days)
+{
+    // Moving the date alone keeps the wall-clock time and the zone; adding 24-hour periods would not
+    // across a daylight-saving change.
+    QDateTime moved = date;
+    moved.setDate(date.date().addDays(days));
+    return moved;
+}
+
+QString removeMarkdown(const QString &text)
+{
+    // PCRE2 rather than std::regex, whose recursion can exhaust the stack on one long line of a note.
+    // "(*ANY)" makes every line break end a line for '.', '^' and '$', as in ECMAScript.
+    static const QRegularExpression heading(QStringLiteral("(*ANY)#+\\s*.*\\n"));
+    static const QRegularExpression bullet(
+        QStringLiteral("(*ANY)^\\s*[-*]\\s*"), QRegularExpression::MultilineOption);
+    static const QRegularExpression blankLines(QStringLiteral("\\n{3,}"));
+    static const QRegularExpression unfinishedLine(
+        QStringLiteral("(*ANY)^(.*?[^.!?])\\s*$"), QRegularExpression::MultilineOption);
+
+    QString s = text.trimmed();
+    s.remove(heading);
+    s.remove(bullet);
+    s.replace(blankLines, QStringLiteral("\n\n"));
+
+    QString out;
+    qsizetype last = 0;
+    for (auto it = unfinishedLine.globalMatch(s); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(s).mid(last, m.capturedStart() - last);
+        out += m.captured(1).trimmed() + u'.';
+        last = m.capturedEnd();
+    }
+    out += QStringView(s).mid(last);
+    return out.trimmed();
+}
+
+Json convertSnakeCaseToCamelCase(const Json &map)
+{
+    Json out = Json::object();
+    for (const auto &[key, value] : map.items()) {
+        std::string camel;
+        size_t start = 0;
+        bool first = true;
+        while (start <= key.size()) {
+            const size_t end = std::min(key.find('_', start), key.size());
+            std::string segment = key.substr(start, end - start);
+            if (!first && !segment.empty())
+                segment[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(segment[0])));
+            camel += segment;
+            first = false;
+            start = end + 1;
+        }
+        out[camel] = value;
+    }
+    return out;
+}
+
+} // namespace movara

@@ -1,0 +1,51 @@
+#pragma once
+
+// Turning stored values into display texts and back: numbers, durations, dates, times of day and notes.
+
+#include "models/json.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+#include <string>
+
+namespace movara {
+
+/// 80.0 gives "80"; anything else two decimals (82.5 gives "82.50"); NaN and the infinities give "NaN",
+/// "Infinity" and "-Infinity".
+std::string doubleToStringWithoutUnnecessaryDecimal(double value);
+
+/// Whole seconds as minutes and seconds, "MM:SS"; minutes are not capped (6000 s gives "100:00").
+std::string secondsToMMSS(int64_t seconds);
+/// "HH:MM:SS", or "MM:SS" below one hour.
+std::string secondsToHHMMSS(int64_t seconds);
+/// "05min" below one hour, else "01h 05min"; seconds are dropped.
+std::string secondsToHHMM(int64_t seconds);
+
+/// Dates in fixed numeric patterns, whatever the language, in the time zone the date carries.
+QString dateToDateAndTime(const QDateTime &date);
+QString dateToDateString(const QDateTime &date);
+QString dateToTime(const QDateTime &date, bool includeSeconds = true);
+
+/// The stored form of a time of day: hour and minute without leading zeros (7:05 gives "7:5").
+QString timeOfDayToString(const QTime &time);
+/// Reads "7:5" and "07:05" alike. Throws std::invalid_argument when a part is not a decimal integer and
+/// std::out_of_range when there is no ":" or the values are no time of day.
+QTime stringToTimeOfDay(const QString &text);
+
+/// Same year, month and day, each date read in its own time zone.
+bool isSameDay(const QDateTime &a, const QDateTime &b);
+/// The same wall-clock time days later (or earlier), in the same time zone, across month, year and
+/// daylight-saving changes.
+QDateTime addCalendarDays(const QDateTime &date, int days);
+
+/// A plain-text preview of a formatted note: no headings, no bullet markers, no blank lines, and every
+/// line ending in a full stop unless it ends in '.', '!' or '?'.
+QString removeMarkdown(const QString &text);
+
+/// "user_image_url" becomes "userImageUrl", keys only, top level only, order kept; an empty segment
+/// (a leading, trailing or doubled "_") contributes nothing. On a clash the later key wins.
+Json convertSnakeCaseToCamelCase(const Json &map);
+
+} // namespace movara

@@ -1,0 +1,146 @@
+#include "utils/utils.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimeZone>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+using namespace movara;
+
+namespace {
+
+TEST(Formatting, NumbersWithoutNeedlessDecimals)
+{
+    const struct {
+        double value;
+        const char *text;
+    } rows[] = {
+        {80.0, "80"}, {3.0, "3"}, {0.0, "0"}, {82.5, "82.50"}, {2.5, "2.50"}, {176.3695, "176.37"},
+        {-1.25, "-1.25"}, {std::nan(""), "NaN"}, {std::numeric_limits<double>::infinity(), "Infinity"},
+        {-std::numeric_limits<double>::infinity(), "-Infinity"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(doubleToStringWithoutUnnecessaryDecimal(row.value), row.text);
+    }
+}
+
+TEST(Formatting, DurationsInWholeSeconds)
+{
+    const struct {
+        std::string (*format)(int64_t);
+        int64_t seconds;
+        const char *text;
+    } rows[] = {
+        {secondsToMMSS, 0, "00:00"}, {secondsToMMSS, 45, "00:45"}, {secondsToMMSS, 605, "10:05"},
+        {secondsToMMSS, 6000, "100:00"},
+        {secondsToHHMMSS, 0, "00:00"}, {secondsToHHMMSS, 45, "00:45"}, {secondsToHHMMSS, 3725, "01:02:05"},
+        {secondsToHHMMSS, 36000, "10:00:00"},
+        {secondsToHHMM, 59, "00min"}, {secondsToHHMM, 300, "05min"}, {secondsToHHMM, 3599, "59min"},
+        {secondsToHHMM, 3900, "01h 05min"}, {secondsToHHMM, 36059, "10h 00min"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(row.format(row.seconds), row.text);
+    }
+}
+
+TEST(Formatting, DatesInFixedPatternsOfTheirOwnZone)
+{
+    // Late evening in a zone far from this machine's: shown as it stands, not converted.
+    const QDateTime auckland(QDate(2024, 12, 31), QTime(23, 5, 9), QTimeZone("Pacific/Auckland"));
+    EXPECT_EQ(dateToDateAndTime(auckland), "31.12.2024 23:05");
+    EXPECT_EQ(dateToDateString(auckland), "31.12.2024");
+    EXPECT_EQ(dateToTime(auckland), "23:05:09");
+    EXPECT_EQ(dateToTime(auckland, false), "23:05");
+    EXPECT_EQ(dateToDateString(QDateTime(QDate(2025, 3, 5), QTime(0, 0), Qt::UTC)), "05.03.2025");
+}
+
+TEST(Formatting, TimeOfDayStoredFormRoundTrips)
+{
+    EXPECT_EQ(timeOfDayToString(QTime(7, 5)), "7:5");
+    EXPECT_EQ(timeOfDayToString(QTime(18, 0)), "18:0");
+    EXPECT_EQ(stringToTimeOfDay("18:0"), QTime(18, 0));
+    EXPECT_EQ(stringToTimeOfDay("07:05"), QTime(7, 5));
+    EXPECT_EQ(stringToTimeOfDay("7:5"), QTime(7, 5));
+    EXPECT_THROW(stringToTimeOfDay("7.5"), std::out_of_range);
+    EXPECT_THROW(stringToTimeOfDay("7:x"), std::invalid_argument);
+    EXPECT_THROW(stringToTimeOfDay("25:00"), std::out_of_range);
+}
+
+TEST(Formatting, CalendarDaysKeepTheWallClock)
+{
+    const QTimeZone berlin("Europe/Berlin");
+    const struct {
+        QDateTime from;
+        int days;
+        QDateTime to;
+    } rows[] = {
+        {QDateTime(QDate(2024, 1, 31), QTime(10, 0), berlin), 1, QDateTime(QDate(2024, 2, 1), QTime(10, 0), berlin)},
+        {QDateTime(QDate(2024, 12, 31), QTime(7, 30), Qt::UTC), 1, QDateTime(QDate(2025, 1, 1), QTime(7, 30), Qt::UTC)},
+        {QDateTime(QDate(2024, 3, 1), QTime(8, 0), berlin), -1, QDateTime(QDate(2024, 2, 29), QTime(8, 0), berlin)},
+        // The spring change: the day has 23 hours, the hour stays 10:00.
+        {QDateTime(QDate(2024, 3, 30), QTime(10, 0), berlin), 1, QDateTime(QDate(2024, 3, 31), QTime(10, 0), berlin)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.from.toString(Qt::ISODate).toStdString());
+        const QDateTime moved = addCalendarDays(row.from, row.days);
+        EXPECT_EQ(moved.date(), row.to.date());
+        EXPECT_EQ(moved.time(), row.to.time());
+        EXPECT_EQ(moved.timeZone(), row.from.timeZone());
+        EXPECT_EQ(moved, row.to);
+    }
+    const QDateTime beforeChange(QDate(2024, 3, 30), QTime(10, 0), berlin);
+    EXPECT_EQ(beforeChange.secsTo(addCalendarDays(beforeChange, 1)), 23 * 3600);
+}
+
+TEST(Formatting, SameDayIsReadInEachDatesOwnZone)
+{
+    const QDateTime utcLate(QDate(2024, 1, 1), QTime(23, 30), Qt::UTC);
+    const QDateTime sameInstantBerlin = utcLate.toTimeZone(QTimeZone("Europe/Berlin")); // 2 January
+    EXPECT_FALSE(isSameDay(utcLate, sameInstantBerlin));
+    EXPECT_TRUE(isSameDay(utcLate, QDateTime(QDate(2024, 1, 1), QTime(0, 5), QTimeZone("Asia/Tokyo"))));
+}
+
+TEST(Formatting, RemoveMarkdownLeavesAPlainPreview)
+{
+    const struct {
+        const char *note;
+        const char *preview;
+    } rows[] = {
+        {"# Heading\n- first\n- second", "first.\nsecond."},
+        {"Keep going!\nBreathe out", "Keep going!\nBreathe out."},
+        {"a\n\n\n\nb", "a.\nb."},
+        {"Use #tags here\nnext", "Use next."}, // a '#' anywhere starts a heading up to the line end
+        {"Intro\n# Last", "Intro.\n# Last."}, // a heading without a line break after it stays
+        {"* one\n*   two?\n\n  - three.", "one.\ntwo?\nthree."},
+        {"## Cues\n\nSlow down  \n- Knees out \n", "Slow down.\nKnees out."},
+        {"Line one\r\nLine two", "Line one.\nLine two."},
+        {"  \n ", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.note);
+        EXPECT_EQ(removeMarkdown(QString::fromUtf8(row.note)).toStdString(), row.preview);
+    }
+}
+
+TEST(Formatting, RemoveMarkdownCopesWithOneVeryLongLine)
+{
+    const QString note = QString(200000, u'x');
+    EXPECT_EQ(removeMarkdown(note), note + u'.');
+}
+
+TEST(Formatting, SnakeCaseKeysBecomeCamelCaseInOrder)
+{
+    const Json documents = Json::parse(R"({"user_image_url": 1, "name": "x", "nested_map": {"inner_key": 1},
+        "a__b": 2, "_lead": 3, "trail_": 4})");
+    EXPECT_EQ(convertSnakeCaseToCamelCase(documents).dump(),
+        R"({"userImageUrl":1,"name":"x","nestedMap":{"inner_key":1},"aB":2,"Lead":3,"trail":4})");
+    // Two keys that meet: the later value wins.
+    EXPECT_EQ(convertSnakeCaseToCamelCase(Json::parse(R"({"a_b": 1, "aB": 2})")).dump(), R"({"aB":2})");
+}
+
+} // namespace
