@@ -1,5 +1,7 @@
 #include "utils/utils.h"
 
+#include "models/services/model-services.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -30,7 +32,66 @@ QString formatDate(const QDateTime &date, const char *pattern)
     return QLocale::c().toString(date, QString::fromLatin1(pattern));
 }
 
+constexpr double kLbsPerKg = 2.20462;
+constexpr double kYardsPerMetre = 1.09361;
+
+// A stored value in the display unit: metric shown in the other unit is multiplied, the other unit shown
+// as metric divided; a missing, matching or unknown unit leaves the value alone.
+double convertForDisplay(const std::optional<std::string> &storedUnit, double value, const std::string &shownUnit,
+    const char *metricUnit, const char *otherUnit, double otherPerMetric)
+{
+    if (!storedUnit || *storedUnit == shownUnit)
+        return value;
+    if (*storedUnit == metricUnit && shownUnit == otherUnit)
+        return value * otherPerMetric;
+    if (*storedUnit == otherUnit && shownUnit == metricUnit)
+        return value / otherPerMetric;
+    return value;
+}
+
 } // namespace
+
+std::string weightMetric()
+{
+    return services::useLbs() ? "lbs" : "kg";
+}
+
+std::string distanceMetric()
+{
+    return services::useYards() ? "yd" : "m";
+}
+
+std::string distanceMetricFull()
+{
+    return services::useYards() ? "Yards" : "Meters";
+}
+
+double convertWeightForDisplay(const std::optional<std::string> &storedUnit, double value)
+{
+    return convertForDisplay(storedUnit, value, weightMetric(), "kg", "lbs", kLbsPerKg);
+}
+
+double convertDistanceForDisplay(const std::optional<std::string> &storedUnit, double value)
+{
+    return convertForDisplay(storedUnit, value, distanceMetric(), "m", "yd", kYardsPerMetre);
+}
+
+std::string weightForDisplay(const std::optional<std::string> &storedUnit, double value)
+{
+    return doubleToStringWithoutUnnecessaryDecimal(convertWeightForDisplay(storedUnit, value));
+}
+
+std::string getLanguageName(std::string_view code)
+{
+    std::string lower(code);
+    for (char &c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "en")
+        return services::text("app.languages.english");
+    if (lower == "de")
+        return services::text("app.languages.german");
+    return "Unknown";
+}
 
 std::string doubleToStringWithoutUnnecessaryDecimal(double value)
 {

@@ -8,9 +8,28 @@
 #include <QString>
 #include <QTime>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace movara {
+
+/// "lbs" when the user shows weights in pounds, else "kg".
+std::string weightMetric();
+/// "yd" when the user shows distances in yards, else "m".
+std::string distanceMetric();
+/// "Yards" or "Meters"; fixed English words.
+std::string distanceMetricFull();
+/// A stored weight in the user's display unit. Without a stored unit, in the display unit already, or in
+/// a unit other than "kg" and "lbs", the value is shown as it is.
+double convertWeightForDisplay(const std::optional<std::string> &storedUnit, double value);
+/// The same for distances in "m" and "yd".
+double convertDistanceForDisplay(const std::optional<std::string> &storedUnit, double value);
+/// The converted weight as text, without the unit.
+std::string weightForDisplay(const std::optional<std::string> &storedUnit, double value);
+
+/// The name of a language in the current language; "Unknown" for codes without a name.
+std::string getLanguageName(std::string_view code);
 
 /// 80.0 gives "80"; anything else two decimals (82.5 gives "82.50"); NaN and the infinities give "NaN",
 /// "Infinity" and "-Infinity".

@@ -24,6 +24,7 @@ public:
     bool coach = false;
     bool coached = false;
     std::optional<std::string> organization;
+    bool lbs = false;
     bool yards = false;
     bool getReady = true;
     bool storeVideo = true;
@@ -40,6 +41,7 @@ public:
     bool isCoach() const override { return coach; }
     bool hasCoach() const override { return coached; }
     std::optional<std::string> organizationId() const override { return organization; }
+    bool useLbs() const override { return lbs; }
     bool useYards() const override { return yards; }
     bool playGetReady() const override { return getReady; }
     bool storeVideoRecording() const override { return storeVideo; }

@@ -66,6 +66,12 @@ std::optional<std::string> currentOrganizationId()
     return organization ? organization->organizationId() : std::nullopt;
 }
 
+bool useLbs()
+{
+    const auto *settings = modelServices().settings;
+    return settings ? settings->useLbs() : false;
+}
+
 bool useYards()
 {
     const auto *settings = modelServices().settings;

@@ -59,6 +59,7 @@ bool signedInUserIsAdmin();
 bool signedInUserIsCoach();
 bool signedInUserHasCoach();
 std::optional<std::string> currentOrganizationId();
+bool useLbs();
 bool useYards();
 bool playGetReady();
 bool storeVideoRecording();

@@ -6,6 +6,8 @@ namespace movara {
 class IRecordSettings {
 public:
     virtual ~IRecordSettings() = default;
+    /// "USE_LBS": weights shown in pounds.
+    virtual bool useLbs() const = 0;
     /// "USE_YARDS": distances shown in yards.
     virtual bool useYards() const = 0;
     /// "PLAY_GET_READY": a get-ready phase runs before a set.

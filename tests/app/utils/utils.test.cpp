@@ -1,5 +1,7 @@
 #include "utils/utils.h"
 
+#include "support/fake-model-services.h"
+
 #include <gtest/gtest.h>
 
 #include <QTimeZone>
@@ -26,6 +28,75 @@ TEST(Formatting, NumbersWithoutNeedlessDecimals)
         SCOPED_TRACE(row.text);
         EXPECT_EQ(doubleToStringWithoutUnnecessaryDecimal(row.value), row.text);
     }
+}
+
+TEST(Formatting, UnitsFollowTheUserPreferences)
+{
+    const struct {
+        bool lbs;
+        bool yards;
+        const char *weight;
+        const char *distance;
+        const char *distanceFull;
+    } rows[] = {{false, false, "kg", "m", "Meters"}, {true, true, "lbs", "yd", "Yards"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.weight);
+        test::FakeModelServices services;
+        services.lbs = row.lbs;
+        services.yards = row.yards;
+        EXPECT_EQ(weightMetric(), row.weight);
+        EXPECT_EQ(distanceMetric(), row.distance);
+        EXPECT_EQ(distanceMetricFull(), row.distanceFull);
+    }
+}
+
+TEST(Formatting, StoredWeightsAndDistancesConvertToTheDisplayUnit)
+{
+    using Unit = std::optional<std::string>;
+    const struct {
+        bool imperial;
+        Unit unit;
+        double value;
+        double weight;
+        double distance;
+    } rows[] = {
+        {true, "kg", 100, 220.462, 100},          // pounds shown
+        {false, "lbs", 220.462, 100, 220.462},    // kilograms shown
+        {true, "m", 100, 100, 109.361},            // yards shown
+        {false, "yd", 109.361, 109.361, 100},      // metres shown
+        {true, "lbs", 50, 50, 50},                 // already in the display unit
+        {true, std::nullopt, 50, 50, 50},          // no unit: taken as shown
+        {true, "stone", 12, 12, 12},               // unknown units are left alone
+        {false, "KG", 12, 12, 12},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.unit.value_or("none") + (row.imperial ? " imperial" : " metric"));
+        test::FakeModelServices services;
+        services.lbs = row.imperial;
+        services.yards = row.imperial;
+        EXPECT_NEAR(convertWeightForDisplay(row.unit, row.value), row.weight, 1e-9);
+        EXPECT_NEAR(convertDistanceForDisplay(row.unit, row.value), row.distance, 1e-9);
+    }
+}
+
+TEST(Formatting, WeightForDisplayDropsNeedlessDecimals)
+{
+    test::FakeModelServices services;
+    services.lbs = true;
+    EXPECT_EQ(weightForDisplay("kg", 100), "220.46");
+    services.lbs = false;
+    EXPECT_EQ(weightForDisplay("lbs", 220.462), "100");
+    EXPECT_EQ(weightForDisplay(std::nullopt, 82.5), "82.50");
+}
+
+TEST(Formatting, LanguageNamesOfEnglishAndGermanOnly)
+{
+    test::FakeModelServices services;
+    services.texts = {{"app.languages.english", "Englisch"}, {"app.languages.german", "Deutsch"}};
+    EXPECT_EQ(getLanguageName("EN"), "Englisch");
+    EXPECT_EQ(getLanguageName("de"), "Deutsch");
+    EXPECT_EQ(getLanguageName("fr"), "Unknown");
+    EXPECT_EQ(getLanguageName(""), "Unknown");
 }
 
 TEST(Formatting, DurationsInWholeSeconds)
