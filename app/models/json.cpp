@@ -163,6 +163,13 @@ std::string reqString(const Json &j, std::string_view key)
     return asString(required(j, key), key);
 }
 
+std::vector<std::string> reqStringList(const Json &j, std::string_view key)
+{
+    if (!find(j, key))
+        throw JsonTypeError(std::string(key), "required key is missing");
+    return *optStringList(j, key);
+}
+
 int64_t reqInt(const Json &j, std::string_view key)
 {
     return asInt(required(j, key), key);

@@ -70,6 +70,7 @@ std::optional<std::vector<std::string>> optStringList(const Json &j, std::string
 std::optional<std::map<std::string, std::string>> optStringMap(const Json &j, std::string_view key);
 
 std::string reqString(const Json &j, std::string_view key);
+std::vector<std::string> reqStringList(const Json &j, std::string_view key);
 int64_t reqInt(const Json &j, std::string_view key);
 double reqDouble(const Json &j, std::string_view key);
 bool reqBool(const Json &j, std::string_view key);
@@ -93,6 +94,15 @@ template <typename T> std::optional<std::vector<T>> optList(const Json &j, std::
         out.push_back(T::fromJson(element));
     }
     return out;
+}
+
+/// Reads a required list of records; absent or null fails the read.
+template <typename T> std::vector<T> reqList(const Json &j, std::string_view key)
+{
+    auto list = optList<T>(j, key);
+    if (!list)
+        throw JsonTypeError(std::string(key), "required key is missing");
+    return std::move(*list);
 }
 
 /// Reads a nested record with T::fromJson when the key holds an object.
