@@ -1,0 +1,112 @@
+#include "models/coaching-service.model.h"
+#include "models/organization-product.model.h"
+#include "models/product-catalog-config.model.h"
+
+#include "support/json-round-trip.h"
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+using movara::testing::expectReadFails;
+using movara::testing::expectRoundTrip;
+
+TEST(OrganizationProduct, ReadsWithDefaultsAndWritesWithoutTheDocumentId)
+{
+    expectRoundTrip<OrganizationProduct>(R"({"name":"Plan","description":"All in","callToAction":"Buy",
+        "ctaType":"assessment","ctaAssessmentFormId":"f1","stripePriceId":"price_1","organizationId":"o1",
+        "price":2999,"currency":"EUR","features":["Chat","Program"],"active":false,"createdAt":1,"updatedAt":2})");
+
+    const auto bare = OrganizationProduct::fromJson(Json::parse(R"({"productId":"ignored","features":null})"));
+    EXPECT_EQ(bare.productId, std::nullopt);
+    EXPECT_EQ(bare.features, std::vector<std::string>{});
+    EXPECT_EQ(bare.active, true);
+    EXPECT_EQ(bare.toJson().dump(), R"({"features":[],"active":true})");
+
+    const auto truncated = OrganizationProduct::fromJson(Json::parse(R"({"price":2999.7,"createdAt":1700000000000.9})"));
+    EXPECT_EQ(truncated.price, 2999);
+    EXPECT_EQ(truncated.createdAt, 1700000000000);
+
+    OrganizationProduct withId = bare;
+    withId.productId = "p1";
+    EXPECT_FALSE(withId.toJson().contains("productId"));
+
+    expectReadFails<OrganizationProduct>(R"({"price":"29.99"})");
+    expectReadFails<OrganizationProduct>(R"({"name":7})");
+    expectReadFails<OrganizationProduct>(R"({"features":["a",1]})");
+    expectReadFails<OrganizationProduct>(R"({"active":"yes"})");
+}
+
+TEST(ProductCatalogConfig, ReadsAndWritesProductsByKey)
+{
+    expectRoundTrip<ProductCatalogConfig>(R"({"products":{"bar":{"type":"equipment","name":"Pull-up bar",
+        "sku":"PB-1","url":"https://shop/bar","price":49.9,"available":true,"features":["Steel"],
+        "media":[{"url":"https://shop/1.png","position":1,"isThumbnail":true}]},
+        "rings":{"type":"equipment","name":"Rings","price":30,"features":[],"media":[]}}})");
+
+    // Missing media fields and lists read as their defaults and are always written.
+    const auto config = ProductCatalogConfig::fromJson(
+        Json::parse(R"({"products":{"rings":{"type":"t","name":"Rings","media":[{"url":"u","position":2.8}]}}})"));
+    const CatalogProduct &rings = config.products->at("rings");
+    EXPECT_EQ(rings.toJson().dump(),
+              R"({"type":"t","name":"Rings","features":[],"media":[{"url":"u","position":2,"isThumbnail":false}]})");
+
+    // Without "products" there is no catalogue, and the configuration writes as an empty object.
+    const auto empty = ProductCatalogConfig::fromJson(Json::object());
+    EXPECT_EQ(empty.products, std::nullopt);
+    EXPECT_EQ(empty.toJson().dump(), "{}");
+
+    expectReadFails<ProductCatalogConfig>(R"({"products":{"bar":{"name":"Bar"}}})");
+    expectReadFails<ProductCatalogConfig>(R"({"products":{"bar":{"type":"t"}}})");
+    expectReadFails<ProductCatalogConfig>(R"({"products":{"bar":{"type":"t","name":"B","media":[{"position":0}]}}})");
+    expectReadFails<ProductCatalogConfig>(R"({"products":{"bar":{"type":"t","name":"B","price":"49"}}})");
+    expectReadFails<ProductCatalogConfig>(R"({"products":[]})");
+    expectReadFails<ProductCatalogConfig>(R"({"products":{"bar":"Bar"}})");
+}
+
+TEST(CatalogProduct, OrdersImagesByPositionAndPicksThePreview)
+{
+    struct Case {
+        const char *name;
+        const char *media;
+        std::vector<std::string> imageUrls;
+        std::optional<std::string> preview;
+    };
+    const Case cases[] = {
+        {"marked thumbnail wins", R"([{"url":"c","position":2,"isThumbnail":true},{"url":"a","position":0},
+            {"url":"b","position":1}])", {"a", "b", "c"}, "c"},
+        {"none marked: lowest position", R"([{"url":"c","position":2},{"url":"a","position":0},
+            {"url":"b","position":1}])", {"a", "b", "c"}, "a"},
+        {"first marked by position", R"([{"url":"late","position":5,"isThumbnail":true},
+            {"url":"early","position":3,"isThumbnail":true}])", {"early", "late"}, "early"},
+        {"no media", "[]", {}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto product = CatalogProduct::fromJson(Json{{"type", "t"}, {"name", "n"}, {"media", Json::parse(c.media)}});
+        const auto storedOrder = product.media;
+        EXPECT_EQ(product.imageUrls(), c.imageUrls);
+        EXPECT_EQ(product.previewImageUrl(), c.preview);
+        EXPECT_EQ(product.media, storedOrder);
+    }
+}
+
+TEST(CoachingService, FormatsItsPriceWithTheBillingCycle)
+{
+    struct Case {
+        double price;
+        const char *cycle;
+        const char *text;
+    };
+    const Case cases[] = {
+        {99.99, "one-time", "$99.99 One-time"}, {149.99, "monthly", "$149.99 per month"},
+        {150, "weekly", "$150.00 per week"},    {1200.5, "yearly", "$1200.50 per year"},
+        {20, "quarterly", "$20.00 quarterly"},  {0, "", "$0.00 "},
+    };
+    for (const Case &c : cases) {
+        CoachingService service;
+        service.price = c.price;
+        service.billingCycle = c.cycle;
+        EXPECT_EQ(service.fullPriceDisplay(), c.text);
+    }
+    EXPECT_EQ(CoachingService{}.billingCycle, "one-time");
+}
