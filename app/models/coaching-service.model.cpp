@@ -1,8 +1,23 @@
 #include "models/coaching-service.model.h"
 
+#include "models/services/model-services.h"
+
 #include <charconv>
 
 namespace movara {
+
+CoachingService CoachingService::create(std::string coachId, std::string description, std::string name,
+                                        double price, std::string billingCycle)
+{
+    CoachingService s;
+    s.coachId = std::move(coachId);
+    s.description = std::move(description);
+    s.name = std::move(name);
+    s.price = price;
+    s.billingCycle = std::move(billingCycle);
+    s.createdAt = services::nowMs();
+    return s;
+}
 
 std::string CoachingService::formattedPrice() const
 {

@@ -33,6 +33,10 @@ public:
     /// Epoch milliseconds.
     int64_t createdAt = 0;
 
+    /// A new active service without features; the page fills in the rest.
+    static CoachingService create(std::string coachId, std::string description, std::string name, double price,
+                                  std::string billingCycle = "one-time");
+
     /// "$" and the price with two decimals.
     std::string formattedPrice() const;
     /// The formatted price and the billing cycle's label.

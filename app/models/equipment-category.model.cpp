@@ -1,10 +1,13 @@
 #include "models/equipment-category.model.h"
 
+#include "models/services/model-services.h"
+
 namespace movara {
 
-EquipmentCategory EquipmentCategory::fromDoc(const EquipmentCategoryDoc &doc, std::string_view languageCode)
+EquipmentCategory EquipmentCategory::fromDoc(const EquipmentCategoryDoc &doc)
 {
-    return EquipmentCategory{doc.titleFor(languageCode), doc.equipment, doc.optionalEquipment, doc.subtitles,
+    // Before a locale is chosen no code matches, and the German title stands in.
+    return EquipmentCategory{doc.titleFor(services::currentLanguageCode().value_or("")), doc.equipment, doc.optionalEquipment, doc.subtitles,
                              doc.questionnaireCategory};
 }
 

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace movara {
@@ -18,8 +17,8 @@ public:
     std::optional<std::vector<std::optional<std::string>>> subtitles;
     std::optional<std::string> questionnaireCategory;
 
-    /// The catalogue entry in the given language.
-    static EquipmentCategory fromDoc(const EquipmentCategoryDoc &doc, std::string_view languageCode);
+    /// The catalogue entry in the app language.
+    static EquipmentCategory fromDoc(const EquipmentCategoryDoc &doc);
 
     bool operator==(const EquipmentCategory &) const = default;
 };

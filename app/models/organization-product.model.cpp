@@ -1,5 +1,10 @@
 #include "models/organization-product.model.h"
 
+#include "models/services/model-services.h"
+#include "models/unique-id.h"
+
+#include <stdexcept>
+
 namespace movara {
 
 OrganizationProduct OrganizationProduct::fromJson(const Json &j)
@@ -38,6 +43,20 @@ Json OrganizationProduct::toJson() const
     json::put(j, "createdAt", createdAt);
     json::put(j, "updatedAt", updatedAt);
     return j;
+}
+
+OrganizationProduct OrganizationProduct::create()
+{
+    const auto organization = services::currentOrganizationId();
+    if (!organization)
+        throw std::runtime_error("Organization ID is not set");
+    OrganizationProduct p;
+    p.productId = generateUniqueId();
+    p.active = false;
+    p.organizationId = organization;
+    p.createdAt = services::nowMs();
+    p.updatedAt = p.createdAt;
+    return p;
 }
 
 } // namespace movara

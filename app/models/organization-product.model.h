@@ -40,6 +40,9 @@ public:
     static OrganizationProduct fromJson(const Json &j);
     Json toJson() const;
 
+    /// A new, not yet offered product of the selected organisation. Fails when no organisation is selected.
+    static OrganizationProduct create();
+
     bool operator==(const OrganizationProduct &) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "models/user-nutrition-data.model.h"
 
+#include "models/services/model-services.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -277,6 +279,12 @@ std::optional<std::string_view> UserNutritionData::dietGoalTextKey() const
     default:
         return "program.nutritionDirections.unknown";
     }
+}
+
+std::string UserNutritionData::dietGoalToString() const
+{
+    const auto key = dietGoalTextKey();
+    return key ? services::text(*key) : "?";
 }
 
 std::optional<double> calculateBMI(std::optional<int64_t> height, std::optional<int64_t> inches, bool useFeet,

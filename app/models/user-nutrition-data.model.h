@@ -61,6 +61,8 @@ public:
 
     /// The dotted text key of the diet goal's name, or none where the name is the bare "?".
     std::optional<std::string_view> dietGoalTextKey() const;
+    /// The diet goal's name in the app language.
+    std::string dietGoalToString() const;
 
 private:
     double activityMultiplier() const;

@@ -3,6 +3,7 @@
 #include "models/equipment-selection-config.model.h"
 #include "models/workout-categories-config.model.h"
 
+#include "support/fake-model-services.h"
 #include "support/json-round-trip.h"
 
 #include <gtest/gtest.h>
@@ -79,13 +80,18 @@ TEST(EquipmentCategoryDoc, TitleForFallsBackToGermanOnly)
 
 TEST(EquipmentCategory, ResolvesAnEntryInTheCurrentLanguage)
 {
+    test::FakeModelServices services;
+    services.language = "en";
     const auto doc = EquipmentCategoryDoc::fromJson(Json::parse(R"({"title":{"de":"Gewichte","en":"Weights"},
         "questionnaireCategory":"weights","equipment":["Dumbbells","Kettlebell"],"subtitles":["pair",null]})"));
-    const auto category = EquipmentCategory::fromDoc(doc, "en");
+    const auto category = EquipmentCategory::fromDoc(doc);
     EXPECT_EQ(category.title, "Weights");
     EXPECT_EQ(category.equipment, (std::vector<std::string>{"Dumbbells", "Kettlebell"}));
     EXPECT_TRUE(category.optionalEquipment.empty());
     EXPECT_EQ(category.subtitles, (std::vector<std::optional<std::string>>{"pair", std::nullopt}));
     EXPECT_EQ(category.questionnaireCategory, "weights");
-    EXPECT_EQ(EquipmentCategory::fromDoc(doc, "fr").title, "Gewichte");
+    services.language = "fr";
+    EXPECT_EQ(EquipmentCategory::fromDoc(doc).title, "Gewichte");
+    services.language = std::nullopt;
+    EXPECT_EQ(EquipmentCategory::fromDoc(doc).title, "Gewichte");
 }

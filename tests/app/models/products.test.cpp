@@ -2,6 +2,7 @@
 #include "models/organization-product.model.h"
 #include "models/product-catalog-config.model.h"
 
+#include "support/fake-model-services.h"
 #include "support/json-round-trip.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +110,41 @@ TEST(CoachingService, FormatsItsPriceWithTheBillingCycle)
         EXPECT_EQ(service.fullPriceDisplay(), c.text);
     }
     EXPECT_EQ(CoachingService{}.billingCycle, "one-time");
+}
+
+TEST(OrganizationProduct, CreateBelongsToTheSelectedOrganisation)
+{
+    test::FakeModelServices services;
+    try {
+        OrganizationProduct::create();
+        ADD_FAILURE() << "a product without an organisation";
+    } catch (const std::runtime_error &e) {
+        EXPECT_STREQ(e.what(), "Organization ID is not set");
+    }
+
+    services.organization = "org-1";
+    const auto product = OrganizationProduct::create();
+    const auto other = OrganizationProduct::create();
+    ASSERT_TRUE(product.productId);
+    EXPECT_EQ(product.productId->size(), 36u);
+    EXPECT_NE(product.productId, other.productId);
+    EXPECT_EQ(product.toJson().dump(), R"({"organizationId":"org-1","active":false,"createdAt":1704067200000,)"
+                                       R"("updatedAt":1704067200000})");
+}
+
+TEST(CoachingService, CreateStartsActiveWithTheGivenPriceAndCycle)
+{
+    test::FakeModelServices services;
+    const auto service = CoachingService::create("coach-1", "Weekly check-ins", "Check-in", 150);
+    EXPECT_EQ(service.coachId, "coach-1");
+    EXPECT_EQ(service.name, "Check-in");
+    EXPECT_EQ(service.description, "Weekly check-ins");
+    EXPECT_EQ(service.billingCycle, "one-time");
+    EXPECT_TRUE(service.isActive);
+    EXPECT_FALSE(service.isFeatured);
+    EXPECT_EQ(service.createdAt, services.now);
+    EXPECT_TRUE(service.features.empty() && service.includedServices.empty());
+    EXPECT_EQ(service.category, std::nullopt);
+    EXPECT_EQ(service.formattedPrice(), "$150.00");
+    EXPECT_EQ(CoachingService::create("c", "d", "n", 9.5, "monthly").fullPriceDisplay(), "$9.50 per month");
 }

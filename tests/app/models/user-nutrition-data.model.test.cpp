@@ -1,5 +1,7 @@
 #include "models/user-nutrition-data.model.h"
 
+#include "support/fake-model-services.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -189,6 +191,8 @@ TEST(UserNutritionData, BodyDataIsReadFromItsTextFormAndMalformedValuesCountAsMi
 
 TEST(UserNutritionData, WithoutBodyDataThereIsNoPlanButTheGoalIsNamed)
 {
+    test::FakeModelServices services;
+    services.texts = {{"program.nutritionIntensity.intenseWeightLoss", "Intense Weight Loss"}};
     const auto data = UserNutritionData::fromQuestionnaire({{"nutrition", {{"goal", 0}, {"dietIntensity", 1}}}});
     EXPECT_EQ(data.maintenanceCalories, std::nullopt);
     EXPECT_EQ(data.calorieGoal, std::nullopt);
@@ -196,6 +200,9 @@ TEST(UserNutritionData, WithoutBodyDataThereIsNoPlanButTheGoalIsNamed)
     EXPECT_EQ(data.dailyCarbsIntake, std::nullopt);
     EXPECT_EQ(data.calculateDailyWeightLoss(), std::nullopt);
     EXPECT_EQ(data.dietGoalTextKey(), "program.nutritionIntensity.intenseWeightLoss");
+    EXPECT_EQ(data.dietGoalToString(), "Intense Weight Loss");
+    // Weight loss without an intensity has no name of its own.
+    EXPECT_EQ(UserNutritionData::fromQuestionnaire({{"nutrition", {{"goal", 0}}}}).dietGoalToString(), "?");
 }
 
 TEST(UserNutritionData, RecalculateKeepsWhatLostItsInputsAndMovesTheGoal)
