@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QPointer>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+namespace movara {
+
+/// Continues a future on the main thread for a receiver that may die first: the continuation runs on
+/// the application object (QFuture::then with a context asserts in 6.4 when the context dies before the
+/// future settles) and does nothing once the receiver is gone. onValue takes the value (nothing for a
+/// void future); onError takes the failure as a std::exception, and a cancelled future is a failure too.
+template <typename T, typename OnValue, typename OnError>
+void whenDone(const QObject *receiver, QFuture<T> future, OnValue onValue, OnError onError)
+{
+    struct Handlers {
+        QPointer<const QObject> guard;
+        OnValue onValue;
+        OnError onError;
+        void fail(std::exception_ptr failure)
+        {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception &e) {
+                onError(e);
+            } catch (...) {
+                onError(std::runtime_error("unknown failure"));
+            }
+        }
+    };
+    auto handlers = std::make_shared<Handlers>(Handlers{receiver, std::move(onValue), std::move(onError)});
+    QObject *app = QCoreApplication::instance();
+    future
+        .then(app,
+              [handlers](QFuture<T> done) {
+                  if (!handlers->guard)
+                      return;
+                  std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
+                  try {
+                      // A failed future counts as cancelled too, so its exception is rethrown first.
+                      done.waitForFinished();
+                      if (done.isCanceled())
+                          throw std::runtime_error("the operation was cancelled");
+                      if constexpr (!std::is_void_v<T>)
+                          value.emplace(done.result());
+                  } catch (...) {
+                      handlers->fail(std::current_exception());
+                      return;
+                  }
+                  if constexpr (std::is_void_v<T>)
+                      handlers->onValue();
+                  else
+                      handlers->onValue(std::move(*value));
+              })
+        .onCanceled(app, [handlers]() {
+            // Reached only when the future was cancelled without a failure: the continuation above is
+            // skipped then.
+            if (handlers->guard)
+                handlers->fail(std::make_exception_ptr(std::runtime_error("the operation was cancelled")));
+        });
+}
+
+} // namespace movara
