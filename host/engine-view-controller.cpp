@@ -2,6 +2,9 @@
 
 #include <QQuickWidget>
 
+#include <memory>
+#include <vector>
+
 using movara::embedding::BinaryMessenger;
 using movara::embedding::PluginRegistrar;
 
@@ -9,9 +12,11 @@ class EngineViewController::Registrar : public PluginRegistrar {
 public:
     explicit Registrar(BinaryMessenger &messenger) : m_messenger(messenger) {}
     BinaryMessenger &messenger() override { return m_messenger; }
+    void addPlugin(std::unique_ptr<movara::embedding::Plugin> plugin) override { m_plugins.push_back(std::move(plugin)); }
 
 private:
     BinaryMessenger &m_messenger;
+    std::vector<std::unique_ptr<movara::embedding::Plugin>> m_plugins;
 };
 
 namespace {

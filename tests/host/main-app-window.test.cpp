@@ -24,9 +24,12 @@ public:
         return *this;
     }
     BinaryMessenger &messenger() override { return hub.hostMessenger(); }
+    void addPlugin(std::unique_ptr<movara::embedding::Plugin> plugin) override { plugins.push_back(std::move(plugin)); }
 
     std::vector<std::string> keys;
     movara::embedding::MessengerHub hub;
+    // Declared after the hub: services go before the messenger they answer on.
+    std::vector<std::unique_ptr<movara::embedding::Plugin>> plugins;
 };
 
 } // namespace
