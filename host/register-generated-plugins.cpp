@@ -1,5 +1,7 @@
 #include "register-generated-plugins.h"
 
+#include "host/services/preferences/preferences.service.h"
+
 // The order is part of the contract with the App: services that read others at registration time rely on
 // it. A null entry marks a service whose native side this desktop build does not provide, or whose key is
 // requested without registering anything (the SQLite library).
@@ -34,7 +36,7 @@ const std::array<NativeServiceRegistration, 39> kNativeServiceRegistrations{{
     {"video_editing", nullptr},
     {"error_tracking", nullptr},
     {"share", nullptr},
-    {"preferences", nullptr},
+    {"preferences", movara::host::registerPreferencesService},
     {"apple_sign_in", nullptr},
     {"sqlite_access", nullptr},
     {"sqlite_library", nullptr},

@@ -1,0 +1,48 @@
+#include "host/services/preferences/preferences-file.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace movara::host {
+
+PreferencesFile::Json PreferencesFile::load() const
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return Json::object();
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Preferences could not be read from" << m_path << ":" << file.errorString();
+        return Json::object();
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    Json values = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (values.is_object())
+        return values;
+
+    const QString aside = m_path + ".corrupt";
+    QFile::remove(aside);
+    QFile::rename(m_path, aside);
+    qWarning().noquote() << "Preferences in" << m_path << "were unreadable and are kept in" << aside;
+    return Json::object();
+}
+
+void PreferencesFile::save(const Json &values) const
+{
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        throw std::runtime_error("cannot create the folder of " + m_path.toStdString());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + m_path.toStdString() + ": " + file.errorString().toStdString());
+    // Replacing invalid UTF-8 keeps one bad text from making every later save fail.
+    const std::string text = values.dump(2, ' ', false, Json::error_handler_t::replace);
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+        throw std::runtime_error("cannot write " + m_path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+} // namespace movara::host
