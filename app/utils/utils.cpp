@@ -81,6 +81,15 @@ std::string weightForDisplay(const std::optional<std::string> &storedUnit, doubl
     return doubleToStringWithoutUnnecessaryDecimal(convertWeightForDisplay(storedUnit, value));
 }
 
+std::string setSummaryText(std::optional<double> reps, std::string_view metric, bool isWeighted,
+    const std::optional<std::string> &weightUnit, std::optional<double> weight)
+{
+    std::string text = (reps ? doubleToStringWithoutUnnecessaryDecimal(*reps) : "-") + " " + std::string(metric) + " ";
+    if (isWeighted)
+        text += "+ " + weightForDisplay(weightUnit, weight.value_or(0)) + " " + weightMetric();
+    return text;
+}
+
 std::string getLanguageName(std::string_view code)
 {
     std::string lower(code);

@@ -28,6 +28,13 @@ double convertDistanceForDisplay(const std::optional<std::string> &storedUnit, d
 /// The converted weight as text, without the unit.
 std::string weightForDisplay(const std::optional<std::string> &storedUnit, double value);
 
+/// The one-line text of a set: the reps ("-" without), the exercise's goal unit and, for a weighted
+/// exercise, "+ " with the weight in the display unit (0 without) and that unit: "8 Reps + 20 kg",
+/// "30 Sec. " (an unweighted set ends with the blank after the unit). exerciseSetToString and
+/// repsAndWeightToString are this text for a set of an exercise and for a performed exercise.
+std::string setSummaryText(std::optional<double> reps, std::string_view metric, bool isWeighted,
+    const std::optional<std::string> &weightUnit, std::optional<double> weight);
+
 /// The name of a language in the current language; "Unknown" for codes without a name.
 std::string getLanguageName(std::string_view code);
 

@@ -89,6 +89,16 @@ TEST(Formatting, WeightForDisplayDropsNeedlessDecimals)
     EXPECT_EQ(weightForDisplay(std::nullopt, 82.5), "82.50");
 }
 
+TEST(Formatting, SetSummaryOfRepsAndWeight)
+{
+    test::FakeModelServices services;
+    EXPECT_EQ(setSummaryText(8, "Reps", true, "kg", 20), "8 Reps + 20 kg");
+    EXPECT_EQ(setSummaryText(std::nullopt, "Reps", true, std::nullopt, std::nullopt), "- Reps + 0 kg");
+    EXPECT_EQ(setSummaryText(30, "Sec.", false, "kg", 20), "30 Sec. ");
+    services.lbs = true;
+    EXPECT_EQ(setSummaryText(5.5, "Reps", true, "kg", 100), "5.50 Reps + 220.46 lbs");
+}
+
 TEST(Formatting, LanguageNamesOfEnglishAndGermanOnly)
 {
     test::FakeModelServices services;
