@@ -4,16 +4,6 @@
 
 namespace movara {
 
-OrganizationFaqItem OrganizationFaqItem::fromJson(const Json &j)
-{
-    return OrganizationFaqItem{json::reqString(j, "question"), json::reqString(j, "answer")};
-}
-
-Json OrganizationFaqItem::toJson() const
-{
-    return Json{{"question", question}, {"answer", answer}};
-}
-
 OrganizationFaqs OrganizationFaqs::fromJson(const Json &j)
 {
     auto [title, items] = landing::readTitledSection<OrganizationFaqItem>(j, "items");

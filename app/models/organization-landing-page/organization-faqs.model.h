@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/content/program/program-faq-item.model.h"
 #include "models/json.h"
 
 #include <string>
@@ -7,17 +8,8 @@
 
 namespace movara {
 
-/// One question of the FAQ section with its answer.
-class OrganizationFaqItem {
-public:
-    std::string question;
-    std::string answer;
-
-    static OrganizationFaqItem fromJson(const Json &j);
-    Json toJson() const;
-
-    bool operator==(const OrganizationFaqItem &) const = default;
-};
+/// One question of the FAQ section with its answer: the same form as a program's questions.
+using OrganizationFaqItem = ProgramFaqItem;
 
 /// The FAQ section of a landing page.
 class OrganizationFaqs {

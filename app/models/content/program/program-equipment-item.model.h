@@ -17,6 +17,8 @@ struct ProgramEquipmentItem {
 
     static ProgramEquipmentItem fromJson(const Json &j);
     Json toJson() const;
+
+    bool operator==(const ProgramEquipmentItem &) const = default;
 };
 
 } // namespace movara
