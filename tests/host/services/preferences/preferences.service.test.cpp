@@ -1,81 +1,15 @@
-#include "embedding/api-binary-messenger.h"
-#include "embedding/messenger-hub.h"
-#include "host/services/preferences/preferences.service.h"
-#include "sdk/preferences.client.h"
-#include "support/event-loop.h"
+#include "host/services/preferences/preferences-fixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 using namespace movara;
+using namespace movara::testing;
 using movara::embedding::EncodableMap;
 using movara::embedding::EncodableValue;
 using movara::embedding::MethodChannel;
 using movara::embedding::MissingPluginException;
 using movara::embedding::PlatformException;
-using movara::host::PreferencesService;
-using movara::testing::waitFor;
-
-namespace {
-
-template <typename T> T settled(QFuture<T> future)
-{
-    EXPECT_TRUE(waitFor(future));
-    return future.result();
-}
-
-void settled(QFuture<void> future)
-{
-    EXPECT_TRUE(waitFor(future));
-    future.waitForFinished();
-}
-
-template <typename E, typename T> E failureOf(QFuture<T> future)
-{
-    EXPECT_TRUE(waitFor(future));
-    try {
-        future.waitForFinished();
-    } catch (const E &e) {
-        return e;
-    }
-    throw std::logic_error("the future did not fail as expected");
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-/// The host's service and the App's client joined through the messenger hub, as the program joins them,
-/// over a preferences file in a folder of its own.
-class PreferencesOverChannels : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        path = folder.filePath("config/Movara/preferences.json");
-        start();
-    }
-    void start() { service = std::make_unique<PreferencesService>(hub.hostMessenger(), path); }
-    void restart()
-    {
-        service.reset();
-        start();
-    }
-
-    QTemporaryDir folder;
-    QString path;
-    embedding::MessengerHub hub;
-    embedding::ApiBinaryMessenger app{hub.appApi()};
-    PreferencesClient client{app};
-    std::unique_ptr<PreferencesService> service;
-};
-
-} // namespace
 
 TEST_F(PreferencesOverChannels, KeepsEveryKindOfValueAcrossARestart)
 {
@@ -158,11 +92,6 @@ TEST_F(PreferencesOverChannels, AnswersBadCallsAndFailedWritesWithErrors)
     EXPECT_NO_THROW(failureOf<MissingPluginException>(raw.invokeMethod("clearEverything")));
 
     // A folder that cannot be created: the caller learns that the value is not on disk.
-    service.reset();
-    QFile blocker(folder.filePath("blocked"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    path = folder.filePath("blocked/preferences.json");
-    start();
+    restartUnwritable();
     EXPECT_EQ(failureOf<PlatformException>(client.set("k", true)).code(), "write-failed");
 }

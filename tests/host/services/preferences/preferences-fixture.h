@@ -1,0 +1,82 @@
+#pragma once
+
+#include "embedding/api-binary-messenger.h"
+#include "embedding/messenger-hub.h"
+#include "host/services/preferences/preferences.service.h"
+#include "sdk/preferences.client.h"
+#include "support/event-loop.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace movara::testing {
+
+template <typename T> T settled(QFuture<T> future)
+{
+    EXPECT_TRUE(waitFor(future));
+    return future.result();
+}
+
+inline void settled(QFuture<void> future)
+{
+    EXPECT_TRUE(waitFor(future));
+    future.waitForFinished();
+}
+
+template <typename E, typename T> E failureOf(QFuture<T> future)
+{
+    EXPECT_TRUE(waitFor(future));
+    try {
+        future.waitForFinished();
+    } catch (const E &e) {
+        return e;
+    }
+    throw std::logic_error("the future did not fail as expected");
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// The host's preferences service and the App's client joined through the messenger hub, as the program
+/// joins them, over a preferences file in a folder of its own.
+class PreferencesOverChannels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        path = folder.filePath("config/Movara/preferences.json");
+        start();
+    }
+    void start() { service = std::make_unique<host::PreferencesService>(hub.hostMessenger(), path); }
+    /// Stops the service once its writes are on disk and starts a new one over the same file.
+    void restart()
+    {
+        service.reset();
+        start();
+    }
+
+    /// Starts the service anew over a file whose folder cannot be made, so that every write fails.
+    void restartUnwritable()
+    {
+        service.reset();
+        QFile blocker(folder.filePath("blocked"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        path = folder.filePath("blocked/preferences.json");
+        start();
+    }
+
+    QTemporaryDir folder;
+    QString path;
+    embedding::MessengerHub hub;
+    embedding::ApiBinaryMessenger app{hub.appApi()};
+    PreferencesClient client{app};
+    std::unique_ptr<host::PreferencesService> service;
+};
+
+} // namespace movara::testing
