@@ -1,0 +1,58 @@
+#pragma once
+
+#include "backend/documents/document-query.h"
+#include "backend/json.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara::backend {
+
+/// Who asks: the signed-in account (an empty uid when nobody is signed in) and the organisation named on
+/// that account's user document.
+struct Caller {
+    std::string uid;
+    std::optional<std::string> organizationId;
+};
+
+/// On what grounds a caller reaches the documents of one top-level collection. A document nested under
+/// another (Users/{uid}/ExerciseEntries/{id}) is reached on the grounds of the top-level document it lies
+/// under. Any one ground is enough; a collection without a rule is reached by nobody.
+struct CollectionRule {
+    /// The document id is the caller's uid (Users/{uid} and everything under it).
+    bool ownerIsDocumentId = false;
+    /// The document id is the caller's organisation (Organizations/{orgId}).
+    bool organizationIsDocumentId = false;
+    /// Fields whose text value is the caller's uid.
+    std::vector<std::string> ownerFields;
+    /// List fields that name the caller's uid.
+    std::vector<std::string> participantFields;
+    /// The document's "organizationId" is the caller's organisation.
+    bool organizationScoped = false;
+};
+
+/// The access rules of the store, one per top-level collection; deny by default.
+class AccessRules {
+public:
+    /// The rules of every collection the App uses.
+    static AccessRules standard();
+
+    void set(const std::string &rootCollection, CollectionRule rule) { m_rules[rootCollection] = std::move(rule); }
+
+    /// Whether the caller reaches a top-level document with this id and data (none while it does not exist).
+    bool allows(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
+                const Json *rootData) const;
+
+    /// The same decision as SQL over the documents table (alias d) and its top-level document (alias r),
+    /// for query results. When rootCollection is given only that collection's rule is used.
+    SqlFragment sqlCondition(const Caller &caller, const std::optional<std::string> &rootCollection) const;
+
+private:
+    SqlFragment ruleCondition(const Caller &caller, const CollectionRule &rule) const;
+
+    std::map<std::string, CollectionRule> m_rules;
+};
+
+} // namespace movara::backend

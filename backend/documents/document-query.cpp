@@ -1,0 +1,327 @@
+#include "backend/documents/document-query.h"
+
+#include "backend/backend-error.h"
+#include "backend/documents/field-values.h"
+
+#include <tuple>
+
+namespace movara::backend {
+
+namespace {
+
+[[noreturn]] void refuse(const std::string &message)
+{
+    throw BackendError("invalid-argument", message);
+}
+
+// Values of different kinds order by kind first: null, flags, numbers, texts, lists, maps.
+constexpr const char *kRankCase = "(CASE json_type(d.data, ?) WHEN 'null' THEN 0 WHEN 'false' THEN 1 WHEN 'true' "
+                                  "THEN 1 WHEN 'integer' THEN 2 WHEN 'real' THEN 2 WHEN 'text' THEN 3 WHEN 'array' "
+                                  "THEN 4 WHEN 'object' THEN 5 END)";
+constexpr const char *kElementRankCase = "(CASE e.type WHEN 'null' THEN 0 WHEN 'false' THEN 1 WHEN 'true' THEN 1 "
+                                         "WHEN 'integer' THEN 2 WHEN 'real' THEN 2 WHEN 'text' THEN 3 WHEN 'array' "
+                                         "THEN 4 WHEN 'object' THEN 5 END)";
+
+int64_t rankOf(const Json &value)
+{
+    if (value.is_null())
+        return 0;
+    if (value.is_boolean())
+        return 1;
+    if (value.is_number())
+        return 2;
+    if (value.is_string())
+        return 3;
+    if (value.is_array())
+        return 4;
+    return 5;
+}
+
+SqlValue sqlValueOf(const Json &value)
+{
+    if (value.is_null())
+        return std::monostate{};
+    if (value.is_boolean())
+        return int64_t(value.get<bool>() ? 1 : 0);
+    if (value.is_number_integer())
+        return value.get<int64_t>();
+    if (value.is_number_float())
+        return value.get<double>();
+    if (value.is_string())
+        return value.get<std::string>();
+    return value.dump();
+}
+
+/// One key of the result order: a field, or the document path that breaks ties.
+struct OrderKey {
+    std::optional<std::string> field;
+    bool descending = false;
+};
+
+SqlFragment rankOfField(const std::string &jsonPath)
+{
+    SqlFragment f;
+    f.sql = kRankCase;
+    f.params.push_back(jsonPath);
+    return f;
+}
+
+SqlFragment valueOfField(const std::string &jsonPath)
+{
+    return SqlFragment().append("json_extract(d.data, ").bind(jsonPath).append(")");
+}
+
+/// rank = r AND value IS v: the field holds a value equal to v (numbers of either kind compare by value).
+SqlFragment fieldEquals(const std::string &jsonPath, const Json &value)
+{
+    SqlFragment f;
+    f.append("(").append(rankOfField(jsonPath)).append(" = ").bind(rankOf(value));
+    f.append(" AND ").append(valueOfField(jsonPath)).append(" IS ").bind(sqlValueOf(value)).append(")");
+    return f;
+}
+
+SqlFragment keyEquals(const OrderKey &key, const Json &value)
+{
+    if (!key.field)
+        return SqlFragment().append("d.path = ").bind(value.get<std::string>());
+    return fieldEquals(QuerySqlBuilder::jsonPath(*key.field), value);
+}
+
+/// The row lies beyond the value in the direction given (after: further along the order).
+SqlFragment keyBeyond(const OrderKey &key, const Json &value, bool after)
+{
+    const bool greater = after != key.descending;
+    const char *op = greater ? " > " : " < ";
+    if (!key.field)
+        return SqlFragment().append("d.path").append(op).bind(value.get<std::string>());
+    const std::string path = QuerySqlBuilder::jsonPath(*key.field);
+    SqlFragment f;
+    f.append("(").append(rankOfField(path)).append(op).bind(rankOf(value));
+    f.append(" OR (").append(rankOfField(path)).append(" = ").bind(rankOf(value));
+    f.append(" AND ").append(valueOfField(path)).append(op).bind(sqlValueOf(value)).append("))");
+    return f;
+}
+
+const Json *fieldOf(const Json &data, const std::string &field)
+{
+    const Json *current = &data;
+    for (const auto &segment : fieldValues::splitFieldPath(field)) {
+        if (!current->is_object())
+            return nullptr;
+        const auto it = current->find(segment);
+        if (it == current->end())
+            return nullptr;
+        current = &*it;
+    }
+    return current;
+}
+
+bool isInequality(const std::string &op)
+{
+    return op == "<" || op == "<=" || op == ">" || op == ">=" || op == "!=" || op == "not-in";
+}
+
+QueryCursor cursorFromJson(const Json &json, bool inclusive)
+{
+    if (!json.is_object())
+        refuse("a cursor must be a map");
+    QueryCursor cursor;
+    cursor.inclusive = inclusive;
+    if (const auto it = json.find("document"); it != json.end() && it->is_string())
+        cursor.documentPath = it->get<std::string>();
+    else if (const auto values = json.find("values"); values != json.end() && values->is_array())
+        cursor.values.assign(values->begin(), values->end());
+    else
+        refuse("a cursor needs values or a document");
+    return cursor;
+}
+
+} // namespace
+
+std::string QuerySqlBuilder::jsonPath(const std::string &field)
+{
+    std::string path = "$";
+    for (const auto &segment : fieldValues::splitFieldPath(field)) {
+        for (const char c : segment)
+            if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+                refuse("field name not allowed in a query: " + segment);
+        path += ".\"" + segment + "\"";
+    }
+    return path;
+}
+
+DocumentQuery DocumentQuery::fromJson(const Json &json)
+{
+    if (!json.is_object())
+        refuse("a query must be a map");
+    DocumentQuery query;
+    const auto collection = json.find("collection");
+    if (collection == json.end() || !collection->is_string())
+        refuse("a query needs a collection");
+    query.collection = collection->get<std::string>();
+    query.collectionGroup = json.value("collectionGroup", false);
+    if (const auto where = json.find("where"); where != json.end()) {
+        if (!where->is_array())
+            refuse("where must be a list");
+        for (const Json &f : *where) {
+            if (!f.is_object() || !f.contains("field") || !f["field"].is_string() || !f.contains("op") ||
+                !f["op"].is_string())
+                refuse("a filter needs a field and an op");
+            query.filters.push_back({f["field"].get<std::string>(), f["op"].get<std::string>(), f.value("value", Json())});
+        }
+    }
+    if (const auto orderBy = json.find("orderBy"); orderBy != json.end()) {
+        if (!orderBy->is_array())
+            refuse("orderBy must be a list");
+        for (const Json &o : *orderBy) {
+            if (!o.is_object() || !o.contains("field") || !o["field"].is_string())
+                refuse("an ordering needs a field");
+            query.orderBy.push_back({o["field"].get<std::string>(), o.value("descending", false)});
+        }
+    }
+    if (const auto limit = json.find("limit"); limit != json.end() && !limit->is_null()) {
+        if (!limit->is_number_integer() || limit->get<int64_t>() < 0)
+            refuse("limit must be a whole number of at least 0");
+        query.limit = limit->get<int64_t>();
+    }
+    query.limitToLast = json.value("limitToLast", false);
+    if (query.limitToLast && !query.limit)
+        refuse("limitToLast needs a limit");
+    for (const auto &[key, isStart, inclusive] : {std::tuple{"startAt", true, true}, std::tuple{"startAfter", true, false},
+                                                   std::tuple{"endAt", false, true}, std::tuple{"endBefore", false, false}}) {
+        const auto it = json.find(key);
+        if (it == json.end() || it->is_null())
+            continue;
+        auto &slot = isStart ? query.start : query.end;
+        if (slot)
+            refuse(std::string("a query takes one ") + (isStart ? "start" : "end") + " cursor");
+        slot = cursorFromJson(*it, inclusive);
+    }
+    return query;
+}
+
+QuerySqlBuilder::QuerySqlBuilder(const DocumentQuery &query, CursorDocumentReader readCursorDocument)
+    : m_query(query), m_readCursorDocument(std::move(readCursorDocument)), m_order(query.orderBy)
+{
+    if (m_order.empty())
+        for (const auto &filter : query.filters)
+            if (isInequality(filter.op)) {
+                m_order.push_back({filter.field, false});
+                break;
+            }
+    m_conditions.append("1");
+    for (const auto &filter : query.filters)
+        addFilter(filter);
+    // Ordering by a field leaves out the documents that do not have it.
+    for (const auto &order : m_order)
+        m_conditions.append(" AND json_type(d.data, ").bind(jsonPath(order.field)).append(") IS NOT NULL");
+    if (query.start)
+        addCursor(*query.start, true);
+    if (query.end)
+        addCursor(*query.end, false);
+}
+
+void QuerySqlBuilder::addFilter(const FieldFilter &filter)
+{
+    const std::string path = jsonPath(filter.field);
+    const Json &value = filter.value;
+    SqlFragment f;
+    const auto listOperand = [&filter, &value]() {
+        if (!value.is_array() || value.empty() || value.size() > 30)
+            refuse("\"" + filter.op + "\" needs a list of 1 to 30 values");
+    };
+    if (filter.op == "==") {
+        f = fieldEquals(path, value);
+    } else if (filter.op == "!=") {
+        f.append("(").append(rankOfField(path)).append(" > 0 AND NOT ").append(fieldEquals(path, value)).append(")");
+    } else if (filter.op == "<" || filter.op == "<=" || filter.op == ">" || filter.op == ">=") {
+        f.append("(").append(rankOfField(path)).append(" = ").bind(rankOf(value));
+        f.append(" AND ").append(valueOfField(path)).append(" " + filter.op + " ").bind(sqlValueOf(value)).append(")");
+    } else if (filter.op == "in" || filter.op == "not-in") {
+        listOperand();
+        const bool in = filter.op == "in";
+        if (in)
+            f.append("(0");
+        else
+            f.append("(").append(rankOfField(path)).append(" > 0");
+        for (const Json &element : value)
+            f.append(in ? " OR " : " AND NOT ").append(fieldEquals(path, element));
+        f.append(")");
+    } else if (filter.op == "array-contains" || filter.op == "array-contains-any") {
+        const std::vector<Json> elements =
+            filter.op == "array-contains" ? std::vector<Json>{value} : (listOperand(), std::vector<Json>(value.begin(), value.end()));
+        f.append("(json_type(d.data, ").bind(path).append(") = 'array' AND EXISTS (SELECT 1 FROM json_each(d.data, ");
+        f.bind(path).append(") e WHERE 0");
+        for (const Json &element : elements) {
+            f.append(" OR (").append(kElementRankCase).append(" = ").bind(rankOf(element));
+            f.append(" AND e.value IS ").bind(sqlValueOf(element)).append(")");
+        }
+        f.append("))");
+    } else {
+        refuse("unknown filter operator \"" + filter.op + "\"");
+    }
+    m_conditions.append(" AND ").append(f);
+}
+
+void QuerySqlBuilder::addCursor(const QueryCursor &cursor, bool isStart)
+{
+    std::vector<OrderKey> keys;
+    std::vector<Json> values;
+    if (cursor.documentPath) {
+        const std::optional<Json> data = m_readCursorDocument(*cursor.documentPath);
+        if (!data)
+            refuse("the cursor document does not exist: " + *cursor.documentPath);
+        for (const auto &order : m_order) {
+            const Json *value = fieldOf(*data, order.field);
+            if (!value)
+                refuse("the cursor document has no field " + order.field);
+            keys.push_back({order.field, order.descending});
+            values.push_back(*value);
+        }
+        keys.push_back({std::nullopt, m_order.empty() ? false : m_order.back().descending});
+        values.emplace_back(*cursor.documentPath);
+    } else {
+        if (cursor.values.empty() || cursor.values.size() > m_order.size())
+            refuse("cursor values must match the ordering fields");
+        for (size_t i = 0; i < cursor.values.size(); ++i) {
+            keys.push_back({m_order[i].field, m_order[i].descending});
+            values.push_back(cursor.values[i]);
+        }
+    }
+    // Lexicographic: some key lies beyond its value while every key before it is equal.
+    SqlFragment condition;
+    condition.append("(0");
+    for (size_t i = 0; i < keys.size(); ++i) {
+        condition.append(" OR (1");
+        for (size_t j = 0; j < i; ++j)
+            condition.append(" AND ").append(keyEquals(keys[j], values[j]));
+        condition.append(" AND ").append(keyBeyond(keys[i], values[i], isStart)).append(")");
+    }
+    if (cursor.inclusive) {
+        condition.append(" OR (1");
+        for (size_t j = 0; j < keys.size(); ++j)
+            condition.append(" AND ").append(keyEquals(keys[j], values[j]));
+        condition.append(")");
+    }
+    condition.append(")");
+    m_conditions.append(" AND ").append(condition);
+}
+
+SqlFragment QuerySqlBuilder::ordering() const
+{
+    const bool flip = m_query.limitToLast;
+    const auto direction = [flip](bool descending) { return (descending != flip) ? " DESC" : " ASC"; };
+    SqlFragment f;
+    f.append(" ORDER BY ");
+    for (const auto &order : m_order) {
+        const std::string path = jsonPath(order.field);
+        f.append(rankOfField(path)).append(direction(order.descending)).append(", ");
+        f.append(valueOfField(path)).append(direction(order.descending)).append(", ");
+    }
+    f.append("d.path").append(direction(m_order.empty() ? false : m_order.back().descending));
+    if (m_query.limit)
+        f.append(" LIMIT ").bind(*m_query.limit);
+    return f;
+}
+
+} // namespace movara::backend

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "backend/documents/access-rules.h"
+#include "backend/documents/document-path.h"
+#include "backend/documents/document-query.h"
+#include "backend/json.h"
+#include "backend/sqlite-database.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara::backend {
+
+class BackendError;
+
+/// One stored document as a reader sees it.
+struct StoredDocument {
+    std::string path;
+    Json data;
+    int64_t createTime = 0;
+    int64_t updateTime = 0;
+    /// Grows with every write to the store; tells two states of one document apart.
+    int64_t version = 0;
+
+    std::string id() const { return path.substr(path.rfind('/') + 1); }
+};
+
+/// One write of a batch: a replace or merge set, an update of field paths, or a delete.
+struct DocumentWrite {
+    enum class Kind { set, update, remove };
+    Kind kind = Kind::set;
+    std::string path;
+    Json data;
+    bool merge = false;
+};
+
+/// The document store: documents in collections and sub-collections addressed by path, in one SQLite
+/// database. Every request names the signed-in caller and passes the access rules first. A batch of
+/// writes commits whole or not at all, and is on disk before the call returns. Listeners get the current
+/// state when they start and every changed state after each commit.
+///
+/// Not thread-safe: one thread (the back end's worker) owns a store, and listener callbacks run on it.
+class DocumentStore {
+public:
+    using Clock = std::function<int64_t()>;
+    using ErrorCallback = std::function<void(const BackendError &)>;
+    using DocumentCallback = std::function<void(const std::optional<StoredDocument> &)>;
+    using QueryCallback = std::function<void(const std::vector<StoredDocument> &)>;
+    using ListenerId = int64_t;
+
+    explicit DocumentStore(const std::string &fileName, AccessRules rules = AccessRules::standard(),
+                           Clock clock = {});
+    ~DocumentStore();
+
+    /// None when the document does not exist.
+    std::optional<StoredDocument> get(const std::string &uid, const std::string &path);
+    void set(const std::string &uid, const std::string &path, const Json &data, bool merge = false);
+    /// Fails with "not-found" when the document does not exist.
+    void update(const std::string &uid, const std::string &path, const Json &fields);
+    /// Deleting a missing document succeeds.
+    void remove(const std::string &uid, const std::string &path);
+    /// Creates a document with a generated id; returns its path.
+    std::string add(const std::string &uid, const std::string &collectionPath, const Json &data);
+    void commit(const std::string &uid, const std::vector<DocumentWrite> &writes);
+
+    std::vector<StoredDocument> query(const std::string &uid, const DocumentQuery &query);
+    int64_t count(const std::string &uid, const DocumentQuery &query);
+
+    ListenerId listenDocument(const std::string &uid, const std::string &path, DocumentCallback onChange,
+                              ErrorCallback onError);
+    ListenerId listenQuery(const std::string &uid, const DocumentQuery &query, QueryCallback onChange,
+                           ErrorCallback onError);
+    void removeListener(ListenerId id);
+    size_t listenerCount() const { return m_listeners.size(); }
+
+    /// A new random document id.
+    static std::string generateId();
+
+private:
+    struct Listener;
+
+    Caller callerFor(const std::string &uid);
+    std::optional<StoredDocument> read(const std::string &path);
+    std::optional<StoredDocument> readChecked(const Caller &caller, const DocumentPath &path);
+    std::vector<StoredDocument> runQuery(const Caller &caller, const DocumentQuery &query, bool countOnly,
+                                         int64_t *count);
+    void requireWriteAccess(const Caller &caller, const DocumentPath &path, const std::optional<StoredDocument> &existing,
+                            const Json *newData);
+    void notify(const std::vector<DocumentPath> &changed);
+    bool evaluate(Listener &listener);
+
+    SqliteDatabase m_db;
+    AccessRules m_rules;
+    Clock m_clock;
+    int64_t m_version = 0;
+    std::map<ListenerId, std::unique_ptr<Listener>> m_listeners;
+    ListenerId m_nextListener = 1;
+};
+
+} // namespace movara::backend

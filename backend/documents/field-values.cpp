@@ -1,0 +1,169 @@
+#include "backend/documents/field-values.h"
+
+#include "backend/backend-error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace movara::backend::fieldValues {
+
+namespace {
+
+[[noreturn]] void refuse(const std::string &message)
+{
+    throw BackendError("invalid-argument", message);
+}
+
+const std::string *operationOf(const Json &value)
+{
+    if (!value.is_object())
+        return nullptr;
+    const auto it = value.find(kOperationKey);
+    if (it == value.end() || !it->is_string())
+        return nullptr;
+    return it->get_ptr<const std::string *>();
+}
+
+void checkValue(const Json &value, bool allowDelete, bool inList, const std::string &where)
+{
+    if (const std::string *operation = operationOf(value)) {
+        if (inList)
+            refuse("a field operation cannot stand inside a list (" + where + ")");
+        if (*operation == "delete") {
+            if (!allowDelete)
+                refuse("a field delete is allowed only in an update or a merge (" + where + ")");
+        } else if (*operation == "arrayUnion" || *operation == "arrayRemove") {
+            const auto it = value.find("elements");
+            if (it == value.end() || !it->is_array())
+                refuse("array operation without elements (" + where + ")");
+            for (const Json &element : *it)
+                checkValue(element, false, true, where);
+        } else if (*operation == "increment") {
+            const auto it = value.find("operand");
+            if (it == value.end() || !it->is_number())
+                refuse("increment without a number (" + where + ")");
+            checkValue(*it, false, true, where);
+        } else if (*operation != "serverTimestamp") {
+            refuse("unknown field operation " + *operation);
+        }
+        return;
+    }
+    if (value.is_number_float() && !std::isfinite(value.get<double>()))
+        refuse("NaN or infinite number at " + where);
+    if (value.is_object()) {
+        for (const auto &[key, child] : value.items()) {
+            if (key.empty())
+                refuse("empty field name under " + (where.empty() ? std::string("the document") : where));
+            if (key.starts_with("__"))
+                refuse("reserved field name " + key);
+            checkValue(child, allowDelete, inList, where.empty() ? key : where + "." + key);
+        }
+    } else if (value.is_array()) {
+        for (const Json &element : value)
+            checkValue(element, false, true, where);
+    }
+}
+
+/// The new value of a field given its current one; none removes the field. Maps merge key by key when
+/// mergeMaps is set, and replace the field otherwise.
+std::optional<Json> resolve(const Json *current, const Json &value, bool mergeMaps, int64_t nowMs)
+{
+    if (const std::string *operation = operationOf(value)) {
+        if (*operation == "serverTimestamp")
+            return Json(nowMs);
+        if (*operation == "delete")
+            return std::nullopt;
+        if (*operation == "increment") {
+            const Json &operand = value["operand"];
+            if (!current || !current->is_number())
+                return operand;
+            if (current->is_number_integer() && operand.is_number_integer())
+                return Json(current->get<int64_t>() + operand.get<int64_t>());
+            return Json(current->get<double>() + operand.get<double>());
+        }
+        Json result = current && current->is_array() ? *current : Json::array();
+        for (const Json &element : value["elements"]) {
+            if (*operation == "arrayUnion") {
+                if (std::find(result.begin(), result.end(), element) == result.end())
+                    result.push_back(element);
+            } else {
+                result.erase(std::remove(result.begin(), result.end(), element), result.end());
+            }
+        }
+        return result;
+    }
+    if (!value.is_object())
+        return value;
+    const bool keepCurrent = mergeMaps && current && current->is_object();
+    Json result = keepCurrent ? *current : Json::object();
+    for (const auto &[key, child] : value.items()) {
+        const auto existing = result.find(key);
+        const Json *childCurrent = existing != result.end() ? &*existing : nullptr;
+        std::optional<Json> resolved = resolve(childCurrent, child, mergeMaps, nowMs);
+        if (resolved)
+            result[key] = std::move(*resolved);
+        else
+            result.erase(key);
+    }
+    return result;
+}
+
+} // namespace
+
+void check(const Json &data, bool allowDelete)
+{
+    if (!data.is_object())
+        refuse("document data must be a map");
+    checkValue(data, allowDelete, false, "");
+}
+
+std::vector<std::string> splitFieldPath(const std::string &fieldPath)
+{
+    std::vector<std::string> segments;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = fieldPath.find('.', start);
+        std::string segment = fieldPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (segment.empty())
+            refuse("invalid field path \"" + fieldPath + "\"");
+        if (segment.starts_with("__"))
+            refuse("reserved field name " + segment);
+        segments.push_back(std::move(segment));
+        if (dot == std::string::npos)
+            return segments;
+        start = dot + 1;
+    }
+}
+
+Json applySet(const Json *existing, const Json &data, bool merge, int64_t nowMs)
+{
+    check(data, merge);
+    return *resolve(merge ? existing : nullptr, data, merge, nowMs);
+}
+
+Json applyUpdate(const Json &existing, const Json &fields, int64_t nowMs)
+{
+    if (!fields.is_object() || fields.empty())
+        refuse("an update needs at least one field");
+    Json result = existing;
+    for (const auto &[fieldPath, value] : fields.items()) {
+        const auto segments = splitFieldPath(fieldPath);
+        checkValue(value, true, false, fieldPath);
+        Json *parent = &result;
+        for (size_t i = 0; i + 1 < segments.size(); ++i) {
+            Json &next = (*parent)[segments[i]];
+            if (!next.is_object())
+                next = Json::object();
+            parent = &next;
+        }
+        const auto leaf = parent->find(segments.back());
+        std::optional<Json> resolved = resolve(leaf != parent->end() ? &*leaf : nullptr, value, false, nowMs);
+        if (resolved)
+            (*parent)[segments.back()] = std::move(*resolved);
+        else
+            parent->erase(segments.back());
+    }
+    return result;
+}
+
+} // namespace movara::backend::fieldValues

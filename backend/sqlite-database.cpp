@@ -1,0 +1,142 @@
+#include "backend/sqlite-database.h"
+
+#include "backend/backend-error.h"
+
+#include <sqlite3.h>
+
+namespace movara::backend {
+
+SqliteDatabase::SqliteDatabase(const std::string &fileName)
+{
+    const int rc = sqlite3_open_v2(fileName.c_str(), &m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw BackendError("internal", "cannot open database " + fileName + ": " + message);
+    }
+    sqlite3_busy_timeout(m_db, 5000);
+    execute("PRAGMA journal_mode=WAL");
+    execute("PRAGMA synchronous=FULL");
+    execute("PRAGMA foreign_keys=ON");
+}
+
+SqliteDatabase::~SqliteDatabase()
+{
+    sqlite3_close_v2(m_db);
+}
+
+void SqliteDatabase::execute(std::string_view sql)
+{
+    char *error = nullptr;
+    const int rc = sqlite3_exec(m_db, std::string(sql).c_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const std::string message = error ? error : sqlite3_errstr(rc);
+        sqlite3_free(error);
+        throw BackendError("internal", "database error: " + message);
+    }
+}
+
+void SqliteDatabase::check(int rc, std::string_view what) const
+{
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE)
+        return;
+    throw BackendError("internal", std::string(what) + ": " + sqlite3_errmsg(m_db));
+}
+
+SqliteStatement::SqliteStatement(SqliteDatabase &database, std::string_view sql) : m_database(database)
+{
+    database.check(sqlite3_prepare_v2(database.handle(), sql.data(), int(sql.size()), &m_statement, nullptr),
+                   "prepare");
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+SqliteStatement &SqliteStatement::bind(const SqlValue &value)
+{
+    const int index = m_nextParameter++;
+    int rc = SQLITE_OK;
+    if (std::holds_alternative<std::monostate>(value))
+        rc = sqlite3_bind_null(m_statement, index);
+    else if (const auto *i = std::get_if<int64_t>(&value))
+        rc = sqlite3_bind_int64(m_statement, index, *i);
+    else if (const auto *d = std::get_if<double>(&value))
+        rc = sqlite3_bind_double(m_statement, index, *d);
+    else {
+        const auto &s = std::get<std::string>(value);
+        rc = sqlite3_bind_text(m_statement, index, s.data(), int(s.size()), SQLITE_TRANSIENT);
+    }
+    m_database.check(rc, "bind");
+    return *this;
+}
+
+SqliteStatement &SqliteStatement::bindAll(const std::vector<SqlValue> &values)
+{
+    for (const auto &value : values)
+        bind(value);
+    return *this;
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(m_statement);
+    m_database.check(rc, "step");
+    return rc == SQLITE_ROW;
+}
+
+void SqliteStatement::run()
+{
+    while (step()) {
+    }
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+    m_nextParameter = 1;
+}
+
+bool SqliteStatement::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+int64_t SqliteStatement::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+std::string SqliteStatement::text(int column) const
+{
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return data ? std::string(data, size_t(sqlite3_column_bytes(m_statement, column))) : std::string();
+}
+
+SqliteTransaction::SqliteTransaction(SqliteDatabase &database) : m_database(database)
+{
+    m_database.execute("BEGIN IMMEDIATE");
+}
+
+SqliteTransaction::~SqliteTransaction()
+{
+    if (!m_done) {
+        try {
+            m_database.execute("ROLLBACK");
+        } catch (...) {
+            // A failed rollback leaves SQLite to roll back when the connection closes.
+        }
+    }
+}
+
+void SqliteTransaction::commit()
+{
+    m_database.execute("COMMIT");
+    m_done = true;
+}
+
+} // namespace movara::backend

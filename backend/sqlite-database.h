@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace movara::backend {
+
+/// A value bound to a statement parameter. Every value that comes from outside reaches SQL this way only.
+using SqlValue = std::variant<std::monostate, int64_t, double, std::string>;
+
+class SqliteDatabase;
+
+/// One prepared statement; parameters are bound in order, rows are stepped through.
+class SqliteStatement {
+public:
+    SqliteStatement(SqliteDatabase &database, std::string_view sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    SqliteStatement &bind(const SqlValue &value);
+    SqliteStatement &bindAll(const std::vector<SqlValue> &values);
+    /// True while a row is there to read.
+    bool step();
+    /// Runs a statement that returns no rows.
+    void run();
+    void reset();
+
+    bool isNull(int column) const;
+    int64_t integer(int column) const;
+    std::string text(int column) const;
+
+private:
+    SqliteDatabase &m_database;
+    sqlite3_stmt *m_statement = nullptr;
+    int m_nextParameter = 1;
+};
+
+/// An open SQLite database in write-ahead-log mode with full synchronisation, so that a committed
+/// transaction survives a crash and a crash never leaves half of one behind.
+class SqliteDatabase {
+public:
+    explicit SqliteDatabase(const std::string &fileName);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase &) = delete;
+    SqliteDatabase &operator=(const SqliteDatabase &) = delete;
+
+    void execute(std::string_view sql);
+    sqlite3 *handle() const { return m_db; }
+    /// Throws BackendError("internal") with SQLite's message when rc is not a success code.
+    void check(int rc, std::string_view what) const;
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+/// Commits on commit(); rolls back when left without it, so an error never leaves a write half done.
+class SqliteTransaction {
+public:
+    explicit SqliteTransaction(SqliteDatabase &database);
+    ~SqliteTransaction();
+    void commit();
+
+private:
+    SqliteDatabase &m_database;
+    bool m_done = false;
+};
+
+} // namespace movara::backend

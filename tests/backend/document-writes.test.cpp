@@ -1,0 +1,161 @@
+#include "document-store-fixture.h"
+
+#include "backend/documents/field-values.h"
+
+using namespace movara::backend;
+using movara::backend::testing::DocumentStoreTest;
+
+namespace {
+
+Json op(const char *name, Json extra = Json::object())
+{
+    extra[fieldValues::kOperationKey] = name;
+    return extra;
+}
+
+} // namespace
+
+TEST_F(DocumentStoreTest, WriteFormsReplaceMergeUpdateAddAndDelete)
+{
+    const std::string path = "Users/alice/ExerciseEntries/e1";
+    store->set("alice", path, {{"reps", 5}, {"weights", {{"left", 10}, {"right", 12}}}, {"note", "x"}});
+
+    store->set("alice", path, {{"weights", {{"left", 11}}}, {"extra", true}}, true);
+    EXPECT_EQ(dataOf(path), (Json{{"reps", 5}, {"weights", {{"left", 11}, {"right", 12}}}, {"note", "x"}, {"extra", true}}));
+
+    store->update("alice", path, {{"weights.right", 13}, {"deep.new.field", "y"}, {"note", {{"whole", 1}}}});
+    EXPECT_EQ(dataOf(path)["weights"], (Json{{"left", 11}, {"right", 13}}));
+    EXPECT_EQ(dataOf(path)["deep"], (Json{{"new", {{"field", "y"}}}}));
+    EXPECT_EQ(dataOf(path)["note"], (Json{{"whole", 1}}));
+
+    store->set("alice", path, {{"only", 1}});
+    EXPECT_EQ(dataOf(path), (Json{{"only", 1}}));
+
+    EXPECT_EQ(errorCode([&] { store->update("alice", "Users/alice/ExerciseEntries/missing", {{"a", 1}}); }), "not-found");
+    EXPECT_FALSE(store->get("alice", "Users/alice/ExerciseEntries/missing"));
+
+    store->remove("alice", path);
+    EXPECT_FALSE(store->get("alice", path));
+    EXPECT_EQ(errorCode([&] { store->remove("alice", path); }), "");
+
+    const std::string added = store->add("alice", "Users/alice/ExerciseEntries", {{"reps", 1}});
+    ASSERT_TRUE(added.starts_with("Users/alice/ExerciseEntries/"));
+    EXPECT_EQ(store->get("alice", added)->id().size(), 20u);
+    EXPECT_NE(store->add("alice", "Users/alice/ExerciseEntries", {{"reps", 1}}), added);
+}
+
+TEST_F(DocumentStoreTest, FieldOperationsApplyAtCommit)
+{
+    const std::string path = "Users/alice/Stats/s";
+    store->set("alice", path, {{"count", 2}, {"load", 1.5}, {"tags", {"a", "b"}}, {"gone", 1}, {"text", "t"}});
+    now = kNow + 500;
+    store->update("alice", path,
+                  {{"count", op("increment", {{"operand", 3}})},
+                   {"load", op("increment", {{"operand", 1}})},
+                   {"text", op("increment", {{"operand", 2}})},
+                   {"fresh", op("increment", {{"operand", 4}})},
+                   {"tags", op("arrayUnion", {{"elements", {"b", "c", "c"}}})},
+                   {"gone", op("delete")},
+                   {"at", op("serverTimestamp")},
+                   {"nested.list", op("arrayRemove", {{"elements", {1}}})}});
+    const Json data = dataOf(path);
+    EXPECT_EQ(data["count"], 5);
+    EXPECT_TRUE(data["count"].is_number_integer());
+    EXPECT_DOUBLE_EQ(data["load"].get<double>(), 2.5);
+    EXPECT_EQ(data["text"], 2) << "a non-number field becomes the operand";
+    EXPECT_EQ(data["fresh"], 4);
+    EXPECT_EQ(data["tags"], (Json{"a", "b", "c"}));
+    EXPECT_FALSE(data.contains("gone"));
+    EXPECT_EQ(data["at"], kNow + 500);
+    EXPECT_EQ(data["nested"]["list"], Json::array());
+
+    store->set("alice", path, {{"tags", op("arrayRemove", {{"elements", {"a"}}})}, {"count", op("delete")}}, true);
+    EXPECT_EQ(dataOf(path)["tags"], (Json{"b", "c"}));
+    EXPECT_FALSE(dataOf(path).contains("count"));
+
+    const auto document = store->get("alice", path);
+    EXPECT_EQ(document->createTime, kNow);
+    EXPECT_EQ(document->updateTime, kNow + 500);
+}
+
+TEST_F(DocumentStoreTest, RefusesDataADocumentCannotHold)
+{
+    const struct Case {
+        const char *name;
+        Json data;
+        bool merge;
+    } cases[] = {
+        {"delete in a replace", {{"a", op("delete")}}, false},
+        {"empty key", {{"", 1}}, true},
+        {"reserved key", {{"nested", {{"__meta", 1}}}}, false},
+        {"NaN", {{"load", std::nan("")}}, false},
+        {"operation in a list", {{"list", {op("serverTimestamp")}}}, true},
+        {"unknown operation", {{"a", op("explode")}}, true},
+        {"not a map", Json::array({1, 2}), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorCode([&] { store->set("alice", "Users/alice/Stats/bad", c.data, c.merge); }), "invalid-argument");
+    }
+    EXPECT_FALSE(store->get("alice", "Users/alice/Stats/bad"));
+    EXPECT_EQ(errorCode([&] { store->update("alice", "Users/alice", {{"a..b", 1}}); }), "invalid-argument");
+}
+
+TEST_F(DocumentStoreTest, RefusesMalformedPaths)
+{
+    const std::string longSegment(DocumentPath::kMaxSegmentBytes + 1, 'x');
+    for (const std::string &path : std::vector<std::string>{"", "Users", "Users/", "/Users/alice", "Users//x", "Users/.", "Users/..",
+                                   "Users/alice/Entries", "Users/__id__", "Users/" + longSegment,
+                                   std::string("Users/a\nb"), std::string("Users/alice/../bob")}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(errorCode([&] { store->set("alice", path, {{"a", 1}}); }), "invalid-argument");
+        EXPECT_EQ(errorCode([&] { store->get("alice", path); }), "invalid-argument");
+    }
+    EXPECT_EQ(errorCode([&] { store->add("alice", "Users/alice", {{"a", 1}}); }), "invalid-argument");
+    EXPECT_EQ(errorCode([&] { store->get("../alice", "Users/alice"); }), "invalid-argument");
+}
+
+TEST_F(DocumentStoreTest, ABatchCommitsWholeOrNotAtAll)
+{
+    store->commit("alice", {{DocumentWrite::Kind::set, "Users/alice/Stats/a", {{"n", 1}}},
+                            {DocumentWrite::Kind::set, "Users/alice/Stats/b", {{"n", 1}}}});
+    const auto failing = [&](DocumentWrite last) {
+        return errorCode([&] {
+            store->commit("alice", {{DocumentWrite::Kind::set, "Users/alice/Stats/a", {{"n", 2}}},
+                                    {DocumentWrite::Kind::remove, "Users/alice/Stats/b", {}},
+                                    std::move(last)});
+        });
+    };
+    EXPECT_EQ(failing({DocumentWrite::Kind::update, "Users/alice/Stats/missing", {{"n", 2}}}), "not-found");
+    EXPECT_EQ(failing({DocumentWrite::Kind::set, "Users/carol/Stats/a", {{"n", 2}}}), "permission-denied");
+    EXPECT_EQ(failing({DocumentWrite::Kind::set, "Users/alice/Stats/c", {{"", 2}}}), "invalid-argument");
+    EXPECT_EQ(dataOf("Users/alice/Stats/a"), (Json{{"n", 1}}));
+    EXPECT_EQ(dataOf("Users/alice/Stats/b"), (Json{{"n", 1}}));
+}
+
+TEST_F(DocumentStoreTest, ValuesReachSqlOnlyAsBoundParameters)
+{
+    const std::string hostile = "x'); DROP TABLE documents; --";
+    const std::string path = "Users/alice/Notes/" + std::string("a'\"; DELETE FROM documents; --");
+    store->set("alice", path, {{"text", hostile}, {hostile, hostile}});
+    EXPECT_EQ(dataOf(path)["text"], hostile);
+
+    DocumentQuery query{.collection = "Users/alice/Notes", .filters = {{"text", "==", hostile}}};
+    ASSERT_EQ(store->query("alice", query).size(), 1u);
+    query.filters = {{"text", "==", "' OR 1=1 --"}};
+    EXPECT_TRUE(store->query("alice", query).empty());
+    // Field names travel as bound JSON paths; names that would change the path's meaning are refused.
+    query.filters = {{"a\").x", "==", 1}};
+    EXPECT_EQ(errorCode([&] { store->query("alice", query); }), "invalid-argument");
+    EXPECT_TRUE(store->get("alice", "Users/bob"));
+}
+
+TEST_F(DocumentStoreTest, DataSurvivesReopening)
+{
+    store->set("alice", "Users/alice/Stats/a", {{"n", 1}});
+    const int64_t version = store->get("alice", "Users/alice/Stats/a")->version;
+    reopen();
+    EXPECT_EQ(dataOf("Users/alice/Stats/a"), (Json{{"n", 1}}));
+    store->set("alice", "Users/alice/Stats/a", {{"n", 2}});
+    EXPECT_GT(store->get("alice", "Users/alice/Stats/a")->version, version);
+}
