@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <memory>
 
 namespace movara::backend::testing {
@@ -50,6 +52,17 @@ protected:
             return e.code();
         }
         return "";
+    }
+
+    /// Waits (up to five seconds) until another process has written the pair of documents once.
+    bool waitUntilWritten()
+    {
+        for (int i = 0; i < 500; ++i) {
+            if (store->get("alice", "Users/alice/Pair/a"))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 
     int64_t now = kNow;

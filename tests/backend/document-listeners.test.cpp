@@ -1,0 +1,103 @@
+#include "document-store-fixture.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace movara::backend;
+using movara::backend::testing::DocumentStoreTest;
+
+TEST_F(DocumentStoreTest, DocumentListenerDeliversCurrentStateThenEveryCommittedChange)
+{
+    std::vector<Json> seen;
+    std::vector<std::string> errors;
+    const auto id = store->listenDocument(
+        "alice", "Users/alice/Stats/s",
+        [&](const std::optional<StoredDocument> &document) { seen.push_back(document ? document->data : Json()); },
+        [&](const BackendError &e) { errors.push_back(e.code()); });
+    ASSERT_EQ(seen, std::vector<Json>{Json()}) << "a missing document is delivered as absent first";
+
+    store->set("alice", "Users/alice/Stats/s", {{"n", 1}});
+    store->set("alice", "Users/alice/Stats/other", {{"n", 9}});
+    store->update("alice", "Users/alice/Stats/s", {{"n", 2}});
+    store->remove("alice", "Users/alice/Stats/s");
+    EXPECT_EQ(seen, (std::vector<Json>{Json(), {{"n", 1}}, {{"n", 2}}, Json()}));
+
+    store->removeListener(id);
+    store->set("alice", "Users/alice/Stats/s", {{"n", 3}});
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(store->listenerCount(), 0u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DocumentStoreTest, QueryListenerDeliversOncePerCommitThatChangesItsResult)
+{
+    store->set("alice", "Routines/r1", {{"uid", "alice"}, {"n", 1}});
+    std::vector<std::vector<std::string>> seen;
+    store->listenQuery("alice", {.collection = "Routines", .orderBy = {{"n"}}},
+                       [&](const std::vector<StoredDocument> &documents) {
+                           std::vector<std::string> ids;
+                           for (const auto &document : documents)
+                               ids.push_back(document.id());
+                           seen.push_back(ids);
+                       },
+                       {});
+    store->commit("alice", {{DocumentWrite::Kind::set, "Routines/r2", {{"uid", "alice"}, {"n", 0}}},
+                            {DocumentWrite::Kind::set, "Routines/r3", {{"uid", "alice"}, {"n", 2}}}});
+    store->set("carol", "Routines/c1", {{"uid", "carol"}, {"n", 0}});
+    store->set("alice", "Users/alice/Routines/x", {{"uid", "alice"}, {"n", 0}});
+    store->update("alice", "Routines/r1", {{"n", 5}});
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(seen, (std::vector<Ids>{{"r1"}, {"r2", "r1", "r3"}, {"r2", "r3", "r1"}}));
+}
+
+TEST_F(DocumentStoreTest, ListenerEndsWithAnErrorWhenAccessIsWithdrawn)
+{
+    store->set("bob", "Routines/shared", {{"uid", "bob"}, {"organizationId", "org1"}});
+    int deliveries = 0;
+    std::vector<std::string> errors;
+    store->listenDocument("alice", "Routines/shared", [&](const auto &) { ++deliveries; },
+                          [&](const BackendError &e) { errors.push_back(e.code()); });
+    store->update("alice", "Users/alice", {{"organizationId", "org2"}});
+    store->update("bob", "Routines/shared", {{"n", 1}});
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_EQ(errors, std::vector<std::string>{"permission-denied"});
+    EXPECT_EQ(store->listenerCount(), 0u);
+
+    // A listener that is refused at once never delivers a state.
+    store->listenDocument("carol", "Users/alice/Stats/s", [&](const auto &) { ++deliveries; },
+                          [&](const BackendError &e) { errors.push_back(e.code()); });
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_EQ(errors.back(), "permission-denied");
+}
+
+TEST_F(DocumentStoreTest, AKilledWriterLeavesNoTornDocument)
+{
+    store.reset();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child writes batches that keep two documents equal until it is killed mid-write.
+        DocumentStore writer(fileName());
+        const std::string payload(20000, 'p');
+        for (int64_t n = 1;; ++n)
+            writer.commit("alice", {{DocumentWrite::Kind::set, "Users/alice/Pair/a", {{"n", n}, {"payload", payload}}},
+                                    {DocumentWrite::Kind::set, "Users/alice/Pair/b", {{"n", n}, {"payload", payload}}}});
+    }
+    reopen();
+    ASSERT_TRUE(waitUntilWritten());
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    reopen();
+    const Json a = dataOf("Users/alice/Pair/a");
+    const Json b = dataOf("Users/alice/Pair/b");
+    EXPECT_GT(a["n"].get<int64_t>(), 0);
+    EXPECT_EQ(a["n"], b["n"]);
+    EXPECT_EQ(a["payload"].get<std::string>().size(), 20000u);
+    EXPECT_EQ(b["payload"].get<std::string>().size(), 20000u);
+}
