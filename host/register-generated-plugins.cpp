@@ -1,5 +1,6 @@
 #include "register-generated-plugins.h"
 
+#include "host/services/documents/documents-service.h"
 #include "host/services/preferences/preferences.service.h"
 
 // The order is part of the contract with the App: services that read others at registration time rely on
@@ -8,7 +9,7 @@
 const std::array<NativeServiceRegistration, 39> kNativeServiceRegistrations{{
     {"amplitude_analytics", nullptr},
     {"audio_clips", nullptr},
-    {"documents", nullptr},
+    {"documents", &movara::host::DocumentsService::registerWith},
     {"functions", nullptr},
     {"connectivity", nullptr},
     {"device_info", nullptr},

@@ -1,0 +1,242 @@
+#include "sdk/document-database.h"
+
+#include "embedding/encodable-json.h"
+#include "embedding/method-channel.h"
+
+namespace movara {
+
+namespace {
+
+std::string lastSegment(const std::string &path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+/// A listener whose event channel is known only once the service has answered "listen".
+class ChannelListener : public ListenerRegistration {
+public:
+    struct State {
+        bool cancelled = false;
+        std::unique_ptr<embedding::EventSubscription> subscription;
+    };
+
+    explicit ChannelListener(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+    ~ChannelListener() override { cancel(); }
+
+    void cancel() override
+    {
+        m_state->cancelled = true;
+        if (m_state->subscription)
+            m_state->subscription->cancel();
+    }
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace
+
+QFuture<Json> DocumentDatabase::call(const std::string &method, const Json &arguments)
+{
+    return embedding::MethodChannel(m_messenger, kChannel)
+        .invokeMethod(method, embedding::jsonToEncodable(arguments))
+        .then([](const embedding::EncodableValue &reply) { return embedding::encodableToJson(reply); });
+}
+
+std::unique_ptr<ListenerRegistration> DocumentDatabase::listen(const Json &arguments,
+                                                               std::function<void(const Json &)> onNext,
+                                                               ErrorListener onError)
+{
+    auto state = std::make_shared<ChannelListener::State>();
+    auto &messenger = m_messenger;
+    call("listen", arguments)
+        .then([state, &messenger, onNext, onError](const Json &reply) {
+            const std::string channel = reply.get<std::string>();
+            if (state->cancelled) {
+                // Cancelled before the stream was opened: let the service drop it.
+                embedding::MethodChannel(messenger, channel).invokeMethod("cancel");
+                return;
+            }
+            embedding::EventChannel::Listener listener;
+            listener.onEvent = [onNext](const embedding::EncodableValue &event) {
+                onNext(embedding::encodableToJson(event));
+            };
+            listener.onError = [onError](const embedding::PlatformException &e) {
+                if (onError)
+                    onError(e);
+            };
+            state->subscription = embedding::EventChannel(messenger, channel).listen({}, std::move(listener));
+        })
+        .onFailed([onError](const std::exception &e) {
+            if (onError)
+                onError(e);
+        });
+    return std::make_unique<ChannelListener>(state);
+}
+
+Query DocumentDatabase::collectionGroup(const std::string &id)
+{
+    return Query(*this, Json{{"collection", id}, {"collectionGroup", true}});
+}
+
+DocumentReference::DocumentReference(DocumentDatabase &database, std::string path)
+    : m_database(&database), m_path(std::move(path))
+{
+}
+
+std::string DocumentReference::id() const
+{
+    return lastSegment(m_path);
+}
+
+CollectionReference DocumentReference::parent() const
+{
+    return CollectionReference(*m_database, m_path.substr(0, m_path.rfind('/')));
+}
+
+CollectionReference DocumentReference::collection(const std::string &id) const
+{
+    return CollectionReference(*m_database, m_path + "/" + id);
+}
+
+QFuture<DocumentSnapshot> DocumentReference::get() const
+{
+    return m_database->call("get", Json{{"path", m_path}}).then([](const Json &reply) {
+        return DocumentSnapshot::fromJson(reply);
+    });
+}
+
+QFuture<void> DocumentReference::set(const Json &data, bool merge) const
+{
+    return m_database->call("set", Json{{"path", m_path}, {"data", data}, {"merge", merge}}).then([](const Json &) {});
+}
+
+QFuture<void> DocumentReference::update(const Json &fields) const
+{
+    return m_database->call("update", Json{{"path", m_path}, {"data", fields}}).then([](const Json &) {});
+}
+
+QFuture<void> DocumentReference::remove() const
+{
+    return m_database->call("delete", Json{{"path", m_path}}).then([](const Json &) {});
+}
+
+std::unique_ptr<ListenerRegistration> DocumentReference::snapshots(std::function<void(const DocumentSnapshot &)> onNext,
+                                                                   ErrorListener onError) const
+{
+    return m_database->listen(
+        Json{{"document", m_path}}, [onNext](const Json &event) { onNext(DocumentSnapshot::fromJson(event)); },
+        std::move(onError));
+}
+
+Query Query::where(const std::string &field, const std::string &op, const Json &value) const
+{
+    Query next = *this;
+    next.m_spec["where"].push_back(Json{{"field", field}, {"op", op}, {"value", value}});
+    return next;
+}
+
+Query Query::orderBy(const std::string &field, bool descending) const
+{
+    Query next = *this;
+    next.m_spec["orderBy"].push_back(Json{{"field", field}, {"descending", descending}});
+    return next;
+}
+
+Query Query::limit(int64_t count) const
+{
+    Query next = *this;
+    next.m_spec["limit"] = count;
+    next.m_spec["limitToLast"] = false;
+    return next;
+}
+
+Query Query::limitToLast(int64_t count) const
+{
+    Query next = *this;
+    next.m_spec["limit"] = count;
+    next.m_spec["limitToLast"] = true;
+    return next;
+}
+
+Query Query::cursor(const char *key, Json cursor) const
+{
+    Query next = *this;
+    // A query has one start and one end: a new cursor replaces the one at the same end.
+    const bool isStart = std::string_view(key).starts_with("start");
+    for (const char *other : isStart ? std::initializer_list<const char *>{"startAt", "startAfter"}
+                                     : std::initializer_list<const char *>{"endAt", "endBefore"})
+        next.m_spec.erase(other);
+    next.m_spec[key] = std::move(cursor);
+    return next;
+}
+
+QFuture<QuerySnapshot> Query::get() const
+{
+    return m_database->call("query", Json{{"query", m_spec}}).then([](const Json &reply) {
+        return QuerySnapshot::fromJson(reply);
+    });
+}
+
+QFuture<int64_t> Query::count() const
+{
+    return m_database->call("count", Json{{"query", m_spec}}).then([](const Json &reply) {
+        return reply.get<int64_t>();
+    });
+}
+
+std::unique_ptr<ListenerRegistration> Query::snapshots(std::function<void(const QuerySnapshot &)> onNext,
+                                                       ErrorListener onError) const
+{
+    return m_database->listen(
+        Json{{"query", m_spec}}, [onNext](const Json &event) { onNext(QuerySnapshot::fromJson(event)); },
+        std::move(onError));
+}
+
+CollectionReference::CollectionReference(DocumentDatabase &database, std::string path)
+    : Query(database, Json{{"collection", path}}), m_path(std::move(path))
+{
+}
+
+std::string CollectionReference::id() const
+{
+    return lastSegment(m_path);
+}
+
+DocumentReference CollectionReference::doc(const std::string &id) const
+{
+    return DocumentReference(*m_database, m_path + "/" + id);
+}
+
+QFuture<DocumentReference> CollectionReference::add(const Json &data) const
+{
+    DocumentDatabase *database = m_database;
+    return database->call("add", Json{{"collection", m_path}, {"data", data}}).then([database](const Json &reply) {
+        return DocumentReference(*database, reply.at("path").get<std::string>());
+    });
+}
+
+WriteBatch &WriteBatch::set(const DocumentReference &document, const Json &data, bool merge)
+{
+    m_writes.push_back(Json{{"type", "set"}, {"path", document.path()}, {"data", data}, {"merge", merge}});
+    return *this;
+}
+
+WriteBatch &WriteBatch::update(const DocumentReference &document, const Json &fields)
+{
+    m_writes.push_back(Json{{"type", "update"}, {"path", document.path()}, {"data", fields}});
+    return *this;
+}
+
+WriteBatch &WriteBatch::remove(const DocumentReference &document)
+{
+    m_writes.push_back(Json{{"type", "delete"}, {"path", document.path()}});
+    return *this;
+}
+
+QFuture<void> WriteBatch::commit() const
+{
+    return m_database->call("commit", Json{{"writes", m_writes}}).then([](const Json &) {});
+}
+
+} // namespace movara

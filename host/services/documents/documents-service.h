@@ -1,0 +1,49 @@
+#pragma once
+
+#include "embedding/binary-messenger.h"
+#include "embedding/event-channel.h"
+#include "embedding/method-channel.h"
+#include "embedding/plugin-registry.h"
+#include "host/services/backend/backend-host.h"
+
+#include <map>
+#include <memory>
+
+namespace movara::host {
+
+/// The documents service: the App's reads, writes, batches, queries, counts and listeners on the
+/// embedded document store, answered on the interface thread while the store works on the back end's
+/// worker.
+///
+/// Method channel "movara/documents": "get", "set", "update", "delete", "add", "commit", "query", "count"
+/// and "listen". "listen" answers with the name of an event channel on which the App then listens; each
+/// event is a snapshot of the document or the query, the first one the current state.
+class DocumentsService : public std::enable_shared_from_this<DocumentsService> {
+public:
+    static constexpr const char *kChannel = "movara/documents";
+    static constexpr const char *kListenerChannelPrefix = "movara/documents/listeners/";
+
+    static std::shared_ptr<DocumentsService> create(embedding::BinaryMessenger &messenger, BackendHost &backend);
+    ~DocumentsService();
+
+    /// The registration entry of the host's service table.
+    static void registerWith(embedding::PluginRegistrar &registrar);
+
+private:
+    DocumentsService(embedding::BinaryMessenger &messenger, BackendHost &backend);
+    void handle(const embedding::MethodCall &call, const embedding::MethodResult &result);
+    std::string openListener(const backend::Json &arguments);
+    void startListener(int id, const backend::Json &arguments, std::unique_ptr<embedding::EventSink> sink);
+    void stopListener(int id);
+
+    embedding::BinaryMessenger &m_messenger;
+    BackendHost &m_backend;
+    embedding::MethodChannel m_channel;
+    int m_nextListener = 1;
+    /// Interface thread: the sinks of running listeners.
+    std::map<int, std::shared_ptr<embedding::EventSink>> m_sinks;
+    /// Worker thread: the store's listener behind each of ours.
+    std::map<int, backend::DocumentStore::ListenerId> m_storeListeners;
+};
+
+} // namespace movara::host

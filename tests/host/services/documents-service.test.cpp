@@ -1,0 +1,150 @@
+#include "embedding/api-binary-messenger.h"
+#include "embedding/messenger-hub.h"
+#include "embedding/standard-method-codec.h"
+#include "host/services/documents/documents-service.h"
+#include "sdk/document-database.h"
+#include "sdk/field-value.h"
+#include "support/event-loop.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+using movara::testing::waitFor;
+using movara::testing::waitUntil;
+
+namespace {
+
+/// The App's document client over the real channels to the host's documents service, on a temporary store.
+class DocumentsServiceTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    embedding::MessengerHub hub;
+    embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
+    host::BackendHost backend{dir.path()};
+    std::shared_ptr<host::DocumentsService> service = host::DocumentsService::create(hub.hostMessenger(), backend);
+    DocumentDatabase db{appMessenger};
+
+    void SetUp() override
+    {
+        backend.setCurrentUid("alice");
+        settle(db.doc("Users/alice").set({{"organizationId", "org1"}}));
+    }
+
+    template <typename T> T settle(QFuture<T> future)
+    {
+        EXPECT_TRUE(waitFor(future));
+        if constexpr (std::is_void_v<T>)
+            future.waitForFinished();
+        else
+            return future.result();
+    }
+
+    /// The code the future failed with, or "" when it succeeded.
+    template <typename T> std::string failureCode(QFuture<T> future)
+    {
+        EXPECT_TRUE(waitFor(future));
+        try {
+            future.waitForFinished();
+        } catch (const embedding::PlatformException &e) {
+            return e.code();
+        }
+        return "";
+    }
+};
+
+std::vector<std::string> idsOf(const QuerySnapshot &snapshot)
+{
+    std::vector<std::string> ids;
+    for (const auto &doc : snapshot.docs)
+        ids.push_back(doc.id);
+    return ids;
+}
+
+TEST_F(DocumentsServiceTest, ReadsAndWritesEveryFormOverTheChannels)
+{
+    const auto entries = db.collection("Users/alice/ExerciseEntries");
+    settle(entries.doc("e1").set({{"reps", 5}, {"at", FieldValue::serverTimestamp()}}));
+    settle(entries.doc("e1").set({{"weight", 20.5}}, true));
+    settle(entries.doc("e1").update({{"reps", FieldValue::increment(2)}, {"tags", FieldValue::arrayUnion({"a"})}}));
+    const DocumentSnapshot e1 = settle(entries.doc("e1").get());
+    ASSERT_TRUE(e1.exists);
+    EXPECT_EQ(e1.id, "e1");
+    EXPECT_EQ(e1.data["reps"], 7);
+    EXPECT_EQ(e1.data["weight"], 20.5);
+    EXPECT_EQ(e1.data["tags"], (Json{"a"}));
+    EXPECT_TRUE(e1.data["at"].is_number_integer());
+
+    const DocumentReference added = settle(entries.add({{"reps", 1}}));
+    EXPECT_EQ(added.parent().path(), entries.path());
+    settle(db.batch().set(entries.doc("e2"), {{"reps", 3}}).remove(added).update(entries.doc("e1"), {{"reps", 9}}).commit());
+
+    EXPECT_EQ(idsOf(settle(entries.orderBy("reps", true).get())), (std::vector<std::string>{"e1", "e2"}));
+    EXPECT_EQ(idsOf(settle(entries.where("reps", "<", 5).get())), std::vector<std::string>{"e2"});
+    EXPECT_EQ(settle(entries.where("reps", ">", 0).count()), 2);
+    EXPECT_EQ(idsOf(settle(entries.orderBy("reps").startAfterDocument(settle(entries.doc("e2").get())).get())),
+              std::vector<std::string>{"e1"});
+    EXPECT_EQ(idsOf(settle(db.collectionGroup("ExerciseEntries").limit(1).get())), std::vector<std::string>{"e1"});
+
+    settle(entries.doc("e1").remove());
+    EXPECT_FALSE(settle(entries.doc("e1").get()).exists);
+}
+
+TEST_F(DocumentsServiceTest, FailuresReachTheAppWithTheStoreCode)
+{
+    backend.setCurrentUid("carol");
+    settle(db.doc("Users/carol/Notes/n").set({{"a", 1}}));
+    backend.setCurrentUid("alice");
+    EXPECT_EQ(failureCode(db.doc("Users/carol/Notes/n").get()), "permission-denied");
+    EXPECT_EQ(failureCode(db.doc("Users/alice/Notes/missing").update({{"a", 1}})), "not-found");
+    EXPECT_EQ(failureCode(db.doc("Users/alice/../carol").get()), "invalid-argument");
+    EXPECT_EQ(failureCode(db.collection("Users/alice/Notes").where("a", "like", 1).get()), "invalid-argument");
+    backend.setCurrentUid("");
+    EXPECT_EQ(failureCode(db.doc("Users/alice").get()), "unauthenticated");
+}
+
+TEST_F(DocumentsServiceTest, ListenersDeliverCurrentStateThenChangesUntilCancelled)
+{
+    const auto doc = db.doc("Users/alice/Stats/s");
+    std::vector<Json> docEvents;
+    auto docListener = doc.snapshots([&](const DocumentSnapshot &s) { docEvents.push_back(s.exists ? s.data : Json()); });
+    std::vector<std::vector<std::string>> queryEvents;
+    auto queryListener = db.collection("Users/alice/Stats").orderBy("n").snapshots(
+        [&](const QuerySnapshot &s) { queryEvents.push_back(idsOf(s)); });
+    ASSERT_TRUE(waitUntil([&] { return docEvents.size() == 1 && queryEvents.size() == 1; }));
+    EXPECT_EQ(docEvents[0], Json());
+    EXPECT_TRUE(queryEvents[0].empty());
+
+    settle(doc.set({{"n", 1}}));
+    ASSERT_TRUE(waitUntil([&] { return docEvents.size() == 2 && queryEvents.size() == 2; }));
+    EXPECT_EQ(docEvents[1], (Json{{"n", 1}}));
+    EXPECT_EQ(queryEvents[1], std::vector<std::string>{"s"});
+
+    docListener->cancel();
+    settle(db.doc("Users/alice/Stats/t").set({{"n", 0}}));
+    settle(doc.update({{"n", 2}}));
+    ASSERT_TRUE(waitUntil([&] { return queryEvents.size() == 4; }));
+    EXPECT_EQ(queryEvents[3], (std::vector<std::string>{"t", "s"}));
+    movara::testing::drainEvents();
+    EXPECT_EQ(docEvents.size(), 2u) << "no delivery after cancel";
+}
+
+TEST_F(DocumentsServiceTest, AListenerEndsWithTheErrorWhenItIsRefused)
+{
+    backend.setCurrentUid("carol");
+    settle(db.doc("Users/carol/Notes/n").set({{"a", 1}}));
+    backend.setCurrentUid("alice");
+    std::vector<std::string> errors;
+    int events = 0;
+    auto listener = db.doc("Users/carol/Notes/n").snapshots([&](const DocumentSnapshot &) { ++events; },
+                                                            [&](const std::exception &e) {
+                                                                const auto *platform = dynamic_cast<const embedding::PlatformException *>(&e);
+                                                                errors.push_back(platform ? platform->code() : e.what());
+                                                            });
+    ASSERT_TRUE(waitUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::string>{"permission-denied"});
+    EXPECT_EQ(events, 0);
+}
+
+} // namespace
