@@ -9,13 +9,11 @@ namespace movara::host {
 
 BackendHost::BackendHost(const QString &dataDir, QObject *parent) : QObject(parent), m_dataDir(dataDir)
 {
-    QDir().mkpath(m_dataDir);
 }
 
 BackendHost::~BackendHost()
 {
-    // The services go after the worker has been joined (it is the last member), so that none is destroyed
-    // on the worker's thread. The stores belong to the worker's thread: close them there, before the worker is joined.
+    // The stores belong to the worker's thread: close them there, before the worker is joined.
     m_worker.post([this]() { m_documents.reset(); });
 }
 
@@ -33,8 +31,10 @@ void BackendHost::postToMain(std::function<void()> task)
 
 backend::DocumentStore &BackendHost::documents()
 {
-    if (!m_documents)
+    if (!m_documents) {
+        QDir().mkpath(m_dataDir);
         m_documents = std::make_unique<backend::DocumentStore>(QDir(m_dataDir).filePath("documents.sqlite").toStdString());
+    }
     return *m_documents;
 }
 

@@ -60,13 +60,9 @@ public:
     /// The document store; only on the worker.
     backend::DocumentStore &documents();
 
-    /// Keeps a service alive for as long as the back end.
-    void keep(std::shared_ptr<void> service) { m_services.push_back(std::move(service)); }
-
 private:
     QString m_dataDir;
     std::string m_currentUid = kLocalUid;
-    std::vector<std::shared_ptr<void>> m_services;
     std::unique_ptr<backend::DocumentStore> m_documents;
     // Last, so that it is joined before the stores it runs on go away.
     backend::SerialWorker m_worker;

@@ -83,27 +83,37 @@ DocumentsService::DocumentsService(embedding::BinaryMessenger &messenger, Backen
 {
 }
 
-DocumentsService::~DocumentsService()
-{
-    m_channel.setMethodCallHandler({});
-    for (const auto &[id, sink] : m_sinks)
-        embedding::EventChannel(m_messenger, kListenerChannelPrefix + std::to_string(id)).setStreamHandler(std::nullopt);
-}
+// The messenger may already be gone: the channels' handlers hold the service weakly and fall silent.
+DocumentsService::~DocumentsService() = default;
 
 void DocumentsService::registerWith(embedding::PluginRegistrar &registrar)
 {
-    BackendHost &backend = BackendHost::instance();
-    backend.keep(create(registrar.messenger(), backend));
+    // The channels hold the service weakly, so the registrar's plugin is its one owner.
+    struct Holder : embedding::Plugin {
+        std::shared_ptr<DocumentsService> service;
+    };
+    auto holder = std::make_unique<Holder>();
+    holder->service = create(registrar.messenger(), BackendHost::instance());
+    registrar.addPlugin(std::move(holder));
 }
 
 void DocumentsService::handle(const embedding::MethodCall &call, const embedding::MethodResult &result)
 {
     const Json arguments = embedding::encodableToJson(call.arguments);
     const std::string uid = m_backend.currentUid();
-    const auto reply = [this, result](std::function<Json(DocumentStore &)> work) {
+    // A reply goes out only while the service, and so its messenger, is still there.
+    std::weak_ptr<DocumentsService> weak = weak_from_this();
+    const auto reply = [this, weak, result](std::function<Json(DocumentStore &)> work) {
         m_backend.withDocuments<Json>(
-            std::move(work), [result](Json value) { result.success(embedding::jsonToEncodable(value)); },
-            [result](const BackendError &e) { result.error(e.code(), e.what()); });
+            std::move(work),
+            [weak, result](Json value) {
+                if (weak.lock())
+                    result.success(embedding::jsonToEncodable(value));
+            },
+            [weak, result](const BackendError &e) {
+                if (weak.lock())
+                    result.error(e.code(), e.what());
+            });
     };
     try {
         if (!arguments.is_object() && !arguments.is_null())
