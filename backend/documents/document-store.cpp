@@ -273,24 +273,24 @@ DocumentStore::ListenerId DocumentStore::listenDocument(const std::string &uid, 
                                                         DocumentCallback onChange, ErrorCallback onError)
 {
     auto listener = std::make_unique<Listener>();
-    listener->uid = uid;
     listener->document = DocumentPath::document(path);
     listener->onDocument = std::move(onChange);
-    listener->onError = std::move(onError);
-    const ListenerId id = m_nextListener++;
-    Listener &added = *m_listeners.emplace(id, std::move(listener)).first->second;
-    if (!evaluate(added))
-        m_listeners.erase(id);
-    return id;
+    return addListener(uid, std::move(listener), std::move(onError));
 }
 
 DocumentStore::ListenerId DocumentStore::listenQuery(const std::string &uid, const DocumentQuery &query,
                                                      QueryCallback onChange, ErrorCallback onError)
 {
     auto listener = std::make_unique<Listener>();
-    listener->uid = uid;
     listener->query = query;
     listener->onQuery = std::move(onChange);
+    return addListener(uid, std::move(listener), std::move(onError));
+}
+
+DocumentStore::ListenerId DocumentStore::addListener(const std::string &uid, std::unique_ptr<Listener> listener,
+                                                     ErrorCallback onError)
+{
+    listener->uid = uid;
     listener->onError = std::move(onError);
     const ListenerId id = m_nextListener++;
     Listener &added = *m_listeners.emplace(id, std::move(listener)).first->second;

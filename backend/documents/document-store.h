@@ -92,6 +92,7 @@ private:
     void requireWriteAccess(const Caller &caller, const DocumentPath &path, const std::optional<StoredDocument> &existing,
                             const Json *newData);
     void notify(const std::vector<DocumentPath> &changed);
+    ListenerId addListener(const std::string &uid, std::unique_ptr<Listener> listener, ErrorCallback onError);
     bool evaluate(Listener &listener);
 
     SqliteDatabase m_db;
