@@ -1,4 +1,7 @@
+#include "api/firestore/_base.h"
+#include "blocs/organization.state.h"
 #include "embedding/api-binary-messenger.h"
+#include "models/services/model-services.h"
 #include "qml-registration.h"
 #include "root-view.h"
 
@@ -10,13 +13,17 @@ namespace {
 class AppRuntime : public QObject {
 public:
     AppRuntime(const MovaraMessengerApi *messenger, QQuickWidget &view)
-        : QObject(&view), m_messenger(messenger), m_rootView(view, this)
+        : QObject(&view), m_messenger(messenger), m_documents(m_messenger), m_rootView(view, this)
     {
+        movara::firestore::setDefaultDatabase(&m_documents);
+        movara::modelServices().organization = &movara::OrganizationState::scope();
     }
+    ~AppRuntime() override { movara::firestore::setDefaultDatabase(nullptr); }
     movara::RootView &rootView() { return m_rootView; }
 
 private:
     movara::embedding::ApiBinaryMessenger m_messenger;
+    movara::DocumentDatabase m_documents;
     movara::RootView m_rootView;
 };
 

@@ -1,0 +1,165 @@
+#pragma once
+
+// The shared base of the document routines: the conventions that every routine follows (the test-harness
+// guard, the organisation filter, reads, queries, listeners and the four failure behaviours) and the value
+// clean-up and diagnostics that run around writes.
+
+#include "models/json.h"
+#include "sdk/document-database.h"
+
+#include <QFuture>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara::firestore {
+
+/// The environment variable that marks a process run by the automated test harness.
+inline constexpr const char *kTestHarnessMarker = "MOVARA_TEST_HARNESS";
+
+/// Whether the marker is present, whatever its value.
+bool isTestHarness();
+
+/// The default database instance that every routine uses; the composition root installs it once.
+DocumentDatabase &database();
+void setDefaultDatabase(DocumentDatabase *database);
+
+/// What a routine does when its database call or its conversion fails.
+enum class OnFailure {
+    /// Log at severe level with the routine's message, then throw on to the caller.
+    logAndRethrow,
+    /// Log, then give the routine's empty value.
+    logAndReturnEmpty,
+    /// Log, then complete normally with nothing.
+    logAndGoOn,
+    /// No handling: the failure reaches the caller unchanged.
+    propagates,
+};
+
+/// Logs a failure at severe level on the shared logger: the message, the error and where it came from.
+void logFailure(const std::string &message, const std::exception &error);
+
+/// Builds a record from a document's data and id (the reader sets the identifier field).
+template <typename T> using RecordReader = std::function<T(const Json &data, const std::string &id)>;
+
+namespace detail {
+
+template <typename T> QFuture<T> settled(T value)
+{
+    return QtFuture::makeReadyFuture(std::move(value));
+}
+
+/// Applies the failure behaviour to a future: empty is what logAndReturnEmpty gives.
+template <typename T> QFuture<T> handleFailure(QFuture<T> future, OnFailure onFailure, std::string message, T empty)
+{
+    if (onFailure == OnFailure::propagates)
+        return future;
+    return future.onFailed([onFailure, message, empty](const std::exception &error) -> T {
+        logFailure(message, error);
+        if (onFailure == OnFailure::logAndRethrow)
+            throw;
+        return empty;
+    });
+}
+
+} // namespace detail
+
+/// Organisation filter: with organisation mode on, the query gets "organizationId" == the selected
+/// organisation, or none when no organisation is selected (the routine then returns its empty result
+/// without a call). With organisation mode off the query is unchanged.
+std::optional<Query> organizationScoped(const Query &query);
+
+/// Single-document read: none for a missing document; otherwise the record read from its data.
+template <typename T>
+QFuture<std::optional<T>> readDocument(const DocumentReference &document, RecordReader<T> reader, OnFailure onFailure,
+                                       const std::string &message, bool skipUnderHarness = true)
+{
+    if (skipUnderHarness && isTestHarness())
+        return detail::settled<std::optional<T>>(std::nullopt);
+    QFuture<std::optional<T>> read = document.get().then([reader](const DocumentSnapshot &snapshot) -> std::optional<T> {
+        if (!snapshot.exists)
+            return std::nullopt;
+        return reader(snapshot.data, snapshot.id);
+    });
+    return detail::handleFailure<std::optional<T>>(read, onFailure, message, std::nullopt);
+}
+
+/// Query read: every returned document as a record, in the query's order. With a per-document guard, a
+/// document that fails to convert is logged with guardMessage and left out.
+template <typename T>
+QFuture<std::vector<T>> readQuery(const std::optional<Query> &query, RecordReader<T> reader, OnFailure onFailure,
+                                  const std::string &message, std::optional<std::string> guardMessage = std::nullopt,
+                                  bool skipUnderHarness = true)
+{
+    if ((skipUnderHarness && isTestHarness()) || !query)
+        return detail::settled(std::vector<T>{});
+    QFuture<std::vector<T>> read = query->get().then([reader, guardMessage](const QuerySnapshot &snapshot) {
+        std::vector<T> records;
+        for (const auto &document : snapshot.docs) {
+            if (!guardMessage) {
+                records.push_back(reader(document.data, document.id));
+                continue;
+            }
+            try {
+                records.push_back(reader(document.data, document.id));
+            } catch (const std::exception &error) {
+                logFailure(*guardMessage, error);
+            }
+        }
+        return records;
+    });
+    return detail::handleFailure<std::vector<T>>(read, onFailure, message, {});
+}
+
+/// A listener that never delivers: what a routine gives under the harness or without an organisation.
+std::unique_ptr<ListenerRegistration> silentListener();
+
+/// Listener on a query: every snapshot, the first included, is converted whole and handed on. A failed
+/// snapshot or conversion is logged with the message.
+template <typename T>
+std::unique_ptr<ListenerRegistration> listenQuery(const std::optional<Query> &query, RecordReader<T> reader,
+                                                  std::function<void(const std::vector<T> &)> onChange,
+                                                  const std::string &message, bool skipUnderHarness = true)
+{
+    if ((skipUnderHarness && isTestHarness()) || !query)
+        return silentListener();
+    return query->snapshots(
+        [reader, onChange, message](const QuerySnapshot &snapshot) {
+            std::vector<T> records;
+            try {
+                for (const auto &document : snapshot.docs)
+                    records.push_back(reader(document.data, document.id));
+            } catch (const std::exception &error) {
+                logFailure(message, error);
+                return;
+            }
+            onChange(records);
+        },
+        [message](const std::exception &error) { logFailure(message, error); });
+}
+
+/// A write, delete or batch: skipped (completes at once) under the harness; failures as onFailure says.
+QFuture<void> guardedWrite(const std::function<QFuture<void>()> &write, OnFailure onFailure, const std::string &message,
+                           bool skipUnderHarness = true);
+
+// Value clean-up and diagnostics. A path names a value's place: "phases[0].name".
+
+/// A copy that the store accepts: empty keys dropped, keys starting with "__" prefixed with "f", NaN and
+/// infinite numbers replaced by 0.0, each with a warning.
+Json sanitizeForFirestore(const Json &value, const std::string &path = "");
+/// Reports every NaN or infinite number; changes nothing.
+void searchForInfinityInJson(const Json &value, const std::string &path = "");
+/// Prints NaN or infinite numbers and empty "id" texts to the debug console.
+void debugCheckForInvalidValues(const Json &value, const std::string &path = "");
+/// Prints the ten largest top-level fields of a map.
+void logFieldSizes(const Json &map);
+/// A map with text keys whose nested maps are converted too; anything else gives an empty map.
+Json deepCastMap(const Json &value);
+Json deepCastValue(const Json &value);
+/// Each list element becomes a list of texts (null becomes ""); any other element an empty list.
+std::optional<std::vector<std::vector<std::string>>> getListListStringFromListDynamic(const Json &value);
+
+} // namespace movara::firestore
