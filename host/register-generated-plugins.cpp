@@ -1,6 +1,6 @@
 #include "register-generated-plugins.h"
 
-#include "host/services/documents/documents-service.h"
+#include "host/services/documents/documents.service.h"
 #include "host/services/preferences/preferences.service.h"
 
 // The order is part of the contract with the App: services that read others at registration time rely on

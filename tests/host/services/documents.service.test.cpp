@@ -1,7 +1,7 @@
 #include "embedding/api-binary-messenger.h"
 #include "embedding/messenger-hub.h"
 #include "embedding/standard-method-codec.h"
-#include "host/services/documents/documents-service.h"
+#include "host/services/documents/documents.service.h"
 #include "sdk/document-database.h"
 #include "sdk/field-value.h"
 #include "support/event-loop.h"

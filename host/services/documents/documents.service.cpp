@@ -1,4 +1,4 @@
-#include "host/services/documents/documents-service.h"
+#include "host/services/documents/documents.service.h"
 
 #include "embedding/encodable-json.h"
 
