@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/json.h"
+#include "models/services/record-settings.h"
 #include "utils/preferences.interface.h"
 #include "utils/values.h"
 
@@ -84,8 +85,9 @@ namespace movara {
 
 /// The device preferences: every value has a default, loading replaces it with what the preferences
 /// store holds, and each setter writes its key back at once. Readers see a new value immediately; the
-/// store follows.
-class AppSettings : public QObject {
+/// store follows. Records reach the few they read through IRecordSettings, whose getters are the ones
+/// of the same names below.
+class AppSettings : public QObject, public IRecordSettings {
     Q_OBJECT
 public:
     explicit AppSettings(IPreferences &preferences, QObject *parent = nullptr);

@@ -22,9 +22,23 @@ std::string toString(AppBackend backend);
 /// "MOVARA": the value's own name.
 const char *editionName(MovaraAppId id);
 
+/// The edition a build runs as.
+struct Edition {
+    MovaraAppId id;
+    AppBackend backend;
+    bool isCoachingPlatform;
+};
+
 /// The edition globals: set first by the entry routine, read everywhere afterwards.
 class EditionGlobals {
 public:
+    EditionGlobals() = default;
+    /// The globals as the entry routine sets them, before anything reads them.
+    explicit EditionGlobals(const Edition &edition) : backend(edition.backend), isCoachingPlatform(edition.isCoachingPlatform)
+    {
+        movaraAppId.set(edition.id);
+    }
+
     /// Unset until the entry routine sets it; a second write fails.
     WriteOnce<MovaraAppId> movaraAppId{"movaraAppId"};
     AppBackend backend = AppBackend::firestore;
