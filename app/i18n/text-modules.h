@@ -1,0 +1,47 @@
+#pragma once
+
+#include "i18n/app-locale.h"
+#include "i18n/text-catalog.h"
+
+#include <QFuture>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+namespace movara {
+
+class TextTree;
+
+/// A locale's tree was built before its texts were loaded.
+class TextModuleNotLoaded : public std::logic_error {
+public:
+    explicit TextModuleNotLoaded(AppLocale locale);
+};
+
+/// Keeps the texts of the locales other than the base locale off the start-up path: they count as loaded
+/// only after an asynchronous load, done at most once per catalog and locale. The base locale needs none.
+class TextModules {
+public:
+    static TextModules &instance();
+
+    bool isLoaded(const TextCatalog &catalog, AppLocale locale) const;
+    /// Completes on a later turn of the event loop the first time; once loaded, at once.
+    QFuture<void> load(const TextCatalog &catalog, AppLocale locale);
+
+private:
+    using Key = std::pair<const TextCatalog *, AppLocale>;
+    std::set<Key> m_loaded;
+    std::map<Key, QFuture<void>> m_loading;
+};
+
+/// A new tree of the locale without waiting; fails with TextModuleNotLoaded for a locale whose texts have
+/// not been loaded yet.
+std::unique_ptr<TextTree> buildSync(AppLocale locale, const TextCatalog &catalog = textCatalog());
+
+/// A new tree of the locale, after loading its texts when they are not loaded yet.
+QFuture<std::shared_ptr<TextTree>> build(AppLocale locale, const TextCatalog &catalog = textCatalog());
+
+} // namespace movara
