@@ -73,15 +73,19 @@ QStringList TextFunction::parameters() const
     return names;
 }
 
+QVariant TextFunction::argument(const QVariantMap &args, const TextParam &param) const
+{
+    const auto it = args.find(QString::fromLatin1(param.name));
+    if (it == args.end())
+        throw MissingTextArgument(keyOf(), param.name);
+    return *it;
+}
+
 QStringList TextFunction::textArguments(const QVariantMap &args) const
 {
     QStringList texts;
-    for (const TextParam &param : m_tree->catalog().paramsOf(m_id)) {
-        const auto it = args.find(QString::fromLatin1(param.name));
-        if (it == args.end())
-            throw MissingTextArgument(keyOf(), param.name);
-        texts.append(argumentText(*it));
-    }
+    for (const TextParam &param : m_tree->catalog().paramsOf(m_id))
+        texts.append(argumentText(argument(args, param)));
     return texts;
 }
 
@@ -98,7 +102,7 @@ QString TextFunction::operator()(const QVariantMap &args) const
             if (param.type != TextParamType::count)
                 continue;
             bool isNumber = false;
-            const double count = args.value(QString::fromLatin1(param.name)).toDouble(&isNumber);
+            const double count = argument(args, param).toDouble(&isNumber);
             if (!isNumber)
                 throw MissingTextArgument(keyOf(), param.name);
             return m_tree->pluralOf(m_id, count, textArguments(args));
@@ -119,12 +123,8 @@ RichText TextFunction::rich(const QVariantMap &args) const
     if (kind() != TextKind::rich)
         return {TextSpan{(*this)(args), {}}};
     RichText spans;
-    for (const TextParam &param : m_tree->catalog().paramsOf(m_id)) {
-        const auto it = args.find(QString::fromLatin1(param.name));
-        if (it == args.end())
-            throw MissingTextArgument(keyOf(), param.name);
-        spans.append(argumentSpan(*it));
-    }
+    for (const TextParam &param : m_tree->catalog().paramsOf(m_id))
+        spans.append(argumentSpan(argument(args, param)));
     return m_tree->richOf(m_id, spans);
 }
 

@@ -37,6 +37,7 @@ public:
 
 private:
     QString keyOf() const;
+    QVariant argument(const QVariantMap &args, const TextParam &param) const;
     QStringList textArguments(const QVariantMap &args) const;
 
     const TextTree *m_tree;

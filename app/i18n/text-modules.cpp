@@ -27,18 +27,21 @@ QFuture<void> TextModules::load(const TextCatalog &catalog, AppLocale locale)
 {
     if (isLoaded(catalog, locale))
         return QtFuture::makeReadyFuture();
-    const Key key{&catalog, locale};
-    if (const auto it = m_loading.find(key); it != m_loading.end())
-        return it->second;
-
+    // Each caller gets a future of its own: a QFuture takes only one continuation.
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
-    QFuture<void> future = promise->future();
-    m_loading.emplace(key, future);
-    const auto finish = [this, key, promise]() {
+    const Key key{&catalog, locale};
+    auto &waiting = m_loading[key];
+    waiting.push_back(promise);
+    if (waiting.size() > 1)
+        return promise->future();
+
+    const auto finish = [this, key]() {
         m_loaded.insert(key);
+        const auto waiting = std::move(m_loading[key]);
         m_loading.erase(key);
-        promise->finish();
+        for (const auto &promise : waiting)
+            promise->finish();
     };
     // The texts are compiled in; what is deferred is their first use, so that selecting a locale never
     // builds its tree on the caller's stack.
@@ -46,22 +49,22 @@ QFuture<void> TextModules::load(const TextCatalog &catalog, AppLocale locale)
         QMetaObject::invokeMethod(QCoreApplication::instance(), finish, Qt::QueuedConnection);
     else
         finish();
-    return future;
+    return promise->future();
 }
 
-std::unique_ptr<TextTree> buildSync(AppLocale locale, const TextCatalog &catalog)
+std::unique_ptr<TextTree> buildSync(AppLocale locale, const TextCatalog &catalog, const TextModules &modules)
 {
-    if (!TextModules::instance().isLoaded(catalog, locale))
+    if (!modules.isLoaded(catalog, locale))
         throw TextModuleNotLoaded(locale);
     return catalog.makeRoot(catalog, locale);
 }
 
-QFuture<std::shared_ptr<TextTree>> build(AppLocale locale, const TextCatalog &catalog)
+QFuture<std::shared_ptr<TextTree>> build(AppLocale locale, const TextCatalog &catalog, TextModules &modules)
 {
     if (locale == kBaseLocale)
-        return QtFuture::makeReadyFuture(std::shared_ptr<TextTree>(buildSync(locale, catalog)));
-    return TextModules::instance().load(catalog, locale).then(QtFuture::Launch::Sync, [locale, &catalog]() {
-        return std::shared_ptr<TextTree>(buildSync(locale, catalog));
+        return QtFuture::makeReadyFuture(std::shared_ptr<TextTree>(buildSync(locale, catalog, modules)));
+    return modules.load(catalog, locale).then(QtFuture::Launch::Sync, [locale, &catalog, &modules]() {
+        return std::shared_ptr<TextTree>(buildSync(locale, catalog, modules));
     });
 }
 

@@ -4,12 +4,14 @@
 #include "i18n/text-catalog.h"
 
 #include <QFuture>
+#include <QPromise>
 
 #include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace movara {
 
@@ -26,6 +28,7 @@ public:
 class TextModules {
 public:
     static TextModules &instance();
+    TextModules() = default;
 
     bool isLoaded(const TextCatalog &catalog, AppLocale locale) const;
     /// Completes on a later turn of the event loop the first time; once loaded, at once.
@@ -34,14 +37,16 @@ public:
 private:
     using Key = std::pair<const TextCatalog *, AppLocale>;
     std::set<Key> m_loaded;
-    std::map<Key, QFuture<void>> m_loading;
+    std::map<Key, std::vector<std::shared_ptr<QPromise<void>>>> m_loading;
 };
 
 /// A new tree of the locale without waiting; fails with TextModuleNotLoaded for a locale whose texts have
 /// not been loaded yet.
-std::unique_ptr<TextTree> buildSync(AppLocale locale, const TextCatalog &catalog = textCatalog());
+std::unique_ptr<TextTree> buildSync(AppLocale locale, const TextCatalog &catalog = textCatalog(),
+                                    const TextModules &modules = TextModules::instance());
 
 /// A new tree of the locale, after loading its texts when they are not loaded yet.
-QFuture<std::shared_ptr<TextTree>> build(AppLocale locale, const TextCatalog &catalog = textCatalog());
+QFuture<std::shared_ptr<TextTree>> build(AppLocale locale, const TextCatalog &catalog = textCatalog(),
+                                         TextModules &modules = TextModules::instance());
 
 } // namespace movara

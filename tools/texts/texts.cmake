@@ -1,4 +1,8 @@
 # The text tree generator: one JSON data file per locale in, the typed C++ text tree out.
+# Debian's own Python, where there is one: a version-manager shim would start several times slower.
+if(NOT Python3_EXECUTABLE AND EXISTS /usr/bin/python3)
+    set(Python3_EXECUTABLE /usr/bin/python3 CACHE FILEPATH "Python for the build-time generators")
+endif()
 find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 set(MOVARA_TEXTS_GENERATOR ${CMAKE_CURRENT_LIST_DIR}/generate-texts.py)
 
