@@ -8,7 +8,7 @@
 namespace movara {
 
 AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &edition)
-    : editionGlobals(edition), documents(messenger), preferences(messenger), settings(preferences),
+    : editionGlobals(edition), documents(messenger), backend(messenger), preferences(messenger), settings(preferences),
       selectedBrightness(settings, platformBrightness), m_recordServices(forRecords(*this))
 {
     firestore::setDefaultDatabase(&documents);

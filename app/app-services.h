@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/backend-connection.h"
 #include "embedding/binary-messenger.h"
 #include "models/services/model-services.h"
 #include "sdk/document-database.h"
@@ -27,6 +28,8 @@ public:
     EditionConfig editionConfig;
     /// The default database of every document routine while the services live.
     DocumentDatabase documents;
+    /// The clients of the other back-end services, installed for the back-end routines while they live.
+    BackendConnection backend;
     PreferencesClient preferences;
     AppSettings settings;
     PlatformBrightness platformBrightness;

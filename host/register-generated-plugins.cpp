@@ -1,7 +1,11 @@
 #include "register-generated-plugins.h"
 
+#include "host/services/auth/auth.service.h"
 #include "host/services/documents/documents.service.h"
+#include "host/services/event-log/event-log.service.h"
+#include "host/services/functions/functions.service.h"
 #include "host/services/preferences/preferences.service.h"
+#include "host/services/remote-config/remote-config.service.h"
 
 // The order is part of the contract with the App: services that read others at registration time rely on
 // it. A null entry marks a service whose native side this desktop build does not provide, or whose key is
@@ -10,20 +14,20 @@ const std::array<NativeServiceRegistration, 39> kNativeServiceRegistrations{{
     {"amplitude_analytics", nullptr},
     {"audio_clips", nullptr},
     {"documents", &movara::host::DocumentsService::registerWith},
-    {"functions", nullptr},
+    {"functions", &movara::host::FunctionsService::registerWith},
     {"connectivity", nullptr},
     {"device_info", nullptr},
     {"media_processing", nullptr},
     {"file_picker", nullptr},
     {"file_dialogs", nullptr},
     {"generative_ai", nullptr},
-    {"analytics", nullptr},
+    {"analytics", &movara::host::EventLogService::registerAnalytics},
     {"app_check", nullptr},
-    {"auth", nullptr},
+    {"auth", &movara::host::AuthService::registerWith},
     {"core", nullptr},
-    {"crash_reporting", nullptr},
+    {"crash_reporting", &movara::host::EventLogService::registerCrashReporting},
     {"push_messaging", nullptr},
-    {"remote_config", nullptr},
+    {"remote_config", &movara::host::RemoteConfigService::registerWith},
     {"storage", nullptr},
     {"bluetooth", nullptr},
     {"local_notifications", nullptr},
@@ -33,7 +37,7 @@ const std::array<NativeServiceRegistration, 39> kNativeServiceRegistrations{{
     {"google_sign_in", nullptr},
     {"in_app_review", nullptr},
     {"package_info", nullptr},
-    {"posthog_analytics", nullptr},
+    {"posthog_analytics", &movara::host::EventLogService::registerSessionAnalytics},
     {"video_editing", nullptr},
     {"error_tracking", nullptr},
     {"share", nullptr},

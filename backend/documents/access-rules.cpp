@@ -17,6 +17,7 @@ AccessRules AccessRules::standard()
         rules.set(collection, owned);
     CollectionRule users = owned;
     users.ownerIsDocumentId = true;
+    users.serverOnlyFields = {"isAdmin"};
     rules.set("Users", users);
     const CollectionRule organization{.organizationIsDocumentId = true, .ownerFields = {"ownerId", "ownerUid"}};
     rules.set("Organizations", organization);
@@ -53,6 +54,23 @@ bool AccessRules::allows(const Caller &caller, const std::string &rootCollection
     }
     if (rule.organizationScoped && caller.organizationId)
         if (const Json *value = textField("organizationId"); value && *value == *caller.organizationId)
+            return true;
+    return false;
+}
+
+bool AccessRules::changesServerOnlyField(const std::string &rootCollection, const Json *before, const Json *after) const
+{
+    const auto found = m_rules.find(rootCollection);
+    if (found == m_rules.end())
+        return false;
+    const auto valueOf = [](const Json *data, const std::string &field) {
+        if (!data || !data->is_object())
+            return Json();
+        const auto it = data->find(field);
+        return it == data->end() ? Json() : *it;
+    };
+    for (const auto &field : found->second.serverOnlyFields)
+        if (valueOf(before, field) != valueOf(after, field))
             return true;
     return false;
 }

@@ -31,6 +31,8 @@ struct CollectionRule {
     std::vector<std::string> participantFields;
     /// The document's "organizationId" is the caller's organisation.
     bool organizationScoped = false;
+    /// Top-level fields that callers may not change; only the server sets them (administrator flags).
+    std::vector<std::string> serverOnlyFields;
 };
 
 /// The access rules of the store, one per top-level collection; deny by default.
@@ -40,6 +42,9 @@ public:
     static AccessRules standard();
 
     void set(const std::string &rootCollection, CollectionRule rule) { m_rules[rootCollection] = std::move(rule); }
+
+    /// Whether a caller's write from before to after changes a field that only the server may set.
+    bool changesServerOnlyField(const std::string &rootCollection, const Json *before, const Json *after) const;
 
     /// Whether the caller reaches a top-level document with this id and data (none while it does not exist).
     bool allows(const Caller &caller, const std::string &rootCollection, const std::string &rootId,

@@ -170,7 +170,16 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
 
 void DocumentStore::commit(const std::string &uid, const std::vector<DocumentWrite> &writes)
 {
-    const Caller caller = callerFor(uid);
+    commitWrites(callerFor(uid), writes);
+}
+
+void DocumentStore::commitAsServer(const std::vector<DocumentWrite> &writes)
+{
+    commitWrites(std::nullopt, writes);
+}
+
+void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std::vector<DocumentWrite> &writes)
+{
     std::vector<DocumentPath> paths;
     paths.reserve(writes.size());
     for (const auto &write : writes)
@@ -193,7 +202,8 @@ void DocumentStore::commit(const std::string &uid, const std::vector<DocumentWri
             const DocumentPath &path = paths[i];
             const std::optional<StoredDocument> existing = read(path.text());
             if (write.kind == DocumentWrite::Kind::remove) {
-                requireWriteAccess(caller, path, existing, nullptr);
+                if (caller)
+                    requireWriteAccess(*caller, path, existing, nullptr);
                 erase.reset();
                 erase.bind(path.text()).run();
                 continue;
@@ -206,7 +216,12 @@ void DocumentStore::commit(const std::string &uid, const std::vector<DocumentWri
             } else {
                 data = fieldValues::applySet(existing ? &existing->data : nullptr, write.data, write.merge, now);
             }
-            requireWriteAccess(caller, path, existing, &data);
+            if (caller) {
+                requireWriteAccess(*caller, path, existing, &data);
+                if (path.segments().size() == 2 &&
+                    m_rules.changesServerOnlyField(path.rootCollection(), existing ? &existing->data : nullptr, &data))
+                    denied(path.text());
+            }
             const DocumentPath parent = path.parent();
             upsert.reset();
             upsert.bindAll({path.text(), parent.text(), parent.id(), path.rootDocument(), path.rootCollection(),

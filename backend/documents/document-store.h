@@ -67,6 +67,8 @@ public:
     /// Creates a document with a generated id; returns its path.
     std::string add(const std::string &uid, const std::string &collectionPath, const Json &data);
     void commit(const std::string &uid, const std::vector<DocumentWrite> &writes);
+    /// A batch written with the server's rights: no access rules apply. For server functions only.
+    void commitAsServer(const std::vector<DocumentWrite> &writes);
 
     std::vector<StoredDocument> query(const std::string &uid, const DocumentQuery &query);
     int64_t count(const std::string &uid, const DocumentQuery &query);
@@ -91,6 +93,7 @@ private:
                                          int64_t *count);
     void requireWriteAccess(const Caller &caller, const DocumentPath &path, const std::optional<StoredDocument> &existing,
                             const Json *newData);
+    void commitWrites(const std::optional<Caller> &caller, const std::vector<DocumentWrite> &writes);
     void notify(const std::vector<DocumentPath> &changed);
     ListenerId addListener(const std::string &uid, std::unique_ptr<Listener> listener, ErrorCallback onError);
     bool evaluate(Listener &listener);

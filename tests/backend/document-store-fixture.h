@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend-error-code.h"
 #include "backend/backend-error.h"
 #include "backend/documents/document-store.h"
 
@@ -43,16 +44,7 @@ protected:
         return document ? document->data : Json();
     }
 
-    /// The code of the BackendError that the call throws, or "" when it does not throw.
-    static std::string errorCode(const std::function<void()> &call)
-    {
-        try {
-            call();
-        } catch (const BackendError &e) {
-            return e.code();
-        }
-        return "";
-    }
+    static std::string errorCode(const std::function<void()> &call) { return testing::errorCode(call); }
 
     /// Waits (up to five seconds) until another process has written the pair of documents once.
     bool waitUntilWritten()

@@ -7,20 +7,31 @@
 
 namespace movara::host {
 
-BackendHost::BackendHost(const QString &dataDir, QObject *parent) : QObject(parent), m_dataDir(dataDir)
+using backend::Account;
+using backend::BackendError;
+using backend::Json;
+
+BackendHost::BackendHost(const QString &dataDir, const QString &configDir, backend::PasswordHashing hashing,
+                         QObject *parent)
+    : QObject(parent), m_dataDir(dataDir), m_configDir(configDir.isEmpty() ? dataDir : configDir), m_hashing(hashing)
 {
 }
 
 BackendHost::~BackendHost()
 {
     // The stores belong to the worker's thread: close them there, before the worker is joined.
-    m_worker.post([this]() { m_documents.reset(); });
+    m_worker.post([this]() {
+        m_documents.reset();
+        m_accounts.reset();
+        m_functions.reset();
+    });
 }
 
 BackendHost &BackendHost::instance()
 {
-    static BackendHost *host =
-        new BackendHost(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), QCoreApplication::instance());
+    static BackendHost *host = new BackendHost(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                                               backend::PasswordHashing::interactive(), QCoreApplication::instance());
     return *host;
 }
 
@@ -36,6 +47,96 @@ backend::DocumentStore &BackendHost::documents()
         m_documents = std::make_unique<backend::DocumentStore>(QDir(m_dataDir).filePath("documents.sqlite").toStdString());
     }
     return *m_documents;
+}
+
+backend::AccountStore &BackendHost::accounts()
+{
+    if (!m_accounts) {
+        QDir().mkpath(m_dataDir);
+        m_accounts = std::make_unique<backend::AccountStore>(QDir(m_dataDir).filePath("accounts.sqlite").toStdString(),
+                                                             QDir(m_dataDir).filePath("outbox").toStdString(), m_hashing);
+    }
+    return *m_accounts;
+}
+
+backend::FunctionRegistry &BackendHost::functions()
+{
+    if (!m_functions) {
+        m_functions = std::make_unique<backend::FunctionRegistry>();
+        registerAccountFunctions(*m_functions);
+    }
+    return *m_functions;
+}
+
+std::optional<Account> BackendHost::signedInAccount()
+{
+    if (!m_signedIn)
+        m_signedIn = accounts().session();
+    return *m_signedIn;
+}
+
+std::string BackendHost::callerUid()
+{
+    const auto account = signedInAccount();
+    return account ? account->uid : std::string();
+}
+
+void BackendHost::setSignedInAccount(const std::optional<Account> &account)
+{
+    m_signedIn = account;
+    accounts().setSession(account ? std::optional<std::string>(account->uid) : std::nullopt);
+    postToMain([this, account]() {
+        auto listeners = m_authListeners;
+        for (const auto &weak : listeners)
+            if (auto listener = weak.lock())
+                (*listener)(account);
+    });
+}
+
+void BackendHost::setCurrentUid(const std::string &uid)
+{
+    postToWorker([this, uid]() {
+        m_signedIn = uid.empty() ? std::optional<Account>() : std::optional<Account>(Account{uid, ""});
+    });
+}
+
+BackendHost::AuthSubscription BackendHost::onAuthStateChanged(AuthListener listener)
+{
+    auto subscription = std::make_shared<AuthListener>(std::move(listener));
+    std::erase_if(m_authListeners, [](const auto &weak) { return weak.expired(); });
+    m_authListeners.push_back(subscription);
+    return subscription;
+}
+
+void BackendHost::registerAccountFunctions(backend::FunctionRegistry &registry)
+{
+    registry.add("requestEmailLink", [this](const Json &data, const std::string &) {
+        if (!data.is_object() || !data.contains("email") || !data["email"].is_string())
+            throw BackendError("invalid-argument", "an e-mail address is needed");
+        accounts().sendSignInLink(data["email"].get<std::string>());
+        return Json(true);
+    });
+    // An administrator continues as another user: the administrator's own password confirms the request,
+    // and only an account whose user document says it is an administrator gets a token.
+    registry.add("getToken", [this](const Json &data, const std::string &caller) -> Json {
+        if (caller.empty())
+            throw BackendError("unauthenticated", "sign in first");
+        if (!data.is_object() || !data.value("uid", Json()).is_string() || !data.value("password", Json()).is_string())
+            throw BackendError("invalid-argument", "a user id and a password are needed");
+        const auto user = documents().get(caller, "Users/" + caller);
+        const auto flag = user ? user->data.find("isAdmin") : Json::const_iterator();
+        const bool isAdmin = user && flag != user->data.end() && flag->is_boolean() && flag->get<bool>();
+        if (!isAdmin || !accounts().checkPassword(caller, data["password"].get<std::string>()))
+            return Json();
+        return accounts().createCustomToken(data["uid"].get<std::string>());
+    });
+    registry.add("deleteAccount", [this](const Json &, const std::string &caller) {
+        if (caller.empty())
+            throw BackendError("unauthenticated", "sign in first");
+        accounts().deleteAccount(caller);
+        setSignedInAccount(std::nullopt);
+        return Json(true);
+    });
 }
 
 } // namespace movara::host

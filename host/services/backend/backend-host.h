@@ -1,48 +1,77 @@
 #pragma once
 
+#include "backend/accounts/account-store.h"
 #include "backend/backend-error.h"
 #include "backend/documents/document-store.h"
+#include "backend/functions/function-registry.h"
 #include "backend/serial-worker.h"
+#include "embedding/method-channel.h"
+#include "embedding/plugin-registry.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace movara::host {
 
-/// The embedded back end as the host's services share it: its data folder, the worker thread that owns
-/// the stores, and the signed-in caller. Services call it on the interface thread; store work runs on the
-/// worker and its outcome comes back to the interface thread.
+/// Holds a service as its registrar's plugin, the service's one owner; the service's channels hold it
+/// weakly, so that nothing answers once the registrar has dropped it.
+struct SharedPlugin : embedding::Plugin {
+    explicit SharedPlugin(std::shared_ptr<void> service) : service(std::move(service)) {}
+    std::shared_ptr<void> service;
+};
+
+/// Sends the calls of a method channel to a service's handler while the service lives; the channel holds
+/// it weakly, so a service dropped by its registrar answers nothing more.
+template <typename S>
+void installMethodHandler(embedding::BinaryMessenger &messenger, const std::string &channel,
+                          const std::shared_ptr<S> &service,
+                          void (S::*handler)(const embedding::MethodCall &, const embedding::MethodResult &))
+{
+    std::weak_ptr<S> weak = service;
+    embedding::MethodChannel(messenger, channel)
+        .setMethodCallHandler([weak, handler](const embedding::MethodCall &call, const embedding::MethodResult &result) {
+            if (auto self = weak.lock())
+                ((*self).*handler)(call, result);
+        });
+}
+
+/// The embedded back end as the host's services share it: its data and configuration folders, the worker
+/// thread that owns the stores, and the signed-in account. Services call it on the interface thread; store
+/// work runs on the worker, in the order it was asked for, and its outcome comes back to the interface
+/// thread. The signed-in account belongs to the worker too, so every request runs as whoever was signed in
+/// when its turn came.
 class BackendHost : public QObject {
 public:
-    /// The user id that requests carry until an account is signed in: every user of this machine works as
-    /// this one local user.
-    static constexpr const char *kLocalUid = "local-user";
+    using AuthListener = std::function<void(const std::optional<backend::Account> &)>;
+    /// Keeps an auth-state listener attached while it lives.
+    using AuthSubscription = std::shared_ptr<AuthListener>;
 
-    explicit BackendHost(const QString &dataDir, QObject *parent = nullptr);
+    explicit BackendHost(const QString &dataDir, const QString &configDir = {},
+                         backend::PasswordHashing hashing = backend::PasswordHashing::interactive(),
+                         QObject *parent = nullptr);
     ~BackendHost() override;
 
-    /// The back end of this process, with its data under the user's data folder; lives as long as the
-    /// application object.
+    /// The back end of this process: data under the user's data folder, configuration under the user's
+    /// configuration folder; lives as long as the application object.
     static BackendHost &instance();
 
     const QString &dataDir() const { return m_dataDir; }
+    const QString &configDir() const { return m_configDir; }
 
-    const std::string &currentUid() const { return m_currentUid; }
-    void setCurrentUid(std::string uid) { m_currentUid = std::move(uid); }
-
-    /// Runs work with the document store on the worker; done or failed then runs on the interface thread.
-    /// A BackendError keeps its code; any other failure reaches failed as "internal".
+    /// Runs work on the worker; done or failed then runs on the interface thread. A BackendError keeps its
+    /// code; any other failure reaches failed as "internal".
     template <typename R>
-    void withDocuments(std::function<R(backend::DocumentStore &)> work, std::function<void(R)> done,
-                       std::function<void(const backend::BackendError &)> failed)
+    void run(std::function<R()> work, std::function<void(R)> done,
+             std::function<void(const backend::BackendError &)> failed)
     {
         postToWorker([this, work = std::move(work), done = std::move(done), failed = std::move(failed)]() mutable {
             try {
-                auto result = std::make_shared<R>(work(documents()));
+                auto result = std::make_shared<R>(work());
                 postToMain([done = std::move(done), result]() { done(std::move(*result)); });
             } catch (const backend::BackendError &e) {
                 postToMain([failed = std::move(failed), e]() { failed(e); });
@@ -57,13 +86,34 @@ public:
     /// Queues the task on the interface thread; it is dropped when this back end is gone by then.
     void postToMain(std::function<void()> task);
 
-    /// The document store; only on the worker.
+    // Worker thread only.
     backend::DocumentStore &documents();
+    backend::AccountStore &accounts();
+    backend::FunctionRegistry &functions();
+    /// The signed-in account's uid, "" when signed out; the session of the last run until someone signs in
+    /// or out.
+    std::string callerUid();
+    std::optional<backend::Account> signedInAccount();
+    /// Signs in (or out, with none), keeps the session for the next run and tells the auth listeners.
+    void setSignedInAccount(const std::optional<backend::Account> &account);
+
+    /// Interface thread: makes every later request run as this uid ("" signs out), without a session.
+    void setCurrentUid(const std::string &uid);
+    /// Interface thread: called with the account after each sign-in and sign-out.
+    AuthSubscription onAuthStateChanged(AuthListener listener);
 
 private:
+    void registerAccountFunctions(backend::FunctionRegistry &registry);
+
     QString m_dataDir;
-    std::string m_currentUid = kLocalUid;
+    QString m_configDir;
+    backend::PasswordHashing m_hashing;
+    std::vector<std::weak_ptr<AuthListener>> m_authListeners;
+    // Worker-owned state.
+    std::optional<std::optional<backend::Account>> m_signedIn;
     std::unique_ptr<backend::DocumentStore> m_documents;
+    std::unique_ptr<backend::AccountStore> m_accounts;
+    std::unique_ptr<backend::FunctionRegistry> m_functions;
     // Last, so that it is joined before the stores it runs on go away.
     backend::SerialWorker m_worker;
 };

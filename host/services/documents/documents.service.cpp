@@ -70,16 +70,12 @@ DocumentWrite writeOf(const Json &write)
 std::shared_ptr<DocumentsService> DocumentsService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     std::shared_ptr<DocumentsService> service(new DocumentsService(messenger, backend));
-    std::weak_ptr<DocumentsService> weak = service;
-    service->m_channel.setMethodCallHandler([weak](const embedding::MethodCall &call, const embedding::MethodResult &result) {
-        if (auto self = weak.lock())
-            self->handle(call, result);
-    });
+    installMethodHandler(messenger, kChannel, service, &DocumentsService::handle);
     return service;
 }
 
 DocumentsService::DocumentsService(embedding::BinaryMessenger &messenger, BackendHost &backend)
-    : m_messenger(messenger), m_backend(backend), m_channel(messenger, kChannel)
+    : m_messenger(messenger), m_backend(backend)
 {
 }
 
@@ -88,24 +84,18 @@ DocumentsService::~DocumentsService() = default;
 
 void DocumentsService::registerWith(embedding::PluginRegistrar &registrar)
 {
-    // The channels hold the service weakly, so the registrar's plugin is its one owner.
-    struct Holder : embedding::Plugin {
-        std::shared_ptr<DocumentsService> service;
-    };
-    auto holder = std::make_unique<Holder>();
-    holder->service = create(registrar.messenger(), BackendHost::instance());
-    registrar.addPlugin(std::move(holder));
+    registrar.addPlugin(std::make_unique<SharedPlugin>(create(registrar.messenger(), BackendHost::instance())));
 }
 
 void DocumentsService::handle(const embedding::MethodCall &call, const embedding::MethodResult &result)
 {
     const Json arguments = embedding::encodableToJson(call.arguments);
-    const std::string uid = m_backend.currentUid();
     // A reply goes out only while the service, and so its messenger, is still there.
     std::weak_ptr<DocumentsService> weak = weak_from_this();
-    const auto reply = [this, weak, result](std::function<Json(DocumentStore &)> work) {
-        m_backend.withDocuments<Json>(
-            std::move(work),
+    BackendHost &backend = m_backend;
+    const auto reply = [&backend, weak, result](std::function<Json(DocumentStore &, const std::string &)> work) {
+        backend.run<Json>(
+            [&backend, work = std::move(work)]() { return work(backend.documents(), backend.callerUid()); },
             [weak, result](Json value) {
                 if (weak.lock())
                     result.success(embedding::jsonToEncodable(value));
@@ -121,19 +111,19 @@ void DocumentsService::handle(const embedding::MethodCall &call, const embedding
         const std::string &method = call.method;
         if (method == "get") {
             const std::string path = textArgument(arguments, "path");
-            reply([uid, path](DocumentStore &store) { return snapshotOf(path, store.get(uid, path)); });
+            reply([path](DocumentStore &store, const std::string &uid) { return snapshotOf(path, store.get(uid, path)); });
         } else if (method == "set" || method == "update" || method == "delete") {
             Json write = arguments;
             write["type"] = method;
             const DocumentWrite single = writeOf(write);
-            reply([uid, single](DocumentStore &store) {
+            reply([single](DocumentStore &store, const std::string &uid) {
                 store.commit(uid, {single});
                 return Json();
             });
         } else if (method == "add") {
             const std::string collection = textArgument(arguments, "collection");
             const Json data = mapArgument(arguments, "data");
-            reply([uid, collection, data](DocumentStore &store) {
+            reply([collection, data](DocumentStore &store, const std::string &uid) {
                 const std::string path = store.add(uid, collection, data);
                 return Json{{"path", path}, {"id", path.substr(path.rfind('/') + 1)}};
             });
@@ -144,14 +134,14 @@ void DocumentsService::handle(const embedding::MethodCall &call, const embedding
                 throw BackendError("invalid-argument", "missing list argument writes");
             for (const Json &write : *list)
                 writes.push_back(writeOf(write));
-            reply([uid, writes](DocumentStore &store) {
+            reply([writes](DocumentStore &store, const std::string &uid) {
                 store.commit(uid, writes);
                 return Json();
             });
         } else if (method == "query" || method == "count") {
             const DocumentQuery query = DocumentQuery::fromJson(mapArgument(arguments, "query"));
             const bool count = method == "count";
-            reply([uid, query, count](DocumentStore &store) {
+            reply([query, count](DocumentStore &store, const std::string &uid) {
                 return count ? Json(store.count(uid, query)) : snapshotOf(store.query(uid, query));
             });
         } else if (method == "listen") {
@@ -194,7 +184,6 @@ void DocumentsService::startListener(int id, const Json &arguments, std::unique_
 {
     std::shared_ptr<embedding::EventSink> shared(std::move(sink));
     m_sinks[id] = shared;
-    const std::string uid = m_backend.currentUid();
     std::weak_ptr<DocumentsService> weak = weak_from_this();
     BackendHost &backend = m_backend;
     // Snapshots and errors cross to the interface thread, where the sink may only be used while the App
@@ -222,11 +211,12 @@ void DocumentsService::startListener(int id, const Json &arguments, std::unique_
             self->m_sinks.erase(sink);
         });
     };
-    m_backend.postToWorker([weak, id, uid, arguments, deliver, fail, &backend]() {
+    m_backend.postToWorker([weak, id, arguments, deliver, fail, &backend]() {
         auto self = weak.lock();
         if (!self)
             return;
         DocumentStore &store = backend.documents();
+        const std::string uid = backend.callerUid();
         try {
             DocumentStore::ListenerId listener = 0;
             if (const auto query = arguments.find("query"); query != arguments.end()) {

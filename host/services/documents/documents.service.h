@@ -38,7 +38,6 @@ private:
 
     embedding::BinaryMessenger &m_messenger;
     BackendHost &m_backend;
-    embedding::MethodChannel m_channel;
     int m_nextListener = 1;
     /// Interface thread: the sinks of running listeners.
     std::map<int, std::shared_ptr<embedding::EventSink>> m_sinks;

@@ -1,14 +1,6 @@
-#include "embedding/api-binary-messenger.h"
-#include "embedding/messenger-hub.h"
-#include "embedding/standard-method-codec.h"
-#include "host/services/documents/documents.service.h"
+#include "backend-services-fixture.h"
 #include "sdk/document-database.h"
 #include "sdk/field-value.h"
-#include "support/event-loop.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 using namespace movara;
 using movara::testing::waitFor;
@@ -17,40 +9,14 @@ using movara::testing::waitUntil;
 namespace {
 
 /// The App's document client over the real channels to the host's documents service, on a temporary store.
-class DocumentsServiceTest : public ::testing::Test {
+class DocumentsServiceTest : public movara::testing::BackendServicesTest {
 protected:
-    QTemporaryDir dir;
-    embedding::MessengerHub hub;
-    embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
-    host::BackendHost backend{dir.path()};
-    std::shared_ptr<host::DocumentsService> service = host::DocumentsService::create(hub.hostMessenger(), backend);
     DocumentDatabase db{appMessenger};
 
     void SetUp() override
     {
         backend.setCurrentUid("alice");
         settle(db.doc("Users/alice").set({{"organizationId", "org1"}}));
-    }
-
-    template <typename T> T settle(QFuture<T> future)
-    {
-        EXPECT_TRUE(waitFor(future));
-        if constexpr (std::is_void_v<T>)
-            future.waitForFinished();
-        else
-            return future.result();
-    }
-
-    /// The code the future failed with, or "" when it succeeded.
-    template <typename T> std::string failureCode(QFuture<T> future)
-    {
-        EXPECT_TRUE(waitFor(future));
-        try {
-            future.waitForFinished();
-        } catch (const embedding::PlatformException &e) {
-            return e.code();
-        }
-        return "";
     }
 };
 

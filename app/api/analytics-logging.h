@@ -1,0 +1,67 @@
+#pragma once
+
+#include "models/json.h"
+#include "utils/logging.h"
+
+#include <QDateTime>
+#include <QFuture>
+
+#include <optional>
+#include <string>
+
+// The one place that talks to the analytics and crash-reporting services for events: logEvent fans an
+// event out to each of them in a fixed order, each call guarded on its own, so a failing service never
+// disturbs the app.
+namespace movara::analytics {
+
+/// Product analytics (when present), hosted analytics (waited for), session analytics (when present),
+/// then the crash log. Completes once the hosted analytics service has the event.
+QFuture<void> logEvent(const std::string &name, const Json &properties = Json::object());
+
+void logPersonalProgramCreated();
+void logPersonalProgramUpdated();
+void logPersonalProgramSaved();
+void logSavedRoutine(const std::string &routineId, const std::string &routineName);
+void logStartedQuestionnaire();
+void logStartedWorkoutGeneration();
+/// Nothing when the page name is none.
+void logQuestionnairePageShown(const std::optional<std::string> &pageName);
+void logQuestionnairePageAnswer(const std::optional<std::string> &pageName);
+void logFinishedQuestionnaire(const Json &answers);
+void logEmailSubmitted();
+void logPresentLandingPage();
+void logReviewDialogPresented(const Json &properties);
+void logReviewDialogNotPresented(const Json &properties);
+
+QFuture<void> logUserSignup(const std::string &signUpMethod);
+QFuture<void> logUserLoggedIn();
+
+/// None clears the hosted analytics user and touches nothing else.
+void setAnalyticsUserId(const std::optional<std::string> &userId, const std::optional<std::string> &email);
+void setAnalyticsUserProperty(const std::string &name, const std::optional<std::string> &userId,
+                              const std::optional<std::string> &value);
+/// appIdName is the edition value's name (the text after "MovaraAppId.").
+QFuture<void> setAnalyticsDefaultParameters(const std::string &appIdName);
+void setAnalyticsDebugging(bool enabled);
+
+QFuture<void> reportCaughtException(const std::string &message, const std::string &error,
+                                    const std::string &stackTrace, bool fatal);
+void logCrashlyticsEvent();
+
+/// Waits for the future and logs how long it took; a failure is logged and rethrown.
+template <typename T> QFuture<T> measuredFuture(QFuture<T> future, const std::string &label)
+{
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    const auto took = [start]() { return std::to_string(QDateTime::currentMSecsSinceEpoch() - start); };
+    return future
+        .then([label, took](T value) {
+            log().info("FUTURE " + label + " TOOK " + took() + " MS");
+            return value;
+        })
+        .onFailed([label](const std::exception &error) -> T {
+            log().warning("FUTURE " + label + " FAILED " + error.what());
+            throw;
+        });
+}
+
+} // namespace movara::analytics

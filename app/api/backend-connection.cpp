@@ -1,0 +1,25 @@
+#include "api/backend-connection.h"
+
+namespace movara {
+
+BackendConnection::BackendConnection(embedding::BinaryMessenger &messenger)
+    : m_auth(messenger), m_functions(messenger), m_remoteConfig(messenger),
+      m_productAnalytics(messenger, "movara/product_analytics"), m_hostedAnalytics(messenger, "movara/analytics"),
+      m_sessionAnalytics(messenger, "movara/session_analytics"), m_crashReporting(messenger, "movara/crash_reporting")
+{
+    BackendClients &clients = backendClients();
+    clients.auth = &m_auth;
+    clients.functions = &m_functions;
+    clients.remoteConfig = &m_remoteConfig;
+    clients.productAnalytics = &m_productAnalytics;
+    clients.hostedAnalytics = &m_hostedAnalytics;
+    clients.sessionAnalytics = &m_sessionAnalytics;
+    clients.crashReporting = &m_crashReporting;
+}
+
+BackendConnection::~BackendConnection()
+{
+    backendClients() = BackendClients{};
+}
+
+} // namespace movara

@@ -1,0 +1,47 @@
+#include "sdk/functions-client.h"
+
+#include "embedding/standard-method-codec.h"
+
+#include <QCoreApplication>
+#include <QPromise>
+#include <QTimer>
+
+namespace movara {
+
+QFuture<Json> FunctionsClient::call(const std::string &name, const Json &data,
+                                    std::optional<std::chrono::milliseconds> timeout) const
+{
+    // Whichever comes first, the answer or the time-out, settles the call; the other is dropped.
+    struct Pending {
+        QPromise<Json> promise;
+        bool settled = false;
+        void settle(const std::function<void(QPromise<Json> &)> &with)
+        {
+            if (settled)
+                return;
+            settled = true;
+            with(promise);
+            promise.finish();
+        }
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->promise.start();
+    QFuture<Json> future = pending->promise.future();
+    QTimer::singleShot(timeout.value_or(kDefaultTimeout), QCoreApplication::instance(), [pending, name]() {
+        pending->settle([&name](QPromise<Json> &promise) {
+            promise.setException(std::make_exception_ptr(
+                embedding::PlatformException("deadline-exceeded", "The call of " + name + " timed out.")));
+        });
+    });
+    m_channel.call("call", Json{{"name", name}, {"data", data}})
+        .then([pending](const Json &result) {
+            pending->settle([&result](QPromise<Json> &promise) { promise.addResult(result); });
+        })
+        .onFailed([pending](const std::exception &) {
+            const std::exception_ptr error = std::current_exception();
+            pending->settle([error](QPromise<Json> &promise) { promise.setException(error); });
+        });
+    return future;
+}
+
+} // namespace movara

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sdk/service-channel.h"
+
+#include <QFuture>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace movara {
+
+/// The App's client of the server functions: one call by name with JSON data, answered with the
+/// function's JSON result. A failure keeps the function's code ("unavailable", "not-found",
+/// "failed-precondition", "internal", ...); a call that outlasts its time-out fails with
+/// "deadline-exceeded".
+class FunctionsClient {
+public:
+    static constexpr const char *kChannel = "movara/functions";
+    /// The time-out of calls made without one.
+    static constexpr std::chrono::milliseconds kDefaultTimeout{70'000};
+
+    explicit FunctionsClient(embedding::BinaryMessenger &messenger) : m_channel(messenger, kChannel) {}
+
+    QFuture<Json> call(const std::string &name, const Json &data = Json(),
+                       std::optional<std::chrono::milliseconds> timeout = std::nullopt) const;
+
+private:
+    ServiceChannel m_channel;
+};
+
+} // namespace movara

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "backend/sqlite-database.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace movara::backend {
+
+/// The signed-in account as the auth state reports it.
+struct Account {
+    std::string uid;
+    std::string email;
+};
+
+/// How hard password hashing works: Argon2id's operations and memory. Tests use the minimum.
+struct PasswordHashing {
+    unsigned long long opsLimit;
+    size_t memLimit;
+    static PasswordHashing interactive();
+    static PasswordHashing minimum();
+};
+
+/// Local accounts with e-mail and password, e-mail links, password resets and custom tokens, in one
+/// SQLite database. Passwords are stored only as Argon2id hashes; tokens are random, single-use, bounded
+/// in time and stored only as their SHA-256. An unknown e-mail and a wrong password fail alike, and
+/// repeated failures for one address are held back. Mail goes to files in an outbox folder.
+///
+/// Not thread-safe: the back end's worker owns it.
+class AccountStore {
+public:
+    using Clock = std::function<int64_t()>;
+
+    static constexpr int kMaxFailedAttempts = 5;
+    static constexpr int64_t kAttemptWindowMs = 15 * 60 * 1000;
+    static constexpr int64_t kActionCodeLifetimeMs = 60 * 60 * 1000;
+    static constexpr size_t kMinPasswordLength = 6;
+
+    AccountStore(const std::string &fileName, std::filesystem::path outbox, PasswordHashing hashing, Clock clock = {});
+
+    /// Creates an account; fails with "invalid-email", "weak-password" or "email-already-in-use".
+    Account signUp(const std::string &email, const std::string &password);
+    /// Fails with "invalid-credential" for an unknown address and a wrong password alike, and with
+    /// "too-many-requests" after too many failures for the address.
+    Account signIn(const std::string &email, const std::string &password);
+    /// Whether the password is the account's; used where a signed-in user confirms who they are.
+    bool checkPassword(const std::string &uid, const std::string &password);
+
+    /// Mails a reset link; an unknown address gets no mail and the same answer.
+    void sendPasswordReset(const std::string &email);
+    void confirmPasswordReset(const std::string &code, const std::string &newPassword);
+    /// Mails a sign-in link; signing in with it creates the account when there is none.
+    void sendSignInLink(const std::string &email);
+    Account signInWithEmailLink(const std::string &email, const std::string &code);
+    /// A token with which the account signs in once; the account must exist.
+    std::string createCustomToken(const std::string &uid);
+    Account signInWithCustomToken(const std::string &token);
+    void deleteAccount(const std::string &uid);
+
+    std::optional<Account> account(const std::string &uid);
+    /// The account that stays signed in between runs; none when signed out.
+    std::optional<Account> session();
+    void setSession(const std::optional<std::string> &uid);
+
+    const std::filesystem::path &outbox() const { return m_outbox; }
+
+private:
+    std::optional<Account> accountByEmail(const std::string &email);
+    std::string issueCode(const std::string &kind, const std::string &subject);
+    /// The subject of a valid code of that kind, which is used up; fails otherwise.
+    std::string redeemCode(const std::string &kind, const std::string &code);
+    std::string hashPassword(const std::string &password);
+    void writeMail(const std::string &to, const std::string &subject, const std::string &body);
+
+    SqliteDatabase m_db;
+    std::filesystem::path m_outbox;
+    PasswordHashing m_hashing;
+    Clock m_clock;
+};
+
+} // namespace movara::backend

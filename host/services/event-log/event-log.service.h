@@ -1,0 +1,34 @@
+#pragma once
+
+#include "embedding/method-channel.h"
+#include "embedding/plugin-registry.h"
+#include "host/services/backend/backend-host.h"
+
+#include <memory>
+#include <string>
+
+namespace movara::host {
+
+/// A local stand-in for an outside analytics or crash-reporting service: every call on its channel (an
+/// event, a user id, a property, a crash log line, a recorded error) is appended as one JSON line
+/// {"time", "method", "arguments"} to a file under the back end's "events" folder. Nothing leaves the
+/// machine.
+class EventLogService : public std::enable_shared_from_this<EventLogService> {
+public:
+    static std::shared_ptr<EventLogService> create(embedding::BinaryMessenger &messenger, BackendHost &backend,
+                                                   const std::string &channel, const std::string &fileName);
+
+    /// Registration entries: hosted and product analytics, session analytics, crash reporting.
+    static void registerAnalytics(embedding::PluginRegistrar &registrar);
+    static void registerSessionAnalytics(embedding::PluginRegistrar &registrar);
+    static void registerCrashReporting(embedding::PluginRegistrar &registrar);
+
+private:
+    EventLogService(BackendHost &backend, std::string fileName) : m_backend(backend), m_fileName(std::move(fileName)) {}
+    void handle(const embedding::MethodCall &call, const embedding::MethodResult &result);
+
+    BackendHost &m_backend;
+    std::string m_fileName;
+};
+
+} // namespace movara::host

@@ -1,0 +1,181 @@
+#include "host/services/remote-config/remote-config.service.h"
+
+#include "embedding/encodable-json.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <fstream>
+
+namespace movara::host {
+
+using backend::BackendError;
+using backend::Json;
+
+namespace {
+
+int64_t nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+} // namespace
+
+std::shared_ptr<RemoteConfigService> RemoteConfigService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
+{
+    std::shared_ptr<RemoteConfigService> service(new RemoteConfigService(backend));
+    installMethodHandler(messenger, kChannel, service, &RemoteConfigService::handle);
+    std::weak_ptr<RemoteConfigService> weak = service;
+    embedding::EventChannel(messenger, kUpdatesChannel)
+        .setStreamHandler(embedding::StreamHandler{
+            [weak](const embedding::EncodableValue &, std::unique_ptr<embedding::EventSink> sink)
+                -> std::optional<embedding::StreamHandler::Error> {
+                if (auto self = weak.lock())
+                    self->m_updatesSink = std::move(sink);
+                return std::nullopt;
+            },
+            [weak](const embedding::EncodableValue &) -> std::optional<embedding::StreamHandler::Error> {
+                if (auto self = weak.lock())
+                    self->m_updatesSink.reset();
+                return std::nullopt;
+            }});
+    service->watch();
+    return service;
+}
+
+RemoteConfigService::RemoteConfigService(BackendHost &backend)
+    : m_backend(backend), m_filePath(QDir(backend.configDir()).filePath(kFileName))
+{
+}
+
+void RemoteConfigService::registerWith(embedding::PluginRegistrar &registrar)
+{
+    registrar.addPlugin(std::make_unique<SharedPlugin>(create(registrar.messenger(), BackendHost::instance())));
+}
+
+void RemoteConfigService::watch()
+{
+    // The folder is watched too, so that a file created or replaced later is seen.
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    m_watcher.addPath(QFileInfo(m_filePath).absolutePath());
+    if (QFileInfo::exists(m_filePath))
+        m_watcher.addPath(m_filePath);
+    std::weak_ptr<RemoteConfigService> weak = weak_from_this();
+    const auto changed = [weak]() {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        if (QFileInfo::exists(self->m_filePath) && !self->m_watcher.files().contains(self->m_filePath))
+            self->m_watcher.addPath(self->m_filePath);
+        self->readFile([weak](std::optional<Values> values) {
+            auto self = weak.lock();
+            if (!self || !values || *values == self->m_fetched)
+                return;
+            Json updatedKeys = Json::array();
+            for (const auto &[key, value] : *values)
+                if (!self->m_fetched.contains(key) || self->m_fetched.at(key) != value)
+                    updatedKeys.push_back(key);
+            self->m_fetched = std::move(*values);
+            self->m_lastFetchTime = nowMs();
+            self->m_lastFetchStatus = "success";
+            if (self->m_updatesSink)
+                self->m_updatesSink->success(embedding::jsonToEncodable(Json{{"updatedKeys", updatedKeys}}));
+        });
+    };
+    QObject::connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_watcher, changed);
+    QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_watcher, changed);
+}
+
+void RemoteConfigService::readFile(std::function<void(std::optional<Values>)> done)
+{
+    const auto onFailure = [done](const BackendError &) { done(std::nullopt); };
+    m_backend.run<std::optional<Values>>(
+        [path = m_filePath.toStdString()]() -> std::optional<Values> {
+            std::ifstream in(path, std::ios::binary);
+            if (!in)
+                return std::nullopt;
+            const Json json = Json::parse(in, nullptr, false);
+            if (!json.is_object())
+                return std::nullopt;
+            Values values;
+            for (const auto &[key, value] : json.items())
+                values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+            return values;
+        },
+        done, onFailure);
+}
+
+bool RemoteConfigService::activate()
+{
+    const bool changed = m_fetched != m_active;
+    m_active = m_fetched;
+    return changed;
+}
+
+void RemoteConfigService::handle(const embedding::MethodCall &call, const embedding::MethodResult &result)
+{
+    const Json arguments = embedding::encodableToJson(call.arguments);
+    const std::string &method = call.method;
+    if (method == "setConfigSettings") {
+        m_fetchTimeoutMs = arguments.value("fetchTimeoutMs", m_fetchTimeoutMs);
+        m_minimumFetchIntervalMs = arguments.value("minimumFetchIntervalMs", m_minimumFetchIntervalMs);
+        result.success();
+    } else if (method == "setDefaults") {
+        m_defaults.clear();
+        if (const auto defaults = arguments.find("defaults"); defaults != arguments.end() && defaults->is_object())
+            for (const auto &[key, value] : defaults->items())
+                m_defaults[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        result.success();
+    } else if (method == "fetchAndActivate") {
+        if (m_lastFetchTime && nowMs() - *m_lastFetchTime < m_minimumFetchIntervalMs) {
+            // Within the minimum interval the values fetched last time stand in for a new fetch.
+            result.success(activate());
+            return;
+        }
+        auto answered = std::make_shared<bool>(false);
+        std::weak_ptr<RemoteConfigService> weak = weak_from_this();
+        QTimer::singleShot(std::chrono::milliseconds(m_fetchTimeoutMs), &m_watcher, [weak, answered, result]() {
+            if (*answered)
+                return;
+            *answered = true;
+            if (auto self = weak.lock())
+                self->m_lastFetchStatus = "failure";
+            result.error("deadline-exceeded", "The remote configuration fetch timed out.");
+        });
+        readFile([weak, answered, result](std::optional<Values> values) {
+            auto self = weak.lock();
+            if (!self || *answered)
+                return;
+            *answered = true;
+            if (!values) {
+                self->m_lastFetchStatus = "failure";
+                result.error("unavailable", "No remote configuration could be read from " +
+                                                self->m_filePath.toStdString());
+                return;
+            }
+            self->m_fetched = std::move(*values);
+            self->m_lastFetchTime = nowMs();
+            self->m_lastFetchStatus = "success";
+            result.success(self->activate());
+        });
+    } else if (method == "activate") {
+        result.success(activate());
+    } else if (method == "getValue") {
+        const std::string key = arguments.value("key", "");
+        if (const auto active = m_active.find(key); active != m_active.end())
+            result.success(embedding::jsonToEncodable(Json{{"value", active->second}, {"source", "remote"}}));
+        else if (const auto fallback = m_defaults.find(key); fallback != m_defaults.end())
+            result.success(embedding::jsonToEncodable(Json{{"value", fallback->second}, {"source", "default"}}));
+        else
+            result.success(embedding::jsonToEncodable(Json{{"value", ""}, {"source", "static"}}));
+    } else if (method == "getInfo") {
+        result.success(embedding::jsonToEncodable(
+            Json{{"lastFetchStatus", m_lastFetchStatus}, {"lastFetchTime", m_lastFetchTime ? Json(*m_lastFetchTime) : Json()}}));
+    } else {
+        result.notImplemented();
+    }
+}
+
+} // namespace movara::host

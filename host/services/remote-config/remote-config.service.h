@@ -1,0 +1,58 @@
+#pragma once
+
+#include "embedding/event-channel.h"
+#include "embedding/method-channel.h"
+#include "embedding/plugin-registry.h"
+#include "host/services/backend/backend-host.h"
+
+#include <QFileSystemWatcher>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace movara::host {
+
+/// Remote configuration from a JSON file of text values ("remote-config.json" in the user's configuration
+/// folder) in place of the hosted service. Fetching reads the file, at most once per minimum fetch
+/// interval and within the fetch time-out; activating makes the fetched values the ones the App reads.
+/// A change of the file is announced on "movara/remote_config/updates".
+///
+/// Method channel "movara/remote_config": "setConfigSettings" {fetchTimeoutMs, minimumFetchIntervalMs},
+/// "setDefaults" {defaults}, "fetchAndActivate" (true when new values became active), "activate",
+/// "getValue" {key} -> {value, source: "default" | "remote" | "static"}, "getInfo" -> {lastFetchStatus,
+/// lastFetchTime}.
+class RemoteConfigService : public std::enable_shared_from_this<RemoteConfigService> {
+public:
+    static constexpr const char *kChannel = "movara/remote_config";
+    static constexpr const char *kUpdatesChannel = "movara/remote_config/updates";
+    static constexpr const char *kFileName = "remote-config.json";
+
+    static std::shared_ptr<RemoteConfigService> create(embedding::BinaryMessenger &messenger, BackendHost &backend);
+    static void registerWith(embedding::PluginRegistrar &registrar);
+
+private:
+    using Values = std::map<std::string, std::string>;
+
+    explicit RemoteConfigService(BackendHost &backend);
+    void handle(const embedding::MethodCall &call, const embedding::MethodResult &result);
+    /// Reads the file on the worker; done gets the values or none when there is no valid file.
+    void readFile(std::function<void(std::optional<Values>)> done);
+    bool activate();
+    void watch();
+
+    BackendHost &m_backend;
+    QString m_filePath;
+    int64_t m_fetchTimeoutMs = 60'000;
+    int64_t m_minimumFetchIntervalMs = 12 * 60 * 60 * 1000;
+    Values m_defaults;
+    Values m_fetched;
+    Values m_active;
+    std::optional<int64_t> m_lastFetchTime;
+    std::string m_lastFetchStatus = "noFetchYet";
+    std::shared_ptr<embedding::EventSink> m_updatesSink;
+    QFileSystemWatcher m_watcher;
+};
+
+} // namespace movara::host

@@ -1,0 +1,79 @@
+#include "backend-services-fixture.h"
+
+#include "sdk/auth-client.h"
+#include "sdk/document-database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace movara;
+using movara::testing::BackendServicesTest;
+using movara::testing::waitUntil;
+
+namespace {
+
+class AuthServiceTest : public BackendServicesTest {
+protected:
+    AuthClient client{appMessenger};
+    DocumentDatabase db{appMessenger};
+
+    /// The code of the newest mail in the outbox.
+    std::string lastMailCode() const
+    {
+        QDir outbox(dir.filePath("outbox"));
+        const auto files = outbox.entryList(QDir::Files, QDir::Name);
+        if (files.isEmpty())
+            return "";
+        QFile mail(outbox.filePath(files.last()));
+        mail.open(QIODevice::ReadOnly);
+        return QRegularExpression("oobCode=([0-9a-f]+)").match(QString::fromUtf8(mail.readAll())).captured(1).toStdString();
+    }
+};
+
+TEST_F(AuthServiceTest, TheSignedInAccountIsTheCallerOfEveryLaterRequest)
+{
+    std::vector<std::optional<AuthUser>> states;
+    auto stream = client.authStateChanges([&](const std::optional<AuthUser> &user) { states.push_back(user); });
+    ASSERT_TRUE(waitUntil([&] { return states.size() == 1; }));
+    EXPECT_FALSE(states[0]) << "nobody is signed in at first";
+    EXPECT_EQ(failureCode(db.doc("Users/anyone").get()), "unauthenticated");
+
+    const AuthUser ann = settle(client.signUp("ann@example.com", "secret1"));
+    ASSERT_TRUE(waitUntil([&] { return states.size() == 2; }));
+    EXPECT_EQ(states[1]->uid, ann.uid);
+    settle(db.doc("Users/" + ann.uid).set({{"name", "Ann"}}));
+
+    settle(client.signOut());
+    ASSERT_TRUE(waitUntil([&] { return states.size() == 3; }));
+    EXPECT_FALSE(states[2]);
+    EXPECT_EQ(failureCode(db.doc("Users/" + ann.uid).get()), "unauthenticated");
+
+    EXPECT_EQ(failureCode(client.signIn("ann@example.com", "wrong!")), "invalid-credential");
+    EXPECT_EQ(failureCode(client.signIn("nobody@example.com", "secret1")), "invalid-credential");
+    EXPECT_EQ(settle(client.signIn("ANN@example.com", "secret1")).uid, ann.uid);
+    EXPECT_EQ(settle(db.doc("Users/" + ann.uid).get()).data["name"], "Ann");
+    EXPECT_EQ(settle(client.currentUser())->email, "ann@example.com");
+}
+
+TEST_F(AuthServiceTest, ResetAndLinkCodesTravelByTheOutbox)
+{
+    settle(client.signUp("ann@example.com", "secret1"));
+    settle(client.sendPasswordResetEmail("ann@example.com"));
+    const std::string reset = lastMailCode();
+    ASSERT_FALSE(reset.empty());
+    settle(client.confirmPasswordReset(reset, "newsecret"));
+    EXPECT_EQ(failureCode(client.confirmPasswordReset(reset, "again123")), "invalid-action-code");
+    EXPECT_EQ(failureCode(client.signIn("ann@example.com", "newsecret")), "");
+    EXPECT_EQ(failureCode(client.sendPasswordResetEmail("not an address")), "invalid-email");
+
+    settle(client.sendSignInLinkToEmail("bob@example.com"));
+    const AuthUser bob = settle(client.signInWithEmailLink("bob@example.com", lastMailCode()));
+    EXPECT_EQ(bob.email, "bob@example.com");
+
+    for (auto provider : {&AuthClient::signInWithGoogle, &AuthClient::signInWithApple})
+        EXPECT_EQ(failureCode((client.*provider)()), "operation-not-allowed");
+    EXPECT_EQ(settle(client.currentUser())->uid, bob.uid) << "a refused provider leaves the account signed in";
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "embedding/api-binary-messenger.h"
+#include "embedding/messenger-hub.h"
+#include "embedding/standard-method-codec.h"
+#include "host/services/auth/auth.service.h"
+#include "host/services/documents/documents.service.h"
+#include "host/services/functions/functions.service.h"
+#include "host/services/remote-config/remote-config.service.h"
+#include "support/event-loop.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace movara::testing {
+
+/// The host's back-end services on a temporary folder, joined to an App messenger the way the program
+/// joins them, with the cheapest password hashing.
+class BackendServicesTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    embedding::MessengerHub hub;
+    embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
+    host::BackendHost backend{dir.path(), dir.filePath("config"), backend::PasswordHashing::minimum()};
+    std::shared_ptr<host::DocumentsService> documents = host::DocumentsService::create(hub.hostMessenger(), backend);
+    std::shared_ptr<host::AuthService> auth = host::AuthService::create(hub.hostMessenger(), backend);
+    std::shared_ptr<host::FunctionsService> functions = host::FunctionsService::create(hub.hostMessenger(), backend);
+
+    template <typename T> T settle(QFuture<T> future)
+    {
+        EXPECT_TRUE(waitFor(future));
+        if constexpr (std::is_void_v<T>)
+            future.waitForFinished();
+        else
+            return future.result();
+    }
+
+    /// The code the future failed with, or "" when it succeeded.
+    template <typename T> std::string failureCode(QFuture<T> future)
+    {
+        EXPECT_TRUE(waitFor(future));
+        try {
+            future.waitForFinished();
+        } catch (const embedding::PlatformException &e) {
+            return e.code();
+        }
+        return "";
+    }
+};
+
+} // namespace movara::testing

@@ -1,0 +1,71 @@
+#include "backend-services-fixture.h"
+
+#include "sdk/remote-config-client.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace movara;
+using movara::testing::BackendServicesTest;
+using movara::testing::waitUntil;
+
+namespace {
+
+class RemoteConfigServiceTest : public BackendServicesTest {
+protected:
+    std::shared_ptr<host::RemoteConfigService> service = host::RemoteConfigService::create(hub.hostMessenger(), backend);
+    RemoteConfigClient client{appMessenger};
+
+    void writeFile(const QByteArray &json)
+    {
+        QFile file(QDir(dir.filePath("config")).filePath(host::RemoteConfigService::kFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(json);
+    }
+
+    std::pair<std::string, std::string> valueOf(const std::string &key)
+    {
+        const RemoteConfigValue value = settle(client.getValue(key));
+        return {value.value, value.source};
+    }
+};
+
+using Value = std::pair<std::string, std::string>;
+
+TEST_F(RemoteConfigServiceTest, FetchesTheFileOncePerIntervalAndFallsBackToDefaults)
+{
+    settle(client.setConfigSettings(10'000, 3'600'000));
+    settle(client.setDefaults({{"allow_ai_assistant", "coach"}, {"allow_workout_assistant", "user"}}));
+    EXPECT_EQ(failureCode(client.fetchAndActivate()), "unavailable") << "no file is like no network";
+    EXPECT_EQ(valueOf("allow_ai_assistant"), (Value{"coach", "default"}));
+    EXPECT_EQ(settle(client.getInfo()).lastFetchStatus, "failure");
+
+    writeFile(R"({"allow_ai_assistant": "user", "allow_workout_assistant": ""})");
+    EXPECT_TRUE(settle(client.fetchAndActivate()));
+    EXPECT_EQ(valueOf("allow_ai_assistant"), (Value{"user", "remote"}));
+    EXPECT_EQ(valueOf("allow_workout_assistant"), (Value{"", "remote"}));
+    EXPECT_EQ(valueOf("unknown"), (Value{"", "static"}));
+    EXPECT_EQ(settle(client.getInfo()).lastFetchStatus, "success");
+
+    writeFile(R"({"allow_ai_assistant": "none"})");
+    EXPECT_FALSE(settle(client.fetchAndActivate())) << "within the minimum interval the last fetch stands";
+    EXPECT_EQ(valueOf("allow_ai_assistant"), (Value{"user", "remote"}));
+}
+
+TEST_F(RemoteConfigServiceTest, AnnouncesAChangedFileAndActivatesItOnRequest)
+{
+    writeFile(R"({"allow_ai_assistant": "coach"})");
+    EXPECT_TRUE(settle(client.fetchAndActivate()));
+    std::vector<std::vector<std::string>> updates;
+    auto listener = client.onConfigUpdated([&](const std::vector<std::string> &keys) { updates.push_back(keys); });
+    movara::testing::drainEvents();
+
+    writeFile(R"({"allow_ai_assistant": "user", "allow_routine_ai_assistant": "user"})");
+    ASSERT_TRUE(waitUntil([&] { return !updates.empty(); }, 5000));
+    EXPECT_EQ(updates[0], (std::vector<std::string>{"allow_ai_assistant", "allow_routine_ai_assistant"}));
+    EXPECT_EQ(valueOf("allow_ai_assistant"), (Value{"coach", "remote"})) << "nothing changes before activation";
+    EXPECT_TRUE(settle(client.activate()));
+    EXPECT_EQ(valueOf("allow_routine_ai_assistant"), (Value{"user", "remote"}));
+}
+
+} // namespace
