@@ -7,18 +7,19 @@
 namespace movara {
 
 /// A record of any kind derived from T, held and copied by value: copying copies the whole record of its
-/// own kind, so lists of mixed kinds stay plain values.
+/// own kind, so lists of mixed kinds stay plain values. Copying and destroying need no complete T, so
+/// recursive records (an exercise holding rules holding exercises) can hold one another.
 template <typename T> class ValuePtr {
 public:
     ValuePtr() = default;
 
     template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, std::decay_t<U>>>>
     ValuePtr(U &&value) // NOLINT: converting on purpose, as a value of a derived kind is a T
-        : m_ptr(std::make_unique<std::decay_t<U>>(std::forward<U>(value))), m_clone(&cloneAs<std::decay_t<U>>)
+        : m_ptr(new std::decay_t<U>(std::forward<U>(value)), &deleteAs<std::decay_t<U>>), m_clone(&cloneAs<std::decay_t<U>>)
     {
     }
 
-    ValuePtr(const ValuePtr &other) : m_ptr(other.m_ptr ? other.m_clone(*other.m_ptr) : nullptr), m_clone(other.m_clone) {}
+    ValuePtr(const ValuePtr &other) : m_ptr(other.m_ptr ? other.m_clone(*other.m_ptr) : Owned(nullptr, nullptr)), m_clone(other.m_clone) {}
     ValuePtr(ValuePtr &&) noexcept = default;
     ValuePtr &operator=(const ValuePtr &other)
     {
@@ -38,14 +39,20 @@ public:
     /// The record as kind U, or null when it is of another kind.
     template <typename U> U *as() const { return dynamic_cast<U *>(m_ptr.get()); }
 
+    /// Gives up the record and takes another of any derived kind.
+    template <typename U> void reset(U &&value) { *this = ValuePtr(std::forward<U>(value)); }
+
 private:
-    template <typename U> static std::unique_ptr<T> cloneAs(const T &value)
+    using Owned = std::unique_ptr<T, void (*)(T *)>;
+
+    template <typename U> static void deleteAs(T *value) { delete static_cast<U *>(value); }
+    template <typename U> static Owned cloneAs(const T &value)
     {
-        return std::make_unique<U>(dynamic_cast<const U &>(value));
+        return Owned(new U(static_cast<const U &>(value)), &deleteAs<U>);
     }
 
-    std::unique_ptr<T> m_ptr;
-    std::unique_ptr<T> (*m_clone)(const T &) = nullptr;
+    Owned m_ptr{nullptr, nullptr};
+    Owned (*m_clone)(const T &) = nullptr;
 };
 
 } // namespace movara

@@ -56,16 +56,6 @@ std::string weightMetric()
     return services::useLbs() ? "lbs" : "kg";
 }
 
-std::string distanceMetric()
-{
-    return services::useYards() ? "yd" : "m";
-}
-
-std::string distanceMetricFull()
-{
-    return services::useYards() ? "Yards" : "Meters";
-}
-
 double convertWeightForDisplay(const std::optional<std::string> &storedUnit, double value)
 {
     return convertForDisplay(storedUnit, value, weightMetric(), "kg", "lbs", kLbsPerKg);
@@ -111,11 +101,6 @@ std::string doubleToStringWithoutUnnecessaryDecimal(double value)
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, value == std::round(value) ? "%.0f" : "%.2f", value);
     return buffer;
-}
-
-std::string secondsToMMSS(int64_t seconds)
-{
-    return twoDigits(seconds / 60) + ":" + twoDigits(positiveRemainder(seconds, 60));
 }
 
 std::string secondsToHHMMSS(int64_t seconds)

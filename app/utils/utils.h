@@ -2,7 +2,9 @@
 
 // Turning stored values into display texts and back: numbers, durations, dates, times of day and notes.
 
+#include "models/distance-metric.h"
 #include "models/json.h"
+#include "models/seconds-text.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,10 +18,6 @@ namespace movara {
 
 /// "lbs" when the user shows weights in pounds, else "kg".
 std::string weightMetric();
-/// "yd" when the user shows distances in yards, else "m".
-std::string distanceMetric();
-/// "Yards" or "Meters"; fixed English words.
-std::string distanceMetricFull();
 /// A stored weight in the user's display unit. Without a stored unit, in the display unit already, or in
 /// a unit other than "kg" and "lbs", the value is shown as it is.
 double convertWeightForDisplay(const std::optional<std::string> &storedUnit, double value);
@@ -42,8 +40,6 @@ std::string getLanguageName(std::string_view code);
 /// "Infinity" and "-Infinity".
 std::string doubleToStringWithoutUnnecessaryDecimal(double value);
 
-/// Whole seconds as minutes and seconds, "MM:SS"; minutes are not capped (6000 s gives "100:00").
-std::string secondsToMMSS(int64_t seconds);
 /// "HH:MM:SS", or "MM:SS" below one hour.
 std::string secondsToHHMMSS(int64_t seconds);
 /// "05min" below one hour, else "01h 05min"; seconds are dropped.

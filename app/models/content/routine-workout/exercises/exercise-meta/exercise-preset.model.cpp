@@ -92,13 +92,17 @@ std::optional<Json> ExercisePreset::nestedEquipmentToJson(const std::optional<Ne
     return out;
 }
 
-void ExercisePreset::readPresetFields(const Json &j)
+void ExercisePreset::readPresetFields(const Json &j, SharedKeys shared)
 {
-    id = json::reqString(j, "id");
+    const bool own = shared == SharedKeys::Included;
+    if (own)
+        id = json::reqString(j, "id");
     parentPresetId = json::optString(j, "parentPresetId");
     presetId = json::optString(j, "presetId");
-    exerciseStatusId = json::optString(j, "exerciseStatusId");
-    nameLocalized = json::optRecord<LocalizationMap>(j, "nameLocalized");
+    if (own)
+        exerciseStatusId = json::optString(j, "exerciseStatusId");
+    if (own)
+        nameLocalized = json::optRecord<LocalizationMap>(j, "nameLocalized");
     tagsLocalized = json::optList<LocalizationMap>(j, "tagsLocalized");
     isWeighted = json::optBool(j, "isWeighted");
     enableBandAssisted = json::optBool(j, "enableBandAssisted");
@@ -155,8 +159,10 @@ void ExercisePreset::readPresetFields(const Json &j)
     isDefault = json::optBool(j, "isDefault");
     shouldUploadPreview = json::optBool(j, "shouldUploadPreview");
     createdBy = json::optString(j, "createdBy");
-    createdAt = lecture::timestampFromJson(json::find(j, "createdAt"));
-    organizationId = json::optString(j, "organizationId");
+    if (own)
+        createdAt = lecture::timestampFromJson(json::find(j, "createdAt"));
+    if (own)
+        organizationId = json::optString(j, "organizationId");
     availability = json::optString(j, "availability");
     assignedUserIds = optStringSet(j, "assignedUserIds");
     repTrackingConfig = json::optRecord<RepTrackingConfig>(j, "repTrackingConfig");
@@ -168,8 +174,10 @@ void ExercisePreset::readPresetFields(const Json &j)
     requiresEquipment = json::optBool(j, "requiresEquipment");
     isProvisional = json::optBool(j, "isProvisional");
     isAiGenerated = json::optBool(j, "isAiGenerated");
-    name = json::reqString(j, "name");
-    note = json::optString(j, "note");
+    if (own)
+        name = json::reqString(j, "name");
+    if (own)
+        note = json::optString(j, "note");
     formCues = json::optString(j, "formCues");
     instructions = json::optString(j, "instructions");
     guideMd = json::optString(j, "guideMd");
@@ -177,13 +185,17 @@ void ExercisePreset::readPresetFields(const Json &j)
     tags = json::optStringList(j, "tags");
 }
 
-void ExercisePreset::writePresetFields(Json &j) const
+void ExercisePreset::writePresetFields(Json &j, SharedKeys shared) const
 {
-    j["id"] = id;
+    const bool own = shared == SharedKeys::Included;
+    if (own)
+        j["id"] = id;
     json::put(j, "parentPresetId", parentPresetId);
     json::put(j, "presetId", presetId);
-    json::put(j, "exerciseStatusId", exerciseStatusId);
-    json::putRecord(j, "nameLocalized", nameLocalized);
+    if (own)
+        json::put(j, "exerciseStatusId", exerciseStatusId);
+    if (own)
+        json::putRecord(j, "nameLocalized", nameLocalized);
     json::putList(j, "tagsLocalized", tagsLocalized);
     json::put(j, "isWeighted", isWeighted);
     json::put(j, "enableBandAssisted", enableBandAssisted);
@@ -235,8 +247,10 @@ void ExercisePreset::writePresetFields(Json &j) const
     json::put(j, "isDefault", isDefault);
     json::put(j, "shouldUploadPreview", shouldUploadPreview);
     json::put(j, "createdBy", createdBy);
-    json::put(j, "createdAt", createdAt);
-    json::put(j, "organizationId", organizationId);
+    if (own)
+        json::put(j, "createdAt", createdAt);
+    if (own)
+        json::put(j, "organizationId", organizationId);
     json::put(j, "availability", availability);
     json::put(j, "assignedUserIds", assignedUserIds);
     json::putRecord(j, "repTrackingConfig", repTrackingConfig);
@@ -248,8 +262,10 @@ void ExercisePreset::writePresetFields(Json &j) const
     json::put(j, "requiresEquipment", requiresEquipment);
     json::put(j, "isProvisional", isProvisional);
     json::put(j, "isAiGenerated", isAiGenerated);
-    j["name"] = localizedName();
-    json::put(j, "note", localizedNote());
+    if (own)
+        j["name"] = localizedName();
+    if (own)
+        json::put(j, "note", localizedNote());
     json::put(j, "formCues", localizedFormCues());
     json::put(j, "instructions", localizedInstructions());
     json::put(j, "guideMd", localizedGuideMd());
@@ -434,7 +450,7 @@ bool ExercisePreset::hasAccess() const
     if (services::signedInUserIsAdmin())
         return true;
     const auto organization = services::currentOrganizationId();
-    if (services::signedInUserIsCoach() && organization && organization == organizationId)
+    if (services::signedInUserIsCoach() && organization && organization == owningOrganizationId())
         return true;
     return userId && assignedUserIds
         && std::find(assignedUserIds->begin(), assignedUserIds->end(), *userId) != assignedUserIds->end();
@@ -448,7 +464,7 @@ bool ExercisePreset::hasEditAccess() const
     if (userId && userId == createdBy)
         return true;
     const auto organization = services::currentOrganizationId();
-    return services::signedInUserIsCoach() && organization && organization == organizationId;
+    return services::signedInUserIsCoach() && organization && organization == owningOrganizationId();
 }
 
 } // namespace movara

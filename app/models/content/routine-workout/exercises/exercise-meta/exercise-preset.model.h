@@ -148,10 +148,16 @@ public:
     static std::optional<Json> nestedEquipmentToJson(const std::optional<NestedEquipment> &value);
 
 protected:
+    /// Which keys the preset reader and writer handle: an exercise kind handles "id", "name", "nameLocalized",
+    /// "exerciseStatusId", "createdAt", "organizationId" and "note" through its own fields.
+    enum class SharedKeys { Included, LeftToExercise };
+
     /// Sets every field of the preset table from j; the kinds built on the preset read their keys around it.
-    void readPresetFields(const Json &j);
+    void readPresetFields(const Json &j, SharedKeys shared = SharedKeys::Included);
     /// Writes the preset table's keys in its order into j.
-    void writePresetFields(Json &j) const;
+    void writePresetFields(Json &j, SharedKeys shared = SharedKeys::Included) const;
+    /// The organisation that the access rules compare; an exercise kind answers with its own.
+    virtual const std::optional<std::string> &owningOrganizationId() const { return organizationId; }
 };
 
 } // namespace movara

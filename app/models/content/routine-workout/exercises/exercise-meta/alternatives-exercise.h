@@ -1,0 +1,34 @@
+#pragma once
+
+#include "models/value-ptr.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// Several exercises of which the selected one is done, in either form (Family).
+template <typename Family> class AlternativesExercise : public Family {
+public:
+    std::optional<std::string> note;
+    std::optional<std::string> createdBy;
+    /// The position of the selected member; none means 0.
+    std::optional<int64_t> selectedExercise;
+    std::optional<std::vector<std::string>> journeyGoalIds;
+    std::optional<std::vector<std::string>> exerciseExplanations;
+    std::vector<ValuePtr<Family>> exercises;
+
+    /// The member at selectedExercise; a position outside the list fails with std::out_of_range.
+    Family &getSelectedExercise() const
+    {
+        const int64_t index = selectedExercise.value_or(0);
+        if (index < 0 || index >= static_cast<int64_t>(exercises.size()))
+            throw std::out_of_range("RangeError (index): Invalid value: " + std::to_string(index));
+        return *exercises[static_cast<size_t>(index)];
+    }
+};
+
+} // namespace movara

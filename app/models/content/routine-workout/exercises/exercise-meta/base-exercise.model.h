@@ -1,0 +1,102 @@
+#pragma once
+
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-behavior.model.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise.model.h"
+#include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
+#include "models/content/routine-workout/exercises/exercise-transformation/exercise-transformation.model.h"
+#include "models/json.h"
+#include "models/label-item.model.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// The names of the equipment that the distance sensor can measure.
+const std::vector<std::string> &tavikCompatibleEquipment();
+
+/// The use of one catalogue exercise with sets, shared by the plan form (Family = ExerciseRoutine) and the
+/// log form (Family = ExerciseWorkout). The exercise's common members take the place of the preset's members
+/// of the same names, which stay unset.
+template <typename Family> class BaseExercise : public ExercisePreset, public Family {
+public:
+    using Exercise::createdAt;
+    using Exercise::exerciseStatusId;
+    using Exercise::id;
+    using Exercise::name;
+    using Exercise::nameLocalized;
+    using Exercise::organizationId;
+
+    std::optional<std::string> selectedProgressionId;
+    std::optional<bool> isCustomPresetExercise;
+    std::optional<bool> useSecondsGoal;
+    std::optional<int64_t> secondsGoal;
+    std::optional<bool> useRepGoal;
+    std::optional<int64_t> repGoal;
+    std::optional<std::string> intensity;
+    std::optional<std::string> repRange;
+    std::optional<std::string> rpe;
+    /// The exercise's own note; "noteLocalized" does not feed it.
+    std::optional<std::string> note;
+    std::optional<std::vector<LabelItem>> labels;
+    std::optional<int64_t> exerciseDuration;
+    std::optional<bool> disableRepInput;
+    std::optional<bool> disableReplaceExercise;
+    std::optional<std::string> exercisePrerequisiteText;
+    std::optional<std::string> replacesExerciseId;
+    std::optional<bool> isReplaced;
+    std::optional<std::string> replacedByExerciseId;
+    std::optional<bool> isSuccessInput;
+    std::optional<bool> isMissingEquipment;
+    std::optional<bool> isOptional;
+    std::optional<bool> isIncluded;
+    std::optional<bool> isWarmup;
+    std::optional<bool> isGoalExercises;
+    std::optional<std::vector<std::string>> journeyGoalIds;
+    std::optional<std::string> routineNamePart;
+
+    std::string localizedName() const override { return Exercise::localizedName(); }
+    std::optional<std::string> localizedNote() const override { return note; }
+
+    /// Builds a behaviour from the legacy goal fields when the exercise has none.
+    void baseExerciseFieldMigration();
+
+    /// The selected progression with the exercise's values filled into its empty fields, else the exercise.
+    ExercisePreset &getPreset();
+    /// The behaviour of a set: a set-specific entry that overrides, else the effective behaviour, else a default.
+    virtual ExerciseBehavior getBehavior(std::optional<int64_t> setIndex = std::nullopt);
+    std::optional<int64_t> getRest(std::optional<int64_t> setIndex = std::nullopt);
+    std::optional<int64_t> getLastRest();
+    std::string getRestString(int64_t setIndex);
+    std::optional<std::string> getNote();
+    std::optional<std::string> getPresetId() const;
+    bool isWeightedExercise() const;
+    bool isTavikCompatible() const;
+
+    Progression *getProgressionById(const std::string &progressionId);
+    Progression *getSelectedProgression() const;
+    Progression *prevProgression() const;
+    Progression *nextProgression() const;
+    bool hasPrevProgression() const;
+    bool hasNextProgression() const;
+    virtual void selectProgression(const std::string &progressionId);
+
+protected:
+    BaseExercise() = default;
+
+    void readBaseExerciseFields(const Json &j);
+    void writeBaseExerciseFields(Json &j) const;
+    /// Step 1 of getRest for the log form: the rest between the sides of a bilateral set, when it applies.
+    virtual bool bilateralRestApplies(int64_t) const { return false; }
+    const std::optional<std::string> &owningOrganizationId() const override { return Exercise::organizationId; }
+
+private:
+    int selectedIndex() const;
+};
+
+} // namespace movara
+
+#include "models/content/routine-workout/exercises/exercise-meta/base-exercise.model.inl"

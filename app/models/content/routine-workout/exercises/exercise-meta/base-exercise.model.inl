@@ -1,0 +1,269 @@
+// Definitions of the BaseExercise template; included by base-exercise.model.h only.
+
+#include "models/seconds-text.h"
+#include "models/services/model-services.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace movara {
+
+template <typename Family> void BaseExercise<Family>::readBaseExerciseFields(const Json &j)
+{
+    Exercise::readExerciseFields(j);
+    readPresetFields(j, SharedKeys::LeftToExercise);
+    selectedProgressionId = json::optString(j, "selectedProgressionId");
+    isCustomPresetExercise = json::optBool(j, "isCustomPresetExercise");
+    useSecondsGoal = json::optBool(j, "useSecondsGoal");
+    secondsGoal = json::optInt(j, "secondsGoal");
+    useRepGoal = json::optBool(j, "useRepGoal");
+    repGoal = json::optInt(j, "repGoal");
+    intensity = json::optString(j, "intensity");
+    repRange = json::optString(j, "repRange");
+    rpe = json::optString(j, "rpe");
+    note = json::optString(j, "note");
+    labels = json::optList<LabelItem>(j, "labels");
+    exerciseDuration = json::optInt(j, "exerciseDuration");
+    disableRepInput = json::optBool(j, "disableRepInput");
+    disableReplaceExercise = json::optBool(j, "disableReplaceExercise");
+    exercisePrerequisiteText = json::optString(j, "exercisePrerequisiteText");
+    replacesExerciseId = json::optString(j, "replacesExerciseId");
+    isReplaced = json::optBool(j, "isReplaced");
+    replacedByExerciseId = json::optString(j, "replacedByExerciseId");
+    isSuccessInput = json::optBool(j, "isSuccessInput");
+    isMissingEquipment = json::optBool(j, "isMissingEquipment");
+    isOptional = json::optBool(j, "isOptional");
+    isIncluded = json::optBool(j, "isIncluded");
+    isWarmup = json::optBool(j, "isWarmup");
+    isGoalExercises = json::optBool(j, "isGoalExercises");
+    journeyGoalIds = json::optStringList(j, "journeyGoalIds");
+    routineNamePart = json::optString(j, "routineNamePart");
+}
+
+template <typename Family> void BaseExercise<Family>::writeBaseExerciseFields(Json &j) const
+{
+    Exercise::writeExerciseFields(j);
+    writePresetFields(j, SharedKeys::LeftToExercise);
+    json::put(j, "selectedProgressionId", selectedProgressionId);
+    json::put(j, "isCustomPresetExercise", isCustomPresetExercise);
+    json::put(j, "useSecondsGoal", useSecondsGoal);
+    json::put(j, "secondsGoal", secondsGoal);
+    json::put(j, "useRepGoal", useRepGoal);
+    json::put(j, "repGoal", repGoal);
+    json::put(j, "intensity", intensity);
+    json::put(j, "repRange", repRange);
+    json::put(j, "rpe", rpe);
+    json::put(j, "note", note);
+    json::putList(j, "labels", labels);
+    json::put(j, "exerciseDuration", exerciseDuration);
+    json::put(j, "disableRepInput", disableRepInput);
+    json::put(j, "disableReplaceExercise", disableReplaceExercise);
+    json::put(j, "exercisePrerequisiteText", exercisePrerequisiteText);
+    json::put(j, "replacesExerciseId", replacesExerciseId);
+    json::put(j, "isReplaced", isReplaced);
+    json::put(j, "replacedByExerciseId", replacedByExerciseId);
+    json::put(j, "isSuccessInput", isSuccessInput);
+    json::put(j, "isMissingEquipment", isMissingEquipment);
+    json::put(j, "isOptional", isOptional);
+    json::put(j, "isIncluded", isIncluded);
+    json::put(j, "isWarmup", isWarmup);
+    json::put(j, "isGoalExercises", isGoalExercises);
+    json::put(j, "journeyGoalIds", journeyGoalIds);
+    json::put(j, "routineNamePart", routineNamePart);
+}
+
+template <typename Family> void BaseExercise<Family>::baseExerciseFieldMigration()
+{
+    if (behavior)
+        return;
+    ExerciseBehavior migrated;
+    migrated.goal = repGoal ? repGoal : secondsGoal;
+    migrated.intensity = intensity;
+    migrated.repRange = repRange;
+    migrated.useSecondsGoal = useSecondsGoal;
+    migrated.useRepGoal = useRepGoal;
+    migrated.labels = labels;
+    behavior = std::move(migrated);
+}
+
+template <typename Family> ExercisePreset &BaseExercise<Family>::getPreset()
+{
+    Progression *level = getSelectedProgression();
+    if (!level)
+        return *this;
+    auto fill = [](auto &field, const auto &own) {
+        if (!field)
+            field = own;
+    };
+    fill(level->isStatic, isStatic);
+    fill(level->isBilateral, isBilateral);
+    fill(level->isPushing, isPushing);
+    fill(level->isWeighted, isWeighted);
+    fill(level->exerciseTimings, exerciseTimings);
+    fill(level->behavior, behavior);
+    fill(level->muscleGroups, muscleGroups);
+    fill(level->secondaryMuscleGroups, secondaryMuscleGroups);
+    fill(level->primaryStretchedMuscleGroups, primaryStretchedMuscleGroups);
+    fill(level->secondaryStretchedMuscleGroups, secondaryStretchedMuscleGroups);
+    return *level;
+}
+
+template <typename Family> ExerciseBehavior BaseExercise<Family>::getBehavior(std::optional<int64_t> setIndex)
+{
+    const ExercisePreset &preset = getPreset();
+    if (!preset.behavior)
+        return ExerciseBehavior();
+    const ExerciseBehavior &effective = *preset.behavior;
+    if (setIndex && *setIndex >= 0 && effective.setSpecifics
+        && *setIndex < static_cast<int64_t>(effective.setSpecifics->size())) {
+        const ExerciseBehavior &entry = (*effective.setSpecifics)[static_cast<size_t>(*setIndex)];
+        if (entry.overridesSet())
+            return entry;
+    }
+    return effective;
+}
+
+template <typename Family> std::optional<int64_t> BaseExercise<Family>::getRest(std::optional<int64_t> setIndex)
+{
+    const ExercisePreset &preset = getPreset();
+    if (preset.isBilateral == true && setIndex && bilateralRestApplies(*setIndex))
+        return preset.exerciseTimings ? preset.exerciseTimings->bilateralRest : std::nullopt;
+    if (auto rest = getBehavior(setIndex).rest)
+        return rest;
+    if (!setIndex && preset.behavior && preset.behavior->setSpecifics && !preset.behavior->setSpecifics->empty()) {
+        if (auto rest = preset.behavior->setSpecifics->front().rest)
+            return rest;
+    }
+    if (preset.exerciseTimings && preset.exerciseTimings->rest)
+        return preset.exerciseTimings->rest;
+    return exerciseTimings ? exerciseTimings->rest : std::nullopt;
+}
+
+template <typename Family> std::optional<int64_t> BaseExercise<Family>::getLastRest()
+{
+    const ExercisePreset &preset = getPreset();
+    if (preset.exerciseTimings && preset.exerciseTimings->lastRest)
+        return preset.exerciseTimings->lastRest;
+    return exerciseTimings ? exerciseTimings->lastRest : std::nullopt;
+}
+
+template <typename Family> std::string BaseExercise<Family>::getRestString(int64_t setIndex)
+{
+    const auto rest = getRest(setIndex);
+    if (rest == -1)
+        return services::text("routine.restAsNeeded");
+    int64_t seconds = rest.value_or(0);
+    if (seconds == 0) {
+        if (!services::playGetReady())
+            return "No rest";
+        seconds = 10;
+    }
+    return secondsToMMSS(seconds) + " " + services::text("workout.setInput.rest");
+}
+
+template <typename Family> std::optional<std::string> BaseExercise<Family>::getNote()
+{
+    ExercisePreset &preset = getPreset();
+    if (&preset != this) {
+        if (auto levelNote = preset.localizedNote())
+            return levelNote;
+    }
+    return note;
+}
+
+template <typename Family> std::optional<std::string> BaseExercise<Family>::getPresetId() const
+{
+    if (const Progression *level = getSelectedProgression())
+        return level->presetId ? level->presetId : std::optional(level->id);
+    return presetId;
+}
+
+template <typename Family> bool BaseExercise<Family>::isWeightedExercise() const
+{
+    if (const Progression *level = getSelectedProgression(); level && level->isWeighted)
+        return *level->isWeighted;
+    return isWeighted.value_or(false);
+}
+
+template <typename Family> bool BaseExercise<Family>::isTavikCompatible() const
+{
+    if (!equipment || equipment->empty())
+        return false;
+    const auto &compatible = tavikCompatibleEquipment();
+    return std::all_of(equipment->begin(), equipment->end(), [&](const std::string &item) {
+        return std::find(compatible.begin(), compatible.end(), item) != compatible.end();
+    });
+}
+
+template <typename Family> int BaseExercise<Family>::selectedIndex() const
+{
+    if (!progressions)
+        return -1;
+    for (size_t i = 0; i < progressions->size(); ++i)
+        if (selectedProgressionId && (*progressions)[i]->id == *selectedProgressionId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+template <typename Family> Progression *BaseExercise<Family>::getProgressionById(const std::string &progressionId)
+{
+    if (!progressions)
+        return nullptr;
+    for (auto &level : *progressions) {
+        if (level->id != progressionId)
+            continue;
+        auto fill = [](std::optional<bool> &flag, const std::optional<bool> &own) {
+            if (!flag)
+                flag = own;
+        };
+        fill(level->isStatic, isStatic);
+        fill(level->isBilateral, isBilateral);
+        fill(level->isPushing, isPushing);
+        fill(level->isWeighted, isWeighted);
+        return level.get();
+    }
+    return nullptr;
+}
+
+template <typename Family> Progression *BaseExercise<Family>::getSelectedProgression() const
+{
+    const int index = selectedIndex();
+    return index < 0 ? nullptr : (*progressions)[static_cast<size_t>(index)].get();
+}
+
+template <typename Family> Progression *BaseExercise<Family>::prevProgression() const
+{
+    const int index = selectedIndex();
+    return index > 0 ? (*progressions)[static_cast<size_t>(index - 1)].get() : nullptr;
+}
+
+template <typename Family> Progression *BaseExercise<Family>::nextProgression() const
+{
+    const int index = selectedIndex();
+    return index >= 0 && index + 1 < static_cast<int>(progressions->size())
+        ? (*progressions)[static_cast<size_t>(index + 1)].get()
+        : nullptr;
+}
+
+template <typename Family> bool BaseExercise<Family>::hasPrevProgression() const
+{
+    return selectedIndex() > 0;
+}
+
+template <typename Family> bool BaseExercise<Family>::hasNextProgression() const
+{
+    const int count = progressions ? static_cast<int>(progressions->size()) : 0;
+    return selectedIndex() < count - 1;
+}
+
+template <typename Family> void BaseExercise<Family>::selectProgression(const std::string &progressionId)
+{
+    try {
+        if (const Progression *level = getProgressionById(progressionId))
+            selectedProgressionId = level->id;
+    } catch (const std::exception &e) {
+        services::logSevere(std::string("ERROR when selecting Progression ") + e.what(), e.what());
+    }
+}
+
+} // namespace movara

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "models/content/routine-workout/exercises/exercise-evolution/exercise-evolution-literal.model.h"
+#include "models/content/routine-workout/exercises/exercise-evolution/exercise-evolution.model.h"
+#include "models/json.h"
+#include "models/localization-map.model.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// What every exercise kind of a routine or a workout shares: identity, name, evolution rules and bookkeeping.
+class Exercise {
+public:
+    Exercise();
+    Exercise(const Exercise &);
+    Exercise(Exercise &&) noexcept;
+    Exercise &operator=(const Exercise &);
+    Exercise &operator=(Exercise &&) noexcept;
+    virtual ~Exercise();
+
+    std::string id;
+    /// The stored name; localizedName() is what views show and writers write.
+    std::string name;
+    std::optional<LocalizationMap> nameLocalized;
+    std::optional<int64_t> exerciseWeight;
+    std::optional<std::string> exerciseStatusId;
+    std::optional<int64_t> createdAt;
+    std::optional<std::vector<ExerciseEvolution>> exerciseEvolutions;
+    std::optional<std::vector<ExerciseEvolutionLiteral>> exerciseEvolutionLiterals;
+    std::optional<ExerciseEvolution> originEvolution;
+    /// None counts as fulfilled.
+    std::optional<bool> prerequisiteFulfilled;
+    std::optional<std::string> abilityKey;
+    std::optional<std::string> organizationId;
+    std::optional<std::string> internalTemplateTitle;
+    /// The discriminator as read; list writers put the kind's own value in its place.
+    std::optional<std::string> type;
+    std::optional<std::string> exerciseTemplateId;
+
+    /// The current language's text of "nameLocalized", else the stored name.
+    virtual std::string localizedName() const;
+
+protected:
+    /// Sets the common fields from j; "id" and "name" are required.
+    void readExerciseFields(const Json &j);
+    void writeExerciseFields(Json &j) const;
+};
+
+} // namespace movara

@@ -1,0 +1,100 @@
+#include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
+
+#include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/services/model-services.h"
+#include "models/unique-id.h"
+
+namespace movara {
+
+BaseExerciseRoutine::BaseExerciseRoutine()
+{
+    id = generateUniqueId();
+    exerciseStatusId = generateUniqueId();
+    createdAt = services::nowMs();
+    if (services::isCoachingPlatform())
+        organizationId = services::currentOrganizationId();
+    exerciseTimings = ExerciseTimings();
+    behavior = ExerciseBehavior();
+    isWeighted = isBilateral = isStatic = isPushing = false;
+}
+
+void BaseExerciseRoutine::readRoutineFields(const Json &j)
+{
+    readBaseExerciseFields(j);
+    readPlanFields(j);
+    alternativeExercises = exercisesFromJsonNull(json::find(j, "alternativeExercises"));
+}
+
+void BaseExerciseRoutine::writeRoutineFields(Json &j) const
+{
+    writeBaseExerciseFields(j);
+    writeSetCounts(j);
+    json::put(j, "exerciseTransformations", exerciseTransformationToJson(exerciseTransformations));
+    writeProgramMarks(j);
+    json::put(j, "alternativeExercises", exercisesToJsonNull(alternativeExercises));
+}
+
+BaseExerciseRoutine BaseExerciseRoutine::fromJson(const Json &j)
+{
+    BaseExerciseRoutine exercise{NoDefaults{}};
+    exercise.readRoutineFields(j);
+    exercise.baseExerciseFieldMigration();
+    exercise.migrateToNewAttachment();
+    return exercise;
+}
+
+Json BaseExerciseRoutine::toJson() const
+{
+    Json j = Json::object();
+    writeRoutineFields(j);
+    return j;
+}
+
+BaseExerciseRoutine BaseExerciseRoutine::skeleton()
+{
+    BaseExerciseRoutine exercise{NoDefaults{}};
+    exercise.isProgression = false;
+    exercise.id = generateUniqueId();
+    exercise.exerciseStatusId = generateUniqueId();
+    exercise.exerciseTimings = ExerciseTimings();
+    exercise.behavior = ExerciseBehavior();
+    exercise.isWeighted = exercise.isBilateral = exercise.isStatic = exercise.isPushing = false;
+    exercise.isSkeleton = true;
+    exercise.previewType = "image";
+    exercise.previewUrl = kDefaultPreviewImageUrl;
+    exercise.thumbnailUrl = kDefaultPreviewImageUrl;
+    return exercise;
+}
+
+BaseExerciseRoutine BaseExerciseRoutine::fromExerciseTemplate(const BaseExerciseRoutine &templateExercise)
+{
+    BaseExerciseRoutine exercise = fromJson(templateExercise.toJson());
+    exercise.id = generateUniqueId();
+    exercise.exerciseTemplateId = templateExercise.id;
+    return exercise;
+}
+
+int64_t BaseExerciseRoutine::exercisingDuration() const
+{
+    int64_t seconds = 45;
+    if (behavior && behavior->useSecondsGoal == true && behavior->goal) {
+        seconds = *behavior->goal;
+    } else {
+        // The middle fallback reads the selected level's behaviour, which getPreset fills in place.
+        auto &self = const_cast<BaseExerciseRoutine &>(*this);
+        if (auto duration = self.getBehavior().exerciseingDuration)
+            seconds = *duration;
+        else if (exerciseDuration)
+            seconds = *exerciseDuration;
+    }
+    if (isBilateral == true)
+        seconds = 2 * seconds + 10;
+    return seconds + (exerciseTimings && exerciseTimings->rest ? *exerciseTimings->rest : 0);
+}
+
+int64_t BaseExerciseRoutine::getExerciseDuration() const
+{
+    return sets ? exercisingDuration() * *sets : 0;
+}
+
+} // namespace movara

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-routine.h"
+#include "models/content/routine-workout/exercises/exercise-meta/superset-exercise.h"
+#include "models/content/routine-workout/exercises/exercise-transformation/exercise-transformation.model.h"
+
+namespace movara {
+
+/// A superset in a routine: members of any kind done together for `sets` rounds.
+class SupersetExerciseRoutine : public SupersetExercise<ExerciseRoutine> {
+public:
+    /// A new superset by the signed-in user, created now, in the current organisation on the coaching platform.
+    SupersetExerciseRoutine();
+
+    std::optional<std::vector<ValuePtr<ExerciseRoutine>>> alternativeExercises;
+
+    /// Reads every key, then gives base-kind members without a set count the superset's sets.
+    static SupersetExerciseRoutine fromJson(const Json &j);
+    Json toJson() const override;
+    /// A copy for a routine: new id, and every member a plain copy of the template's member.
+    static SupersetExerciseRoutine fromExerciseTemplate(const SupersetExerciseRoutine &templateGroup);
+
+    /// The members, each of the base family; a group member fails with "Unknown exercise type".
+    std::vector<BaseExerciseRoutine *> getBaseExercises() const;
+
+    std::vector<ExerciseRoutine *> children() override;
+    BaseExerciseRoutine &getBaseExercise() override { return firstMember().getBaseExercise(); }
+    int64_t getExerciseDuration() const override;
+
+private:
+    struct NoDefaults {};
+    explicit SupersetExerciseRoutine(NoDefaults) {}
+};
+
+} // namespace movara

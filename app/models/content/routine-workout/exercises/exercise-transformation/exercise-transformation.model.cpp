@@ -1,0 +1,65 @@
+#include "models/content/routine-workout/exercises/exercise-transformation/exercise-transformation.model.h"
+
+#include "models/services/model-services.h"
+
+namespace movara {
+
+ExerciseTransformation ExerciseTransformation::fromJson(const Json &j)
+{
+    json::NestingGuard guard("exerciseTransformations");
+    ExerciseTransformation t;
+    t.id = json::optString(j, "id");
+    t.conditionLogicOperator = json::optString(j, "conditionLogicOperator");
+    t.progressDuringWorkout = json::optBool(j, "progressDuringWorkout");
+    t.conditions = json::optList<ExerciseTransformCondition>(j, "conditions");
+    t.actions = json::optList<ExerciseTransformAction>(j, "actions");
+    return t;
+}
+
+Json ExerciseTransformation::toJson() const
+{
+    Json j = Json::object();
+    json::put(j, "id", id);
+    json::put(j, "conditionLogicOperator", conditionLogicOperator);
+    json::put(j, "progressDuringWorkout", progressDuringWorkout);
+    json::putList(j, "conditions", conditions);
+    json::putList(j, "actions", actions);
+    return j;
+}
+
+std::optional<Json> exerciseTransformationToJson(const std::optional<std::vector<ExerciseTransformation>> &list)
+{
+    if (!list)
+        return std::nullopt;
+    Json out = Json::array();
+    for (const auto &transformation : *list)
+        out.push_back(transformation.toJson().dump());
+    return out;
+}
+
+std::optional<std::vector<ExerciseTransformation>> exerciseTransformationsFromJson(const Json *value)
+{
+    if (!value || value->is_null())
+        return std::nullopt;
+    if (!value->is_array())
+        throw JsonTypeError("exerciseTransformations", std::string("expected an array, found ") + value->type_name());
+    std::vector<ExerciseTransformation> out;
+    for (const Json &element : *value) {
+        if (!element.is_string()) {
+            services::logWarning("ExerciseTransformation not given as String");
+            continue;
+        }
+        Json decoded;
+        try {
+            decoded = Json::parse(element.get_ref<const std::string &>());
+        } catch (const Json::parse_error &e) {
+            throw JsonTypeError("exerciseTransformations", std::string("not a JSON text: ") + e.what());
+        }
+        if (!decoded.is_object())
+            throw JsonTypeError("exerciseTransformations", std::string("expected an object, found ") + decoded.type_name());
+        out.push_back(ExerciseTransformation::fromJson(decoded));
+    }
+    return out;
+}
+
+} // namespace movara
