@@ -1,0 +1,22 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// A trainer's account on a social network.
+struct CoachSocialAccount {
+    std::optional<std::string> service;
+    std::optional<std::string> handle;
+    std::optional<std::string> url;
+
+    static CoachSocialAccount fromJson(const Json &j);
+    Json toJson() const;
+};
+
+} // namespace movara

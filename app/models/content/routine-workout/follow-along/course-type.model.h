@@ -1,0 +1,22 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// The kind of course of a follow-along routine.
+struct CourseType {
+    std::optional<std::string> id;
+    std::optional<std::string> name;
+    std::optional<std::string> localizedName;
+
+    static CourseType fromJson(const Json &j);
+    Json toJson() const;
+};
+
+} // namespace movara

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// The video of a follow-along workout.
+struct WorkoutVideo {
+    std::optional<std::string> videoId;
+    std::optional<std::string> videoUrl;
+    std::optional<std::string> thumbnailUrl;
+    std::optional<int64_t> durationInSec;
+    std::optional<std::string> mediaType;
+
+    static WorkoutVideo fromJson(const Json &j);
+    Json toJson() const;
+};
+
+} // namespace movara

@@ -1,0 +1,341 @@
+#include "models/content/routine-workout/routine.model.h"
+
+#include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
+#include "models/json-timestamp.h"
+#include "models/services/model-services.h"
+#include "models/unique-id.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+namespace movara {
+
+namespace {
+
+std::optional<std::vector<std::string>> optStringSet(const Json &j, std::string_view key)
+{
+    auto list = json::optStringList(j, key);
+    if (!list)
+        return list;
+    std::vector<std::string> unique;
+    for (auto &item : *list)
+        if (std::find(unique.begin(), unique.end(), item) == unique.end())
+            unique.push_back(std::move(item));
+    return unique;
+}
+
+void appendCurrentBaseExercises(ExerciseRoutine &exercise, std::vector<BaseExerciseRoutine *> &out)
+{
+    if (auto *base = dynamic_cast<BaseExerciseRoutine *>(&exercise)) {
+        out.push_back(base);
+    } else if (auto *superset = dynamic_cast<SupersetExerciseRoutine *>(&exercise)) {
+        for (auto &member : superset->exercises)
+            appendCurrentBaseExercises(*member, out);
+    } else if (auto *alternatives = dynamic_cast<AlternativesExerciseRoutine *>(&exercise)) {
+        appendCurrentBaseExercises(alternatives->getSelectedExercise(), out);
+    }
+}
+
+} // namespace
+
+Routine Routine::fromJson(const Json &j)
+{
+    Routine r;
+    r.readWorkoutRoutineFields(j);
+    r.id = json::reqString(j, "id");
+    // The stored name only: setting it through the editor's setter would overwrite the current language's
+    // translation with the plain name, and the next save would store that loss.
+    r.name = json::reqString(j, "name");
+    r.nameLocalized = json::optRecord<LocalizationMap>(j, "nameLocalized");
+    r.subtitle = json::optString(j, "subtitle");
+    r.subtitleLocalized = json::optRecord<LocalizationMap>(j, "subtitleLocalized");
+    r.description = json::optString(j, "description");
+    r.descriptionLocalized = json::optRecord<LocalizationMap>(j, "descriptionLocalized");
+    r.descriptionMarkdown = json::optString(j, "descriptionMarkdown");
+    r.descriptionMarkdownLocalized = json::optRecord<LocalizationMap>(j, "descriptionMarkdownLocalized");
+    r.createdAt = json::timestampFromJson(json::find(j, "createdAt"));
+    r.minFeatureVersion = json::optInt(j, "minFeatureVersion");
+    r.availability = json::optString(j, "availability");
+    r.creatorUid = json::optString(j, "creatorUid");
+    r.assignedUserIds = optStringSet(j, "assignedUserIds");
+    r.unlisted = json::optBool(j, "unlisted");
+    r.organizationId = json::optString(j, "organizationId");
+    r.attachment = json::optRecord<FileAttachment>(j, "attachment");
+    r.exerciseCount = json::optInt(j, "exerciseCount");
+    if (const auto origin = json::optString(j, "routineOrigin")) {
+        r.routineOrigin = enumFromWire(kRoutineOriginWire, *origin);
+        if (!r.routineOrigin)
+            throw JsonTypeError("routineOrigin", "\"" + *origin + "\" is not one of generated, manual, OnDemand");
+    }
+    r.workoutVideo = json::optRecord<WorkoutVideo>(j, "workoutVideo");
+    r.chapters = json::optList<WorkoutChapter>(j, "chapters");
+    r.overlays = json::optList<WorkoutOverlay>(j, "overlays");
+    r.difficulty = json::optInt(j, "difficulty");
+    r.equipmentDetails = json::optList<EquipmentDetail>(j, "equipmentDetails");
+    r.courseType = json::optRecord<CourseType>(j, "courseType");
+    r.relatedRoutineIds = json::optStringList(j, "relatedRoutineIds");
+    r.coachInfo = json::optRecord<CoachInfo>(j, "coachInfo");
+    r.workoutType = workoutTypeFromJson(j, "workoutType");
+    if (j.contains("exercises"))
+        r.storedExercises = exercisesFromJsonNull(json::find(j, "exercises"));
+
+    if (!r.routineOrigin) {
+        if (r.isGeneratedRoutine == true || r.isStandaloneWorkoutGenerator == true)
+            r.routineOrigin = RoutineOrigin::generated;
+        else if (r.availability == "private")
+            r.routineOrigin = RoutineOrigin::manual;
+        else if (r.creatorUid == services::signedInUserId())
+            r.routineOrigin = RoutineOrigin::manual;
+        else if (r.availability == "public")
+            r.routineOrigin = RoutineOrigin::onDemand;
+    }
+    return r;
+}
+
+Json Routine::toJson() const
+{
+    Json j = Json::object();
+    writeWorkoutRoutineFields(j);
+    j["id"] = id;
+    j["name"] = localizedName();
+    json::putRecord(j, "nameLocalized", nameLocalized);
+    json::put(j, "subtitle", localizedSubtitle());
+    json::putRecord(j, "subtitleLocalized", subtitleLocalized);
+    json::put(j, "description", localizedDescription());
+    json::putRecord(j, "descriptionLocalized", descriptionLocalized);
+    json::put(j, "descriptionMarkdown", localizedDescriptionMarkdown());
+    json::putRecord(j, "descriptionMarkdownLocalized", descriptionMarkdownLocalized);
+    json::put(j, "createdAt", createdAt);
+    json::put(j, "minFeatureVersion", minFeatureVersion);
+    json::put(j, "availability", availability);
+    json::put(j, "creatorUid", creatorUid);
+    json::put(j, "assignedUserIds", assignedUserIds);
+    j["unlisted"] = unlisted ? Json(*unlisted) : Json(nullptr);
+    json::put(j, "organizationId", organizationId);
+    json::putRecord(j, "attachment", attachment);
+    json::put(j, "exerciseCount", exerciseCount);
+    if (routineOrigin)
+        j["routineOrigin"] = enumToWire(kRoutineOriginWire, *routineOrigin);
+    json::putRecord(j, "workoutVideo", workoutVideo);
+    json::putList(j, "chapters", chapters);
+    json::putList(j, "overlays", overlays);
+    json::put(j, "difficulty", difficulty);
+    json::putList(j, "equipmentDetails", equipmentDetails);
+    json::putRecord(j, "courseType", courseType);
+    json::put(j, "relatedRoutineIds", relatedRoutineIds);
+    json::putRecord(j, "coachInfo", coachInfo);
+    j["workoutType"] = enumToWire(kWorkoutTypeWire, workoutType);
+    j["exercises"] = exercisesToJsonNull(storedExercises).value_or(Json());
+    return j;
+}
+
+Routine Routine::skeleton()
+{
+    Routine r;
+    r.id = "skeleton";
+    r.availability = "public";
+    r.exerciseStatusGroupId = generateUniqueId();
+    r.setName("Skeleton Routine Name");
+    r.isSkeleton = true;
+    r.storedExercises.emplace();
+    for (int i = 0; i < 3; ++i) {
+        BaseExerciseRoutine exercise;
+        exercise.name = "Skeleton Exercise Name";
+        r.storedExercises->emplace_back(std::move(exercise));
+    }
+    return r;
+}
+
+Routine Routine::empty()
+{
+    Routine r;
+    r.id = generateUniqueId();
+    r.availability = "private";
+    r.routineOrigin = RoutineOrigin::manual;
+    r.exerciseStatusGroupId = generateUniqueId();
+    r.setName("");
+    r.storedExercises.emplace();
+    r.organizationId = services::currentOrganizationId();
+    r.creatorUid = services::signedInUserId();
+    return r;
+}
+
+std::string Routine::localizedName() const
+{
+    return localizedText(nameLocalized, name).value_or(name);
+}
+
+std::optional<std::string> Routine::localizedSubtitle() const
+{
+    return localizedText(subtitleLocalized, subtitle);
+}
+
+std::optional<std::string> Routine::localizedDescription() const
+{
+    return localizedText(descriptionLocalized, description);
+}
+
+std::optional<std::string> Routine::localizedDescriptionMarkdown() const
+{
+    return localizedText(descriptionMarkdownLocalized, descriptionMarkdown);
+}
+
+void Routine::setName(const std::string &text)
+{
+    name = text;
+    if (nameLocalized)
+        nameLocalized->setValue(text);
+}
+
+ExerciseRoutineList &Routine::exercises()
+{
+    if (!storedExercises) {
+        m_copy = ExerciseRoutineList{};
+        return *m_copy;
+    }
+    if (isAdjustable == true)
+        return *storedExercises;
+    const int64_t now = services::nowMs();
+    if (m_copy && now - m_copyTime < 500)
+        return *m_copy;
+    m_copyTime = now;
+    const Json written = exercisesToJsonNull(*storedExercises);
+    m_copy = *exercisesFromJsonNull(&written);
+    std::cout << "Get Exercises took " << services::nowMs() - m_copyTime << " MS" << std::endl;
+    return *m_copy;
+}
+
+std::vector<ExerciseRoutine *> Routine::exercisesIncludedInWorkout()
+{
+    std::vector<ExerciseRoutine *> out;
+    for (auto &exercise : exercises()) {
+        if (auto *base = exercise.as<BaseExerciseRoutine>())
+            if (base->prerequisiteFulfilled == false || base->isReplaced == true)
+                continue;
+        out.push_back(exercise.get());
+    }
+    return out;
+}
+
+std::vector<BaseExerciseRoutine *> Routine::getCurrentBaseExercises()
+{
+    std::vector<BaseExerciseRoutine *> out;
+    for (auto &exercise : exercises())
+        appendCurrentBaseExercises(*exercise, out);
+    return out;
+}
+
+int64_t Routine::totalDuration()
+{
+    int64_t total = 0;
+    for (const auto *exercise : getCurrentBaseExercises()) {
+        const bool counted = exercise->prerequisiteFulfilled != false && exercise->isReplaced != true
+            && (exercise->isOptional != true || exercise->isIncluded == true);
+        if (counted)
+            total += exercise->getExerciseDuration();
+    }
+    calculatedDuration = total;
+    return total;
+}
+
+std::optional<std::string> Routine::durationString()
+{
+    if (workoutType == WorkoutType::FOLLOW_ALONG && workoutVideo && workoutVideo->durationInSec)
+        return std::to_string(*workoutVideo->durationInSec / 60) + " min.";
+    if (!storedExercises) {
+        if (!calculatedDuration)
+            return std::nullopt;
+        return std::to_string(std::llround(static_cast<double>(*calculatedDuration) / 60.0)) + " min.";
+    }
+    return std::to_string(totalDuration() / 60) + " min.";
+}
+
+std::vector<std::string> Routine::unionOf(std::optional<std::vector<std::string>> ExercisePreset::*list)
+{
+    std::vector<std::string> out;
+    for (const auto *exercise : getCurrentBaseExercises()) {
+        const auto &values = static_cast<const ExercisePreset &>(*exercise).*list;
+        if (!values)
+            continue;
+        for (const auto &value : *values)
+            if (std::find(out.begin(), out.end(), value) == out.end())
+                out.push_back(value);
+    }
+    return out;
+}
+
+std::vector<std::string> Routine::getAllPrimaryMuscleGroups()
+{
+    return unionOf(&ExercisePreset::muscleGroups);
+}
+
+std::vector<std::string> Routine::getAllSecondaryMuscleGroups()
+{
+    return unionOf(&ExercisePreset::secondaryMuscleGroups);
+}
+
+std::vector<std::string> Routine::getAllPrimaryStretchedMuscleGroups()
+{
+    return unionOf(&ExercisePreset::primaryStretchedMuscleGroups);
+}
+
+std::vector<std::string> Routine::getAllSecondaryStretchedMuscleGroups()
+{
+    return unionOf(&ExercisePreset::secondaryStretchedMuscleGroups);
+}
+
+std::vector<std::string> Routine::requiredEquipment()
+{
+    return unionOf(&ExercisePreset::equipment);
+}
+
+std::optional<std::string> Routine::thumbnail()
+{
+    if (thumbnailUrl)
+        return thumbnailUrl;
+    if (mediaUrl)
+        return mediaUrl;
+    for (const auto *exercise : getCurrentBaseExercises())
+        if (exercise->thumbnailUrl && exercise->isWarmup != true)
+            return exercise->thumbnailUrl;
+    return std::nullopt;
+}
+
+ExerciseRoutine *Routine::getExerciseFirstWhere(const ExerciseRoutineTest &test)
+{
+    return storedExercises ? getExerciseRoutineFirstWhere(*storedExercises, test) : nullptr;
+}
+
+void Routine::replaceExercise(size_t index, ValuePtr<ExerciseRoutine> exercise)
+{
+    if (!storedExercises)
+        return;
+    storedExercises->at(index) = std::move(exercise);
+}
+
+bool Routine::hasAccess() const
+{
+    if (storedExercises)
+        return true;
+    if (availability == "generated")
+        return true;
+    if (availability == "private") {
+        const auto userId = services::signedInUserId();
+        if (userId && userId == creatorUid)
+            return true;
+        if (services::signedInUserIsAdmin())
+            return true;
+        const auto organization = services::currentOrganizationId();
+        if (services::signedInUserIsCoach() && organization && organization == organizationId)
+            return true;
+        return userId && assignedUserIds
+            && std::find(assignedUserIds->begin(), assignedUserIds->end(), *userId) != assignedUserIds->end();
+    }
+    return availability == "public";
+}
+
+} // namespace movara
