@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace movara {
@@ -126,6 +127,34 @@ template <typename T> const T &requireSet(const std::optional<T> &value, std::st
 template <typename T> void putRequired(Json &j, std::string_view key, const std::optional<T> &value)
 {
     j[std::string(key)] = requireSet(value, key);
+}
+
+/// A string-keyed object of records, in stored order; every value must be an object.
+template <typename T>
+std::optional<std::vector<std::pair<std::string, T>>> optRecordMap(const Json &j, std::string_view key)
+{
+    const Json *object = optObject(j, key);
+    if (!object)
+        return std::nullopt;
+    std::vector<std::pair<std::string, T>> out;
+    for (const auto &[name, value] : object->items()) {
+        if (!value.is_object())
+            throw JsonTypeError(std::string(key), std::string("expected an object, found ") + value.type_name());
+        out.emplace_back(name, T::fromJson(value));
+    }
+    return out;
+}
+
+/// Writes a map of records as an object, only when present.
+template <typename T>
+void putRecordMap(Json &j, std::string_view key, const std::optional<std::vector<std::pair<std::string, T>>> &map)
+{
+    if (!map)
+        return;
+    Json object = Json::object();
+    for (const auto &[name, value] : *map)
+        object[name] = value.toJson();
+    j[std::string(key)] = std::move(object);
 }
 
 /// Writes the value only when it is present.

@@ -8,15 +8,7 @@ ExerciseEvolutionProgress ExerciseEvolutionProgress::fromJson(const Json &j)
     p.id = json::optString(j, "id");
     p.progressPercentage = json::optDouble(j, "progressPercentage");
     p.goalDescription = json::optString(j, "goalDescription");
-    p.progressionStatuses.reset();
-    if (const Json *statuses = json::optObject(j, "progressionStatuses")) {
-        p.progressionStatuses.emplace();
-        for (const auto &[key, value] : statuses->items()) {
-            if (!value.is_object())
-                throw JsonTypeError("progressionStatuses", std::string("expected an object, found ") + value.type_name());
-            p.progressionStatuses->emplace_back(key, ProgressionEvolutionProgress::fromJson(value));
-        }
-    }
+    p.progressionStatuses = json::optRecordMap<ProgressionEvolutionProgress>(j, "progressionStatuses");
     return p;
 }
 
@@ -26,12 +18,7 @@ Json ExerciseEvolutionProgress::toJson() const
     json::put(j, "id", id);
     json::put(j, "progressPercentage", progressPercentage);
     json::put(j, "goalDescription", goalDescription);
-    if (progressionStatuses) {
-        Json statuses = Json::object();
-        for (const auto &[key, value] : *progressionStatuses)
-            statuses[key] = value.toJson();
-        j["progressionStatuses"] = std::move(statuses);
-    }
+    json::putRecordMap(j, "progressionStatuses", progressionStatuses);
     return j;
 }
 
