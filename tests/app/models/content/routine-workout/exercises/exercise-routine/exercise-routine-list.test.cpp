@@ -106,8 +106,9 @@ TEST(RoutineExerciseList, DiscriminatorPicksTheKindAndWritesItsOwnValue)
         EXPECT_EQ(exercise.as<EmomExerciseRoutine>() != nullptr, c.readAsEmom);
         const Json written = *exerciseToJson(exercise.get());
         EXPECT_EQ(written["type"], c.written);
-        if (c.type.is_string())
+        if (c.type.is_string()) {
             EXPECT_EQ(exercise->type, c.type.get<std::string>()); // the stored value stays as read
+        }
     }
 
     // A superset's stored type does not decide what a plain exercise is written as.
