@@ -158,6 +158,23 @@ std::optional<std::map<std::string, std::string>> optStringMap(const Json &j, st
     return out;
 }
 
+std::optional<std::map<std::string, int64_t>> optIntMap(const Json &j, std::string_view key)
+{
+    const Json *object = optObject(j, key);
+    if (!object)
+        return std::nullopt;
+    std::map<std::string, int64_t> out;
+    for (const auto &[name, value] : object->items())
+        out.emplace(name, asInt(value, key));
+    return out;
+}
+
+std::optional<Json> optJsonObject(const Json &j, std::string_view key)
+{
+    const Json *object = optObject(j, key);
+    return object ? std::optional(*object) : std::nullopt;
+}
+
 std::string reqString(const Json &j, std::string_view key)
 {
     return asString(required(j, key), key);

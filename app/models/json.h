@@ -69,6 +69,10 @@ const Json *optObject(const Json &j, std::string_view key);
 const Json *optArray(const Json &j, std::string_view key);
 std::optional<std::vector<std::string>> optStringList(const Json &j, std::string_view key);
 std::optional<std::map<std::string, std::string>> optStringMap(const Json &j, std::string_view key);
+/// An object whose every value is a number, truncated toward zero.
+std::optional<std::map<std::string, int64_t>> optIntMap(const Json &j, std::string_view key);
+/// A copy of an object value, kept unchanged.
+std::optional<Json> optJsonObject(const Json &j, std::string_view key);
 
 std::string reqString(const Json &j, std::string_view key);
 std::vector<std::string> reqStringList(const Json &j, std::string_view key);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// Who an affiliate partner is and which affiliate codes are theirs; read only by the client.
+struct AffiliatePartnersInfo {
+    std::optional<std::vector<std::string>> codes;
+    std::optional<std::string> displayName;
+    std::optional<std::string> profileUrl;
+
+    static AffiliatePartnersInfo fromJson(const Json &j);
+    Json toJson() const;
+};
+
+} // namespace movara

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <optional>
+#include <string>
+
+namespace movara {
+
+/// The cost of one assistant answer.
+struct AICostInfo {
+    /// US dollars.
+    std::optional<double> totalUSD;
+    /// The cost as shown to people.
+    std::optional<std::string> formatted;
+
+    static AICostInfo fromJson(const Json &j);
+    Json toJson() const;
+};
+
+} // namespace movara

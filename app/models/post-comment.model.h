@@ -1,0 +1,29 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace movara {
+
+struct User;
+
+/// A comment under a community post.
+struct PostComment {
+    std::optional<std::string> id;
+    std::optional<std::string> creatorUid;
+    std::optional<int64_t> postedAt;
+    std::optional<std::string> comment;
+    std::optional<std::string> beforeEdit;
+    std::optional<std::string> body;
+    std::optional<int64_t> comments;
+    std::optional<int64_t> editedAt;
+    std::optional<int64_t> likes;
+
+    static PostComment fromJson(const Json &j);
+    Json toJson() const;
+};
+
+} // namespace movara
