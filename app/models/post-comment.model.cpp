@@ -1,5 +1,8 @@
 #include "models/post-comment.model.h"
 
+#include "models/services/model-services.h"
+#include "models/user.model.h"
+
 namespace movara {
 
 PostComment PostComment::fromJson(const Json &j)
@@ -30,6 +33,15 @@ Json PostComment::toJson() const
     json::put(j, "editedAt", editedAt);
     json::put(j, "likes", likes);
     return j;
+}
+
+PostComment PostComment::create(const User &author)
+{
+    PostComment c;
+    c.comment = "";
+    c.creatorUid = author.uid;
+    c.postedAt = services::nowMs();
+    return c;
 }
 
 } // namespace movara

@@ -24,6 +24,9 @@ struct PostComment {
 
     static PostComment fromJson(const Json &j);
     Json toJson() const;
+
+    /// A new, empty comment by the user, written now; the id is given when it is stored.
+    static PostComment create(const User &author);
 };
 
 } // namespace movara

@@ -1,5 +1,8 @@
 #include "models/user-event.model.h"
 
+#include "models/services/model-services.h"
+#include "models/unique-id.h"
+
 namespace movara {
 
 UserEvent UserEvent::fromJson(const Json &j)
@@ -28,6 +31,17 @@ Json UserEvent::toJson() const
     json::put(j, "coachId", coachId);
     json::put(j, "couponId", couponId);
     return j;
+}
+
+UserEvent UserEvent::create(std::string type, std::string uid, std::optional<Json> data)
+{
+    UserEvent e;
+    e.id = generateUniqueId();
+    e.uid = std::move(uid);
+    e.type = std::move(type);
+    e.data = std::move(data);
+    e.date = services::nowMs();
+    return e;
 }
 
 } // namespace movara

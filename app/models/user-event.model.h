@@ -22,6 +22,9 @@ struct UserEvent {
 
     static UserEvent fromJson(const Json &j);
     Json toJson() const;
+
+    /// A new event about the user, dated now, with a fresh id.
+    static UserEvent create(std::string type, std::string uid, std::optional<Json> data = std::nullopt);
 };
 
 } // namespace movara

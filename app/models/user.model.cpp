@@ -1,5 +1,7 @@
 #include "models/user.model.h"
 
+#include "models/services/model-services.h"
+
 namespace movara {
 
 User User::fromJson(const Json &j)
@@ -109,6 +111,47 @@ Json User::toJson() const
     json::put(j, "lastFinishedWorkout", lastFinishedWorkout);
     json::put(j, "weekStreak", weekStreak);
     return j;
+}
+
+User User::create(std::string email, std::optional<bool> isCoach, bool optingEmailUpdates, std::string uid,
+                  std::string username, std::optional<std::string> imageUrl)
+{
+    const int64_t now = services::nowMs();
+    User u;
+    u.uid = std::move(uid);
+    u.email = std::move(email);
+    u.username = std::move(username);
+    u.optingEmailUpdates = optingEmailUpdates;
+    u.favoriteRoutineIds.emplace();
+    u.programIds.emplace();
+    u.signupDate = now;
+    u.updateDate = now;
+    u.updateReason = "Signup";
+    u.userImageUrl = imageUrl ? std::move(*imageUrl) : services::defaultAvatarUrl();
+    u.lastFinishedWorkout = 0;
+    u.weekStreak = 0;
+    u.platforms = std::vector<std::string>{"macos"};
+    u.agreedToTerms = services::requireAgreeTerms() ? services::agreedToTerms() : true;
+    u.isCoach = isCoach.value_or(false);
+    u.isClient = !*u.isCoach;
+    u.hasMigratedExerciseStatusGroup = true;
+    u.hasMigratedPersonalRecords = true;
+    return u;
+}
+
+User User::skeleton()
+{
+    const std::string loading = "Loading...";
+    User u;
+    u.uid = loading;
+    u.email = loading;
+    u.username = loading;
+    u.organizationId = loading;
+    u.platforms = std::vector<std::string>{loading};
+    u.userImageUrl = services::defaultAvatarUrl();
+    u.agreedToTerms = false;
+    u.isSkeleton = true;
+    return u;
 }
 
 } // namespace movara

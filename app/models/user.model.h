@@ -83,6 +83,13 @@ struct User {
     static User fromJson(const Json &j);
     Json toJson() const;
 
+    /// A new user at sign-up: a client unless isCoach is true, on this platform, with the default avatar
+    /// when no picture is given.
+    static User create(std::string email, std::optional<bool> isCoach, bool optingEmailUpdates, std::string uid,
+                       std::string username, std::optional<std::string> imageUrl = std::nullopt);
+    /// The placeholder shown in lists and headers while a user loads.
+    static User skeleton();
+
     /// Missed days shift the week plan unless the user switched it off explicitly.
     bool reschedulesOnMissed() const { return rescheduleOnMissed != false; }
     /// The exercise-status migration has not run yet: any stored value, true or false, counts as run.

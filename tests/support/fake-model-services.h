@@ -28,6 +28,7 @@ public:
     bool yards = false;
     bool getReady = true;
     bool storeVideo = true;
+    bool agreedTerms = false;
     std::map<std::string, std::string, std::less<>> texts;
     int64_t now = 1704067200000; // 2024-01-01T00:00:00Z
     std::vector<std::string> warnings;
@@ -45,6 +46,7 @@ public:
     bool useYards() const override { return yards; }
     bool playGetReady() const override { return getReady; }
     bool storeVideoRecording() const override { return storeVideo; }
+    bool agreedToTerms() const override { return agreedTerms; }
     std::string text(std::string_view key) const override
     {
         const auto it = texts.find(key);
@@ -56,6 +58,7 @@ public:
 
     /// Changes installed values that are not interfaces.
     static void setCoachingPlatform(bool on) { modelServices().isCoachingPlatform = on; }
+    static void setRequireAgreeTerms(bool on) { modelServices().requireAgreeTerms = on; }
     static void setAppDataFolder(std::optional<std::filesystem::path> folder) { modelServices().appDataFolder = std::move(folder); }
 
 private:

@@ -90,6 +90,22 @@ bool storeVideoRecording()
     return settings ? settings->storeVideoRecording() : true;
 }
 
+bool agreedToTerms()
+{
+    const auto *settings = modelServices().settings;
+    return settings ? settings->agreedToTerms() : false;
+}
+
+bool requireAgreeTerms()
+{
+    return modelServices().requireAgreeTerms;
+}
+
+std::string defaultAvatarUrl()
+{
+    return modelServices().defaultAvatarUrl;
+}
+
 std::string text(std::string_view dottedKey)
 {
     const auto *texts = modelServices().texts;

@@ -32,6 +32,10 @@ struct ModelServices {
     IRecordLog *log = nullptr;
     /// The coaching platform switch of the edition; the entry routine turns it on.
     bool isCoachingPlatform = false;
+    /// The edition's REQUIRE_AGREE_TERMS: a new user must have accepted the terms on the device.
+    bool requireAgreeTerms = false;
+    /// Everyone's profile picture until they choose one.
+    std::string defaultAvatarUrl = "https://images.unsplash.com/photo-1535713875002-d1d0cf377fde?w=400";
     /// The app's own data folder; local files named by stored records are honoured only inside it.
     std::optional<std::filesystem::path> appDataFolder;
 };
@@ -63,6 +67,9 @@ bool useLbs();
 bool useYards();
 bool playGetReady();
 bool storeVideoRecording();
+bool agreedToTerms();
+bool requireAgreeTerms();
+std::string defaultAvatarUrl();
 /// The text of the current language under a dotted key; the key itself when no texts are installed.
 std::string text(std::string_view dottedKey);
 int64_t nowMs();

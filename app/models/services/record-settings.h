@@ -14,6 +14,8 @@ public:
     virtual bool playGetReady() const = 0;
     /// "STORE_VIDEO_RECORDING": set recordings are kept.
     virtual bool storeVideoRecording() const = 0;
+    /// "AGREED_TO_TERMS": the terms were accepted on this device before signing up.
+    virtual bool agreedToTerms() const = 0;
 };
 
 } // namespace movara

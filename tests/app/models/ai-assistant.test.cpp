@@ -1,4 +1,5 @@
 #include "models/ai-assistant-response.model.h"
+#include "models/ai-conversation-log.model.h"
 #include "models/chat-message.model.h"
 
 #include "record-cases.h"
@@ -141,4 +142,61 @@ TEST(ChatMessageUndo, FirstBeforeKeyGivesTheSnapshotAndOnlyTheNewestWorkoutChang
     EXPECT_FALSE(entries[0].undoSnapshot);
     EXPECT_TRUE(entries[1].undoSnapshot);
     EXPECT_EQ(entries[2].undoSnapshot->dump(), R"({"v":2})");
+}
+
+namespace {
+
+AiConversationLog logOf(const char *data)
+{
+    return AiConversationLog::fromDoc("AiConversationLogs/log-7", Json::parse(data));
+}
+
+} // namespace
+
+TEST(AiConversationLogView, ReadsTheDocumentOnDemand)
+{
+    const AiConversationLog log = logOf(R"({"userId":"u","model":"m","provider":"p","assistantName":"coach-bot",)"
+                                        R"("createdAt":{"_seconds":5,"_nanoseconds":9},"updatedAt":"2024-01-01T00:00:01Z"})");
+    EXPECT_EQ(log.id, "log-7");
+    EXPECT_EQ(log.userId(), "u");
+    EXPECT_EQ(log.organizationId(), std::nullopt);
+    EXPECT_EQ(log.model(), "m");
+    EXPECT_EQ(log.provider(), "p");
+    EXPECT_EQ(log.assistantName(), "coach-bot");
+    EXPECT_EQ(log.createdAt()->time_since_epoch().count(), 5000);
+    EXPECT_EQ(log.updatedAt()->time_since_epoch().count(), 1704067201000);
+    EXPECT_EQ(log.turnCount(), 0u);
+    EXPECT_EQ(log.totalCostUsd(), std::nullopt);
+
+    const AiConversationLog empty = AiConversationLog::fromDoc("log-8", Json());
+    EXPECT_EQ(empty.id, "log-8");
+    EXPECT_EQ(empty.data, Json::object());
+}
+
+TEST(AiConversationLogView, DatesFollowTheDateRule)
+{
+    const struct {
+        const char *value;
+        std::optional<int64_t> ms;
+    } cases[] = {{"42", 42}, {R"("not a date")", std::nullopt}, {"4.5", std::nullopt}, {"true", std::nullopt},
+                 {R"({"seconds":3})", 3000}, {"null", std::nullopt}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto date = logOf((std::string(R"({"createdAt":)") + c.value + "}").c_str()).createdAt();
+        EXPECT_EQ(date ? std::optional(date->time_since_epoch().count()) : std::nullopt, c.ms);
+    }
+}
+
+TEST(AiConversationLogView, CostsAddUpOverTurnsThatHaveThem)
+{
+    const AiConversationLog log = logOf(R"({"turns":[{"cost":{"totalUSD":0.5}},{},{"cost":{"totalUSD":"1"}},)"
+                                        R"({"cost":{"totalUSD":0.25}},{"cost":null}]})");
+    EXPECT_EQ(log.turnCount(), 5u);
+    EXPECT_DOUBLE_EQ(*log.totalCostUsd(), 0.75);
+    EXPECT_EQ(logOf(R"({"turns":[{},{"cost":{}}]})").totalCostUsd(), std::nullopt);
+
+    EXPECT_THROW(logOf(R"({"userId":3})").userId(), JsonTypeError);
+    EXPECT_THROW(logOf(R"({"turns":{}})").turns(), JsonTypeError);
+    EXPECT_THROW(logOf(R"({"turns":[{"cost":5}]})").totalCostUsd(), JsonTypeError);
+    EXPECT_THROW(AiConversationLog::fromDoc("x", Json::array()), JsonTypeError);
 }

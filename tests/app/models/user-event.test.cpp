@@ -3,6 +3,7 @@
 #include "models/user-event.model.h"
 
 #include "record-cases.h"
+#include "support/fake-model-services.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +54,16 @@ TEST(AffiliateJson, WrongTypesFail)
     expectReadFails<AffiliateStatus>({R"({"monthlyRevenue":{"3#2024":5}})", "monthlyRevenue"});
     expectReadFails<AffiliateStatus>({R"({"monthlyRevenue":[]})", "monthlyRevenue"});
     expectReadFails<AffiliateStatus>({R"({"affiliateShare":"20%"})", "affiliateShare"});
+}
+
+TEST(UserEventCreate, StampsNowWithAFreshIdAndLeavesServiceKeysOut)
+{
+    test::FakeModelServices services;
+    const UserEvent signup = UserEvent::create("user.signup", "u1");
+    const UserEvent again = UserEvent::create("user.signup", "u1");
+    EXPECT_NE(signup.id, again.id);
+    EXPECT_EQ(signup.toJson().dump(),
+              R"({"id":")" + *signup.id + R"(","uid":"u1","type":"user.signup","date":1704067200000})");
+    const UserEvent created = UserEvent::create("program.created", "u1", Json{{"goal", "strength"}});
+    EXPECT_EQ(created.toJson()["data"].dump(), R"({"goal":"strength"})");
 }

@@ -1,6 +1,7 @@
 #include "models/user.model.h"
 
 #include "record-cases.h"
+#include "support/fake-model-services.h"
 
 #include <gtest/gtest.h>
 
@@ -102,4 +103,56 @@ TEST(UserSchedule, DayWritesOnlyWhatIsSetAndNeedsItsDate)
 {
     EXPECT_EQ(roundTrip<UserScheduleDay>(R"({"plannedForDate":12.9})"), R"({"plannedForDate":12})");
     movara::testing::expectReadFails<UserScheduleDay>({R"({"done":true,"plannedForDate":null})", "plannedForDate"});
+}
+
+class UserCreate : public ::testing::Test {
+protected:
+    test::FakeModelServices services;
+};
+
+TEST_F(UserCreate, SignUpMakesAClientOnThisPlatform)
+{
+    User user = User::create("a@b.c", std::nullopt, true, "u1", "Ann");
+    EXPECT_EQ(user.uid, "u1");
+    EXPECT_EQ(user.isCoach, false);
+    EXPECT_EQ(user.isClient, true);
+    EXPECT_EQ(user.userImageUrl, modelServices().defaultAvatarUrl);
+    EXPECT_FALSE(user.needsExerciseStatusMigration());
+    // isCoach is the service's to write, and the sign-up write leaves it out.
+    EXPECT_EQ(user.toJson().dump(),
+              R"({"email":"a@b.c","username":"Ann","userImageUrl":")" + modelServices().defaultAvatarUrl
+                  + R"(","signupDate":1704067200000,"updateDate":1704067200000,"favoriteRoutineIds":[],)"
+                    R"("programIds":[],"isClient":true,"updateReason":"Signup","optingEmailUpdates":true,)"
+                    R"("agreedToTerms":true,"hasMigratedExerciseStatusGroup":true,"hasMigratedPersonalRecords":true,)"
+                    R"("platforms":["macos"],"lastFinishedWorkout":0,"weekStreak":0})");
+
+    const User coach = User::create("c@d.e", true, false, "u2", "Cole", "https://img/c.png");
+    EXPECT_EQ(coach.isCoach, true);
+    EXPECT_EQ(coach.isClient, false);
+    EXPECT_EQ(coach.userImageUrl, "https://img/c.png");
+}
+
+TEST_F(UserCreate, TermsFollowTheDeviceOnlyWhenTheEditionRequiresThem)
+{
+    const struct {
+        bool required, agreedOnDevice, expected;
+    } cases[] = {{false, false, true}, {false, true, true}, {true, false, false}, {true, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "required " << c.required << ", agreed " << c.agreedOnDevice);
+        test::FakeModelServices::setRequireAgreeTerms(c.required);
+        services.agreedTerms = c.agreedOnDevice;
+        EXPECT_EQ(User::create("e", false, false, "u", "n").agreedToTerms, c.expected);
+    }
+}
+
+TEST_F(UserCreate, SkeletonIsAMarkedPlaceholder)
+{
+    const User s = User::skeleton();
+    EXPECT_TRUE(s.isSkeleton);
+    EXPECT_EQ(s.uid, "Loading...");
+    EXPECT_EQ(s.organizationId, "Loading...");
+    EXPECT_EQ(s.platforms, std::vector<std::string>{"Loading..."});
+    EXPECT_EQ(s.agreedToTerms, false);
+    EXPECT_EQ(s.hasMigratedExerciseStatusGroup, true);
+    EXPECT_FALSE(User::fromJson(s.toJson()).isSkeleton);
 }

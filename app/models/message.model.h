@@ -1,0 +1,89 @@
+#pragma once
+
+#include "models/content-attachment.model.h"
+#include "models/file-attachment.model.h"
+#include "models/json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// One message of a thread. It may refer to a performed workout, one logged exercise and set of it, and
+/// presets, and may carry files and references to app content.
+class Message {
+public:
+    /// The optional parts a sender gives a new message.
+    struct Options {
+        std::optional<std::string> sendToUid;
+        std::optional<std::string> referenceWorkoutId;
+        std::optional<std::string> referencingExerciseId;
+        std::optional<std::string> referencingParentPresetId;
+        std::optional<std::string> referencingPresetId;
+        std::optional<std::string> referencingSetId;
+        std::optional<std::string> referencingExerciseOwnerUid;
+        std::optional<bool> isOriginalReferenceMessage;
+        std::optional<std::string> replyToMessageId;
+        std::optional<std::string> body;
+        std::optional<std::vector<FileAttachment>> attachments;
+        std::optional<std::vector<ContentAttachment>> contentAttachments;
+        /// Ids that have read the message already; the sender is added in any case.
+        std::vector<std::string> readByUids;
+        std::optional<std::string> mediaUrl;
+        std::optional<std::string> mediaType;
+    };
+
+    /// A new message by the sender: a fresh id, sent now, not read.
+    explicit Message(std::string sendByUid, Options options = {});
+
+    std::string id;
+    int64_t sendAt = 0;
+    std::string sendByUid;
+    std::optional<std::string> sendToUid;
+    std::optional<bool> read;
+    std::optional<int64_t> readAt;
+    std::optional<std::string> referenceWorkoutId;
+    std::optional<std::string> referencingExerciseId;
+    /// The exercise's parent preset, or its own preset when it has none.
+    std::optional<std::string> referencingParentPresetId;
+    std::optional<std::string> referencingPresetId;
+    std::optional<std::string> referencingSetId;
+    /// Owner of the referenced exercise entry when that is not the sender.
+    std::optional<std::string> referencingExerciseOwnerUid;
+    std::optional<std::string> replyToMessageId;
+    /// True for the automatic workout and set submissions that introduced the reference.
+    std::optional<bool> isOriginalReferenceMessage;
+    std::optional<std::string> body;
+    std::optional<std::vector<FileAttachment>> attachments;
+    std::optional<std::vector<ContentAttachment>> contentAttachments;
+    /// The uploaded recording of a set submission.
+    std::optional<std::string> mediaUrl;
+    std::optional<std::string> mediaType;
+
+    // Not part of the JSON form.
+    /// Held back because its workout thread is not saved yet.
+    bool notSent = false;
+    /// The replies of this message, once a thread's messages are grouped.
+    std::optional<std::vector<Message>> childMessages;
+
+    static Message fromJson(const Json &j);
+    Json toJson() const;
+
+    /// Who has read the message, in the order they were added; the sender is always among them.
+    const std::vector<std::string> &readByUids() const { return m_readByUids; }
+    /// Adds a reader once.
+    void markReadBy(const std::string &uid);
+
+    /// One line for thread lists.
+    std::string messagePreview() const;
+    /// Whether the signed-in user has still to read it; their own messages never are.
+    bool isUnread() const;
+    int unreadChildMessages() const;
+
+private:
+    std::vector<std::string> m_readByUids;
+};
+
+} // namespace movara
