@@ -7,27 +7,14 @@
 
 namespace movara {
 
-Message::Message(std::string sendByUid, Options options)
-    : id(generateUniqueId()),
+Message::Message(std::string sendByUid, MessageContent content, const std::vector<std::string> &readByUids)
+    : MessageContent(std::move(content)),
+      id(generateUniqueId()),
       sendAt(services::nowMs()),
       sendByUid(std::move(sendByUid)),
-      sendToUid(std::move(options.sendToUid)),
-      read(false),
-      referenceWorkoutId(std::move(options.referenceWorkoutId)),
-      referencingExerciseId(std::move(options.referencingExerciseId)),
-      referencingParentPresetId(std::move(options.referencingParentPresetId)),
-      referencingPresetId(std::move(options.referencingPresetId)),
-      referencingSetId(std::move(options.referencingSetId)),
-      referencingExerciseOwnerUid(std::move(options.referencingExerciseOwnerUid)),
-      replyToMessageId(std::move(options.replyToMessageId)),
-      isOriginalReferenceMessage(options.isOriginalReferenceMessage),
-      body(std::move(options.body)),
-      attachments(std::move(options.attachments)),
-      contentAttachments(std::move(options.contentAttachments)),
-      mediaUrl(std::move(options.mediaUrl)),
-      mediaType(std::move(options.mediaType))
+      read(false)
 {
-    for (const std::string &uid : options.readByUids)
+    for (const std::string &uid : readByUids)
         markReadBy(uid);
     markReadBy(this->sendByUid);
 }
@@ -56,10 +43,10 @@ Message Message::fromJson(const Json &j)
                   .body = json::optString(j, "body"),
                   .attachments = json::optList<FileAttachment>(j, "attachments"),
                   .contentAttachments = json::optList<ContentAttachment>(j, "contentAttachments"),
-                  .readByUids = json::optStringList(j, "readByUids").value_or(std::vector<std::string>()),
                   .mediaUrl = json::optString(j, "mediaUrl"),
                   .mediaType = json::optString(j, "mediaType"),
-              });
+              },
+              json::optStringList(j, "readByUids").value_or(std::vector<std::string>()));
     m.id = json::reqString(j, "id");
     m.sendAt = json::reqInt(j, "sendAt");
     m.read = json::optBool(j, "read");

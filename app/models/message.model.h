@@ -11,39 +11,10 @@
 
 namespace movara {
 
-/// One message of a thread. It may refer to a performed workout, one logged exercise and set of it, and
-/// presets, and may carry files and references to app content.
-class Message {
-public:
-    /// The optional parts a sender gives a new message.
-    struct Options {
-        std::optional<std::string> sendToUid;
-        std::optional<std::string> referenceWorkoutId;
-        std::optional<std::string> referencingExerciseId;
-        std::optional<std::string> referencingParentPresetId;
-        std::optional<std::string> referencingPresetId;
-        std::optional<std::string> referencingSetId;
-        std::optional<std::string> referencingExerciseOwnerUid;
-        std::optional<bool> isOriginalReferenceMessage;
-        std::optional<std::string> replyToMessageId;
-        std::optional<std::string> body;
-        std::optional<std::vector<FileAttachment>> attachments;
-        std::optional<std::vector<ContentAttachment>> contentAttachments;
-        /// Ids that have read the message already; the sender is added in any case.
-        std::vector<std::string> readByUids;
-        std::optional<std::string> mediaUrl;
-        std::optional<std::string> mediaType;
-    };
-
-    /// A new message by the sender: a fresh id, sent now, not read.
-    explicit Message(std::string sendByUid, Options options = {});
-
-    std::string id;
-    int64_t sendAt = 0;
-    std::string sendByUid;
+/// What a sender gives a new message besides their id; every part is optional.
+struct MessageContent {
     std::optional<std::string> sendToUid;
-    std::optional<bool> read;
-    std::optional<int64_t> readAt;
+    /// The performed workout (workout thread) the message is about.
     std::optional<std::string> referenceWorkoutId;
     std::optional<std::string> referencingExerciseId;
     /// The exercise's parent preset, or its own preset when it has none.
@@ -52,15 +23,29 @@ public:
     std::optional<std::string> referencingSetId;
     /// Owner of the referenced exercise entry when that is not the sender.
     std::optional<std::string> referencingExerciseOwnerUid;
-    std::optional<std::string> replyToMessageId;
     /// True for the automatic workout and set submissions that introduced the reference.
     std::optional<bool> isOriginalReferenceMessage;
+    std::optional<std::string> replyToMessageId;
     std::optional<std::string> body;
     std::optional<std::vector<FileAttachment>> attachments;
     std::optional<std::vector<ContentAttachment>> contentAttachments;
     /// The uploaded recording of a set submission.
     std::optional<std::string> mediaUrl;
     std::optional<std::string> mediaType;
+};
+
+/// One message of a thread. It may refer to a performed workout, one logged exercise and set of it, and
+/// presets, and may carry files and references to app content.
+class Message : public MessageContent {
+public:
+    /// A new message by the sender: a fresh id, sent now, not read. The sender joins the given readers.
+    explicit Message(std::string sendByUid, MessageContent content = {}, const std::vector<std::string> &readByUids = {});
+
+    std::string id;
+    int64_t sendAt = 0;
+    std::string sendByUid;
+    std::optional<bool> read;
+    std::optional<int64_t> readAt;
 
     // Not part of the JSON form.
     /// Held back because its workout thread is not saved yet.

@@ -72,7 +72,7 @@ TEST(MessageJson, MissingOrMistypedKeysFail)
 TEST(MessageNew, IsUnreadByOthersAndSentNow)
 {
     test::FakeModelServices services;
-    const Message m("me", {.body = "hi", .readByUids = {"other"}});
+    const Message m("me", {.body = "hi"}, {"other"});
     const Message second("me");
     EXPECT_NE(m.id, second.id);
     EXPECT_EQ(m.id.size(), 36u);
@@ -93,7 +93,7 @@ TEST(MessagePreview, FirstApplicableLineWins)
     };
     const struct {
         const char *label;
-        Message::Options options;
+        MessageContent options;
         const char *preview;
     } cases[] = {
         {"empty body", {.referencingSetId = "s", .body = ""}, ""},
