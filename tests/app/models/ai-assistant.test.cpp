@@ -1,4 +1,5 @@
 #include "models/ai-assistant-response.model.h"
+#include "models/ai-assistant-task.model.h"
 #include "models/ai-conversation-log.model.h"
 #include "models/chat-message.model.h"
 
@@ -199,4 +200,33 @@ TEST(AiConversationLogView, CostsAddUpOverTurnsThatHaveThem)
     EXPECT_THROW(logOf(R"({"turns":{}})").turns(), JsonTypeError);
     EXPECT_THROW(logOf(R"({"turns":[{"cost":5}]})").totalCostUsd(), JsonTypeError);
     EXPECT_THROW(AiConversationLog::fromDoc("x", Json::array()), JsonTypeError);
+}
+
+TEST(AiAssistantTaskJson, StatusDecidesTheStateAndEveryKeyRoundTrips)
+{
+    const char *const full = R"({"status":"success","type":"poseEstimation","result":"Good depth",)"
+                             R"("mistakes":[{"id":"m1","title":"Knees in","severity":2}],"durationMs":3000,"cost":"$0.01",)"
+                             R"("progress":1.0})";
+    EXPECT_EQ(roundTrip<AiAssistantTask>(full), full);
+
+    const struct {
+        const char *status;
+        bool success, error, loading;
+    } cases[] = {{"success", true, false, false}, {"error", false, true, false}, {"annotating", false, false, true},
+                 {"", false, false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status);
+        const AiAssistantTask task = AiAssistantTask::fromJson(Json{{"status", c.status}, {"progress", 1}});
+        EXPECT_EQ(task.isSuccess(), c.success);
+        EXPECT_EQ(task.isError(), c.error);
+        EXPECT_EQ(task.isLoading(), c.loading);
+        EXPECT_EQ(task.toJson().dump(), std::string(R"({"status":")") + c.status + R"(","progress":1.0})");
+    }
+    EXPECT_EQ(roundTrip<AiAssistantTask>(R"({"status":"x","durationMs":12.9})"), R"({"status":"x","durationMs":12})");
+
+    for (const BadJson &bad : {BadJson{"{}", "status"}, BadJson{R"({"status":1})", "status"},
+                               BadJson{R"({"status":"x","mistakes":[{"title":"no id"}]})", "id"},
+                               BadJson{R"({"status":"x","mistakes":{}})", "mistakes"},
+                               BadJson{R"({"status":"x","progress":"half"})", "progress"}})
+        expectReadFails<AiAssistantTask>(bad);
 }
