@@ -26,6 +26,7 @@ ModelServices AppServices::forRecords(AppServices &services)
         .organization = &OrganizationState::scope(),
         .settings = &services.settings,
         .log = &services.m_recordLog,
+        .edition = &services.editionConfig,
         .isCoachingPlatform = services.editionGlobals.isCoachingPlatform,
         .appDataFolder = dataFolder.isEmpty() ? std::nullopt
                                               : std::optional(std::filesystem::path(dataFolder.toStdString())),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/services/record-edition.h"
 #include "utils/deployment-settings.h"
 #include "utils/values.h"
 #include "utils/write-once.h"
@@ -15,7 +16,7 @@ namespace movara {
 enum class AUTH_METHOD { EMAIL, GOOGLE, APPLE, LINK };
 
 /// The edition configuration: write-once constants and the feature switches of the running edition.
-class EditionConfig {
+class EditionConfig : public IRecordEdition {
 public:
     WriteOnce<std::string> APP_NAME{"APP_NAME"};
     WriteOnce<std::string> CONTENT_PLACEHOLDER{"CONTENT_PLACEHOLDER"};
@@ -49,6 +50,9 @@ public:
     /// NotInitializedError before the edition is set, and with AlreadyInitializedError ("APP_NAME") when
     /// called a second time.
     void setAssets(const EditionGlobals &globals, const DeploymentSettings &deployment);
+
+    /// Fails like REQUIRE_AGREE_TERMS itself before setAssets has run.
+    bool requireAgreeTerms() const override { return REQUIRE_AGREE_TERMS(); }
 
     /// Whether the landing page shows provider buttons (Google or Apple).
     bool hasAuthProviders() const;

@@ -16,7 +16,8 @@ class FakeModelServices : public ICurrentLanguage,
                           public IRecordSettings,
                           public IRecordTexts,
                           public IClock,
-                          public IRecordLog {
+                          public IRecordLog,
+                          public IRecordEdition {
 public:
     std::optional<std::string> language;
     std::optional<std::string> user;
@@ -29,6 +30,7 @@ public:
     bool getReady = true;
     bool storeVideo = true;
     bool agreedTerms = false;
+    bool requireTerms = false;
     std::map<std::string, std::string, std::less<>> texts;
     int64_t now = 1704067200000; // 2024-01-01T00:00:00Z
     std::vector<std::string> warnings;
@@ -47,6 +49,7 @@ public:
     bool playGetReady() const override { return getReady; }
     bool storeVideoRecording() const override { return storeVideo; }
     bool agreedToTerms() const override { return agreedTerms; }
+    bool requireAgreeTerms() const override { return requireTerms; }
     std::string text(std::string_view key) const override
     {
         const auto it = texts.find(key);
@@ -58,7 +61,6 @@ public:
 
     /// Changes installed values that are not interfaces.
     static void setCoachingPlatform(bool on) { modelServices().isCoachingPlatform = on; }
-    static void setRequireAgreeTerms(bool on) { modelServices().requireAgreeTerms = on; }
     static void setAppDataFolder(std::optional<std::filesystem::path> folder) { modelServices().appDataFolder = std::move(folder); }
 
 private:
@@ -72,6 +74,7 @@ private:
         s.texts = this;
         s.clock = this;
         s.log = this;
+        s.edition = this;
         return s;
     }
 

@@ -98,7 +98,8 @@ bool agreedToTerms()
 
 bool requireAgreeTerms()
 {
-    return modelServices().requireAgreeTerms;
+    const auto *edition = modelServices().edition;
+    return edition && edition->requireAgreeTerms();
 }
 
 std::string defaultAvatarUrl()

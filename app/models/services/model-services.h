@@ -8,6 +8,7 @@
 #include "models/services/clock.h"
 #include "models/services/current-language.h"
 #include "models/services/current-organization.h"
+#include "models/services/record-edition.h"
 #include "models/services/record-log.h"
 #include "models/services/record-settings.h"
 #include "models/services/record-texts.h"
@@ -30,10 +31,10 @@ struct ModelServices {
     const IRecordTexts *texts = nullptr;
     const IClock *clock = nullptr;
     IRecordLog *log = nullptr;
+    /// Read when a record needs it, since the edition configuration is written after the services are built.
+    const IRecordEdition *edition = nullptr;
     /// The coaching platform switch of the edition; the entry routine turns it on.
     bool isCoachingPlatform = false;
-    /// The edition's REQUIRE_AGREE_TERMS: a new user must have accepted the terms on the device.
-    bool requireAgreeTerms = false;
     /// Everyone's profile picture until they choose one.
     std::string defaultAvatarUrl = "https://images.unsplash.com/photo-1535713875002-d1d0cf377fde?w=400";
     /// The app's own data folder; local files named by stored records are honoured only inside it.

@@ -139,7 +139,7 @@ TEST_F(UserCreate, TermsFollowTheDeviceOnlyWhenTheEditionRequiresThem)
     } cases[] = {{false, false, true}, {false, true, true}, {true, false, false}, {true, true, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << "required " << c.required << ", agreed " << c.agreedOnDevice);
-        test::FakeModelServices::setRequireAgreeTerms(c.required);
+        services.requireTerms = c.required;
         services.agreedTerms = c.agreedOnDevice;
         EXPECT_EQ(User::create("e", false, false, "u", "n").agreedToTerms, c.expected);
     }
