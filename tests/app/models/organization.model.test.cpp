@@ -67,10 +67,11 @@ TEST(Organization, KeepsOnlyTheObjectsOfStoredAssessmentForms)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         const Organization o = Organization::fromJson(Json{{"assessmentForms", Json::parse(c.stored)}});
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(o.toJson()["assessmentForms"].dump(), c.written);
-        else
+        } else {
             EXPECT_EQ(o.assessmentForms, std::nullopt);
+        }
     }
 }
 

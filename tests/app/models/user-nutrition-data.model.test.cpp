@@ -144,10 +144,11 @@ TEST(UserNutritionData, CalorieGoalAndDietGoalNameFollowDirectionAndIntensity)
             {{"goal", c.goal}, {"dietIntensity", c.intensity}}));
         EXPECT_NEAR(*data.calorieGoal - *data.maintenanceCalories, c.difference, 1e-9);
         EXPECT_EQ(data.dietGoalTextKey(), c.key);
-        if (c.goal == 0)
+        if (c.goal == 0) {
             EXPECT_NEAR(*data.calculateDailyWeightLoss(), std::abs(c.difference) / 7700, 1e-12);
-        else
+        } else {
             EXPECT_EQ(data.calculateDailyWeightLoss(), std::nullopt);
+        }
     }
 }
 
