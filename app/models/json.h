@@ -119,6 +119,15 @@ template <typename T> std::optional<T> optRecord(const Json &j, std::string_view
     return T::fromJson(*object);
 }
 
+/// Reads a required nested record; absent or null fails the read.
+template <typename T> T reqRecord(const Json &j, std::string_view key)
+{
+    auto record = optRecord<T>(j, key);
+    if (!record)
+        throw JsonTypeError(std::string(key), "required key is missing");
+    return std::move(*record);
+}
+
 /// The value of a field that must have been set, for writers of required keys.
 template <typename T> const T &requireSet(const std::optional<T> &value, std::string_view key)
 {

@@ -1,8 +1,8 @@
 #include "models/user-nutrition-data.model.h"
 
 #include "models/services/model-services.h"
+#include "models/whole-number.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace movara {
@@ -37,22 +37,7 @@ std::string textForm(const Json &value)
 
 std::optional<int64_t> integerFromText(const Json *value)
 {
-    if (!value)
-        return std::nullopt;
-    const std::string text = textForm(*value);
-    const size_t first = text.find_first_not_of(" \t\n\r");
-    const size_t last = text.find_last_not_of(" \t\n\r");
-    if (first == std::string::npos)
-        return std::nullopt;
-    const char *begin = text.data() + first;
-    const char *end = text.data() + last + 1;
-    if (*begin == '+')
-        ++begin;
-    int64_t parsed = 0;
-    const auto [rest, error] = std::from_chars(begin, end, parsed);
-    if (error != std::errc() || rest != end)
-        return std::nullopt;
-    return parsed;
+    return value ? parseWholeNumber(textForm(*value)) : std::nullopt;
 }
 
 bool flagFromText(const Json *value)
