@@ -142,14 +142,16 @@ template <typename T> void putRequired(Json &j, std::string_view key, const std:
     j[std::string(key)] = requireSet(value, key);
 }
 
+/// A string-keyed object of records, in stored order.
+template <typename T> using RecordMap = std::vector<std::pair<std::string, T>>;
+
 /// A string-keyed object of records, in stored order; every value must be an object.
-template <typename T>
-std::optional<std::vector<std::pair<std::string, T>>> optRecordMap(const Json &j, std::string_view key)
+template <typename T> std::optional<RecordMap<T>> optRecordMap(const Json &j, std::string_view key)
 {
     const Json *object = optObject(j, key);
     if (!object)
         return std::nullopt;
-    std::vector<std::pair<std::string, T>> out;
+    RecordMap<T> out;
     for (const auto &[name, value] : object->items()) {
         if (!value.is_object())
             throw JsonTypeError(std::string(key), std::string("expected an object, found ") + value.type_name());
@@ -158,16 +160,29 @@ std::optional<std::vector<std::pair<std::string, T>>> optRecordMap(const Json &j
     return out;
 }
 
-/// Writes a map of records as an object, only when present.
-template <typename T>
-void putRecordMap(Json &j, std::string_view key, const std::optional<std::vector<std::pair<std::string, T>>> &map)
+/// Reads a required map of records; absent or null fails the read.
+template <typename T> RecordMap<T> reqRecordMap(const Json &j, std::string_view key)
 {
+    auto map = optRecordMap<T>(j, key);
     if (!map)
-        return;
+        throw JsonTypeError(std::string(key), "required key is missing");
+    return std::move(*map);
+}
+
+/// Writes a map of records as an object.
+template <typename T> void putRecordMap(Json &j, std::string_view key, const RecordMap<T> &map)
+{
     Json object = Json::object();
-    for (const auto &[name, value] : *map)
+    for (const auto &[name, value] : map)
         object[name] = value.toJson();
     j[std::string(key)] = std::move(object);
+}
+
+/// Writes a map of records as an object, only when present.
+template <typename T> void putRecordMap(Json &j, std::string_view key, const std::optional<RecordMap<T>> &map)
+{
+    if (map)
+        putRecordMap(j, key, *map);
 }
 
 /// Writes the value only when it is present.
@@ -218,5 +233,39 @@ template <typename E, size_t N> const char *enumToWire(const WireName<E> (&table
             return row.wire;
     throw std::logic_error("enumeration value without a wire string");
 }
+
+namespace json {
+
+/// Reads an enumeration by its wire string; a text that is none of them fails the read, naming the value and
+/// the supported ones.
+template <typename E, size_t N> std::optional<E> optEnum(const Json &j, std::string_view key, const WireName<E> (&table)[N])
+{
+    const auto wire = optString(j, key);
+    if (!wire)
+        return std::nullopt;
+    if (const auto value = enumFromWire(table, *wire))
+        return value;
+    std::string supported;
+    for (const auto &row : table)
+        supported += (supported.empty() ? "" : ", ") + std::string(row.wire);
+    throw JsonTypeError(std::string(key), "unsupported value \"" + *wire + "\"; supported values: " + supported);
+}
+
+/// As optEnum, and an absent or null value fails the read too.
+template <typename E, size_t N> E reqEnum(const Json &j, std::string_view key, const WireName<E> (&table)[N])
+{
+    if (!find(j, key))
+        throw JsonTypeError(std::string(key), "required key is missing");
+    return *optEnum(j, key, table);
+}
+
+/// Writes an enumeration as its wire string, only when present.
+template <typename E, size_t N> void putEnum(Json &j, std::string_view key, const std::optional<E> &value, const WireName<E> (&table)[N])
+{
+    if (value)
+        j[std::string(key)] = enumToWire(table, *value);
+}
+
+} // namespace json
 
 } // namespace movara
