@@ -234,6 +234,15 @@ template <typename E, size_t N> const char *enumToWire(const WireName<E> (&table
     throw std::logic_error("enumeration value without a wire string");
 }
 
+/// The wire strings of a table joined by ", ", for messages that list the supported values.
+template <typename E, size_t N> std::string wireNames(const WireName<E> (&table)[N])
+{
+    std::string names;
+    for (const auto &row : table)
+        names += (names.empty() ? "" : ", ") + std::string(row.wire);
+    return names;
+}
+
 namespace json {
 
 /// Reads an enumeration by its wire string; a text that is none of them fails the read, naming the value and
@@ -245,10 +254,7 @@ template <typename E, size_t N> std::optional<E> optEnum(const Json &j, std::str
         return std::nullopt;
     if (const auto value = enumFromWire(table, *wire))
         return value;
-    std::string supported;
-    for (const auto &row : table)
-        supported += (supported.empty() ? "" : ", ") + std::string(row.wire);
-    throw JsonTypeError(std::string(key), "unsupported value \"" + *wire + "\"; supported values: " + supported);
+    throw JsonTypeError(std::string(key), "unsupported value \"" + *wire + "\"; supported values: " + wireNames(table));
 }
 
 /// As optEnum, and an absent or null value fails the read too.
