@@ -1,0 +1,68 @@
+#include "models/content/routine-workout/exercises/exercise-workout/cardio-interval-history-entry.model.h"
+
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace movara {
+
+CardioIntervalHistoryEntry CardioIntervalHistoryEntry::fromJson(const Json &j)
+{
+    CardioIntervalHistoryEntry entry;
+    const auto typeWire = json::optString(j, "cardioType");
+    if (!typeWire)
+        throw JsonTypeError("cardioType", "a value must be provided; supported values: " + wireNames(kCardioTypeWire));
+    entry.cardioType = enumFromWire(kCardioTypeWire, *typeWire).value_or(CardioType::indoorBike);
+    entry.intervals = json::reqList<CardioInterval>(j, "intervals");
+    entry.createdAt = json::reqInt(j, "createdAt");
+    return entry;
+}
+
+Json CardioIntervalHistoryEntry::toJson() const
+{
+    Json j = Json::object();
+    j["cardioType"] = enumToWire(kCardioTypeWire, cardioType);
+    Json list = Json::array();
+    for (const auto &interval : intervals)
+        list.push_back(interval.toJson());
+    j["intervals"] = std::move(list);
+    j["createdAt"] = createdAt;
+    return j;
+}
+
+std::string CardioIntervalHistoryEntry::contentTextOf(CardioType cardioType, const std::vector<CardioInterval> &intervals)
+{
+    Json content = Json::object();
+    content["cardioType"] = enumToWire(kCardioTypeWire, cardioType);
+    Json list = Json::array();
+    for (const auto &interval : intervals) {
+        list.push_back(Json::array({
+            enumToWire(kIntervalEndTypeWire, interval.endType),
+            interval.endValue,
+            interval.targetType ? Json(enumToWire(kIntervalTargetTypeWire, *interval.targetType)) : Json(nullptr),
+            interval.targetValue.value_or(Json(nullptr)),
+        }));
+    }
+    content["intervals"] = std::move(list);
+    // Compact, and a whole real keeps its ".0", so 60 and 60.0 are different plans.
+    return content.dump();
+}
+
+std::string CardioIntervalHistoryEntry::contentHashOf(CardioType cardioType, const std::vector<CardioInterval> &intervals)
+{
+    const std::string text = contentTextOf(cardioType, intervals);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha1(), nullptr) != 1)
+        throw std::runtime_error("SHA-1 digest failed");
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+} // namespace movara

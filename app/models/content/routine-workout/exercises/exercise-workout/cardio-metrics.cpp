@@ -1,0 +1,80 @@
+#include "models/content/routine-workout/exercises/exercise-workout/cardio-metrics.h"
+
+#include "models/services/model-services.h"
+
+#include <algorithm>
+
+namespace movara {
+
+namespace {
+
+constexpr double kMsPerHour = 3'600'000.0;
+
+template <typename T, typename Field> T maxOf(const CardioMetrics::DataPoints &points, Field field)
+{
+    std::optional<T> best;
+    if (points)
+        for (const auto &point : *points)
+            if (const auto &value = point.*field; value && (!best || *value > *best))
+                best = static_cast<T>(*value);
+    return best.value_or(T{});
+}
+
+template <typename Field> double averageOf(const CardioMetrics::DataPoints &points, Field field)
+{
+    if (!points || points->empty())
+        return 0.0;
+    double sum = 0.0;
+    for (const auto &point : *points)
+        sum += static_cast<double>((point.*field).value_or(0));
+    return sum / static_cast<double>(points->size());
+}
+
+} // namespace
+
+CardioMetrics::CardioMetrics(std::optional<int64_t> &startedAt, std::optional<double> &distance, DataPoints &dataPoints)
+    : m_startedAt(startedAt), m_distance(distance), m_dataPoints(dataPoints)
+{
+}
+
+void CardioMetrics::addFtmsDataPoint(FtmsWorkoutDataPoint sample)
+{
+    const int64_t now = services::nowMs();
+    if (!m_startedAt)
+        m_startedAt = now;
+    sample.power = sample.power.value_or(0);
+    sample.cadence = sample.cadence.value_or(0);
+    sample.speed = sample.speed.value_or(0.0);
+
+    if (sample.totalDistance) {
+        m_distance = *sample.totalDistance / 1000.0;
+    } else if (m_dataPoints && !m_dataPoints->empty() && m_dataPoints->back().timestamp) {
+        // The speed of this sample over the real gap since the previous one, to the millisecond: a machine
+        // that reports about once a second must accrue its distance from the second sample on. A clock that
+        // went back adds nothing rather than taking distance away.
+        const int64_t gapMs = std::max<int64_t>(0, now - m_dataPoints->back().timestamp->epochMs());
+        m_distance = m_distance.value_or(0.0) + *sample.speed * static_cast<double>(gapMs) / kMsPerHour;
+    }
+
+    if (!m_dataPoints)
+        return;
+    sample.timestamp = DateTime::localFromMs(now);
+    sample.distance = m_distance.value_or(0.0);
+    m_dataPoints->push_back(std::move(sample));
+}
+
+int64_t CardioMetrics::maxCadence() const { return maxOf<int64_t>(m_dataPoints, &FtmsWorkoutDataPoint::cadence); }
+int64_t CardioMetrics::maxPower() const { return maxOf<int64_t>(m_dataPoints, &FtmsWorkoutDataPoint::power); }
+double CardioMetrics::maxSpeed() const { return maxOf<double>(m_dataPoints, &FtmsWorkoutDataPoint::speed); }
+double CardioMetrics::averageCadence() const { return averageOf(m_dataPoints, &FtmsWorkoutDataPoint::cadence); }
+double CardioMetrics::averagePower() const { return averageOf(m_dataPoints, &FtmsWorkoutDataPoint::power); }
+double CardioMetrics::averageSpeed() const { return averageOf(m_dataPoints, &FtmsWorkoutDataPoint::speed); }
+
+double CardioMetrics::totalDistance() const
+{
+    if (!m_dataPoints || m_dataPoints->empty())
+        return 0.0;
+    return m_dataPoints->back().distance.value_or(0.0);
+}
+
+} // namespace movara

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "models/content/routine-workout/exercises/exercise-workout/ftms-workout-data-point.model.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace movara {
+
+/// The cardio part of a workout: its start time, covered distance (kilometres) and machine samples, with the
+/// statistics the cardio screens show. The workout owns the three fields and works on them through here.
+class CardioMetrics {
+public:
+    using DataPoints = std::optional<std::vector<FtmsWorkoutDataPoint>>;
+
+    CardioMetrics(std::optional<int64_t> &startedAt, std::optional<double> &distance, DataPoints &dataPoints);
+
+    /// Records one sample received now: starts the workout on its first sample, takes the machine's total
+    /// distance when it sends one and otherwise integrates the speed over the real time since the previous
+    /// sample, then stores the sample (unless the workout has no sample list, as a restored one may not).
+    /// The sample's time and distance are filled in here; a missing power, cadence or speed is stored as 0.
+    void addFtmsDataPoint(FtmsWorkoutDataPoint sample);
+
+    /// Each is 0 without samples; a maximum is over the samples that carry the value, an average counts a
+    /// missing value as 0.
+    int64_t maxCadence() const;
+    int64_t maxPower() const;
+    double maxSpeed() const;
+    double averageCadence() const;
+    double averagePower() const;
+    double averageSpeed() const;
+    /// The distance of the last sample, kilometres.
+    double totalDistance() const;
+
+private:
+    std::optional<int64_t> &m_startedAt;
+    std::optional<double> &m_distance;
+    DataPoints &m_dataPoints;
+};
+
+} // namespace movara
