@@ -37,15 +37,29 @@ std::optional<DateTime> DateTime::parseIso8601(std::string_view text)
 
 int64_t DateTime::epochMs() const { return floorDiv(epochUs, 1000); }
 
-std::string DateTime::toIso8601() const
+std::tm DateTime::calendarParts() const
 {
     const std::time_t seconds = static_cast<std::time_t>(floorDiv(epochUs, 1'000'000));
-    const int64_t subsecondUs = epochUs - static_cast<int64_t>(seconds) * 1'000'000;
     std::tm parts{};
     if (isUtc)
         gmtime_r(&seconds, &parts);
     else
         localtime_r(&seconds, &parts);
+    return parts;
+}
+
+std::string DateTime::toDateString() const
+{
+    const std::tm parts = calendarParts();
+    char buffer[32];
+    const int length = std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", parts.tm_mday, parts.tm_mon + 1, parts.tm_year + 1900);
+    return std::string(buffer, length);
+}
+
+std::string DateTime::toIso8601() const
+{
+    const int64_t subsecondUs = epochUs - floorDiv(epochUs, 1'000'000) * 1'000'000;
+    const std::tm parts = calendarParts();
     char buffer[64];
     int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", parts.tm_year + 1900,
                                parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec,

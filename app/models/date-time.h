@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,13 @@ struct DateTime {
     /// zone after a local one.
     std::string toIso8601() const;
     int64_t epochMs() const;
+    /// The calendar day as "dd.MM.yyyy", in local time or UTC as the value is meant.
+    std::string toDateString() const;
 
     bool operator==(const DateTime &) const = default;
+
+private:
+    std::tm calendarParts() const;
 };
 
 } // namespace movara

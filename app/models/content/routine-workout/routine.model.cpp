@@ -3,7 +3,6 @@
 #include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
-#include "models/json-timestamp.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
 
@@ -15,18 +14,6 @@
 namespace movara {
 
 namespace {
-
-std::optional<std::vector<std::string>> optStringSet(const Json &j, std::string_view key)
-{
-    auto list = json::optStringList(j, key);
-    if (!list)
-        return list;
-    std::vector<std::string> unique;
-    for (auto &item : *list)
-        if (std::find(unique.begin(), unique.end(), item) == unique.end())
-            unique.push_back(std::move(item));
-    return unique;
-}
 
 void appendCurrentBaseExercises(ExerciseRoutine &exercise, std::vector<BaseExerciseRoutine *> &out)
 {
@@ -46,24 +33,7 @@ Routine Routine::fromJson(const Json &j)
 {
     Routine r;
     r.readWorkoutRoutineFields(j);
-    r.id = json::reqString(j, "id");
-    // The stored name only: setting it through the editor's setter would overwrite the current language's
-    // translation with the plain name, and the next save would store that loss.
-    r.name = json::reqString(j, "name");
-    r.nameLocalized = json::optRecord<LocalizationMap>(j, "nameLocalized");
-    r.subtitle = json::optString(j, "subtitle");
-    r.subtitleLocalized = json::optRecord<LocalizationMap>(j, "subtitleLocalized");
-    r.description = json::optString(j, "description");
-    r.descriptionLocalized = json::optRecord<LocalizationMap>(j, "descriptionLocalized");
-    r.descriptionMarkdown = json::optString(j, "descriptionMarkdown");
-    r.descriptionMarkdownLocalized = json::optRecord<LocalizationMap>(j, "descriptionMarkdownLocalized");
-    r.createdAt = json::timestampFromJson(json::find(j, "createdAt"));
-    r.minFeatureVersion = json::optInt(j, "minFeatureVersion");
-    r.availability = json::optString(j, "availability");
-    r.creatorUid = json::optString(j, "creatorUid");
-    r.assignedUserIds = optStringSet(j, "assignedUserIds");
-    r.unlisted = json::optBool(j, "unlisted");
-    r.organizationId = json::optString(j, "organizationId");
+    r.readContentFields(j);
     r.attachment = json::optRecord<FileAttachment>(j, "attachment");
     r.exerciseCount = json::optInt(j, "exerciseCount");
     if (const auto origin = json::optString(j, "routineOrigin")) {
@@ -71,13 +41,7 @@ Routine Routine::fromJson(const Json &j)
         if (!r.routineOrigin)
             throw JsonTypeError("routineOrigin", "\"" + *origin + "\" is not one of generated, manual, OnDemand");
     }
-    r.workoutVideo = json::optRecord<WorkoutVideo>(j, "workoutVideo");
-    r.chapters = json::optList<WorkoutChapter>(j, "chapters");
-    r.overlays = json::optList<WorkoutOverlay>(j, "overlays");
-    r.difficulty = json::optInt(j, "difficulty");
-    r.equipmentDetails = json::optList<EquipmentDetail>(j, "equipmentDetails");
-    r.courseType = json::optRecord<CourseType>(j, "courseType");
-    r.relatedRoutineIds = json::optStringList(j, "relatedRoutineIds");
+    r.readFollowAlongFields(j);
     r.coachInfo = json::optRecord<CoachInfo>(j, "coachInfo");
     r.workoutType = workoutTypeFromJson(j, "workoutType");
     if (j.contains("exercises"))
@@ -100,33 +64,12 @@ Json Routine::toJson() const
 {
     Json j = Json::object();
     writeWorkoutRoutineFields(j);
-    j["id"] = id;
-    j["name"] = localizedName();
-    json::putRecord(j, "nameLocalized", nameLocalized);
-    json::put(j, "subtitle", localizedSubtitle());
-    json::putRecord(j, "subtitleLocalized", subtitleLocalized);
-    json::put(j, "description", localizedDescription());
-    json::putRecord(j, "descriptionLocalized", descriptionLocalized);
-    json::put(j, "descriptionMarkdown", localizedDescriptionMarkdown());
-    json::putRecord(j, "descriptionMarkdownLocalized", descriptionMarkdownLocalized);
-    json::put(j, "createdAt", createdAt);
-    json::put(j, "minFeatureVersion", minFeatureVersion);
-    json::put(j, "availability", availability);
-    json::put(j, "creatorUid", creatorUid);
-    json::put(j, "assignedUserIds", assignedUserIds);
-    j["unlisted"] = unlisted ? Json(*unlisted) : Json(nullptr);
-    json::put(j, "organizationId", organizationId);
+    writeContentFields(j);
     json::putRecord(j, "attachment", attachment);
     json::put(j, "exerciseCount", exerciseCount);
     if (routineOrigin)
         j["routineOrigin"] = enumToWire(kRoutineOriginWire, *routineOrigin);
-    json::putRecord(j, "workoutVideo", workoutVideo);
-    json::putList(j, "chapters", chapters);
-    json::putList(j, "overlays", overlays);
-    json::put(j, "difficulty", difficulty);
-    json::putList(j, "equipmentDetails", equipmentDetails);
-    json::putRecord(j, "courseType", courseType);
-    json::put(j, "relatedRoutineIds", relatedRoutineIds);
+    writeFollowAlongFields(j);
     json::putRecord(j, "coachInfo", coachInfo);
     j["workoutType"] = enumToWire(kWorkoutTypeWire, workoutType);
     j["exercises"] = exercisesToJsonNull(storedExercises).value_or(Json());
@@ -162,26 +105,6 @@ Routine Routine::empty()
     r.organizationId = services::currentOrganizationId();
     r.creatorUid = services::signedInUserId();
     return r;
-}
-
-std::string Routine::localizedName() const
-{
-    return localizedText(nameLocalized, name).value_or(name);
-}
-
-std::optional<std::string> Routine::localizedSubtitle() const
-{
-    return localizedText(subtitleLocalized, subtitle);
-}
-
-std::optional<std::string> Routine::localizedDescription() const
-{
-    return localizedText(descriptionLocalized, description);
-}
-
-std::optional<std::string> Routine::localizedDescriptionMarkdown() const
-{
-    return localizedText(descriptionMarkdownLocalized, descriptionMarkdown);
 }
 
 void Routine::setName(const std::string &text)

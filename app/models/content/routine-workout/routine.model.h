@@ -2,16 +2,9 @@
 
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
 #include "models/content/routine-workout/follow-along/coach-info.model.h"
-#include "models/content/routine-workout/follow-along/course-type.model.h"
-#include "models/content/routine-workout/follow-along/equipment-detail.model.h"
-#include "models/content/routine-workout/follow-along/workout-chapter.model.h"
-#include "models/content/routine-workout/follow-along/workout-overlay.model.h"
-#include "models/content/routine-workout/follow-along/workout-video.model.h"
 #include "models/content/routine-workout/routine-origin.h"
 #include "models/content/routine-workout/workout-routine.model.h"
-#include "models/content/routine-workout/workout-type.h"
 #include "models/file-attachment.model.h"
-#include "models/localization-map.model.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,41 +21,12 @@ class ExercisePreset;
 /// videos, the follow-along descriptors.
 class Routine : public WorkoutRoutine {
 public:
-    std::string id;
-    /// The stored name; localizedName() is what views show and the writer writes.
-    std::string name;
-    std::optional<LocalizationMap> nameLocalized;
-    std::optional<std::string> subtitle;
-    std::optional<LocalizationMap> subtitleLocalized;
-    std::optional<std::string> description;
-    std::optional<LocalizationMap> descriptionLocalized;
-    std::optional<std::string> descriptionMarkdown;
-    std::optional<LocalizationMap> descriptionMarkdownLocalized;
-    std::optional<int64_t> createdAt;
-    std::optional<int64_t> minFeatureVersion;
-    std::optional<std::string> availability;
-    std::optional<std::string> creatorUid;
-    /// A set: no duplicates, first-seen order.
-    std::optional<std::vector<std::string>> assignedUserIds;
-    std::optional<bool> unlisted;
-    std::optional<std::string> organizationId;
     std::optional<FileAttachment> attachment;
     std::optional<int64_t> exerciseCount;
     std::optional<RoutineOrigin> routineOrigin;
-    std::optional<WorkoutVideo> workoutVideo;
-    std::optional<std::vector<WorkoutChapter>> chapters;
-    std::optional<std::vector<WorkoutOverlay>> overlays;
-    std::optional<int64_t> difficulty;
-    std::optional<std::vector<EquipmentDetail>> equipmentDetails;
-    std::optional<CourseType> courseType;
-    std::optional<std::vector<std::string>> relatedRoutineIds;
     std::optional<CoachInfo> coachInfo;
-    WorkoutType workoutType = WorkoutType::SETS_AND_REPS;
     /// The stored exercises; none means not loaded.
     std::optional<ExerciseRoutineList> storedExercises;
-
-    /// Not part of the JSON: the placeholder shown while the routine loads.
-    bool isSkeleton = false;
 
     /// Reads the routine; "id" and "name" are required. A missing origin is derived from the other fields.
     static Routine fromJson(const Json &j);
@@ -70,14 +34,6 @@ public:
     static Routine skeleton();
     static Routine empty();
 
-    const std::string &getId() const override { return id; }
-    std::string getName() const override { return localizedName(); }
-    std::optional<std::string> getDescription() const override { return localizedDescription(); }
-
-    std::string localizedName() const;
-    std::optional<std::string> localizedSubtitle() const;
-    std::optional<std::string> localizedDescription() const;
-    std::optional<std::string> localizedDescriptionMarkdown() const;
     /// An editor's change: the plain name, and the current language's entry when the map has one.
     void setName(const std::string &text);
 

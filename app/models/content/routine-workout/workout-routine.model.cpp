@@ -1,6 +1,26 @@
 #include "models/content/routine-workout/workout-routine.model.h"
 
+#include "models/json-timestamp.h"
+
+#include <algorithm>
+
 namespace movara {
+
+namespace {
+
+std::optional<std::vector<std::string>> optStringSet(const Json &j, std::string_view key)
+{
+    auto list = json::optStringList(j, key);
+    if (!list)
+        return list;
+    std::vector<std::string> unique;
+    for (auto &item : *list)
+        if (std::find(unique.begin(), unique.end(), item) == unique.end())
+            unique.push_back(std::move(item));
+    return unique;
+}
+
+} // namespace
 
 void WorkoutRoutine::readWorkoutRoutineFields(const Json &j)
 {
@@ -65,6 +85,90 @@ void WorkoutRoutine::writeWorkoutRoutineFields(Json &j) const
     json::put(j, "isAdjustable", isAdjustable);
     json::put(j, "isAiGenerated", isAiGenerated);
     json::put(j, "isOffDay", isOffDay);
+}
+
+void WorkoutRoutine::readContentFields(const Json &j)
+{
+    id = json::reqString(j, "id");
+    // The stored name only: setting it through an editor's setter would overwrite the current language's
+    // translation with the plain name, and the next save would store that loss.
+    name = json::reqString(j, "name");
+    nameLocalized = json::optRecord<LocalizationMap>(j, "nameLocalized");
+    subtitle = json::optString(j, "subtitle");
+    subtitleLocalized = json::optRecord<LocalizationMap>(j, "subtitleLocalized");
+    description = json::optString(j, "description");
+    descriptionLocalized = json::optRecord<LocalizationMap>(j, "descriptionLocalized");
+    descriptionMarkdown = json::optString(j, "descriptionMarkdown");
+    descriptionMarkdownLocalized = json::optRecord<LocalizationMap>(j, "descriptionMarkdownLocalized");
+    createdAt = json::timestampFromJson(json::find(j, "createdAt"));
+    minFeatureVersion = json::optInt(j, "minFeatureVersion");
+    availability = json::optString(j, "availability");
+    creatorUid = json::optString(j, "creatorUid");
+    assignedUserIds = optStringSet(j, "assignedUserIds");
+    unlisted = json::optBool(j, "unlisted");
+    organizationId = json::optString(j, "organizationId");
+}
+
+void WorkoutRoutine::writeContentFields(Json &j) const
+{
+    j["id"] = id;
+    j["name"] = localizedName();
+    json::putRecord(j, "nameLocalized", nameLocalized);
+    json::put(j, "subtitle", localizedSubtitle());
+    json::putRecord(j, "subtitleLocalized", subtitleLocalized);
+    json::put(j, "description", localizedDescription());
+    json::putRecord(j, "descriptionLocalized", descriptionLocalized);
+    json::put(j, "descriptionMarkdown", localizedDescriptionMarkdown());
+    json::putRecord(j, "descriptionMarkdownLocalized", descriptionMarkdownLocalized);
+    json::put(j, "createdAt", createdAt);
+    json::put(j, "minFeatureVersion", minFeatureVersion);
+    json::put(j, "availability", availability);
+    json::put(j, "creatorUid", creatorUid);
+    json::put(j, "assignedUserIds", assignedUserIds);
+    j["unlisted"] = unlisted ? Json(*unlisted) : Json(nullptr);
+    json::put(j, "organizationId", organizationId);
+}
+
+void WorkoutRoutine::readFollowAlongFields(const Json &j)
+{
+    workoutVideo = json::optRecord<WorkoutVideo>(j, "workoutVideo");
+    chapters = json::optList<WorkoutChapter>(j, "chapters");
+    overlays = json::optList<WorkoutOverlay>(j, "overlays");
+    difficulty = json::optInt(j, "difficulty");
+    equipmentDetails = json::optList<EquipmentDetail>(j, "equipmentDetails");
+    courseType = json::optRecord<CourseType>(j, "courseType");
+    relatedRoutineIds = json::optStringList(j, "relatedRoutineIds");
+}
+
+void WorkoutRoutine::writeFollowAlongFields(Json &j) const
+{
+    json::putRecord(j, "workoutVideo", workoutVideo);
+    json::putList(j, "chapters", chapters);
+    json::putList(j, "overlays", overlays);
+    json::put(j, "difficulty", difficulty);
+    json::putList(j, "equipmentDetails", equipmentDetails);
+    json::putRecord(j, "courseType", courseType);
+    json::put(j, "relatedRoutineIds", relatedRoutineIds);
+}
+
+std::string WorkoutRoutine::localizedName() const
+{
+    return localizedText(nameLocalized, name).value_or(name);
+}
+
+std::optional<std::string> WorkoutRoutine::localizedSubtitle() const
+{
+    return localizedText(subtitleLocalized, subtitle);
+}
+
+std::optional<std::string> WorkoutRoutine::localizedDescription() const
+{
+    return localizedText(descriptionLocalized, description);
+}
+
+std::optional<std::string> WorkoutRoutine::localizedDescriptionMarkdown() const
+{
+    return localizedText(descriptionMarkdownLocalized, descriptionMarkdown);
 }
 
 } // namespace movara
