@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace movara {
 
@@ -54,5 +55,15 @@ private:
     Owned m_ptr{nullptr, nullptr};
     Owned (*m_clone)(const T &) = nullptr;
 };
+
+/// The records of a list, still owned by it.
+template <typename T> std::vector<T *> memberPointers(const std::vector<ValuePtr<T>> &list)
+{
+    std::vector<T *> out;
+    out.reserve(list.size());
+    for (const auto &item : list)
+        out.push_back(item.get());
+    return out;
+}
 
 } // namespace movara

@@ -29,6 +29,10 @@ public:
             throw std::out_of_range("RangeError (index): Invalid value: " + std::to_string(index));
         return *exercises[static_cast<size_t>(index)];
     }
+
+    /// The members themselves.
+    std::vector<Family *> children() override { return memberPointers(exercises); }
+    int64_t getExerciseDuration() const override { return getSelectedExercise().getExerciseDuration(); }
 };
 
 } // namespace movara

@@ -75,6 +75,8 @@ public:
     std::optional<std::string> getPresetId() const;
     bool isWeightedExercise() const;
     bool isTavikCompatible() const;
+    /// Seconds one set takes, with the rest after it, by the form's own general behaviour.
+    int64_t exercisingDuration() const;
 
     Progression *getProgressionById(const std::string &progressionId);
     Progression *getSelectedProgression() const;

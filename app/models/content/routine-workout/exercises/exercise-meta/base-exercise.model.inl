@@ -195,6 +195,24 @@ template <typename Family> bool BaseExercise<Family>::isTavikCompatible() const
     });
 }
 
+template <typename Family> int64_t BaseExercise<Family>::exercisingDuration() const
+{
+    int64_t seconds = 45;
+    if (behavior && behavior->useSecondsGoal == true && behavior->goal) {
+        seconds = *behavior->goal;
+    } else {
+        // The middle fallback reads the selected level's behaviour, which getPreset fills in place.
+        auto &self = const_cast<BaseExercise &>(*this);
+        if (auto duration = self.getBehavior().exerciseingDuration)
+            seconds = *duration;
+        else if (exerciseDuration)
+            seconds = *exerciseDuration;
+    }
+    if (isBilateral == true)
+        seconds = 2 * seconds + 10;
+    return seconds + (exerciseTimings && exerciseTimings->rest ? *exerciseTimings->rest : 0);
+}
+
 template <typename Family> int BaseExercise<Family>::selectedIndex() const
 {
     if (!progressions)

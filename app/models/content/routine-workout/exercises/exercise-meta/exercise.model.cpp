@@ -2,6 +2,9 @@
 
 #include "models/lecture-timestamp.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace movara {
 
 Exercise::Exercise() = default;
@@ -14,6 +17,34 @@ Exercise::~Exercise() = default;
 std::string Exercise::localizedName() const
 {
     return localizedText(nameLocalized, name).value_or(name);
+}
+
+Json Exercise::withKindDiscriminator(Json written, const char *discriminator)
+{
+    if (written.contains("type")) {
+        written["type"] = discriminator;
+        return written;
+    }
+    // The common keys that writeExerciseFields puts before "type".
+    static const char *const kBefore[] = {"id", "name", "nameLocalized", "exerciseWeight", "exerciseStatusId",
+                                          "createdAt", "exerciseEvolutions", "exerciseEvolutionLiterals",
+                                          "originEvolution", "prerequisiteFulfilled", "abilityKey", "organizationId",
+                                          "internalTemplateTitle"};
+    Json out = Json::object();
+    bool placed = false;
+    for (auto it = written.begin(); it != written.end(); ++it) {
+        const bool common = std::find_if(std::begin(kBefore), std::end(kBefore),
+                                         [&](const char *key) { return it.key() == key; })
+            != std::end(kBefore);
+        if (!placed && !common) {
+            out["type"] = discriminator;
+            placed = true;
+        }
+        out[it.key()] = std::move(it.value());
+    }
+    if (!placed)
+        out["type"] = discriminator;
+    return out;
 }
 
 void Exercise::readExerciseFields(const Json &j)

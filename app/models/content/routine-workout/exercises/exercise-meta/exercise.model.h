@@ -44,6 +44,11 @@ public:
     /// The current language's text of "nameLocalized", else the stored name.
     virtual std::string localizedName() const;
 
+    /// A kind's written form with a list's kind discriminator under "type", replacing a stored type. The value
+    /// goes where the record's own writer puts a stored type, so that a list read back and written again gives
+    /// the same text.
+    static Json withKindDiscriminator(Json written, const char *discriminator);
+
 protected:
     /// Sets the common fields from j; "id" and "name" are required.
     void readExerciseFields(const Json &j);

@@ -27,6 +27,18 @@ public:
             throw std::out_of_range("No element");
         return *exercises.front();
     }
+
+    /// The members themselves.
+    std::vector<Family *> children() override { return memberPointers(exercises); }
+    /// The members' durations added up; an empty superset has none and fails.
+    int64_t getExerciseDuration() const override
+    {
+        firstMember();
+        int64_t total = 0;
+        for (const auto &member : exercises)
+            total += member->getExerciseDuration();
+        return total;
+    }
 };
 
 } // namespace movara

@@ -49,12 +49,4 @@ AlternativesExerciseRoutine AlternativesExerciseRoutine::fromExerciseTemplate(co
     return group;
 }
 
-std::vector<ExerciseRoutine *> AlternativesExerciseRoutine::children()
-{
-    std::vector<ExerciseRoutine *> out;
-    for (auto &member : exercises)
-        out.push_back(member.get());
-    return out;
-}
-
 } // namespace movara

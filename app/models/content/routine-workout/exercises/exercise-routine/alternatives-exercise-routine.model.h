@@ -18,9 +18,7 @@ public:
     /// A copy for a routine with a new id; the members keep their ids.
     static AlternativesExerciseRoutine fromExerciseTemplate(const AlternativesExerciseRoutine &templateGroup);
 
-    std::vector<ExerciseRoutine *> children() override;
     BaseExerciseRoutine &getBaseExercise() override { return getSelectedExercise().getBaseExercise(); }
-    int64_t getExerciseDuration() const override { return getSelectedExercise().getExerciseDuration(); }
 };
 
 } // namespace movara

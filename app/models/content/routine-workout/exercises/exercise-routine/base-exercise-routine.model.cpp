@@ -74,24 +74,6 @@ BaseExerciseRoutine BaseExerciseRoutine::fromExerciseTemplate(const BaseExercise
     return exercise;
 }
 
-int64_t BaseExerciseRoutine::exercisingDuration() const
-{
-    int64_t seconds = 45;
-    if (behavior && behavior->useSecondsGoal == true && behavior->goal) {
-        seconds = *behavior->goal;
-    } else {
-        // The middle fallback reads the selected level's behaviour, which getPreset fills in place.
-        auto &self = const_cast<BaseExerciseRoutine &>(*this);
-        if (auto duration = self.getBehavior().exerciseingDuration)
-            seconds = *duration;
-        else if (exerciseDuration)
-            seconds = *exerciseDuration;
-    }
-    if (isBilateral == true)
-        seconds = 2 * seconds + 10;
-    return seconds + (exerciseTimings && exerciseTimings->rest ? *exerciseTimings->rest : 0);
-}
-
 int64_t BaseExerciseRoutine::getExerciseDuration() const
 {
     return sets ? exercisingDuration() * *sets : 0;

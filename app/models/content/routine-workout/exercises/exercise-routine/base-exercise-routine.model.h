@@ -27,9 +27,6 @@ public:
     /// A plain exercise copied from a template of any base kind, with a new id that remembers the template.
     static BaseExerciseRoutine fromExerciseTemplate(const BaseExerciseRoutine &templateExercise);
 
-    /// Seconds one set takes, with the rest after it.
-    int64_t exercisingDuration() const;
-
     std::vector<ExerciseRoutine *> children() override { return {}; }
     BaseExerciseRoutine &getBaseExercise() override { return *this; }
     int64_t getExerciseDuration() const override;

@@ -9,9 +9,7 @@
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
 
-#include <algorithm>
 #include <exception>
-#include <iterator>
 
 namespace movara {
 
@@ -158,32 +156,7 @@ std::optional<Json> exerciseToJson(const ExerciseRoutine *exercise)
     const char *discriminator = discriminatorOf(*exercise);
     if (!discriminator)
         return std::nullopt;
-    Json j = exercise->toJson();
-    if (j.contains("type")) {
-        j["type"] = discriminator;
-        return j;
-    }
-    // The discriminator goes where the record's own writer puts a stored type, so that a list read back and
-    // written again gives the same text.
-    static const char *const kBefore[] = {"id", "name", "nameLocalized", "exerciseWeight", "exerciseStatusId",
-                                          "createdAt", "exerciseEvolutions", "exerciseEvolutionLiterals",
-                                          "originEvolution", "prerequisiteFulfilled", "abilityKey", "organizationId",
-                                          "internalTemplateTitle"};
-    Json out = Json::object();
-    bool placed = false;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const bool common = std::find_if(std::begin(kBefore), std::end(kBefore),
-                                         [&](const char *key) { return it.key() == key; })
-            != std::end(kBefore);
-        if (!placed && !common) {
-            out["type"] = discriminator;
-            placed = true;
-        }
-        out[it.key()] = std::move(it.value());
-    }
-    if (!placed)
-        out["type"] = discriminator;
-    return out;
+    return Exercise::withKindDiscriminator(exercise->toJson(), discriminator);
 }
 
 Json exercisesToJsonNull(const ExerciseRoutineList &exercises)

@@ -82,21 +82,4 @@ std::vector<BaseExerciseRoutine *> SupersetExerciseRoutine::getBaseExercises() c
     return out;
 }
 
-std::vector<ExerciseRoutine *> SupersetExerciseRoutine::children()
-{
-    std::vector<ExerciseRoutine *> out;
-    for (auto &member : exercises)
-        out.push_back(member.get());
-    return out;
-}
-
-int64_t SupersetExerciseRoutine::getExerciseDuration() const
-{
-    firstMember(); // an empty superset has no duration
-    int64_t total = 0;
-    for (const auto &member : exercises)
-        total += member->getExerciseDuration();
-    return total;
-}
-
 } // namespace movara

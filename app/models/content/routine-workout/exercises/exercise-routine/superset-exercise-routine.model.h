@@ -23,9 +23,7 @@ public:
     /// The members, each of the base family; a group member fails with "Unknown exercise type".
     std::vector<BaseExerciseRoutine *> getBaseExercises() const;
 
-    std::vector<ExerciseRoutine *> children() override;
     BaseExerciseRoutine &getBaseExercise() override { return firstMember().getBaseExercise(); }
-    int64_t getExerciseDuration() const override;
 
 private:
     struct NoDefaults {};
