@@ -1,0 +1,30 @@
+#pragma once
+
+#include "models/content/routine-workout/exercises/exercise-meta/alternatives-exercise.h"
+#include "models/content/routine-workout/exercises/exercise-workout/exercise-workout.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace movara {
+
+/// An alternatives group in a workout: the selected member is done.
+class AlternativesExerciseWorkout : public AlternativesExercise<ExerciseWorkout> {
+public:
+    /// A new group with a new id.
+    AlternativesExerciseWorkout();
+
+    static AlternativesExerciseWorkout fromJson(const Json &j);
+    Json toJson() const override;
+
+    /// The first member's base exercise, whatever is selected; an empty group fails.
+    BaseExerciseWorkout &getBaseExercise() override;
+    /// Every member's base exercises, not only the selected one's.
+    std::vector<BaseExerciseWorkout *> getBaseExercises() override { return baseExercisesOf(exercises); }
+
+private:
+    struct NoDefaults {};
+    explicit AlternativesExerciseWorkout(NoDefaults) {}
+};
+
+} // namespace movara

@@ -1,0 +1,199 @@
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+
+#include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/services/model-services.h"
+#include "models/unique-id.h"
+
+#include <algorithm>
+
+namespace movara {
+
+namespace {
+
+/// The mean of the values that the sets have; none when no set has one.
+template <typename Value> std::optional<double> meanOf(const std::vector<ExerciseSet *> &sets, Value value)
+{
+    double sum = 0;
+    int count = 0;
+    for (ExerciseSet *set : sets) {
+        if (const std::optional<double> v = value(*set)) {
+            sum += *v;
+            ++count;
+        }
+    }
+    return count == 0 ? std::nullopt : std::optional(sum / count);
+}
+
+} // namespace
+
+BaseExerciseWorkout::BaseExerciseWorkout()
+{
+    id = generateUniqueId();
+    entryId = generateUniqueId();
+    exerciseStatusId = generateUniqueId();
+    createdAt = services::nowMs();
+    exerciseTimings = ExerciseTimings();
+    behavior = ExerciseBehavior();
+    isWeighted = isBilateral = isStatic = isPushing = false;
+}
+
+void BaseExerciseWorkout::readWorkoutFields(const Json &j)
+{
+    readBaseExerciseFields(j);
+    entryId = json::optString(j, "entryId");
+    workoutThreadId = json::optString(j, "workoutThreadId");
+    workoutName = json::optString(j, "workoutName");
+    workoutFinishedAt = json::optInt(j, "workoutFinishedAt");
+    routineId = json::optString(j, "routineId");
+    routineName = json::optString(j, "routineName");
+    exerciseNote = json::optString(j, "exerciseNote");
+    sets = json::reqList<ExerciseSet>(j, "sets");
+    m_currentSet = json::optInt(j, "currentSet").value_or(0);
+    hasRecordings = json::optBool(j, "hasRecordings");
+    isStandaloneSubmission = json::optBool(j, "isStandaloneSubmission");
+    exerciseTransformations = exerciseTransformationsFromJson(json::find(j, "exerciseTransformations"));
+    alternativeExercises = exercisesFromJsonNull(json::find(j, "alternativeExercises"));
+}
+
+void BaseExerciseWorkout::writeWorkoutFields(Json &j) const
+{
+    writeBaseExerciseFields(j);
+    json::put(j, "entryId", entryId);
+    json::put(j, "workoutThreadId", workoutThreadId);
+    json::put(j, "workoutName", workoutName);
+    json::put(j, "workoutFinishedAt", workoutFinishedAt);
+    json::put(j, "routineId", routineId);
+    json::put(j, "routineName", routineName);
+    json::put(j, "exerciseNote", exerciseNote);
+    Json setList = Json::array();
+    for (const ExerciseSet &set : sets)
+        setList.push_back(set.toJson());
+    j["sets"] = std::move(setList);
+    j["currentSet"] = currentSet();
+    json::put(j, "hasRecordings", hasRecordings);
+    json::put(j, "isStandaloneSubmission", isStandaloneSubmission);
+    json::put(j, "exerciseTransformations", exerciseTransformationToJson(exerciseTransformations));
+    json::put(j, "alternativeExercises", exercisesToJsonNull(alternativeExercises));
+}
+
+BaseExerciseWorkout BaseExerciseWorkout::fromJson(const Json &j)
+{
+    BaseExerciseWorkout exercise{NoDefaults{}};
+    exercise.readWorkoutFields(j);
+    exercise.baseExerciseFieldMigration();
+    exercise.migrateToNewAttachment();
+    return exercise;
+}
+
+Json BaseExerciseWorkout::toJson() const
+{
+    Json j = Json::object();
+    writeWorkoutFields(j);
+    return j;
+}
+
+BaseExerciseWorkout BaseExerciseWorkout::skeleton()
+{
+    BaseExerciseWorkout exercise{NoDefaults{}};
+    exercise.id = "skeleton";
+    exercise.name = "Skeleton Exercise Name";
+    exercise.exerciseNote = "Skeleton Exercise Note";
+    exercise.isProgression = false;
+    exercise.isSkeleton = true;
+    return exercise;
+}
+
+int64_t BaseExerciseWorkout::currentSet() const
+{
+    return std::clamp<int64_t>(m_currentSet, 0, static_cast<int64_t>(sets.size()));
+}
+
+ExerciseSet *BaseExerciseWorkout::getCurrentSet()
+{
+    const auto position = static_cast<size_t>(currentSet());
+    return position < sets.size() ? &sets[position] : nullptr;
+}
+
+int64_t BaseExerciseWorkout::getUnilateralCorrectedSetIndex(int64_t position) const
+{
+    int64_t index = -1;
+    const int64_t last = std::min<int64_t>(position, static_cast<int64_t>(sets.size()) - 1);
+    for (int64_t i = 0; i <= last; ++i)
+        if (sets[static_cast<size_t>(i)].isRight != true)
+            ++index;
+    return index;
+}
+
+ExerciseBehavior BaseExerciseWorkout::getBehavior(std::optional<int64_t> setIndex)
+{
+    if (setIndex)
+        setIndex = getUnilateralCorrectedSetIndex(*setIndex);
+    return BaseExercise::getBehavior(setIndex);
+}
+
+bool BaseExerciseWorkout::bilateralRestApplies(int64_t setIndex) const
+{
+    return setIndex >= 0 && setIndex < static_cast<int64_t>(sets.size())
+        && sets[static_cast<size_t>(setIndex)].isLeft == true;
+}
+
+int64_t BaseExerciseWorkout::setCount() const
+{
+    return std::count_if(sets.begin(), sets.end(),
+                         [](const ExerciseSet &set) { return set.isLeft == true || set.isRight != true; });
+}
+
+bool BaseExerciseWorkout::isCompleted()
+{
+    return std::all_of(sets.begin(), sets.end(),
+                       [](ExerciseSet &set) { return (set.isRight == true && set.isLeft != true) || set.isCompleted(); });
+}
+
+std::vector<ExerciseSet *> BaseExerciseWorkout::completedSets()
+{
+    std::vector<ExerciseSet *> out;
+    for (ExerciseSet &set : sets)
+        if (set.isCompleted())
+            out.push_back(&set);
+    return out;
+}
+
+std::vector<ExerciseSet *> BaseExerciseWorkout::completedSetsOfSelectedLevel()
+{
+    std::vector<ExerciseSet *> out = completedSets();
+    std::erase_if(out, [this](const ExerciseSet *set) {
+        return set->selectedProgressionId && set->selectedProgressionId != selectedProgressionId;
+    });
+    return out;
+}
+
+std::optional<double> BaseExerciseWorkout::avrgReps()
+{
+    return meanOf(completedSetsOfSelectedLevel(), [](const ExerciseSet &set) { return set.reps; });
+}
+
+std::optional<double> BaseExerciseWorkout::avrgOneRm()
+{
+    return meanOf(completedSetsOfSelectedLevel(), [](const ExerciseSet &set) { return set.oneRmEpley(); });
+}
+
+std::optional<double> BaseExerciseWorkout::avrgWeight()
+{
+    return meanOf(completedSetsOfSelectedLevel(), [](const ExerciseSet &set) { return set.weight; });
+}
+
+std::optional<double> BaseExerciseWorkout::totalVolume()
+{
+    std::optional<double> total;
+    for (const ExerciseSet *set : completedSetsOfSelectedLevel())
+        if (const auto volume = set->volume())
+            total = total.value_or(0) + *volume;
+    return total;
+}
+
+int64_t BaseExerciseWorkout::getExerciseDuration() const
+{
+    return exercisingDuration() * static_cast<int64_t>(sets.size());
+}
+
+} // namespace movara

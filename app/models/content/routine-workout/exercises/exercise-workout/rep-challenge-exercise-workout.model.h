@@ -1,0 +1,21 @@
+#pragma once
+
+#include "models/content/routine-workout/exercises/exercise-meta/rep-challenge-exercise.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+
+namespace movara {
+
+/// A repetition challenge in a workout; its goal is carried from the plan and never changes.
+class RepChallengeExerciseWorkout : public BaseExerciseWorkout, public RepChallengeExercise {
+public:
+    RepChallengeExerciseWorkout() = default;
+    /// Reads the plain log's keys without the migrations, then the required "challengeGoal".
+    static RepChallengeExerciseWorkout fromJson(const Json &j);
+    /// Fails with FieldNotSetError while the goal is unset.
+    Json toJson() const override;
+
+private:
+    explicit RepChallengeExerciseWorkout(NoDefaults none) : BaseExerciseWorkout(none) {}
+};
+
+} // namespace movara

@@ -1,0 +1,60 @@
+#include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
+
+#include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/exercise-workout-list.h"
+#include "models/services/model-services.h"
+#include "models/unique-id.h"
+
+namespace movara {
+
+SupersetExerciseWorkout::SupersetExerciseWorkout()
+{
+    id = generateUniqueId();
+    isCombinedExercise = false;
+    isWarmup = false;
+    createdAt = services::nowMs();
+}
+
+SupersetExerciseWorkout SupersetExerciseWorkout::fromJson(const Json &j)
+{
+    SupersetExerciseWorkout group{NoDefaults{}};
+    group.readExerciseFields(j);
+    group.sets = json::optInt(j, "sets");
+    group.minSets = json::optInt(j, "minSets");
+    group.maxSets = json::optInt(j, "maxSets");
+    group.note = json::optString(j, "note");
+    group.createdBy = json::optString(j, "createdBy");
+    group.isCombinedExercise = json::optBool(j, "isCombinedExercise");
+    group.isWarmup = json::optBool(j, "isWarmup");
+    group.exerciseTransformations = exerciseTransformationsFromJson(json::find(j, "exerciseTransformations"));
+    group.exercises = requiredExerciseWorkoutList(j, "exercises");
+    group.alternativeExercises = exercisesFromJsonNull(json::find(j, "alternativeExercises"));
+    group.currentPlayerIndex = json::reqInt(j, "currentPlayerIndex");
+    group.lastScrolledTo = json::optInt(j, "lastScrolledTo");
+    // A warm-up superset is warm-up through and through, whatever its members say.
+    for (BaseExerciseWorkout *member : group.getBaseExercises())
+        member->isWarmup = group.isWarmup;
+    return group;
+}
+
+Json SupersetExerciseWorkout::toJson() const
+{
+    Json j = Json::object();
+    writeExerciseFields(j);
+    json::put(j, "sets", sets);
+    json::put(j, "minSets", minSets);
+    json::put(j, "maxSets", maxSets);
+    json::put(j, "note", note);
+    json::put(j, "createdBy", createdBy);
+    json::put(j, "isCombinedExercise", isCombinedExercise);
+    json::put(j, "isWarmup", isWarmup);
+    json::put(j, "exerciseTransformations", exerciseTransformationToJson(exerciseTransformations));
+    j["exercises"] = exercisesToJsonWorkout(exercises);
+    json::put(j, "alternativeExercises", exercisesToJsonNull(alternativeExercises));
+    j["currentPlayerIndex"] = currentPlayerIndex;
+    json::put(j, "lastScrolledTo", lastScrolledTo);
+    return j;
+}
+
+} // namespace movara
