@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/content/routine-workout/exercises/exercise-transformation/exercise-transformation.model.h"
+#include "models/json.h"
 #include "models/value-ptr.h"
 
 #include <cstdint>
@@ -33,6 +35,27 @@ public:
     /// The members themselves.
     std::vector<Family *> children() override { return memberPointers(exercises); }
     int64_t getExerciseDuration() const override { return getSelectedExercise().getExerciseDuration(); }
+
+protected:
+    /// The group's own keys, the same in both forms; the members are the form's.
+    void readAlternativesFields(const Json &j)
+    {
+        note = json::optString(j, "note");
+        createdBy = json::optString(j, "createdBy");
+        selectedExercise = json::optInt(j, "selectedExercise");
+        journeyGoalIds = json::optStringList(j, "journeyGoalIds");
+        exerciseExplanations = json::optStringList(j, "exerciseExplanations");
+    }
+    /// The group's own keys and its transformations.
+    void writeAlternativesFields(Json &j) const
+    {
+        json::put(j, "note", note);
+        json::put(j, "createdBy", createdBy);
+        json::put(j, "selectedExercise", selectedExercise);
+        json::put(j, "journeyGoalIds", journeyGoalIds);
+        json::put(j, "exerciseExplanations", exerciseExplanations);
+        json::put(j, "exerciseTransformations", exerciseTransformationToJson(this->exerciseTransformations));
+    }
 };
 
 } // namespace movara

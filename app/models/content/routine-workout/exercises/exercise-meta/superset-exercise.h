@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/content/routine-workout/exercises/exercise-transformation/exercise-transformation.model.h"
+#include "models/json.h"
 #include "models/value-ptr.h"
 
 #include <cstdint>
@@ -38,6 +40,25 @@ public:
         for (const auto &member : exercises)
             total += member->getExerciseDuration();
         return total;
+    }
+
+protected:
+    /// The group's own keys, the same in both forms; the members and rounds are the form's.
+    void readSupersetFields(const Json &j)
+    {
+        note = json::optString(j, "note");
+        createdBy = json::optString(j, "createdBy");
+        isCombinedExercise = json::optBool(j, "isCombinedExercise");
+        isWarmup = json::optBool(j, "isWarmup");
+    }
+    /// The group's own keys and its transformations.
+    void writeSupersetFields(Json &j) const
+    {
+        json::put(j, "note", note);
+        json::put(j, "createdBy", createdBy);
+        json::put(j, "isCombinedExercise", isCombinedExercise);
+        json::put(j, "isWarmup", isWarmup);
+        json::put(j, "exerciseTransformations", exerciseTransformationToJson(this->exerciseTransformations));
     }
 };
 

@@ -16,11 +16,7 @@ AlternativesExerciseRoutine AlternativesExerciseRoutine::fromJson(const Json &j)
     AlternativesExerciseRoutine group;
     group.readExerciseFields(j);
     group.readPlanFields(j);
-    group.note = json::optString(j, "note");
-    group.createdBy = json::optString(j, "createdBy");
-    group.selectedExercise = json::optInt(j, "selectedExercise");
-    group.journeyGoalIds = json::optStringList(j, "journeyGoalIds");
-    group.exerciseExplanations = json::optStringList(j, "exerciseExplanations");
+    group.readAlternativesFields(j);
     group.exercises = requiredExerciseList(j, "exercises");
     return group;
 }
@@ -30,12 +26,7 @@ Json AlternativesExerciseRoutine::toJson() const
     Json j = Json::object();
     writeExerciseFields(j);
     writeSetCounts(j);
-    json::put(j, "note", note);
-    json::put(j, "createdBy", createdBy);
-    json::put(j, "selectedExercise", selectedExercise);
-    json::put(j, "journeyGoalIds", journeyGoalIds);
-    json::put(j, "exerciseExplanations", exerciseExplanations);
-    json::put(j, "exerciseTransformations", exerciseTransformationToJson(exerciseTransformations));
+    writeAlternativesFields(j);
     j["exercises"] = exercisesToJsonNull(exercises);
     writeProgramMarks(j);
     return j;

@@ -26,10 +26,7 @@ SupersetExerciseRoutine SupersetExerciseRoutine::fromJson(const Json &j)
     SupersetExerciseRoutine group{NoDefaults{}};
     group.readExerciseFields(j);
     group.readPlanFields(j);
-    group.note = json::optString(j, "note");
-    group.createdBy = json::optString(j, "createdBy");
-    group.isCombinedExercise = json::optBool(j, "isCombinedExercise");
-    group.isWarmup = json::optBool(j, "isWarmup");
+    group.readSupersetFields(j);
     group.exercises = requiredExerciseList(j, "exercises");
     group.alternativeExercises = exercisesFromJsonNull(json::find(j, "alternativeExercises"));
     for (auto &member : group.exercises)
@@ -43,11 +40,7 @@ Json SupersetExerciseRoutine::toJson() const
     Json j = Json::object();
     writeExerciseFields(j);
     writeSetCounts(j);
-    json::put(j, "note", note);
-    json::put(j, "createdBy", createdBy);
-    json::put(j, "isCombinedExercise", isCombinedExercise);
-    json::put(j, "isWarmup", isWarmup);
-    json::put(j, "exerciseTransformations", exerciseTransformationToJson(exerciseTransformations));
+    writeSupersetFields(j);
     j["exercises"] = exercisesToJsonNull(exercises);
     json::put(j, "alternativeExercises", exercisesToJsonNull(alternativeExercises));
     writeProgramMarks(j);

@@ -17,11 +17,7 @@ AlternativesExerciseWorkout AlternativesExerciseWorkout::fromJson(const Json &j)
 {
     AlternativesExerciseWorkout group{NoDefaults{}};
     group.readExerciseFields(j);
-    group.note = json::optString(j, "note");
-    group.createdBy = json::optString(j, "createdBy");
-    group.selectedExercise = json::optInt(j, "selectedExercise");
-    group.journeyGoalIds = json::optStringList(j, "journeyGoalIds");
-    group.exerciseExplanations = json::optStringList(j, "exerciseExplanations");
+    group.readAlternativesFields(j);
     group.exerciseTransformations = exerciseTransformationsFromJson(json::find(j, "exerciseTransformations"));
     group.exercises = requiredExerciseWorkoutList(j, "exercises");
     return group;
@@ -31,12 +27,7 @@ Json AlternativesExerciseWorkout::toJson() const
 {
     Json j = Json::object();
     writeExerciseFields(j);
-    json::put(j, "note", note);
-    json::put(j, "createdBy", createdBy);
-    json::put(j, "selectedExercise", selectedExercise);
-    json::put(j, "journeyGoalIds", journeyGoalIds);
-    json::put(j, "exerciseExplanations", exerciseExplanations);
-    json::put(j, "exerciseTransformations", exerciseTransformationToJson(exerciseTransformations));
+    writeAlternativesFields(j);
     j["exercises"] = exercisesToJsonWorkout(exercises);
     return j;
 }

@@ -23,10 +23,7 @@ SupersetExerciseWorkout SupersetExerciseWorkout::fromJson(const Json &j)
     group.sets = json::optInt(j, "sets");
     group.minSets = json::optInt(j, "minSets");
     group.maxSets = json::optInt(j, "maxSets");
-    group.note = json::optString(j, "note");
-    group.createdBy = json::optString(j, "createdBy");
-    group.isCombinedExercise = json::optBool(j, "isCombinedExercise");
-    group.isWarmup = json::optBool(j, "isWarmup");
+    group.readSupersetFields(j);
     group.exerciseTransformations = exerciseTransformationsFromJson(json::find(j, "exerciseTransformations"));
     group.exercises = requiredExerciseWorkoutList(j, "exercises");
     group.alternativeExercises = exercisesFromJsonNull(json::find(j, "alternativeExercises"));
@@ -45,11 +42,7 @@ Json SupersetExerciseWorkout::toJson() const
     json::put(j, "sets", sets);
     json::put(j, "minSets", minSets);
     json::put(j, "maxSets", maxSets);
-    json::put(j, "note", note);
-    json::put(j, "createdBy", createdBy);
-    json::put(j, "isCombinedExercise", isCombinedExercise);
-    json::put(j, "isWarmup", isWarmup);
-    json::put(j, "exerciseTransformations", exerciseTransformationToJson(exerciseTransformations));
+    writeSupersetFields(j);
     j["exercises"] = exercisesToJsonWorkout(exercises);
     json::put(j, "alternativeExercises", exercisesToJsonNull(alternativeExercises));
     j["currentPlayerIndex"] = currentPlayerIndex;
