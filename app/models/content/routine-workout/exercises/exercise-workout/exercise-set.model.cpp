@@ -180,6 +180,20 @@ std::optional<double> ExerciseSet::volume() const
     return load->reps * load->weight;
 }
 
+std::optional<FileAttachment::LocalFile> ExerciseSet::localVideoPath() const
+{
+    return attachment ? attachment->localFile() : std::nullopt;
+}
+
+bool ExerciseSet::hasVideoAttached() const
+{
+    if (!attachment)
+        return false;
+    if (attachment->hasLocalFile())
+        return true;
+    return attachment->fileUrl || (attachment->requiresAuth == true && attachment->videoId);
+}
+
 bool ExerciseSet::isCompleted()
 {
     const bool done = (reps.value_or(0) > 0 || timestamp) && !isAutoFilled.value_or(false);

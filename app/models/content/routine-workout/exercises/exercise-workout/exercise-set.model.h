@@ -90,6 +90,11 @@ public:
     std::optional<double> oneRmEpley() const;
     /// (reps + reps in reserve) x weight.
     std::optional<double> volume() const;
+    /// The recorded video on this device, when there is one.
+    std::optional<FileAttachment::LocalFile> localVideoPath() const;
+    /// A video on this device, or one uploaded (an address, or a protected video id).
+    bool hasVideoAttached() const;
+
     /// Done when it has a count or a time and is not merely auto-filled. A done set loses its auto-filled
     /// and recommended-weight marks here, so that a later save keeps what the athlete confirmed.
     bool isCompleted();

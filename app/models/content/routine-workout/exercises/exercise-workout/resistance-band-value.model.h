@@ -2,6 +2,8 @@
 
 #include "models/json.h"
 
+#include <string>
+
 namespace movara {
 
 /// The resistance band that assisted a set, as a set and a personal record name it.
@@ -15,5 +17,11 @@ inline constexpr WireName<ResistanceBandValue> kResistanceBandValueWire[] = {
     {ResistanceBandValue::heavy, "heavy"},
     {ResistanceBandValue::super_heavy, "super_heavy"},
 };
+
+/// The text form of a band in logs: "ResistanceBandValue." and its name.
+inline std::string resistanceBandText(ResistanceBandValue value)
+{
+    return std::string("ResistanceBandValue.") + enumToWire(kResistanceBandValueWire, value);
+}
 
 } // namespace movara

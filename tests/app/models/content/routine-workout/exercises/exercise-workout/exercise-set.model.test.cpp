@@ -182,3 +182,36 @@ TEST(ExerciseSet, NewSetsAndTypedCounts)
     EXPECT_EQ(typed.isAutoFilled, false);
     EXPECT_TRUE(typed.isCompleted());
 }
+
+TEST(ExerciseSet, VideoAttachedLocallyOrUploaded)
+{
+    test::FakeModelServices services;
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("movara-set-video-" + *ExerciseSet().id);
+    std::filesystem::create_directories(data / "recordings");
+    test::FakeModelServices::setAppDataFolder(data);
+    const std::string inside = (data / "recordings" / "set.mp4").string();
+    struct Case {
+        std::string attachment; // empty for none
+        bool attached;
+        bool local;
+    };
+    const Case cases[] = {
+        {"", false, false},
+        {R"({"id": "set-video-a1", "localPath": ")" + inside + R"("})", true, true},
+        {R"({"id": "set-video-a2", "localPath": "/etc/passwd"})", false, false},
+        {R"({"id": "set-video-a3", "fileUrl": "https://cdn/v.mp4"})", true, false},
+        {R"({"id": "set-video-a4", "videoId": "v1"})", false, false},
+        {R"({"id": "set-video-a5", "videoId": "v1", "requiresAuth": true})", true, false},
+        {R"({"id": "set-video-a6", "requiresAuth": true})", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.attachment);
+        ExerciseSet set;
+        if (!c.attachment.empty())
+            set.attachment = FileAttachment::fromJson(Json::parse(c.attachment));
+        EXPECT_EQ(set.hasVideoAttached(), c.attached);
+        EXPECT_EQ(set.localVideoPath().has_value(), c.local);
+    }
+    test::FakeModelServices::setAppDataFolder(std::nullopt);
+    std::filesystem::remove_all(data);
+}
