@@ -143,6 +143,88 @@ int64_t BaseExerciseWorkout::setCount() const
                          [](const ExerciseSet &set) { return set.isLeft == true || set.isRight != true; });
 }
 
+void BaseExerciseWorkout::addSet()
+{
+    if (getPreset().isBilateral == true) {
+        sets.push_back(ExerciseSet::init(selectedProgressionId, nullptr, true, false));
+        sets.push_back(ExerciseSet::init(selectedProgressionId, nullptr, false, true));
+    } else {
+        sets.push_back(ExerciseSet::init(selectedProgressionId));
+    }
+}
+
+void BaseExerciseWorkout::selectProgression(const std::string &progressionId)
+{
+    ExercisePreset &before = getPreset();
+    const bool wasPerSide = before.isBilateral == true;
+    // With no level selected the effective preset is the exercise, whose id is the exercise's.
+    const std::string beforeId = &before == static_cast<ExercisePreset *>(this) ? id : before.id;
+    const Progression *level = getProgressionById(progressionId);
+
+    if (wasPerSide && !(level && level->isBilateral == true)) {
+        std::erase_if(sets, [&](ExerciseSet &set) {
+            return set.selectedProgressionId == beforeId && set.isRight == true && !set.isCompleted();
+        });
+        for (ExerciseSet &set : sets)
+            set.isLeft.reset();
+        const auto remaining = static_cast<int64_t>(sets.size());
+        m_currentSet = std::max<int64_t>(std::min(std::clamp<int64_t>(m_currentSet, 0, remaining) / 2, remaining - 1), 0);
+    }
+    for (ExerciseSet &set : sets) {
+        if (!set.reps || set.isAutoFilled == true) {
+            set.selectedProgressionId = progressionId;
+            set.weight.reset();
+            set.resistanceBand.reset();
+        }
+    }
+    BaseExercise::selectProgression(progressionId);
+    if (!wasPerSide && getPreset().isBilateral == true)
+        addUnilateralSets();
+}
+
+void BaseExerciseWorkout::addUnilateralSets()
+{
+    const int64_t current = std::clamp<int64_t>(m_currentSet, 0, static_cast<int64_t>(sets.size()));
+    int64_t moved = 0;
+    std::vector<ExerciseSet> paired;
+    paired.reserve(sets.size() * 2);
+    for (size_t i = 0; i < sets.size(); ++i) {
+        ExerciseSet &set = sets[i];
+        if (set.selectedProgressionId != selectedProgressionId) {
+            paired.push_back(std::move(set));
+            continue;
+        }
+        set.isLeft = true;
+        set.isRight = false;
+        // The right side is a copy through the stored form: every stored value, the id included.
+        ExerciseSet right = ExerciseSet::fromJson(set.toJson());
+        right.isRight = true;
+        right.isLeft = false;
+        paired.push_back(std::move(set));
+        paired.push_back(std::move(right));
+        if (static_cast<int64_t>(i) < current)
+            ++moved;
+    }
+    sets = std::move(paired);
+    m_currentSet = current + moved;
+}
+
+void BaseExerciseWorkout::selectPrevProgression()
+{
+    if (!hasPrevProgression())
+        return;
+    if (const Progression *previous = prevProgression())
+        selectProgression(previous->id);
+}
+
+void BaseExerciseWorkout::selectNextProgression()
+{
+    if (!hasNextProgression())
+        return;
+    if (const Progression *next = nextProgression())
+        selectProgression(next->id);
+}
+
 bool BaseExerciseWorkout::isCompleted()
 {
     return std::all_of(sets.begin(), sets.end(),

@@ -56,6 +56,17 @@ public:
     /// The logged sets that are not the right side of a pair.
     int64_t setCount() const;
 
+    /// Appends a planned set of the selected level: a left and a right set when the effective preset is
+    /// per side.
+    void addSet();
+    /// Switches the level while sets are logged: open sets move to the new level, leaving a per-side level
+    /// drops its open right sides, and entering one pairs the sets of the new level.
+    void selectProgression(const std::string &progressionId) override;
+    /// Every set of the selected level becomes a left set followed by its right copy.
+    void addUnilateralSets();
+    void selectPrevProgression();
+    void selectNextProgression();
+
     /// True when every set but the right sides is completed. Asking marks completed sets as confirmed.
     bool isCompleted();
     /// Every completed set, right sides included, in order.

@@ -257,3 +257,134 @@ TEST(BaseExerciseWorkout, DurationCountsEveryLoggedSet)
     }
     EXPECT_EQ(withSets("[]").getExerciseDuration(), 0);
 }
+
+namespace {
+
+// Levels: "one" trains a side at a time, "both" both sides at once, "last" both as well.
+BaseExerciseWorkout leveled(const char *selected, const std::string &setList, int64_t currentSet)
+{
+    auto e = withSets(setList, std::string(R"(, "isBilateral": false, "selectedProgressionId": ")") + selected
+                          + R"(", "progressions": [{"id": "one", "name": "One side", "isBilateral": true},
+                              {"id": "both", "name": "Both sides", "isBilateral": false}, {"id": "last", "name": "Last"}])");
+    e.setCurrentSet(currentSet);
+    return e;
+}
+
+struct SetView {
+    std::optional<std::string> id;
+    std::optional<std::string> level;
+    std::optional<bool> isLeft;
+    std::optional<bool> isRight;
+    std::optional<double> weight;
+    bool operator==(const SetView &) const = default;
+};
+
+std::vector<SetView> viewOf(const BaseExerciseWorkout &e)
+{
+    std::vector<SetView> out;
+    for (const ExerciseSet &set : e.sets)
+        out.push_back({set.id, set.selectedProgressionId, set.isLeft, set.isRight, set.weight});
+    return out;
+}
+
+void PrintTo(const SetView &v, std::ostream *os)
+{
+    *os << v.id.value_or("-") << "/" << v.level.value_or("-") << "/L" << (v.isLeft ? int(*v.isLeft) : -1) << "/R"
+        << (v.isRight ? int(*v.isRight) : -1) << "/w" << v.weight.value_or(-1);
+}
+
+} // namespace
+
+TEST(BaseExerciseWorkout, AddSetGivesBothSidesOfAPerSideLevel)
+{
+    test::FakeModelServices services;
+    auto perSide = leveled("one", "[]", 0);
+    perSide.addSet();
+    ASSERT_EQ(perSide.sets.size(), 2u);
+    EXPECT_EQ(perSide.sets[0].isLeft, true);
+    EXPECT_EQ(perSide.sets[1].isRight, true);
+    EXPECT_EQ(perSide.sets[1].selectedProgressionId, "one");
+    EXPECT_EQ(perSide.sets[1].intensityMetric, "RIR");
+    EXPECT_NE(perSide.sets[0].id, perSide.sets[1].id);
+    EXPECT_EQ(perSide.currentSet(), 0);
+
+    auto plain = leveled("both", R"([{"id": "a"}])", 1);
+    plain.addSet();
+    ASSERT_EQ(plain.sets.size(), 2u);
+    EXPECT_EQ(plain.sets[1].isLeft, false);
+    EXPECT_EQ(plain.sets[1].selectedProgressionId, "both");
+    EXPECT_EQ(plain.currentSet(), 1);
+}
+
+TEST(BaseExerciseWorkout, LeavingAPerSideLevelDropsOpenRightSides)
+{
+    test::FakeModelServices services;
+    auto e = leveled("one", R"([
+        {"id": "1", "reps": 8, "isLeft": true, "progressionId": "one", "weight": 10},
+        {"id": "1", "reps": 8, "isRight": true, "progressionId": "one", "weight": 10},
+        {"id": "2", "reps": 7, "isLeft": true, "progressionId": "one", "weight": 10},
+        {"id": "2", "isRight": true, "progressionId": "one", "weight": 10},
+        {"id": "3", "isLeft": true, "progressionId": "one", "weight": 12, "resistanceBand": "light"},
+        {"id": "3", "isRight": true, "progressionId": "one", "weight": 12}])",
+                     3);
+    e.selectProgression("both");
+    EXPECT_EQ(e.selectedProgressionId, "both");
+    EXPECT_EQ(viewOf(e), (std::vector<SetView>{{"1", "one", std::nullopt, std::nullopt, 10},
+                                               {"1", "one", std::nullopt, true, 10},
+                                               {"2", "one", std::nullopt, std::nullopt, 10},
+                                               {"3", "both", std::nullopt, std::nullopt, std::nullopt}}));
+    EXPECT_FALSE(e.sets[3].resistanceBand);
+    EXPECT_EQ(e.currentSet(), 1);
+}
+
+TEST(BaseExerciseWorkout, EnteringAPerSideLevelPairsItsSets)
+{
+    test::FakeModelServices services;
+    struct Case {
+        int64_t currentSet;
+        int64_t after;
+    };
+    // A set doubled before the current one moves it on by one.
+    for (const Case &c : {Case{1, 1}, Case{2, 3}, Case{3, 5}, Case{9, 5}, Case{-4, 0}}) {
+        SCOPED_TRACE(c.currentSet);
+        auto e = leveled("both", R"([
+            {"id": "A", "reps": 8, "progressionId": "both", "weight": 20},
+            {"id": "B", "progressionId": "both", "weight": 20},
+            {"id": "C", "reps": 5, "isAutoFilled": true, "progressionId": "both"}])",
+                         c.currentSet);
+        e.selectProgression("one");
+        EXPECT_EQ(e.selectedProgressionId, "one");
+        EXPECT_EQ(viewOf(e), (std::vector<SetView>{{"A", "both", std::nullopt, std::nullopt, 20},
+                                                   {"B", "one", true, false, std::nullopt},
+                                                   {"B", "one", false, true, std::nullopt},
+                                                   {"C", "one", true, false, std::nullopt},
+                                                   {"C", "one", false, true, std::nullopt}}));
+        EXPECT_EQ(e.currentSet(), c.after);
+    }
+
+    // Between two levels of the same kind nothing is paired or dropped; only open sets move.
+    auto same = leveled("both", R"([{"id": "A", "reps": 8, "progressionId": "both"}, {"id": "B", "progressionId": "both"}])", 1);
+    same.selectProgression("last");
+    EXPECT_EQ(viewOf(same), (std::vector<SetView>{{"A", "both", std::nullopt, std::nullopt, std::nullopt},
+                                                  {"B", "last", std::nullopt, std::nullopt, std::nullopt}}));
+}
+
+TEST(BaseExerciseWorkout, StepsThroughTheLevels)
+{
+    test::FakeModelServices services;
+    struct Case {
+        const char *selected;
+        bool forward;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"one", false, "one"}, {"both", false, "one"}, {"both", true, "last"},
+        {"last", true, "last"}, {"none", true, "none"}, {"none", false, "none"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.selected) + (c.forward ? " next" : " previous"));
+        auto e = leveled(c.selected, "[]", 0);
+        c.forward ? e.selectNextProgression() : e.selectPrevProgression();
+        EXPECT_EQ(e.selectedProgressionId, c.after);
+    }
+}
