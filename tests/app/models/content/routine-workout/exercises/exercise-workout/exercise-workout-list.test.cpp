@@ -125,6 +125,7 @@ TEST(WorkoutExerciseList, BrokenEntriesAreLoggedAndDropped)
     EXPECT_EQ(services.severes[4].rfind("Error converting exercise from json: ", 0), 0u) << services.severes[4];
 
     EXPECT_FALSE(exerciseFromJsonWorkout(Json()));
+    EXPECT_FALSE(exerciseFromJsonWorkout(Json(5))); // never throws, whatever it is given
     for (const char *bad : {R"([{"id": "a", "name": "n", "sets": []}, 5])", R"(["text"])", R"({"id": "a"})"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(exercisesFromJsonWorkout(Json::parse(bad)), JsonTypeError);
