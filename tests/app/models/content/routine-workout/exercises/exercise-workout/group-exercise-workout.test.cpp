@@ -4,6 +4,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-workout-list.h"
 #include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
 
+#include "support/exercise-ids.h"
 #include "support/fake-model-services.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 
 using namespace movara;
+using movara::testing::idsOf;
 
 namespace {
 
@@ -22,14 +24,6 @@ std::string member(const std::string &id, int setCount, const std::string &extra
         sets += std::string(i ? ", " : "") + "{}";
     return R"({"type": "BASE_EXERCISE", "id": ")" + id + R"(", "name": ")" + id + R"(", "sets": [)" + sets + "]"
         + extra + "}";
-}
-
-std::vector<std::string> idsOf(const std::vector<BaseExerciseWorkout *> &exercises)
-{
-    std::vector<std::string> ids;
-    for (const auto *exercise : exercises)
-        ids.push_back(exercise->id);
-    return ids;
 }
 
 } // namespace
