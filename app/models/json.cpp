@@ -1,5 +1,6 @@
 #include "models/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -145,6 +146,18 @@ std::optional<std::vector<std::string>> optStringList(const Json &j, std::string
     for (const Json &element : *array)
         out.push_back(asString(element, key));
     return out;
+}
+
+std::optional<std::vector<std::string>> optStringSet(const Json &j, std::string_view key)
+{
+    auto list = optStringList(j, key);
+    if (!list)
+        return list;
+    std::vector<std::string> unique;
+    for (auto &item : *list)
+        if (std::find(unique.begin(), unique.end(), item) == unique.end())
+            unique.push_back(std::move(item));
+    return unique;
 }
 
 std::optional<std::map<std::string, std::string>> optStringMap(const Json &j, std::string_view key)

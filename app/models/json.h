@@ -68,6 +68,8 @@ std::optional<double> optDouble(const Json &j, std::string_view key);
 const Json *optObject(const Json &j, std::string_view key);
 const Json *optArray(const Json &j, std::string_view key);
 std::optional<std::vector<std::string>> optStringList(const Json &j, std::string_view key);
+/// A list of strings kept as a set: a repeated string counts once, at its first place.
+std::optional<std::vector<std::string>> optStringSet(const Json &j, std::string_view key);
 std::optional<std::map<std::string, std::string>> optStringMap(const Json &j, std::string_view key);
 /// An object whose every value is a number, truncated toward zero.
 std::optional<std::map<std::string, int64_t>> optIntMap(const Json &j, std::string_view key);

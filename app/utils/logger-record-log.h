@@ -8,6 +8,7 @@ namespace movara {
 /// Lets records log through the application's logger.
 class LoggerRecordLog : public IRecordLog {
 public:
+    void info(std::string_view message) override { log().info(message); }
     void warning(std::string_view message) override { log().warning(message); }
     /// The printed line carries the message only; the error stays out of the console, like every
     /// record's error.

@@ -33,6 +33,7 @@ public:
     bool requireTerms = false;
     std::map<std::string, std::string, std::less<>> texts;
     int64_t now = 1704067200000; // 2024-01-01T00:00:00Z
+    std::vector<std::string> infos;
     std::vector<std::string> warnings;
     std::vector<std::string> severes;
 
@@ -56,6 +57,7 @@ public:
         return it == texts.end() ? "<" + std::string(key) + ">" : it->second;
     }
     int64_t nowMs() const override { return now; }
+    void info(std::string_view message) override { infos.emplace_back(message); }
     void warning(std::string_view message) override { warnings.emplace_back(message); }
     void severe(std::string_view message, std::string_view) override { severes.emplace_back(message); }
 

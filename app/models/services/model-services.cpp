@@ -121,6 +121,13 @@ int64_t nowMs()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+void logInfo(std::string_view message)
+{
+    if (auto *log = modelServices().log)
+        return log->info(message);
+    std::cerr << "INFO: " << kLoggerName << ": " << message << '\n';
+}
+
 void logWarning(std::string_view message)
 {
     if (auto *log = modelServices().log)

@@ -22,6 +22,8 @@
 
 namespace movara {
 
+class IExerciseStatusSource;
+
 /// The instances behind the services; none of them is owned here.
 struct ModelServices {
     const ICurrentLanguage *language = nullptr;
@@ -30,6 +32,8 @@ struct ModelServices {
     const IRecordSettings *settings = nullptr;
     const IRecordTexts *texts = nullptr;
     const IClock *clock = nullptr;
+    /// The status holder of the state layer; without it no exercise status is found.
+    const IExerciseStatusSource *exerciseStatuses = nullptr;
     IRecordLog *log = nullptr;
     /// Read when a record needs it, since the edition configuration is written after the services are built.
     const IRecordEdition *edition = nullptr;
@@ -74,6 +78,7 @@ std::string defaultAvatarUrl();
 /// The text of the current language under a dotted key; the key itself when no texts are installed.
 std::string text(std::string_view dottedKey);
 int64_t nowMs();
+void logInfo(std::string_view message);
 void logWarning(std::string_view message);
 void logSevere(std::string_view message, std::string_view error);
 bool isCoachingPlatform();

@@ -8,6 +8,7 @@ namespace movara {
 class IRecordLog {
 public:
     virtual ~IRecordLog() = default;
+    virtual void info(std::string_view message) = 0;
     virtual void warning(std::string_view message) = 0;
     /// A failure: the message and the error's text.
     virtual void severe(std::string_view message, std::string_view error) = 0;

@@ -3,6 +3,8 @@
 #include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-status/apply-base-exercise-status.h"
+#include "models/services/exercise-status-source.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
 
@@ -259,6 +261,103 @@ bool Routine::hasAccess() const
             && std::find(assignedUserIds->begin(), assignedUserIds->end(), *userId) != assignedUserIds->end();
     }
     return availability == "public";
+}
+
+/// One run of applyPresetStatuses: counts the lookups still out and finishes once none is left.
+struct Routine::PresetStatusPass {
+    std::optional<std::string> uid;
+    std::string count;
+    std::function<void()> done;
+    int pending = 1; // held by the pass itself until every lookup has started
+    bool stopped = false;
+
+    void finishOne()
+    {
+        if (--pending > 0)
+            return;
+        services::logInfo("Applied preset statuses to " + count + " exercises");
+        if (done)
+            done();
+    }
+};
+
+void Routine::applyPresetStatuses(const std::optional<std::string> &uid, std::function<void()> done)
+{
+    auto pass = std::make_shared<PresetStatusPass>();
+    pass->uid = uid;
+    pass->count = storedExercises ? std::to_string(storedExercises->size()) : "null";
+    pass->done = std::move(done);
+    if (storedExercises)
+        applyPresetStatusesTo(*storedExercises, pass);
+    pass->finishOne();
+}
+
+void Routine::applyPresetStatusesTo(const ExerciseRoutineList &exercises, const std::shared_ptr<PresetStatusPass> &pass)
+{
+    for (const auto &exercise : exercises) {
+        if (pass->stopped)
+            return;
+        if (const auto *base = exercise.as<BaseExerciseRoutine>()) {
+            ++pass->pending;
+            applyPresetStatusToExercise(*base, pass->uid, [pass] { pass->finishOne(); });
+        } else if (const auto *superset = exercise.as<SupersetExerciseRoutine>()) {
+            applyPresetStatusesTo(superset->exercises, pass);
+        } else if (const auto *alternatives = exercise.as<AlternativesExerciseRoutine>()) {
+            applyPresetStatusesTo(alternatives->exercises, pass);
+        } else {
+            // Like a failed wait on all tasks: the lookups already started still finish, no new one starts.
+            pass->stopped = true;
+            services::logSevere("Error applying preset status to exercises",
+                                "Exercise type not supported " + exercise->type.value_or("unknown"));
+        }
+    }
+}
+
+void Routine::applyPresetStatusToExercise(const BaseExerciseRoutine &exercise, const std::optional<std::string> &uid,
+                                          std::function<void()> done)
+{
+    const std::string exerciseId = exercise.id;
+    auto fail = [exerciseId](const std::string &error) {
+        services::logSevere("Error applying preset status to exercise " + exerciseId, error);
+    };
+    auto finish = [done = std::move(done)] {
+        if (done)
+            done();
+    };
+    const auto user = uid ? uid : services::signedInUserId();
+    const IExerciseStatusSource *source = modelServices().exerciseStatuses;
+    if (!user) {
+        fail("No user is signed in");
+        return finish();
+    }
+    if (!source)
+        return finish();
+    // The answer may come after the routine is gone or its list replaced: find the exercise again by id
+    // then, so nothing but the routine's own current exercise is changed.
+    auto reply = [this, alive = m_liveness.watch(), exerciseId, fail, finish](std::optional<ExerciseStatus> status,
+                                                                             std::exception_ptr error) {
+        if (error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception &e) {
+                fail(e.what());
+            } catch (...) {
+                fail("unknown error");
+            }
+        } else if (status && !alive.expired()) {
+            auto *own = dynamic_cast<BaseExerciseRoutine *>(
+                getExerciseFirstWhere([&](const ExerciseRoutine &e) { return e.id == exerciseId; }));
+            if (own)
+                applyBaseExerciseStatus(*status, *own);
+        }
+        finish();
+    };
+    try {
+        source->getExerciseStatusForExercise(exercise, *user, reply);
+    } catch (const std::exception &e) {
+        fail(e.what());
+        finish();
+    }
 }
 
 } // namespace movara

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,11 +61,36 @@ public:
     /// Whether the signed-in user may open the routine; the back end enforces its own rules.
     bool hasAccess() const;
 
+    /// Brings every base exercise of the stored list, members of groups at any depth included, back to the
+    /// user's stored status (uid none: the signed-in user). All lookups run at once; done is called when all
+    /// have answered. Failures are logged, never passed on. The routine must not be moved meanwhile; one that
+    /// is destroyed, or whose list is replaced, is left alone by late answers.
+    void applyPresetStatuses(const std::optional<std::string> &uid, std::function<void()> done = {});
+    /// The same for the routine's own exercise with the given exercise's id.
+    void applyPresetStatusToExercise(const BaseExerciseRoutine &exercise, const std::optional<std::string> &uid,
+                                     std::function<void()> done = {});
+
 private:
+    struct PresetStatusPass;
+    void applyPresetStatusesTo(const ExerciseRoutineList &exercises, const std::shared_ptr<PresetStatusPass> &pass);
+
+    /// Tells late answers whether this routine still exists; a copy gets a token of its own.
+    class Liveness {
+    public:
+        Liveness() = default;
+        Liveness(const Liveness &) {}
+        Liveness &operator=(const Liveness &) { return *this; }
+        std::weak_ptr<void> watch() const { return m_token; }
+
+    private:
+        std::shared_ptr<char> m_token = std::make_shared<char>();
+    };
+
     std::vector<std::string> unionOf(std::optional<std::vector<std::string>> ExercisePreset::*list);
 
     std::optional<ExerciseRoutineList> m_copy;
     int64_t m_copyTime = 0;
+    Liveness m_liveness;
 };
 
 } // namespace movara

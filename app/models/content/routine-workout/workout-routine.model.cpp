@@ -6,22 +6,6 @@
 
 namespace movara {
 
-namespace {
-
-std::optional<std::vector<std::string>> optStringSet(const Json &j, std::string_view key)
-{
-    auto list = json::optStringList(j, key);
-    if (!list)
-        return list;
-    std::vector<std::string> unique;
-    for (auto &item : *list)
-        if (std::find(unique.begin(), unique.end(), item) == unique.end())
-            unique.push_back(std::move(item));
-    return unique;
-}
-
-} // namespace
-
 void WorkoutRoutine::readWorkoutRoutineFields(const Json &j)
 {
     exerciseStatusGroupId = json::optString(j, "exerciseStatusGroupId");
@@ -104,7 +88,7 @@ void WorkoutRoutine::readContentFields(const Json &j)
     minFeatureVersion = json::optInt(j, "minFeatureVersion");
     availability = json::optString(j, "availability");
     creatorUid = json::optString(j, "creatorUid");
-    assignedUserIds = optStringSet(j, "assignedUserIds");
+    assignedUserIds = json::optStringSet(j, "assignedUserIds");
     unlisted = json::optBool(j, "unlisted");
     organizationId = json::optString(j, "organizationId");
 }

@@ -1,6 +1,8 @@
 #include "models/content/routine-workout/routine.model.h"
 
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-status/exercise-status.model.h"
+#include "models/services/exercise-status-source.h"
 
 #include "support/fake-model-services.h"
 
@@ -233,4 +235,122 @@ TEST(Routine, PlaceholderAndBlankRoutines)
     EXPECT_EQ(blank.creatorUid, "me");
     EXPECT_EQ(blank.organizationId, "o1");
     EXPECT_TRUE(blank.storedExercises->empty());
+}
+
+namespace {
+
+/// Holds every lookup until the test answers it, as the status holder answers later on the loop.
+class HeldStatusSource : public IExerciseStatusSource {
+public:
+    struct Lookup {
+        std::string exerciseId, uid;
+        Reply reply;
+    };
+    mutable std::vector<Lookup> lookups;
+
+    void getExerciseStatusForExercise(const BaseExerciseRoutine &exercise, const std::string &uid, Reply reply) const override
+    {
+        lookups.push_back({exercise.id, uid, std::move(reply)});
+    }
+};
+
+struct StatusSourceScope {
+    explicit StatusSourceScope(const IExerciseStatusSource &source) { modelServices().exerciseStatuses = &source; }
+    ~StatusSourceScope() { modelServices().exerciseStatuses = nullptr; }
+};
+
+const char *kLevels = R"("progressions": [{"id": "easy", "name": "Easy"}, {"id": "hard", "name": "Hard"}])";
+
+ExerciseStatus statusSelecting(const char *progressionId)
+{
+    return ExerciseStatus("slot", std::string(progressionId));
+}
+
+std::optional<std::string> selectedOf(Routine &r, const std::string &id)
+{
+    auto *e = dynamic_cast<BaseExerciseRoutine *>(r.getExerciseFirstWhere([&](const ExerciseRoutine &x) { return x.id == id; }));
+    return e ? e->selectedProgressionId : std::nullopt;
+}
+
+} // namespace
+
+TEST(Routine, PresetStatusesReachEveryBaseExerciseAtEveryDepth)
+{
+    test::FakeModelServices services;
+    services.user = "me";
+    HeldStatusSource source;
+    StatusSourceScope installed(source);
+    auto r = routine(std::string(R"(, "exercises": [{"id": "a", "name": "A", )") + kLevels
+                     + R"(}, {"type": "SUPERSET_EXERCISE", "id": "s", "name": "S", "exercises": [{"id": "b", "name": "B", )"
+                     + kLevels + R"(}, {"type": "ALTERNATIVES_EXERCISE", "id": "g", "name": "G", "exercises": [{"id": "c", )"
+                     + R"("name": "C", "progressionScheme": "sequential", )" + kLevels + "}]}]}]");
+    bool done = false;
+    r.applyPresetStatuses(std::nullopt, [&] { done = true; });
+
+    ASSERT_EQ(source.lookups.size(), 3u);
+    EXPECT_EQ(source.lookups[1].exerciseId, "b");
+    EXPECT_EQ(source.lookups[2].exerciseId, "c");
+    EXPECT_EQ(source.lookups[0].uid, "me");
+    source.lookups[0].reply(statusSelecting("hard"), nullptr);
+    source.lookups[1].reply(std::nullopt, nullptr);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(services.infos.empty());
+    // A sequential exercise whose status names no level starts at its first one.
+    source.lookups[2].reply(ExerciseStatus("slot"), nullptr);
+    EXPECT_TRUE(done);
+
+    EXPECT_EQ(selectedOf(r, "a"), "hard");
+    EXPECT_EQ(selectedOf(r, "b"), std::nullopt);
+    EXPECT_EQ(selectedOf(r, "c"), "easy");
+    EXPECT_EQ(services.infos, std::vector<std::string>{"Applied preset statuses to 2 exercises"});
+    EXPECT_TRUE(services.severes.empty());
+}
+
+TEST(Routine, PresetStatusFailuresAreLoggedAndNeverPassedOn)
+{
+    test::FakeModelServices services;
+    HeldStatusSource source;
+    StatusSourceScope installed(source);
+    auto r = routine(std::string(R"(, "exercises": [{"id": "a", "name": "A", )") + kLevels + "}]");
+
+    int done = 0;
+    // Nobody signed in and no uid given: no lookup is made.
+    r.applyPresetStatuses(std::nullopt, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(source.lookups.empty());
+
+    r.applyPresetStatuses("athlete", [&] { ++done; });
+    ASSERT_EQ(source.lookups.size(), 1u);
+    EXPECT_EQ(source.lookups[0].uid, "athlete");
+    source.lookups[0].reply(std::nullopt, std::make_exception_ptr(std::runtime_error("offline")));
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(services.severes, (std::vector<std::string>{"Error applying preset status to exercise a",
+                                                          "Error applying preset status to exercise a"}));
+
+    auto notLoaded = routine("");
+    notLoaded.applyPresetStatuses("athlete", [&] { ++done; });
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(services.infos.back(), "Applied preset statuses to null exercises");
+}
+
+TEST(Routine, LateStatusAnswersReachOnlyALiveRoutinesCurrentExercises)
+{
+    test::FakeModelServices services;
+    services.user = "me";
+    HeldStatusSource source;
+    StatusSourceScope installed(source);
+    const std::string exercises = std::string(R"(, "exercises": [{"id": "a", "name": "A", )") + kLevels + "}]";
+
+    auto replaced = routine(exercises);
+    replaced.applyPresetStatuses(std::nullopt);
+    replaced.storedExercises = routine(exercises).storedExercises;
+    {
+        auto gone = routine(exercises);
+        gone.applyPresetStatuses(std::nullopt);
+    }
+    ASSERT_EQ(source.lookups.size(), 2u);
+    source.lookups[0].reply(statusSelecting("hard"), nullptr);
+    source.lookups[1].reply(statusSelecting("hard"), nullptr);
+    // The replacing list has an exercise of the same id: that one, the routine's current own, gets the status.
+    EXPECT_EQ(selectedOf(replaced, "a"), "hard");
 }

@@ -13,18 +13,6 @@ namespace movara {
 
 namespace {
 
-std::optional<std::vector<std::string>> optStringSet(const Json &j, std::string_view key)
-{
-    auto list = json::optStringList(j, key);
-    if (!list)
-        return list;
-    std::vector<std::string> unique;
-    for (auto &item : *list)
-        if (std::find(unique.begin(), unique.end(), item) == unique.end())
-            unique.push_back(std::move(item));
-    return unique;
-}
-
 std::optional<std::map<std::string, double>> optNumberMap(const Json &j, std::string_view key)
 {
     const Json *object = json::optObject(j, key);
@@ -164,7 +152,7 @@ void ExercisePreset::readPresetFields(const Json &j, SharedKeys shared)
     if (own)
         organizationId = json::optString(j, "organizationId");
     availability = json::optString(j, "availability");
-    assignedUserIds = optStringSet(j, "assignedUserIds");
+    assignedUserIds = json::optStringSet(j, "assignedUserIds");
     repTrackingConfig = json::optRecord<RepTrackingConfig>(j, "repTrackingConfig");
     equipmentSuggestions = json::optRecord<ProgramEquipment>(j, "equipmentSuggestions");
     evolutionUnlocked = json::optBool(j, "evolutionUnlocked");

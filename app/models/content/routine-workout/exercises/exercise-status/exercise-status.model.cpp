@@ -3,7 +3,7 @@
 namespace movara {
 
 ExerciseStatus::ExerciseStatus(std::string id, std::optional<std::string> selectedProgressionId,
-                               std::optional<std::vector<Json>> previousSets, std::optional<std::string> lastEntryIdWithNote)
+                               std::optional<std::vector<ExerciseSet>> previousSets, std::optional<std::string> lastEntryIdWithNote)
     : id(std::move(id)),
       selectedProgressionId(std::move(selectedProgressionId)),
       previousSets(std::move(previousSets)),
@@ -12,24 +12,9 @@ ExerciseStatus::ExerciseStatus(std::string id, std::optional<std::string> select
 {
 }
 
-namespace {
-
-std::optional<std::vector<Json>> optObjectList(const Json &j, std::string_view key)
-{
-    const Json *array = json::optArray(j, key);
-    if (!array)
-        return std::nullopt;
-    for (const Json &element : *array)
-        if (!element.is_object())
-            throw JsonTypeError(std::string(key), std::string("expected a list of objects, found an element of ") + element.type_name());
-    return std::vector<Json>(array->begin(), array->end());
-}
-
-} // namespace
-
 ExerciseStatus ExerciseStatus::fromJson(const Json &j)
 {
-    ExerciseStatus s(json::reqString(j, "id"), json::optString(j, "selectedProgressionId"), optObjectList(j, "previousSets"),
+    ExerciseStatus s(json::reqString(j, "id"), json::optString(j, "selectedProgressionId"), json::optList<ExerciseSet>(j, "previousSets"),
                      json::optString(j, "lastEntryIdWithNote"));
     s.progressionStatuses = json::optRecordMap<ProgressionStatus>(j, "progressionStatuses");
     s.progressPercentage = json::optDouble(j, "progressPercentage");
@@ -42,7 +27,7 @@ Json ExerciseStatus::toJson() const
     Json j = Json::object();
     j["id"] = id;
     json::put(j, "selectedProgressionId", selectedProgressionId);
-    json::put(j, "previousSets", previousSets);
+    json::putList(j, "previousSets", previousSets);
     json::putRecordMap(j, "progressionStatuses", progressionStatuses);
     json::put(j, "lastEntryIdWithNote", lastEntryIdWithNote);
     json::put(j, "progressPercentage", progressPercentage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/content/routine-workout/exercises/exercise-status/progression-status.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/exercise-set.model.h"
 #include "models/json.h"
 
 #include <optional>
@@ -14,14 +15,14 @@ class ExerciseStatus {
 public:
     /// The progression statuses start as an empty map.
     explicit ExerciseStatus(std::string id, std::optional<std::string> selectedProgressionId = std::nullopt,
-                            std::optional<std::vector<Json>> previousSets = std::nullopt,
+                            std::optional<std::vector<ExerciseSet>> previousSets = std::nullopt,
                             std::optional<std::string> lastEntryIdWithNote = std::nullopt);
 
     /// The slot's exercise status id.
     std::string id;
     std::optional<std::string> selectedProgressionId;
-    /// The logged sets of the slot's last workout, each kept as its stored object.
-    std::optional<std::vector<Json>> previousSets;
+    /// The logged sets of the slot's last workout.
+    std::optional<std::vector<ExerciseSet>> previousSets;
     /// By progression id.
     std::optional<json::RecordMap<ProgressionStatus>> progressionStatuses;
     std::optional<std::string> lastEntryIdWithNote;
@@ -33,7 +34,6 @@ public:
     static ExerciseStatus fromJson(const Json &j);
     Json toJson() const;
 
-    bool operator==(const ExerciseStatus &) const = default;
 };
 
 } // namespace movara

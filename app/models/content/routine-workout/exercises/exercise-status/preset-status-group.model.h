@@ -35,7 +35,6 @@ public:
     static PresetStatusGroup fromJson(const Json &j);
     Json toJson() const;
 
-    bool operator==(const PresetStatusGroup &) const = default;
 
 private:
     std::string m_id;

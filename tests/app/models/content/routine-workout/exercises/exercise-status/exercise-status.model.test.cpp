@@ -67,7 +67,7 @@ TEST(PresetStatusGroup, RoundTripsNestedStatusesAndRecords)
     const std::string record = kFullRecord;
     const std::string group =
         R"({"id":"preset","exerciseStatuses":{"slot":{"id":"slot","selectedProgressionId":"p2",)"
-        R"("previousSets":[{"id":"s1","reps":8.0,"weight":20}],"progressionStatuses":{"p1":{"toggleInstructions":true,)"
+        R"("previousSets":[{"id":"s1","reps":8.0,"weight":20.0}],"progressionStatuses":{"p1":{"toggleInstructions":true,)"
         R"("progressPercentage":0.5,"goalDescription":"3x 8 Reps"},"p2":{}},"lastEntryIdWithNote":"e1",)"
         R"("progressPercentage":1.0,"goalDescription":"8 Reps"}},"personalRecords":{"maxWeight":)" + record +
         R"(,"bestE1RmSet":)" + record + R"(,"avgE1RmSession":)" + record + R"(,"e1RmByRepRange":{"4-7":)" + record +
