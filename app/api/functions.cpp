@@ -19,6 +19,52 @@ std::string inviteLinkOf(const Json &data)
     return json::reqString(mapCopy(data), "inviteLink");
 }
 
+/// The value, or null: the generators take every argument, null included.
+template <typename T> Json orNull(const std::optional<T> &value)
+{
+    return value ? Json(*value) : Json();
+}
+
+QFuture<PersonalProgramResult> generate(const std::string &name, const Json &request,
+                                        std::optional<std::chrono::milliseconds> timeout = std::nullopt)
+{
+    return call(name, request, timeout).then([](const Json &data) { return PersonalProgramResult::fromJson(mapCopy(data)); });
+}
+
+QFuture<AIAssistantResponse> askAssistant(const std::string &name, const Json &request)
+{
+    return call(name, request, kAssistantTimeout).then([](const Json &data) {
+        return AIAssistantResponse::fromJson(mapCopy(data));
+    });
+}
+
+/// The request of the general, routine and workout assistants.
+Json assistantRequest(const AssistantRequest &r, bool alwaysSendOrganization)
+{
+    Json j{{"message", r.message}, {"conversationHistory", r.conversationHistory}};
+    if (alwaysSendOrganization)
+        j["organizationId"] = orNull(r.organizationId);
+    else
+        json::put(j, "organizationId", r.organizationId);
+    json::put(j, "clientId", r.clientId);
+    json::put(j, "provider", r.provider);
+    json::put(j, "context", r.context);
+    if (r.images && !r.images->empty())
+        j["images"] = *r.images;
+    json::put(j, "taskId", r.taskId);
+    json::put(j, "conversationId", r.conversationId);
+    return j;
+}
+
+/// The first arguments every edition's generator takes, in order.
+Json programRequestStart(const ProgramRequest &r)
+{
+    return Json{{"questionnaire", r.questionnaire},
+                {"previousQuestionnaire", orNull(r.previousQuestionnaire)},
+                {"currentSchedule", orNull(r.currentSchedule)},
+                {"appliedExerciseEvolutionIds", orNull(r.appliedExerciseEvolutionIds)}};
+}
+
 } // namespace
 
 Json mapCopy(const Json &data)
@@ -26,6 +72,109 @@ Json mapCopy(const Json &data)
     if (!data.is_object())
         throw JsonTypeError("", "the function's result is not a map");
     return data;
+}
+
+QFuture<PersonalProgramResult> createProgramWithAI(const Json &questionnaire, const std::optional<Json> &currentSchedule)
+{
+    Json request{{"questionnaire", questionnaire}};
+    json::put(request, "currentSchedule", currentSchedule);
+    return generate("createProgramWithAI", request, kProgramTimeout);
+}
+
+QFuture<PersonalProgramResult> getQuillonProgram(const ProgramRequest &r)
+{
+    Json request = programRequestStart(r);
+    request["initialExercisePreferenceStatus"] = orNull(r.initialExercisePreferenceStatus);
+    request["previewMode"] = true;
+    return generate("getQuillonProgramEU", request);
+}
+
+QFuture<PersonalProgramResult> getQuillonProgram03(const ProgramRequest &r, bool useDataconnect)
+{
+    Json request = programRequestStart(r);
+    request["addedExerciseEvolutionIds"] = orNull(r.addedExerciseEvolutionIds);
+    request["removedExerciseEvolutionIds"] = orNull(r.removedExerciseEvolutionIds);
+    request["previewMode"] = true;
+    request["modifyCurrentWorkoutOnly"] = r.modifyCurrentWorkoutOnly;
+    request["adjustedDayIndex"] = orNull(r.adjustedDayIndex);
+    request["adjustedPhaseIndex"] = orNull(r.adjustedPhaseIndex);
+    request["useDataconnect"] = useDataconnect;
+    return generate("getQuillonProgramEU03", request, kProgramTimeout);
+}
+
+QFuture<PersonalProgramResult> getBrisadeProgram(const ProgramRequest &r)
+{
+    Json request = programRequestStart(r);
+    request["initialExercisePreferenceStatus"] = orNull(r.initialExercisePreferenceStatus);
+    request["previewMode"] = true;
+    request["modifyCurrentWorkoutOnly"] = r.modifyCurrentWorkoutOnly;
+    request["uid"] = orNull(r.uid);
+    request["adjustedDayIndex"] = orNull(r.adjustedDayIndex);
+    request["adjustedPhaseIndex"] = orNull(r.adjustedPhaseIndex);
+    return generate("getBrisadeProgram", request);
+}
+
+QFuture<PersonalProgramResult> getHolmgardProgram(const ProgramRequest &r)
+{
+    Json request = programRequestStart(r);
+    request["initialExercisePreferenceStatus"] = orNull(r.initialExercisePreferenceStatus);
+    request["previewMode"] = true;
+    request["modifyCurrentWorkoutOnly"] = r.modifyCurrentWorkoutOnly;
+    request["adjustedDayIndex"] = orNull(r.adjustedDayIndex);
+    return generate("getHolmgardProgramEU", request);
+}
+
+QFuture<PersonalProgramResult> getTolvernProgram(const ProgramRequest &r)
+{
+    Json request = programRequestStart(r);
+    request["addedExerciseEvolutionIds"] = orNull(r.addedExerciseEvolutionIds);
+    request["removedExerciseEvolutionIds"] = orNull(r.removedExerciseEvolutionIds);
+    request["previewMode"] = true;
+    request["modifyCurrentWorkoutOnly"] = r.modifyCurrentWorkoutOnly;
+    request["adjustedDayIndex"] = orNull(r.adjustedDayIndex);
+    request["adjustedPhaseIndex"] = orNull(r.adjustedPhaseIndex);
+    return generate("getTolvernProgram", request);
+}
+
+QFuture<Routine> generateRavelinWorkout(const Json &questionnaire)
+{
+    return call("generateRavelinWorkout",
+                Json{{"questionnaire", questionnaire}, {"previousQuestionnaire", nullptr}, {"uid", nullptr}})
+        .then([](const Json &data) {
+            const Json copy = mapCopy(data);
+            const Json *wrapped = json::find(copy, "routine");
+            return Routine::fromJson(wrapped && wrapped->is_object() ? *wrapped : copy);
+        });
+}
+
+QFuture<AIAssistantResponse> callAIAssistant(const AssistantRequest &request)
+{
+    return askAssistant("aiAssistant", assistantRequest(request, false));
+}
+
+QFuture<AIAssistantResponse> callRoutineAIAssistant(const AssistantRequest &request)
+{
+    return askAssistant("routineAIAssistant", assistantRequest(request, false));
+}
+
+QFuture<AIAssistantResponse> callWorkoutAIAssistant(const AssistantRequest &request)
+{
+    return askAssistant("workoutAIAssistant", assistantRequest(request, true));
+}
+
+QFuture<AIAssistantResponse> callPersonalProgramAssistant(const ProgramAssistantRequest &r)
+{
+    Json request{{"message", r.message}, {"conversationHistory", r.conversationHistory}, {"questionnaire", r.questionnaire}};
+    json::put(request, "currentSchedule", r.currentSchedule);
+    json::put(request, "previousQuestionnaire", r.previousQuestionnaire);
+    json::put(request, "addedExerciseEvolutionIds", r.addedExerciseEvolutionIds);
+    json::put(request, "removedExerciseEvolutionIds", r.removedExerciseEvolutionIds);
+    request["previewMode"] = true;
+    request["modifyCurrentWorkoutOnly"] = false;
+    request["includeRoutines"] = false;
+    json::put(request, "taskId", r.taskId);
+    json::put(request, "conversationId", r.conversationId);
+    return askAssistant("personalProgramAssistant", request);
 }
 
 QFuture<std::optional<bool>> requestEmailLink(const std::string &email)
@@ -104,6 +253,21 @@ QFuture<std::string> getClientInviteLink(const std::string &userId)
 QFuture<std::string> resendInvitationEmail(const std::string &userId)
 {
     return call("resendInvitationEmail", Json{{"userId", userId}}).then(inviteLinkOf);
+}
+
+QFuture<void> createOrganization(const Organization &organization, bool initializeWithExampleContent,
+                                 const std::string &taskId)
+{
+    return call("createOrganization",
+                Json{{"organization", organization.toJson()},
+                     {"initializeWithExampleContent", initializeWithExampleContent},
+                     {"taskId", taskId}},
+                kAssistantTimeout)
+        .then([](const Json &) {})
+        .onFailed([](const std::exception &error) {
+            firestore::logFailure("Error creating organization", error);
+            throw;
+        });
 }
 
 QFuture<void> createOrganizationExampleContent(const std::string &orgId, const std::string &coachUid,

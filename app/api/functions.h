@@ -1,6 +1,10 @@
 #pragma once
 
+#include "models/ai-assistant-response.model.h"
+#include "models/content/routine-workout/routine.model.h"
 #include "models/json.h"
+#include "models/organization.model.h"
+#include "models/personal-program-result.model.h"
 
 #include <QFuture>
 
@@ -20,6 +24,64 @@ inline constexpr std::chrono::milliseconds kAssistantTimeout{540'000};
 /// The data as a map; a result of another shape fails with JsonTypeError.
 Json mapCopy(const Json &data);
 
+/// The program generators' arguments: the running schedule as its JSON, the evolution id sets as lists in the
+/// sets' order, the exercise preference status as its JSON; none is sent as null.
+struct ProgramRequest {
+    Json questionnaire = Json::object();
+    std::optional<Json> previousQuestionnaire;
+    std::optional<Json> currentSchedule;
+    std::optional<std::vector<std::string>> appliedExerciseEvolutionIds;
+    std::optional<std::vector<std::string>> addedExerciseEvolutionIds;
+    std::optional<std::vector<std::string>> removedExerciseEvolutionIds;
+    std::optional<Json> initialExercisePreferenceStatus;
+    bool modifyCurrentWorkoutOnly = false;
+    std::optional<int64_t> adjustedDayIndex;
+    std::optional<int64_t> adjustedPhaseIndex;
+    std::optional<std::string> uid;
+};
+
+QFuture<PersonalProgramResult> createProgramWithAI(const Json &questionnaire, const std::optional<Json> &currentSchedule);
+QFuture<PersonalProgramResult> getQuillonProgram(const ProgramRequest &request);
+/// useDataconnect: the relational database is the back end of training content.
+QFuture<PersonalProgramResult> getQuillonProgram03(const ProgramRequest &request, bool useDataconnect);
+QFuture<PersonalProgramResult> getBrisadeProgram(const ProgramRequest &request);
+QFuture<PersonalProgramResult> getHolmgardProgram(const ProgramRequest &request);
+QFuture<PersonalProgramResult> getTolvernProgram(const ProgramRequest &request);
+/// The routine under "routine" of the answer, or the whole answer when it holds none.
+QFuture<Routine> generateRavelinWorkout(const Json &questionnaire);
+
+/// The optional arguments of the assistants; absent ones are not sent.
+struct AssistantRequest {
+    std::string message;
+    std::vector<Json> conversationHistory;
+    std::optional<std::string> organizationId;
+    std::optional<std::string> clientId;
+    std::optional<std::string> provider;
+    std::optional<Json> context;
+    /// Not sent when empty.
+    std::optional<std::vector<Json>> images;
+    std::optional<std::string> taskId;
+    std::optional<std::string> conversationId;
+};
+
+QFuture<AIAssistantResponse> callAIAssistant(const AssistantRequest &request);
+QFuture<AIAssistantResponse> callRoutineAIAssistant(const AssistantRequest &request);
+/// Sends "organizationId" always, null when none is given.
+QFuture<AIAssistantResponse> callWorkoutAIAssistant(const AssistantRequest &request);
+/// The program page's assistant: the program's questionnaire and schedule JSON and its evolution id lists.
+struct ProgramAssistantRequest {
+    std::string message;
+    std::vector<Json> conversationHistory;
+    Json questionnaire = Json::object();
+    std::optional<Json> currentSchedule;
+    std::optional<Json> previousQuestionnaire;
+    std::optional<std::vector<std::string>> addedExerciseEvolutionIds;
+    std::optional<std::vector<std::string>> removedExerciseEvolutionIds;
+    std::optional<std::string> taskId;
+    std::optional<std::string> conversationId;
+};
+QFuture<AIAssistantResponse> callPersonalProgramAssistant(const ProgramAssistantRequest &request);
+
 QFuture<std::optional<bool>> requestEmailLink(const std::string &email);
 /// A custom sign-in token for another user, or none when the server refuses.
 QFuture<std::optional<std::string>> loginAsUser(const std::string &uid, const std::string &password);
@@ -37,6 +99,8 @@ QFuture<Json> inviteClient(const std::string &email, const std::string &username
                            const std::string &coachUid, const std::string &coachName, bool sendEmail);
 QFuture<std::string> getClientInviteLink(const std::string &userId);
 QFuture<std::string> resendInvitationEmail(const std::string &userId);
+QFuture<void> createOrganization(const Organization &organization, bool initializeWithExampleContent,
+                                 const std::string &taskId);
 QFuture<void> createOrganizationExampleContent(const std::string &orgId, const std::string &coachUid,
                                                const std::vector<std::string> &selectedDataTypes);
 
