@@ -56,14 +56,51 @@ Json assistantRequest(const AssistantRequest &r, bool alwaysSendOrganization)
     return j;
 }
 
-/// The first arguments every edition's generator takes, in order.
-Json programRequestStart(const ProgramRequest &r)
+/// One argument of the program generators by its request key; every one is sent, null included.
+Json programArgument(const ProgramRequest &r, std::string_view key)
 {
-    return Json{{"questionnaire", r.questionnaire},
-                {"previousQuestionnaire", orNull(r.previousQuestionnaire)},
-                {"currentSchedule", orNull(r.currentSchedule)},
-                {"appliedExerciseEvolutionIds", orNull(r.appliedExerciseEvolutionIds)}};
+    if (key == "questionnaire")
+        return r.questionnaire;
+    if (key == "previousQuestionnaire")
+        return orNull(r.previousQuestionnaire);
+    if (key == "currentSchedule")
+        return orNull(r.currentSchedule);
+    if (key == "appliedExerciseEvolutionIds")
+        return orNull(r.appliedExerciseEvolutionIds);
+    if (key == "addedExerciseEvolutionIds")
+        return orNull(r.addedExerciseEvolutionIds);
+    if (key == "removedExerciseEvolutionIds")
+        return orNull(r.removedExerciseEvolutionIds);
+    if (key == "initialExercisePreferenceStatus")
+        return orNull(r.initialExercisePreferenceStatus);
+    if (key == "previewMode")
+        return true; // the generators only ever preview; saving is a separate step
+    if (key == "modifyCurrentWorkoutOnly")
+        return r.modifyCurrentWorkoutOnly;
+    if (key == "adjustedDayIndex")
+        return orNull(r.adjustedDayIndex);
+    if (key == "adjustedPhaseIndex")
+        return orNull(r.adjustedPhaseIndex);
+    if (key == "uid")
+        return orNull(r.uid);
+    throw std::logic_error("no program argument " + std::string(key));
 }
+
+/// The request of a generator: its own selection of the arguments, in its own order.
+Json programRequest(const ProgramRequest &r, std::initializer_list<std::string_view> keys)
+{
+    Json request = Json::object();
+    for (const std::string_view key : keys)
+        request[std::string(key)] = programArgument(r, key);
+    return request;
+}
+
+constexpr std::string_view kQuestionnaire = "questionnaire", kPrevious = "previousQuestionnaire",
+                           kSchedule = "currentSchedule", kApplied = "appliedExerciseEvolutionIds",
+                           kAdded = "addedExerciseEvolutionIds", kRemoved = "removedExerciseEvolutionIds",
+                           kPreferences = "initialExercisePreferenceStatus", kPreview = "previewMode",
+                           kCurrentOnly = "modifyCurrentWorkoutOnly", kDay = "adjustedDayIndex",
+                           kPhase = "adjustedPhaseIndex", kUid = "uid";
 
 } // namespace
 
@@ -83,57 +120,34 @@ QFuture<PersonalProgramResult> createProgramWithAI(const Json &questionnaire, co
 
 QFuture<PersonalProgramResult> getQuillonProgram(const ProgramRequest &r)
 {
-    Json request = programRequestStart(r);
-    request["initialExercisePreferenceStatus"] = orNull(r.initialExercisePreferenceStatus);
-    request["previewMode"] = true;
-    return generate("getQuillonProgramEU", request);
+    return generate("getQuillonProgramEU",
+                    programRequest(r, {kQuestionnaire, kPrevious, kSchedule, kApplied, kPreferences, kPreview}));
 }
 
 QFuture<PersonalProgramResult> getQuillonProgram03(const ProgramRequest &r, bool useDataconnect)
 {
-    Json request = programRequestStart(r);
-    request["addedExerciseEvolutionIds"] = orNull(r.addedExerciseEvolutionIds);
-    request["removedExerciseEvolutionIds"] = orNull(r.removedExerciseEvolutionIds);
-    request["previewMode"] = true;
-    request["modifyCurrentWorkoutOnly"] = r.modifyCurrentWorkoutOnly;
-    request["adjustedDayIndex"] = orNull(r.adjustedDayIndex);
-    request["adjustedPhaseIndex"] = orNull(r.adjustedPhaseIndex);
+    Json request = programRequest(
+        r, {kQuestionnaire, kPrevious, kSchedule, kApplied, kAdded, kRemoved, kPreview, kCurrentOnly, kDay, kPhase});
     request["useDataconnect"] = useDataconnect;
     return generate("getQuillonProgramEU03", request, kProgramTimeout);
 }
 
 QFuture<PersonalProgramResult> getBrisadeProgram(const ProgramRequest &r)
 {
-    Json request = programRequestStart(r);
-    request["initialExercisePreferenceStatus"] = orNull(r.initialExercisePreferenceStatus);
-    request["previewMode"] = true;
-    request["modifyCurrentWorkoutOnly"] = r.modifyCurrentWorkoutOnly;
-    request["uid"] = orNull(r.uid);
-    request["adjustedDayIndex"] = orNull(r.adjustedDayIndex);
-    request["adjustedPhaseIndex"] = orNull(r.adjustedPhaseIndex);
-    return generate("getBrisadeProgram", request);
+    return generate("getBrisadeProgram", programRequest(r, {kQuestionnaire, kPrevious, kSchedule, kApplied, kPreferences,
+                                                            kPreview, kCurrentOnly, kUid, kDay, kPhase}));
 }
 
 QFuture<PersonalProgramResult> getHolmgardProgram(const ProgramRequest &r)
 {
-    Json request = programRequestStart(r);
-    request["initialExercisePreferenceStatus"] = orNull(r.initialExercisePreferenceStatus);
-    request["previewMode"] = true;
-    request["modifyCurrentWorkoutOnly"] = r.modifyCurrentWorkoutOnly;
-    request["adjustedDayIndex"] = orNull(r.adjustedDayIndex);
-    return generate("getHolmgardProgramEU", request);
+    return generate("getHolmgardProgramEU", programRequest(r, {kQuestionnaire, kPrevious, kSchedule, kApplied,
+                                                               kPreferences, kPreview, kCurrentOnly, kDay}));
 }
 
 QFuture<PersonalProgramResult> getTolvernProgram(const ProgramRequest &r)
 {
-    Json request = programRequestStart(r);
-    request["addedExerciseEvolutionIds"] = orNull(r.addedExerciseEvolutionIds);
-    request["removedExerciseEvolutionIds"] = orNull(r.removedExerciseEvolutionIds);
-    request["previewMode"] = true;
-    request["modifyCurrentWorkoutOnly"] = r.modifyCurrentWorkoutOnly;
-    request["adjustedDayIndex"] = orNull(r.adjustedDayIndex);
-    request["adjustedPhaseIndex"] = orNull(r.adjustedPhaseIndex);
-    return generate("getTolvernProgram", request);
+    return generate("getTolvernProgram", programRequest(r, {kQuestionnaire, kPrevious, kSchedule, kApplied, kAdded,
+                                                            kRemoved, kPreview, kCurrentOnly, kDay, kPhase}));
 }
 
 QFuture<Routine> generateRavelinWorkout(const Json &questionnaire)
