@@ -182,6 +182,31 @@ std::optional<std::map<std::string, int64_t>> optIntMap(const Json &j, std::stri
     return out;
 }
 
+std::optional<StringListMap> optStringListMap(const Json &j, std::string_view key)
+{
+    const Json *object = optObject(j, key);
+    if (!object)
+        return std::nullopt;
+    StringListMap out;
+    for (const auto &[name, value] : object->items()) {
+        if (!value.is_array())
+            throw JsonTypeError(std::string(key), std::string("expected a list of strings, found ") + value.type_name());
+        std::vector<std::string> list;
+        for (const Json &element : value)
+            list.push_back(asString(element, key));
+        out.emplace_back(name, std::move(list));
+    }
+    return out;
+}
+
+Json stringListMapToJson(const StringListMap &map)
+{
+    Json object = Json::object();
+    for (const auto &[name, list] : map)
+        object[name] = list;
+    return object;
+}
+
 std::optional<Json> optJsonObject(const Json &j, std::string_view key)
 {
     const Json *object = optObject(j, key);

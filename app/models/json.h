@@ -73,6 +73,11 @@ std::optional<std::vector<std::string>> optStringSet(const Json &j, std::string_
 std::optional<std::map<std::string, std::string>> optStringMap(const Json &j, std::string_view key);
 /// An object whose every value is a number, truncated toward zero.
 std::optional<std::map<std::string, int64_t>> optIntMap(const Json &j, std::string_view key);
+/// A string-keyed object of string lists, in stored order.
+using StringListMap = std::vector<std::pair<std::string, std::vector<std::string>>>;
+/// An object whose every value must be a list of strings.
+std::optional<StringListMap> optStringListMap(const Json &j, std::string_view key);
+Json stringListMapToJson(const StringListMap &map);
 /// A copy of an object value, kept unchanged.
 std::optional<Json> optJsonObject(const Json &j, std::string_view key);
 

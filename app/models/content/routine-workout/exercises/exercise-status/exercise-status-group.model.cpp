@@ -9,23 +9,6 @@ ExerciseStatusGroup::ExerciseStatusGroup(std::string id, json::RecordMap<Exercis
 
 namespace {
 
-std::vector<std::pair<std::string, std::vector<std::string>>> reqStringListMap(const Json &j, std::string_view key)
-{
-    const Json *object = json::optObject(j, key);
-    if (!object)
-        throw JsonTypeError(std::string(key), "required key is missing");
-    std::vector<std::pair<std::string, std::vector<std::string>>> out;
-    for (const auto &[name, value] : object->items()) {
-        if (!value.is_array())
-            throw JsonTypeError(std::string(key), std::string("expected a list of strings, found ") + value.type_name());
-        std::vector<std::string> list;
-        for (const Json &element : value)
-            list.push_back(json::asString(element, key));
-        out.emplace_back(name, std::move(list));
-    }
-    return out;
-}
-
 std::optional<std::vector<std::pair<std::string, ValuePtr<BaseExerciseRoutine>>>> optExerciseMap(const Json &j,
                                                                                                   std::string_view key)
 {
@@ -52,7 +35,10 @@ ExerciseStatusGroup ExerciseStatusGroup::fromJson(const Json &j)
     g.ignoredExerciseEvolutionIds = json::optStringSet(j, "ignoredExerciseEvolutionIds");
     g.appliedExerciseEvolutionIds = json::optStringSet(j, "appliedExerciseEvolutionIds");
     g.fulfilledExerciseEvolutionsLiteralIds = json::optStringSet(j, "fulfilledExerciseEvolutionsLiteralIds");
-    g.workoutHistory = reqStringListMap(j, "workoutHistory");
+    auto history = json::optStringListMap(j, "workoutHistory");
+    if (!history)
+        throw JsonTypeError("workoutHistory", "required key is missing");
+    g.workoutHistory = std::move(*history);
     g.evolutions = json::optList<ExerciseEvolutionNew>(j, "evolutions");
     g.currentExercises = optExerciseMap(j, "currentExercises");
     g.evolutionCategories = json::optList<EvolutionCategory>(j, "evolutionCategories");
@@ -73,10 +59,7 @@ Json ExerciseStatusGroup::toJson() const
     json::put(j, "ignoredExerciseEvolutionIds", ignoredExerciseEvolutionIds);
     json::put(j, "appliedExerciseEvolutionIds", appliedExerciseEvolutionIds);
     json::put(j, "fulfilledExerciseEvolutionsLiteralIds", fulfilledExerciseEvolutionsLiteralIds);
-    Json history = Json::object();
-    for (const auto &[name, list] : workoutHistory)
-        history[name] = list;
-    j["workoutHistory"] = std::move(history);
+    j["workoutHistory"] = json::stringListMapToJson(workoutHistory);
     json::putList(j, "evolutions", evolutions);
     if (currentExercises) {
         Json exercises = Json::object();

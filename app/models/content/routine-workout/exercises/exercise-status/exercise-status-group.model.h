@@ -35,7 +35,7 @@ public:
     std::optional<std::vector<std::string>> appliedExerciseEvolutionIds;
     std::optional<std::vector<std::string>> fulfilledExerciseEvolutionsLiteralIds;
     /// Carried unchanged, in stored order.
-    std::vector<std::pair<std::string, std::vector<std::string>>> workoutHistory;
+    json::StringListMap workoutHistory;
     std::optional<std::vector<ExerciseEvolutionNew>> evolutions;
     /// By exercise id. Each is written in its own kind's form without a discriminator, so a challenge or EMOM
     /// exercise reads back as a plain one.
