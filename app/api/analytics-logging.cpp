@@ -63,6 +63,47 @@ void logSavedRoutine(const std::string &routineId, const std::string &routineNam
     fire("Saved Routine", Json{{"routineId", routineId}, {"routineName", routineName}});
 }
 
+namespace {
+
+/// The properties every workout event names the workout by; a missing value is sent as "".
+Json workoutIdentity(const Workout &workout)
+{
+    return Json{{"routineId", workout.routineId.value_or("")},
+                {"routineName", workout.routineName.value_or("")},
+                {"workoutId", workout.id},
+                {"workoutName", workout.getName()}};
+}
+
+Json workoutEnd(const Workout &workout)
+{
+    Json properties = workoutIdentity(workout);
+    // A workout stopped before it finished has no duration yet; a difference against a missing time would
+    // report a negative or epoch-sized duration.
+    properties["workoutDuration"] =
+        workout.finishedAt && workout.startedAt ? *workout.finishedAt - *workout.startedAt : int64_t{0};
+    return properties;
+}
+
+} // namespace
+
+void logWorkoutStarted(const Workout &workout)
+{
+    Json properties = workoutIdentity(workout);
+    properties["workoutType"] = enumToWire(kWorkoutTypeWire, workout.workoutType);
+    properties["cardioType"] = workout.cardioType ? enumToWire(kCardioTypeWire, *workout.cardioType) : "";
+    fire("Workout Started", properties);
+}
+
+void logWorkoutStopped(const Workout &workout)
+{
+    fire("Workout Stopped", workoutEnd(workout));
+}
+
+void logWorkoutFinished(const Workout &workout)
+{
+    fire("Workout Finished", workoutEnd(workout));
+}
+
 void logQuestionnairePageShown(const std::optional<std::string> &pageName)
 {
     if (pageName)

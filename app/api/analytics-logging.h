@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/content/routine-workout/workout.model.h"
 #include "models/json.h"
 #include "utils/logging.h"
 
@@ -22,6 +23,10 @@ void logPersonalProgramCreated();
 void logPersonalProgramUpdated();
 void logPersonalProgramSaved();
 void logSavedRoutine(const std::string &routineId, const std::string &routineName);
+void logWorkoutStarted(const Workout &workout);
+/// With the workout's duration: finish minus start, 0 while either is missing.
+void logWorkoutStopped(const Workout &workout);
+void logWorkoutFinished(const Workout &workout);
 void logStartedQuestionnaire();
 void logStartedWorkoutGeneration();
 /// Nothing when the page name is none.

@@ -112,3 +112,34 @@ TEST_F(AnalyticsLoggingTest, MeasuredFutureLogsItsTimeOrItsFailure)
 }
 
 } // namespace
+
+TEST_F(AnalyticsLoggingTest, WorkoutEventsNameTheWorkoutAndItsDuration)
+{
+    install(false);
+    auto workout = Workout::fromJson(Json::parse(R"({"id":"w1","name":"Ride","workoutType":"CARDIO","cardioType":"rowing",)"
+                                                 R"("routineId":"r1","startedAt":1000,"finishedAt":61000})"));
+    auto stopped = Workout::fromJson(Json::parse(R"({"id":"w2","name":"Legs","startedAt":1000})"));
+    analytics::logWorkoutStarted(workout);
+    analytics::logWorkoutStarted(stopped);
+    analytics::logWorkoutFinished(workout);
+    analytics::logWorkoutStopped(stopped);
+    settle();
+    // The crash log of an event follows once the hosted service has it, so events interleave across services.
+    std::vector<Json> hostedEvents;
+    for (const Json &call : fake.calls)
+        if (call["channel"] == "hosted")
+            hostedEvents.push_back(call["arguments"]);
+    ASSERT_EQ(hostedEvents.size(), 4u);
+    auto parameters = [&](size_t i) { return nlohmann::json::parse(hostedEvents[i]["parameters"].dump()); };
+    EXPECT_EQ(hostedEvents[0]["name"], "Workout Started");
+    EXPECT_EQ(parameters(0), nlohmann::json::parse(R"({"routineId":"r1","routineName":"","workoutId":"w1",)"
+                                                   R"("workoutName":"Ride","workoutType":"CARDIO","cardioType":"rowing"})"));
+    EXPECT_EQ(parameters(1)["workoutType"], "SETS_AND_REPS");
+    EXPECT_EQ(parameters(1)["cardioType"], "");
+    EXPECT_EQ(hostedEvents[2]["name"], "Workout Finished");
+    EXPECT_EQ(parameters(2)["workoutDuration"], 60000);
+    EXPECT_FALSE(parameters(2).contains("workoutType"));
+    EXPECT_EQ(hostedEvents[3]["name"], "Workout Stopped");
+    // Stopped before finishing: no negative duration against the missing finish.
+    EXPECT_EQ(parameters(3)["workoutDuration"], 0);
+}
