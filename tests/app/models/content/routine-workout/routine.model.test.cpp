@@ -205,6 +205,11 @@ TEST(Routine, AccessMatrix)
         {"coach of the organisation", privateRoutine, "coach", false, true, "o1", true},
         {"coach elsewhere", privateRoutine, "coach", false, true, "o2", false},
         {"stranger", privateRoutine, "stranger", false, false, {}, false},
+        // Two absent ids never match: nobody signed in is not the creator of a routine without one, and a coach
+        // outside any organisation is not in the organisation of a routine without one.
+        {"nobody, no creator", R"(, "availability": "private")", std::nullopt, false, false, {}, false},
+        {"coach without organisation", R"(, "availability": "private", "creatorUid": "owner")", "coach", false, true, {},
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
