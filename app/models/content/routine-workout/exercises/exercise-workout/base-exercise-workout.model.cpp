@@ -155,15 +155,16 @@ void BaseExerciseWorkout::addSet()
 
 void BaseExerciseWorkout::selectProgression(const std::string &progressionId)
 {
-    ExercisePreset &before = getPreset();
-    const bool wasPerSide = before.isBilateral == true;
-    // With no level selected the effective preset is the exercise, whose id is the exercise's.
-    const std::string beforeId = &before == static_cast<ExercisePreset *>(this) ? id : before.id;
+    const bool wasPerSide = getPreset().isBilateral == true;
+    // The sets of the level being left carry the selection they were made with: the level's id, or, when no
+    // level is selected, the exercise's selection as it stands (none, or an id that names no level). The
+    // exercise's own id is never a set's level, so matching on it would leave open right sides behind.
+    const std::optional<std::string> levelBefore = selectedProgressionId;
     const Progression *level = getProgressionById(progressionId);
 
     if (wasPerSide && !(level && level->isBilateral == true)) {
         std::erase_if(sets, [&](ExerciseSet &set) {
-            return set.selectedProgressionId == beforeId && set.isRight == true && !set.isCompleted();
+            return set.selectedProgressionId == levelBefore && set.isRight == true && !set.isCompleted();
         });
         for (ExerciseSet &set : sets)
             set.isLeft.reset();

@@ -337,6 +337,34 @@ TEST(BaseExerciseWorkout, LeavingAPerSideLevelDropsOpenRightSides)
     EXPECT_EQ(e.currentSet(), 1);
 }
 
+TEST(BaseExerciseWorkout, LeavingAPerSideExerciseWithoutALevelDropsItsOpenRightSides)
+{
+    test::FakeModelServices services;
+    // The exercise itself trains a side at a time; its sets carry its selection, which names no level here.
+    struct Case {
+        const char *selection;
+        const char *setLevel;
+    };
+    for (const Case &c : {Case{"", ""}, Case{R"(, "selectedProgressionId": "gone")", R"(, "progressionId": "gone")"}}) {
+        SCOPED_TRACE(c.selection);
+        const std::string level = c.setLevel;
+        auto e = withSets(R"([{"id": "1", "reps": 8, "isLeft": true)" + level + R"(},
+                              {"id": "1", "reps": 8, "isRight": true)" + level + R"(},
+                              {"id": "2", "isLeft": true)" + level + R"(},
+                              {"id": "2", "isRight": true)" + level + "}]",
+                          std::string(R"(, "isBilateral": true, "progressions": [{"id": "both", "name": "Both sides",
+                                         "isBilateral": false}])") + c.selection);
+        e.setCurrentSet(2);
+        e.selectProgression("both");
+        EXPECT_EQ(e.selectedProgressionId, "both");
+        const std::optional<std::string> before = level.empty() ? std::nullopt : std::optional<std::string>("gone");
+        EXPECT_EQ(viewOf(e), (std::vector<SetView>{{"1", before, std::nullopt, std::nullopt, std::nullopt},
+                                                   {"1", before, std::nullopt, true, std::nullopt},
+                                                   {"2", "both", std::nullopt, std::nullopt, std::nullopt}}));
+        EXPECT_EQ(e.currentSet(), 1);
+    }
+}
+
 TEST(BaseExerciseWorkout, EnteringAPerSideLevelPairsItsSets)
 {
     test::FakeModelServices services;
