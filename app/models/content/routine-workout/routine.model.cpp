@@ -136,8 +136,13 @@ ExerciseRoutineList &Routine::exercises()
 
 std::vector<ExerciseRoutine *> Routine::exercisesIncludedInWorkout()
 {
+    return includedInWorkout(exercises());
+}
+
+std::vector<ExerciseRoutine *> Routine::includedInWorkout(ExerciseRoutineList &exercises)
+{
     std::vector<ExerciseRoutine *> out;
-    for (auto &exercise : exercises()) {
+    for (auto &exercise : exercises) {
         if (auto *base = exercise.as<BaseExerciseRoutine>())
             if (base->prerequisiteFulfilled == false || base->isReplaced == true)
                 continue;

@@ -43,6 +43,8 @@ public:
     ExerciseRoutineList &exercises();
     /// Groups, and base kinds that are unlocked and not replaced.
     std::vector<ExerciseRoutine *> exercisesIncludedInWorkout();
+    /// The same choice over a list already taken from exercises().
+    static std::vector<ExerciseRoutine *> includedInWorkout(ExerciseRoutineList &exercises);
     /// The base exercises in effect: members of supersets, the selected member of alternatives groups.
     std::vector<BaseExerciseRoutine *> getCurrentBaseExercises();
     /// Seconds of the counted exercises; stored in calculatedDuration.

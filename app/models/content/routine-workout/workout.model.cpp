@@ -1,26 +1,86 @@
 #include "models/content/routine-workout/workout.model.h"
 
+#include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/emom-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/rep-challenge-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/time-challenge-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/alternatives-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/emom-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/rep-challenge-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/time-challenge-exercise-workout.model.h"
+#include "models/content/routine-workout/routine.model.h"
 #include "models/date-time.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
+
+#include <stdexcept>
+#include <typeinfo>
 
 namespace movara {
 
 namespace {
 
-void appendCurrentBaseExercises(ExerciseWorkout &exercise, std::vector<BaseExerciseWorkout *> &out)
+void appendCurrentBaseExerciseSlots(ValuePtr<ExerciseWorkout> &slot, std::vector<ValuePtr<ExerciseWorkout> *> &out)
 {
-    if (auto *base = dynamic_cast<BaseExerciseWorkout *>(&exercise)) {
-        out.push_back(base);
-    } else if (auto *superset = dynamic_cast<SupersetExerciseWorkout *>(&exercise)) {
+    if (slot.as<BaseExerciseWorkout>()) {
+        out.push_back(&slot);
+    } else if (auto *superset = slot.as<SupersetExerciseWorkout>()) {
         for (auto &member : superset->exercises)
-            appendCurrentBaseExercises(*member, out);
-    } else if (auto *alternatives = dynamic_cast<AlternativesExerciseWorkout *>(&exercise)) {
-        appendCurrentBaseExercises(alternatives->getSelectedExercise(), out);
+            appendCurrentBaseExerciseSlots(member, out);
+    } else if (auto *alternatives = slot.as<AlternativesExerciseWorkout>()) {
+        ExerciseWorkout &selected = alternatives->getSelectedExercise();
+        for (auto &member : alternatives->exercises)
+            if (member.get() == &selected)
+                appendCurrentBaseExerciseSlots(member, out);
     }
+}
+
+template <typename Kind> Kind *exactly(ExerciseRoutine &exercise)
+{
+    return typeid(exercise) == typeid(Kind) ? static_cast<Kind *>(&exercise) : nullptr;
+}
+
+// Every exercise of a circuit is done once per round, so each gets as many sets as the circuit has rounds.
+void correctExerciseSetsIfIsCircuit(ExerciseRoutineList &exercises, int64_t rounds)
+{
+    for (auto &exercise : exercises) {
+        if (exactly<BaseExerciseRoutine>(*exercise) || exactly<EmomExerciseRoutine>(*exercise)) {
+            exercise->sets = rounds;
+        } else if (exactly<SupersetExerciseRoutine>(*exercise) || exactly<AlternativesExerciseRoutine>(*exercise)) {
+            for (ExerciseRoutine *member : exercise->children())
+                member->sets = rounds;
+        } else {
+            throw std::invalid_argument("Not implemented exercise type");
+        }
+    }
+}
+
+ValuePtr<ExerciseWorkout> logOf(ExerciseRoutine &planned, const Workout &workout, std::optional<int64_t> circuitRounds)
+{
+    if (auto *base = exactly<BaseExerciseRoutine>(planned)) {
+        if (circuitRounds)
+            base->sets = circuitRounds;
+        return BaseExerciseWorkout::fromExerciseRoutine(*base, workout);
+    }
+    if (auto *emom = exactly<EmomExerciseRoutine>(planned)) {
+        if (circuitRounds)
+            emom->sets = circuitRounds;
+        return EmomExerciseWorkout::fromExerciseRoutine(*emom, workout);
+    }
+    if (auto *challenge = exactly<RepChallengeExerciseRoutine>(planned))
+        return RepChallengeExerciseWorkout::fromExerciseRoutine(*challenge, workout);
+    if (auto *challenge = exactly<TimeChallengeExerciseRoutine>(planned))
+        return TimeChallengeExerciseWorkout::fromExerciseRoutine(*challenge, workout);
+    if (auto *superset = exactly<SupersetExerciseRoutine>(planned))
+        return SupersetExerciseWorkout::fromExerciseRoutine(*superset, workout);
+    if (auto *alternatives = exactly<AlternativesExerciseRoutine>(planned))
+        return AlternativesExerciseWorkout::fromExerciseRoutine(*alternatives, workout);
+    throw std::invalid_argument("Can't create workout from routine because the routine contains an exercise type that "
+                                "can't be converted to a workout exercise");
 }
 
 } // namespace
@@ -103,6 +163,60 @@ Workout Workout::skeleton()
     return w;
 }
 
+Workout Workout::fromRoutine(Routine &routine)
+{
+    Workout w;
+    w.id = generateUniqueId();
+    w.startedAt = services::nowMs();
+    const std::string routineName = routine.localizedName();
+    w.name = routineName + " - " + DateTime::localFromMs(*w.startedAt).toDateString();
+    w.routineId = routine.id;
+    w.routineName = routineName;
+    w.exerciseStatusGroupId = routine.exerciseStatusGroupId;
+    w.rounds = routine.rounds;
+    w.workoutType = routine.workoutType;
+    w.dynamicVolume = routine.dynamicVolume;
+    w.disableRepInput = routine.disableRepInput;
+    w.thumbnailType = routine.thumbnailType;
+    w.thumbnailUrl = routine.thumbnailUrl;
+    w.useExerciseWeights = routine.useExerciseWeights;
+    w.isStandaloneWorkoutGenerator = routine.isStandaloneWorkoutGenerator;
+    w.phaseId = routine.phaseId;
+    w.userEdited = routine.userEdited;
+    w.isGeneratedRoutine = routine.isGeneratedRoutine;
+    w.workoutVideo = routine.workoutVideo;
+    w.chapters = routine.chapters;
+    w.overlays = routine.overlays;
+    w.difficulty = routine.difficulty;
+    w.equipmentDetails = routine.equipmentDetails;
+    w.courseType = routine.courseType;
+    w.relatedRoutineIds = routine.relatedRoutineIds;
+    w.mediaUrl = routine.thumbnailUrl;
+    w.mediaType = routine.thumbnailType;
+
+    // Taken once: the copy that exercises() hands out is renewed after a while, and the circuit correction
+    // must reach the exercises that are converted.
+    ExerciseRoutineList &planned = routine.exercises();
+    const bool isCircuit = w.workoutType == WorkoutType::CIRCUIT;
+    if (isCircuit && routine.rounds.value_or(0) > 0)
+        correctExerciseSetsIfIsCircuit(planned, *routine.rounds);
+    const std::optional<int64_t> circuitRounds = isCircuit ? routine.rounds : std::nullopt;
+
+    w.storedExercises.emplace();
+    for (ExerciseRoutine *exercise : Routine::includedInWorkout(planned))
+        w.storedExercises->push_back(logOf(*exercise, w, circuitRounds));
+
+    if (w.disableRepInput == true) {
+        ExerciseWorkoutList current;
+        for (auto *slot : w.currentBaseExerciseSlots()) {
+            slot->as<BaseExerciseWorkout>()->disableRepInput = true;
+            current.push_back(std::move(*slot));
+        }
+        w.storedExercises = std::move(current);
+    }
+    return w;
+}
+
 Workout Workout::startCardioWorkout(CardioType type)
 {
     const std::string label = enumToWire(kCardioTypeLabel, type);
@@ -127,12 +241,20 @@ ExerciseWorkoutList &Workout::exercises()
     return m_notLoaded;
 }
 
+std::vector<ValuePtr<ExerciseWorkout> *> Workout::currentBaseExerciseSlots()
+{
+    std::vector<ValuePtr<ExerciseWorkout> *> slots;
+    if (storedExercises)
+        for (auto &exercise : *storedExercises)
+            appendCurrentBaseExerciseSlots(exercise, slots);
+    return slots;
+}
+
 std::vector<BaseExerciseWorkout *> Workout::getCurrentBaseExercises()
 {
     std::vector<BaseExerciseWorkout *> out;
-    if (storedExercises)
-        for (auto &exercise : *storedExercises)
-            appendCurrentBaseExercises(*exercise, out);
+    for (auto *slot : currentBaseExerciseSlots())
+        out.push_back(slot->as<BaseExerciseWorkout>());
     return out;
 }
 

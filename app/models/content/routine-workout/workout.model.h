@@ -58,6 +58,10 @@ public:
 
     /// The placeholder shown while the real workout loads.
     static Workout skeleton();
+    /// A workout started now from the routine: its texts, thumbnail and follow-along data, and a log with
+    /// one open set per planned set of every exercise that takes part. A circuit with rounds gives each
+    /// exercise that many sets. Fails with std::invalid_argument for an exercise kind it cannot log.
+    static Workout fromRoutine(Routine &routine);
     /// A new cardio workout on a machine of the kind; it starts with its first sample.
     static Workout startCardioWorkout(CardioType type);
 
@@ -84,6 +88,8 @@ public:
 
 private:
     CardioMetrics metrics() const;
+    /// The list entries that hold the base exercises in effect, so that they can be read or taken out.
+    std::vector<ValuePtr<ExerciseWorkout> *> currentBaseExerciseSlots();
 
     ExerciseWorkoutList m_notLoaded;
 };

@@ -6,6 +6,8 @@
 
 namespace movara {
 
+class AlternativesExerciseWorkout;
+
 /// An alternatives group in a routine: one selected member is done.
 class AlternativesExerciseRoutine : public AlternativesExercise<ExerciseRoutine> {
 public:
@@ -17,6 +19,9 @@ public:
     Json toJson() const override;
     /// A copy for a routine with a new id; the members keep their ids.
     static AlternativesExerciseRoutine fromExerciseTemplate(const AlternativesExerciseRoutine &templateGroup);
+    /// The plan form of a performed group with its selection: each member's plan form, nested groups
+    /// included.
+    static AlternativesExerciseRoutine fromAlternativesExerciseWorkout(const AlternativesExerciseWorkout &performed);
 
     BaseExerciseRoutine &getBaseExercise() override { return getSelectedExercise().getBaseExercise(); }
 };

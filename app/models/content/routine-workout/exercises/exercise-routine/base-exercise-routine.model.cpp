@@ -1,6 +1,7 @@
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
 
@@ -77,6 +78,17 @@ BaseExerciseRoutine BaseExerciseRoutine::fromExerciseTemplate(const BaseExercise
 int64_t BaseExerciseRoutine::getExerciseDuration() const
 {
     return sets ? exercisingDuration() * *sets : 0;
+}
+
+
+BaseExerciseRoutine BaseExerciseRoutine::fromBaseExerciseWorkout(const BaseExerciseWorkout &performed)
+{
+    Json form = performed.toJson();
+    form["sets"] = performed.setCount();
+    // The performed values as they are: the migrations already ran when the log was read.
+    BaseExerciseRoutine exercise{NoDefaults{}};
+    exercise.readRoutineFields(form);
+    return exercise;
 }
 
 } // namespace movara

@@ -11,6 +11,8 @@
 
 namespace movara {
 
+class BaseExerciseWorkout;
+
 /// A plain exercise of a routine, planned with a number of sets.
 class BaseExerciseRoutine : public BaseExercise<ExerciseRoutine> {
 public:
@@ -26,6 +28,9 @@ public:
     static BaseExerciseRoutine skeleton();
     /// A plain exercise copied from a template of any base kind, with a new id that remembers the template.
     static BaseExerciseRoutine fromExerciseTemplate(const BaseExerciseRoutine &templateExercise);
+    /// The plan form of a performed exercise of any base kind: its values with as many sets as were logged
+    /// (a left and right pair counted once); log-only keys and a challenge value are dropped.
+    static BaseExerciseRoutine fromBaseExerciseWorkout(const BaseExerciseWorkout &performed);
 
     std::vector<ExerciseRoutine *> children() override { return {}; }
     BaseExerciseRoutine &getBaseExercise() override { return *this; }

@@ -1,7 +1,11 @@
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
 
+#include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/content/routine-workout/exercises/exercise-workout/alternatives-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
 
@@ -73,6 +77,26 @@ std::vector<BaseExerciseRoutine *> SupersetExerciseRoutine::getBaseExercises() c
         out.push_back(base);
     }
     return out;
+}
+
+
+SupersetExerciseRoutine SupersetExerciseRoutine::fromExerciseWorkout(const SupersetExerciseWorkout &performed)
+{
+    Json form = performed.toJson();
+    form["exercises"] = Json::array();
+    SupersetExerciseRoutine group = fromJson(form);
+    for (const auto &member : performed.exercises) {
+        if (const auto *alternatives = member.as<AlternativesExerciseWorkout>()) {
+            group.exercises.emplace_back(AlternativesExerciseRoutine::fromAlternativesExerciseWorkout(*alternatives));
+        } else if (const auto *base = member.as<BaseExerciseWorkout>()) {
+            BaseExerciseRoutine planned = BaseExerciseRoutine::fromBaseExerciseWorkout(*base);
+            planned.isWarmup = performed.isWarmup;
+            group.exercises.emplace_back(std::move(planned));
+        } else {
+            throw std::invalid_argument("Unknown exercise type");
+        }
+    }
+    return group;
 }
 
 } // namespace movara

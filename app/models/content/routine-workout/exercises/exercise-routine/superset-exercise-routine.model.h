@@ -6,6 +6,8 @@
 
 namespace movara {
 
+class SupersetExerciseWorkout;
+
 /// A superset in a routine: members of any kind done together for `sets` rounds.
 class SupersetExerciseRoutine : public SupersetExercise<ExerciseRoutine> {
 public:
@@ -19,6 +21,9 @@ public:
     Json toJson() const override;
     /// A copy for a routine: new id, and every member a plain copy of the template's member.
     static SupersetExerciseRoutine fromExerciseTemplate(const SupersetExerciseRoutine &templateGroup);
+    /// The plan form of a performed superset: the shared keys, and each member's plan form (base-family
+    /// members take the superset's warm-up flag). Fails with "Unknown exercise type" for a nested superset.
+    static SupersetExerciseRoutine fromExerciseWorkout(const SupersetExerciseWorkout &performed);
 
     /// The members, each of the base family; a group member fails with "Unknown exercise type".
     std::vector<BaseExerciseRoutine *> getBaseExercises() const;

@@ -8,6 +8,9 @@
 
 namespace movara {
 
+class AlternativesExerciseRoutine;
+class Workout;
+
 /// An alternatives group in a workout: the selected member is done.
 class AlternativesExerciseWorkout : public AlternativesExercise<ExerciseWorkout> {
 public:
@@ -15,6 +18,9 @@ public:
     AlternativesExerciseWorkout();
 
     static AlternativesExerciseWorkout fromJson(const Json &j);
+    /// The log of a planned group, its selection kept: base-family members become plain logs, nested groups
+    /// their group logs; other members fail.
+    static AlternativesExerciseWorkout fromExerciseRoutine(AlternativesExerciseRoutine &planned, const Workout &workout);
     Json toJson() const override;
 
     /// The first member's base exercise, whatever is selected; an empty group fails.

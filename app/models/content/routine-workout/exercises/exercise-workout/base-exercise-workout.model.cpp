@@ -1,6 +1,8 @@
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 
+#include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/content/routine-workout/workout.model.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
 
@@ -100,6 +102,35 @@ BaseExerciseWorkout BaseExerciseWorkout::skeleton()
     exercise.exerciseNote = "Skeleton Exercise Note";
     exercise.isProgression = false;
     exercise.isSkeleton = true;
+    return exercise;
+}
+
+BaseExerciseWorkout BaseExerciseWorkout::fromExerciseRoutine(BaseExerciseRoutine &planned, const Workout &workout)
+{
+    Json form = planned.toJson();
+    form["sets"] = Json::array();
+    form["currentSet"] = 0;
+    BaseExerciseWorkout exercise = fromJson(form);
+    exercise.entryId = generateUniqueId();
+    exercise.createdBy = workout.creatorUid ? workout.creatorUid : services::signedInUserId();
+    exercise.createdAt = services::nowMs();
+    exercise.workoutThreadId = workout.id;
+    exercise.routineName = workout.routineName;
+    exercise.routineId = workout.routineId;
+    if (exercise.selectedProgressionId)
+        exercise.selectProgression(*exercise.selectedProgressionId);
+
+    exercise.sets.clear();
+    const bool perSide = exercise.getPreset().isBilateral == true;
+    for (int64_t index = 0; index < planned.sets.value_or(0); ++index) {
+        const ExerciseBehavior behavior = planned.getBehavior(index);
+        if (perSide) {
+            exercise.sets.push_back(ExerciseSet::init(planned.selectedProgressionId, &behavior, true, false));
+            exercise.sets.push_back(ExerciseSet::init(planned.selectedProgressionId, &behavior, false, true));
+        } else {
+            exercise.sets.push_back(ExerciseSet::init(planned.selectedProgressionId, &behavior));
+        }
+    }
     return exercise;
 }
 

@@ -13,6 +13,9 @@
 
 namespace movara {
 
+class BaseExerciseRoutine;
+class Workout;
+
 /// A plain exercise of a performed workout with the sets the athlete logged for it.
 class BaseExerciseWorkout : public BaseExercise<ExerciseWorkout> {
 public:
@@ -41,6 +44,10 @@ public:
     Json toJson() const override;
     /// The loading placeholder; it makes no ids, behaviour or timings.
     static BaseExerciseWorkout skeleton();
+    /// The log that the workout being built starts for a planned exercise of any base kind: the plan's
+    /// values and level, new entry id, and one open set per planned set (a left and a right one when the
+    /// exercise is done per side), each with the plan's behaviour for that set.
+    static BaseExerciseWorkout fromExerciseRoutine(BaseExerciseRoutine &planned, const Workout &workout);
 
     /// The position of the set in play, clamped to 0..number of sets.
     int64_t currentSet() const;

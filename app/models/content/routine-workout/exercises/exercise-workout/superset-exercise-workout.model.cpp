@@ -1,10 +1,16 @@
 #include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
 
+#include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/alternatives-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-workout-list.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
+
+#include <stdexcept>
 
 namespace movara {
 
@@ -48,6 +54,27 @@ Json SupersetExerciseWorkout::toJson() const
     j["currentPlayerIndex"] = currentPlayerIndex;
     json::put(j, "lastScrolledTo", lastScrolledTo);
     return j;
+}
+
+
+SupersetExerciseWorkout SupersetExerciseWorkout::fromExerciseRoutine(SupersetExerciseRoutine &planned, const Workout &workout)
+{
+    Json form = planned.toJson();
+    form["exercises"] = Json::array();
+    form["currentPlayerIndex"] = 0;
+    SupersetExerciseWorkout group = fromJson(form);
+    for (const auto &member : planned.exercises) {
+        if (auto *alternatives = member.as<AlternativesExerciseRoutine>()) {
+            group.exercises.emplace_back(AlternativesExerciseWorkout::fromExerciseRoutine(*alternatives, workout));
+        } else if (auto *base = member.as<BaseExerciseRoutine>()) {
+            BaseExerciseWorkout log = BaseExerciseWorkout::fromExerciseRoutine(*base, workout);
+            log.isWarmup = planned.isWarmup;
+            group.exercises.emplace_back(std::move(log));
+        } else {
+            throw std::invalid_argument("Unknown exercise type");
+        }
+    }
+    return group;
 }
 
 } // namespace movara

@@ -11,6 +11,9 @@
 
 namespace movara {
 
+class SupersetExerciseRoutine;
+class Workout;
+
 /// A superset in a workout: members of any kind done one after the other for `sets` rounds, with the member
 /// the player is on.
 class SupersetExerciseWorkout : public SupersetExercise<ExerciseWorkout> {
@@ -30,6 +33,9 @@ public:
 
     /// Reads every key, then gives every base exercise inside the superset's warm-up flag.
     static SupersetExerciseWorkout fromJson(const Json &j);
+    /// The log of a planned superset: every member of the base family becomes a plain log that takes the
+    /// superset's warm-up flag, an alternatives group its group log; other members fail.
+    static SupersetExerciseWorkout fromExerciseRoutine(SupersetExerciseRoutine &planned, const Workout &workout);
     Json toJson() const override;
 
     BaseExerciseWorkout &getBaseExercise() override { return firstMember().getBaseExercise(); }

@@ -5,12 +5,16 @@
 
 namespace movara {
 
+class TimeChallengeExerciseRoutine;
+
 /// A time challenge in a workout; its timer length is carried from the plan and never changes.
 class TimeChallengeExerciseWorkout : public BaseExerciseWorkout, public TimeChallengeExercise {
 public:
     TimeChallengeExerciseWorkout() = default;
     /// Reads the plain log's keys without the migrations, then the required "challengeTime".
     static TimeChallengeExerciseWorkout fromJson(const Json &j);
+    /// The plain log of the planned exercise and its timer length, as this kind.
+    static TimeChallengeExerciseWorkout fromExerciseRoutine(TimeChallengeExerciseRoutine &planned, const Workout &workout);
     /// Fails with FieldNotSetError while the timer length is unset.
     Json toJson() const override;
 
