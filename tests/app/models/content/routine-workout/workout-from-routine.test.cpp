@@ -112,6 +112,14 @@ TEST(WorkoutFromRoutine, CopiesTheRoutineAndStartsEveryExerciseOfTheWorkout)
     EXPECT_EQ(w.exercises()[1].as<SupersetExerciseWorkout>()->currentPlayerIndex, 0);
     // The workout is a log of its own: saved and read back it is the same.
     EXPECT_EQ(Workout::fromJson(w.toJson()).toJson(), w.toJson());
+
+    // Names are taken in the current language.
+    services.language = "de";
+    Routine translated = routine(R"(, "nameLocalized": {"de": "Drücktag"})", "[]");
+    const Workout german = Workout::fromRoutine(translated);
+    EXPECT_EQ(german.name, "Drücktag - 05.03.2025");
+    EXPECT_EQ(german.routineName, "Drücktag");
+    EXPECT_TRUE(german.exercisesLoaded());
 }
 
 TEST(WorkoutFromRoutine, PerSideExercisesGetALeftAndARightSetForEveryPlannedSet)
