@@ -186,14 +186,19 @@ void BaseExerciseWorkout::addSet()
 
 void BaseExerciseWorkout::selectProgression(const std::string &progressionId)
 {
+    const Progression *level = getProgressionById(progressionId);
+    // An id that names no level (a stored selection whose level is gone) selects nothing, so there is
+    // nothing to adapt: moving open sets to it would strip their weights and bands, and treating it as
+    // leaving a per-side level would drop right sides of an exercise that stays per side.
+    if (!level)
+        return;
     const bool wasPerSide = getPreset().isBilateral == true;
     // The sets of the level being left carry the selection they were made with: the level's id, or, when no
     // level is selected, the exercise's selection as it stands (none, or an id that names no level). The
     // exercise's own id is never a set's level, so matching on it would leave open right sides behind.
     const std::optional<std::string> levelBefore = selectedProgressionId;
-    const Progression *level = getProgressionById(progressionId);
 
-    if (wasPerSide && !(level && level->isBilateral == true)) {
+    if (wasPerSide && level->isBilateral != true) {
         std::erase_if(sets, [&](ExerciseSet &set) {
             return set.selectedProgressionId == levelBefore && set.isRight == true && !set.isCompleted();
         });

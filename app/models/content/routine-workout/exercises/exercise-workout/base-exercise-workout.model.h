@@ -67,7 +67,8 @@ public:
     /// per side.
     void addSet();
     /// Switches the level while sets are logged: open sets move to the new level, leaving a per-side level
-    /// drops its open right sides, and entering one pairs the sets of the new level.
+    /// drops its open right sides, and entering one pairs the sets of the new level. An id that names no level
+    /// changes nothing.
     void selectProgression(const std::string &progressionId) override;
     /// Every set of the selected level becomes a left set followed by its right copy.
     void addUnilateralSets();

@@ -397,6 +397,26 @@ TEST(BaseExerciseWorkout, EnteringAPerSideLevelPairsItsSets)
                                                   {"B", "last", std::nullopt, std::nullopt, std::nullopt}}));
 }
 
+TEST(BaseExerciseWorkout, AnIdThatNamesNoLevelChangesNothing)
+{
+    test::FakeModelServices services;
+    // A stored selection may name a level that the exercise no longer has.
+    for (const char *selected : {"one", "both"}) {
+        SCOPED_TRACE(selected);
+        auto e = leveled(selected, std::string(R"([
+            {"id": "1", "reps": 8, "isLeft": true, "progressionId": ")") + selected + R"(", "weight": 10},
+            {"id": "1", "isRight": true, "progressionId": ")" + selected + R"(", "weight": 10},
+            {"id": "2", "isAutoFilled": true, "reps": 6, "progressionId": ")" + selected + R"(", "weight": 12,
+             "resistanceBand": "light"}])",
+                         1);
+        const Json setsBefore = e.toJson()["sets"];
+        e.selectProgression("gone");
+        EXPECT_EQ(e.toJson()["sets"], setsBefore);
+        EXPECT_EQ(e.selectedProgressionId, selected);
+        EXPECT_EQ(e.currentSet(), 1);
+    }
+}
+
 TEST(BaseExerciseWorkout, StepsThroughTheLevels)
 {
     test::FakeModelServices services;
