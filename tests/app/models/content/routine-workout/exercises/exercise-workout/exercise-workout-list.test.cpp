@@ -100,6 +100,18 @@ TEST(WorkoutExerciseList, DiscriminatorPicksTheExactKind)
     emomForm.erase("type");
     baseForm.erase("type");
     EXPECT_EQ(emomForm, baseForm);
+
+    // Only the plain log's reader builds a behaviour from the legacy goal and a preview from the legacy keys.
+    const Json legacy = Json::parse(R"({"type": "EMOM_TYPE", "id": "e", "name": "Swings", "sets": [], "repGoal": 12,
+                                        "previewUrl": "https://h/v.mp4"})");
+    const auto emom = exerciseFromJsonWorkout(legacy);
+    ASSERT_TRUE(emom.as<EmomExerciseWorkout>());
+    EXPECT_FALSE(emom.as<EmomExerciseWorkout>()->behavior);
+    EXPECT_FALSE(emom.as<EmomExerciseWorkout>()->attachment);
+    const auto plainLog = BaseExerciseWorkout::fromJson(legacy);
+    ASSERT_TRUE(plainLog.behavior);
+    EXPECT_EQ(plainLog.behavior->goal, 12);
+    EXPECT_TRUE(plainLog.attachment);
 }
 
 TEST(WorkoutExerciseList, BrokenEntriesAreLoggedAndDropped)
