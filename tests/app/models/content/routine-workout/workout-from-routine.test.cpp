@@ -288,4 +288,22 @@ TEST(WorkoutFromRoutine, FailsForMembersAGroupCannotLog)
     Routine unsetChallenge = routine(R"(, "isAdjustable": true)", "[]");
     unsetChallenge.storedExercises->emplace_back(TimeChallengeExerciseRoutine());
     EXPECT_THROW(Workout::fromRoutine(unsetChallenge), FieldNotSetError);
+
+    // A plan kind the log has no twin for is refused by its exact kind, even when it derives from one that has.
+    struct CustomExerciseRoutine : BaseExerciseRoutine {};
+    struct Case {
+        const char *extra;
+        const char *message;
+    };
+    const Case cases[] = {
+        {R"(, "isAdjustable": true)", "Can't create workout from routine because the routine contains an exercise type "
+                                      "that can't be converted to a workout exercise"},
+        {R"(, "isAdjustable": true, "workoutType": "CIRCUIT", "rounds": 3)", "Not implemented exercise type"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.extra);
+        Routine custom = routine(c.extra, "[]");
+        custom.storedExercises->emplace_back(CustomExerciseRoutine());
+        EXPECT_EQ(messageOf([&] { Workout::fromRoutine(custom); }), c.message);
+    }
 }
