@@ -10,15 +10,8 @@ PersonalProgramResult PersonalProgramResult::fromJson(const Json &j)
     r.schedule = json::optJsonObject(j, "schedule");
     r.initialExerciseEvolutionIds = json::optStringList(j, "initialExerciseEvolutionIds");
     r.evolutions = json::optList<ExerciseEvolutionNew>(j, "evolutions");
-    if (const Json *exercises = json::optObject(j, "currentExercises")) {
-        auto &map = r.currentExercises.emplace();
-        for (const auto &[key, value] : exercises->items()) {
-            if (!value.is_object())
-                throw JsonTypeError("currentExercises", std::string("expected an object, found ") + value.type_name());
-            // The reader runs the field and attachment migrations itself.
-            map.emplace_back(key, BaseExerciseRoutine::fromJson(value));
-        }
-    }
+    // The exercise reader runs the field and attachment migrations itself.
+    r.currentExercises = json::optRecordMap<BaseExerciseRoutine>(j, "currentExercises");
     r.evolutionCategories = json::optList<EvolutionCategory>(j, "evolutionCategories");
     r.questionnaire = json::optJsonObject(j, "questionnaire");
 

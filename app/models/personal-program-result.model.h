@@ -22,7 +22,7 @@ public:
     std::optional<std::vector<std::string>> initialExerciseEvolutionIds;
     std::optional<std::vector<ExerciseEvolutionNew>> evolutions;
     /// The exercise currently used for each key, in stored order.
-    std::optional<std::vector<std::pair<std::string, BaseExerciseRoutine>>> currentExercises;
+    std::optional<json::RecordMap<BaseExerciseRoutine>> currentExercises;
     std::optional<std::vector<EvolutionCategory>> evolutionCategories;
     /// The answers the program was made from, unchanged.
     std::optional<Json> questionnaire;
