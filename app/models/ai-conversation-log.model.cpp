@@ -15,6 +15,19 @@ std::optional<AiConversationLog::Date> dateOf(const Json &data, std::string_view
     return AiConversationLog::Date(std::chrono::milliseconds(*ms));
 }
 
+/// The stored turns, each checked to be an object; null when there are none. Read in place, so that counting
+/// or summing the turns copies none of them.
+const Json *turnList(const Json &data)
+{
+    const Json *list = json::optArray(data, "turns");
+    if (!list)
+        return nullptr;
+    for (const Json &turn : *list)
+        if (!turn.is_object())
+            throw JsonTypeError("turns", std::string("expected an object per turn, found ") + turn.type_name());
+    return list;
+}
+
 } // namespace
 
 AiConversationLog AiConversationLog::fromDoc(std::string_view documentPath, const Json &data)
@@ -66,24 +79,23 @@ std::optional<AiConversationLog::Date> AiConversationLog::updatedAt() const
 
 std::vector<Json> AiConversationLog::turns() const
 {
-    const Json *list = json::optArray(data, "turns");
-    if (!list)
-        return {};
-    for (const Json &turn : *list)
-        if (!turn.is_object())
-            throw JsonTypeError("turns", std::string("expected an object per turn, found ") + turn.type_name());
-    return std::vector<Json>(list->begin(), list->end());
+    const Json *list = turnList(data);
+    return list ? std::vector<Json>(list->begin(), list->end()) : std::vector<Json>();
 }
 
 size_t AiConversationLog::turnCount() const
 {
-    return turns().size();
+    const Json *list = turnList(data);
+    return list ? list->size() : 0;
 }
 
 std::optional<double> AiConversationLog::totalCostUsd() const
 {
+    const Json *list = turnList(data);
+    if (!list)
+        return std::nullopt;
     std::optional<double> total;
-    for (const Json &turn : turns()) {
+    for (const Json &turn : *list) {
         const Json *cost = json::optObject(turn, "cost");
         const Json *usd = cost ? json::find(*cost, "totalUSD") : nullptr;
         if (usd && usd->is_number())
