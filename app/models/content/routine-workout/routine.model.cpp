@@ -1,5 +1,6 @@
 #include "models/content/routine-workout/routine.model.h"
 
+#include "models/content/private-access.h"
 #include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
@@ -253,18 +254,8 @@ bool Routine::hasAccess() const
         return true;
     if (availability == "generated")
         return true;
-    if (availability == "private") {
-        const auto userId = services::signedInUserId();
-        if (userId && userId == creatorUid)
-            return true;
-        if (services::signedInUserIsAdmin())
-            return true;
-        const auto organization = services::currentOrganizationId();
-        if (services::signedInUserIsCoach() && organization && organization == organizationId)
-            return true;
-        return userId && assignedUserIds
-            && std::find(assignedUserIds->begin(), assignedUserIds->end(), *userId) != assignedUserIds->end();
-    }
+    if (availability == "private")
+        return signedInUserSeesPrivate(creatorUid, organizationId, assignedUserIds);
     return availability == "public";
 }
 

@@ -1,5 +1,6 @@
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 
+#include "models/content/private-access.h"
 #include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
 #include "models/distance-metric.h"
 #include "models/lecture-timestamp.h"
@@ -430,18 +431,7 @@ std::optional<std::string> ExercisePreset::firstFormCuesProgressions() const
 
 bool ExercisePreset::hasAccess() const
 {
-    if (availability != "private")
-        return true;
-    const auto userId = services::signedInUserId();
-    if (userId && userId == createdBy)
-        return true;
-    if (services::signedInUserIsAdmin())
-        return true;
-    const auto organization = services::currentOrganizationId();
-    if (services::signedInUserIsCoach() && organization && organization == owningOrganizationId())
-        return true;
-    return userId && assignedUserIds
-        && std::find(assignedUserIds->begin(), assignedUserIds->end(), *userId) != assignedUserIds->end();
+    return availability != "private" || signedInUserSeesPrivate(createdBy, owningOrganizationId(), assignedUserIds);
 }
 
 bool ExercisePreset::hasEditAccess() const
