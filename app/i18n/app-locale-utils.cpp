@@ -2,25 +2,7 @@
 
 #include <QRegularExpression>
 
-#include <optional>
-
 namespace movara {
-
-namespace {
-
-/// Language, script and country of a locale of the set; none of the App's locales carries a script or country.
-struct LocaleParts {
-    QString language;
-    QString script;
-    QString country;
-};
-
-LocaleParts partsOf(AppLocale locale)
-{
-    return {languageCode(locale), {}, {}};
-}
-
-} // namespace
 
 const AppLocaleUtils &AppLocaleUtils::instance()
 {
@@ -38,38 +20,17 @@ QList<QLocale> AppLocaleUtils::supportedLocales() const
 
 AppLocale AppLocaleUtils::parseLocale(QStringView raw) const
 {
+    // A language, an optional script and an optional country. Every locale of the App is a bare language of
+    // its own, so a well-formed code selects the locale of its language whatever script or country it names.
     static const QRegularExpression pattern(
         QStringLiteral("^([a-z]{2,3})(?:[_-]([A-Za-z]{4}))?(?:[_-]([A-Z]{2}|[0-9]{3}))?$"));
     const QRegularExpressionMatch match = pattern.match(raw.toString());
-    if (!match.hasMatch())
-        return baseLocale();
-    const LocaleParts parsed{match.captured(1), match.captured(2), match.captured(3)};
-
-    for (AppLocale locale : kAppLocales) {
-        const LocaleParts parts = partsOf(locale);
-        if (parts.language == parsed.language && parts.script == parsed.script && parts.country == parsed.country)
-            return locale;
-    }
-
-    QList<AppLocale> sameLanguage;
-    for (AppLocale locale : kAppLocales) {
-        if (partsOf(locale).language == parsed.language)
-            sameLanguage.append(locale);
-    }
-    if (sameLanguage.size() == 1)
-        return sameLanguage.front();
-    if (sameLanguage.isEmpty()) {
-        for (AppLocale locale : kAppLocales) {
-            if (!parsed.country.isEmpty() && partsOf(locale).country == parsed.country)
+    if (match.hasMatch()) {
+        for (AppLocale locale : kAppLocales)
+            if (languageCode(locale) == match.captured(1))
                 return locale;
-        }
-        return baseLocale();
     }
-    for (AppLocale locale : sameLanguage) {
-        if (!parsed.country.isEmpty() && partsOf(locale).country == parsed.country)
-            return locale;
-    }
-    return sameLanguage.front();
+    return baseLocale();
 }
 
 } // namespace movara
