@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace movara::testing {
 
 /// Reads the JSON text as T and writes it back: the written text must equal the given one, key order and the
@@ -18,6 +20,31 @@ template <typename T> void expectRoundTrip(const char *jsonText)
 template <typename T> void expectReadFails(const char *jsonText)
 {
     EXPECT_THROW(T::fromJson(Json::parse(jsonText)), JsonTypeError) << jsonText;
+}
+
+/// A record read from text and written back, as compact JSON text, for tests that expect a written form
+/// other than the one read.
+template <typename T> std::string roundTrip(const std::string &text)
+{
+    return T::fromJson(Json::parse(text)).toJson().dump();
+}
+
+/// One JSON text that a record's reader must refuse, and the key it must name.
+struct BadJson {
+    const char *json;
+    const char *key;
+};
+
+/// Reading the JSON text as T fails with a type error that names the key.
+template <typename T> void expectReadFails(const BadJson &bad)
+{
+    SCOPED_TRACE(bad.json);
+    try {
+        T::fromJson(Json::parse(bad.json));
+        ADD_FAILURE() << "read succeeded";
+    } catch (const JsonTypeError &e) {
+        EXPECT_EQ(e.key(), bad.key);
+    }
 }
 
 } // namespace movara::testing

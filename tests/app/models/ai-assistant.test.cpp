@@ -3,7 +3,7 @@
 #include "models/ai-conversation-log.model.h"
 #include "models/chat-message.model.h"
 
-#include "record-cases.h"
+#include "support/json-round-trip.h"
 
 #include <gtest/gtest.h>
 

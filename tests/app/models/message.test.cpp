@@ -1,8 +1,8 @@
 #include "models/message-thread.model.h"
 #include "models/message.model.h"
 
-#include "record-cases.h"
 #include "support/fake-model-services.h"
+#include "support/json-round-trip.h"
 
 #include <gtest/gtest.h>
 

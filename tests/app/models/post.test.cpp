@@ -3,8 +3,8 @@
 #include "models/support-ticket.model.h"
 #include "models/user.model.h"
 
-#include "record-cases.h"
 #include "support/fake-model-services.h"
+#include "support/json-round-trip.h"
 
 #include <gtest/gtest.h>
 

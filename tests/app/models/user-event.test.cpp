@@ -2,8 +2,8 @@
 #include "models/affiliate-status.model.h"
 #include "models/user-event.model.h"
 
-#include "record-cases.h"
 #include "support/fake-model-services.h"
+#include "support/json-round-trip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "models/user.model.h"
 
-#include "record-cases.h"
 #include "support/fake-model-services.h"
+#include "support/json-round-trip.h"
 
 #include <gtest/gtest.h>
 
