@@ -19,7 +19,6 @@ AlternativesExerciseRoutine::AlternativesExerciseRoutine()
 
 AlternativesExerciseRoutine AlternativesExerciseRoutine::fromJson(const Json &j)
 {
-    json::NestingGuard guard("exercises");
     AlternativesExerciseRoutine group;
     group.readExerciseFields(j);
     group.readPlanFields(j);

@@ -103,6 +103,9 @@ std::optional<ExerciseRoutineList> exercisesFromJsonNull(const Json *value)
         return std::nullopt;
     if (!value->is_array())
         throw JsonTypeError("exercises", std::string("expected an array, found ") + value->type_name());
+    // Every way one exercise holds others (group members, alternative exercises) passes through here, so the
+    // depth is bounded here and not by each kind that holds a list.
+    json::NestingGuard guard("exercises");
     try {
         ExerciseRoutineList out;
         for (const Json &stored : *value) {

@@ -26,7 +26,6 @@ SupersetExerciseRoutine::SupersetExerciseRoutine()
 
 SupersetExerciseRoutine SupersetExerciseRoutine::fromJson(const Json &j)
 {
-    json::NestingGuard guard("exercises");
     SupersetExerciseRoutine group{NoDefaults{}};
     group.readExerciseFields(j);
     group.readPlanFields(j);

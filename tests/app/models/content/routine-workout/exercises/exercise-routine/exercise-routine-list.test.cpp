@@ -173,6 +173,25 @@ TEST(RoutineExerciseList, ChallengeAndGroupErrors)
     EXPECT_EQ(written[1]["id"], "e");
 }
 
+TEST(RoutineExerciseList, NestingIsBoundedThroughMembersAndAlternatives)
+{
+    test::FakeModelServices services;
+    // Each level holds the next as a group member or as an alternative exercise; too deep fails the read
+    // instead of recursing without end.
+    for (const char *key : {"exercises", "alternativeExercises"}) {
+        SCOPED_TRACE(key);
+        Json deepest = Json::parse(R"({"type": "BASE_EXERCISE", "id": "leaf", "name": "Leaf"})");
+        for (int level = 0; level < json::kMaxNesting + 1; ++level) {
+            Json holder = Json::parse(R"({"id": "h", "name": "Holder"})");
+            holder["type"] = std::string(key) == "exercises" ? "SUPERSET_EXERCISE" : "BASE_EXERCISE";
+            holder[key] = Json::array({std::move(deepest)});
+            deepest = std::move(holder);
+        }
+        EXPECT_THROW(read(Json::array({deepest})), JsonTypeError);
+        EXPECT_EQ(read(Json::array({deepest[key][0][key][0]})).size(), 1u);
+    }
+}
+
 TEST(RoutineExerciseList, SearchFindsMembersAndActionExercisesButNotAlternatives)
 {
     test::FakeModelServices services;
