@@ -52,17 +52,18 @@ Json SupersetExerciseRoutine::toJson() const
 
 SupersetExerciseRoutine SupersetExerciseRoutine::fromExerciseTemplate(const SupersetExerciseRoutine &templateGroup)
 {
-    SupersetExerciseRoutine group = fromJson(templateGroup.toJson());
+    // The members are copied from the template's own members below, so their written form is not read back.
+    Json form = templateGroup.toJson();
+    form["exercises"] = Json::array();
+    SupersetExerciseRoutine group = fromJson(form);
     group.id = generateUniqueId();
     group.exerciseTemplateId = templateGroup.id;
-    std::vector<ValuePtr<ExerciseRoutine>> members;
     for (const auto &member : templateGroup.exercises) {
         const auto *base = member.as<BaseExerciseRoutine>();
         if (!base)
             throw std::invalid_argument("Unknown exercise type");
-        members.emplace_back(BaseExerciseRoutine::fromExerciseTemplate(*base));
+        group.exercises.emplace_back(BaseExerciseRoutine::fromExerciseTemplate(*base));
     }
-    group.exercises = std::move(members);
     return group;
 }
 
