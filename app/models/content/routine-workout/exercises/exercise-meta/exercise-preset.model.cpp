@@ -88,10 +88,10 @@ void ExercisePreset::readPresetFields(const Json &j, SharedKeys shared)
         id = json::reqString(j, "id");
     parentPresetId = json::optString(j, "parentPresetId");
     presetId = json::optString(j, "presetId");
-    if (own)
+    if (own) {
         exerciseStatusId = json::optString(j, "exerciseStatusId");
-    if (own)
         nameLocalized = json::optRecord<LocalizationMap>(j, "nameLocalized");
+    }
     tagsLocalized = json::optList<LocalizationMap>(j, "tagsLocalized");
     isWeighted = json::optBool(j, "isWeighted");
     enableBandAssisted = json::optBool(j, "enableBandAssisted");
@@ -148,10 +148,10 @@ void ExercisePreset::readPresetFields(const Json &j, SharedKeys shared)
     isDefault = json::optBool(j, "isDefault");
     shouldUploadPreview = json::optBool(j, "shouldUploadPreview");
     createdBy = json::optString(j, "createdBy");
-    if (own)
+    if (own) {
         createdAt = lecture::timestampFromJson(json::find(j, "createdAt"));
-    if (own)
         organizationId = json::optString(j, "organizationId");
+    }
     availability = json::optString(j, "availability");
     assignedUserIds = json::optStringSet(j, "assignedUserIds");
     repTrackingConfig = json::optRecord<RepTrackingConfig>(j, "repTrackingConfig");
@@ -163,10 +163,10 @@ void ExercisePreset::readPresetFields(const Json &j, SharedKeys shared)
     requiresEquipment = json::optBool(j, "requiresEquipment");
     isProvisional = json::optBool(j, "isProvisional");
     isAiGenerated = json::optBool(j, "isAiGenerated");
-    if (own)
+    if (own) {
         name = json::reqString(j, "name");
-    if (own)
         note = json::optString(j, "note");
+    }
     formCues = json::optString(j, "formCues");
     instructions = json::optString(j, "instructions");
     guideMd = json::optString(j, "guideMd");
@@ -181,10 +181,10 @@ void ExercisePreset::writePresetFields(Json &j, SharedKeys shared) const
         j["id"] = id;
     json::put(j, "parentPresetId", parentPresetId);
     json::put(j, "presetId", presetId);
-    if (own)
+    if (own) {
         json::put(j, "exerciseStatusId", exerciseStatusId);
-    if (own)
         json::putRecord(j, "nameLocalized", nameLocalized);
+    }
     json::putList(j, "tagsLocalized", tagsLocalized);
     json::put(j, "isWeighted", isWeighted);
     json::put(j, "enableBandAssisted", enableBandAssisted);
@@ -236,10 +236,10 @@ void ExercisePreset::writePresetFields(Json &j, SharedKeys shared) const
     json::put(j, "isDefault", isDefault);
     json::put(j, "shouldUploadPreview", shouldUploadPreview);
     json::put(j, "createdBy", createdBy);
-    if (own)
+    if (own) {
         json::put(j, "createdAt", createdAt);
-    if (own)
         json::put(j, "organizationId", organizationId);
+    }
     json::put(j, "availability", availability);
     json::put(j, "assignedUserIds", assignedUserIds);
     json::putRecord(j, "repTrackingConfig", repTrackingConfig);
@@ -251,10 +251,10 @@ void ExercisePreset::writePresetFields(Json &j, SharedKeys shared) const
     json::put(j, "requiresEquipment", requiresEquipment);
     json::put(j, "isProvisional", isProvisional);
     json::put(j, "isAiGenerated", isAiGenerated);
-    if (own)
+    if (own) {
         j["name"] = localizedName();
-    if (own)
         json::put(j, "note", localizedNote());
+    }
     json::put(j, "formCues", localizedFormCues());
     json::put(j, "instructions", localizedInstructions());
     json::put(j, "guideMd", localizedGuideMd());
