@@ -1,13 +1,14 @@
 #include "api/auth.h"
 #include "api/backend-clients.h"
 #include "fake-services.h"
-#include "support/event-loop.h"
+#include "support/future-results.h"
 #include "utils/logging.h"
 
 #include <gtest/gtest.h>
 
 using namespace movara;
 using movara::testing::FakeServices;
+using movara::testing::settled;
 using movara::testing::waitFor;
 
 namespace {
@@ -40,19 +41,13 @@ protected:
         backendClients().functions = &functions;
     }
     void TearDown() override { backendClients() = previous; }
-
-    template <typename T> T settle(QFuture<T> future)
-    {
-        EXPECT_TRUE(waitFor(future));
-        return future.result();
-    }
 };
 
 TEST_F(SignInRoutinesTest, LoginTurnsRefusalsIntoCodesAndForgotPasswordIntoFalse)
 {
-    EXPECT_EQ(settle(auth::loginEmail("ann@example.com", "secret1")), "SUCCESS");
-    EXPECT_EQ(settle(auth::loginEmail("ann@example.com", "wrong")), "invalid-credential");
-    EXPECT_FALSE(settle(auth::forgotPassword("not an address")));
+    EXPECT_EQ(settled(auth::loginEmail("ann@example.com", "secret1")), "SUCCESS");
+    EXPECT_EQ(settled(auth::loginEmail("ann@example.com", "wrong")), "invalid-credential");
+    EXPECT_FALSE(settled(auth::forgotPassword("not an address")));
 }
 
 TEST_F(SignInRoutinesTest, AdminLoginAsChangesTheUserOnlyWithAToken)

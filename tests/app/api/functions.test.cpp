@@ -1,7 +1,7 @@
 #include "api/backend-clients.h"
 #include "api/functions.h"
 #include "fake-services.h"
-#include "support/event-loop.h"
+#include "support/future-results.h"
 #include "support/fake-model-services.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 using namespace movara;
 using movara::testing::FakeServices;
-using movara::testing::waitFor;
+using movara::testing::settled;
 
 namespace {
 
@@ -26,14 +26,6 @@ protected:
     void SetUp() override { backendClients().functions = &functions; }
     void TearDown() override { backendClients() = previous; }
 
-    template <typename T> T settle(QFuture<T> future)
-    {
-        EXPECT_TRUE(waitFor(future));
-        if constexpr (!std::is_void_v<T>)
-            return future.result();
-        else
-            future.waitForFinished(); // rethrows a failure
-    }
     /// The name and request of the last call.
     std::pair<std::string, Json> lastCall() const
     {
@@ -93,7 +85,7 @@ TEST_F(FunctionRoutinesTest, ProgramGeneratorsSendTheirKeysInOrderAndReadTheResu
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = settle(c.call());
+        const auto result = settled(c.call());
         EXPECT_EQ(result.schedule->dump(), R"({"id":"s"})");
         const auto [name, sent] = lastCall();
         EXPECT_EQ(name, c.name);
@@ -109,13 +101,13 @@ TEST_F(FunctionRoutinesTest, ProgramGeneratorsSendTheirKeysInOrderAndReadTheResu
         }
     }
 
-    settle(functions::createProgramWithAI(request.questionnaire, std::nullopt));
+    settled(functions::createProgramWithAI(request.questionnaire, std::nullopt));
     EXPECT_EQ(keysOf(lastCall().second), std::vector<std::string>{"questionnaire"});
-    settle(functions::createProgramWithAI(request.questionnaire, Json{{"id", "s"}}));
+    settled(functions::createProgramWithAI(request.questionnaire, Json{{"id", "s"}}));
     EXPECT_EQ(lastCall().second["currentSchedule"], (Json{{"id", "s"}}));
 
     answer = Json::array();
-    EXPECT_THROW(settle(functions::getTolvernProgram(request)), JsonTypeError);
+    EXPECT_THROW(settled(functions::getTolvernProgram(request)), JsonTypeError);
 }
 
 TEST_F(FunctionRoutinesTest, AssistantsSendOnlyWhatIsGivenExceptTheWorkoutAssistantsOrganisation)
@@ -123,13 +115,13 @@ TEST_F(FunctionRoutinesTest, AssistantsSendOnlyWhatIsGivenExceptTheWorkoutAssist
     answer = Json{{"message", "Done"}};
     functions::AssistantRequest request{.message = "Hi", .conversationHistory = {}, .images = std::vector<Json>{}};
 
-    EXPECT_EQ(settle(functions::callAIAssistant(request)).message, "Done");
+    EXPECT_EQ(settled(functions::callAIAssistant(request)).message, "Done");
     EXPECT_EQ(lastCall().first, "aiAssistant");
     EXPECT_EQ(keysOf(lastCall().second), sorted({"message", "conversationHistory"}));
-    settle(functions::callRoutineAIAssistant(request));
+    settled(functions::callRoutineAIAssistant(request));
     EXPECT_EQ(lastCall().first, "routineAIAssistant");
     EXPECT_FALSE(lastCall().second.contains("organizationId"));
-    settle(functions::callWorkoutAIAssistant(request));
+    settled(functions::callWorkoutAIAssistant(request));
     EXPECT_EQ(lastCall().first, "workoutAIAssistant");
     ASSERT_TRUE(lastCall().second.contains("organizationId"));
     EXPECT_TRUE(lastCall().second["organizationId"].is_null());
@@ -137,10 +129,10 @@ TEST_F(FunctionRoutinesTest, AssistantsSendOnlyWhatIsGivenExceptTheWorkoutAssist
     request.organizationId = "o";
     request.images = std::vector<Json>{"img"};
     request.taskId = "t";
-    settle(functions::callAIAssistant(request));
+    settled(functions::callAIAssistant(request));
     EXPECT_EQ(keysOf(lastCall().second), sorted({"message", "conversationHistory", "organizationId", "images", "taskId"}));
 
-    settle(functions::callPersonalProgramAssistant({.message = "Hi", .conversationHistory = {}}));
+    settled(functions::callPersonalProgramAssistant({.message = "Hi", .conversationHistory = {}}));
     EXPECT_EQ(lastCall().first, "personalProgramAssistant");
     const Json sent = lastCall().second;
     EXPECT_EQ(keysOf(sent), sorted({"message", "conversationHistory", "questionnaire", "previewMode",
@@ -156,7 +148,7 @@ TEST_F(FunctionRoutinesTest, RavelinWorkoutIsReadWrappedOrBare)
     for (const Json &shape : {Json{{"routine", routine}}, routine}) {
         SCOPED_TRACE(shape.dump());
         answer = shape;
-        const Routine read = settle(functions::generateRavelinWorkout(Json::object()));
+        const Routine read = settled(functions::generateRavelinWorkout(Json::object()));
         EXPECT_EQ(read.id, "r");
         EXPECT_EQ(keysOf(lastCall().second), sorted({"questionnaire", "previousQuestionnaire", "uid"}));
     }
@@ -166,7 +158,7 @@ TEST_F(FunctionRoutinesTest, CreatingAnOrganisationSendsItsJson)
 {
     Organization organization;
     organization.id = "o1";
-    settle(functions::createOrganization(organization, true, "task"));
+    settled(functions::createOrganization(organization, true, "task"));
     EXPECT_EQ(lastCall().first, "createOrganization");
     EXPECT_EQ(lastCall().second["organization"], organization.toJson());
     EXPECT_EQ(lastCall().second["initializeWithExampleContent"], true);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 using namespace movara;
+using movara::testing::settled;
 using movara::testing::BackendServicesTest;
 using movara::testing::waitUntil;
 
@@ -39,41 +40,41 @@ TEST_F(AuthServiceTest, TheSignedInAccountIsTheCallerOfEveryLaterRequest)
     EXPECT_FALSE(states[0]) << "nobody is signed in at first";
     EXPECT_EQ(failureCode(db.doc("Users/anyone").get()), "unauthenticated");
 
-    const AuthUser ann = settle(client.signUp("ann@example.com", "secret1"));
+    const AuthUser ann = settled(client.signUp("ann@example.com", "secret1"));
     ASSERT_TRUE(waitUntil([&] { return states.size() == 2; }));
     EXPECT_EQ(states[1]->uid, ann.uid);
-    settle(db.doc("Users/" + ann.uid).set({{"name", "Ann"}}));
+    settled(db.doc("Users/" + ann.uid).set({{"name", "Ann"}}));
 
-    settle(client.signOut());
+    settled(client.signOut());
     ASSERT_TRUE(waitUntil([&] { return states.size() == 3; }));
     EXPECT_FALSE(states[2]);
     EXPECT_EQ(failureCode(db.doc("Users/" + ann.uid).get()), "unauthenticated");
 
     EXPECT_EQ(failureCode(client.signIn("ann@example.com", "wrong!")), "invalid-credential");
     EXPECT_EQ(failureCode(client.signIn("nobody@example.com", "secret1")), "invalid-credential");
-    EXPECT_EQ(settle(client.signIn("ANN@example.com", "secret1")).uid, ann.uid);
-    EXPECT_EQ(settle(db.doc("Users/" + ann.uid).get()).data["name"], "Ann");
-    EXPECT_EQ(settle(client.currentUser())->email, "ann@example.com");
+    EXPECT_EQ(settled(client.signIn("ANN@example.com", "secret1")).uid, ann.uid);
+    EXPECT_EQ(settled(db.doc("Users/" + ann.uid).get()).data["name"], "Ann");
+    EXPECT_EQ(settled(client.currentUser())->email, "ann@example.com");
 }
 
 TEST_F(AuthServiceTest, ResetAndLinkCodesTravelByTheOutbox)
 {
-    settle(client.signUp("ann@example.com", "secret1"));
-    settle(client.sendPasswordResetEmail("ann@example.com"));
+    settled(client.signUp("ann@example.com", "secret1"));
+    settled(client.sendPasswordResetEmail("ann@example.com"));
     const std::string reset = lastMailCode();
     ASSERT_FALSE(reset.empty());
-    settle(client.confirmPasswordReset(reset, "newsecret"));
+    settled(client.confirmPasswordReset(reset, "newsecret"));
     EXPECT_EQ(failureCode(client.confirmPasswordReset(reset, "again123")), "invalid-action-code");
     EXPECT_EQ(failureCode(client.signIn("ann@example.com", "newsecret")), "");
     EXPECT_EQ(failureCode(client.sendPasswordResetEmail("not an address")), "invalid-email");
 
-    settle(client.sendSignInLinkToEmail("bob@example.com"));
-    const AuthUser bob = settle(client.signInWithEmailLink("bob@example.com", lastMailCode()));
+    settled(client.sendSignInLinkToEmail("bob@example.com"));
+    const AuthUser bob = settled(client.signInWithEmailLink("bob@example.com", lastMailCode()));
     EXPECT_EQ(bob.email, "bob@example.com");
 
     for (auto provider : {&AuthClient::signInWithGoogle, &AuthClient::signInWithApple})
         EXPECT_EQ(failureCode((client.*provider)()), "operation-not-allowed");
-    EXPECT_EQ(settle(client.currentUser())->uid, bob.uid) << "a refused provider leaves the account signed in";
+    EXPECT_EQ(settled(client.currentUser())->uid, bob.uid) << "a refused provider leaves the account signed in";
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "host/services/documents/documents.service.h"
 #include "host/services/functions/functions.service.h"
 #include "host/services/remote-config/remote-config.service.h"
-#include "support/event-loop.h"
+#include "support/future-results.h"
 
 #include <QTemporaryDir>
 
@@ -28,15 +28,6 @@ protected:
     std::shared_ptr<host::DocumentsService> documents = host::DocumentsService::create(hub.hostMessenger(), backend);
     std::shared_ptr<host::AuthService> auth = host::AuthService::create(hub.hostMessenger(), backend);
     std::shared_ptr<host::FunctionsService> functions = host::FunctionsService::create(hub.hostMessenger(), backend);
-
-    template <typename T> T settle(QFuture<T> future)
-    {
-        EXPECT_TRUE(waitFor(future));
-        if constexpr (std::is_void_v<T>)
-            future.waitForFinished();
-        else
-            return future.result();
-    }
 
     /// The code the future failed with, or "" when it succeeded.
     template <typename T> std::string failureCode(QFuture<T> future)

@@ -3,6 +3,7 @@
 #include "sdk/field-value.h"
 
 using namespace movara;
+using movara::testing::settled;
 using movara::testing::waitFor;
 using movara::testing::waitUntil;
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         backend.setCurrentUid("alice");
-        settle(db.doc("Users/alice").set({{"organizationId", "org1"}}));
+        settled(db.doc("Users/alice").set({{"organizationId", "org1"}}));
     }
 };
 
@@ -31,10 +32,10 @@ std::vector<std::string> idsOf(const QuerySnapshot &snapshot)
 TEST_F(DocumentsServiceTest, ReadsAndWritesEveryFormOverTheChannels)
 {
     const auto entries = db.collection("Users/alice/ExerciseEntries");
-    settle(entries.doc("e1").set({{"reps", 5}, {"at", FieldValue::serverTimestamp()}}));
-    settle(entries.doc("e1").set({{"weight", 20.5}}, true));
-    settle(entries.doc("e1").update({{"reps", FieldValue::increment(2)}, {"tags", FieldValue::arrayUnion({"a"})}}));
-    const DocumentSnapshot e1 = settle(entries.doc("e1").get());
+    settled(entries.doc("e1").set({{"reps", 5}, {"at", FieldValue::serverTimestamp()}}));
+    settled(entries.doc("e1").set({{"weight", 20.5}}, true));
+    settled(entries.doc("e1").update({{"reps", FieldValue::increment(2)}, {"tags", FieldValue::arrayUnion({"a"})}}));
+    const DocumentSnapshot e1 = settled(entries.doc("e1").get());
     ASSERT_TRUE(e1.exists);
     EXPECT_EQ(e1.id, "e1");
     EXPECT_EQ(e1.data["reps"], 7);
@@ -42,25 +43,25 @@ TEST_F(DocumentsServiceTest, ReadsAndWritesEveryFormOverTheChannels)
     EXPECT_EQ(e1.data["tags"], (Json{"a"}));
     EXPECT_TRUE(e1.data["at"].is_number_integer());
 
-    const DocumentReference added = settle(entries.add({{"reps", 1}}));
+    const DocumentReference added = settled(entries.add({{"reps", 1}}));
     EXPECT_EQ(added.parent().path(), entries.path());
-    settle(db.batch().set(entries.doc("e2"), {{"reps", 3}}).remove(added).update(entries.doc("e1"), {{"reps", 9}}).commit());
+    settled(db.batch().set(entries.doc("e2"), {{"reps", 3}}).remove(added).update(entries.doc("e1"), {{"reps", 9}}).commit());
 
-    EXPECT_EQ(idsOf(settle(entries.orderBy("reps", true).get())), (std::vector<std::string>{"e1", "e2"}));
-    EXPECT_EQ(idsOf(settle(entries.where("reps", "<", 5).get())), std::vector<std::string>{"e2"});
-    EXPECT_EQ(settle(entries.where("reps", ">", 0).count()), 2);
-    EXPECT_EQ(idsOf(settle(entries.orderBy("reps").startAfterDocument(settle(entries.doc("e2").get())).get())),
+    EXPECT_EQ(idsOf(settled(entries.orderBy("reps", true).get())), (std::vector<std::string>{"e1", "e2"}));
+    EXPECT_EQ(idsOf(settled(entries.where("reps", "<", 5).get())), std::vector<std::string>{"e2"});
+    EXPECT_EQ(settled(entries.where("reps", ">", 0).count()), 2);
+    EXPECT_EQ(idsOf(settled(entries.orderBy("reps").startAfterDocument(settled(entries.doc("e2").get())).get())),
               std::vector<std::string>{"e1"});
-    EXPECT_EQ(idsOf(settle(db.collectionGroup("ExerciseEntries").limit(1).get())), std::vector<std::string>{"e1"});
+    EXPECT_EQ(idsOf(settled(db.collectionGroup("ExerciseEntries").limit(1).get())), std::vector<std::string>{"e1"});
 
-    settle(entries.doc("e1").remove());
-    EXPECT_FALSE(settle(entries.doc("e1").get()).exists);
+    settled(entries.doc("e1").remove());
+    EXPECT_FALSE(settled(entries.doc("e1").get()).exists);
 }
 
 TEST_F(DocumentsServiceTest, FailuresReachTheAppWithTheStoreCode)
 {
     backend.setCurrentUid("carol");
-    settle(db.doc("Users/carol/Notes/n").set({{"a", 1}}));
+    settled(db.doc("Users/carol/Notes/n").set({{"a", 1}}));
     backend.setCurrentUid("alice");
     EXPECT_EQ(failureCode(db.doc("Users/carol/Notes/n").get()), "permission-denied");
     EXPECT_EQ(failureCode(db.doc("Users/alice/Notes/missing").update({{"a", 1}})), "not-found");
@@ -82,14 +83,14 @@ TEST_F(DocumentsServiceTest, ListenersDeliverCurrentStateThenChangesUntilCancell
     EXPECT_EQ(docEvents[0], Json());
     EXPECT_TRUE(queryEvents[0].empty());
 
-    settle(doc.set({{"n", 1}}));
+    settled(doc.set({{"n", 1}}));
     ASSERT_TRUE(waitUntil([&] { return docEvents.size() == 2 && queryEvents.size() == 2; }));
     EXPECT_EQ(docEvents[1], (Json{{"n", 1}}));
     EXPECT_EQ(queryEvents[1], std::vector<std::string>{"s"});
 
     docListener->cancel();
-    settle(db.doc("Users/alice/Stats/t").set({{"n", 0}}));
-    settle(doc.update({{"n", 2}}));
+    settled(db.doc("Users/alice/Stats/t").set({{"n", 0}}));
+    settled(doc.update({{"n", 2}}));
     ASSERT_TRUE(waitUntil([&] { return queryEvents.size() == 4; }));
     EXPECT_EQ(queryEvents[3], (std::vector<std::string>{"t", "s"}));
     movara::testing::drainEvents();
@@ -99,7 +100,7 @@ TEST_F(DocumentsServiceTest, ListenersDeliverCurrentStateThenChangesUntilCancell
 TEST_F(DocumentsServiceTest, AListenerEndsWithTheErrorWhenItIsRefused)
 {
     backend.setCurrentUid("carol");
-    settle(db.doc("Users/carol/Notes/n").set({{"a", 1}}));
+    settled(db.doc("Users/carol/Notes/n").set({{"a", 1}}));
     backend.setCurrentUid("alice");
     std::vector<std::string> errors;
     int events = 0;

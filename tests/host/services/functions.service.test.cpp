@@ -9,6 +9,7 @@
 #include <thread>
 
 using namespace movara;
+using movara::testing::settled;
 using movara::testing::BackendServicesTest;
 
 namespace {
@@ -22,11 +23,11 @@ protected:
 
 TEST_F(FunctionsServiceTest, AnswersWithAResultAnErrorOrATimeOut)
 {
-    EXPECT_EQ(settle(client.call("requestEmailLink", Json{{"email", "ann@example.com"}})), Json(true));
+    EXPECT_EQ(settled(client.call("requestEmailLink", Json{{"email", "ann@example.com"}})), Json(true));
     EXPECT_EQ(QDir(dir.filePath("outbox")).entryList(QDir::Files).size(), 1);
 
     try {
-        settle(client.call("createProgramWithAI", Json{{"questionnaire", Json::object()}}));
+        settled(client.call("createProgramWithAI", Json{{"questionnaire", Json::object()}}));
         ADD_FAILURE() << "a function without a local server side must fail";
     } catch (const embedding::PlatformException &e) {
         EXPECT_EQ(e.code(), "unavailable");
@@ -42,28 +43,28 @@ TEST_F(FunctionsServiceTest, AnswersWithAResultAnErrorOrATimeOut)
         });
     });
     EXPECT_EQ(failureCode(client.call("slow", Json(), std::chrono::milliseconds(50))), "deadline-exceeded");
-    EXPECT_EQ(settle(client.call("slow", Json(), std::chrono::milliseconds(3000))), Json("late"));
+    EXPECT_EQ(settled(client.call("slow", Json(), std::chrono::milliseconds(3000))), Json("late"));
 }
 
 TEST_F(FunctionsServiceTest, OnlyAnAdministratorWithTheirPasswordGetsATokenForAnotherUser)
 {
-    const AuthUser client1 = settle(authClient.signUp("client@example.com", "secret1"));
-    const AuthUser admin = settle(authClient.signUp("admin@example.com", "adminpw"));
+    const AuthUser client1 = settled(authClient.signUp("client@example.com", "secret1"));
+    const AuthUser admin = settled(authClient.signUp("admin@example.com", "adminpw"));
     const Json request{{"uid", client1.uid}, {"password", "adminpw"}};
-    EXPECT_TRUE(settle(client.call("getToken", request)).is_null()) << "not an administrator";
+    EXPECT_TRUE(settled(client.call("getToken", request)).is_null()) << "not an administrator";
 
     EXPECT_EQ(failureCode(db.doc("Users/" + admin.uid).set({{"isAdmin", true}})), "permission-denied")
         << "nobody makes themselves an administrator";
     backend.postToWorker([this, uid = admin.uid] {
         backend.documents().commitAsServer({{backend::DocumentWrite::Kind::set, "Users/" + uid, {{"isAdmin", true}}, true}});
     });
-    EXPECT_TRUE(settle(client.call("getToken", Json{{"uid", client1.uid}, {"password", "wrong!"}})).is_null());
-    const Json token = settle(client.call("getToken", request));
+    EXPECT_TRUE(settled(client.call("getToken", Json{{"uid", client1.uid}, {"password", "wrong!"}})).is_null());
+    const Json token = settled(client.call("getToken", request));
     ASSERT_TRUE(token.is_string());
-    EXPECT_EQ(settle(authClient.signInWithCustomToken(token.get<std::string>())).uid, client1.uid);
+    EXPECT_EQ(settled(authClient.signInWithCustomToken(token.get<std::string>())).uid, client1.uid);
 
-    EXPECT_EQ(settle(client.call("deleteAccount")), Json(true));
-    EXPECT_FALSE(settle(authClient.currentUser()));
+    EXPECT_EQ(settled(client.call("deleteAccount")), Json(true));
+    EXPECT_FALSE(settled(authClient.currentUser()));
     EXPECT_EQ(failureCode(authClient.signIn("client@example.com", "secret1")), "invalid-credential");
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 
 using namespace movara;
+using movara::testing::settled;
 using movara::testing::BackendServicesTest;
 using movara::testing::waitUntil;
 
@@ -25,7 +26,7 @@ protected:
 
     std::pair<std::string, std::string> valueOf(const std::string &key)
     {
-        const RemoteConfigValue value = settle(client.getValue(key));
+        const RemoteConfigValue value = settled(client.getValue(key));
         return {value.value, value.source};
     }
 };
@@ -34,28 +35,28 @@ using Value = std::pair<std::string, std::string>;
 
 TEST_F(RemoteConfigServiceTest, FetchesTheFileOncePerIntervalAndFallsBackToDefaults)
 {
-    settle(client.setConfigSettings(10'000, 3'600'000));
-    settle(client.setDefaults({{"allow_ai_assistant", "coach"}, {"allow_workout_assistant", "user"}}));
+    settled(client.setConfigSettings(10'000, 3'600'000));
+    settled(client.setDefaults({{"allow_ai_assistant", "coach"}, {"allow_workout_assistant", "user"}}));
     EXPECT_EQ(failureCode(client.fetchAndActivate()), "unavailable") << "no file is like no network";
     EXPECT_EQ(valueOf("allow_ai_assistant"), (Value{"coach", "default"}));
-    EXPECT_EQ(settle(client.getInfo()).lastFetchStatus, "failure");
+    EXPECT_EQ(settled(client.getInfo()).lastFetchStatus, "failure");
 
     writeFile(R"({"allow_ai_assistant": "user", "allow_workout_assistant": ""})");
-    EXPECT_TRUE(settle(client.fetchAndActivate()));
+    EXPECT_TRUE(settled(client.fetchAndActivate()));
     EXPECT_EQ(valueOf("allow_ai_assistant"), (Value{"user", "remote"}));
     EXPECT_EQ(valueOf("allow_workout_assistant"), (Value{"", "remote"}));
     EXPECT_EQ(valueOf("unknown"), (Value{"", "static"}));
-    EXPECT_EQ(settle(client.getInfo()).lastFetchStatus, "success");
+    EXPECT_EQ(settled(client.getInfo()).lastFetchStatus, "success");
 
     writeFile(R"({"allow_ai_assistant": "none"})");
-    EXPECT_FALSE(settle(client.fetchAndActivate())) << "within the minimum interval the last fetch stands";
+    EXPECT_FALSE(settled(client.fetchAndActivate())) << "within the minimum interval the last fetch stands";
     EXPECT_EQ(valueOf("allow_ai_assistant"), (Value{"user", "remote"}));
 }
 
 TEST_F(RemoteConfigServiceTest, AnnouncesAChangedFileAndActivatesItOnRequest)
 {
     writeFile(R"({"allow_ai_assistant": "coach"})");
-    EXPECT_TRUE(settle(client.fetchAndActivate()));
+    EXPECT_TRUE(settled(client.fetchAndActivate()));
     std::vector<std::vector<std::string>> updates;
     auto listener = client.onConfigUpdated([&](const std::vector<std::string> &keys) { updates.push_back(keys); });
     movara::testing::drainEvents();
@@ -64,7 +65,7 @@ TEST_F(RemoteConfigServiceTest, AnnouncesAChangedFileAndActivatesItOnRequest)
     ASSERT_TRUE(waitUntil([&] { return !updates.empty(); }, 5000));
     EXPECT_EQ(updates[0], (std::vector<std::string>{"allow_ai_assistant", "allow_routine_ai_assistant"}));
     EXPECT_EQ(valueOf("allow_ai_assistant"), (Value{"coach", "remote"})) << "nothing changes before activation";
-    EXPECT_TRUE(settle(client.activate()));
+    EXPECT_TRUE(settled(client.activate()));
     EXPECT_EQ(valueOf("allow_routine_ai_assistant"), (Value{"user", "remote"}));
 }
 

@@ -4,7 +4,7 @@
 #include "embedding/messenger-hub.h"
 #include "host/services/preferences/preferences.service.h"
 #include "sdk/preferences.client.h"
-#include "support/event-loop.h"
+#include "support/future-results.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,29 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace movara::testing {
-
-template <typename T> T settled(QFuture<T> future)
-{
-    EXPECT_TRUE(waitFor(future));
-    return future.result();
-}
-
-inline void settled(QFuture<void> future)
-{
-    EXPECT_TRUE(waitFor(future));
-    future.waitForFinished();
-}
-
-template <typename E, typename T> E failureOf(QFuture<T> future)
-{
-    EXPECT_TRUE(waitFor(future));
-    try {
-        future.waitForFinished();
-    } catch (const E &e) {
-        return e;
-    }
-    throw std::logic_error("the future did not fail as expected");
-}
 
 inline QByteArray readAll(const QString &path)
 {
