@@ -64,6 +64,7 @@ DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clo
     : m_db(fileName), m_rules(std::move(rules)), m_clock(clock ? std::move(clock) : Clock(systemMilliseconds))
 {
     m_db.execute(kSchema);
+    m_read.emplace(m_db, std::string("SELECT ") + kColumns + " FROM documents d WHERE d.path = ?");
     SqliteStatement last(m_db, "SELECT COALESCE(MAX(version), 0) FROM documents");
     last.step();
     m_version = last.integer(0);
@@ -98,11 +99,15 @@ Caller DocumentStore::callerFor(const std::string &uid)
 
 std::optional<StoredDocument> DocumentStore::read(const std::string &path)
 {
-    SqliteStatement statement(m_db, std::string("SELECT ") + kColumns + " FROM documents d WHERE d.path = ?");
-    statement.bind(path);
-    if (!statement.step())
+    // Reset on the way out, whatever happens: a statement left on a row holds its read snapshot open.
+    struct ResetOnExit {
+        SqliteStatement &statement;
+        ~ResetOnExit() { statement.reset(); }
+    } resetOnExit{*m_read};
+    m_read->bind(path);
+    if (!m_read->step())
         return std::nullopt;
-    return documentFromRow(statement);
+    return documentFromRow(*m_read);
 }
 
 std::optional<StoredDocument> DocumentStore::readChecked(const Caller &caller, const DocumentPath &path)

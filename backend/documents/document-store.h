@@ -99,6 +99,8 @@ private:
     bool evaluate(Listener &listener);
 
     SqliteDatabase m_db;
+    /// The one-document read, prepared once: every request, write and listener update runs it.
+    std::optional<SqliteStatement> m_read;
     AccessRules m_rules;
     Clock m_clock;
     int64_t m_version = 0;
