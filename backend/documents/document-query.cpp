@@ -14,13 +14,15 @@ namespace {
     throw BackendError("invalid-argument", message);
 }
 
-// Values of different kinds order by kind first: null, flags, numbers, texts, lists, maps.
-constexpr const char *kRankCase = "(CASE json_type(d.data, ?) WHEN 'null' THEN 0 WHEN 'false' THEN 1 WHEN 'true' "
-                                  "THEN 1 WHEN 'integer' THEN 2 WHEN 'real' THEN 2 WHEN 'text' THEN 3 WHEN 'array' "
-                                  "THEN 4 WHEN 'object' THEN 5 END)";
-constexpr const char *kElementRankCase = "(CASE e.type WHEN 'null' THEN 0 WHEN 'false' THEN 1 WHEN 'true' THEN 1 "
-                                         "WHEN 'integer' THEN 2 WHEN 'real' THEN 2 WHEN 'text' THEN 3 WHEN 'array' "
-                                         "THEN 4 WHEN 'object' THEN 5 END)";
+// Values of different kinds order by kind first: null, flags, numbers, texts, lists, maps. The rank of a
+// JSON type name as SQL, for a field's type or a list element's.
+std::string rankCase(const std::string &type)
+{
+    return "(CASE " + type + " WHEN 'null' THEN 0 WHEN 'false' THEN 1 WHEN 'true' THEN 1 WHEN 'integer' THEN 2 "
+                             "WHEN 'real' THEN 2 WHEN 'text' THEN 3 WHEN 'array' THEN 4 WHEN 'object' THEN 5 END)";
+}
+const std::string kRankCase = rankCase("json_type(d.data, ?)");
+const std::string kElementRankCase = rankCase("e.type");
 
 int64_t rankOf(const Json &value)
 {
