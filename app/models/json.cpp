@@ -59,6 +59,13 @@ const Json *find(const Json &j, std::string_view key)
     return &*it;
 }
 
+std::string logText(const Json *value)
+{
+    if (!value)
+        return "null";
+    return value->is_string() ? value->get<std::string>() : value->dump();
+}
+
 std::string asString(const Json &value, std::string_view context)
 {
     if (!value.is_string())

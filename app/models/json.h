@@ -91,6 +91,8 @@ bool reqBool(const Json &j, std::string_view key);
 std::string asString(const Json &value, std::string_view context);
 int64_t asInt(const Json &value, std::string_view context);
 double asDouble(const Json &value, std::string_view context);
+/// A value as a log line shows it: a string as it stands, anything else as JSON text, "null" for none.
+std::string logText(const Json *value);
 
 /// Reads a list of records, each an object read with T::fromJson; any bad element fails the whole list.
 template <typename T> std::optional<std::vector<T>> optList(const Json &j, std::string_view key)

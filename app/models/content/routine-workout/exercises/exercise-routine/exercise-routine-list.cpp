@@ -15,17 +15,10 @@ namespace movara {
 
 namespace {
 
-std::string textOf(const Json *value)
-{
-    if (!value)
-        return "null";
-    return value->is_string() ? value->get<std::string>() : value->dump();
-}
-
 std::string textOf(const Json &j, const char *key)
 {
     const auto it = j.find(key);
-    return it == j.end() ? "null" : textOf(&*it);
+    return json::logText(it == j.end() ? nullptr : &*it);
 }
 
 const char *discriminatorOf(const ExerciseRoutine &exercise)
@@ -90,7 +83,7 @@ ValuePtr<ExerciseRoutine> exerciseFromJson(const Json &j)
     try {
         return BaseExerciseRoutine::fromJson(j);
     } catch (const std::exception &e) {
-        services::logSevere("Could not create an Exercise Object from the json of the routine. Type: " + textOf(typeValue)
+        services::logSevere("Could not create an Exercise Object from the json of the routine. Type: " + json::logText(typeValue)
                                 + " " + j.dump(),
                             e.what());
         return {};

@@ -50,13 +50,6 @@ const KindEntry *entryFor(const Json *type)
     return nullptr;
 }
 
-std::string textOf(const Json *type)
-{
-    if (!type)
-        return "null";
-    return type->is_string() ? type->get<std::string>() : type->dump();
-}
-
 } // namespace
 
 ValuePtr<ExerciseWorkout> exerciseFromJsonWorkout(const Json &j)
@@ -75,7 +68,7 @@ ValuePtr<ExerciseWorkout> exerciseFromJsonWorkout(const Json &j)
     try {
         return BaseExerciseWorkout::fromJson(j);
     } catch (const std::exception &e) {
-        services::logSevere("Exercise type " + textOf(type) + " not supported", e.what());
+        services::logSevere("Exercise type " + json::logText(type) + " not supported", e.what());
         return {};
     }
 }
