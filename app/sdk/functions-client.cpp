@@ -8,6 +8,21 @@
 
 namespace movara {
 
+namespace {
+
+void eventLoopSingleShot(std::chrono::milliseconds delay, std::function<void()> callback)
+{
+    QTimer::singleShot(delay, QCoreApplication::instance(), std::move(callback));
+}
+
+} // namespace
+
+FunctionsClient::FunctionsClient(embedding::BinaryMessenger &messenger, SingleShot singleShot)
+    : m_channel(messenger, kChannel)
+    , m_singleShot(singleShot ? std::move(singleShot) : SingleShot(eventLoopSingleShot))
+{
+}
+
 QFuture<Json> FunctionsClient::call(const std::string &name, const Json &data,
                                     std::optional<std::chrono::milliseconds> timeout) const
 {
@@ -27,7 +42,7 @@ QFuture<Json> FunctionsClient::call(const std::string &name, const Json &data,
     auto pending = std::make_shared<Pending>();
     pending->promise.start();
     QFuture<Json> future = pending->promise.future();
-    QTimer::singleShot(timeout.value_or(kDefaultTimeout), QCoreApplication::instance(), [pending, name]() {
+    m_singleShot(timeout.value_or(kDefaultTimeout), [pending, name]() {
         pending->settle([&name](QPromise<Json> &promise) {
             promise.setException(std::make_exception_ptr(
                 embedding::PlatformException("deadline-exceeded", "The call of " + name + " timed out.")));

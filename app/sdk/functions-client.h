@@ -5,6 +5,7 @@
 #include <QFuture>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,13 +21,18 @@ public:
     /// The time-out of calls made without one.
     static constexpr std::chrono::milliseconds kDefaultTimeout{70'000};
 
-    explicit FunctionsClient(embedding::BinaryMessenger &messenger) : m_channel(messenger, kChannel) {}
+    /// Runs a callback once after a delay; the time-outs of calls run on it.
+    using SingleShot = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
+
+    /// Time-outs run on the event loop's timers unless another single shot (virtual time in tests) is given.
+    explicit FunctionsClient(embedding::BinaryMessenger &messenger, SingleShot singleShot = {});
 
     QFuture<Json> call(const std::string &name, const Json &data = Json(),
                        std::optional<std::chrono::milliseconds> timeout = std::nullopt) const;
 
 private:
     ServiceChannel m_channel;
+    SingleShot m_singleShot;
 };
 
 } // namespace movara

@@ -1,11 +1,15 @@
-// The generator refuses data files that would give a wrong or unusable tree, and says where.
+// The generator refuses data files that would give a wrong or unusable tree, and says where. Every case runs
+// through one Python process that the suite starts once.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cctype>
+#include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -18,45 +22,7 @@ struct Case {
     const char *message;
 };
 
-class GenerateTexts : public testing::TestWithParam<Case> {};
-
-void writeFile(const QString &path, const char *content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-TEST_P(GenerateTexts, RefusesMalformedData)
-{
-    const Case &c = GetParam();
-    SCOPED_TRACE(c.what);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QDir(dir.path()).mkdir("data");
-    writeFile(dir.filePath("data/en.json"), c.en);
-    if (c.other)
-        writeFile(dir.filePath(QString("data/%1.json").arg(c.otherName)), c.other);
-
-    QProcess generator;
-    generator.start(MOVARA_PYTHON, {MOVARA_SOURCE_DIR "/tools/texts/generate-texts.py", "--data-dir", dir.filePath("data"),
-                                    "--out-dir", dir.filePath("out"), "--namespace", "fixture", "--prefix", "texts"});
-    ASSERT_TRUE(generator.waitForFinished(30000));
-    EXPECT_NE(generator.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(generator.readAllStandardError()).contains(c.message))
-        << generator.readAllStandardError().toStdString();
-    EXPECT_FALSE(QDir(dir.filePath("out")).exists());
-}
-
-std::string caseName(const testing::TestParamInfo<Case> &info)
-{
-    std::string name = info.param.what;
-    for (char &c : name)
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(, GenerateTexts, testing::Values(
+const Case kCases[] = {
     Case{"unknown placeholder", R"j({"app": {"x(a)": "Hi {b}"}})j", nullptr, nullptr, "app.x: \"{b}\" is not an argument"},
     Case{"unused argument", R"j({"app": {"x(a, b)": "Hi {a}"}})j", nullptr, nullptr, "app.x: the text does not use b"},
     Case{"plural without other", R"j({"app": {"x(n)": {"one": "1 set"}}})j", nullptr, nullptr, "other among them"},
@@ -69,7 +35,78 @@ INSTANTIATE_TEST_SUITE_P(, GenerateTexts, testing::Values(
     Case{"locale with a member the base lacks", R"j({"app": {"a": "1"}})j", R"j({"app": {"b": "1"}})j", "de", "app.b: the base locale has no such member"},
     Case{"locale with a foreign placeholder", R"j({"app": {"x(a)": "Hi {a}"}})j", R"j({"app": {"x": "Hallo {b}"}})j", "de", "\"{b}\" is not an argument"},
     Case{"locale with another kind of leaf", R"j({"app": {"x": "Hi"}})j", R"j({"app": {"x": {"other": "Hallo"}}})j", "fr", "app.x: a text in the base locale"},
-    Case{"data file of no locale", R"j({"app": {"x": "Hi"}})j", R"j({"app": {"x": "Hola"}})j", "es", "es.json: not a locale"}),
-    caseName);
+    Case{"data file of no locale", R"j({"app": {"x": "Hi"}})j", R"j({"app": {"x": "Hola"}})j", "es", "es.json: not a locale"},
+};
+
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+std::string caseName(const Case &c)
+{
+    std::string name = c.what;
+    for (char &ch : name)
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
+
+void writeFile(const QString &path, const char *content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class GenerateTexts : public testing::TestWithParam<Case> {
+protected:
+    /// Writes every case's data into a folder of its own and runs the generator over all of them at once.
+    static void SetUpTestSuite()
+    {
+        s_root = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(s_root->isValid());
+        QStringList arguments{MOVARA_SOURCE_DIR "/tools/texts/generate-texts.py"};
+        for (const Case &c : kCases) {
+            const QString dir = s_root->filePath(QString::fromStdString(caseName(c)));
+            ASSERT_TRUE(QDir().mkpath(dir + "/data"));
+            writeFile(dir + "/data/en.json", c.en);
+            if (c.other)
+                writeFile(dir + QString("/data/%1.json").arg(c.otherName), c.other);
+            arguments << dir;
+        }
+        arguments.prepend(MOVARA_SOURCE_DIR "/tests/app/i18n/generate-texts-batch.py");
+        QProcess batch;
+        batch.start(MOVARA_PYTHON, arguments);
+        ASSERT_TRUE(batch.waitForFinished(60000));
+        ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    }
+    static void TearDownTestSuite() { s_root.reset(); }
+
+    QString caseDir() const { return s_root->filePath(QString::fromStdString(caseName(GetParam()))); }
+
+    static std::unique_ptr<QTemporaryDir> s_root;
+};
+
+std::unique_ptr<QTemporaryDir> GenerateTexts::s_root;
+
+TEST_P(GenerateTexts, RefusesMalformedData)
+{
+    const Case &c = GetParam();
+    const QByteArray exitCode = readFile(caseDir() + "/exit-code").trimmed();
+    ASSERT_FALSE(exitCode.isEmpty()) << "the generator did not run on this case";
+    EXPECT_NE(exitCode, "0");
+    const QString stderrText = QString::fromUtf8(readFile(caseDir() + "/stderr"));
+    EXPECT_TRUE(stderrText.contains(c.message)) << stderrText.toStdString();
+    EXPECT_FALSE(QDir(caseDir() + "/out").exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(, GenerateTexts, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case> &info) { return caseName(info.param); });
 
 } // namespace

@@ -3,20 +3,24 @@
 #include "sdk/auth-client.h"
 #include "sdk/document-database.h"
 #include "sdk/functions-client.h"
+#include "support/virtual-single-shots.h"
 
 #include <QDir>
 
-#include <thread>
+#include <future>
 
 using namespace movara;
 using movara::testing::settled;
 using movara::testing::BackendServicesTest;
+using movara::testing::VirtualSingleShots;
+using namespace std::chrono_literals;
 
 namespace {
 
 class FunctionsServiceTest : public BackendServicesTest {
 protected:
-    FunctionsClient client{appMessenger};
+    VirtualSingleShots deadlines;
+    FunctionsClient client{appMessenger, deadlines.singleShot()};
     AuthClient authClient{appMessenger};
     DocumentDatabase db{appMessenger};
 };
@@ -36,14 +40,22 @@ TEST_F(FunctionsServiceTest, AnswersWithAResultAnErrorOrATimeOut)
     EXPECT_EQ(failureCode(client.call("requestEmailLink", Json{{"email", "bad"}})), "invalid-email");
     EXPECT_EQ(failureCode(client.call("deleteAccount")), "unauthenticated");
 
-    backend.postToWorker([this] {
-        backend.functions().add("slow", [](const Json &, const std::string &) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // A function that answers only when the test lets it, so that its time-out passes first, on virtual time.
+    std::promise<void> release;
+    backend.postToWorker([this, released = release.get_future().share()] {
+        backend.functions().add("slow", [released](const Json &, const std::string &) {
+            released.wait();
             return Json("late");
         });
     });
-    EXPECT_EQ(failureCode(client.call("slow", Json(), std::chrono::milliseconds(50))), "deadline-exceeded");
-    EXPECT_EQ(settled(client.call("slow", Json(), std::chrono::milliseconds(3000))), Json("late"));
+    const QFuture<Json> timedOut = client.call("slow", Json(), 50ms);
+    deadlines.advance(49ms);
+    EXPECT_FALSE(timedOut.isFinished());
+    deadlines.advance(1ms);
+    EXPECT_EQ(failureCode(timedOut), "deadline-exceeded");
+    release.set_value();
+    // The late answer of the call that timed out is dropped; a call with time to spare gets it.
+    EXPECT_EQ(settled(client.call("slow", Json(), 3000ms)), Json("late"));
 }
 
 TEST_F(FunctionsServiceTest, OnlyAnAdministratorWithTheirPasswordGetsATokenForAnotherUser)
