@@ -1,12 +1,15 @@
 #pragma once
 
 #include "api/backend-connection.h"
+#include "blocs/organization.state.h"
 #include "embedding/binary-messenger.h"
+#include "i18n/tree-record-texts.h"
 #include "models/services/model-services.h"
 #include "sdk/document-database.h"
 #include "sdk/preferences.client.h"
 #include "utils/app-settings.h"
 #include "utils/assets.h"
+#include "utils/async-timer.h"
 #include "utils/logger-record-log.h"
 #include "utils/platform-brightness.h"
 #include "utils/selected-brightness.h"
@@ -15,8 +18,9 @@
 namespace movara {
 
 /// The App's process-wide services, built once by the composition root in the order they depend on each
-/// other and handed to classes by constructor; nothing looks them up. While it lives, the records reach
-/// their services (settings, log, organisation scope, edition switches) through it.
+/// other and handed to classes by constructor; nothing looks them up. While it lives, its services are
+/// the installed static instances of the holders that are looked up by type (the timer, the selected
+/// organisation, the default document database, the back-end clients) and the records' services.
 class AppServices {
 public:
     AppServices(embedding::BinaryMessenger &messenger, const Edition &edition);
@@ -26,6 +30,10 @@ public:
 
     EditionGlobals editionGlobals;
     EditionConfig editionConfig;
+    /// The application's logger, which every part of the App writes to.
+    const Logger &logger;
+    /// The one countdown and stopwatch of the App, on real time.
+    FutureTimer timer;
     /// The default database of every document routine while the services live.
     DocumentDatabase documents;
     /// The clients of the other back-end services, installed for the back-end routines while they live.
@@ -35,10 +43,16 @@ public:
     PlatformBrightness platformBrightness;
     SelectedBrightness selectedBrightness;
 
+    /// The selected organisation; a reset replaces it, so it is asked for each time rather than kept.
+    OrganizationState &organization() const { return m_organization.instance(); }
+
 private:
-    static ModelServices forRecords(AppServices &services);
+    ModelServices forRecords();
 
     LoggerRecordLog m_recordLog;
+    TreeRecordTexts m_recordTexts;
+    FutureTimer::Instance::Scope m_timerInstance;
+    OrganizationState::Instance::Scope m_organization;
     // Last, so that the records' services go before what they point at.
     ModelServicesScope m_recordServices;
 };

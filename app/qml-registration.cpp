@@ -5,6 +5,7 @@
 #include <mutex>
 
 void qml_register_types_Movara_Texts();
+void qml_register_types_Movara_Blocs();
 void qml_register_types_Movara_Shared();
 void qml_register_types_Movara_App();
 
@@ -15,6 +16,7 @@ void registerQmlTypes()
     static std::once_flag once;
     std::call_once(once, []() {
         qml_register_types_Movara_Texts();
+        qml_register_types_Movara_Blocs();
         qml_register_types_Movara_Shared();
         qml_register_types_Movara_App();
     });

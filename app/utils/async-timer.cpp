@@ -1,7 +1,5 @@
 #include "utils/async-timer.h"
 
-#include "utils/qt-tick-source.h"
-
 #include <stdexcept>
 
 namespace movara {
@@ -10,9 +8,7 @@ FutureTimer::FutureTimer(std::unique_ptr<ITickSource> ticks) : m_ticks(std::move
 
 FutureTimer &FutureTimer::instance()
 {
-    // Deliberately leaked: players may still hold it while statics are torn down at exit.
-    static FutureTimer *timer = new FutureTimer(std::make_unique<QtTickSource>());
-    return *timer;
+    return Instance::get();
 }
 
 QFuture<void> FutureTimer::setTimer(bool start, Countdown countdown)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/latest-value.h"
+#include "utils/static-instance.h"
 #include "utils/tick-source.h"
 
 #include <QFuture>
@@ -32,7 +33,9 @@ public:
     FutureTimer(const FutureTimer &) = delete;
     FutureTimer &operator=(const FutureTimer &) = delete;
 
-    /// The process-wide instance on real time, created on first use and never destroyed.
+    using Instance = StaticInstance<FutureTimer>;
+    /// The one instance of the process, which the composition root installs; throws std::logic_error
+    /// when none is installed.
     static FutureTimer &instance();
 
     /// Arms a new countdown and returns its completion. The completion of a previous countdown that is

@@ -25,7 +25,28 @@ TEST(AppServices, SetsTheEditionFirstAndGivesRecordsTheirServicesWhileItLives)
         EXPECT_NE(modelServices().log, nullptr);
         EXPECT_EQ(modelServices().organization, &OrganizationState::scope());
         EXPECT_EQ(&firestore::database(), &services.documents);
+        EXPECT_EQ(services::text("routine.restAsNeeded"), "Rest as needed") << "records read the text tree";
+        EXPECT_EQ(services::text("routine.noSuchKey"), "routine.noSuchKey");
     }
     EXPECT_EQ(modelServices().settings, nullptr);
     EXPECT_FALSE(services::isCoachingPlatform());
+}
+
+TEST(AppServices, InstallsTheNamedStaticInstancesWhileItLives)
+{
+    embedding::MessengerHub hub;
+    {
+        AppServices services(hub.hostMessenger(), Edition{MovaraAppId::MOVARA, AppBackend::dataConnect, true});
+        EXPECT_EQ(&FutureTimer::instance(), &services.timer);
+        EXPECT_EQ(&OrganizationState::instance(), &services.organization());
+
+        services.organization().setOrganizationId("org1");
+        EXPECT_EQ(services::currentOrganizationId(), "org1");
+        OrganizationState::reset();
+        EXPECT_EQ(&OrganizationState::instance(), &services.organization()) << "the reset instance is the services'";
+        EXPECT_FALSE(services::currentOrganizationId());
+    }
+    EXPECT_EQ(FutureTimer::Instance::find(), nullptr);
+    EXPECT_EQ(OrganizationState::Instance::find(), nullptr);
+    EXPECT_FALSE(services::currentOrganizationId()) << "no organisation once the services are gone";
 }

@@ -1,4 +1,5 @@
 #include "utils/async-timer.h"
+#include "utils/qt-tick-source.h"
 
 #include "support/event-loop.h"
 #include "support/virtual-tick-source.h"
@@ -250,8 +251,10 @@ TEST_F(FutureTimerTest, StopwatchWithoutStartRunsNothingAndDropsItsCallback)
 
 TEST(FutureTimerOnRealTime, CompletesOnTheEventLoop)
 {
+    FutureTimer realTime(std::make_unique<QtTickSource>());
+    FutureTimer::Instance::Scope installed(realTime);
     FutureTimer &timer = FutureTimer::instance();
-    EXPECT_EQ(&timer, &FutureTimer::instance());
+    EXPECT_EQ(&timer, &realTime);
     const QFuture<void> completion = timer.setTimer(true, {.millis = 300});
     EXPECT_TRUE(movara::testing::waitFor(completion, 3000));
     EXPECT_LE(*timer.remainingMillis(), 0);

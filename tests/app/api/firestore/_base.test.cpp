@@ -106,11 +106,11 @@ protected:
     /// The reply to each method; an object with "error" answers with that code.
     std::map<std::string, Json> replies;
     Output output;
+    OrganizationState::Instance::Scope organization{std::make_unique<OrganizationState>()};
 
     void SetUp() override
     {
         setDefaultDatabase(&db);
-        OrganizationState::reset();
         embedding::MethodChannel(hub.hostMessenger(), "movara/documents")
             .setMethodCallHandler([this](const embedding::MethodCall &call, const embedding::MethodResult &result) {
                 Json arguments = embedding::encodableToJson(call.arguments);
