@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Movara.Shared
+import Movara.Testing
 
 TestCase {
     id: testCase
@@ -15,7 +16,12 @@ TestCase {
         MacOSSplash { anchors.fill: parent }
     }
 
+    function cleanup() {
+        AnimationClock.thaw();
+    }
+
     function test_startsWithRingAtRestAndFadesIn() {
+        AnimationClock.freeze();
         const splash = createTemporaryObject(splashComponent, testCase);
         const content = findChild(splash, "splashContent");
         const ring = findChild(splash, "pulseRing");
@@ -23,18 +29,28 @@ TestCase {
         verify(content.scale < 0.9);
         fuzzyCompare(ring.scale, 1.0, 0.1);
         fuzzyCompare(ring.opacity, 0.4, 0.05);
-        tryCompare(content, "opacity", 1.0, 2000);
-        tryCompare(content, "scale", 1.0, 2000);
+        AnimationClock.advanceBy(400);
+        verify(content.opacity > 0.5 && content.opacity < 1.0);
+        AnimationClock.advanceBy(400);
+        compare(content.opacity, 1.0);
+        compare(content.scale, 1.0);
     }
 
     function test_ringPulsesOutAndStartsAgain() {
+        AnimationClock.freeze();
         const splash = createTemporaryObject(splashComponent, testCase);
         const ring = findChild(splash, "pulseRing");
-        tryVerify(() => ring.scale > 1.5, 2000);
+        AnimationClock.advanceBy(1700);
+        verify(ring.scale > 1.5);
         verify(ring.opacity < 0.15);
-        // Each cycle jumps back to its start.
-        tryVerify(() => ring.scale < 1.2, 2000);
+        // Each cycle of 1.8 s jumps back to its start, again and again.
+        AnimationClock.advanceBy(200);
+        verify(ring.scale < 1.2);
         verify(ring.opacity > 0.25);
+        AnimationClock.advanceBy(1600);
+        verify(ring.scale > 1.5);
+        AnimationClock.advanceBy(200);
+        verify(ring.scale < 1.2);
     }
 
     function test_showsTheIconOnTheDarkPage() {
