@@ -2,8 +2,8 @@
 
 #include "backend/backend-error.h"
 
-#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace movara::backend::fieldValues {
 
@@ -64,6 +64,72 @@ void checkValue(const Json &value, bool allowDelete, bool inList, const std::str
     }
 }
 
+/// Hashes values so that equal ones (as == compares them: 1 equals 1.0, map keys in order) hash alike.
+struct ValueHash {
+    size_t operator()(const Json *value) const { return hashOf(*value); }
+
+    static size_t combine(size_t seed, size_t hash) { return seed ^ (hash + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)); }
+
+    static size_t hashOf(const Json &value)
+    {
+        switch (value.type()) {
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float: {
+            // Numbers of either kind that are equal must meet in one bucket.
+            const double real = value.get<double>();
+            return std::hash<double>()(real == 0.0 ? 0.0 : real);
+        }
+        case Json::value_t::array: {
+            size_t seed = value.size();
+            for (const Json &element : value)
+                seed = combine(seed, hashOf(element));
+            return seed;
+        }
+        case Json::value_t::object: {
+            size_t seed = value.size() + 1;
+            for (const auto &[key, element] : value.items())
+                seed = combine(combine(seed, std::hash<std::string>()(key)), hashOf(element));
+            return seed;
+        }
+        default:
+            return std::hash<Json>()(value);
+        }
+    }
+};
+
+struct ValueEqual {
+    bool operator()(const Json *a, const Json *b) const { return *a == *b; }
+};
+
+using ValueSet = std::unordered_set<const Json *, ValueHash, ValueEqual>;
+
+// Union and removal look each element up in a hash set, so that both take time in proportion to the two
+// lists rather than to their product.
+Json arrayUnion(const Json &existing, const Json &elements)
+{
+    Json result = existing;
+    ValueSet present;
+    for (const Json &element : existing)
+        present.insert(&element);
+    for (const Json &element : elements)
+        if (present.insert(&element).second)
+            result.push_back(element);
+    return result;
+}
+
+Json arrayRemove(const Json &existing, const Json &elements)
+{
+    ValueSet removed;
+    for (const Json &element : elements)
+        removed.insert(&element);
+    Json result = Json::array();
+    for (const Json &element : existing)
+        if (!removed.contains(&element))
+            result.push_back(element);
+    return result;
+}
+
 /// The new value of a field given its current one; none removes the field. Maps merge key by key when
 /// mergeMaps is set, and replace the field otherwise.
 std::optional<Json> resolve(const Json *current, const Json &value, bool mergeMaps, int64_t nowMs)
@@ -81,16 +147,10 @@ std::optional<Json> resolve(const Json *current, const Json &value, bool mergeMa
                 return Json(current->get<int64_t>() + operand.get<int64_t>());
             return Json(current->get<double>() + operand.get<double>());
         }
-        Json result = current && current->is_array() ? *current : Json::array();
-        for (const Json &element : value["elements"]) {
-            if (*operation == "arrayUnion") {
-                if (std::find(result.begin(), result.end(), element) == result.end())
-                    result.push_back(element);
-            } else {
-                result.erase(std::remove(result.begin(), result.end(), element), result.end());
-            }
-        }
-        return result;
+        const Json empty = Json::array();
+        const Json &existing = current && current->is_array() ? *current : empty;
+        return *operation == "arrayUnion" ? arrayUnion(existing, value["elements"])
+                                          : arrayRemove(existing, value["elements"]);
     }
     if (!value.is_object())
         return value;
@@ -119,6 +179,9 @@ void check(const Json &data, bool allowDelete)
 
 std::vector<std::string> splitFieldPath(const std::string &fieldPath)
 {
+    // A longer path is no field anyone names; its segments would also nest the document too deep to write.
+    if (fieldPath.size() > kMaxFieldPathBytes)
+        refuse("a field path is longer than " + std::to_string(kMaxFieldPathBytes) + " bytes");
     std::vector<std::string> segments;
     size_t start = 0;
     while (true) {

@@ -2,7 +2,10 @@
 
 #include "backend/json.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 #include <optional>
 
 namespace movara::backend {
@@ -16,6 +19,8 @@ namespace movara::backend {
 namespace fieldValues {
 
 inline constexpr const char *kOperationKey = "__fieldValue";
+/// The longest dotted field path a request may name, as the hosted database allows.
+inline constexpr size_t kMaxFieldPathBytes = 1500;
 
 /// Refuses data that a document cannot hold: empty or reserved keys, NaN or infinite numbers, field
 /// operations inside lists, and deletes where the write form has none. Throws BackendError.
@@ -27,7 +32,7 @@ Json applySet(const Json *existing, const Json &data, bool merge, int64_t nowMs)
 /// An update: each key is a dotted field path into nested maps; a map value replaces the field whole.
 Json applyUpdate(const Json &existing, const Json &fields, int64_t nowMs);
 
-/// Splits a dotted field path; throws BackendError for an empty segment.
+/// Splits a dotted field path; throws BackendError for an empty segment or a path that is too long.
 std::vector<std::string> splitFieldPath(const std::string &fieldPath);
 
 } // namespace fieldValues

@@ -78,6 +78,30 @@ TEST_F(DocumentStoreTest, FieldOperationsApplyAtCommit)
     EXPECT_EQ(document->updateTime, kNow + 500);
 }
 
+TEST_F(DocumentStoreTest, ArrayUnionAndRemovalMatchElementsByValue)
+{
+    const std::string path = "Users/alice/Stats/s";
+    store->set("alice", path, {{"list", {1, {{"a", 1}, {"b", 2}}, "x", 1}}});
+    store->update("alice", path, {{"list", op("arrayUnion", {{"elements", {1.0, {{"a", 1}, {"b", 2}}, {{"b", 2}, {"a", 1}}, "y", "y"}}})}});
+    EXPECT_EQ(dataOf(path)["list"], (Json{1, {{"a", 1}, {"b", 2}}, "x", 1, {{"b", 2}, {"a", 1}}, "y"}))
+        << "equal numbers of either kind are one element; maps are equal with their keys in the same order";
+    store->update("alice", path, {{"list", op("arrayRemove", {{"elements", {1.0, "y", "absent", {{"a", 1}, {"b", 2}}}}})}});
+    EXPECT_EQ(dataOf(path)["list"], (Json{"x", {{"b", 2}, {"a", 1}}})) << "every equal element goes";
+}
+
+TEST_F(DocumentStoreTest, RefusesFieldPathsLongerThanTheHostedLimit)
+{
+    const std::string path = "Users/alice/Stats/s";
+    store->set("alice", path, {{"n", 1}});
+    const std::string longest(fieldValues::kMaxFieldPathBytes, 'f');
+    EXPECT_EQ(errorCode([&] { store->update("alice", path, {{longest, 1}}); }), "");
+    EXPECT_EQ(errorCode([&] { store->update("alice", path, {{longest + "f", 1}}); }), "invalid-argument");
+    EXPECT_EQ(errorCode([&] { store->query("alice", DocumentQuery::fromJson({{"collection", "Users/alice/Stats"},
+                                                                             {"orderBy", {{{"field", longest + "f"}}}}})); }),
+              "invalid-argument");
+    EXPECT_EQ(dataOf(path).size(), 2u) << "the refused update changed nothing";
+}
+
 TEST_F(DocumentStoreTest, RefusesDataADocumentCannotHold)
 {
     const struct Case {
