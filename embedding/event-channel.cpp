@@ -17,6 +17,11 @@ void EventSink::error(const std::string &code, const std::optional<std::string> 
     m_messenger.send(m_channel, StandardMethodCodec::encodeErrorEnvelope(code, message, details));
 }
 
+void EventSink::sendEnvelope(std::vector<uint8_t> envelope) const
+{
+    m_messenger.send(m_channel, std::move(envelope));
+}
+
 void EventSink::endOfStream() const
 {
     m_messenger.send(m_channel, {});

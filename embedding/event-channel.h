@@ -18,6 +18,8 @@ public:
     void error(const std::string &code, const std::optional<std::string> &message = {},
                const EncodableValue &details = {}) const;
     void endOfStream() const;
+    /// Sends an event's success or error envelope encoded elsewhere, such as on the worker that made it.
+    void sendEnvelope(std::vector<uint8_t> envelope) const;
 
 private:
     BinaryMessenger &m_messenger;

@@ -17,6 +17,11 @@ void MethodResult::error(const std::string &code, const std::optional<std::strin
     m_reply.send(StandardMethodCodec::encodeErrorEnvelope(code, message, details));
 }
 
+void MethodResult::sendEnvelope(const std::vector<uint8_t> &envelope) const
+{
+    m_reply.send(envelope);
+}
+
 void MethodResult::notImplemented() const
 {
     m_reply.send(nullptr, 0);
@@ -55,13 +60,15 @@ void MethodChannel::setMethodCallHandler(MethodCallHandler handler) const
         try {
             call = StandardMethodCodec::decodeMethodCall(data, size);
         } catch (const MessageCodecError &e) {
-            result.error("malformed-call", e.what());
+            result.error("invalid-argument", e.what());
             return;
         }
         try {
             handler(call, result);
         } catch (const std::exception &e) {
-            result.error("handler-failed", e.what());
+            result.error("internal", e.what());
+        } catch (...) {
+            result.error("internal", "the handler failed");
         }
     });
 }

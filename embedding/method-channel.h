@@ -18,6 +18,8 @@ public:
     void error(const std::string &code, const std::optional<std::string> &message = {},
                const EncodableValue &details = {}) const;
     void notImplemented() const;
+    /// Sends a success or error envelope encoded elsewhere, such as on the worker that made the value.
+    void sendEnvelope(const std::vector<uint8_t> &envelope) const;
 
 private:
     ReplySender m_reply;
@@ -34,8 +36,8 @@ public:
     /// MessageCodecError.
     QFuture<EncodableValue> invokeMethod(const std::string &method, const EncodableValue &arguments = {}) const;
 
-    /// An empty handler clears it. A handler that throws answers with an error instead of leaving the caller
-    /// waiting.
+    /// An empty handler clears it. A handler that throws answers with an error ("internal"; a message that is
+    /// no method call, "invalid-argument") instead of leaving the caller waiting.
     void setMethodCallHandler(MethodCallHandler handler) const;
 
     const std::string &name() const { return m_name; }

@@ -352,11 +352,11 @@ bool DocumentStore::evaluate(Listener &listener)
             callback(documents);
         }
         return true;
-    } catch (const BackendError &error) {
+    } catch (...) {
         // A listener that fails (access withdrawn, a bad query) ends with its error, as a one-shot read would.
         const ErrorCallback callback = listener.onError;
         if (callback)
-            callback(error);
+            callback(errorFrom(std::current_exception()));
         return false;
     }
 }

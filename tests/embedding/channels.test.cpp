@@ -81,7 +81,7 @@ TEST(MethodChannel, AnswersAThrowingHandlerAndMalformedCallsWithErrors)
     });
     auto thrown = MethodChannel(link.app, "movara/throws").invokeMethod("x");
     ASSERT_TRUE(waitFor(thrown));
-    EXPECT_EQ(failureOf<PlatformException>(thrown).code(), "handler-failed");
+    EXPECT_EQ(failureOf<PlatformException>(thrown).code(), "internal");
 
     std::vector<uint8_t> reply;
     bool answered = false;

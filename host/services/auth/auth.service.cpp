@@ -16,20 +16,26 @@ Json accountJson(const std::optional<Account> &account)
     return account ? Json{{"uid", account->uid}, {"email", account->email}} : Json();
 }
 
-std::string text(const Json &arguments, const char *key)
-{
-    const auto it = arguments.find(key);
-    if (it == arguments.end() || !it->is_string())
-        throw BackendError("invalid-argument", std::string("missing argument ") + key);
-    return it->get<std::string>();
-}
-
 } // namespace
+
+const MethodTable<AuthService> AuthService::kMethods = {
+    {"signUp", &AuthService::signUp},
+    {"signIn", &AuthService::signIn},
+    {"signInWithEmailLink", &AuthService::signInWithEmailLink},
+    {"signInWithCustomToken", &AuthService::signInWithCustomToken},
+    {"signInWithGoogle", &AuthService::signInWithGoogle},
+    {"signInWithApple", &AuthService::signInWithApple},
+    {"signOut", &AuthService::signOut},
+    {"sendPasswordResetEmail", &AuthService::sendPasswordResetEmail},
+    {"confirmPasswordReset", &AuthService::confirmPasswordReset},
+    {"sendSignInLinkToEmail", &AuthService::sendSignInLinkToEmail},
+    {"currentUser", &AuthService::currentUser},
+};
 
 std::shared_ptr<AuthService> AuthService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     std::shared_ptr<AuthService> service(new AuthService(messenger, backend));
-    installMethodHandler(messenger, kChannel, service, &AuthService::handle);
+    installMethodTable(messenger, kChannel, service, kMethods);
     std::weak_ptr<AuthService> weak = service;
     embedding::EventChannel(messenger, kStateChannel)
         .setStreamHandler(embedding::StreamHandler{
@@ -71,73 +77,95 @@ void AuthService::registerWith(embedding::PluginRegistrar &registrar)
     registrar.addPlugin(std::make_unique<SharedPlugin>(create(registrar.messenger(), BackendHost::instance())));
 }
 
-void AuthService::handle(const embedding::MethodCall &call, const embedding::MethodResult &result)
+void AuthService::onWorker(const ServiceReply &reply, AccountWork work)
 {
-    const Json arguments = embedding::encodableToJson(call.arguments);
-    using Work = std::function<Json(AccountStore &, BackendHost &)>;
     BackendHost &backend = m_backend;
-    const auto reply = [&backend, result](Work work) {
-        backend.run<Json>(
-            [&backend, work = std::move(work)]() { return work(backend.accounts(), backend); }, [result](Json value) { result.success(embedding::jsonToEncodable(value)); },
-            [result](const BackendError &e) { result.error(e.code(), e.what()); });
-    };
-    const auto signInWith = [&reply](std::function<Account(AccountStore &)> signIn) {
-        reply([signIn](AccountStore &accounts, BackendHost &host) {
-            const Account account = signIn(accounts);
-            host.setSignedInAccount(account);
-            return accountJson(account);
-        });
-    };
-    try {
-        const std::string &method = call.method;
-        if (method == "signUp") {
-            const std::string email = text(arguments, "email"), password = text(arguments, "password");
-            signInWith([email, password](AccountStore &a) { return a.signUp(email, password); });
-        } else if (method == "signIn") {
-            const std::string email = text(arguments, "email"), password = text(arguments, "password");
-            signInWith([email, password](AccountStore &a) { return a.signIn(email, password); });
-        } else if (method == "signInWithEmailLink") {
-            const std::string email = text(arguments, "email"), code = text(arguments, "code");
-            signInWith([email, code](AccountStore &a) { return a.signInWithEmailLink(email, code); });
-        } else if (method == "signInWithCustomToken") {
-            const std::string token = text(arguments, "token");
-            signInWith([token](AccountStore &a) { return a.signInWithCustomToken(token); });
-        } else if (method == "signInWithGoogle" || method == "signInWithApple") {
-            // The platforms' own sign-in sheets do not exist on this desktop build.
-            result.error("operation-not-allowed", std::string("Sign-in with ") +
-                                                      (method == "signInWithGoogle" ? "Google" : "Apple") +
-                                                      " is not available in this installation.");
-        } else if (method == "signOut") {
-            reply([](AccountStore &, BackendHost &host) {
-                host.setSignedInAccount(std::nullopt);
-                return Json();
-            });
-        } else if (method == "sendPasswordResetEmail") {
-            const std::string email = text(arguments, "email");
-            reply([email](AccountStore &a, BackendHost &) {
-                a.sendPasswordReset(email);
-                return Json();
-            });
-        } else if (method == "confirmPasswordReset") {
-            const std::string code = text(arguments, "code"), password = text(arguments, "newPassword");
-            reply([code, password](AccountStore &a, BackendHost &) {
-                a.confirmPasswordReset(code, password);
-                return Json();
-            });
-        } else if (method == "sendSignInLinkToEmail") {
-            const std::string email = text(arguments, "email");
-            reply([email](AccountStore &a, BackendHost &) {
-                a.sendSignInLink(email);
-                return Json();
-            });
-        } else if (method == "currentUser") {
-            reply([](AccountStore &, BackendHost &host) { return accountJson(host.signedInAccount()); });
-        } else {
-            result.notImplemented();
-        }
-    } catch (const BackendError &e) {
-        result.error(e.code(), e.what());
-    }
+    replyFromWorker(m_backend, weak_from_this(), reply,
+                    [&backend, work = std::move(work)]() { return work(backend.accounts(), backend); });
+}
+
+void AuthService::signInWith(const ServiceReply &reply, std::function<Account(AccountStore &)> signIn)
+{
+    onWorker(reply, [signIn = std::move(signIn)](AccountStore &accounts, BackendHost &host) {
+        const Account account = signIn(accounts);
+        host.setSignedInAccount(account);
+        return accountJson(account);
+    });
+}
+
+void AuthService::signUp(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string email = args.text("email"), password = args.text("password");
+    signInWith(reply, [email, password](AccountStore &a) { return a.signUp(email, password); });
+}
+
+void AuthService::signIn(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string email = args.text("email"), password = args.text("password");
+    signInWith(reply, [email, password](AccountStore &a) { return a.signIn(email, password); });
+}
+
+void AuthService::signInWithEmailLink(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string email = args.text("email"), code = args.text("code");
+    signInWith(reply, [email, code](AccountStore &a) { return a.signInWithEmailLink(email, code); });
+}
+
+void AuthService::signInWithCustomToken(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string token = args.text("token");
+    signInWith(reply, [token](AccountStore &a) { return a.signInWithCustomToken(token); });
+}
+
+// The platforms' own sign-in sheets do not exist on this desktop build.
+void AuthService::signInWithGoogle(const ServiceArgs &, const ServiceReply &reply)
+{
+    reply.error("operation-not-allowed", "Sign-in with Google is not available in this installation.");
+}
+
+void AuthService::signInWithApple(const ServiceArgs &, const ServiceReply &reply)
+{
+    reply.error("operation-not-allowed", "Sign-in with Apple is not available in this installation.");
+}
+
+void AuthService::signOut(const ServiceArgs &, const ServiceReply &reply)
+{
+    onWorker(reply, [](AccountStore &, BackendHost &host) {
+        host.setSignedInAccount(std::nullopt);
+        return Json();
+    });
+}
+
+void AuthService::sendPasswordResetEmail(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string email = args.text("email");
+    onWorker(reply, [email](AccountStore &a, BackendHost &) {
+        a.sendPasswordReset(email);
+        return Json();
+    });
+}
+
+void AuthService::confirmPasswordReset(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string code = args.text("code"), password = args.text("newPassword");
+    onWorker(reply, [code, password](AccountStore &a, BackendHost &) {
+        a.confirmPasswordReset(code, password);
+        return Json();
+    });
+}
+
+void AuthService::sendSignInLinkToEmail(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string email = args.text("email");
+    onWorker(reply, [email](AccountStore &a, BackendHost &) {
+        a.sendSignInLink(email);
+        return Json();
+    });
+}
+
+void AuthService::currentUser(const ServiceArgs &, const ServiceReply &reply)
+{
+    onWorker(reply, [](AccountStore &, BackendHost &host) { return accountJson(host.signedInAccount()); });
 }
 
 } // namespace movara::host

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "embedding/event-channel.h"
-#include "embedding/method-channel.h"
 #include "embedding/plugin-registry.h"
 #include "host/services/backend/backend-host.h"
 
@@ -25,8 +24,27 @@ public:
     static void registerWith(embedding::PluginRegistrar &registrar);
 
 private:
+    using AccountWork = std::function<backend::Json(backend::AccountStore &accounts, BackendHost &backend)>;
+
     AuthService(embedding::BinaryMessenger &messenger, BackendHost &backend);
-    void handle(const embedding::MethodCall &call, const embedding::MethodResult &result);
+
+    void signUp(const ServiceArgs &args, const ServiceReply &reply);
+    void signIn(const ServiceArgs &args, const ServiceReply &reply);
+    void signInWithEmailLink(const ServiceArgs &args, const ServiceReply &reply);
+    void signInWithCustomToken(const ServiceArgs &args, const ServiceReply &reply);
+    void signInWithGoogle(const ServiceArgs &args, const ServiceReply &reply);
+    void signInWithApple(const ServiceArgs &args, const ServiceReply &reply);
+    void signOut(const ServiceArgs &args, const ServiceReply &reply);
+    void sendPasswordResetEmail(const ServiceArgs &args, const ServiceReply &reply);
+    void confirmPasswordReset(const ServiceArgs &args, const ServiceReply &reply);
+    void sendSignInLinkToEmail(const ServiceArgs &args, const ServiceReply &reply);
+    void currentUser(const ServiceArgs &args, const ServiceReply &reply);
+    static const MethodTable<AuthService> kMethods;
+
+    /// Runs account work on the worker and answers with its value.
+    void onWorker(const ServiceReply &reply, AccountWork work);
+    /// Signs in with the account that the work returns, and answers with it.
+    void signInWith(const ServiceReply &reply, std::function<backend::Account(backend::AccountStore &)> signIn);
 
     embedding::BinaryMessenger &m_messenger;
     BackendHost &m_backend;

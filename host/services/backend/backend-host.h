@@ -5,8 +5,10 @@
 #include "backend/documents/document-store.h"
 #include "backend/functions/function-registry.h"
 #include "backend/serial-worker.h"
-#include "embedding/method-channel.h"
 #include "embedding/plugin-registry.h"
+#include "host/services/service-kit/method-table.h"
+#include "host/services/service-kit/shared-plugin.h"
+#include "host/services/service-kit/service-worker.h"
 
 #include <QObject>
 #include <QString>
@@ -18,34 +20,12 @@
 
 namespace movara::host {
 
-/// Holds a service as its registrar's plugin, the service's one owner; the service's channels hold it
-/// weakly, so that nothing answers once the registrar has dropped it.
-struct SharedPlugin : embedding::Plugin {
-    explicit SharedPlugin(std::shared_ptr<void> service) : service(std::move(service)) {}
-    std::shared_ptr<void> service;
-};
-
-/// Sends the calls of a method channel to a service's handler while the service lives; the channel holds
-/// it weakly, so a service dropped by its registrar answers nothing more.
-template <typename S>
-void installMethodHandler(embedding::BinaryMessenger &messenger, const std::string &channel,
-                          const std::shared_ptr<S> &service,
-                          void (S::*handler)(const embedding::MethodCall &, const embedding::MethodResult &))
-{
-    std::weak_ptr<S> weak = service;
-    embedding::MethodChannel(messenger, channel)
-        .setMethodCallHandler([weak, handler](const embedding::MethodCall &call, const embedding::MethodResult &result) {
-            if (auto self = weak.lock())
-                ((*self).*handler)(call, result);
-        });
-}
-
 /// The embedded back end as the host's services share it: its data and configuration folders, the worker
 /// thread that owns the stores, and the signed-in account. Services call it on the interface thread; store
 /// work runs on the worker, in the order it was asked for, and its outcome comes back to the interface
 /// thread. The signed-in account belongs to the worker too, so every request runs as whoever was signed in
 /// when its turn came.
-class BackendHost : public QObject {
+class BackendHost : public QObject, public ServiceWorker {
 public:
     using AuthListener = std::function<void(const std::optional<backend::Account> &)>;
     /// Keeps an auth-state listener attached while it lives.
@@ -64,7 +44,7 @@ public:
     const QString &configDir() const { return m_configDir; }
 
     /// Runs work on the worker; done or failed then runs on the interface thread. A BackendError keeps its
-    /// code; any other failure reaches failed as "internal".
+    /// code; any other failure reaches failed with the shared code it stands for.
     template <typename R>
     void run(std::function<R()> work, std::function<void(R)> done,
              std::function<void(const backend::BackendError &)> failed)
@@ -73,18 +53,16 @@ public:
             try {
                 auto result = std::make_shared<R>(work());
                 postToMain([done = std::move(done), result]() { done(std::move(*result)); });
-            } catch (const backend::BackendError &e) {
-                postToMain([failed = std::move(failed), e]() { failed(e); });
-            } catch (const std::exception &e) {
-                backend::BackendError error("internal", e.what());
+            } catch (...) {
+                backend::BackendError error = backend::errorFrom(std::current_exception());
                 postToMain([failed = std::move(failed), error]() { failed(error); });
             }
         });
     }
 
-    void postToWorker(std::function<void()> task) { m_worker.post(std::move(task)); }
+    void postToWorker(std::function<void()> task) override { m_worker.post(std::move(task)); }
     /// Queues the task on the interface thread; it is dropped when this back end is gone by then.
-    void postToMain(std::function<void()> task);
+    void postToMain(std::function<void()> task) override;
 
     // Worker thread only.
     backend::DocumentStore &documents();

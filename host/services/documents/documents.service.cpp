@@ -1,6 +1,7 @@
 #include "host/services/documents/documents.service.h"
 
 #include "embedding/encodable-json.h"
+#include "embedding/standard-method-codec.h"
 
 namespace movara::host {
 
@@ -33,44 +34,55 @@ Json snapshotOf(const std::vector<StoredDocument> &documents)
     return Json{{"documents", std::move(list)}};
 }
 
-std::string textArgument(const Json &arguments, const char *key)
+std::string textOf(const Json &map, const char *key)
 {
-    const auto it = arguments.find(key);
-    if (it == arguments.end() || !it->is_string())
-        throw BackendError("invalid-argument", std::string("missing argument ") + key);
+    const auto it = map.find(key);
+    if (it == map.end() || !it->is_string())
+        throw BackendError(backend::errorCodes::invalidArgument, std::string("missing argument ") + key);
     return it->get<std::string>();
-}
-
-Json mapArgument(const Json &arguments, const char *key)
-{
-    const auto it = arguments.find(key);
-    if (it == arguments.end() || !it->is_object())
-        throw BackendError("invalid-argument", std::string("missing map argument ") + key);
-    return *it;
 }
 
 DocumentWrite writeOf(const Json &write)
 {
     if (!write.is_object())
-        throw BackendError("invalid-argument", "a write must be a map");
-    const std::string type = textArgument(write, "type");
-    DocumentWrite result{DocumentWrite::Kind::set, textArgument(write, "path"), write.value("data", Json::object()),
-                         write.value("merge", false)};
+        throw BackendError(backend::errorCodes::invalidArgument, "a write must be a map");
+    const std::string type = textOf(write, "type");
+    const auto data = write.find("data");
+    const auto merge = write.find("merge");
+    if ((data != write.end() && !data->is_object()) || (merge != write.end() && !merge->is_boolean()))
+        throw BackendError(backend::errorCodes::invalidArgument, "a write's data must be a map and merge a flag");
+    DocumentWrite result{DocumentWrite::Kind::set, textOf(write, "path"),
+                         data != write.end() ? *data : Json::object(), merge != write.end() && merge->get<bool>()};
     if (type == "update")
         result.kind = DocumentWrite::Kind::update;
     else if (type == "delete")
         result.kind = DocumentWrite::Kind::remove;
     else if (type != "set")
-        throw BackendError("invalid-argument", "unknown write type " + type);
+        throw BackendError(backend::errorCodes::invalidArgument, "unknown write type " + type);
     return result;
+}
+
+/// An event's envelope, made on the worker so that a large snapshot never holds the interface thread.
+std::shared_ptr<const std::vector<uint8_t>> eventOf(const Json &snapshot)
+{
+    return std::make_shared<const std::vector<uint8_t>>(
+        embedding::StandardMethodCodec::encodeSuccessEnvelope(embedding::jsonToEncodable(snapshot)));
 }
 
 } // namespace
 
+const MethodTable<DocumentsService> DocumentsService::kMethods = {
+    {"get", &DocumentsService::get},       {"set", &DocumentsService::set},
+    {"update", &DocumentsService::update}, {"delete", &DocumentsService::remove},
+    {"add", &DocumentsService::add},       {"commit", &DocumentsService::commit},
+    {"query", &DocumentsService::query},   {"count", &DocumentsService::count},
+    {"listen", &DocumentsService::listen},
+};
+
 std::shared_ptr<DocumentsService> DocumentsService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     std::shared_ptr<DocumentsService> service(new DocumentsService(messenger, backend));
-    installMethodHandler(messenger, kChannel, service, &DocumentsService::handle);
+    installMethodTable(messenger, kChannel, service, kMethods);
     return service;
 }
 
@@ -87,86 +99,91 @@ void DocumentsService::registerWith(embedding::PluginRegistrar &registrar)
     registrar.addPlugin(std::make_unique<SharedPlugin>(create(registrar.messenger(), BackendHost::instance())));
 }
 
-void DocumentsService::handle(const embedding::MethodCall &call, const embedding::MethodResult &result)
+void DocumentsService::onWorker(const ServiceReply &reply, StoreWork work)
 {
-    const Json arguments = embedding::encodableToJson(call.arguments);
-    // A reply goes out only while the service, and so its messenger, is still there.
-    std::weak_ptr<DocumentsService> weak = weak_from_this();
     BackendHost &backend = m_backend;
-    const auto reply = [&backend, weak, result](std::function<Json(DocumentStore &, const std::string &)> work) {
-        backend.run<Json>(
-            [&backend, work = std::move(work)]() { return work(backend.documents(), backend.callerUid()); },
-            [weak, result](Json value) {
-                if (weak.lock())
-                    result.success(embedding::jsonToEncodable(value));
-            },
-            [weak, result](const BackendError &e) {
-                if (weak.lock())
-                    result.error(e.code(), e.what());
-            });
-    };
-    try {
-        if (!arguments.is_object() && !arguments.is_null())
-            throw BackendError("invalid-argument", "arguments must be a map");
-        const std::string &method = call.method;
-        if (method == "get") {
-            const std::string path = textArgument(arguments, "path");
-            reply([path](DocumentStore &store, const std::string &uid) { return snapshotOf(path, store.get(uid, path)); });
-        } else if (method == "set" || method == "update" || method == "delete") {
-            Json write = arguments;
-            write["type"] = method;
-            const DocumentWrite single = writeOf(write);
-            reply([single](DocumentStore &store, const std::string &uid) {
-                store.commit(uid, {single});
-                return Json();
-            });
-        } else if (method == "add") {
-            const std::string collection = textArgument(arguments, "collection");
-            const Json data = mapArgument(arguments, "data");
-            reply([collection, data](DocumentStore &store, const std::string &uid) {
-                const std::string path = store.add(uid, collection, data);
-                return Json{{"path", path}, {"id", path.substr(path.rfind('/') + 1)}};
-            });
-        } else if (method == "commit") {
-            std::vector<DocumentWrite> writes;
-            const auto list = arguments.find("writes");
-            if (list == arguments.end() || !list->is_array())
-                throw BackendError("invalid-argument", "missing list argument writes");
-            for (const Json &write : *list)
-                writes.push_back(writeOf(write));
-            reply([writes](DocumentStore &store, const std::string &uid) {
-                store.commit(uid, writes);
-                return Json();
-            });
-        } else if (method == "query" || method == "count") {
-            const DocumentQuery query = DocumentQuery::fromJson(mapArgument(arguments, "query"));
-            const bool count = method == "count";
-            reply([query, count](DocumentStore &store, const std::string &uid) {
-                return count ? Json(store.count(uid, query)) : snapshotOf(store.query(uid, query));
-            });
-        } else if (method == "listen") {
-            result.success(openListener(arguments));
-        } else {
-            result.notImplemented();
-        }
-    } catch (const BackendError &e) {
-        result.error(e.code(), e.what());
-    }
+    replyFromWorker(m_backend, weak_from_this(), reply,
+                    [&backend, work = std::move(work)]() { return work(backend.documents(), backend.callerUid()); });
 }
 
-std::string DocumentsService::openListener(const Json &arguments)
+void DocumentsService::get(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string path = args.text("path");
+    onWorker(reply, [path](DocumentStore &store, const std::string &uid) { return snapshotOf(path, store.get(uid, path)); });
+}
+
+void DocumentsService::commitOne(const ServiceArgs &args, const char *type, const ServiceReply &reply)
+{
+    Json write = args.json();
+    write["type"] = type;
+    const DocumentWrite single = writeOf(write);
+    onWorker(reply, [single](DocumentStore &store, const std::string &uid) {
+        store.commit(uid, {single});
+        return Json();
+    });
+}
+
+void DocumentsService::set(const ServiceArgs &args, const ServiceReply &reply)
+{
+    commitOne(args, "set", reply);
+}
+
+void DocumentsService::update(const ServiceArgs &args, const ServiceReply &reply)
+{
+    commitOne(args, "update", reply);
+}
+
+void DocumentsService::remove(const ServiceArgs &args, const ServiceReply &reply)
+{
+    commitOne(args, "delete", reply);
+}
+
+void DocumentsService::add(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string collection = args.text("collection");
+    const Json data = args.map("data");
+    onWorker(reply, [collection, data](DocumentStore &store, const std::string &uid) {
+        const std::string path = store.add(uid, collection, data);
+        return Json{{"path", path}, {"id", path.substr(path.rfind('/') + 1)}};
+    });
+}
+
+void DocumentsService::commit(const ServiceArgs &args, const ServiceReply &reply)
+{
+    std::vector<DocumentWrite> writes;
+    for (const Json &write : args.list("writes"))
+        writes.push_back(writeOf(write));
+    onWorker(reply, [writes = std::move(writes)](DocumentStore &store, const std::string &uid) {
+        store.commit(uid, writes);
+        return Json();
+    });
+}
+
+void DocumentsService::query(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const DocumentQuery query = DocumentQuery::fromJson(args.map("query"));
+    onWorker(reply, [query](DocumentStore &store, const std::string &uid) { return snapshotOf(store.query(uid, query)); });
+}
+
+void DocumentsService::count(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const DocumentQuery query = DocumentQuery::fromJson(args.map("query"));
+    onWorker(reply, [query](DocumentStore &store, const std::string &uid) { return Json(store.count(uid, query)); });
+}
+
+void DocumentsService::listen(const ServiceArgs &args, const ServiceReply &reply)
 {
     // Check the request now, so that a malformed one fails the call rather than the stream.
-    if (const auto query = arguments.find("query"); query != arguments.end())
-        DocumentQuery::fromJson(*query);
+    if (args.has("query"))
+        DocumentQuery::fromJson(args.map("query"));
     else
-        backend::DocumentPath::document(textArgument(arguments, "document"));
+        backend::DocumentPath::document(args.text("document"));
     const int id = m_nextListener++;
     const std::string channel = kListenerChannelPrefix + std::to_string(id);
     std::weak_ptr<DocumentsService> weak = weak_from_this();
     embedding::EventChannel(m_messenger, channel)
         .setStreamHandler(embedding::StreamHandler{
-            [weak, id, arguments](const EncodableValue &, std::unique_ptr<embedding::EventSink> sink)
+            [weak, id, arguments = args.json()](const EncodableValue &, std::unique_ptr<embedding::EventSink> sink)
                 -> std::optional<embedding::StreamHandler::Error> {
                 if (auto self = weak.lock())
                     self->startListener(id, arguments, std::move(sink));
@@ -177,47 +194,39 @@ std::string DocumentsService::openListener(const Json &arguments)
                     self->stopListener(id);
                 return std::nullopt;
             }});
-    return channel;
+    reply.success(channel);
 }
 
 void DocumentsService::startListener(int id, const Json &arguments, std::unique_ptr<embedding::EventSink> sink)
 {
-    std::shared_ptr<embedding::EventSink> shared(std::move(sink));
-    m_sinks[id] = shared;
+    m_sinks[id] = std::shared_ptr<embedding::EventSink>(std::move(sink));
     std::weak_ptr<DocumentsService> weak = weak_from_this();
     BackendHost &backend = m_backend;
     // Snapshots and errors cross to the interface thread, where the sink may only be used while the App
     // still listens.
-    const auto deliver = [weak, id, &backend](Json snapshot) {
-        backend.postToMain([weak, id, snapshot = std::move(snapshot)]() {
+    const auto deliver = [weak, id, &backend](const Json &snapshot) {
+        backend.postToMain([weak, id, event = eventOf(snapshot)]() {
             auto self = weak.lock();
             if (!self)
                 return;
             const auto sink = self->m_sinks.find(id);
             if (sink != self->m_sinks.end())
-                sink->second->success(embedding::jsonToEncodable(snapshot));
+                sink->second->sendEnvelope(*event);
         });
     };
     const auto fail = [weak, id, &backend](const BackendError &e) {
-        backend.postToMain([weak, id, code = e.code(), message = std::string(e.what())]() {
-            auto self = weak.lock();
-            if (!self)
-                return;
-            const auto sink = self->m_sinks.find(id);
-            if (sink == self->m_sinks.end())
-                return;
-            sink->second->error(code, message);
-            sink->second->endOfStream();
-            self->m_sinks.erase(sink);
+        backend.postToMain([weak, id, e]() {
+            if (auto self = weak.lock())
+                self->failListener(id, e);
         });
     };
     m_backend.postToWorker([weak, id, arguments, deliver, fail, &backend]() {
         auto self = weak.lock();
         if (!self)
             return;
-        DocumentStore &store = backend.documents();
-        const std::string uid = backend.callerUid();
         try {
+            DocumentStore &store = backend.documents();
+            const std::string uid = backend.callerUid();
             DocumentStore::ListenerId listener = 0;
             if (const auto query = arguments.find("query"); query != arguments.end()) {
                 listener = store.listenQuery(uid, DocumentQuery::fromJson(*query),
@@ -228,16 +237,38 @@ void DocumentsService::startListener(int id, const Json &arguments, std::unique_
                     uid, path, [deliver, path](const auto &document) { deliver(snapshotOf(path, document)); }, fail);
             }
             self->m_storeListeners[id] = listener;
-        } catch (const BackendError &e) {
-            fail(e);
+        } catch (...) {
+            fail(backend::errorFrom(std::current_exception()));
         }
     });
+}
+
+void DocumentsService::failListener(int id, const BackendError &error)
+{
+    const auto sink = m_sinks.find(id);
+    if (sink == m_sinks.end())
+        return;
+    sink->second->error(error.code(), error.what());
+    sink->second->endOfStream();
+    m_sinks.erase(sink);
+    closeListenerChannel(id);
+    // The store has dropped a listener that failed; whatever is left of ours on the worker goes too.
+    std::weak_ptr<DocumentsService> weak = weak_from_this();
+    m_backend.postToWorker([weak, id]() {
+        if (auto self = weak.lock())
+            self->m_storeListeners.erase(id);
+    });
+}
+
+void DocumentsService::closeListenerChannel(int id)
+{
+    embedding::EventChannel(m_messenger, kListenerChannelPrefix + std::to_string(id)).setStreamHandler(std::nullopt);
 }
 
 void DocumentsService::stopListener(int id)
 {
     m_sinks.erase(id);
-    embedding::EventChannel(m_messenger, kListenerChannelPrefix + std::to_string(id)).setStreamHandler(std::nullopt);
+    closeListenerChannel(id);
     std::weak_ptr<DocumentsService> weak = weak_from_this();
     BackendHost &backend = m_backend;
     m_backend.postToWorker([weak, id, &backend]() {

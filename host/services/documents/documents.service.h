@@ -2,7 +2,6 @@
 
 #include "embedding/binary-messenger.h"
 #include "embedding/event-channel.h"
-#include "embedding/method-channel.h"
 #include "embedding/plugin-registry.h"
 #include "host/services/backend/backend-host.h"
 
@@ -30,11 +29,29 @@ public:
     static void registerWith(embedding::PluginRegistrar &registrar);
 
 private:
+    using StoreWork = std::function<backend::Json(backend::DocumentStore &store, const std::string &uid)>;
+
     DocumentsService(embedding::BinaryMessenger &messenger, BackendHost &backend);
-    void handle(const embedding::MethodCall &call, const embedding::MethodResult &result);
-    std::string openListener(const backend::Json &arguments);
+
+    void get(const ServiceArgs &args, const ServiceReply &reply);
+    void set(const ServiceArgs &args, const ServiceReply &reply);
+    void update(const ServiceArgs &args, const ServiceReply &reply);
+    void remove(const ServiceArgs &args, const ServiceReply &reply);
+    void add(const ServiceArgs &args, const ServiceReply &reply);
+    void commit(const ServiceArgs &args, const ServiceReply &reply);
+    void query(const ServiceArgs &args, const ServiceReply &reply);
+    void count(const ServiceArgs &args, const ServiceReply &reply);
+    void listen(const ServiceArgs &args, const ServiceReply &reply);
+    static const MethodTable<DocumentsService> kMethods;
+
+    /// Runs store work as the signed-in caller on the worker and answers with its value.
+    void onWorker(const ServiceReply &reply, StoreWork work);
+    void commitOne(const ServiceArgs &args, const char *type, const ServiceReply &reply);
     void startListener(int id, const backend::Json &arguments, std::unique_ptr<embedding::EventSink> sink);
+    /// Interface thread: ends the stream with the error and forgets the listener, channel included.
+    void failListener(int id, const backend::BackendError &error);
     void stopListener(int id);
+    void closeListenerChannel(int id);
 
     embedding::BinaryMessenger &m_messenger;
     BackendHost &m_backend;

@@ -16,7 +16,13 @@ std::shared_ptr<EventLogService> EventLogService::create(embedding::BinaryMessen
                                                          const std::string &channel, const std::string &fileName)
 {
     std::shared_ptr<EventLogService> service(new EventLogService(backend, fileName));
-    installMethodHandler(messenger, channel, service, &EventLogService::handle);
+    // A sink for whatever its channel carries: every method is recorded, so there is no table to look in.
+    std::weak_ptr<EventLogService> weak = service;
+    embedding::MethodChannel(messenger, channel)
+        .setMethodCallHandler([weak](const embedding::MethodCall &call, const ServiceReply &reply) {
+            if (auto self = weak.lock())
+                runServiceCall(call, reply, [&self, &call, &reply](const ServiceArgs &) { self->record(call, reply); });
+        });
     return service;
 }
 
@@ -41,23 +47,21 @@ void EventLogService::registerCrashReporting(embedding::PluginRegistrar &registr
                                                               "movara/crash_reporting", "crash-reporting.jsonl")));
 }
 
-void EventLogService::handle(const embedding::MethodCall &call, const embedding::MethodResult &result)
+void EventLogService::record(const embedding::MethodCall &call, const ServiceReply &reply)
 {
     const Json line{{"time", QDateTime::currentMSecsSinceEpoch()},
                     {"method", call.method},
                     {"arguments", embedding::encodableToJson(call.arguments)}};
-    const std::string path = QDir(m_backend.dataDir()).filePath("events/" + QString::fromStdString(m_fileName)).toStdString();
     const QString folder = QDir(m_backend.dataDir()).filePath("events");
-    m_backend.run<bool>(
-        [line, path, folder]() {
-            QDir().mkpath(folder);
-            std::ofstream out(path, std::ios::app | std::ios::binary);
-            out << line.dump() << '\n';
-            if (!out)
-                throw BackendError("internal", "the event could not be recorded");
-            return true;
-        },
-        [result](bool) { result.success(); }, [result](const BackendError &e) { result.error(e.code(), e.what()); });
+    const std::string path = QDir(folder).filePath(QString::fromStdString(m_fileName)).toStdString();
+    replyFromWorker(m_backend, weak_from_this(), reply, [line, path, folder]() {
+        QDir().mkpath(folder);
+        std::ofstream out(path, std::ios::app | std::ios::binary);
+        out << line.dump() << '\n';
+        if (!out)
+            throw BackendError(backend::errorCodes::unavailable, "the event could not be recorded");
+        return Json();
+    });
 }
 
 } // namespace movara::host

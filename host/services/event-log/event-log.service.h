@@ -1,6 +1,5 @@
 #pragma once
 
-#include "embedding/method-channel.h"
 #include "embedding/plugin-registry.h"
 #include "host/services/backend/backend-host.h"
 
@@ -25,7 +24,8 @@ public:
 
 private:
     EventLogService(BackendHost &backend, std::string fileName) : m_backend(backend), m_fileName(std::move(fileName)) {}
-    void handle(const embedding::MethodCall &call, const embedding::MethodResult &result);
+    /// Records any method of its channel, so it takes the raw call rather than a table.
+    void record(const embedding::MethodCall &call, const ServiceReply &reply);
 
     BackendHost &m_backend;
     std::string m_fileName;

@@ -1,16 +1,15 @@
 #include "host/services/functions/functions.service.h"
 
-#include "embedding/encodable-json.h"
-
 namespace movara::host {
 
-using backend::BackendError;
 using backend::Json;
+
+const MethodTable<FunctionsService> FunctionsService::kMethods = {{"call", &FunctionsService::call}};
 
 std::shared_ptr<FunctionsService> FunctionsService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     std::shared_ptr<FunctionsService> service(new FunctionsService(backend));
-    installMethodHandler(messenger, kChannel, service, &FunctionsService::handle);
+    installMethodTable(messenger, kChannel, service, kMethods);
     return service;
 }
 
@@ -19,25 +18,14 @@ void FunctionsService::registerWith(embedding::PluginRegistrar &registrar)
     registrar.addPlugin(std::make_unique<SharedPlugin>(create(registrar.messenger(), BackendHost::instance())));
 }
 
-void FunctionsService::handle(const embedding::MethodCall &call, const embedding::MethodResult &result)
+void FunctionsService::call(const ServiceArgs &args, const ServiceReply &reply)
 {
-    if (call.method != "call") {
-        result.notImplemented();
-        return;
-    }
-    const Json arguments = embedding::encodableToJson(call.arguments);
-    const auto name = arguments.find("name");
-    if (!arguments.is_object() || name == arguments.end() || !name->is_string()) {
-        result.error("invalid-argument", "a call needs the function's name");
-        return;
-    }
-    const Json data = arguments.value("data", Json());
-    m_backend.run<Json>(
-        [this, function = name->get<std::string>(), data]() {
-            return m_backend.functions().call(function, data, m_backend.callerUid());
-        },
-        [result](Json value) { result.success(embedding::jsonToEncodable(value)); },
-        [result](const BackendError &e) { result.error(e.code(), e.what()); });
+    const std::string name = args.text("name");
+    const Json data = args.value("data");
+    BackendHost &backend = m_backend;
+    replyFromWorker(m_backend, weak_from_this(), reply, [&backend, name, data]() {
+        return backend.functions().call(name, data, backend.callerUid());
+    });
 }
 
 } // namespace movara::host

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "embedding/method-channel.h"
 #include "embedding/plugin-registry.h"
 #include "host/services/backend/backend-host.h"
 
@@ -20,7 +19,8 @@ public:
 
 private:
     explicit FunctionsService(BackendHost &backend) : m_backend(backend) {}
-    void handle(const embedding::MethodCall &call, const embedding::MethodResult &result);
+    void call(const ServiceArgs &args, const ServiceReply &reply);
+    static const MethodTable<FunctionsService> kMethods;
 
     BackendHost &m_backend;
 };

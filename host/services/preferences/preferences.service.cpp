@@ -1,179 +1,110 @@
 #include "host/services/preferences/preferences.service.h"
 
+#include "backend/backend-error.h"
+#include "host/services/service-kit/shared-plugin.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 namespace movara::host {
 
-using embedding::EncodableList;
-using embedding::EncodableMap;
-using embedding::EncodableValue;
-using embedding::MethodCall;
-using embedding::MethodResult;
+using backend::BackendError;
 
 namespace {
 
-/// The stored form of a value, or null for a value the store does not take.
-PreferencesFile::Json toStored(const EncodableValue &value)
-{
-    using Json = PreferencesFile::Json;
-    if (const bool *b = value.getIf<bool>())
-        return *b;
-    if (value.holds<int32_t>() || value.holds<int64_t>())
-        return value.longValue();
-    if (const double *d = value.getIf<double>())
-        return std::isfinite(*d) ? Json(*d) : Json();
-    if (const std::string *s = value.getIf<std::string>())
-        return *s;
-    if (const EncodableList *list = value.getIf<EncodableList>()) {
-        Json texts = Json::array();
-        for (const EncodableValue &element : *list) {
-            const std::string *text = element.getIf<std::string>();
-            if (!text)
-                return Json();
-            texts.push_back(*text);
-        }
-        return texts;
-    }
-    return Json();
-}
+using Json = PreferencesFile::Json;
 
-/// The value a stored one is handed out as; null for one that a hand-edited file may hold but no caller
-/// could have stored.
-EncodableValue fromStored(const PreferencesFile::Json &stored)
+/// Whether the store takes the value: a boolean, an integer, a finite real, a text or a list of texts.
+/// A hand-edited file may hold other values, which no caller could have stored and none is handed.
+bool isStorable(const Json &value)
 {
-    if (stored.is_boolean())
-        return stored.get<bool>();
-    if (stored.is_number_integer() && !stored.is_number_unsigned())
-        return stored.get<int64_t>();
-    if (stored.is_number_unsigned() && stored.get<uint64_t>() <= uint64_t(INT64_MAX))
-        return int64_t(stored.get<uint64_t>());
-    if (stored.is_number_float())
-        return stored.get<double>();
-    if (stored.is_string())
-        return stored.get<std::string>();
-    if (stored.is_array()) {
-        EncodableList texts;
-        for (const auto &element : stored) {
-            if (!element.is_string())
-                return {};
-            texts.emplace_back(element.get<std::string>());
-        }
-        return texts;
-    }
-    return {};
-}
-
-const std::string *textArgument(const EncodableValue &arguments, const char *name)
-{
-    const EncodableValue *value = arguments.find(name);
-    return value ? value->getIf<std::string>() : nullptr;
+    if (value.is_number_unsigned())
+        return value.get<uint64_t>() <= uint64_t(INT64_MAX);
+    if (value.is_number_float())
+        return std::isfinite(value.get<double>());
+    if (value.is_array())
+        return std::all_of(value.begin(), value.end(), [](const Json &element) { return element.is_string(); });
+    return value.is_boolean() || value.is_number_integer() || value.is_string();
 }
 
 } // namespace
 
-PreferencesService::PreferencesService(embedding::BinaryMessenger &messenger, QString filePath, QObject *parent)
-    : QObject(parent), m_file(std::move(filePath)), m_channel(messenger, kChannel)
+const MethodTable<PreferencesService> PreferencesService::kMethods = {
+    {"getAll", &PreferencesService::getAll},
+    {"set", &PreferencesService::set},
+    {"remove", &PreferencesService::remove},
+};
+
+std::shared_ptr<PreferencesService> PreferencesService::create(embedding::BinaryMessenger &messenger, QString filePath)
 {
-    m_fileWorker.setMaxThreadCount(1);
-    m_fileWorker.start([this, file = m_file]() {
-        Json values = file.load();
-        QMetaObject::invokeMethod(
-            this,
-            [this, values = std::move(values)]() mutable {
-                m_values = std::move(values);
-                m_loaded = true;
-                for (auto &call : std::exchange(m_waitingForLoad, {}))
-                    call();
-            },
-            Qt::QueuedConnection);
-    });
-    m_channel.setMethodCallHandler([this](const MethodCall &call, const MethodResult &result) {
-        if (m_loaded)
-            handle(call, result);
-        else
-            m_waitingForLoad.push_back([this, call, result]() { handle(call, result); });
-    });
+    std::shared_ptr<PreferencesService> service(new PreferencesService(std::move(filePath)));
+    installMethodTable(messenger, kChannel, service, kMethods);
+    return service;
 }
 
-PreferencesService::~PreferencesService()
+PreferencesService::PreferencesService(QString filePath) : m_file(std::move(filePath))
 {
-    m_channel.setMethodCallHandler({});
-    m_fileWorker.waitForDone();
+    m_worker.postToWorker([this]() { m_values = m_file.load(); });
 }
+
+PreferencesService::~PreferencesService() = default;
 
 QString PreferencesService::defaultFilePath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("preferences.json");
 }
 
-void PreferencesService::handle(const MethodCall &call, const MethodResult &result)
+void PreferencesService::getAll(const ServiceArgs &, const ServiceReply &reply)
 {
-    if (call.method == "getAll") {
-        EncodableMap all;
-        for (const auto &[key, stored] : m_values.items()) {
-            EncodableValue value = fromStored(stored);
-            if (!value.isNull())
-                all.emplace(key, std::move(value));
-        }
-        result.success(all);
-        return;
-    }
-    const std::string *key = textArgument(call.arguments, "key");
-    if (call.method == "set") {
-        const EncodableValue *value = call.arguments.find("value");
-        const Json stored = value ? toStored(*value) : Json();
-        if (!key || stored.is_null()) {
-            result.error("bad-arguments", "set takes a text key and a boolean, integer, real, text or list of texts");
-            return;
-        }
-        m_values[*key] = stored;
-        save(result);
-        return;
-    }
-    if (call.method == "remove") {
-        if (!key) {
-            result.error("bad-arguments", "remove takes a text key");
-            return;
-        }
-        m_values.erase(*key);
-        save(result);
-        return;
-    }
-    result.notImplemented();
+    replyFromWorker(m_worker, weak_from_this(), reply, [this]() {
+        Json all = Json::object();
+        for (const auto &[key, stored] : m_values.items())
+            if (isStorable(stored))
+                all[key] = stored;
+        return all;
+    });
 }
 
-void PreferencesService::save(const MethodResult &result)
+void PreferencesService::set(const ServiceArgs &args, const ServiceReply &reply)
 {
-    // The snapshot is taken now, so the file always follows the order in which the changes arrived.
-    m_fileWorker.start([this, file = m_file, snapshot = m_values, result]() {
-        std::string failure;
-        try {
-            file.save(snapshot);
-        } catch (const std::exception &e) {
-            failure = e.what();
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [result, failure]() {
-                if (failure.empty()) {
-                    result.success(true);
-                } else {
-                    qWarning().noquote() << "Preferences were not saved:" << QString::fromStdString(failure);
-                    result.error("write-failed", failure);
-                }
-            },
-            Qt::QueuedConnection);
+    const Json value = args.value("value");
+    if (!args.value("key").is_string() || value.is_null() || value.is_object() || !isStorable(value))
+        throw BackendError(backend::errorCodes::invalidArgument,
+                           "set takes a text key and a boolean, integer, real, text or list of texts");
+    replyFromWorker(m_worker, weak_from_this(), reply, [this, key = args.text("key"), value]() {
+        m_values[key] = value;
+        return save();
     });
+}
+
+void PreferencesService::remove(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string key = args.text("key");
+    replyFromWorker(m_worker, weak_from_this(), reply, [this, key]() {
+        m_values.erase(key);
+        return save();
+    });
+}
+
+Json PreferencesService::save()
+{
+    try {
+        m_file.save(m_values);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "Preferences were not saved:" << QString::fromStdString(e.what());
+        throw BackendError(backend::errorCodes::unavailable, e.what());
+    }
+    return true;
 }
 
 void registerPreferencesService(embedding::PluginRegistrar &registrar)
 {
     registrar.addPlugin(
-        std::make_unique<PreferencesService>(registrar.messenger(), PreferencesService::defaultFilePath()));
+        std::make_unique<SharedPlugin>(PreferencesService::create(registrar.messenger(), PreferencesService::defaultFilePath())));
 }
 
 } // namespace movara::host

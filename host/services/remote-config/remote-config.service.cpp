@@ -23,10 +23,19 @@ int64_t nowMs()
 
 } // namespace
 
+const MethodTable<RemoteConfigService> RemoteConfigService::kMethods = {
+    {"setConfigSettings", &RemoteConfigService::setConfigSettings},
+    {"setDefaults", &RemoteConfigService::setDefaults},
+    {"fetchAndActivate", &RemoteConfigService::fetchAndActivate},
+    {"activate", &RemoteConfigService::activate},
+    {"getValue", &RemoteConfigService::getValue},
+    {"getInfo", &RemoteConfigService::getInfo},
+};
+
 std::shared_ptr<RemoteConfigService> RemoteConfigService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     std::shared_ptr<RemoteConfigService> service(new RemoteConfigService(backend));
-    installMethodHandler(messenger, kChannel, service, &RemoteConfigService::handle);
+    installMethodTable(messenger, kChannel, service, kMethods);
     std::weak_ptr<RemoteConfigService> weak = service;
     embedding::EventChannel(messenger, kUpdatesChannel)
         .setStreamHandler(embedding::StreamHandler{
@@ -107,75 +116,84 @@ void RemoteConfigService::readFile(std::function<void(std::optional<Values>)> do
         done, onFailure);
 }
 
-bool RemoteConfigService::activate()
+bool RemoteConfigService::activateFetched()
 {
     const bool changed = m_fetched != m_active;
     m_active = m_fetched;
     return changed;
 }
 
-void RemoteConfigService::handle(const embedding::MethodCall &call, const embedding::MethodResult &result)
+void RemoteConfigService::setConfigSettings(const ServiceArgs &args, const ServiceReply &reply)
 {
-    const Json arguments = embedding::encodableToJson(call.arguments);
-    const std::string &method = call.method;
-    if (method == "setConfigSettings") {
-        m_fetchTimeoutMs = arguments.value("fetchTimeoutMs", m_fetchTimeoutMs);
-        m_minimumFetchIntervalMs = arguments.value("minimumFetchIntervalMs", m_minimumFetchIntervalMs);
-        result.success();
-    } else if (method == "setDefaults") {
-        m_defaults.clear();
-        if (const auto defaults = arguments.find("defaults"); defaults != arguments.end() && defaults->is_object())
-            for (const auto &[key, value] : defaults->items())
-                m_defaults[key] = value.is_string() ? value.get<std::string>() : value.dump();
-        result.success();
-    } else if (method == "fetchAndActivate") {
-        if (m_lastFetchTime && nowMs() - *m_lastFetchTime < m_minimumFetchIntervalMs) {
-            // Within the minimum interval the values fetched last time stand in for a new fetch.
-            result.success(activate());
+    m_fetchTimeoutMs = args.integer("fetchTimeoutMs", m_fetchTimeoutMs);
+    m_minimumFetchIntervalMs = args.integer("minimumFetchIntervalMs", m_minimumFetchIntervalMs);
+    reply.success();
+}
+
+void RemoteConfigService::setDefaults(const ServiceArgs &args, const ServiceReply &reply)
+{
+    m_defaults.clear();
+    if (const Json defaults = args.value("defaults"); defaults.is_object())
+        for (const auto &[key, value] : defaults.items())
+            m_defaults[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    reply.success();
+}
+
+void RemoteConfigService::fetchAndActivate(const ServiceArgs &, const ServiceReply &reply)
+{
+    if (m_lastFetchTime && nowMs() - *m_lastFetchTime < m_minimumFetchIntervalMs) {
+        // Within the minimum interval the values fetched last time stand in for a new fetch.
+        reply.success(activateFetched());
+        return;
+    }
+    auto answered = std::make_shared<bool>(false);
+    std::weak_ptr<RemoteConfigService> weak = weak_from_this();
+    QTimer::singleShot(std::chrono::milliseconds(m_fetchTimeoutMs), &m_watcher, [weak, answered, reply]() {
+        if (*answered)
+            return;
+        *answered = true;
+        if (auto self = weak.lock())
+            self->m_lastFetchStatus = "failure";
+        reply.error("deadline-exceeded", "The remote configuration fetch timed out.");
+    });
+    readFile([weak, answered, reply](std::optional<Values> values) {
+        auto self = weak.lock();
+        if (!self || *answered)
+            return;
+        *answered = true;
+        if (!values) {
+            self->m_lastFetchStatus = "failure";
+            reply.error(backend::errorCodes::unavailable,
+                        "No remote configuration could be read from " + self->m_filePath.toStdString());
             return;
         }
-        auto answered = std::make_shared<bool>(false);
-        std::weak_ptr<RemoteConfigService> weak = weak_from_this();
-        QTimer::singleShot(std::chrono::milliseconds(m_fetchTimeoutMs), &m_watcher, [weak, answered, result]() {
-            if (*answered)
-                return;
-            *answered = true;
-            if (auto self = weak.lock())
-                self->m_lastFetchStatus = "failure";
-            result.error("deadline-exceeded", "The remote configuration fetch timed out.");
-        });
-        readFile([weak, answered, result](std::optional<Values> values) {
-            auto self = weak.lock();
-            if (!self || *answered)
-                return;
-            *answered = true;
-            if (!values) {
-                self->m_lastFetchStatus = "failure";
-                result.error("unavailable", "No remote configuration could be read from " +
-                                                self->m_filePath.toStdString());
-                return;
-            }
-            self->m_fetched = std::move(*values);
-            self->m_lastFetchTime = nowMs();
-            self->m_lastFetchStatus = "success";
-            result.success(self->activate());
-        });
-    } else if (method == "activate") {
-        result.success(activate());
-    } else if (method == "getValue") {
-        const std::string key = arguments.value("key", "");
-        if (const auto active = m_active.find(key); active != m_active.end())
-            result.success(embedding::jsonToEncodable(Json{{"value", active->second}, {"source", "remote"}}));
-        else if (const auto fallback = m_defaults.find(key); fallback != m_defaults.end())
-            result.success(embedding::jsonToEncodable(Json{{"value", fallback->second}, {"source", "default"}}));
-        else
-            result.success(embedding::jsonToEncodable(Json{{"value", ""}, {"source", "static"}}));
-    } else if (method == "getInfo") {
-        result.success(embedding::jsonToEncodable(
-            Json{{"lastFetchStatus", m_lastFetchStatus}, {"lastFetchTime", m_lastFetchTime ? Json(*m_lastFetchTime) : Json()}}));
-    } else {
-        result.notImplemented();
-    }
+        self->m_fetched = std::move(*values);
+        self->m_lastFetchTime = nowMs();
+        self->m_lastFetchStatus = "success";
+        reply.success(self->activateFetched());
+    });
+}
+
+void RemoteConfigService::activate(const ServiceArgs &, const ServiceReply &reply)
+{
+    reply.success(activateFetched());
+}
+
+void RemoteConfigService::getValue(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string key = args.optionalText("key").value_or("");
+    if (const auto active = m_active.find(key); active != m_active.end())
+        reply.success(embedding::jsonToEncodable(Json{{"value", active->second}, {"source", "remote"}}));
+    else if (const auto fallback = m_defaults.find(key); fallback != m_defaults.end())
+        reply.success(embedding::jsonToEncodable(Json{{"value", fallback->second}, {"source", "default"}}));
+    else
+        reply.success(embedding::jsonToEncodable(Json{{"value", ""}, {"source", "static"}}));
+}
+
+void RemoteConfigService::getInfo(const ServiceArgs &, const ServiceReply &reply)
+{
+    reply.success(embedding::jsonToEncodable(
+        Json{{"lastFetchStatus", m_lastFetchStatus}, {"lastFetchTime", m_lastFetchTime ? Json(*m_lastFetchTime) : Json()}}));
 }
 
 } // namespace movara::host

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "embedding/event-channel.h"
-#include "embedding/method-channel.h"
 #include "embedding/plugin-registry.h"
 #include "host/services/backend/backend-host.h"
 
@@ -36,10 +35,17 @@ private:
     using Values = std::map<std::string, std::string>;
 
     explicit RemoteConfigService(BackendHost &backend);
-    void handle(const embedding::MethodCall &call, const embedding::MethodResult &result);
+    void setConfigSettings(const ServiceArgs &args, const ServiceReply &reply);
+    void setDefaults(const ServiceArgs &args, const ServiceReply &reply);
+    void fetchAndActivate(const ServiceArgs &args, const ServiceReply &reply);
+    void activate(const ServiceArgs &args, const ServiceReply &reply);
+    void getValue(const ServiceArgs &args, const ServiceReply &reply);
+    void getInfo(const ServiceArgs &args, const ServiceReply &reply);
+    static const MethodTable<RemoteConfigService> kMethods;
+
     /// Reads the file on the worker; done gets the values or none when there is no valid file.
     void readFile(std::function<void(std::optional<Values>)> done);
-    bool activate();
+    bool activateFetched();
     void watch();
 
     BackendHost &m_backend;

@@ -326,5 +326,5 @@ TEST_F(AppSettingsOnTheStore, KeepsAChangeInMemoryWhenItsWriteFails)
     ASSERT_TRUE(waitUntil([&] { return !lines.empty(); }));
     EXPECT_TRUE(lines.front().starts_with("SEVERE: ExampleLogger: Device preference USE_LBS was not saved: "))
         << lines.front();
-    EXPECT_EQ(failureOf<embedding::PlatformException>(settings->setAppStarts(2)).code(), "write-failed");
+    EXPECT_EQ(failureOf<embedding::PlatformException>(settings->setAppStarts(2)).code(), "unavailable");
 }

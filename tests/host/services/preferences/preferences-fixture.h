@@ -29,7 +29,7 @@ protected:
         path = folder.filePath("config/Movara/preferences.json");
         start();
     }
-    void start() { service = std::make_unique<host::PreferencesService>(hub.hostMessenger(), path); }
+    void start() { service = host::PreferencesService::create(hub.hostMessenger(), path); }
     /// Stops the service once its writes are on disk and starts a new one over the same file.
     void restart()
     {
@@ -53,7 +53,7 @@ protected:
     embedding::MessengerHub hub;
     embedding::ApiBinaryMessenger app{hub.appApi()};
     PreferencesClient client{app};
-    std::unique_ptr<host::PreferencesService> service;
+    std::shared_ptr<host::PreferencesService> service;
 };
 
 } // namespace movara::testing

@@ -87,11 +87,11 @@ TEST_F(PreferencesOverChannels, AnswersBadCallsAndFailedWritesWithErrors)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(failureOf<PlatformException>(raw.invokeMethod(c.method, c.arguments)).code(), "bad-arguments");
+        EXPECT_EQ(failureOf<PlatformException>(raw.invokeMethod(c.method, c.arguments)).code(), "invalid-argument");
     }
     EXPECT_NO_THROW(failureOf<MissingPluginException>(raw.invokeMethod("clearEverything")));
 
     // A folder that cannot be created: the caller learns that the value is not on disk.
     restartUnwritable();
-    EXPECT_EQ(failureOf<PlatformException>(client.set("k", true)).code(), "write-failed");
+    EXPECT_EQ(failureOf<PlatformException>(client.set("k", true)).code(), "unavailable");
 }

@@ -1,0 +1,38 @@
+#include "host/services/service-kit/service-worker.h"
+
+#include "embedding/encodable-json.h"
+#include "embedding/standard-method-codec.h"
+#include "backend/backend-error.h"
+
+#include <QMetaObject>
+
+namespace movara::host {
+
+std::vector<uint8_t> encodeOutcome(const std::function<backend::Json()> &work)
+{
+    try {
+        return embedding::StandardMethodCodec::encodeSuccessEnvelope(embedding::jsonToEncodable(work()));
+    } catch (...) {
+        const backend::BackendError failure = backend::errorFrom(std::current_exception());
+        return embedding::StandardMethodCodec::encodeErrorEnvelope(failure.code(), failure.what(), {});
+    }
+}
+
+void replyFromWorker(ServiceWorker &worker, std::weak_ptr<const void> service, const ServiceReply &reply,
+                     std::function<backend::Json()> work)
+{
+    worker.postToWorker([&worker, service = std::move(service), reply, work = std::move(work)]() {
+        auto envelope = std::make_shared<const std::vector<uint8_t>>(encodeOutcome(work));
+        worker.postToMain([service, reply, envelope]() {
+            if (service.lock())
+                reply.sendEnvelope(*envelope);
+        });
+    });
+}
+
+void OwnServiceWorker::postToMain(std::function<void()> task)
+{
+    QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
+} // namespace movara::host
