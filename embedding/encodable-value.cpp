@@ -1,10 +1,37 @@
 #include "encodable-value.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 namespace movara::embedding {
 
 namespace {
+
+// Reals are ordered and compared by their bits (negative ones mirrored), a total order: NaN is a key like
+// any other and two NaN keys of a map never collapse into one, which ordering by < would do.
+int64_t orderKey(double value)
+{
+    const auto bits = std::bit_cast<int64_t>(value);
+    return bits < 0 ? bits ^ std::numeric_limits<int64_t>::max() : bits;
+}
+
+int32_t orderKey(float value)
+{
+    const auto bits = std::bit_cast<int32_t>(value);
+    return bits < 0 ? bits ^ std::numeric_limits<int32_t>::max() : bits;
+}
+
+template <typename R> bool realsLess(const std::vector<R> &a, const std::vector<R> &b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](R x, R y) { return orderKey(x) < orderKey(y); });
+}
+
+template <typename R> bool realsEqual(const std::vector<R> &a, const std::vector<R> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](R x, R y) { return orderKey(x) == orderKey(y); });
+}
 
 template <typename T> bool lessThan(const T &a, const T &b)
 {
@@ -20,6 +47,10 @@ template <typename T> bool lessThan(const T &a, const T &b)
         return false;
     } else if constexpr (std::is_same_v<T, EncodableList>) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    } else if constexpr (std::is_same_v<T, double>) {
+        return orderKey(a) < orderKey(b);
+    } else if constexpr (std::is_same_v<T, std::vector<double>> || std::is_same_v<T, std::vector<float>>) {
+        return realsLess(a, b);
     } else {
         return a < b;
     }
@@ -34,6 +65,10 @@ template <typename T> bool equal(const T &a, const T &b)
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
     } else if constexpr (std::is_same_v<T, std::monostate>) {
         return true;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return orderKey(a) == orderKey(b);
+    } else if constexpr (std::is_same_v<T, std::vector<double>> || std::is_same_v<T, std::vector<float>>) {
+        return realsEqual(a, b);
     } else {
         return a == b;
     }

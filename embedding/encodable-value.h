@@ -42,6 +42,8 @@ public:
 
     const EncodableVariant &variant() const { return m_value; }
 
+    /// A total order, so that any values can be map keys: reals compare by their bits, so NaN equals
+    /// itself and 0.0 and -0.0 are two keys.
     friend bool operator<(const EncodableValue &a, const EncodableValue &b);
     friend bool operator==(const EncodableValue &a, const EncodableValue &b);
 

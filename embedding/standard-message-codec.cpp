@@ -64,6 +64,7 @@ EncodableValue readOfType(ByteReader &reader, uint8_t type, int depth)
         const size_t count = reader.readSize();
         if (count > reader.remaining())
             throw MessageCodecError("list runs past the end of the message");
+        reader.claimItems(count);
         EncodableList list;
         list.reserve(count);
         for (size_t i = 0; i < count; ++i)
@@ -74,6 +75,7 @@ EncodableValue readOfType(ByteReader &reader, uint8_t type, int depth)
         const size_t count = reader.readSize();
         if (count > reader.remaining() / 2)
             throw MessageCodecError("map runs past the end of the message");
+        reader.claimItems(2 * count);
         EncodableMap map;
         for (size_t i = 0; i < count; ++i) {
             EncodableValue key = readValueAt(reader, depth + 1);
@@ -134,6 +136,13 @@ void ByteReader::readBytes(void *out, size_t size)
         throw MessageCodecError("message ends too early");
     std::memcpy(out, m_data + m_position, size);
     m_position += size;
+}
+
+void ByteReader::claimItems(size_t count)
+{
+    if (count > m_unclaimed)
+        throw MessageCodecError("lists and maps announce more items than the message holds");
+    m_unclaimed -= count;
 }
 
 size_t ByteReader::readSize()

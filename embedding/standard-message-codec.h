@@ -45,11 +45,16 @@ public:
     }
     bool atEnd() const { return m_position == m_size; }
     size_t remaining() const { return m_size - m_position; }
+    /// Counts the items that a list or map announces against the whole message. Every item takes at least
+    /// one byte, so all the lists and maps of a message together never announce more items than it has
+    /// bytes, however they nest; a message that does is refused before anything is reserved for it.
+    void claimItems(size_t count);
 
 private:
     const uint8_t *m_data;
     size_t m_size;
     size_t m_position = 0;
+    size_t m_unclaimed = m_size;
 };
 
 /// The standard binary message encoding, little-endian, one type byte before each value.

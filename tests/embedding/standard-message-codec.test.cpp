@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <limits>
 
 using namespace movara::embedding;
 using Bytes = std::vector<uint8_t>;
@@ -140,6 +147,73 @@ TEST(StandardMessageCodec, RejectsMalformedInputWithAnError)
         SCOPED_TRACE(name);
         EXPECT_THROW(StandardMessageCodec::decodeMessage(bytes), MessageCodecError);
     }
+}
+
+/// Decodes in a child process whose address space may grow only a little past what it already holds, so
+/// that a decoder reserving more than the message can hold fails the test here as it would on a small
+/// machine. The child exits 0 when the message is refused as malformed, 2 on any other failure.
+void decodeUnderMemoryCap(const Bytes &bytes)
+{
+    constexpr rlim_t kHeadroom = 256u << 20;
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t cap = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + kHeadroom;
+    const rlimit limit{cap, cap};
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+        StandardMessageCodec::decodeMessage(bytes);
+    } catch (const MessageCodecError &) {
+        std::_Exit(0);
+    } catch (...) {
+        std::_Exit(2);
+    }
+    std::_Exit(1);
+}
+
+/// 1 MiB of lists nested 256 deep, each claiming as many items as bytes remain after its own header.
+Bytes nestedListsClaimingEveryByte()
+{
+    constexpr size_t kSize = 1u << 20;
+    Bytes bytes;
+    for (int level = 0; level < 256; ++level) {
+        const uint32_t claimed = uint32_t(kSize - bytes.size() - 6);
+        bytes.push_back(StandardMessageCodec::List);
+        bytes.push_back(255);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(uint8_t(claimed >> shift));
+    }
+    bytes.resize(kSize, StandardMessageCodec::Null);
+    return bytes;
+}
+
+TEST(StandardMessageCodecDeathTest, ReservesNoMoreThanTheWholeMessageCanHold)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(decodeUnderMemoryCap(nestedListsClaimingEveryByte()), ::testing::ExitedWithCode(0), "");
+
+    // Honest nesting of the same depth and a long flat list still decode.
+    EncodableValue nested = EncodableList(1000, EncodableValue(int32_t(7)));
+    for (int level = 0; level < 250; ++level)
+        nested = EncodableList{nested, EncodableValue(true)};
+    EXPECT_EQ(StandardMessageCodec::decodeMessage(StandardMessageCodec::encodeMessage(nested)), nested);
+}
+
+TEST(StandardMessageCodec, KeepsEveryEntryOfAMapWithRealKeys)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const EncodableMap map{{nan, "not a number"}, {1.0, "one"}, {0.0, "zero"}, {-0.0, "minus zero"},
+                           {-std::numeric_limits<double>::infinity(), "low"}, {2.5, "two and a half"}};
+    EXPECT_EQ(map.size(), 6u);
+    const EncodableValue decoded = StandardMessageCodec::decodeMessage(StandardMessageCodec::encodeMessage(map));
+    ASSERT_TRUE(decoded.holds<EncodableMap>());
+    EXPECT_EQ(decoded.get<EncodableMap>().size(), 6u);
+    EXPECT_EQ(decoded, EncodableValue(map));
+    EXPECT_EQ(*decoded.get<EncodableMap>().find(EncodableValue(nan))->second.getIf<std::string>(), "not a number");
+
+    // A map of two NaN keys with different bits keeps both; the same NaN twice is one key.
+    const double otherNan = -nan;
+    EXPECT_EQ((EncodableMap{{nan, 1}, {otherNan, 2}, {nan, 3}}).size(), 2u);
+    EXPECT_TRUE(EncodableValue(1.0) < EncodableValue(nan) || EncodableValue(nan) < EncodableValue(1.0));
 }
 
 TEST(StandardMethodCodec, EncodesCallsAndEnvelopes)
