@@ -1,6 +1,7 @@
 #include "root-view.h"
 
-#include <QDebug>
+#include "utils/logging.h"
+
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -36,7 +37,7 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url)
     auto *item = qobject_cast<QQuickItem *>(created);
     if (!item) {
         const QString errors = component->errorString();
-        qWarning().noquote() << "The root view" << url.toString() << "could not be built:" << errors;
+        log().warning("The root view " + url.toString().toStdString() + " could not be built: " + errors.toStdString());
         delete created;
         component->deleteLater();
         emit failed(errors);

@@ -1,12 +1,18 @@
 #include "app-delegate.h"
+#include "embedding/logging.h"
+#include "embedding/qt-message-route.h"
 #include "main-app-window.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
+    // From the first message on, Qt's messages (the App's too, as it runs in this process) and the host's
+    // loggers print as records of the host's root logger.
+    const movara::QtMessageRoute qtMessages("host");
+    const movara::Logger::Subscription console = movara::Logger::listen(movara::consolePrinter(stderr));
+
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Movara"));
     QApplication::setApplicationName(QStringLiteral("Movara"));
@@ -18,7 +24,7 @@ int main(int argc, char *argv[])
 
     const QString error = window.setUp(QDir(QCoreApplication::applicationDirPath()).filePath("libApp.so"));
     if (!error.isEmpty()) {
-        QTextStream(stderr) << error << '\n';
+        movara::Logger::named("host").severe(error.toStdString());
         return 1;
     }
     window.show();
