@@ -1,6 +1,5 @@
 #include "host/services/preferences/preferences-file.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,13 +9,15 @@
 
 namespace movara::host {
 
+Q_LOGGING_CATEGORY(preferencesLog, "preferences")
+
 PreferencesFile::Json PreferencesFile::load() const
 {
     QFile file(m_path);
     if (!file.exists())
         return Json::object();
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Preferences could not be read from" << m_path << ":" << file.errorString();
+        qCWarning(preferencesLog).noquote() << "Preferences could not be read from" << m_path << ":" << file.errorString();
         return Json::object();
     }
     const QByteArray bytes = file.readAll();
@@ -28,7 +29,7 @@ PreferencesFile::Json PreferencesFile::load() const
     const QString aside = m_path + ".corrupt";
     QFile::remove(aside);
     QFile::rename(m_path, aside);
-    qWarning().noquote() << "Preferences in" << m_path << "were unreadable and are kept in" << aside;
+    qCWarning(preferencesLog).noquote() << "Preferences in" << m_path << "were unreadable and are kept in" << aside;
     return Json::object();
 }
 

@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QLoggingCategory>
 #include <QString>
 
 namespace movara::host {
+
+/// Where the preferences store reports files it cannot read or write.
+Q_DECLARE_LOGGING_CATEGORY(preferencesLog)
 
 /// The file that holds the preferences: one JSON object of key and value, where integers and reals keep
 /// their kind.

@@ -95,7 +95,7 @@ Json PreferencesService::save()
     try {
         m_file.save(m_values);
     } catch (const std::exception &e) {
-        qWarning().noquote() << "Preferences were not saved:" << QString::fromStdString(e.what());
+        qCWarning(preferencesLog).noquote() << "Preferences were not saved:" << QString::fromStdString(e.what());
         throw BackendError(backend::errorCodes::unavailable, e.what());
     }
     return true;
