@@ -1,0 +1,206 @@
+#include "sdk/data-connect-values.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace movara::dataconnect {
+
+namespace {
+
+[[noreturn]] void unimplemented(const char *kind)
+{
+    throw DecodingError({}, std::string("This type is unimplemented: ") + kind);
+}
+
+[[noreturn]] void invalidDate()
+{
+    throw DecodingError({}, "Invalid Date provided!");
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's days_from_civil).
+int64_t daysFromCivil(int64_t year, int month, int day)
+{
+    year -= month <= 2;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+struct CivilDate {
+    int64_t year;
+    int month;
+    int day;
+};
+
+CivilDate civilFromDays(int64_t days)
+{
+    days += 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t dayOfEra = days - era * 146097;
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    const int month = int(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    return {yearOfEra + era * 400 + (month <= 2), month, day};
+}
+
+int daysInMonth(int64_t year, int month)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+/// Reads exactly count digits at text[at...]; none when any is not a digit.
+std::optional<int> digits(std::string_view text, size_t at, size_t count)
+{
+    if (at + count > text.size())
+        return std::nullopt;
+    int value = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool expect(std::string_view text, size_t at, char c)
+{
+    return at < text.size() && text[at] == c;
+}
+
+} // namespace
+
+Timestamp Timestamp::parse(std::string_view text)
+{
+    // YYYY-MM-DDThh:mm:ss[.f{1,9}](Z|+hh:mm|-hh:mm)
+    const auto year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
+    const auto hour = digits(text, 11, 2), minute = digits(text, 14, 2), second = digits(text, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second || !expect(text, 4, '-') || !expect(text, 7, '-')
+        || !expect(text, 10, 'T') || !expect(text, 13, ':') || !expect(text, 16, ':'))
+        invalidDate();
+    if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month) || *hour > 23 || *minute > 59
+        || *second > 59)
+        invalidDate();
+    size_t at = 19;
+    int32_t nanoseconds = 0;
+    if (expect(text, at, '.')) {
+        ++at;
+        int count = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            if (++count > 9)
+                invalidDate();
+            nanoseconds = nanoseconds * 10 + (text[at] - '0');
+            ++at;
+        }
+        // A point needs at least one digit after it.
+        if (count == 0)
+            invalidDate();
+        for (; count < 9; ++count)
+            nanoseconds *= 10;
+    }
+    int64_t offsetSeconds = 0;
+    if (expect(text, at, 'Z') && at + 1 == text.size()) {
+    } else if ((expect(text, at, '+') || expect(text, at, '-')) && at + 6 == text.size() && expect(text, at + 3, ':')) {
+        const auto offsetHours = digits(text, at + 1, 2), offsetMinutes = digits(text, at + 4, 2);
+        if (!offsetHours || !offsetMinutes || *offsetHours > 23 || *offsetMinutes > 59)
+            invalidDate();
+        offsetSeconds = (*offsetHours * 3600 + *offsetMinutes * 60) * (text[at] == '-' ? -1 : 1);
+    } else {
+        invalidDate();
+    }
+    const int64_t seconds = daysFromCivil(*year, *month, *day) * 86400 + *hour * 3600 + *minute * 60 + *second;
+    return {seconds - offsetSeconds, nanoseconds};
+}
+
+std::string Timestamp::toString() const
+{
+    // Floor division, so that an instant before 1970 keeps its second.
+    int64_t days = seconds / 86400;
+    int64_t secondOfDay = seconds % 86400;
+    if (secondOfDay < 0) {
+        secondOfDay += 86400;
+        --days;
+    }
+    const CivilDate date = civilFromDays(days);
+    char text[48];
+    int length = std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02d", static_cast<long long>(date.year),
+                               date.month, date.day, int(secondOfDay / 3600), int(secondOfDay / 60 % 60),
+                               int(secondOfDay % 60));
+    if (nanoseconds == 0)
+        length += std::snprintf(text + length, sizeof text - size_t(length), ".000Z");
+    else
+        length += std::snprintf(text + length, sizeof text - size_t(length), ".%09dZ", int(nanoseconds));
+    return std::string(text, size_t(length));
+}
+
+std::string String::read(const Json &value)
+{
+    if (!value.is_string())
+        unimplemented(kName);
+    return value.get<std::string>();
+}
+
+int64_t Int::read(const Json &value)
+{
+    if (value.is_number_unsigned()) {
+        // Values above INT64_MAX arrive as unsigned.
+        const uint64_t unsignedValue = value.get<uint64_t>();
+        if (unsignedValue > uint64_t(INT64_MAX))
+            unimplemented(kName);
+        return int64_t(unsignedValue);
+    }
+    if (value.is_number_integer())
+        return value.get<int64_t>();
+    if (value.is_number_float()) {
+        const double real = value.get<double>();
+        // 2^63 is the first double past the range; a fraction would silently become another count.
+        if (!std::isfinite(real) || real != std::trunc(real) || real < -9223372036854775808.0
+            || real >= 9223372036854775808.0)
+            unimplemented(kName);
+        return int64_t(real);
+    }
+    if (value.is_string()) {
+        const auto &text = value.get_ref<const std::string &>();
+        int64_t parsed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size())
+            unimplemented(kName);
+        return parsed;
+    }
+    unimplemented(kName);
+}
+
+double Float::read(const Json &value)
+{
+    if (!value.is_number())
+        unimplemented(kName);
+    return value.get<double>();
+}
+
+bool Boolean::read(const Json &value)
+{
+    if (!value.is_boolean())
+        unimplemented(kName);
+    return value.get<bool>();
+}
+
+Timestamp TimestampKind::read(const Json &value)
+{
+    if (!value.is_string())
+        unimplemented(kName);
+    return Timestamp::parse(value.get_ref<const std::string &>());
+}
+
+void requireObject(const Json &json, const char *record)
+{
+    if (!json.is_object())
+        unimplemented(record);
+}
+
+} // namespace movara::dataconnect

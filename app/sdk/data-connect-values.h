@@ -1,0 +1,248 @@
+#pragma once
+
+// The value kinds of the relational database's operations and their wire forms. The generated client names
+// a kind per variable and per result field; every reader and writer lives here, once.
+//
+// - Reading is strict: a required field that is missing, null or of another JSON type fails the whole answer
+//   with DecodingError; a nullable field that is missing or null reads as absent.
+// - An Int is read from a JSON integer, from a real that holds a whole number, or from a text holding a
+//   decimal integer; a fractional, non-finite or out-of-range number fails rather than being cut down to
+//   some other count.
+// - A Timestamp travels as RFC 3339 text; a text with an impossible date or time fails.
+
+#include "models/json.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace movara::dataconnect {
+
+/// An answer of an operation could not be read into its records.
+class DecodingError : public std::runtime_error {
+public:
+    DecodingError(std::string key, const std::string &what) : std::runtime_error(what), m_key(std::move(key)) {}
+    /// The result key whose value failed; empty when the failure is not tied to one key.
+    const std::string &key() const { return m_key; }
+
+private:
+    std::string m_key;
+};
+
+/// An instant in UTC: whole seconds since the epoch and the nanoseconds within that second.
+struct Timestamp {
+    int64_t seconds = 0;
+    int32_t nanoseconds = 0;
+
+    /// Reads RFC 3339 date-time text ("2024-03-01T10:20:30.5+01:00"); fails with DecodingError
+    /// "Invalid Date provided!" on any other text, an impossible date or time included.
+    static Timestamp parse(std::string_view text);
+    /// "YYYY-MM-DDThh:mm:ss" then ".000Z" for a whole second, else the nine digits of the nanoseconds and "Z".
+    std::string toString() const;
+
+    bool operator==(const Timestamp &) const = default;
+};
+
+// The kinds. Each names its C++ type, its schema name (used in failures), a reader and a writer.
+struct String {
+    using Type = std::string;
+    static constexpr const char *kName = "String";
+    static Type read(const Json &value);
+    static Json write(const Type &value) { return value; }
+};
+
+struct Int {
+    using Type = int64_t;
+    static constexpr const char *kName = "Int";
+    static Type read(const Json &value);
+    static Json write(Type value) { return value; }
+};
+
+struct Float {
+    using Type = double;
+    static constexpr const char *kName = "Float";
+    static Type read(const Json &value);
+    static Json write(Type value) { return value; }
+};
+
+struct Boolean {
+    using Type = bool;
+    static constexpr const char *kName = "Boolean";
+    static Type read(const Json &value);
+    static Json write(Type value) { return value; }
+};
+
+struct TimestampKind {
+    using Type = Timestamp;
+    static constexpr const char *kName = "Timestamp";
+    static Type read(const Json &value);
+    static Json write(const Type &value) { return value.toString(); }
+};
+
+/// Any JSON value, passed through unchanged both ways.
+struct Any {
+    using Type = Json;
+    static constexpr const char *kName = "Any";
+    static Type read(const Json &value) { return value; }
+    static Json write(const Type &value) { return value; }
+};
+
+template <typename Element>
+struct ListOf {
+    using Type = std::vector<typename Element::Type>;
+    static constexpr const char *kName = "List";
+    static Type read(const Json &value)
+    {
+        if (!value.is_array())
+            throw DecodingError({}, std::string("This type is unimplemented: ") + kName);
+        Type list;
+        list.reserve(value.size());
+        for (const Json &element : value)
+            list.push_back(Element::read(element));
+        return list;
+    }
+    static Json write(const Type &value)
+    {
+        Json list = Json::array();
+        for (const auto &element : value)
+            list.push_back(Element::write(element));
+        return list;
+    }
+};
+
+/// A nested record of a result; Record has fromJson and toJson.
+template <typename Record>
+struct RowOf {
+    using Type = Record;
+    static constexpr const char *kName = "Row";
+    static Type read(const Json &value) { return Record::fromJson(value); }
+    static Json write(const Type &value) { return value.toJson(); }
+};
+
+/// Fails unless json is an object: every data and row record is read from one.
+void requireObject(const Json &json, const char *record);
+
+/// The value of a non-null result field; missing, null or mistyped fails the decoding.
+template <typename K>
+typename K::Type required(const Json &object, const char *key)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        throw DecodingError(key, std::string("This type is unimplemented: ") + K::kName);
+    try {
+        return K::read(*it);
+    } catch (const DecodingError &e) {
+        throw DecodingError(e.key().empty() ? std::string(key) : key + std::string(".") + e.key(), e.what());
+    }
+}
+
+/// The value of a nullable result field; missing or null reads as absent, a mistyped value fails.
+template <typename K>
+std::optional<typename K::Type> nullable(const Json &object, const char *key)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        return std::nullopt;
+    return required<K>(object, key);
+}
+
+/// Writes a nullable field only when it has a value: an absent field leaves its key out, never null.
+template <typename K>
+void putIfPresent(Json &object, const char *key, const std::optional<typename K::Type> &value)
+{
+    if (value)
+        object[key] = K::write(*value);
+}
+
+/// The holder of an optional variable: unset until a setter stores a value (possibly none, sent as null);
+/// it never becomes unset again. Builders share their holders with the variables records they make.
+template <typename K>
+class OptionalVariable {
+public:
+    void set(std::optional<typename K::Type> value)
+    {
+        m_isSet = true;
+        m_value = std::move(value);
+    }
+    bool isSet() const { return m_isSet; }
+    const std::optional<typename K::Type> &value() const { return m_value; }
+    /// The wire value of a set holder: the value, or null when it was set to none.
+    Json toJson() const { return m_value ? K::write(*m_value) : Json(nullptr); }
+
+private:
+    bool m_isSet = false;
+    std::optional<typename K::Type> m_value;
+};
+
+template <typename K>
+using Holder = std::shared_ptr<OptionalVariable<K>>;
+
+template <typename K>
+Holder<K> unsetHolder()
+{
+    return std::make_shared<OptionalVariable<K>>();
+}
+
+/// Writes an optional variable only when its holder is set: an unset one sends no key at all.
+template <typename K>
+void putIfSet(Json &object, const char *key, const Holder<K> &holder)
+{
+    if (holder->isSet())
+        object[key] = holder->toJson();
+}
+
+/// Combines the hashes of a record's fields in order. Holders hash by identity, as they compare.
+class Hasher {
+public:
+    template <typename T>
+    Hasher &add(const T &value)
+    {
+        combine(hashOf(value));
+        return *this;
+    }
+    size_t value() const { return m_hash; }
+
+private:
+    void combine(size_t hash) { m_hash ^= hash + 0x9e3779b97f4a7c15ULL + (m_hash << 6) + (m_hash >> 2); }
+
+    static size_t hashOf(const Json &value) { return std::hash<Json>{}(value); }
+    static size_t hashOf(const Timestamp &value)
+    {
+        return std::hash<int64_t>{}(value.seconds) * 31 + std::hash<int32_t>{}(value.nanoseconds);
+    }
+    template <typename T>
+    static size_t hashOf(const std::shared_ptr<T> &holder)
+    {
+        return std::hash<const void *>{}(holder.get());
+    }
+    template <typename T>
+    static size_t hashOf(const std::optional<T> &value)
+    {
+        return value ? hashOf(*value) : size_t(0x5bd1e995);
+    }
+    template <typename T>
+    static size_t hashOf(const std::vector<T> &list)
+    {
+        Hasher hasher;
+        for (const auto &element : list)
+            hasher.add(element);
+        return hasher.value();
+    }
+    template <typename T>
+    static size_t hashOf(const T &value)
+    {
+        if constexpr (requires { value.hashCode(); })
+            return value.hashCode();
+        else
+            return std::hash<T>{}(value);
+    }
+
+    size_t m_hash = 0;
+};
+
+} // namespace movara::dataconnect

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <QFuture>
+
+#include <memory>
+#include <string>
+
+namespace movara {
+class ServiceChannel;
+}
+
+namespace movara::dataconnect {
+
+/// Where a connector's operations live on the relational database service.
+struct ConnectorConfig {
+    std::string location;
+    std::string connector;
+    std::string serviceId;
+
+    bool operator==(const ConnectorConfig &) const = default;
+};
+
+enum class OperationKind { query, mutation };
+
+/// Carries one operation to the database and back: its name and variables text out, the data object of
+/// the answer in. Failures keep the service's code.
+class Transport {
+public:
+    virtual ~Transport() = default;
+    virtual QFuture<Json> execute(OperationKind kind, const std::string &operationName,
+                                  const std::string &variablesText) = 0;
+};
+
+/// The relational database service's method channel as a transport.
+class ChannelTransport : public Transport {
+public:
+    static constexpr const char *kChannel = "movara/data-connect";
+
+    explicit ChannelTransport(const ServiceChannel &channel) : m_channel(channel) {}
+    QFuture<Json> execute(OperationKind kind, const std::string &operationName,
+                          const std::string &variablesText) override;
+
+private:
+    const ServiceChannel &m_channel;
+};
+
+/// The handle of one connector configuration; there is one per configuration for the life of the process,
+/// and every connector of that configuration shares it. It executes through the transport installed for
+/// the process, so a handle made before the transport works once it is there.
+class DataConnect {
+public:
+    /// The process's handle of this configuration.
+    static std::shared_ptr<DataConnect> instanceFor(const ConnectorConfig &config);
+    /// Installs the transport of every handle (the composition root's, or a test's); null removes it.
+    static void setTransport(Transport *transport);
+
+    const ConnectorConfig &config() const { return m_config; }
+    /// Fails with std::logic_error when no transport is installed.
+    QFuture<Json> execute(OperationKind kind, const std::string &operationName, const std::string &variablesText) const;
+
+    explicit DataConnect(ConnectorConfig config) : m_config(std::move(config)) {}
+
+private:
+    ConnectorConfig m_config;
+};
+
+/// What an execution gives: the decoded data and the variables it ran with.
+template <typename Data, typename Variables>
+struct OperationResult {
+    Data data;
+    Variables variables;
+};
+
+/// A query or mutation with its variables, ready to execute. A query's variables text is fixed when the
+/// reference is made; a mutation's when it executes, so a holder set in between travels with it.
+template <typename Data, typename Variables>
+class OperationRef {
+public:
+    OperationRef(std::shared_ptr<DataConnect> dataConnect, OperationKind kind, std::string operationName,
+                 Variables variables)
+        : m_dataConnect(std::move(dataConnect)), m_kind(kind), m_operationName(std::move(operationName)),
+          m_variables(std::move(variables))
+    {
+        if (m_kind == OperationKind::query)
+            m_variablesText = m_variables.toJson().dump();
+    }
+
+    OperationKind kind() const { return m_kind; }
+    const std::string &operationName() const { return m_operationName; }
+    const Variables &variables() const { return m_variables; }
+
+    /// Completes with the decoded data, or fails with the transport's failure or a DecodingError.
+    QFuture<OperationResult<Data, Variables>> execute() const
+    {
+        const std::string text = m_kind == OperationKind::query ? m_variablesText : m_variables.toJson().dump();
+        return m_dataConnect->execute(m_kind, m_operationName, text).then([variables = m_variables](const Json &data) {
+            return OperationResult<Data, Variables>{Data::fromJson(data), variables};
+        });
+    }
+
+private:
+    std::shared_ptr<DataConnect> m_dataConnect;
+    OperationKind m_kind;
+    std::string m_operationName;
+    Variables m_variables;
+    std::string m_variablesText;
+};
+
+} // namespace movara::dataconnect
