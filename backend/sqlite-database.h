@@ -33,8 +33,11 @@ public:
     void run();
     void reset();
 
+    /// The number of the highest parameter the statement names (?NNN counts as NNN).
+    int parameterCount() const;
     bool isNull(int column) const;
     int64_t integer(int column) const;
+    double real(int column) const;
     std::string text(int column) const;
 
 private:

@@ -1,0 +1,69 @@
+#include "backend/dataconnect/domain-operations.h"
+
+#include "backend/dataconnect/operation-answers.h"
+#include "backend/dataconnect/sql-parts.h"
+#include "backend/dataconnect/upsert-statement.h"
+
+namespace movara::backend::dataconnect {
+
+namespace {
+
+// Templates belong to an organisation; its members read and change them, nobody else sees them.
+std::string selectTemplates(const OperationSpec &spec)
+{
+    return "SELECT " + selectColumns(*spec.data[0].shape, "t") + " FROM \"exerciseTemplates\" t WHERE t.\"organizationId\" = "
+           + Parameters::callerOrganization();
+}
+
+std::string matchesSearch(const OperationSpec &spec)
+{
+    const std::string q = Parameters(spec).variable("searchQuery");
+    return " AND (t.\"name\" LIKE " + q + " ESCAPE '\\' OR t.\"internalTemplateTitle\" LIKE " + q + " ESCAPE '\\')";
+}
+
+std::string page(const OperationSpec &spec)
+{
+    const Parameters p(spec);
+    return orderBy(p, "t", {{"orderByName", "name"}, {"orderByCreatedAt", "createdAt"}}) + " LIMIT "
+           + p.variable("limit") + " OFFSET " + p.variable("offset");
+}
+
+const std::string kCount = "SELECT COUNT(*) FROM \"exerciseTemplates\" t WHERE t.\"organizationId\" = "
+                           + Parameters::callerOrganization();
+
+} // namespace
+
+std::vector<OperationDefinition> exerciseTemplateOperations()
+{
+    return {
+        {"GetExerciseTemplate", {}, true,
+         [](const OperationSpec &spec) { return selectTemplates(spec) + " AND t.\"id\" = " + Parameters(spec).variable("id"); },
+         {}, {}, singleRowAnswer},
+        {"ListExerciseTemplates", {}, true,
+         [](const OperationSpec &spec) { return selectTemplates(spec) + " ORDER BY t.\"name\" COLLATE NOCASE, t.\"id\""; },
+         {}, {}, listAnswer},
+        {"ListExerciseTemplatesPaginated", {}, true,
+         [](const OperationSpec &spec) { return selectTemplates(spec) + page(spec); }, {}, {}, listAnswer},
+        {"CountExerciseTemplates", {}, true, [](const OperationSpec &) { return kCount; }, {}, {}, countAnswer},
+        {"SearchExerciseTemplatesPaginated", {}, true,
+         [](const OperationSpec &spec) { return selectTemplates(spec) + matchesSearch(spec) + page(spec); },
+         {"searchQuery"}, {}, listAnswer},
+        {"CountExerciseTemplatesSearch", {}, true,
+         [](const OperationSpec &spec) { return kCount + matchesSearch(spec); }, {"searchQuery"}, {}, countAnswer},
+        {"UpsertExerciseTemplate", {"createdBy"}, true,
+         [](const OperationSpec &spec) {
+             return upsertSql(spec, {"exerciseTemplates", "createdBy",
+                                     Parameters(spec).variable("organizationId") + " = " + Parameters::callerOrganization(),
+                                     "\"exerciseTemplates\".\"organizationId\" = " + Parameters::callerOrganization(), {}});
+         },
+         {}, {}, writtenKeyAnswer},
+        {"DeleteExerciseTemplate", {}, true,
+         [](const OperationSpec &spec) {
+             return "DELETE FROM \"exerciseTemplates\" WHERE \"id\" = " + Parameters(spec).variable("id")
+                    + " AND \"organizationId\" = " + Parameters::callerOrganization() + " RETURNING \"id\"";
+         },
+         {}, {}, keyOrNullAnswer},
+    };
+}
+
+} // namespace movara::backend::dataconnect

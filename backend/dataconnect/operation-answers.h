@@ -1,0 +1,21 @@
+#pragma once
+
+#include "backend/dataconnect/relational-store.h"
+
+namespace movara::backend::dataconnect {
+
+// How an operation's data object is made from its stepped statement. Each takes the operation's one result
+// field from the catalog.
+
+/// A list of rows under the result key.
+Json listAnswer(OperationRun &run);
+/// One count row, {"_count": n}, in a list under the result key.
+Json countAnswer(OperationRun &run);
+/// The one row under the result key, or null when none matched.
+Json singleRowAnswer(OperationRun &run);
+/// The key record of a changed row ({"id": ...}), or null when no row matched.
+Json keyOrNullAnswer(OperationRun &run);
+/// The key record of a written row; no row means the caller may not write it.
+Json writtenKeyAnswer(OperationRun &run);
+
+} // namespace movara::backend::dataconnect

@@ -1,0 +1,99 @@
+#include "backend/dataconnect/domain-operations.h"
+
+#include "backend/dataconnect/operation-answers.h"
+#include "backend/dataconnect/sql-parts.h"
+#include "backend/dataconnect/upsert-statement.h"
+
+namespace movara::backend::dataconnect {
+
+namespace {
+
+const std::vector<NestedRows> kAssignments{{"presetAssignments_on_preset", "presetId", "userId"}};
+
+std::string visible()
+{
+    return visibleToCaller("p", "createdBy", "presetAssignments", "presetId");
+}
+
+/// The name in any language, or the search key, matches; a key with nothing between its "%" matches nothing.
+std::string matchesSearch(const Parameters &p)
+{
+    const std::string q = p.variable("searchQuery"), k = p.variable("searchKeyQuery");
+    return "(p.\"name\" LIKE " + q + " ESCAPE '\\' OR p.\"nameDe\" LIKE " + q + " ESCAPE '\\' OR p.\"nameFr\" LIKE " + q
+           + " ESCAPE '\\' OR (" + k + " <> '%' AND p.\"searchKey\" LIKE " + k + " ESCAPE '\\'))";
+}
+
+const std::vector<std::pair<std::string, std::string>> kOrder{
+    {"orderByIsProgression", "isProgression"}, {"orderByName", "name"}, {"orderByCreatedAt", "createdAt"}};
+
+std::string selectPresets(const OperationSpec &spec, const std::vector<NestedRows> &nested = kAssignments)
+{
+    return "SELECT " + selectColumns(*spec.data[0].shape, "p", nested) + " FROM \"presets\" p WHERE " + visible();
+}
+
+std::string page(const OperationSpec &spec)
+{
+    const Parameters p(spec);
+    return orderBy(p, "p", kOrder) + " LIMIT " + p.variable("limit") + " OFFSET " + p.variable("offset");
+}
+
+} // namespace
+
+std::vector<OperationDefinition> presetOperations()
+{
+    return {
+        {"GetPreset", {"userId"}, false,
+         [](const OperationSpec &spec) { return selectPresets(spec) + " AND p.\"id\" = " + Parameters(spec).variable("id"); },
+         {}, {}, listAnswer},
+        {"GetPresetsByAbility", {}, false,
+         [](const OperationSpec &spec) {
+             return selectPresets(spec, {}) + " AND p.\"mainAbility\" = " + Parameters(spec).variable("ability")
+                    + " ORDER BY p.\"name\" COLLATE NOCASE, p.\"id\"";
+         },
+         {}, {}, listAnswer},
+        {"ListPresets", {}, false,
+         [](const OperationSpec &spec) { return selectPresets(spec, {}) + " ORDER BY p.\"name\" COLLATE NOCASE, p.\"id\""; },
+         {}, {}, listAnswer},
+        {"ListPresetsPaginated", {"userId"}, false,
+         [](const OperationSpec &spec) { return selectPresets(spec) + page(spec); }, {}, {}, listAnswer},
+        {"CountPresets", {"userId"}, false,
+         [](const OperationSpec &) { return "SELECT COUNT(*) FROM \"presets\" p WHERE " + visible(); }, {}, {},
+         countAnswer},
+        {"SearchPresetsPaginated", {"userId"}, false,
+         [](const OperationSpec &spec) {
+             return selectPresets(spec) + " AND " + matchesSearch(Parameters(spec)) + page(spec);
+         },
+         {"searchQuery", "searchKeyQuery"}, {}, listAnswer},
+        {"CountPresetsSearch", {"userId"}, false,
+         [](const OperationSpec &spec) {
+             return "SELECT COUNT(*) FROM \"presets\" p WHERE " + visible() + " AND " + matchesSearch(Parameters(spec));
+         },
+         {"searchQuery", "searchKeyQuery"}, {}, countAnswer},
+        // A new preset is the caller's own; an existing one may also be changed by the members of its
+        // organisation, who then send its creator's id, which must be the stored one.
+        {"UpsertPreset", {}, false,
+         [](const OperationSpec &spec) {
+             const Parameters p(spec);
+             return upsertSql(spec, {"presets", "createdBy",
+                                     "(" + p.variable("createdBy") + " = " + Parameters::callerUid()
+                                         + " OR EXISTS (SELECT 1 FROM \"presets\" WHERE \"id\" = " + p.variable("id")
+                                         + " AND \"createdBy\" = " + p.variable("createdBy") + "))",
+                                     "\"presets\".\"createdBy\" = " + Parameters::callerUid()
+                                         + " OR (\"presets\".\"organizationId\" IS NOT NULL AND "
+                                           "\"presets\".\"organizationId\" = "
+                                         + Parameters::callerOrganization() + ")",
+                                     {{"searchKey", p.computed()}}});
+         },
+         {}, [](const OperationVariables &v) -> SqlValue { return searchKeyOf(v.text("name").value_or("")); },
+         writtenKeyAnswer},
+        {"DeletePreset", {}, false,
+         [](const OperationSpec &spec) {
+             return "DELETE FROM \"presets\" WHERE \"id\" = " + Parameters(spec).variable("id") + " AND (\"createdBy\" = "
+                    + Parameters::callerUid() + " OR (\"organizationId\" IS NOT NULL AND \"organizationId\" = "
+                    + Parameters::callerOrganization() + ")) RETURNING \"id\"";
+         },
+         {}, {}, keyOrNullAnswer},
+    };
+}
+
+} // namespace movara::backend::dataconnect

@@ -1,0 +1,189 @@
+#include "backend/dataconnect/relational-store.h"
+
+#include "backend/backend-error.h"
+#include "backend/dataconnect/domain-operations.h"
+#include "backend/dataconnect/sql-parts.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace movara::backend::dataconnect {
+
+namespace {
+
+// The generated tables are the newest schema: a new database gets them whole, an older one is brought up
+// step by step from its version.
+constexpr const char *kIndexes = R"sql(
+CREATE INDEX "presetsByName" ON "presets"("name" COLLATE NOCASE);
+CREATE INDEX "presetsByAbility" ON "presets"("mainAbility");
+CREATE INDEX "presetAssignmentsByUser" ON "presetAssignments"("userId");
+CREATE INDEX "exerciseTemplatesByOrganization" ON "exerciseTemplates"("organizationId", "name" COLLATE NOCASE);
+CREATE INDEX "routineExercisesByRoutine" ON "routineExercises"("routineId", "orderIndex");
+CREATE INDEX "routineAssignmentsByUser" ON "routineAssignments"("userId");
+)sql";
+
+int64_t systemMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// RFC 3339 in UTC with milliseconds, the form every stored timestamp has, so that text order is time order.
+std::string timestampText(int64_t epochMs)
+{
+    const std::time_t seconds = std::time_t(epochMs / 1000 - (epochMs % 1000 < 0));
+    const int64_t millis = ((epochMs % 1000) + 1000) % 1000;
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[40];
+    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return std::string(text, length) + "." + std::to_string(1000 + millis).substr(1) + "Z";
+}
+
+int schemaVersion(SqliteDatabase &db)
+{
+    SqliteStatement version(db, "PRAGMA user_version");
+    version.step();
+    return int(version.integer(0));
+}
+
+void migrate(SqliteDatabase &db)
+{
+    const int version = schemaVersion(db);
+    if (version > RelationalStore::kSchemaVersion)
+        throw BackendError("unavailable", "The training content database was written by a newer version of Movara "
+                                          "(schema " + std::to_string(version) + ", this version knows up to "
+                                          + std::to_string(RelationalStore::kSchemaVersion)
+                                          + "); it was left unchanged. Update Movara to open it.");
+    if (version == RelationalStore::kSchemaVersion)
+        return;
+    SqliteTransaction transaction(db);
+    if (version == 0) {
+        db.execute(tablesSql());
+        db.execute(kIndexes);
+    }
+    db.execute("PRAGMA user_version = " + std::to_string(RelationalStore::kSchemaVersion));
+    transaction.commit();
+}
+
+const OperationSpec *findSpec(std::string_view name)
+{
+    const auto &catalog = operationCatalog();
+    const auto it = std::find_if(catalog.begin(), catalog.end(), [name](const OperationSpec &s) { return s.name == name; });
+    return it == catalog.end() ? nullptr : &*it;
+}
+
+[[noreturn]] void denied(const std::string &why)
+{
+    throw BackendError("permission-denied", why);
+}
+
+/// Identity is the session's: a variable that names a user or an organisation must name the caller's.
+void checkIdentity(const OperationDefinition &definition, const RelationalCaller &caller, const OperationVariables &variables)
+{
+    if (caller.uid.empty())
+        denied("Sign in to reach the training content");
+    for (const std::string &name : definition.callerVariables) {
+        const auto value = variables.text(name);
+        if (value && *value != caller.uid)
+            denied(definition.name + ": " + name + " must be the signed-in user");
+    }
+    const auto organization = variables.text("organizationId");
+    if (organization && organization != caller.organizationId)
+        denied(definition.name + ": organizationId must be the caller's organisation");
+    if (definition.needsOrganization && !caller.organizationId)
+        denied(definition.name + ": the caller belongs to no organisation");
+}
+
+/// Paging is bounded: a negative limit would mean no limit at all to SQLite.
+void checkPaging(const std::string &operation, const OperationVariables &variables)
+{
+    const auto limit = variables.integer("limit"), offset = variables.integer("offset");
+    if ((limit && (*limit < 0 || *limit > RelationalStore::kMaxLimit)) || (offset && *offset < 0))
+        throw BackendError("invalid-argument", operation + ": limit must be 0 to " + std::to_string(RelationalStore::kMaxLimit)
+                                                   + " and offset at least 0");
+}
+
+} // namespace
+
+const std::map<std::string, OperationDefinition, std::less<>> &operationDefinitions()
+{
+    static const auto definitions = []() {
+        std::map<std::string, OperationDefinition, std::less<>> all;
+        for (auto domain : {presetOperations(), exerciseTemplateOperations(), routineOperations()})
+            for (auto &definition : domain)
+                all.emplace(definition.name, std::move(definition));
+        return all;
+    }();
+    return definitions;
+}
+
+struct RelationalStore::Prepared {
+    Prepared(SqliteDatabase &db, const OperationSpec &spec, const OperationDefinition &definition)
+        : definition(definition), statement(db, definition.sql(spec))
+    {
+    }
+    const OperationDefinition &definition;
+    SqliteStatement statement;
+};
+
+RelationalStore::RelationalStore(const std::string &fileName, Clock clock)
+    : m_db(fileName), m_clock(clock ? std::move(clock) : Clock(systemMilliseconds))
+{
+    migrate(m_db);
+}
+
+RelationalStore::~RelationalStore() = default;
+
+RelationalStore::Prepared &RelationalStore::prepared(const OperationSpec &spec)
+{
+    auto &slot = m_prepared[spec.name];
+    if (!slot) {
+        const auto &definitions = operationDefinitions();
+        const auto it = definitions.find(spec.name);
+        if (it == definitions.end())
+            throw BackendError("invalid-argument", "The operation " + spec.name + " is not available here");
+        slot = std::make_unique<Prepared>(m_db, spec, it->second);
+    }
+    return *slot;
+}
+
+Json RelationalStore::execute(const RelationalCaller &caller, const std::string &operation, const Json &variables)
+{
+    const OperationSpec *spec = findSpec(operation);
+    if (!spec)
+        throw BackendError("invalid-argument", "There is no operation " + operation);
+    Prepared &prepared = this->prepared(*spec);
+    const OperationDefinition &definition = prepared.definition;
+    const OperationVariables values(*spec, variables);
+    checkIdentity(definition, caller, values);
+    checkPaging(operation, values);
+
+    const Parameters parameters(*spec);
+    std::vector<SqlValue> bound{caller.uid,
+                                caller.organizationId ? SqlValue(*caller.organizationId) : SqlValue(std::monostate{}),
+                                timestampText(m_clock())};
+    for (const FieldSpec &variable : spec->variables) {
+        const bool like = std::find(definition.likeVariables.begin(), definition.likeVariables.end(), variable.name)
+                          != definition.likeVariables.end();
+        const auto text = values.text(variable.name);
+        bound.push_back(like && text ? SqlValue(likePattern(*text)) : values.sqlValue(variable.name));
+    }
+    for (const FieldSpec &variable : spec->variables)
+        bound.push_back(int64_t(values.isSet(variable.name)));
+    bound.push_back(definition.computed ? definition.computed(values) : SqlValue(std::monostate{}));
+
+    SqliteStatement &statement = prepared.statement;
+    // Reset on the way out, whatever happens: a statement left on a row holds its read snapshot open.
+    struct ResetOnExit {
+        SqliteStatement &statement;
+        ~ResetOnExit() { statement.reset(); }
+    } resetOnExit{statement};
+    for (int i = 0; i < statement.parameterCount(); ++i)
+        statement.bind(bound.at(size_t(i)));
+    OperationRun run{caller, *spec, values, statement};
+    return definition.answer(run);
+}
+
+} // namespace movara::backend::dataconnect

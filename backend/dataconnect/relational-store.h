@@ -1,0 +1,85 @@
+#pragma once
+
+#include "backend/dataconnect/operation-catalog.h"
+#include "backend/dataconnect/operation-variables.h"
+#include "backend/json.h"
+#include "backend/sqlite-database.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara::backend::dataconnect {
+
+/// Who asks: the signed-in account and the organisation its user document names.
+struct RelationalCaller {
+    std::string uid;
+    std::optional<std::string> organizationId;
+};
+
+struct OperationDefinition;
+
+/// The relational database of presets, exercise templates and routines: the connector's named operations
+/// run against a SQLite database of its own. Each operation is one prepared statement whose text comes from
+/// the catalog; what a request sends only ever arrives bound. Identity comes from the caller, never from the
+/// variables: a variable that names a user or an organisation must name the caller's, and rows are read and
+/// changed only where the caller may.
+///
+/// The schema is versioned: opening creates it or migrates an older one, and refuses (without touching it)
+/// a database written by a newer program. Not thread-safe: one thread (the back end's worker) owns it.
+class RelationalStore {
+public:
+    static constexpr int kSchemaVersion = 1;
+    /// The largest page a request may ask for.
+    static constexpr int64_t kMaxLimit = 10000;
+    /// Milliseconds since the epoch.
+    using Clock = std::function<int64_t()>;
+
+    explicit RelationalStore(const std::string &fileName, Clock clock = {});
+    ~RelationalStore();
+
+    /// Runs the operation for the caller and answers its data object. Fails with "invalid-argument" for an
+    /// unknown operation or bad variables, "permission-denied" when the caller may not do it.
+    Json execute(const RelationalCaller &caller, const std::string &operation, const Json &variables);
+
+private:
+    struct Prepared;
+    Prepared &prepared(const OperationSpec &spec);
+
+    SqliteDatabase m_db;
+    Clock m_clock;
+    std::map<std::string, std::unique_ptr<Prepared>, std::less<>> m_prepared;
+};
+
+/// What an operation's answer is read from: its statement, bound and ready to step.
+struct OperationRun {
+    const RelationalCaller &caller;
+    const OperationSpec &spec;
+    const OperationVariables &variables;
+    SqliteStatement &statement;
+};
+
+/// How the executor runs one operation of the catalog.
+struct OperationDefinition {
+    std::string name;
+    /// Variables that, when sent, must name the caller (a creator or a user).
+    std::vector<std::string> callerVariables;
+    /// The operation acts on an organisation's rows and needs the caller to belong to one.
+    bool needsOrganization = false;
+    /// The statement, built once from the catalog and the parameter names.
+    std::function<std::string(const OperationSpec &)> sql;
+    /// Variables bound as LIKE patterns: their inner "%" and "_" match themselves.
+    std::vector<std::string> likeVariables;
+    /// The value of the computed parameter, when the statement uses it.
+    std::function<SqlValue(const OperationVariables &)> computed;
+    std::function<Json(OperationRun &)> answer;
+};
+
+/// Every operation the executor runs, by name.
+const std::map<std::string, OperationDefinition, std::less<>> &operationDefinitions();
+
+} // namespace movara::backend::dataconnect

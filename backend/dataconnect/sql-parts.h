@@ -1,0 +1,63 @@
+#pragma once
+
+#include "backend/dataconnect/operation-catalog.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace movara::backend::dataconnect {
+
+/// The numbered parameters of an operation's statement. Every statement of the executor binds the same
+/// list: the caller's uid, the caller's organisation, the time of the request, then each variable in
+/// declared order, then whether each variable was sent, then one value the operation computes itself.
+/// SQL text is built from these names and the catalog alone; what a request sends only ever arrives bound.
+class Parameters {
+public:
+    explicit Parameters(const OperationSpec &operation) : m_operation(operation) {}
+
+    static std::string callerUid() { return "?1"; }
+    static std::string callerOrganization() { return "?2"; }
+    static std::string now() { return "?3"; }
+    std::string variable(std::string_view name) const;
+    std::string isSet(std::string_view name) const;
+    std::string computed() const;
+    /// How many values a statement built from these names can use.
+    int count() const { return 4 + 2 * int(m_operation.variables.size()); }
+    int indexOf(std::string_view name) const;
+
+private:
+    const OperationSpec &m_operation;
+};
+
+/// A nested list of rows in a selection: the child rows whose foreignKey names the parent's id.
+struct NestedRows {
+    std::string field;
+    std::string foreignKey;
+    std::string orderBy;
+};
+
+std::string quoted(std::string_view identifier);
+
+/// The select list of a row shape over the table aliased as alias; nested lists come as JSON arrays.
+std::string selectColumns(const Shape &shape, std::string_view alias, const std::vector<NestedRows> &nested = {});
+
+/// Rows the caller may read: their own, those assigned to them, and those not private that belong to
+/// nobody's organisation or to the caller's.
+std::string visibleToCaller(std::string_view alias, std::string_view creatorColumn, std::string_view assignmentTable,
+                            std::string_view assignmentKey);
+
+/// ORDER BY with a direction variable per column ("ASC", "DESC" or unset), in the given precedence, then the
+/// id so that pages never overlap.
+std::string orderBy(const Parameters &parameters, std::string_view alias,
+                    const std::vector<std::pair<std::string, std::string>> &variableColumns);
+
+/// A LIKE pattern that matches the text between a leading and a trailing "%" literally: "%" and "_" typed
+/// by the user match themselves, only the outer "%" are wildcards. Used with ESCAPE '\'.
+std::string likePattern(std::string_view pattern);
+
+/// The search key of a name: lower case, letters a to z and digits only ("Push-Up 2" gives "pushup2").
+std::string searchKeyOf(std::string_view name);
+
+} // namespace movara::backend::dataconnect

@@ -1,0 +1,108 @@
+#include "relational-store-fixture.h"
+
+#include "backend/sqlite-database.h"
+
+#include <QFileInfo>
+
+namespace movara::backend::testing {
+namespace {
+
+Json templateVariables(const std::string &id, const std::string &name, Json extra = Json::object())
+{
+    Json variables{{"id", id}, {"name", name}, {"type", "BASE_EXERCISE"}, {"organizationId", "org1"}};
+    variables.update(extra);
+    return variables;
+}
+
+TEST_F(RelationalStoreTest, ExerciseTemplatesBelongToTheirOrganisation)
+{
+    EXPECT_EQ(run("alice", "UpsertExerciseTemplate",
+                  templateVariables("t1", "Row", {{"sets", 3}, {"phaseIds", Json::array()}, {"isFromAbility", false},
+                                                  {"data", {{"type", "BASE_EXERCISE"}}}, {"nameLocalized", nullptr},
+                                                  {"createdBy", "alice"}})),
+              Json::parse(R"({"exerciseTemplate_upsert": {"id": "t1"}})"));
+    run("bob", "UpsertExerciseTemplate", templateVariables("t2", "Curl_50%"));
+    EXPECT_EQ(run("bob", "GetExerciseTemplate", {{"id", "t1"}}), Json::parse(R"({"exerciseTemplate": {"id": "t1",
+        "name": "Row", "type": "BASE_EXERCISE", "sets": 3, "phaseIds": [], "isFromAbility": false,
+        "data": {"type": "BASE_EXERCISE"}, "organizationId": "org1", "createdBy": "alice",
+        "createdAt": "2024-05-01T08:00:00.123Z", "updatedAt": "2024-05-01T08:00:00.123Z"}})"));
+
+    // Another organisation sees nothing, cannot take the id over and cannot delete it.
+    EXPECT_EQ(run("carol", "GetExerciseTemplate", {{"id", "t1"}}), Json::parse(R"({"exerciseTemplate": null})"));
+    EXPECT_EQ(refusal("carol", "UpsertExerciseTemplate",
+                      {{"id", "t1"}, {"name", "Mine"}, {"type", "BASE_EXERCISE"}, {"organizationId", "org2"}}),
+              "permission-denied");
+    EXPECT_EQ(run("carol", "DeleteExerciseTemplate", {{"id", "t1"}}), Json::parse(R"({"exerciseTemplate_delete": null})"));
+    EXPECT_EQ(run("carol", "CountExerciseTemplates", {{"organizationId", "org2"}}),
+              Json::parse(R"({"exerciseTemplates": [{"_count": 0}]})"));
+
+    const Json page = run("alice", "SearchExerciseTemplatesPaginated",
+                          {{"organizationId", "org1"}, {"searchQuery", "%l_5%"}, {"limit", 10}, {"offset", 0}});
+    EXPECT_EQ(page["exerciseTemplates"].size(), 1u);
+    EXPECT_EQ(page["exerciseTemplates"][0]["name"], "Curl_50%");
+    EXPECT_EQ(run("alice", "CountExerciseTemplatesSearch", {{"organizationId", "org1"}, {"searchQuery", "%o%"}}),
+              Json::parse(R"({"exerciseTemplates": [{"_count": 1}]})"));
+    const Json sorted = run("alice", "ListExerciseTemplatesPaginated",
+                            {{"organizationId", "org1"}, {"limit", 1}, {"offset", 0}, {"orderByName", "DESC"}});
+    EXPECT_EQ(sorted["exerciseTemplates"][0]["name"], "Row");
+
+    EXPECT_EQ(run("bob", "DeleteExerciseTemplate", {{"id", "t1"}}), Json::parse(R"({"exerciseTemplate_delete": {"id": "t1"}})"));
+    EXPECT_EQ(run("alice", "ListExerciseTemplates", {{"organizationId", "org1"}})["exerciseTemplates"].size(), 1u);
+}
+
+TEST_F(RelationalStoreTest, RoutineComesWithItsExercisesInOrderAndItsAssignments)
+{
+    {
+        SqliteDatabase db(fileName());
+        db.execute(R"sql(
+            INSERT INTO "routines" ("id", "name", "availability", "rounds", "unlisted", "exercises", "creatorUid", "createdAt")
+                VALUES ('r1', 'Upper', 'private', 3, 0, '[{"id": "e"}]', 'alice', '2024-05-01T08:00:00.123Z');
+            INSERT INTO "routineExercises" ("id", "routineId", "orderIndex", "exerciseType", "name", "phaseIds",
+                "isFromAbility", "data") VALUES
+                ('e2', 'r1', 2, 'BASE_EXERCISE', 'Row', NULL, 1, '{"sets": [1, 2]}'),
+                ('e1', 'r1', 1, 'SUPERSET_EXERCISE', 'Pair', '["ph"]', 0, NULL);
+            INSERT INTO "routineAssignments" ("routineId", "userId") VALUES ('r1', 'dave');
+        )sql");
+    }
+    const Json expected = Json::parse(R"({"routines": [{"id": "r1", "name": "Upper", "availability": "private",
+        "rounds": 3, "unlisted": false, "exercises": [{"id": "e"}], "creatorUid": "alice",
+        "createdAt": "2024-05-01T08:00:00.123Z",
+        "routineExercises_on_routine": [
+            {"id": "e1", "orderIndex": 1, "exerciseType": "SUPERSET_EXERCISE", "name": "Pair", "phaseIds": ["ph"],
+             "isFromAbility": false},
+            {"id": "e2", "orderIndex": 2, "exerciseType": "BASE_EXERCISE", "name": "Row", "isFromAbility": true,
+             "data": {"sets": [1, 2]}}],
+        "routineAssignments_on_routine": [{"userId": "dave"}]}]})");
+    EXPECT_EQ(run("alice", "GetRoutineWithExercises", {{"id", "r1"}, {"userId", "alice"}, {"organizationId", nullptr}}),
+              expected);
+    // The assigned user reads it too; the plain query leaves the exercise rows out.
+    const Json plain = run("dave", "GetRoutine", {{"id", "r1"}, {"userId", "dave"}});
+    EXPECT_FALSE(plain["routines"][0].contains("routineExercises_on_routine"));
+    EXPECT_EQ(plain["routines"][0]["routineAssignments_on_routine"], Json::parse(R"([{"userId": "dave"}])"));
+    // A private routine is nobody else's business.
+    EXPECT_EQ(run("bob", "GetRoutine", {{"id", "r1"}}), Json::parse(R"({"routines": []})"));
+}
+
+TEST_F(RelationalStoreTest, NewerSchemaIsRefusedAndLeftAlone)
+{
+    upsertPreset("alice", "p1", "Kept");
+    store.reset();
+    {
+        SqliteDatabase db(fileName());
+        db.execute("PRAGMA user_version = 99");
+    }
+    EXPECT_EQ(errorCode([&]() { dataconnect::RelationalStore newer(fileName()); }), "unavailable");
+    {
+        SqliteDatabase db(fileName());
+        SqliteStatement version(db, "PRAGMA user_version");
+        version.step();
+        EXPECT_EQ(version.integer(0), 99);
+        db.execute("PRAGMA user_version = 1");
+    }
+    // Reopening a current schema keeps the data.
+    store = std::make_unique<dataconnect::RelationalStore>(fileName());
+    EXPECT_EQ(run("alice", "GetPreset", {{"id", "p1"}})["presets"][0]["name"], "Kept");
+}
+
+} // namespace
+} // namespace movara::backend::testing

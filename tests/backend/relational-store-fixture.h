@@ -1,0 +1,63 @@
+#pragma once
+
+#include "backend-error-code.h"
+#include "backend/dataconnect/relational-store.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace movara::backend::testing {
+
+/// A relational store in a temporary folder with a fixed clock, and its callers: "alice" and "bob" coach
+/// in organisation "org1", "carol" in "org2", "dave" in none; "" is signed out.
+class RelationalStoreTest : public ::testing::Test {
+protected:
+    static constexpr int64_t kNow = 1'714'550'400'123; // 2024-05-01T08:00:00.123Z
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        store = std::make_unique<dataconnect::RelationalStore>(fileName(), [this]() { return now; });
+    }
+
+    std::string fileName() const { return m_dir.filePath("relational.sqlite").toStdString(); }
+
+    static dataconnect::RelationalCaller caller(const std::string &uid)
+    {
+        if (uid == "alice" || uid == "bob")
+            return {uid, "org1"};
+        if (uid == "carol")
+            return {uid, "org2"};
+        return {uid, std::nullopt};
+    }
+
+    Json run(const std::string &uid, const std::string &operation, const Json &variables)
+    {
+        return store->execute(caller(uid), operation, variables);
+    }
+
+    /// The error code of a request, "" when it succeeds.
+    std::string refusal(const std::string &uid, const std::string &operation, const Json &variables)
+    {
+        return errorCode([&]() { run(uid, operation, variables); });
+    }
+
+    /// Writes a preset as its creator.
+    void upsertPreset(const std::string &uid, const std::string &id, const std::string &name, Json extra = Json::object())
+    {
+        Json variables{{"id", id}, {"name", name}, {"embeddingText", name}, {"createdBy", uid}};
+        variables.update(extra);
+        run(uid, "UpsertPreset", variables);
+    }
+
+    int64_t now = kNow;
+    std::unique_ptr<dataconnect::RelationalStore> store;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace movara::backend::testing
