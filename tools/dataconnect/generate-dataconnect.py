@@ -276,6 +276,18 @@ def required_parameters(definition, op):
     return [(f, cpp_type(definition, f.type, {}, f.key)) for f in op['variables'] if f.type.required]
 
 
+def variable_members(definition, op, name_of, holder_init=''):
+    """The members of an operation's variables: plain values for required ones, holders for optional ones."""
+    lines = []
+    for field in op['variables']:
+        kind = kind_expr(definition, field.type, {}, field.key)
+        if field.type.required:
+            lines.append(f'    {cpp_type(definition, field.type, {}, field.key)} {name_of(field)}{{}};')
+        else:
+            lines.append(f'    Holder<{kind}> {name_of(field)}{holder_init.format(kind)};')
+    return lines
+
+
 def operation_header(definition, op):
     n = operation_names(op)
     records = []
@@ -292,12 +304,7 @@ def operation_header(definition, op):
     # Variables record.
     out.append(f'/// The variables of "{op["name"]}"; optional ones are the holders of the builder that made it.')
     out.append(f'struct {n["variables"]} {{')
-    for field in op['variables']:
-        kind = kind_expr(definition, field.type, {}, field.key)
-        if field.type.required:
-            out.append(f'    {cpp_type(definition, field.type, {}, field.key)} {field.member}{{}};')
-        else:
-            out.append(f'    Holder<{kind}> {field.member};')
+    out += variable_members(definition, op, lambda field: field.member)
     out += ['', '    Json toJson() const;', '    size_t hashCode() const;',
             f'    bool operator==(const {n["variables"]} &) const = default;', '};', '']
     # Builder.
@@ -313,12 +320,7 @@ def operation_header(definition, op):
             type_ = cpp_type(definition, field.type, {}, field.key)
             out.append(f'    {n["builder"]} &{field.member}(std::optional<{type_}> value);')
     out += [f'    {n["ref"]} ref() const;', f'    QFuture<{n["result"]}> execute() const;', '', 'private:']
-    for field in op['variables']:
-        kind = kind_expr(definition, field.type, {}, field.key)
-        if field.type.required:
-            out.append(f'    {cpp_type(definition, field.type, {}, field.key)} m_{field.key}{{}};')
-        else:
-            out.append(f'    Holder<{kind}> m_{field.key} = unsetHolder<{kind}>();')
+    out += variable_members(definition, op, lambda field: 'm_' + field.key, ' = unsetHolder<{}>()')
     out += ['    std::shared_ptr<DataConnect> m_dataConnect;', '};', '', '} // namespace movara::dataconnect', '']
     return '\n'.join(out)
 
