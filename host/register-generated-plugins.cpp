@@ -1,6 +1,7 @@
 #include "register-generated-plugins.h"
 
 #include "host/services/auth/auth.service.h"
+#include "host/services/data-connect/data-connect.service.h"
 #include "host/services/documents/documents.service.h"
 #include "host/services/event-log/event-log.service.h"
 #include "host/services/functions/functions.service.h"
@@ -10,10 +11,11 @@
 // The order is part of the contract with the App: services that read others at registration time rely on
 // it. A null entry marks a service whose native side this desktop build does not provide, or whose key is
 // requested without registering anything (the SQLite library).
-const std::array<NativeServiceRegistration, 39> kNativeServiceRegistrations{{
+const std::array<NativeServiceRegistration, 40> kNativeServiceRegistrations{{
     {"amplitude_analytics", nullptr},
     {"audio_clips", nullptr},
     {"documents", &movara::host::DocumentsService::registerWith},
+    {"data_connect", &movara::host::DataConnectService::registerWith},
     {"functions", &movara::host::FunctionsService::registerWith},
     {"connectivity", nullptr},
     {"device_info", nullptr},

@@ -12,7 +12,7 @@ struct NativeServiceRegistration {
 };
 
 /// Every native service, in the order in which they are registered.
-extern const std::array<NativeServiceRegistration, 39> kNativeServiceRegistrations;
+extern const std::array<NativeServiceRegistration, 40> kNativeServiceRegistrations;
 
 /// Registers the native services in their order; runs before the App can send its first message.
 void RegisterGeneratedPlugins(movara::embedding::PluginRegistry &registry);

@@ -5,8 +5,10 @@ namespace movara {
 BackendConnection::BackendConnection(embedding::BinaryMessenger &messenger)
     : m_auth(messenger), m_functions(messenger), m_remoteConfig(messenger),
       m_productAnalytics(messenger, "movara/product_analytics"), m_hostedAnalytics(messenger, "movara/analytics"),
-      m_sessionAnalytics(messenger, "movara/session_analytics"), m_crashReporting(messenger, "movara/crash_reporting")
+      m_sessionAnalytics(messenger, "movara/session_analytics"), m_crashReporting(messenger, "movara/crash_reporting"),
+      m_dataConnectChannel(messenger, dataconnect::ChannelTransport::kChannel)
 {
+    dataconnect::DataConnect::setTransport(&m_dataConnect);
     BackendClients &clients = backendClients();
     clients.auth = &m_auth;
     clients.functions = &m_functions;
@@ -20,6 +22,7 @@ BackendConnection::BackendConnection(embedding::BinaryMessenger &messenger)
 BackendConnection::~BackendConnection()
 {
     backendClients() = BackendClients{};
+    dataconnect::DataConnect::setTransport(nullptr);
 }
 
 } // namespace movara

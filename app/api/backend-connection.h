@@ -1,11 +1,12 @@
 #pragma once
 
 #include "api/backend-clients.h"
+#include "sdk/data-connect.h"
 
 namespace movara {
 
-/// The App's clients of the back-end services other than the documents over one messenger, installed as
-/// the process-wide clients for as long as it lives.
+/// The App's clients of the back-end services other than the documents over one messenger, and the
+/// relational database client's transport, installed as the process-wide clients for as long as it lives.
 class BackendConnection {
 public:
     explicit BackendConnection(embedding::BinaryMessenger &messenger);
@@ -25,6 +26,9 @@ private:
     ServiceChannel m_hostedAnalytics;
     ServiceChannel m_sessionAnalytics;
     ServiceChannel m_crashReporting;
+    ServiceChannel m_dataConnectChannel;
+    /// The transport of the relational database's handles, installed for as long as this connection lives.
+    dataconnect::ChannelTransport m_dataConnect{m_dataConnectChannel};
 };
 
 } // namespace movara

@@ -1,5 +1,6 @@
 #include "sdk/data-connect.h"
 
+#include "sdk/data-connect-values.h"
 #include "sdk/service-channel.h"
 
 #include <map>
@@ -20,7 +21,13 @@ QFuture<Json> ChannelTransport::execute(OperationKind kind, const std::string &o
 {
     return m_channel.call("execute", Json{{"operation", operationName},
                                           {"kind", kind == OperationKind::query ? "query" : "mutation"},
-                                          {"variables", Json::parse(variablesText)}});
+                                          {"variables", variablesText}})
+        .then([](const Json &reply) {
+            // Variables and data travel as JSON text, so that their objects keep their key order.
+            if (!reply.is_string())
+                throw DecodingError({}, "The answer holds no data");
+            return Json::parse(reply.get_ref<const std::string &>());
+        });
 }
 
 std::shared_ptr<DataConnect> DataConnect::instanceFor(const ConnectorConfig &config)

@@ -476,6 +476,14 @@ const std::vector<OperationSpec> &operationCatalog()
     return operations;
 }
 
+const OperationSpec *findOperation(std::string_view name)
+{
+    const auto &operations = operationCatalog();
+    const auto it = std::lower_bound(operations.begin(), operations.end(), name,
+                                     [](const OperationSpec &op, std::string_view n) { return op.name < n; });
+    return it != operations.end() && it->name == name ? &*it : nullptr;
+}
+
 const std::vector<std::string> &enumerationValues(std::string_view name)
 {
     static const std::vector<std::pair<std::string, std::vector<std::string>>> enums{

@@ -36,8 +36,10 @@ struct OperationSpec {
     std::vector<FieldSpec> data;
 };
 
-/// Every operation, generated from the same definition as the App's client.
+/// Every operation, generated from the same definition as the App's client, sorted by name.
 const std::vector<OperationSpec> &operationCatalog();
+/// The operation of this name; null when there is none.
+const OperationSpec *findOperation(std::string_view name);
 /// The values of an enumeration kind by its name; empty for an unknown name.
 const std::vector<std::string> &enumerationValues(std::string_view name);
 /// The CREATE TABLE statements of every table of the definition.

@@ -67,13 +67,6 @@ void migrate(SqliteDatabase &db)
     transaction.commit();
 }
 
-const OperationSpec *findSpec(std::string_view name)
-{
-    const auto &catalog = operationCatalog();
-    const auto it = std::find_if(catalog.begin(), catalog.end(), [name](const OperationSpec &s) { return s.name == name; });
-    return it == catalog.end() ? nullptr : &*it;
-}
-
 [[noreturn]] void denied(const std::string &why)
 {
     throw BackendError("permission-denied", why);
@@ -151,7 +144,7 @@ RelationalStore::Prepared &RelationalStore::prepared(const OperationSpec &spec)
 
 Json RelationalStore::execute(const RelationalCaller &caller, const std::string &operation, const Json &variables)
 {
-    const OperationSpec *spec = findSpec(operation);
+    const OperationSpec *spec = findOperation(operation);
     if (!spec)
         throw BackendError("invalid-argument", "There is no operation " + operation);
     Prepared &prepared = this->prepared(*spec);

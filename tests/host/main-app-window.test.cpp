@@ -40,7 +40,7 @@ TEST(RegisterGeneratedPlugins, RegistersEveryServiceOnceInTheTableOrder)
     RegisterGeneratedPlugins(registry);
 
     const std::vector<std::string> expected = {
-        "amplitude_analytics", "audio_clips", "documents", "functions", "connectivity", "device_info",
+        "amplitude_analytics", "audio_clips", "documents", "data_connect", "functions", "connectivity", "device_info",
         "media_processing", "file_picker", "file_dialogs", "generative_ai", "analytics", "app_check", "auth", "core",
         "crash_reporting", "push_messaging", "remote_config", "storage", "bluetooth", "local_notifications",
         "timezone", "text_to_speech", "gallery_saver", "google_sign_in", "in_app_review", "package_info",

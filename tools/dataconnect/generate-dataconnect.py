@@ -457,6 +457,11 @@ def catalog_source(definition):
         out += [f'        {{"{op["name"]}", {str(op["kind"] == "mutation").lower()},',
                 f'         {{{variables}}},', f'         {{{data}}}}},']
     out += ['    };', '    return operations;', '}', '']
+    out += ['const OperationSpec *findOperation(std::string_view name)', '{',
+            '    const auto &operations = operationCatalog();',
+            '    const auto it = std::lower_bound(operations.begin(), operations.end(), name,',
+            '                                     [](const OperationSpec &op, std::string_view n) { return op.name < n; });',
+            '    return it != operations.end() && it->name == name ? &*it : nullptr;', '}', '']
     out += ['const std::vector<std::string> &enumerationValues(std::string_view name)', '{',
             '    static const std::vector<std::pair<std::string, std::vector<std::string>>> enums{']
     for enum, values in definition.enums.items():

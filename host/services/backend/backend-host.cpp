@@ -1,5 +1,7 @@
 #include "host/services/backend/backend-host.h"
 
+#include "backend/dataconnect/relational-store.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMetaObject>
@@ -24,6 +26,7 @@ BackendHost::~BackendHost()
         m_documents.reset();
         m_accounts.reset();
         m_functions.reset();
+        m_relational.reset();
     });
 }
 
@@ -66,6 +69,29 @@ backend::FunctionRegistry &BackendHost::functions()
         registerAccountFunctions(*m_functions);
     }
     return *m_functions;
+}
+
+backend::dataconnect::RelationalStore &BackendHost::relational()
+{
+    if (!m_relational) {
+        QDir().mkpath(m_dataDir);
+        m_relational = std::make_unique<backend::dataconnect::RelationalStore>(
+            QDir(m_dataDir).filePath("relational.sqlite").toStdString());
+    }
+    return *m_relational;
+}
+
+backend::dataconnect::RelationalCaller BackendHost::relationalCaller()
+{
+    backend::dataconnect::RelationalCaller caller{callerUid(), std::nullopt};
+    if (caller.uid.empty())
+        return caller;
+    if (const auto user = documents().get(caller.uid, "Users/" + caller.uid)) {
+        const auto organization = user->data.find("organizationId");
+        if (organization != user->data.end() && organization->is_string() && !organization->get<std::string>().empty())
+            caller.organizationId = organization->get<std::string>();
+    }
+    return caller;
 }
 
 std::optional<Account> BackendHost::signedInAccount()

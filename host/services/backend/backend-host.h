@@ -18,6 +18,11 @@
 #include <optional>
 #include <vector>
 
+namespace movara::backend::dataconnect {
+class RelationalStore;
+struct RelationalCaller;
+} // namespace movara::backend::dataconnect
+
 namespace movara::host {
 
 /// The embedded back end as the host's services share it: its data and configuration folders, the worker
@@ -68,6 +73,9 @@ public:
     backend::DocumentStore &documents();
     backend::AccountStore &accounts();
     backend::FunctionRegistry &functions();
+    backend::dataconnect::RelationalStore &relational();
+    /// The signed-in account with the organisation its user document names.
+    backend::dataconnect::RelationalCaller relationalCaller();
     /// The signed-in account's uid, "" when signed out; the session of the last run until someone signs in
     /// or out.
     std::string callerUid();
@@ -92,6 +100,7 @@ private:
     std::unique_ptr<backend::DocumentStore> m_documents;
     std::unique_ptr<backend::AccountStore> m_accounts;
     std::unique_ptr<backend::FunctionRegistry> m_functions;
+    std::unique_ptr<backend::dataconnect::RelationalStore> m_relational;
     // Last, so that it is joined before the stores it runs on go away.
     backend::SerialWorker m_worker;
 };

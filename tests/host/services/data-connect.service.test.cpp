@@ -1,0 +1,142 @@
+#include "backend-services-fixture.h"
+
+#include "backend/sqlite-database.h"
+#include "generated/dataconnect/count_presets_search.h"
+#include "generated/dataconnect/default.h"
+#include "generated/dataconnect/delete_exercise_template.h"
+#include "generated/dataconnect/get_exercise_template.h"
+#include "generated/dataconnect/get_preset.h"
+#include "generated/dataconnect/get_routine_with_exercises.h"
+#include "generated/dataconnect/list_exercise_templates_paginated.h"
+#include "generated/dataconnect/search_presets_paginated.h"
+#include "generated/dataconnect/upsert_exercise_template.h"
+#include "generated/dataconnect/upsert_preset.h"
+#include "host/services/data-connect/data-connect.service.h"
+#include "sdk/service-channel.h"
+
+using namespace movara;
+using namespace movara::dataconnect;
+using movara::testing::BackendServicesTest;
+using movara::testing::settled;
+
+namespace {
+
+/// The generated client over the channel to the host's relational service, as the App runs it. "alice" and
+/// "bob" coach in organisation "org1", "carol" in "org2".
+class DataConnectServiceTest : public BackendServicesTest {
+protected:
+    void SetUp() override
+    {
+        DataConnect::setTransport(&transport);
+        backend.postToWorker([this] {
+            for (const auto &[uid, organization] : {std::pair{"alice", "org1"}, {"bob", "org1"}, {"carol", "org2"}})
+                backend.documents().commitAsServer(
+                    {{backend::DocumentWrite::Kind::set, std::string("Users/") + uid, {{"organizationId", organization}}}});
+        });
+        signIn("alice");
+    }
+    void TearDown() override { DataConnect::setTransport(nullptr); }
+
+    void signIn(const std::string &uid) { backend.setCurrentUid(uid); }
+
+    std::shared_ptr<host::DataConnectService> service = host::DataConnectService::create(hub.hostMessenger(), backend);
+    ServiceChannel channel{appMessenger, ChannelTransport::kChannel};
+    ChannelTransport transport{channel};
+    DefaultConnector connector = DefaultConnector::instance();
+};
+
+TEST_F(DataConnectServiceTest, PresetsAreWrittenSearchedAndReadThroughTheChannel)
+{
+    const auto written = settled(connector.upsertPreset("p1", "Push-Up", "Push-Up chest", "alice")
+                                     .organizationId("org1")
+                                     .muscleGroups(std::vector<std::string>{"Chest", "Triceps"})
+                                     .progressions(Json::array({Json{{"level", 1}}}))
+                                     .isAiGenerated(false)
+                                     .execute());
+    EXPECT_EQ(written.data.preset_upsert.id, "p1");
+    settled(connector.upsertPreset("p2", "Squat", "Squat", "alice").execute());
+
+    signIn("bob");
+    const auto read = settled(connector.getPreset("p1").userId("bob").organizationId("org1").execute());
+    ASSERT_EQ(read.data.presets.size(), 1u);
+    const auto &preset = read.data.presets[0];
+    EXPECT_EQ(preset.muscleGroups, (std::vector<std::string>{"Chest", "Triceps"}));
+    EXPECT_EQ(preset.progressions, Json::array({Json{{"level", 1}}}));
+    EXPECT_EQ(preset.createdBy, "alice");
+    EXPECT_TRUE(preset.createdAt);
+    EXPECT_TRUE(preset.presetAssignments_on_preset.empty());
+
+    const auto page = settled(connector.searchPresetsPaginated("%push%", "%push%", 20, 0)
+                                  .orderByIsProgression(OrderDirection::ASC)
+                                  .orderByName(OrderDirection::ASC)
+                                  .execute());
+    ASSERT_EQ(page.data.presets.size(), 1u);
+    EXPECT_EQ(page.data.presets[0].name, "Push-Up");
+    EXPECT_EQ(settled(connector.countPresetsSearch("%push%", "%push%").execute()).data.presets.at(0)._count, 1);
+}
+
+TEST_F(DataConnectServiceTest, AnotherUsersIdentityIsRefused)
+{
+    EXPECT_EQ(failureCode(connector.upsertPreset("p1", "Dip", "Dip", "bob").execute()), "permission-denied");
+    EXPECT_EQ(failureCode(connector.getPreset("p1").userId("carol").execute()), "permission-denied");
+    EXPECT_EQ(failureCode(connector.upsertExerciseTemplate("t1", "Row", "BASE_EXERCISE", "org2").execute()),
+              "permission-denied");
+    signIn("");
+    EXPECT_EQ(failureCode(connector.getPreset("p1").execute()), "permission-denied");
+    // A request out of step with the catalog never reaches the store.
+    EXPECT_EQ(failureCode(channel.call("execute", Json{{"operation", "UpsertPreset"}, {"kind", "query"},
+                                                      {"variables", "{}"}})),
+              "invalid-argument");
+    EXPECT_EQ(failureCode(channel.call("execute", Json{{"operation", "Nope"}, {"kind", "query"}, {"variables", "{}"}})),
+              "invalid-argument");
+    EXPECT_EQ(failureCode(channel.call("execute", Json{{"operation", "GetPreset"}, {"kind", "query"}, {"variables", "{"}})),
+              "invalid-argument");
+}
+
+TEST_F(DataConnectServiceTest, ExerciseTemplatesRoundTripWithinTheOrganisation)
+{
+    const Json data{{"type", "SUPERSET_EXERCISE"}, {"exercises", Json::array()}};
+    auto save = connector.upsertExerciseTemplate("t1", "Pair", "SUPERSET_EXERCISE", "org1");
+    save.nameLocalized(std::nullopt).presetId(std::nullopt).phaseIds(std::vector<std::string>{}).data(data).createdBy("alice");
+    settled(save.execute());
+
+    signIn("bob");
+    const auto got = settled(connector.getExerciseTemplate("t1").execute());
+    ASSERT_TRUE(got.data.exerciseTemplate);
+    EXPECT_EQ(got.data.exerciseTemplate->data, data);
+    EXPECT_EQ(got.data.exerciseTemplate->phaseIds, std::vector<std::string>{});
+    EXPECT_FALSE(got.data.exerciseTemplate->presetId);
+    const auto page = settled(connector.listExerciseTemplatesPaginated("org1", 10, 0).orderByCreatedAt(OrderDirection::DESC).execute());
+    EXPECT_EQ(page.data.exerciseTemplates.size(), 1u);
+
+    signIn("carol");
+    EXPECT_FALSE(settled(connector.getExerciseTemplate("t1").execute()).data.exerciseTemplate);
+    EXPECT_FALSE(settled(connector.deleteExerciseTemplate("t1").execute()).data.exerciseTemplate_delete);
+    signIn("bob");
+    EXPECT_EQ(settled(connector.deleteExerciseTemplate("t1").execute()).data.exerciseTemplate_delete->id, "t1");
+}
+
+TEST_F(DataConnectServiceTest, RoutineByIdComesWithItsExerciseRows)
+{
+    // Routines are written by operations still to come: put one in place beside the running store.
+    settled(connector.getPreset("none").execute());
+    {
+        backend::SqliteDatabase db(dir.filePath("relational.sqlite").toStdString());
+        db.execute(R"sql(
+            INSERT INTO "routines" ("id", "name", "creatorUid", "isAdjustable", "createdAt")
+                VALUES ('r1', 'Upper', 'alice', 1, '2024-05-01T08:00:00.123Z');
+            INSERT INTO "routineExercises" ("id", "routineId", "orderIndex", "exerciseType", "name", "sets")
+                VALUES ('e1', 'r1', 0, 'BASE_EXERCISE', 'Row', 3);
+        )sql");
+    }
+    const auto result = settled(connector.getRoutineWithExercises("r1").userId("alice").organizationId(std::nullopt).execute());
+    ASSERT_EQ(result.data.routines.size(), 1u);
+    const auto &routine = result.data.routines[0];
+    EXPECT_EQ(routine.isAdjustable, true);
+    EXPECT_EQ(routine.createdAt, (Timestamp{1714550400, 123000000}));
+    ASSERT_EQ(routine.routineExercises_on_routine.size(), 1u);
+    EXPECT_EQ(routine.routineExercises_on_routine[0].sets, 3);
+    EXPECT_TRUE(routine.routineAssignments_on_routine.empty());
+}
+
+} // namespace
