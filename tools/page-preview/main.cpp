@@ -1,10 +1,13 @@
 // Shows one page of the App in a window of its own, with the App's modules and assets, and can save a
 // picture of it after a delay: for looking at a view without walking the App to it.
 //   page-preview qrc:/qt/qml/Movara/Shared/MacOSSplash.qml [--grab out.png] [--after 1000] [--size 1280x800]
+//                [--light | --dark]
+#include "components/shared/theme.singleton.h"
 #include "qml-registration.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickView>
 #include <QTimer>
 
@@ -17,6 +20,8 @@ int main(int argc, char *argv[])
     parser.addOption({"grab", "Save a picture of the window to this file, then quit.", "file"});
     parser.addOption({"after", "Milliseconds to wait before the picture.", "ms", "1000"});
     parser.addOption({"size", "Window size as WIDTHxHEIGHT.", "size", "1280x800"});
+    parser.addOption({"light", "Show the page in the theme's light brightness."});
+    parser.addOption({"dark", "Show the page in the theme's dark brightness."});
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -24,6 +29,8 @@ int main(int argc, char *argv[])
     movara::registerQmlTypes();
     QQuickView view;
     movara::configureEngine(*view.engine());
+    if (parser.isSet("light") || parser.isSet("dark"))
+        movara::Theme::create(view.engine(), view.engine())->setDark(parser.isSet("dark"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     const QStringList size = parser.value("size").split('x');
     view.resize(size.value(0).toInt(), size.value(1).toInt());

@@ -79,6 +79,14 @@ QColor Theme::colorForBackground(const QColor &background) const
     return argb(MyColors::getColorForBackground(background.rgba(), m_theme.text));
 }
 
+ThemeTextStyle Theme::inputText() const
+{
+    ThemeTextStyle input = titleSmall();
+    input.font.setPixelSize(15);
+    input.font.setWeight(QFont::Medium);
+    return input;
+}
+
 ThemeTextStyle Theme::style(const TextStyle &textStyle) const
 {
     QFont font(QString::fromStdString(textStyle.fontFamily.value_or(m_material.fontFamily)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/shared/theme-metrics.h"
 #include "components/shared/theme-text-style.h"
 #include "utils/active-theme.h"
 #include "utils/themes.h"
@@ -37,6 +38,10 @@ class Theme : public QObject, public IActiveTheme {
     Q_PROPERTY(QColor textAlpha READ textAlpha NOTIFY changed)
     Q_PROPERTY(QColor success READ success NOTIFY changed)
     Q_PROPERTY(QColor error READ error NOTIFY changed)
+    /// The text token at the opacities of hints (50 %), placeholders' symbols (40 %) and muted messages (70 %).
+    Q_PROPERTY(QColor hintText READ hintText NOTIFY changed)
+    Q_PROPERTY(QColor faintText READ faintText NOTIFY changed)
+    Q_PROPERTY(QColor mutedText READ mutedText NOTIFY changed)
 
     Q_PROPERTY(movara::ThemeTextStyle displayLarge READ displayLarge NOTIFY changed)
     Q_PROPERTY(movara::ThemeTextStyle displayMedium READ displayMedium NOTIFY changed)
@@ -48,6 +53,8 @@ class Theme : public QObject, public IActiveTheme {
     Q_PROPERTY(movara::ThemeTextStyle labelLarge READ labelLarge NOTIFY changed)
     Q_PROPERTY(movara::ThemeTextStyle labelMedium READ labelMedium NOTIFY changed)
     Q_PROPERTY(movara::ThemeTextStyle labelSmall READ labelSmall NOTIFY changed)
+    /// The text of every kit input, dropdown entry and toggle segment: titleSmall at 15, weight 500.
+    Q_PROPERTY(movara::ThemeTextStyle inputText READ inputText NOTIFY changed)
 
     Q_PROPERTY(QColor appBarBackground READ appBarBackground NOTIFY changed)
     Q_PROPERTY(QColor appBarForeground READ appBarForeground NOTIFY changed)
@@ -56,6 +63,10 @@ class Theme : public QObject, public IActiveTheme {
     Q_PROPERTY(QColor dialogContentText READ dialogContentText NOTIFY changed)
     Q_PROPERTY(QColor inputBorder READ inputBorder NOTIFY changed)
     Q_PROPERTY(qreal cornerRadius READ cornerRadius CONSTANT)
+
+    Q_PROPERTY(movara::ThemeSpacing spacing READ spacing CONSTANT)
+    Q_PROPERTY(movara::ThemeShapes shapes READ shapes CONSTANT)
+    Q_PROPERTY(movara::ThemeSizes sizes READ sizes CONSTANT)
 
 public:
     /// Starts with the given theme at its own brightness.
@@ -88,6 +99,9 @@ public:
     QColor textAlpha() const { return resolve(m_theme.textAlpha); }
     QColor success() const { return resolve(m_theme.success); }
     QColor error() const { return resolve(m_theme.error); }
+    QColor hintText() const { return withOpacity(text(), 0.5); }
+    QColor faintText() const { return withOpacity(text(), 0.4); }
+    QColor mutedText() const { return withOpacity(text(), 0.7); }
 
     ThemeTextStyle displayLarge() const { return style(m_material.displayLarge); }
     ThemeTextStyle displayMedium() const { return style(m_material.displayMedium); }
@@ -99,6 +113,7 @@ public:
     ThemeTextStyle labelLarge() const { return style(m_material.labelLarge); }
     ThemeTextStyle labelMedium() const { return style(m_material.labelMedium); }
     ThemeTextStyle labelSmall() const { return style(m_material.labelSmall); }
+    ThemeTextStyle inputText() const;
 
     QColor appBarBackground() const { return argb(m_material.appBar.background); }
     QColor appBarForeground() const { return argb(m_material.appBar.foreground); }
@@ -108,10 +123,19 @@ public:
     QColor inputBorder() const { return argb(m_material.input.border); }
     qreal cornerRadius() const { return m_material.input.cornerRadius; }
 
+    ThemeSpacing spacing() const { return {}; }
+    ThemeShapes shapes() const { return {}; }
+    ThemeSizes sizes() const { return {}; }
+
     /// The text colour that stays readable on the background, whatever brightness is shown.
     Q_INVOKABLE QColor colorForBackground(const QColor &background) const;
 
     static QColor argb(Argb color) { return QColor::fromRgba(color); }
+    static QColor withOpacity(QColor color, qreal opacity)
+    {
+        color.setAlphaF(float(opacity));
+        return color;
+    }
 
 signals:
     void changed();

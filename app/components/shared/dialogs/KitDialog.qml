@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import QtQuick.Templates as T
+import Movara.Shared
+
+// One open dialog of a DialogStack: its title, a body by kind, and its buttons. Buttons close it with their
+// value; a click beside it or Escape dismisses it where the dialog allows that.
+Item {
+    id: root
+    required property DialogStack stack
+    required property int dialogId
+    required property int kind
+    required property string title
+    required property string message
+    required property string subtitle
+    required property var buttons
+    required property bool dismissible
+    required property var progress
+    required property bool checked
+
+    property alias dialog: dialog
+    // The value of the button that closes the dialog; null for Escape or a click beside it.
+    property var closingValue: null
+    property bool closingByButton: false
+    // A spinner without texts shows only the spinning symbol, no surface.
+    readonly property bool bare: root.kind === DialogStack.Spinner && root.message.length === 0
+
+    Dialog {
+        id: dialog
+        objectName: "kitDialog"
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: root.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
+        width: root.bare ? implicitWidth
+                         : Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
+        padding: root.bare ? 0 : Theme.spacing.xl
+        topPadding: root.title.length > 0 ? Theme.spacing.m : padding
+        background: DialogSurface { visible: !root.bare }
+        // The stack learns of the closing only once the dialog is down and out of its own handlers: its
+        // answer removes this delegate.
+        onClosed: Qt.callLater(root.report)
+        Component.onCompleted: open()
+
+        header: Text {
+            objectName: "dialogTitle"
+            visible: root.title.length > 0
+            text: root.title
+            font: Theme.titleLarge.font
+            color: Theme.titleLarge.color
+            wrapMode: Text.Wrap
+            leftPadding: Theme.spacing.xl
+            rightPadding: Theme.spacing.xl
+            topPadding: Theme.spacing.xl
+        }
+
+        contentItem: Loader {
+            objectName: "dialogBody"
+            sourceComponent: {
+                switch (root.kind) {
+                case DialogStack.Spinner: return spinnerBody;
+                case DialogStack.Progress: return progressBody;
+                case DialogStack.Terms: return termsBody;
+                default: return messageBody;
+                }
+            }
+        }
+
+        footer: Flow {
+            objectName: "dialogButtons"
+            visible: root.buttons.length > 0
+            layoutDirection: Qt.RightToLeft
+            spacing: Theme.spacing.s
+            padding: Theme.spacing.l
+            topPadding: 0
+            Repeater {
+                // Listed first to last, laid out from the right, so the last button ends the row.
+                model: root.buttons.slice().reverse()
+                delegate: KitDialogButton {
+                    id: choice
+                    required property var modelData
+                    objectName: "dialogButton_" + choice.modelData.text
+                    text: choice.modelData.text
+                    buttonStyle: choice.modelData.style
+                    onClicked: root.closeWith(choice.modelData.result)
+                }
+            }
+        }
+    }
+
+    function closeWith(value) {
+        root.closingValue = value;
+        root.closingByButton = true;
+        dialog.close();
+    }
+
+    // A button's value closes the dialog; anything else is a dismissal, which the stack may refuse.
+    function report() {
+        if (root.closingByButton)
+            root.stack.close(root.dialogId, root.closingValue);
+        else
+            root.stack.dismiss(root.dialogId);
+    }
+
+    Component {
+        id: messageBody
+        DialogMessageBody {
+            message: root.message
+            formatted: root.kind === DialogStack.Markdown
+        }
+    }
+    Component {
+        id: spinnerBody
+        DialogSpinnerBody {
+            message: root.message
+            subtitle: root.subtitle
+        }
+    }
+    Component {
+        id: progressBody
+        DialogProgressBody {
+            message: root.message
+            note: root.subtitle
+            progress: root.progress
+        }
+    }
+    Component {
+        id: termsBody
+        DialogTermsBody {
+            checked: root.checked
+            onToggled: checked => root.stack.setChecked(root.dialogId, checked)
+            onLinkActivated: link => root.stack.activateLink(link)
+        }
+    }
+}

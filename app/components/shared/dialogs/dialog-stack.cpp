@@ -1,0 +1,142 @@
+#include "components/shared/dialogs/dialog-stack.h"
+
+#include <QPromise>
+
+#include <cmath>
+
+namespace movara {
+
+void ProgressHolder::setValue(double value)
+{
+    if (value == m_value)
+        return;
+    m_value = value;
+    emit valueChanged();
+}
+
+int ProgressHolder::percent() const
+{
+    return static_cast<int>(std::trunc(m_value * 100));
+}
+
+struct DialogStack::Open {
+    int id;
+    Request request;
+    bool checked = false;
+    QPromise<DialogOutcome> promise;
+};
+
+DialogStack::DialogStack(QObject *parent) : QAbstractListModel(parent) {}
+
+DialogStack::~DialogStack()
+{
+    // Whoever still waits for an open dialog learns that it closed without a choice.
+    for (const auto &open : m_open) {
+        open->promise.addResult(DialogOutcome{QVariant(), open->checked});
+        open->promise.finish();
+    }
+}
+
+DialogStack::Shown DialogStack::show(Request request)
+{
+    auto open = std::make_unique<Open>();
+    open->id = m_nextId++;
+    open->request = std::move(request);
+    open->promise.start();
+    Shown shown{open->id, open->promise.future()};
+    const int row = count();
+    beginInsertRows({}, row, row);
+    m_open.push_back(std::move(open));
+    endInsertRows();
+    emit countChanged();
+    return shown;
+}
+
+bool DialogStack::isOpen(int id) const
+{
+    return rowOf(id) >= 0;
+}
+
+void DialogStack::close(int id, const QVariant &value)
+{
+    const int row = rowOf(id);
+    if (row < 0)
+        return;
+    beginRemoveRows({}, row, row);
+    std::unique_ptr<Open> open = std::move(m_open[static_cast<size_t>(row)]);
+    m_open.erase(m_open.begin() + row);
+    endRemoveRows();
+    emit countChanged();
+    // The outcome goes out after the dialog is gone, so whoever continues sees it closed.
+    open->promise.addResult(DialogOutcome{value, open->checked});
+    open->promise.finish();
+}
+
+void DialogStack::dismiss(int id)
+{
+    const int row = rowOf(id);
+    if (row >= 0 && m_open[static_cast<size_t>(row)]->request.dismissible)
+        close(id, QVariant());
+}
+
+void DialogStack::setChecked(int id, bool checked)
+{
+    const int row = rowOf(id);
+    if (row < 0 || m_open[static_cast<size_t>(row)]->checked == checked)
+        return;
+    m_open[static_cast<size_t>(row)]->checked = checked;
+    emit dataChanged(index(row), index(row), {CheckedRole});
+}
+
+void DialogStack::activateLink(const QString &link)
+{
+    emit linkActivated(link);
+}
+
+int DialogStack::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant DialogStack::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const Open &open = *m_open[static_cast<size_t>(index.row())];
+    const Request &request = open.request;
+    switch (role) {
+    case DialogIdRole: return open.id;
+    case KindRole: return QVariant::fromValue(request.kind);
+    case TitleRole: return request.title;
+    case MessageRole: return request.message;
+    case SubtitleRole: return request.subtitle;
+    case ButtonsRole: {
+        QVariantList buttons;
+        for (const DialogButton &button : request.buttons)
+            buttons.append(QVariant::fromValue(button));
+        return buttons;
+    }
+    case DismissibleRole: return request.dismissible;
+    case ProgressRole: return QVariant::fromValue(request.progress.data());
+    case CheckedRole: return open.checked;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> DialogStack::roleNames() const
+{
+    return {{DialogIdRole, "dialogId"}, {KindRole, "kind"},         {TitleRole, "title"},
+            {MessageRole, "message"},   {SubtitleRole, "subtitle"}, {ButtonsRole, "buttons"},
+            {DismissibleRole, "dismissible"}, {ProgressRole, "progress"}, {CheckedRole, "checked"}};
+}
+
+int DialogStack::rowOf(int id) const
+{
+    for (size_t row = 0; row < m_open.size(); ++row) {
+        if (m_open[row]->id == id)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+} // namespace movara

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "components/shared/dialogs/dialog-button.h"
+
+#include <QAbstractListModel>
+#include <QFuture>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+namespace movara {
+
+/// The fraction of an upload that a progress dialog shows (0 to 1); the caller owns it and sets it.
+class ProgressHolder : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("handed out by the progress dialog")
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(int percent READ percent NOTIFY valueChanged)
+public:
+    using QObject::QObject;
+    double value() const { return m_value; }
+    void setValue(double value);
+    /// The whole percent reached, truncated: 0.999 is 99.
+    int percent() const;
+
+signals:
+    void valueChanged();
+
+private:
+    double m_value = 0;
+};
+
+/// How a dialog was closed: the value of its button (null when dismissed) and its check box's last state.
+struct DialogOutcome {
+    QVariant value;
+    bool checked = false;
+};
+
+/// The dialogs open above one window, the newest last; the window's DialogLayer draws them. Each is
+/// modal and gives its outcome when it is closed, by one of its buttons or, where allowed, by a click
+/// beside it or Escape.
+class DialogStack : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum class Kind {
+        Message,  ///< title, message, buttons
+        Markdown, ///< the message is formatted text
+        Spinner,  ///< a busy indicator with an optional message and subtitle
+        Progress, ///< an upload's percentage and bar
+        Terms,    ///< the sign-up terms with the e-mail permission box
+    };
+    Q_ENUM(Kind)
+
+    enum Role {
+        DialogIdRole = Qt::UserRole + 1,
+        KindRole,
+        TitleRole,
+        MessageRole,
+        SubtitleRole,
+        ButtonsRole,
+        DismissibleRole,
+        ProgressRole,
+        CheckedRole,
+    };
+
+    struct Request {
+        Kind kind = Kind::Message;
+        QString title;
+        QString message;
+        QString subtitle;
+        QList<DialogButton> buttons;
+        /// Whether a click beside the dialog or Escape closes it (with a null value).
+        bool dismissible = true;
+        QPointer<ProgressHolder> progress;
+    };
+
+    struct Shown {
+        int id;
+        QFuture<DialogOutcome> outcome;
+    };
+
+    explicit DialogStack(QObject *parent = nullptr);
+    ~DialogStack() override;
+
+    Shown show(Request request);
+    bool isOpen(int id) const;
+    int count() const { return static_cast<int>(m_open.size()); }
+
+    /// Closes the dialog with a button's value.
+    Q_INVOKABLE void close(int id, const QVariant &value);
+    /// A click beside the dialog or Escape: closes it with null where the dialog allows it.
+    Q_INVOKABLE void dismiss(int id);
+    Q_INVOKABLE void setChecked(int id, bool checked);
+    /// A link inside a dialog's text was clicked; the dialog stays open.
+    Q_INVOKABLE void activateLink(const QString &link);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void countChanged();
+    void linkActivated(const QString &link);
+
+private:
+    struct Open;
+    int rowOf(int id) const;
+
+    std::vector<std::unique_ptr<Open>> m_open;
+    int m_nextId = 1;
+};
+
+} // namespace movara

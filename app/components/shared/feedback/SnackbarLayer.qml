@@ -1,0 +1,41 @@
+import QtQuick
+import Movara.Shared
+
+// Where a page's snack-bar host shows its messages: centred at the bottom, above the page content.
+Item {
+    id: root
+    required property SnackbarHost host
+
+    anchors.fill: parent
+    z: 1000
+
+    Item {
+        id: slot
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.host.showing ? Theme.spacing.xl : -height
+        width: Math.min(Theme.sizes.snackbarMaxWidth, root.width - 2 * Theme.spacing.l)
+        height: root.host.kind === SnackbarHost.Success ? success.implicitHeight : error.implicitHeight
+        opacity: root.host.showing ? 1 : 0
+
+        Behavior on anchors.bottomMargin { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+
+        SuccessSnackbar {
+            id: success
+            objectName: "successSnackbar"
+            anchors.fill: parent
+            visible: root.host.kind === SnackbarHost.Success
+            message: root.host.message
+            onCloseClicked: root.host.hideCurrent()
+        }
+        ErrorSnackbar {
+            id: error
+            objectName: "errorSnackbar"
+            anchors.fill: parent
+            visible: root.host.kind === SnackbarHost.Error
+            message: root.host.message
+            onCloseClicked: root.host.hideCurrent()
+        }
+    }
+}

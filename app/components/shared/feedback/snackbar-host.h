@@ -1,0 +1,62 @@
+#pragma once
+
+#include "utils/tick-source.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <deque>
+#include <memory>
+
+namespace movara {
+
+/// The snack-bar host of a page: shows one transient message at a time for two seconds, queues the ones
+/// shown meanwhile, and hides the current one early when the user closes it.
+class SnackbarHost : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool showing READ isShowing NOTIFY currentChanged)
+    Q_PROPERTY(Kind kind READ kind NOTIFY currentChanged)
+    Q_PROPERTY(QString message READ message NOTIFY currentChanged)
+    Q_PROPERTY(int queued READ queued NOTIFY queuedChanged)
+public:
+    enum class Kind { Success, Error };
+    Q_ENUM(Kind)
+
+    /// How long a message stays before it hides itself.
+    static constexpr int kDisplayMs = 2000;
+
+    explicit SnackbarHost(QObject *parent = nullptr);
+    SnackbarHost(std::unique_ptr<ITickSource> ticks, QObject *parent = nullptr);
+    ~SnackbarHost() override;
+
+    bool isShowing() const { return m_showing; }
+    Kind kind() const { return m_current.kind; }
+    QString message() const { return m_current.message; }
+    int queued() const { return static_cast<int>(m_queue.size()); }
+
+    Q_INVOKABLE void showSuccess(const QString &message);
+    Q_INVOKABLE void showError(const QString &message);
+    /// Hides the current message (its close symbol) and shows the next one in the queue.
+    Q_INVOKABLE void hideCurrent();
+
+signals:
+    void currentChanged();
+    void queuedChanged();
+
+private:
+    struct Entry {
+        Kind kind = Kind::Success;
+        QString message;
+    };
+    void enqueue(Entry entry);
+    void display(Entry entry);
+
+    std::unique_ptr<ITickSource> m_ticks;
+    std::deque<Entry> m_queue;
+    Entry m_current;
+    bool m_showing = false;
+};
+
+} // namespace movara

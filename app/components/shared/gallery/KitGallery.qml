@@ -1,0 +1,268 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.Texts
+
+// The developer's gallery of the interface kit (tools/page-preview): every kit element with sample values,
+// in the brightness of the switch at the top. Sample texts here are the developer's, not the product's.
+Rectangle {
+    id: root
+    objectName: "kitGallery"
+
+    readonly property KitGalleryViewModel model: KitGalleryViewModel {}
+
+    // The values the sample inputs edit; each input is controlled, as on a real page.
+    property string name: "Morning mobility"
+    property string notes: ""
+    property var workoutType: "CIRCUIT"
+    property int splitIndex: 1
+    property int timeFrameIndex: 0
+    property var rest: 90
+    property var setRest: -1
+    property var goal: undefined
+
+    color: Theme.background00
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
+    Material.primary: Theme.primaryAccent
+    Material.background: Theme.background00
+    Material.foreground: Theme.text
+
+    ScrollView {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ResponsiveContainer {
+            width: scroller.availableWidth
+
+            Column {
+                spacing: Theme.spacing.xl
+                bottomPadding: Theme.spacing.xxl
+
+                RowLayout {
+                    width: parent.width
+                    PageTitle {
+                        Layout.fillWidth: true
+                        title: "Interface kit"
+                        subtitle: "Movara.Shared"
+                    }
+                    MyToggleButtonInput {
+                        objectName: "brightness"
+                        Layout.alignment: Qt.AlignBottom
+                        showLabel: false
+                        options: ["Light", "Dark"]
+                        selectedIndex: Theme.dark ? 1 : 0
+                        onEdited: index => Theme.dark = index === 1
+                    }
+                }
+
+                RowLayout {
+                    width: parent.width
+                    spacing: Theme.spacing.l
+
+                  ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing.l
+
+                    GallerySection {
+                        title: "Headings"
+                        Heading1 { width: parent.width; text: "Heading 1" }
+                        Heading2 { width: parent.width; text: "Heading 2 in the accent colour"; color: Theme.primaryText }
+                        Heading3 { width: parent.width; text: "Heading 3 is cut at the end when it does not fit the width of its column" }
+                        DividerHeading { width: parent.width; text: "Warm-up"; leftPadding: 0; rightPadding: 0 }
+                        DividerHeading {
+                            width: parent.width
+                            text: "Main sets"
+                            centered: true
+                            helpTitle: "Main sets"
+                            helpText: "The sets that count towards your progression."
+                            leftPadding: 0
+                            rightPadding: 0
+                        }
+                        PageTitle { width: parent.width; title: "Handstand Foundations"; isPreview: true; leftPadding: 0; topPadding: 0 }
+                    }
+                    GallerySection {
+                        title: "Responsive layout"
+                        Text {
+                            width: parent.width
+                            text: "Window " + root.width + " px: "
+                                  + (Responsive.isExtremeVerySmallScreen(root.width) ? "extreme very small"
+                                     : Responsive.isExtremeSmallScreen(root.width) ? "extreme small"
+                                     : Responsive.isSmallScreen(root.width) ? "small"
+                                     : Responsive.isMediumScreen(root.width) ? "medium" : "large")
+                                  + "; content column " + Responsive.contentWidth(root.width, false) + " px"
+                            font: Theme.bodyMedium.font
+                            color: Theme.bodyMedium.color
+                            wrapMode: Text.Wrap
+                        }
+                        Text {
+                            width: parent.width
+                            text: "This section is in a width-constrained column: " + ResponsiveContainerState.widthConstrained
+                            font: Theme.bodyMedium.font
+                            color: Theme.bodyMedium.color
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                  }
+                  ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing.l
+
+                    GallerySection {
+                        title: "Form inputs"
+                        MyTextFormFieldWithLabel {
+                            width: parent.width
+                            label: "Routine name"
+                            sublabel: "Shown to your clients"
+                            hintText: "Name"
+                            text: root.name
+                            errorText: root.name.length === 0 ? "Please enter a name" : ""
+                            onEdited: text => root.name = text
+                        }
+                        MyTextFormFieldWithLabel {
+                            width: parent.width
+                            label: "Notes"
+                            hintText: "Anything your clients should know"
+                            text: root.notes
+                            onEdited: text => root.notes = text
+                        }
+                        MyDropdownButtonFormField {
+                            width: parent.width
+                            label: "Workout type"
+                            value: root.workoutType
+                            items: [{ label: "Sets and reps", value: "SETS_AND_REPS" }, { label: "Circuit", value: "CIRCUIT" },
+                                    { label: "Cardio", value: "CARDIO" }, { label: "Follow along", value: "FOLLOW_ALONG" }]
+                            onEdited: value => root.workoutType = value
+                        }
+                        MyToggleButtonInput {
+                            width: parent.width
+                            label: "Split"
+                            options: ["Full body", "Upper / lower", "Push / pull"]
+                            selectedIndex: root.splitIndex
+                            onEdited: index => root.splitIndex = index
+                        }
+                        MyCheckboxFormField {
+                            width: parent.width
+                            label: "Tutorial video"
+                            helpTitle: Texts.app.mediaUpload.tutorialVideo.explanation.title
+                            helpText: Texts.app.mediaUpload.tutorialVideo.explanation.message
+                        }
+                        RowLayout {
+                            width: parent.width
+                            spacing: Theme.spacing.l
+                            DurationInputField {
+                                Layout.fillWidth: true
+                                label: "Rest between sets"
+                                value: root.rest
+                                allowInfinity: true
+                                onEdited: value => root.rest = value
+                            }
+                            DurationInputField {
+                                Layout.preferredWidth: 120
+                                Layout.alignment: Qt.AlignBottom
+                                label: ""
+                                compact: true
+                                allowInfinity: true
+                                value: root.setRest
+                                onEdited: value => root.setRest = value
+                            }
+                        }
+                        RowLayout {
+                            width: parent.width
+                            spacing: Theme.spacing.l
+                            DurationInputField {
+                                Layout.fillWidth: true
+                                label: "Time goal"
+                                value: root.goal
+                                onEdited: value => root.goal = value
+                            }
+                            TimeFrameDropdown {
+                                Layout.preferredWidth: 150
+                                Layout.alignment: Qt.AlignBottom
+                                options: [Texts.statistics.timeFrames.k7Days, Texts.statistics.timeFrames.k1Month,
+                                          Texts.statistics.timeFrames.k3Months, Texts.statistics.timeFrames.k6Months,
+                                          Texts.statistics.timeFrames.k1Year, Texts.statistics.timeFrames.All]
+                                selectedIndex: root.timeFrameIndex
+                                onChosen: index => root.timeFrameIndex = index
+                            }
+                        }
+                    }
+                  }
+                  ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing.l
+
+                    GallerySection {
+                        title: "Dialogs"
+                        Flow {
+                            width: parent.width
+                            spacing: Theme.spacing.s
+                            GalleryButton { text: "Error"; onClicked: root.model.showErrorDialog() }
+                            GalleryButton { text: "Alert"; onClicked: root.model.showAlertDialog() }
+                            GalleryButton { text: "Confirm"; onClicked: root.model.showConfirmDialog() }
+                            GalleryButton { text: "Unsaved changes"; onClicked: root.model.showUnsavedChangesDialog() }
+                            GalleryButton { text: "Not signed in"; onClicked: root.model.showNotSignedInDialog() }
+                            GalleryButton { text: "Work in progress"; onClicked: root.model.showUnimplementedDialog() }
+                            GalleryButton { text: "Start program first"; onClicked: root.model.showStartProgramFirstDialog() }
+                            GalleryButton { text: "Coach note"; onClicked: root.model.showExerciseNote() }
+                            GalleryButton { text: "Sign-up terms"; onClicked: root.model.showTosAndEmailPermissionDialog() }
+                            GalleryButton { text: "Spinner (2 s)"; onClicked: root.model.showSpinnerWhile(2000) }
+                            GalleryButton { text: "Upload progress"; onClicked: root.model.showUploadProgressWhile(300) }
+                            GalleryButton { text: "Confirm (page-built)"; onClicked: pageConfirm.open() }
+                        }
+                        Text {
+                            objectName: "lastAnswer"
+                            width: parent.width
+                            text: "Answer: " + (root.model.lastAnswer.length > 0 ? root.model.lastAnswer : "–")
+                            font: Theme.bodySmall.font
+                            color: Theme.bodySmall.color
+                        }
+                    }
+                    GallerySection {
+                        title: "Messages and empty state"
+                        Flow {
+                            width: parent.width
+                            spacing: Theme.spacing.s
+                            GalleryButton { text: "Success"; onClicked: root.model.showSuccessSnackbar() }
+                            GalleryButton { text: "Error"; onClicked: root.model.showErrorSnackbar() }
+                            GalleryButton { text: "No connection"; onClicked: root.model.showNoConnectionMessage() }
+                        }
+                        SuccessSnackbar { width: parent.width; message: "Workout saved" }
+                        ErrorSnackbar { width: parent.width; message: Texts.app.general.noInternetConnection }
+                        EmptyStateWidget {
+                            width: parent.width
+                            iconName: "inbox"
+                            message: "No routines yet"
+                            action: Component { GalleryButton { text: "Create routine" } }
+                        }
+                    }
+                  }
+                }
+            }
+        }
+    }
+
+    ConfirmDialog {
+        id: pageConfirm
+        title: "Archive client?"
+        descriptionText: "The client keeps their history and can be restored later."
+        onCancelClicked: pageConfirm.close()
+        onConfirmClicked: pageConfirm.close()
+    }
+
+    DialogLayer {
+        stack: root.model.dialogs
+    }
+
+    SnackbarLayer {
+        host: root.model.snackbars
+    }
+}

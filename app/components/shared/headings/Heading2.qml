@@ -1,0 +1,7 @@
+import QtQuick
+import Movara.Shared
+
+// The middle heading step.
+Heading {
+    fontSize: Theme.sizes.heading2
+}

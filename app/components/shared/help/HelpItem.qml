@@ -1,0 +1,56 @@
+import QtQuick
+import Movara.Shared
+
+// Any view followed by the info symbol; a click anywhere on the row opens its help text.
+Item {
+    id: root
+    default property Item child
+    property string helpTitle
+    property string helpText
+    property bool hideIndicator: false
+    property bool disabled: false
+    property var indicatorColor: undefined
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    Row {
+        id: row
+        Item {
+            id: slot
+            width: root.child ? root.child.implicitWidth : 0
+            height: root.child ? root.child.implicitHeight : 0
+        }
+        HelpItemIndicator {
+            id: indicator
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !root.hideIndicator
+            width: visible ? implicitWidth : 0
+            color: root.indicatorColor !== undefined ? root.indicatorColor : Theme.textAlpha
+        }
+    }
+
+    onChildChanged: if (root.child) root.child.parent = slot
+
+    Binding {
+        target: root.child
+        property: "width"
+        value: slot.width
+        when: root.child !== null
+    }
+
+    MouseArea {
+        objectName: "helpItemArea"
+        anchors.fill: parent
+        enabled: !root.disabled
+        cursorShape: Qt.PointingHandCursor
+        onClicked: dialog.open()
+    }
+
+    HelpItemDialog {
+        id: dialog
+        objectName: "helpItemDialog"
+        helpTitle: root.helpTitle
+        helpText: root.helpText
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Movara.Shared
+
+// The labelled text field of editors, dialogs and settings. It is controlled: the caller passes the text in
+// and keeps every edit it is told of; an error text from the caller's validation shows under the field.
+Column {
+    id: root
+    property string text
+    property string label
+    property string hintText
+    property string sublabel
+    property bool showLabel: true
+    property string errorText
+    property color fillColor: Theme.background10
+    property string prefixText
+    property string suffixText
+    // Lines shown before the field scrolls; 0 lets it grow with its text.
+    property int maxLines: 0
+    property int inputMethodHints: Qt.ImhNone
+    property alias field: field
+
+    signal edited(string text)
+
+    spacing: 0
+
+    MyInputLabels {
+        label: root.label
+        sublabel: root.sublabel
+        showLabel: root.showLabel
+    }
+
+    TextArea {
+        id: field
+        objectName: "textField"
+        width: root.width
+        text: root.text
+        enabled: root.enabled
+        placeholderText: root.hintText
+        placeholderTextColor: Theme.hintText
+        inputMethodHints: root.inputMethodHints
+        wrapMode: TextEdit.Wrap
+        font: Theme.inputText.font
+        color: Theme.inputText.color
+        selectionColor: Theme.primaryAccent
+        selectedTextColor: Theme.colorForBackground(Theme.primaryAccent)
+        leftPadding: Theme.spacing.s + prefix.width
+        rightPadding: Theme.spacing.s + suffix.width
+        // One line is as tall as the kit's other one-line inputs.
+        topPadding: Math.max(Theme.spacing.s, (Theme.sizes.control - fontMetrics.height) / 2)
+        bottomPadding: topPadding
+        height: root.maxLines > 0
+                ? Math.min(implicitHeight, topPadding + bottomPadding + root.maxLines * fontMetrics.lineSpacing)
+                : implicitHeight
+        clip: true
+        topInset: 0
+        bottomInset: 0
+        background: InputDecoration {
+            focused: field.activeFocus
+            hasError: root.errorText.length > 0
+            fillColor: root.fillColor
+        }
+        onTextChanged: if (field.text !== root.text) root.edited(field.text)
+
+        FontMetrics {
+            id: fontMetrics
+            font: field.font
+        }
+        Text {
+            id: prefix
+            objectName: "prefixText"
+            x: Theme.spacing.s
+            y: field.topPadding
+            width: root.prefixText.length > 0 ? implicitWidth : 0
+            text: root.prefixText
+            font: field.font
+            color: Theme.textAlpha
+        }
+        Text {
+            id: suffix
+            objectName: "suffixText"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing.s
+            y: field.topPadding
+            width: root.suffixText.length > 0 ? implicitWidth : 0
+            text: root.suffixText
+            font: Theme.bodyMedium.font
+            color: Theme.bodyMedium.color
+        }
+    }
+
+    Text {
+        objectName: "errorText"
+        visible: root.errorText.length > 0
+        width: root.width
+        leftPadding: Theme.spacing.s
+        topPadding: Theme.spacing.xs
+        text: root.errorText
+        font: Theme.bodySmall.font
+        color: Theme.error
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,66 @@
+#include "components/shared/layout/breakpoints.h"
+
+#include <gtest/gtest.h>
+
+namespace movara::breakpoints {
+namespace {
+
+struct ClassCase {
+    double width;
+    bool extremeVerySmall, extremeSmall, small, medium, large;
+};
+
+class ScreenClasses : public testing::TestWithParam<ClassCase> {};
+
+TEST_P(ScreenClasses, AWidthOnABreakpointBelongsToTheLargerClass)
+{
+    const ClassCase c = GetParam();
+    EXPECT_EQ(isExtremeVerySmallScreen(c.width), c.extremeVerySmall);
+    EXPECT_EQ(isExtremeSmallScreen(c.width), c.extremeSmall);
+    EXPECT_EQ(isSmallScreen(c.width), c.small);
+    EXPECT_EQ(isSmallWidget(c.width), c.small);
+    EXPECT_EQ(isMediumScreen(c.width), c.medium);
+    EXPECT_EQ(isLargeScreen(c.width), c.large);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenClasses,
+                         testing::Values(ClassCase{575.9, true, true, true, true, false},
+                                         ClassCase{576, false, true, true, true, false},
+                                         ClassCase{767.9, false, true, true, true, false},
+                                         ClassCase{768, false, false, true, true, false},
+                                         ClassCase{991.5, false, false, true, true, false},
+                                         ClassCase{992, false, false, false, true, false},
+                                         ClassCase{1199, false, false, false, true, false},
+                                         ClassCase{1200, false, false, false, false, true},
+                                         ClassCase{1400, false, false, false, false, true}));
+
+struct ColumnCase {
+    double available;
+    double normal;
+    double narrow;
+};
+
+class ContentColumn : public testing::TestWithParam<ColumnCase> {};
+
+TEST_P(ContentColumn, HasTheWidthOfItsClass)
+{
+    EXPECT_EQ(contentWidth(GetParam().available, false), GetParam().normal);
+    EXPECT_EQ(contentWidth(GetParam().available, true), GetParam().narrow);
+}
+
+// 0 is "no column: the content fills the width".
+INSTANTIATE_TEST_SUITE_P(, ContentColumn,
+                         testing::Values(ColumnCase{500, 0, 0}, ColumnCase{767.9, 0, 0}, ColumnCase{768, 720, 620},
+                                         ColumnCase{991, 720, 620}, ColumnCase{992, 960, 720},
+                                         ColumnCase{1200, 1080, 800}, ColumnCase{1300, 1080, 800},
+                                         ColumnCase{1400, 1280, 900}, ColumnCase{2560, 1280, 900}));
+
+TEST(ResponsivePadding, CentresTheNormalColumnInTheWindow)
+{
+    EXPECT_EQ(responsivePadding(1600), 160);
+    EXPECT_EQ(responsivePadding(1000), 20);
+    EXPECT_EQ(responsivePadding(767), 0);
+}
+
+} // namespace
+} // namespace movara::breakpoints

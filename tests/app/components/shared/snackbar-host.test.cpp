@@ -1,0 +1,53 @@
+#include "components/shared/feedback/snackbar-host.h"
+
+#include "support/virtual-tick-source.h"
+
+#include <gtest/gtest.h>
+
+namespace movara {
+namespace {
+
+class SnackbarHostTest : public ::testing::Test {
+protected:
+    std::shared_ptr<testing::VirtualClock> clock = std::make_shared<testing::VirtualClock>();
+    SnackbarHost host{std::make_unique<testing::VirtualTickSource>(clock)};
+};
+
+TEST_F(SnackbarHostTest, ShowsEachMessageForTwoSecondsInTurn)
+{
+    host.showSuccess("Saved");
+    host.showError("Failed");
+    EXPECT_TRUE(host.isShowing());
+    EXPECT_EQ(host.message(), "Saved");
+    EXPECT_EQ(host.kind(), SnackbarHost::Kind::Success);
+    EXPECT_EQ(host.queued(), 1);
+
+    clock->advance(1999);
+    EXPECT_EQ(host.message(), "Saved");
+    clock->advance(1);
+    EXPECT_EQ(host.message(), "Failed");
+    EXPECT_EQ(host.kind(), SnackbarHost::Kind::Error);
+    EXPECT_EQ(host.queued(), 0);
+
+    clock->advance(2000);
+    EXPECT_FALSE(host.isShowing());
+}
+
+TEST_F(SnackbarHostTest, ClosingTheCurrentMessageShowsTheNextForItsFullTime)
+{
+    host.showSuccess("First");
+    host.showSuccess("Second");
+    clock->advance(1500);
+    host.hideCurrent();
+    EXPECT_EQ(host.message(), "Second");
+    clock->advance(1999);
+    EXPECT_TRUE(host.isShowing());
+    clock->advance(1);
+    EXPECT_FALSE(host.isShowing());
+    // Closing with nothing shown changes nothing.
+    host.hideCurrent();
+    EXPECT_FALSE(host.isShowing());
+}
+
+} // namespace
+} // namespace movara

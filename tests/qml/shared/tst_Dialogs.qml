@@ -1,0 +1,93 @@
+import QtQuick
+import QtTest
+import QtQuick.Templates as T
+import Movara.Shared
+
+// The dialog layer draws what the stack holds and reports clicks, Escape and clicks beside a dialog back
+// to it; the answers come through a real view model.
+TestCase {
+    id: testCase
+    name: "Dialogs"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 600
+
+    KitGalleryViewModel { id: model }
+    DialogLayer { id: layer; stack: model.dialogs }
+
+    Component {
+        id: confirmComponent
+        ConfirmDialog { title: "Archive client?" }
+    }
+    Component { id: spyComponent; SignalSpy {} }
+
+    function openDialog() {
+        tryCompare(model.dialogs, "count", 1);
+        const dialog = findChild(layer, "kitDialogHost").dialog;
+        tryCompare(dialog, "opened", true);
+        return dialog;
+    }
+
+    function button(dialog, text) {
+        return findChild(dialog.footer, "dialogButton_" + text);
+    }
+
+    function test_confirmAnswers_data() {
+        return [
+            { tag: "confirm", close: "Confirm", answer: "confirm: true" },
+            { tag: "cancel", close: "Cancel", answer: "confirm: false" },
+            { tag: "escape", close: "escape", answer: "confirm: null" },
+            { tag: "beside", close: "beside", answer: "confirm: null" },
+        ];
+    }
+
+    function test_confirmAnswers(data) {
+        model.showConfirmDialog();
+        const dialog = openDialog();
+        compare(dialog.header.text, "Delete Exercise?");
+        if (data.close === "escape")
+            keyClick(Qt.Key_Escape);
+        else if (data.close === "beside")
+            mouseClick(T.Overlay.overlay, 5, 5);
+        else
+            mouseClick(button(dialog, data.close));
+        tryCompare(model.dialogs, "count", 0);
+        compare(model.lastAnswer, data.answer);
+    }
+
+    function cleanup() {
+        // Nothing a test left open reaches the next one.
+        while (model.dialogs.count > 0)
+            model.dialogs.close(findChild(layer, "kitDialogHost").dialogId, null);
+    }
+
+    function test_progressCannotBeDismissed() {
+        model.showUploadProgressWhile(100);
+        const dialog = openDialog();
+        keyClick(Qt.Key_Escape);
+        compare(model.dialogs.count, 1);
+        tryVerify(() => findChild(dialog.contentItem, "progressPercent").text === "100%", 3000);
+        tryCompare(model, "lastAnswer", "upload: uploaded", 3000);
+    }
+
+    function test_termsBoxIsKeptWhenCancelled() {
+        model.showTosAndEmailPermissionDialog();
+        const dialog = openDialog();
+        mouseClick(findChild(dialog.contentItem, "emailPermission"));
+        mouseClick(button(dialog, "Cancel"));
+        tryCompare(model, "lastAnswer", "terms: accepted false, e-mails true");
+    }
+
+    function test_pageBuiltConfirmOnlyReports() {
+        const dialog = createTemporaryObject(confirmComponent, testCase);
+        const confirmed = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: "confirmClicked" });
+        dialog.open();
+        tryCompare(dialog, "opened", true);
+        verify(!findChild(dialog.contentItem.parent, "confirmDescription").visible);
+        mouseClick(findChild(dialog.footer, "confirmButton"));
+        compare(confirmed.count, 1);
+        verify(dialog.opened);
+        dialog.close();
+    }
+}

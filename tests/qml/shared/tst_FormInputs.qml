@@ -1,0 +1,98 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+
+TestCase {
+    id: testCase
+    name: "FormInputs"
+    when: windowShown
+    visible: true
+    width: 500
+    height: 500
+
+    Component { id: labelsComponent; MyInputLabels {} }
+    Component { id: fieldComponent; MyTextFormFieldWithLabel { width: 300; label: "Name" } }
+    Component { id: toggleComponent; MyToggleButtonInput { width: 300; label: "Split"; options: ["A", "B", "C"] } }
+    Component { id: timeFrameComponent; TimeFrameDropdown { width: 150 } }
+    Component { id: checkboxComponent; MyCheckboxFormField { width: 300; label: "Tutorial"; helpTitle: "Tutorial"; helpText: "Plays with sound" } }
+    Component { id: spyComponent; SignalSpy {} }
+
+    function test_labelsTakeNoSpaceWhenNothingIsShown() {
+        const none = createTemporaryObject(labelsComponent, testCase, { label: "Name", showLabel: false });
+        verify(!none.visible);
+        const sublabelOnly = createTemporaryObject(labelsComponent, testCase,
+                                                   { label: "Name", showLabel: false, sublabel: "Shown to clients" });
+        verify(sublabelOnly.visible);
+        verify(!findChild(sublabelOnly, "inputLabel").visible);
+        compare(findChild(sublabelOnly, "inputSublabel").color.toString(), Theme.hintText.toString());
+    }
+
+    function test_fieldReportsEditsShowsErrorsAndFocus() {
+        const field = createTemporaryObject(fieldComponent, testCase, { text: "" });
+        const spy = createTemporaryObject(spyComponent, testCase, { target: field, signalName: "edited" });
+        const input = findChild(field, "textField");
+        compare(input.background.border.width, Theme.shapes.border);
+        compare(input.background.border.color, Theme.foreground);
+        input.forceActiveFocus();
+        compare(input.background.border.width, Theme.shapes.focusBorder);
+        compare(input.background.border.color, Theme.primaryAccent);
+        keyClick(Qt.Key_A);
+        compare(spy.count, 1);
+        compare(spy.signalArguments[0][0], "a");
+        verify(!findChild(field, "errorText").visible);
+        field.errorText = "Please enter a name";
+        verify(findChild(field, "errorText").visible);
+        compare(input.background.border.color, Theme.error);
+    }
+
+    function test_fieldWithoutLineLimitGrows() {
+        const field = createTemporaryObject(fieldComponent, testCase, { text: "one" });
+        const input = findChild(field, "textField");
+        const oneLine = input.height;
+        field.text = "one\ntwo\nthree";
+        verify(input.height > oneLine * 1.5);
+        field.maxLines = 1;
+        verify(input.height <= oneLine);
+    }
+
+    function test_toggleReportsOnlyAnotherSegment() {
+        const toggle = createTemporaryObject(toggleComponent, testCase, { selectedIndex: 1 });
+        const spy = createTemporaryObject(spyComponent, testCase, { target: toggle, signalName: "edited" });
+        mouseClick(findChild(toggle, "segment1"));
+        compare(spy.count, 0);
+        mouseClick(findChild(toggle, "segment2"));
+        compare(spy.count, 1);
+        compare(spy.signalArguments[0][0], 2);
+        compare(toggle.selectedIndex, 1);
+    }
+
+    function test_toggleWithoutSelectionSelectsNothing() {
+        const toggle = createTemporaryObject(toggleComponent, testCase, {});
+        for (let i = 0; i < 3; ++i)
+            verify(!findChild(toggle, "segment" + i).selected);
+    }
+
+    function test_timeFrameWithEqualTextsReportsTheFirst() {
+        const dropdown = createTemporaryObject(timeFrameComponent, testCase,
+                                               { options: ["7 Days", "All", "All"], selectedIndex: 2 });
+        const spy = createTemporaryObject(spyComponent, testCase, { target: dropdown, signalName: "chosen" });
+        const box = findChild(dropdown, "dropdown");
+        compare(box.displayText, "All");
+        box.activated(2);
+        compare(spy.signalArguments[0][0], 1);
+    }
+
+    function test_checkboxUpdatesItselfThenReports() {
+        const field = createTemporaryObject(checkboxComponent, testCase, {});
+        const spy = createTemporaryObject(spyComponent, testCase, { target: field, signalName: "edited" });
+        const row = findChild(field, "checkboxField");
+        mouseClick(row);
+        compare(row.value, true);
+        compare(spy.signalArguments[0][0], true);
+        mouseClick(findChild(field, "checkbox"));
+        compare(spy.signalArguments[1][0], false);
+        mouseClick(findChild(field, "checkboxHelp"));
+        tryCompare(findChild(field, "helpItemDialog"), "opened", true);
+        findChild(field, "helpItemDialog").close();
+    }
+}
