@@ -56,6 +56,11 @@ Json assistantRequest(const AssistantRequest &r, bool alwaysSendOrganization)
     return j;
 }
 
+std::optional<Json> storedForm(const std::optional<SequentialSchedule> &schedule)
+{
+    return schedule ? std::optional(schedule->toJson()) : std::nullopt;
+}
+
 /// One argument of the program generators by its request key; every one is sent, null included.
 Json programArgument(const ProgramRequest &r, std::string_view key)
 {
@@ -64,7 +69,7 @@ Json programArgument(const ProgramRequest &r, std::string_view key)
     if (key == "previousQuestionnaire")
         return orNull(r.previousQuestionnaire);
     if (key == "currentSchedule")
-        return orNull(r.currentSchedule);
+        return orNull(storedForm(r.currentSchedule));
     if (key == "appliedExerciseEvolutionIds")
         return orNull(r.appliedExerciseEvolutionIds);
     if (key == "addedExerciseEvolutionIds")
@@ -111,10 +116,11 @@ Json mapCopy(const Json &data)
     return data;
 }
 
-QFuture<PersonalProgramResult> createProgramWithAI(const Json &questionnaire, const std::optional<Json> &currentSchedule)
+QFuture<PersonalProgramResult> createProgramWithAI(const Json &questionnaire,
+                                                   const std::optional<SequentialSchedule> &currentSchedule)
 {
     Json request{{"questionnaire", questionnaire}};
-    json::put(request, "currentSchedule", currentSchedule);
+    json::put(request, "currentSchedule", storedForm(currentSchedule));
     return generate("createProgramWithAI", request, kProgramTimeout);
 }
 
@@ -179,7 +185,7 @@ QFuture<AIAssistantResponse> callWorkoutAIAssistant(const AssistantRequest &requ
 QFuture<AIAssistantResponse> callPersonalProgramAssistant(const ProgramAssistantRequest &r)
 {
     Json request{{"message", r.message}, {"conversationHistory", r.conversationHistory}, {"questionnaire", r.questionnaire}};
-    json::put(request, "currentSchedule", r.currentSchedule);
+    json::put(request, "currentSchedule", storedForm(r.currentSchedule));
     json::put(request, "previousQuestionnaire", r.previousQuestionnaire);
     json::put(request, "addedExerciseEvolutionIds", r.addedExerciseEvolutionIds);
     json::put(request, "removedExerciseEvolutionIds", r.removedExerciseEvolutionIds);

@@ -5,6 +5,7 @@
 #include "models/json.h"
 #include "models/organization.model.h"
 #include "models/personal-program-result.model.h"
+#include "models/schedule/sequential-schedule.model.h"
 
 #include <QFuture>
 
@@ -24,12 +25,12 @@ inline constexpr std::chrono::milliseconds kAssistantTimeout{540'000};
 /// The data as a map; a result of another shape fails with JsonTypeError.
 Json mapCopy(const Json &data);
 
-/// The program generators' arguments: the running schedule as its JSON, the evolution id sets as lists in the
-/// sets' order, the exercise preference status as its JSON; none is sent as null.
+/// The program generators' arguments: the running schedule, sent in its stored form, the evolution id sets as
+/// lists in the sets' order, the exercise preference status as its JSON; none is sent as null.
 struct ProgramRequest {
     Json questionnaire = Json::object();
     std::optional<Json> previousQuestionnaire;
-    std::optional<Json> currentSchedule;
+    std::optional<SequentialSchedule> currentSchedule;
     std::optional<std::vector<std::string>> appliedExerciseEvolutionIds;
     std::optional<std::vector<std::string>> addedExerciseEvolutionIds;
     std::optional<std::vector<std::string>> removedExerciseEvolutionIds;
@@ -40,7 +41,8 @@ struct ProgramRequest {
     std::optional<std::string> uid;
 };
 
-QFuture<PersonalProgramResult> createProgramWithAI(const Json &questionnaire, const std::optional<Json> &currentSchedule);
+QFuture<PersonalProgramResult> createProgramWithAI(const Json &questionnaire,
+                                                   const std::optional<SequentialSchedule> &currentSchedule);
 QFuture<PersonalProgramResult> getQuillonProgram(const ProgramRequest &request);
 /// useDataconnect: the relational database is the back end of training content.
 QFuture<PersonalProgramResult> getQuillonProgram03(const ProgramRequest &request, bool useDataconnect);
@@ -68,12 +70,12 @@ QFuture<AIAssistantResponse> callAIAssistant(const AssistantRequest &request);
 QFuture<AIAssistantResponse> callRoutineAIAssistant(const AssistantRequest &request);
 /// Sends "organizationId" always, null when none is given.
 QFuture<AIAssistantResponse> callWorkoutAIAssistant(const AssistantRequest &request);
-/// The program page's assistant: the program's questionnaire and schedule JSON and its evolution id lists.
+/// The program page's assistant: the program's questionnaire and schedule and its evolution id lists.
 struct ProgramAssistantRequest {
     std::string message;
     std::vector<Json> conversationHistory;
     Json questionnaire = Json::object();
-    std::optional<Json> currentSchedule;
+    std::optional<SequentialSchedule> currentSchedule;
     std::optional<Json> previousQuestionnaire;
     std::optional<std::vector<std::string>> addedExerciseEvolutionIds;
     std::optional<std::vector<std::string>> removedExerciseEvolutionIds;

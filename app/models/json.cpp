@@ -99,6 +99,50 @@ double asDouble(const Json &value, std::string_view context)
     return value.get<double>();
 }
 
+bool asBool(const Json &value, std::string_view context)
+{
+    if (!value.is_boolean())
+        wrongType(context, "a boolean", value);
+    return value.get<bool>();
+}
+
+std::vector<std::string> asStringList(const Json &value, std::string_view context)
+{
+    if (!value.is_array())
+        wrongType(context, "a list of strings", value);
+    std::vector<std::string> out;
+    out.reserve(value.size());
+    for (const Json &element : value)
+        out.push_back(asString(element, context));
+    return out;
+}
+
+const Json &asObject(const Json &value, std::string_view context)
+{
+    if (!value.is_object())
+        wrongType(context, "an object", value);
+    return value;
+}
+
+Json unknownEntries(const Json &j, std::span<const std::string_view> ownKeys)
+{
+    if (!j.is_object())
+        wrongType("", "an object", j);
+    Json out = Json::object();
+    for (const auto &[name, value] : j.items())
+        if (std::find(ownKeys.begin(), ownKeys.end(), name) == ownKeys.end())
+            out[name] = value;
+    return out;
+}
+
+void putUnknownEntries(Json &j, const Json &entries)
+{
+    if (!entries.is_object())
+        return;
+    for (const auto &[name, value] : entries.items())
+        j[name] = value;
+}
+
 std::optional<std::string> optString(const Json &j, std::string_view key)
 {
     const Json *value = find(j, key);
@@ -108,11 +152,7 @@ std::optional<std::string> optString(const Json &j, std::string_view key)
 std::optional<bool> optBool(const Json &j, std::string_view key)
 {
     const Json *value = find(j, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_boolean())
-        wrongType(key, "a boolean", *value);
-    return value->get<bool>();
+    return value ? std::optional(asBool(*value, key)) : std::nullopt;
 }
 
 std::optional<int64_t> optInt(const Json &j, std::string_view key)
@@ -244,10 +284,7 @@ double reqDouble(const Json &j, std::string_view key)
 
 bool reqBool(const Json &j, std::string_view key)
 {
-    const Json &value = required(j, key);
-    if (!value.is_boolean())
-        wrongType(key, "a boolean", value);
-    return value.get<bool>();
+    return asBool(required(j, key), key);
 }
 
 } // namespace json

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,8 +90,19 @@ bool reqBool(const Json &j, std::string_view key);
 
 /// Converts one element value (not a key) with the same rules.
 std::string asString(const Json &value, std::string_view context);
+bool asBool(const Json &value, std::string_view context);
+std::vector<std::string> asStringList(const Json &value, std::string_view context);
+/// The value itself, checked to be an object.
+const Json &asObject(const Json &value, std::string_view context);
 int64_t asInt(const Json &value, std::string_view context);
 double asDouble(const Json &value, std::string_view context);
+/// The entries of an object whose keys are none of ownKeys, in stored order and unchanged: what a record
+/// carries for a newer peer without knowing it.
+Json unknownEntries(const Json &j, std::span<const std::string_view> ownKeys);
+/// Puts carried entries back into a written record: a key already written keeps its place and takes the
+/// carried value, the others follow in their stored order.
+void putUnknownEntries(Json &j, const Json &entries);
+
 /// A value as a log line shows it: a string as it stands, anything else as JSON text, "null" for none.
 std::string logText(const Json *value);
 
@@ -151,8 +163,69 @@ template <typename T> void putRequired(Json &j, std::string_view key, const std:
     j[std::string(key)] = requireSet(value, key);
 }
 
+/// A string-keyed object of values of one kind, in stored order.
+template <typename T> using OrderedMap = std::vector<std::pair<std::string, T>>;
+
 /// A string-keyed object of records, in stored order.
-template <typename T> using RecordMap = std::vector<std::pair<std::string, T>>;
+template <typename T> using RecordMap = OrderedMap<T>;
+
+/// A string-keyed object whose every value is converted with convert(value, key), which fails on a value of
+/// the wrong kind (null included); keys keep their stored order.
+template <typename T, typename Convert>
+std::optional<OrderedMap<T>> optMapOf(const Json &j, std::string_view key, Convert convert)
+{
+    const Json *object = optObject(j, key);
+    if (!object)
+        return std::nullopt;
+    OrderedMap<T> out;
+    out.reserve(object->size());
+    for (const auto &[name, value] : object->items())
+        out.emplace_back(name, convert(value, key));
+    return out;
+}
+
+/// Writes a map of values as an object, each value through write, only when present.
+template <typename T, typename Write>
+void putMapOf(Json &j, std::string_view key, const std::optional<OrderedMap<T>> &map, Write write)
+{
+    if (!map)
+        return;
+    Json object = Json::object();
+    for (const auto &[name, value] : *map)
+        object[name] = write(value);
+    j[std::string(key)] = std::move(object);
+}
+
+/// Writes a map of plain values (numbers, texts, flags, lists of text) as an object, only when present.
+template <typename T> void putMap(Json &j, std::string_view key, const std::optional<OrderedMap<T>> &map)
+{
+    putMapOf(j, key, map, [](const T &value) { return Json(value); });
+}
+
+/// Replaces the value stored under name in its place, or adds it at the end.
+template <typename T> void setEntry(OrderedMap<T> &map, std::string_view name, T value)
+{
+    for (auto &[key, stored] : map)
+        if (key == name) {
+            stored = std::move(value);
+            return;
+        }
+    map.emplace_back(std::string(name), std::move(value));
+}
+
+/// The value stored under name, or none.
+template <typename T> const T *entry(const OrderedMap<T> &map, std::string_view name)
+{
+    for (const auto &[key, value] : map)
+        if (key == name)
+            return &value;
+    return nullptr;
+}
+
+template <typename T> T *entry(OrderedMap<T> &map, std::string_view name)
+{
+    return const_cast<T *>(entry(std::as_const(map), name));
+}
 
 /// A string-keyed object of records, in stored order; every value must be an object.
 template <typename T> std::optional<RecordMap<T>> optRecordMap(const Json &j, std::string_view key)

@@ -7,7 +7,7 @@ namespace movara {
 PersonalProgramResult PersonalProgramResult::fromJson(const Json &j)
 {
     PersonalProgramResult r;
-    r.schedule = json::optJsonObject(j, "schedule");
+    r.schedule = json::optRecord<SequentialSchedule>(j, "schedule");
     r.initialExerciseEvolutionIds = json::optStringList(j, "initialExerciseEvolutionIds");
     r.evolutions = json::optList<ExerciseEvolutionNew>(j, "evolutions");
     // The exercise reader runs the field and attachment migrations itself.

@@ -4,6 +4,7 @@
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/evolution-category.model.h"
 #include "models/json.h"
+#include "models/schedule/sequential-schedule.model.h"
 
 #include <optional>
 #include <string>
@@ -16,9 +17,8 @@ namespace movara {
 /// with. Only read, never written.
 class PersonalProgramResult {
 public:
-    /// The generated schedule's stored object, checked to be an object; the program-creation routines read it
-    /// as a schedule.
-    std::optional<Json> schedule;
+    /// The generated program.
+    std::optional<SequentialSchedule> schedule;
     std::optional<std::vector<std::string>> initialExerciseEvolutionIds;
     std::optional<std::vector<ExerciseEvolutionNew>> evolutions;
     /// The exercise currently used for each key, in stored order.

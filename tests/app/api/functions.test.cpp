@@ -86,7 +86,7 @@ TEST_F(FunctionRoutinesTest, ProgramGeneratorsSendTheirKeysInOrderAndReadTheResu
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const auto result = settled(c.call());
-        EXPECT_EQ(result.schedule->dump(), R"({"id":"s"})");
+        EXPECT_EQ(result.schedule->id, "s");
         const auto [name, sent] = lastCall();
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(keysOf(sent), sorted(c.keys));
@@ -103,8 +103,12 @@ TEST_F(FunctionRoutinesTest, ProgramGeneratorsSendTheirKeysInOrderAndReadTheResu
 
     settled(functions::createProgramWithAI(request.questionnaire, std::nullopt));
     EXPECT_EQ(keysOf(lastCall().second), std::vector<std::string>{"questionnaire"});
-    settled(functions::createProgramWithAI(request.questionnaire, Json{{"id", "s"}}));
-    EXPECT_EQ(lastCall().second["currentSchedule"], (Json{{"id", "s"}}));
+    SequentialSchedule running;
+    running.id = "s";
+    settled(functions::createProgramWithAI(request.questionnaire, running));
+    // Sent in its stored form.
+    EXPECT_EQ(lastCall().second["currentSchedule"]["id"], "s");
+    EXPECT_EQ(lastCall().second["currentSchedule"]["currentPhaseIndex"], 0);
 
     answer = Json::array();
     EXPECT_THROW(settled(functions::getTolvernProgram(request)), JsonTypeError);

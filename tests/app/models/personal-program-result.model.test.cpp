@@ -20,7 +20,9 @@ TEST(PersonalProgramResult, ReadsTheGeneratedProgram)
         "initialExercises": [{"id": "p", "name": "P"}],
         "currentExerciseIds": ["x"],
         "chatResult": {"text": "ok"}})"));
-    EXPECT_EQ(result.schedule->dump(), R"({"id":"s","phases":[]})");
+    ASSERT_TRUE(result.schedule);
+    EXPECT_EQ(result.schedule->id, "s");
+    EXPECT_EQ(result.schedule->phases->size(), 0u);
     EXPECT_EQ(result.initialExerciseEvolutionIds, std::vector<std::string>{"e1"});
     EXPECT_EQ(result.evolutions->at(0).id, "e1");
     ASSERT_EQ(result.currentExercises->size(), 2u);
@@ -41,6 +43,7 @@ TEST(PersonalProgramResult, AMalformedValueFailsTheWholeReadEvenWhereNothingIsKe
 {
     const char *cases[] = {
         R"({"schedule": []})",
+        R"({"schedule": {"phases": [{"id": "p"}]}})",
         R"({"initialExerciseEvolutionIds": [1]})",
         R"({"evolutions": ["e"]})",
         R"({"currentExercises": []})",

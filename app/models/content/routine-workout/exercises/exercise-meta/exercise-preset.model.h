@@ -127,7 +127,7 @@ public:
     std::optional<std::string> localizedFormCues() const;
     std::optional<std::string> localizedInstructions() const;
     std::optional<std::string> localizedGuideMd() const;
-    std::optional<std::string> localizedDescription() const;
+    virtual std::optional<std::string> localizedDescription() const;
     std::optional<std::vector<std::string>> localizedTags() const;
 
     /// The address of the animated preview image.

@@ -19,6 +19,11 @@ public:
     /// Reads as the preset does, but keeps the legacy preview fields without making an attachment.
     static Progression fromJson(const Json &j);
     Json toJson() const override;
+
+protected:
+    /// The preset's keys and then the level's own, for the kinds built on a level.
+    void readProgressionFields(const Json &j);
+    void writeProgressionFields(Json &j) const;
 };
 
 } // namespace movara

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <string>
+
+namespace movara {
+
+/// One requirement of a program: a value and what it asks for.
+class ProgramRequirementItem {
+public:
+    std::string value;
+    std::string text;
+
+    /// Both keys are required and always written.
+    static ProgramRequirementItem fromJson(const Json &j);
+    Json toJson() const;
+};
+
+} // namespace movara

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "models/json.h"
+
+namespace movara {
+
+/// How an ability's volume is spread over several chosen exercise options.
+enum class MultipleExerciseVolumeDistributionStrategy { alternating, primaryAndSecondary };
+
+inline constexpr WireName<MultipleExerciseVolumeDistributionStrategy> kMultipleExerciseVolumeDistributionStrategyWire[] = {
+    {MultipleExerciseVolumeDistributionStrategy::alternating, "alternating"},
+    {MultipleExerciseVolumeDistributionStrategy::primaryAndSecondary, "primaryAndSecondary"},
+};
+
+} // namespace movara

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <optional>
+#include <string>
+
+namespace movara {
+
+enum class ProgramImprovementHintType { flaw, hint };
+
+inline constexpr WireName<ProgramImprovementHintType> kProgramImprovementHintTypeWire[] = {
+    {ProgramImprovementHintType::flaw, "flaw"},
+    {ProgramImprovementHintType::hint, "hint"},
+};
+
+/// A remark of the program generator about a program: an issue and its proposed solution.
+class ProgramImprovementHint {
+public:
+    std::optional<std::string> title;
+    std::optional<std::string> issue;
+    std::optional<std::string> solution;
+    /// None is shown as a flaw.
+    std::optional<ProgramImprovementHintType> type;
+
+    /// A type text other than the known ones reads as a flaw.
+    static ProgramImprovementHint fromJson(const Json &j);
+    Json toJson() const;
+};
+
+} // namespace movara

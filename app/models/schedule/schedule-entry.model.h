@@ -1,0 +1,55 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace movara {
+
+/// One day of a schedule phase: the routine planned for it and the workout that completed it, or a marker
+/// that it was missed or passed over. Unknown keys are carried through.
+class ScheduleEntry {
+public:
+    /// The workout id of a day that passed without its workout.
+    static constexpr const char *kMissed = "missed";
+    /// The workout id of a day that a jump passed over.
+    static constexpr const char *kReset = "reset";
+
+    /// A day with a new dayId and nothing else.
+    ScheduleEntry();
+
+    /// None on a day without a workout.
+    std::optional<std::string> routineId;
+    std::optional<int64_t> originalPhaseEntryIndex;
+    /// The workout that completed the day, or kMissed or kReset.
+    std::optional<std::string> workoutId;
+    /// Epoch milliseconds.
+    std::optional<int64_t> finishedAt;
+    /// Carries a routine but is no planned training day.
+    std::optional<bool> isOffDay;
+    std::optional<std::string> type;
+    /// The routine planned before an adjustment replaced it.
+    std::optional<std::string> previousRoutineId;
+    std::optional<bool> isMissed;
+    /// The position of the day's routine in the program's split.
+    std::optional<int64_t> dayIndex;
+    std::optional<std::string> dayId;
+    /// The questionnaire values of an adjustment of the day's routine, kept as stored.
+    std::optional<Json> adjustedQuestionnaireMin;
+    Json extras = Json::object();
+
+    /// A day that holds a real workout id is never missed, whatever was stored.
+    static ScheduleEntry fromJson(const Json &j);
+    Json toJson() const;
+
+    /// A day with a routine that is not an off day.
+    bool isWorkoutDay() const;
+    /// A real workout, not a marker, and not missed.
+    bool isCompleted() const;
+    /// A workout id that is not a marker.
+    static bool isRealWorkoutId(const std::optional<std::string> &workoutId);
+};
+
+} // namespace movara
