@@ -14,7 +14,7 @@ AffiliateStatus AffiliateStatus::fromJson(const Json &j)
             if (!figures.is_object())
                 throw JsonTypeError("monthlyRevenue", std::string("expected an object per month, found ")
                                                           + figures.type_name());
-            out.emplace(month, figures);
+            out.emplace(month, json::keep(figures, "monthlyRevenue"));
         }
         status.monthlyRevenue = std::move(out);
     }

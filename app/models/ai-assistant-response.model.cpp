@@ -7,7 +7,11 @@ namespace {
 std::vector<Json> listOf(const Json &j, std::string_view key)
 {
     const Json *array = json::optArray(j, key);
-    return array ? std::vector<Json>(array->begin(), array->end()) : std::vector<Json>();
+    std::vector<Json> out;
+    if (array)
+        for (const Json &element : *array)
+            out.push_back(json::keep(element, key));
+    return out;
 }
 
 } // namespace

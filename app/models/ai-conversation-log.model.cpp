@@ -38,7 +38,7 @@ AiConversationLog AiConversationLog::fromDoc(std::string_view documentPath, cons
     const auto slash = documentPath.rfind('/');
     log.id = std::string(slash == std::string_view::npos ? documentPath : documentPath.substr(slash + 1));
     if (data.is_object())
-        log.data = data;
+        log.data = json::keep(data, documentPath);
     return log;
 }
 

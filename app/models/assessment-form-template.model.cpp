@@ -20,7 +20,7 @@ AssessmentFormTemplate AssessmentFormTemplate::fromJson(const Json &j)
             if (!item.is_object())
                 throw JsonTypeError("form", std::string("expected a list of objects, found an element of ")
                                                 + item.type_name());
-            t.form->push_back(item);
+            t.form->push_back(json::keep(item, "form"));
         }
     }
     return t;

@@ -13,7 +13,7 @@ CatalogProduct CatalogProduct::fromJson(const Json &j)
     p.url = json::optString(j, "url");
     if (const Json *price = json::find(j, "price")) {
         json::asDouble(*price, "price");
-        p.price = *price;
+        p.price = json::keep(*price, "price");
     }
     p.available = json::optBool(j, "available");
     p.features = json::optStringList(j, "features").value_or(std::vector<std::string>{});

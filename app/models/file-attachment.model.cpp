@@ -43,18 +43,15 @@ bool isInsideAppDataFolder(const std::filesystem::path &path)
 
 FileAttachment FileAttachment::fromJson(const Json &input)
 {
-    const Json *source = &input;
-    Json withVideoId;
+    const Json &j = input;
+    // An older attachment keeps its video id inside "metadata"; it is read from there without copying the
+    // input, whose metadata may be large.
+    const Json *videoIdHolder = &input;
     if (!json::find(input, "videoId")) {
-        if (const Json *metadata = json::find(input, "metadata"); metadata && metadata->is_object()) {
-            if (const Json *videoId = json::find(*metadata, "videoId")) {
-                withVideoId = input;
-                withVideoId["videoId"] = *videoId;
-                source = &withVideoId;
-            }
-        }
+        if (const Json *metadata = json::find(input, "metadata"); metadata && metadata->is_object()
+            && json::find(*metadata, "videoId"))
+            videoIdHolder = metadata;
     }
-    const Json &j = *source;
     FileAttachment a;
     a.id = json::optString(j, "id");
     a.fileName = json::optString(j, "fileName");
@@ -64,8 +61,8 @@ FileAttachment FileAttachment::fromJson(const Json &input)
     a.fileSize = json::optInt(j, "fileSize");
     a.mimeType = json::optString(j, "mimeType");
     if (const Json *metadata = json::optObject(j, "metadata"))
-        a.metadata = *metadata;
-    a.videoId = json::optString(j, "videoId");
+        a.metadata = json::keep(*metadata, "metadata");
+    a.videoId = json::optString(*videoIdHolder, "videoId");
     a.libraryId = json::optString(j, "libraryId");
     a.requiresAuth = json::optBool(j, "requiresAuth");
     a.storagePath = json::optString(j, "storagePath");

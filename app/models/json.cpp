@@ -49,6 +49,46 @@ NestingGuard::~NestingGuard()
     --nestingDepth;
 }
 
+bool nestedDeeperThan(const Json &value, int limit)
+{
+    std::vector<std::pair<const Json *, int>> pending{{&value, 1}};
+    while (!pending.empty()) {
+        const auto [current, depth] = pending.back();
+        pending.pop_back();
+        if (!current->is_structured())
+            continue;
+        if (depth > limit)
+            return true;
+        for (const Json &child : *current)
+            pending.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
+Json keep(const Json &value, std::string_view key)
+{
+    if (nestedDeeperThan(value, kMaxDepth))
+        throw JsonTypeError(std::string(key), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    return value;
+}
+
+Json parse(std::string_view text, std::string_view key)
+{
+    // The parser builds the value without recursion; the callback stops it at the first level too deep, so
+    // nothing that recurses ever sees a deeper value.
+    const auto bounded = [key](int depth, Json::parse_event_t event, Json &) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= kMaxDepth)
+            throw JsonTypeError(std::string(key), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return true;
+    };
+    try {
+        return Json::parse(text, bounded);
+    } catch (const Json::parse_error &e) {
+        throw JsonTypeError(std::string(key), std::string("not a JSON text: ") + e.what());
+    }
+}
+
 const Json *find(const Json &j, std::string_view key)
 {
     if (!j.is_object())
@@ -63,6 +103,8 @@ std::string logText(const Json *value)
 {
     if (!value)
         return "null";
+    if (nestedDeeperThan(*value, kMaxDepth))
+        return std::string("an ") + value->type_name() + " nested deeper than " + std::to_string(kMaxDepth) + " levels";
     return value->is_string() ? value->get<std::string>() : value->dump();
 }
 
@@ -257,7 +299,7 @@ Json stringListMapToJson(const StringListMap &map)
 std::optional<Json> optJsonObject(const Json &j, std::string_view key)
 {
     const Json *object = optObject(j, key);
-    return object ? std::optional(*object) : std::nullopt;
+    return object ? std::optional(keep(*object, key)) : std::nullopt;
 }
 
 std::string reqString(const Json &j, std::string_view key)

@@ -10,6 +10,9 @@
 //   field was never set fails the writer with FieldNotSetError.
 // - Recursive records (behaviours in behaviours, exercises in groups) hold a NestingGuard while they read
 //   their children, so a document nested deeper than kMaxNesting levels fails the read instead of the stack.
+// - A value that a record keeps as it stands (keep(), optJsonObject()) and JSON text that a record parses
+//   (parse()) may be nested at most kMaxDepth levels: copying, writing and comparing such a value recurse, so
+//   a deeper one fails the read with JsonTypeError before anything recurses over it.
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +60,19 @@ public:
     NestingGuard &operator=(const NestingGuard &) = delete;
 };
 
+/// The deepest nesting of objects and arrays in a value that a read keeps or parses; the channel codec accepts
+/// the same depth.
+inline constexpr int kMaxDepth = 256;
+
+/// Whether value holds more than limit objects and arrays inside each other; walks without recursion.
+bool nestedDeeperThan(const Json &value, int limit = kMaxDepth);
+/// A copy of a value that a record keeps as it stands; one nested deeper than kMaxDepth fails with
+/// JsonTypeError under key.
+Json keep(const Json &value, std::string_view key);
+/// Parses JSON text without recursion; text that is not JSON, or nested deeper than kMaxDepth, fails with
+/// JsonTypeError under key.
+Json parse(std::string_view text, std::string_view key);
+
 /// The value under key, or null when the key is absent or null. Fails when j is not an object.
 const Json *find(const Json &j, std::string_view key);
 
@@ -79,7 +95,7 @@ using StringListMap = std::vector<std::pair<std::string, std::vector<std::string
 /// An object whose every value must be a list of strings.
 std::optional<StringListMap> optStringListMap(const Json &j, std::string_view key);
 Json stringListMapToJson(const StringListMap &map);
-/// A copy of an object value, kept unchanged.
+/// A copy of an object value, kept unchanged (as keep() copies it).
 std::optional<Json> optJsonObject(const Json &j, std::string_view key);
 
 std::string reqString(const Json &j, std::string_view key);

@@ -8,7 +8,7 @@ LifecycleEvent LifecycleEvent::fromJson(const Json &j)
     e.type = json::reqString(j, "type");
     e.date = json::reqInt(j, "date");
     if (const Json *properties = json::optObject(j, "properties"))
-        e.properties = *properties;
+        e.properties = json::keep(*properties, "properties");
     return e;
 }
 

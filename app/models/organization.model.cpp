@@ -11,7 +11,7 @@ std::optional<std::vector<Json>> assessmentFormsFromJson(const Json *value)
     std::vector<Json> forms;
     for (const Json &element : *value) {
         if (element.is_object())
-            forms.push_back(element);
+            forms.push_back(json::keep(element, "assessmentForms"));
     }
     if (value->is_object() && forms.empty())
         return std::nullopt;

@@ -9,7 +9,7 @@ DocumentSnapshot DocumentSnapshot::fromJson(const Json &json)
     snapshot.id = json::reqString(json, "id");
     snapshot.exists = json::optBool(json, "exists").value_or(false);
     if (const Json *data = json::optObject(json, "data"))
-        snapshot.data = *data;
+        snapshot.data = json::keep(*data, "data");
     snapshot.createTime = json::optInt(json, "createTime").value_or(0);
     snapshot.updateTime = json::optInt(json, "updateTime").value_or(0);
     return snapshot;

@@ -109,7 +109,7 @@ void AppSettings::load(const PreferenceMap &stored)
 
     if (auto text = storedValue<std::string>(stored, "LOCAL_QUESTIONNAIRE")) {
         try {
-            Json questionnaire = Json::parse(*text);
+            Json questionnaire = json::parse(*text, "LOCAL_QUESTIONNAIRE");
             if (questionnaire.is_null())
                 m_localQuestionnaire.reset();
             else if (questionnaire.is_object())

@@ -38,7 +38,7 @@ int64_t systemMilliseconds()
 
 StoredDocument documentFromRow(const SqliteStatement &row)
 {
-    return StoredDocument{row.text(0), Json::parse(row.text(1)), row.integer(2), row.integer(3), row.integer(4)};
+    return StoredDocument{row.text(0), parseDocumentText(row.text(1)), row.integer(2), row.integer(3), row.integer(4)};
 }
 
 [[noreturn]] void denied(const std::string &path)

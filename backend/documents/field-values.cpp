@@ -24,8 +24,12 @@ const std::string *operationOf(const Json &value)
     return it->get_ptr<const std::string *>();
 }
 
-void checkValue(const Json &value, bool allowDelete, bool inList, const std::string &where)
+/// depth counts the objects and arrays from the document down to value, the document being 1; the check stops
+/// at the first level past kMaxDocumentDepth, so it never recurses further than that.
+void checkValue(const Json &value, bool allowDelete, bool inList, const std::string &where, int depth)
 {
+    if (value.is_structured() && depth > kMaxDocumentDepth)
+        refuse("data nested deeper than " + std::to_string(kMaxDocumentDepth) + " levels at " + where);
     if (const std::string *operation = operationOf(value)) {
         if (inList)
             refuse("a field operation cannot stand inside a list (" + where + ")");
@@ -37,12 +41,12 @@ void checkValue(const Json &value, bool allowDelete, bool inList, const std::str
             if (it == value.end() || !it->is_array())
                 refuse("array operation without elements (" + where + ")");
             for (const Json &element : *it)
-                checkValue(element, false, true, where);
+                checkValue(element, false, true, where, depth + 1);
         } else if (*operation == "increment") {
             const auto it = value.find("operand");
             if (it == value.end() || !it->is_number())
                 refuse("increment without a number (" + where + ")");
-            checkValue(*it, false, true, where);
+            checkValue(*it, false, true, where, depth);
         } else if (*operation != "serverTimestamp") {
             refuse("unknown field operation " + *operation);
         }
@@ -56,11 +60,11 @@ void checkValue(const Json &value, bool allowDelete, bool inList, const std::str
                 refuse("empty field name under " + (where.empty() ? std::string("the document") : where));
             if (key.starts_with("__"))
                 refuse("reserved field name " + key);
-            checkValue(child, allowDelete, inList, where.empty() ? key : where + "." + key);
+            checkValue(child, allowDelete, inList, where.empty() ? key : where + "." + key, depth + 1);
         }
     } else if (value.is_array()) {
         for (const Json &element : value)
-            checkValue(element, false, true, where);
+            checkValue(element, false, true, where, depth + 1);
     }
 }
 
@@ -174,7 +178,7 @@ void check(const Json &data, bool allowDelete)
 {
     if (!data.is_object())
         refuse("document data must be a map");
-    checkValue(data, allowDelete, false, "");
+    checkValue(data, allowDelete, false, "", 1);
 }
 
 std::vector<std::string> splitFieldPath(const std::string &fieldPath)
@@ -211,7 +215,7 @@ Json applyUpdate(const Json &existing, const Json &fields, int64_t nowMs)
     Json result = existing;
     for (const auto &[fieldPath, value] : fields.items()) {
         const auto segments = splitFieldPath(fieldPath);
-        checkValue(value, true, false, fieldPath);
+        checkValue(value, true, false, fieldPath, static_cast<int>(segments.size()) + 1);
         Json *parent = &result;
         for (size_t i = 0; i + 1 < segments.size(); ++i) {
             Json &next = (*parent)[segments[i]];

@@ -1,9 +1,12 @@
 #include "document-store-fixture.h"
 
 #include "backend/documents/field-values.h"
+#include "backend/sqlite-database.h"
+#include "support/nested-json.h"
 
 using namespace movara::backend;
 using movara::backend::testing::DocumentStoreTest;
+using movara::testing::nestedObject;
 
 namespace {
 
@@ -182,4 +185,32 @@ TEST_F(DocumentStoreTest, DataSurvivesReopening)
     EXPECT_EQ(dataOf("Users/alice/Stats/a"), (Json{{"n", 1}}));
     store->set("alice", "Users/alice/Stats/a", {{"n", 2}});
     EXPECT_GT(store->get("alice", "Users/alice/Stats/a")->version, version);
+}
+
+TEST_F(DocumentStoreTest, RefusesDataNestedTooDeepAndNeverStoresIt)
+{
+    EXPECT_EQ(errorCode([&] { store->set("alice", "Users/alice/Stats/deep", nestedObject(kMaxDocumentDepth)); }), "");
+    EXPECT_EQ(errorCode([&] { store->set("alice", "Users/alice/Stats/deep", nestedObject(kMaxDocumentDepth + 1)); }),
+              "invalid-argument");
+    // A field path adds its own levels to the value's.
+    EXPECT_EQ(errorCode([&] { store->update("alice", "Users/alice", {{"x.y", nestedObject(kMaxDocumentDepth - 1)}}); }),
+              "invalid-argument");
+    EXPECT_EQ(dataOf("Users/alice/Stats/deep"), nestedObject(kMaxDocumentDepth));
+}
+
+TEST_F(DocumentStoreTest, StoredTextNestedTooDeepFailsTheReadInsteadOfTheStack)
+{
+    std::string text;
+    for (int i = 0; i < 100'000; ++i)
+        text += "{\"a\":";
+    text += "1" + std::string(100'000, '}');
+    store.reset();
+    {
+        SqliteDatabase db(fileName());
+        SqliteStatement plant(db, "UPDATE documents SET data = ? WHERE path = 'Users/carol'");
+        plant.bind(text).run();
+    }
+    reopen();
+    EXPECT_EQ(errorCode([&] { store->get("carol", "Users/carol"); }), "internal");
+    EXPECT_EQ(dataOf("Users/alice")["name"], "Alice");
 }

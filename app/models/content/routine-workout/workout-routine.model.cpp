@@ -32,7 +32,7 @@ void WorkoutRoutine::readWorkoutRoutineFields(const Json &j)
     useExerciseWeights = json::optBool(j, "useExerciseWeights");
     isStandaloneWorkoutGenerator = json::optBool(j, "isStandaloneWorkoutGenerator");
     if (const Json *extra = json::optObject(j, "data"))
-        data = *extra;
+        data = json::keep(*extra, "data");
     else
         data.reset();
     isAdjustable = json::optBool(j, "isAdjustable");

@@ -22,7 +22,7 @@ WorkoutOverlay WorkoutOverlay::fromJson(const Json &j)
     o.startTimeInSec = json::optInt(j, "startTimeInSec");
     o.durationInSec = json::optInt(j, "durationInSec");
     if (const Json *data = json::optObject(j, "data"))
-        o.data = *data;
+        o.data = json::keep(*data, "data");
     return o;
 }
 

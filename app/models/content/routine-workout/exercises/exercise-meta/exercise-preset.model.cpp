@@ -116,7 +116,7 @@ void ExercisePreset::readPresetFields(const Json &j, SharedKeys shared)
     audioFormCues = json::optString(j, "audio_formCues");
     audioAnnouncement = json::optString(j, "audio_announcement");
     if (const Json *lecture = json::optObject(j, "tutor"))
-        tutor = *lecture;
+        tutor = json::keep(*lecture, "tutor");
     else
         tutor.reset();
     hasTutor = json::optBool(j, "hasTutor");

@@ -49,12 +49,7 @@ std::optional<std::vector<ExerciseTransformation>> exerciseTransformationsFromJs
             services::logWarning("ExerciseTransformation not given as String");
             continue;
         }
-        Json decoded;
-        try {
-            decoded = Json::parse(element.get_ref<const std::string &>());
-        } catch (const Json::parse_error &e) {
-            throw JsonTypeError("exerciseTransformations", std::string("not a JSON text: ") + e.what());
-        }
+        const Json decoded = json::parse(element.get_ref<const std::string &>(), "exerciseTransformations");
         if (!decoded.is_object())
             throw JsonTypeError("exerciseTransformations", std::string("expected an object, found ") + decoded.type_name());
         out.push_back(ExerciseTransformation::fromJson(decoded));

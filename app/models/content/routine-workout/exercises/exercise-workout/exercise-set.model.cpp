@@ -68,7 +68,7 @@ ExerciseSet ExerciseSet::fromJson(const Json &j)
     s.analysisResult = json::optString(j, "analysisResult");
     s.analysisLocale = json::optString(j, "analysisLocale");
     if (const Json *pose = json::optObject(j, "poseEstimation"))
-        s.poseEstimation = *pose;
+        s.poseEstimation = json::keep(*pose, "poseEstimation");
     s.repsVisuallyDetected = json::optInt(j, "repsVisuallyDetected");
 
     // Older sets stored their video as three loose keys; they become the attachment and are not kept.
