@@ -8,6 +8,9 @@
 //   a required key that is absent (or null) fails the read.
 // - Writing: a key is written only when its field has a value, except required keys; a required key whose
 //   field was never set fails the writer with FieldNotSetError.
+// - A record's plain keys (read, defaulted, written back in order) are named once, in its FieldTable, and read
+//   and written by readFields() and writeFields(); hand-written code is left for keys with migrations or
+//   conversions that a table cannot say.
 // - Recursive records (behaviours in behaviours, exercises in groups) hold a NestingGuard while they read
 //   their children, so a document nested deeper than kMaxNesting levels fails the read instead of the stack.
 // - A value that a record keeps as it stands (keep(), optJsonObject()) and JSON text that a record parses
@@ -16,7 +19,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <concepts>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -368,6 +374,241 @@ template <typename E, size_t N> void putEnum(Json &j, std::string_view key, cons
 {
     if (value)
         j[std::string(key)] = enumToWire(table, *value);
+}
+
+} // namespace json
+
+namespace json {
+
+template <typename V> struct IsVector : std::false_type {};
+template <typename V> struct IsVector<std::vector<V>> : std::true_type {};
+template <typename V> struct IsRecordMap : std::false_type {};
+template <typename V> struct IsRecordMap<RecordMap<V>> : std::true_type {};
+
+/// A type with its own JSON reader and writer.
+template <typename V>
+concept JsonRecord = requires(const Json &j, const V &value) {
+    { V::fromJson(j) } -> std::convertible_to<V>;
+    { value.toJson() } -> std::convertible_to<Json>;
+};
+
+/// A list of such records.
+template <typename V>
+concept JsonRecordList = IsVector<V>::value && JsonRecord<typename V::value_type>;
+
+/// Reads a value of a field's type under key by the conventions above; none when absent or null.
+template <typename V> std::optional<V> readValue(const Json &j, std::string_view key)
+{
+    if constexpr (std::is_same_v<V, std::string>)
+        return optString(j, key);
+    else if constexpr (std::is_same_v<V, bool>)
+        return optBool(j, key);
+    else if constexpr (std::is_integral_v<V>) {
+        const auto value = optInt(j, key);
+        return value ? std::optional<V>(static_cast<V>(*value)) : std::nullopt;
+    } else if constexpr (std::is_floating_point_v<V>)
+        return optDouble(j, key);
+    else if constexpr (std::is_same_v<V, std::vector<std::string>>)
+        return optStringList(j, key);
+    else if constexpr (std::is_same_v<V, std::map<std::string, std::string>>)
+        return optStringMap(j, key);
+    else if constexpr (std::is_same_v<V, std::map<std::string, int64_t>>)
+        return optIntMap(j, key);
+    else if constexpr (std::is_same_v<V, StringListMap>)
+        return optStringListMap(j, key);
+    else if constexpr (std::is_same_v<V, Json>)
+        return optJsonObject(j, key);
+    else if constexpr (IsRecordMap<V>::value)
+        return optRecordMap<typename V::value_type::second_type>(j, key);
+    else if constexpr (IsVector<V>::value)
+        return optList<typename V::value_type>(j, key);
+    else
+        return optRecord<V>(j, key);
+}
+
+/// The JSON form of a field's value.
+template <typename V> Json writeValue(const V &value)
+{
+    if constexpr (JsonRecord<V>) {
+        return value.toJson();
+    } else if constexpr (std::is_same_v<V, StringListMap>) {
+        return stringListMapToJson(value);
+    } else if constexpr (IsRecordMap<V>::value) {
+        Json object = Json::object();
+        for (const auto &[name, element] : value)
+            object[name] = element.toJson();
+        return object;
+    } else if constexpr (JsonRecordList<V>) {
+        Json array = Json::array();
+        for (const auto &element : value)
+            array.push_back(element.toJson());
+        return array;
+    } else {
+        return Json(value);
+    }
+}
+
+template <typename V> struct Unwrapped {
+    using type = V;
+};
+template <typename V> struct Unwrapped<std::optional<V>> {
+    using type = V;
+};
+
+/// One key of a record: how it is read into its member and written from it. Built by field() and required().
+template <typename Record> class Field {
+public:
+    template <typename Spec>
+        requires requires(const Spec &spec, const Json &j, Json &out, Record &r) {
+            spec.read(j, r);
+            spec.write(out, r);
+        }
+    Field(Spec spec) // NOLINT: every field() row converts to the record's table
+        : key(spec.key), m_read([spec](const Json &j, Record &r) { spec.read(j, r); }),
+          m_write([spec](Json &j, const Record &r) { spec.write(j, r); })
+    {
+    }
+
+    std::string_view key;
+    void read(const Json &j, Record &record) const { m_read(j, record); }
+    void write(Json &j, const Record &record) const { m_write(j, record); }
+
+private:
+    std::function<void(const Json &, Record &)> m_read;
+    std::function<void(Json &, const Record &)> m_write;
+};
+
+/// A record's plain keys in written order.
+template <typename Record> using FieldTable = std::vector<Field<Record>>;
+
+/// A member read by the conventions of its type, or by a reader of a converting kind (Reader), and written
+/// back as its type is written. An optional member is written only when set, unless it is required; a plain
+/// member keeps its constructed default when the key is absent and is always written.
+template <typename Owner, typename Member, typename Reader> struct FieldSpec {
+    using Value = typename Unwrapped<Member>::type;
+    static constexpr bool kOptional = !std::is_same_v<Value, Member>;
+
+    const char *key;
+    Member Owner::*member;
+    Reader reader;
+    bool isRequired;
+
+    std::optional<Value> readOptional(const Json &j) const
+    {
+        if constexpr (std::is_same_v<Reader, std::nullptr_t>)
+            return readValue<Value>(j, key);
+        else if constexpr (std::is_invocable_v<Reader, const Json *>)
+            return reader(find(j, key));
+        else
+            return reader(j, key);
+    }
+
+    void read(const Json &j, Owner &record) const
+    {
+        auto value = readOptional(j);
+        if (!value && isRequired)
+            throw JsonTypeError(key, "required key is missing");
+        if constexpr (kOptional)
+            record.*member = std::move(value);
+        else if (value)
+            record.*member = std::move(*value);
+    }
+
+    void write(Json &j, const Owner &record) const
+    {
+        const Member &value = record.*member;
+        if constexpr (kOptional) {
+            if (value)
+                j[key] = writeValue(*value);
+            else if (isRequired)
+                throw FieldNotSetError(key);
+        } else {
+            j[key] = writeValue(value);
+        }
+    }
+};
+
+/// An enumeration member read and written by its wire strings.
+template <typename Owner, typename E, size_t N> struct EnumFieldSpec {
+    const char *key;
+    std::optional<E> Owner::*member;
+    const WireName<E> (*table)[N];
+    bool isRequired;
+
+    void read(const Json &j, Owner &record) const
+    {
+        record.*member = isRequired ? std::optional(reqEnum(j, key, *table)) : optEnum(j, key, *table);
+    }
+    void write(Json &j, const Owner &record) const
+    {
+        if (isRequired)
+            requireSet(record.*member, key);
+        putEnum(j, key, record.*member, *table);
+    }
+};
+
+/// A key read into member by the conventions of its type.
+template <typename Owner, typename Member> FieldSpec<Owner, Member, std::nullptr_t> field(const char *key, Member Owner::*member)
+{
+    return {key, member, nullptr, false};
+}
+
+/// A key read by reader: a converting reader of the stored value (const Json *, none when absent or null), or a
+/// reader of the key in the record (const Json &, key), such as optStringSet.
+template <typename Owner, typename Member, typename Reader>
+    requires std::is_invocable_v<Reader, const Json *> || std::is_invocable_v<Reader, const Json &, std::string_view>
+FieldSpec<Owner, Member, Reader> field(const char *key, Member Owner::*member, Reader reader)
+{
+    return {key, member, reader, false};
+}
+
+/// An enumeration key, read and written by its wire strings.
+template <typename Owner, typename E, size_t N>
+EnumFieldSpec<Owner, E, N> field(const char *key, std::optional<E> Owner::*member, const WireName<E> (&table)[N])
+{
+    return {key, member, &table, false};
+}
+
+/// A key whose absence fails the read, and whose unset member fails the writer.
+template <typename Owner, typename Member> FieldSpec<Owner, Member, std::nullptr_t> required(const char *key, Member Owner::*member)
+{
+    return {key, member, nullptr, true};
+}
+
+template <typename Owner, typename E, size_t N>
+EnumFieldSpec<Owner, E, N> required(const char *key, std::optional<E> Owner::*member, const WireName<E> (&table)[N])
+{
+    return {key, member, &table, true};
+}
+
+/// Sets every member of the table from j.
+template <typename Record> void readFields(const Json &j, Record &record, const FieldTable<Record> &table)
+{
+    for (const auto &row : table)
+        row.read(j, record);
+}
+
+/// Writes every key of the table in its order.
+template <typename Record> void writeFields(Json &j, const Record &record, const FieldTable<Record> &table)
+{
+    for (const auto &row : table)
+        row.write(j, record);
+}
+
+/// The reader of a record that is all plain keys: its table, Record::kFields, over a default-built record.
+template <typename Record> Record fromFields(const Json &j)
+{
+    Record record;
+    readFields(j, record, Record::kFields);
+    return record;
+}
+
+/// The writer of a record that is all plain keys.
+template <typename Record> Json toFields(const Record &record)
+{
+    Json j = Json::object();
+    writeFields(j, record, Record::kFields);
+    return j;
 }
 
 } // namespace json

@@ -88,3 +88,74 @@ TEST(JsonConventions, ListsOfRecordsHoldObjectsAndRequiredFieldsFailTheWriter)
     EXPECT_EQ(j.dump(), R"({"goal":0})");
     EXPECT_THROW(json::putRequired(j, "time", std::optional<int64_t>()), FieldNotSetError);
 }
+
+namespace {
+
+enum class Shade { light, dark };
+constexpr WireName<Shade> kShadeWire[] = {{Shade::light, "LIGHT"}, {Shade::dark, "DARK"}};
+
+std::optional<int64_t> doubled(const Json *value)
+{
+    return value ? std::optional(json::asInt(*value, "twice") * 2) : std::nullopt;
+}
+
+struct Leaf {
+    std::optional<std::string> name;
+    static const json::FieldTable<Leaf> kFields;
+    static Leaf fromJson(const Json &j) { return json::fromFields<Leaf>(j); }
+    Json toJson() const { return json::toFields(*this); }
+};
+
+const json::FieldTable<Leaf> Leaf::kFields = {json::field("name", &Leaf::name)};
+
+struct Tile {
+    std::string id;
+    std::optional<int64_t> count;
+    bool active = true;
+    std::optional<Shade> shade;
+    std::optional<int64_t> twice;
+    std::optional<std::vector<std::string>> tags;
+    std::optional<std::vector<Leaf>> leaves;
+    std::optional<std::string> createdBy;
+    static const json::FieldTable<Tile> kFields;
+};
+
+const json::FieldTable<Tile> Tile::kFields = {
+    json::required("id", &Tile::id), json::field("count", &Tile::count), json::field("active", &Tile::active),
+    json::field("shade", &Tile::shade, kShadeWire), json::field("twice", &Tile::twice, doubled),
+    json::field("tags", &Tile::tags, json::optStringSet), json::field("leaves", &Tile::leaves),
+    json::required("createdBy", &Tile::createdBy)};
+
+} // namespace
+
+TEST(JsonFieldTable, ReadsByTypeAndWritesInTableOrder)
+{
+    const Tile tile = json::fromFields<Tile>(Json::parse(
+        R"({"createdBy": "u", "leaves": [{"name": "n"}, {}], "tags": ["a", "b", "a"], "twice": 2.7, "shade": "DARK", "count": 3.9, "id": "t"})"));
+    EXPECT_EQ(tile.count, 3);
+    EXPECT_TRUE(tile.active);
+    EXPECT_EQ(tile.shade, Shade::dark);
+    EXPECT_EQ(tile.twice, 4);
+    EXPECT_EQ(tile.tags, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(json::toFields(tile).dump(),
+              R"({"id":"t","count":3,"active":true,"shade":"DARK","twice":4,"tags":["a","b"],"leaves":[{"name":"n"},{}],"createdBy":"u"})");
+}
+
+TEST(JsonFieldTable, FailsAsTheHandWrittenReadersAndWritersFail)
+{
+    const auto keyOfFailure = [](const char *text) {
+        try {
+            json::fromFields<Tile>(Json::parse(text));
+        } catch (const JsonTypeError &e) {
+            return e.key();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(keyOfFailure(R"({"createdBy": "u"})"), "id");
+    EXPECT_EQ(keyOfFailure(R"({"id": "t"})"), "createdBy");
+    EXPECT_EQ(keyOfFailure(R"({"id": "t", "createdBy": "u", "active": 1})"), "active");
+    EXPECT_EQ(keyOfFailure(R"({"id": "t", "createdBy": "u", "shade": "DIM"})"), "shade");
+    EXPECT_EQ(keyOfFailure(R"({"id": "t", "createdBy": "u", "leaves": [1]})"), "leaves");
+    EXPECT_EQ(json::fromFields<Tile>(Json::parse(R"({"id": "t", "createdBy": "u", "active": false})")).active, false);
+    EXPECT_THROW(json::toFields(Tile{.id = "t"}), FieldNotSetError);
+}
