@@ -2,30 +2,23 @@
 
 namespace movara {
 
+const json::FieldTable<AbilityDefinition> AbilityDefinition::kFields = {
+    json::field("id", &AbilityDefinition::id),
+    json::field("name", &AbilityDefinition::name),
+    json::field("description", &AbilityDefinition::description),
+    json::field("organizationId", &AbilityDefinition::organizationId),
+    json::field("createdAt", &AbilityDefinition::createdAt),
+    json::field("updatedAt", &AbilityDefinition::updatedAt),
+    json::field("createdBy", &AbilityDefinition::createdBy)};
+
 AbilityDefinition AbilityDefinition::fromJson(const Json &j)
 {
-    AbilityDefinition a;
-    a.id = json::optString(j, "id");
-    a.name = json::optString(j, "name");
-    a.description = json::optString(j, "description");
-    a.organizationId = json::optString(j, "organizationId");
-    a.createdAt = json::optInt(j, "createdAt");
-    a.updatedAt = json::optInt(j, "updatedAt");
-    a.createdBy = json::optString(j, "createdBy");
-    return a;
+    return json::fromFields<AbilityDefinition>(j);
 }
 
 Json AbilityDefinition::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "name", name);
-    json::put(j, "description", description);
-    json::put(j, "organizationId", organizationId);
-    json::put(j, "createdAt", createdAt);
-    json::put(j, "updatedAt", updatedAt);
-    json::put(j, "createdBy", createdBy);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

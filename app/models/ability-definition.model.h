@@ -21,6 +21,9 @@ public:
     /// User id of the creator.
     std::optional<std::string> createdBy;
 
+    /// The keys, in written order.
+    static const json::FieldTable<AbilityDefinition> kFields;
+
     static AbilityDefinition fromJson(const Json &j);
     Json toJson() const;
 

@@ -2,22 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<AffiliatePartnersInfo> AffiliatePartnersInfo::kFields = {
+    json::field("codes", &AffiliatePartnersInfo::codes),
+    json::field("displayName", &AffiliatePartnersInfo::displayName),
+    json::field("profileUrl", &AffiliatePartnersInfo::profileUrl)};
+
 AffiliatePartnersInfo AffiliatePartnersInfo::fromJson(const Json &j)
 {
-    AffiliatePartnersInfo info;
-    info.codes = json::optStringList(j, "codes");
-    info.displayName = json::optString(j, "displayName");
-    info.profileUrl = json::optString(j, "profileUrl");
-    return info;
+    return json::fromFields<AffiliatePartnersInfo>(j);
 }
 
 Json AffiliatePartnersInfo::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "codes", codes);
-    json::put(j, "displayName", displayName);
-    json::put(j, "profileUrl", profileUrl);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

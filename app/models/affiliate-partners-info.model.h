@@ -14,6 +14,9 @@ struct AffiliatePartnersInfo {
     std::optional<std::string> displayName;
     std::optional<std::string> profileUrl;
 
+    /// The keys, in written order.
+    static const json::FieldTable<AffiliatePartnersInfo> kFields;
+
     static AffiliatePartnersInfo fromJson(const Json &j);
     Json toJson() const;
 };

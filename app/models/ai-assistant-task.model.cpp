@@ -2,30 +2,23 @@
 
 namespace movara {
 
+const json::FieldTable<AiAssistantTask> AiAssistantTask::kFields = {
+    json::required("status", &AiAssistantTask::status),
+    json::field("type", &AiAssistantTask::type),
+    json::field("result", &AiAssistantTask::result),
+    json::field("mistakes", &AiAssistantTask::mistakes),
+    json::field("durationMs", &AiAssistantTask::durationMs),
+    json::field("cost", &AiAssistantTask::cost),
+    json::field("progress", &AiAssistantTask::progress)};
+
 AiAssistantTask AiAssistantTask::fromJson(const Json &j)
 {
-    AiAssistantTask task;
-    task.status = json::reqString(j, "status");
-    task.type = json::optString(j, "type");
-    task.result = json::optString(j, "result");
-    task.mistakes = json::optList<CommonMistake>(j, "mistakes");
-    task.durationMs = json::optInt(j, "durationMs");
-    task.cost = json::optString(j, "cost");
-    task.progress = json::optDouble(j, "progress");
-    return task;
+    return json::fromFields<AiAssistantTask>(j);
 }
 
 Json AiAssistantTask::toJson() const
 {
-    Json j = Json::object();
-    j["status"] = status;
-    json::put(j, "type", type);
-    json::put(j, "result", result);
-    json::putList(j, "mistakes", mistakes);
-    json::put(j, "durationMs", durationMs);
-    json::put(j, "cost", cost);
-    json::put(j, "progress", progress);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -26,6 +26,9 @@ struct AiAssistantTask {
     /// Share of the job done, from 0 to 1.
     std::optional<double> progress;
 
+    /// The keys, in written order.
+    static const json::FieldTable<AiAssistantTask> kFields;
+
     static AiAssistantTask fromJson(const Json &j);
     Json toJson() const;
 

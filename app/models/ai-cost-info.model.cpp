@@ -2,20 +2,18 @@
 
 namespace movara {
 
+const json::FieldTable<AICostInfo> AICostInfo::kFields = {
+    json::field("totalUSD", &AICostInfo::totalUSD),
+    json::field("formatted", &AICostInfo::formatted)};
+
 AICostInfo AICostInfo::fromJson(const Json &j)
 {
-    AICostInfo cost;
-    cost.totalUSD = json::optDouble(j, "totalUSD");
-    cost.formatted = json::optString(j, "formatted");
-    return cost;
+    return json::fromFields<AICostInfo>(j);
 }
 
 Json AICostInfo::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "totalUSD", totalUSD);
-    json::put(j, "formatted", formatted);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

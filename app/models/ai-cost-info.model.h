@@ -14,6 +14,9 @@ struct AICostInfo {
     /// The cost as shown to people.
     std::optional<std::string> formatted;
 
+    /// The keys, in written order.
+    static const json::FieldTable<AICostInfo> kFields;
+
     static AICostInfo fromJson(const Json &j);
     Json toJson() const;
 };

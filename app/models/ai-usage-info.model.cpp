@@ -2,22 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<AIUsageInfo> AIUsageInfo::kFields = {
+    json::field("inputTokens", &AIUsageInfo::inputTokens),
+    json::field("outputTokens", &AIUsageInfo::outputTokens),
+    json::field("totalTokens", &AIUsageInfo::totalTokens)};
+
 AIUsageInfo AIUsageInfo::fromJson(const Json &j)
 {
-    AIUsageInfo usage;
-    usage.inputTokens = json::optInt(j, "inputTokens");
-    usage.outputTokens = json::optInt(j, "outputTokens");
-    usage.totalTokens = json::optInt(j, "totalTokens");
-    return usage;
+    return json::fromFields<AIUsageInfo>(j);
 }
 
 Json AIUsageInfo::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "inputTokens", inputTokens);
-    json::put(j, "outputTokens", outputTokens);
-    json::put(j, "totalTokens", totalTokens);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -13,6 +13,9 @@ struct AIUsageInfo {
     std::optional<int64_t> outputTokens;
     std::optional<int64_t> totalTokens;
 
+    /// The keys, in written order.
+    static const json::FieldTable<AIUsageInfo> kFields;
+
     static AIUsageInfo fromJson(const Json &j);
     Json toJson() const;
 };

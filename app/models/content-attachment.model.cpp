@@ -2,24 +2,20 @@
 
 namespace movara {
 
+const json::FieldTable<ContentAttachment> ContentAttachment::kFields = {
+    json::required("id", &ContentAttachment::id),
+    json::required("contentType", &ContentAttachment::contentType),
+    json::required("name", &ContentAttachment::name),
+    json::field("description", &ContentAttachment::description)};
+
 ContentAttachment ContentAttachment::fromJson(const Json &j)
 {
-    ContentAttachment a;
-    a.id = json::reqString(j, "id");
-    a.contentType = json::reqString(j, "contentType");
-    a.name = json::reqString(j, "name");
-    a.description = json::optString(j, "description");
-    return a;
+    return json::fromFields<ContentAttachment>(j);
 }
 
 Json ContentAttachment::toJson() const
 {
-    Json j = Json::object();
-    j["id"] = id;
-    j["contentType"] = contentType;
-    j["name"] = name;
-    json::put(j, "description", description);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

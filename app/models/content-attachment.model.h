@@ -15,6 +15,9 @@ struct ContentAttachment {
     std::string name;
     std::optional<std::string> description;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ContentAttachment> kFields;
+
     static ContentAttachment fromJson(const Json &j);
     Json toJson() const;
 };

@@ -2,40 +2,28 @@
 
 namespace movara {
 
+const json::FieldTable<Lead> Lead::kFields = {
+    json::field("id", &Lead::id),
+    json::field("email", &Lead::email),
+    json::field("lifecycleEvents", &Lead::lifecycleEvents),
+    json::field("latestUpdateDate", &Lead::latestUpdateDate),
+    json::field("latestUpdateEvent", &Lead::latestUpdateEvent),
+    json::field("latestUpdateSeen", &Lead::latestUpdateSeen),
+    json::field("completedFirst3Workouts", &Lead::completedFirst3Workouts),
+    json::field("sentHappinessInquiryEmail", &Lead::sentHappinessInquiryEmail),
+    json::field("contactedAtEvent", &Lead::contactedAtEvent),
+    json::field("contactedDate", &Lead::contactedDate),
+    json::field("terminatedStatus", &Lead::terminatedStatus),
+    json::field("terminatedDate", &Lead::terminatedDate)};
+
 Lead Lead::fromJson(const Json &j)
 {
-    Lead l;
-    l.id = json::optString(j, "id");
-    l.email = json::optString(j, "email");
-    l.lifecycleEvents = json::optList<LifecycleEvent>(j, "lifecycleEvents");
-    l.latestUpdateDate = json::optInt(j, "latestUpdateDate");
-    l.latestUpdateEvent = json::optString(j, "latestUpdateEvent");
-    l.latestUpdateSeen = json::optBool(j, "latestUpdateSeen");
-    l.completedFirst3Workouts = json::optBool(j, "completedFirst3Workouts");
-    l.sentHappinessInquiryEmail = json::optBool(j, "sentHappinessInquiryEmail");
-    l.contactedAtEvent = json::optString(j, "contactedAtEvent");
-    l.contactedDate = json::optInt(j, "contactedDate");
-    l.terminatedStatus = json::optString(j, "terminatedStatus");
-    l.terminatedDate = json::optInt(j, "terminatedDate");
-    return l;
+    return json::fromFields<Lead>(j);
 }
 
 Json Lead::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "email", email);
-    json::putList(j, "lifecycleEvents", lifecycleEvents);
-    json::put(j, "latestUpdateDate", latestUpdateDate);
-    json::put(j, "latestUpdateEvent", latestUpdateEvent);
-    json::put(j, "latestUpdateSeen", latestUpdateSeen);
-    json::put(j, "completedFirst3Workouts", completedFirst3Workouts);
-    json::put(j, "sentHappinessInquiryEmail", sentHappinessInquiryEmail);
-    json::put(j, "contactedAtEvent", contactedAtEvent);
-    json::put(j, "contactedDate", contactedDate);
-    json::put(j, "terminatedStatus", terminatedStatus);
-    json::put(j, "terminatedDate", terminatedDate);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

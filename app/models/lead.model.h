@@ -30,6 +30,9 @@ public:
     std::optional<std::string> terminatedStatus;
     std::optional<int64_t> terminatedDate;
 
+    /// The keys, in written order.
+    static const json::FieldTable<Lead> kFields;
+
     static Lead fromJson(const Json &j);
     Json toJson() const;
 

@@ -5,30 +5,23 @@
 
 namespace movara {
 
+const json::FieldTable<MessageThread> MessageThread::kFields = {
+    json::required("id", &MessageThread::id),
+    json::field("creatorUid", &MessageThread::creatorUid),
+    json::field("recipientUid", &MessageThread::recipientUid),
+    json::field("participantUids", &MessageThread::participantUids),
+    json::field("createdAt", &MessageThread::createdAt),
+    json::field("lastUpdate", &MessageThread::lastUpdate),
+    json::field("organizationId", &MessageThread::organizationId)};
+
 MessageThread MessageThread::fromJson(const Json &j)
 {
-    MessageThread t;
-    t.id = json::reqString(j, "id");
-    t.creatorUid = json::optString(j, "creatorUid");
-    t.recipientUid = json::optString(j, "recipientUid");
-    t.participantUids = json::optStringList(j, "participantUids");
-    t.createdAt = json::optInt(j, "createdAt");
-    t.lastUpdate = json::optInt(j, "lastUpdate");
-    t.organizationId = json::optString(j, "organizationId");
-    return t;
+    return json::fromFields<MessageThread>(j);
 }
 
 Json MessageThread::toJson() const
 {
-    Json j = Json::object();
-    j["id"] = id;
-    json::put(j, "creatorUid", creatorUid);
-    json::put(j, "recipientUid", recipientUid);
-    json::put(j, "participantUids", participantUids);
-    json::put(j, "createdAt", createdAt);
-    json::put(j, "lastUpdate", lastUpdate);
-    json::put(j, "organizationId", organizationId);
-    return j;
+    return json::toFields(*this);
 }
 
 MessageThread MessageThread::create(const std::optional<std::string> &creatorUid,

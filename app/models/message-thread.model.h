@@ -24,6 +24,9 @@ struct MessageThread {
     /// Not a JSON key: a loading placeholder.
     bool isSkeleton = false;
 
+    /// The keys, in written order.
+    static const json::FieldTable<MessageThread> kFields;
+
     static MessageThread fromJson(const Json &j);
     Json toJson() const;
 

@@ -5,34 +5,25 @@
 
 namespace movara {
 
+const json::FieldTable<PostComment> PostComment::kFields = {
+    json::field("id", &PostComment::id),
+    json::field("creatorUid", &PostComment::creatorUid),
+    json::field("postedAt", &PostComment::postedAt),
+    json::field("comment", &PostComment::comment),
+    json::field("beforeEdit", &PostComment::beforeEdit),
+    json::field("body", &PostComment::body),
+    json::field("comments", &PostComment::comments),
+    json::field("editedAt", &PostComment::editedAt),
+    json::field("likes", &PostComment::likes)};
+
 PostComment PostComment::fromJson(const Json &j)
 {
-    PostComment c;
-    c.id = json::optString(j, "id");
-    c.creatorUid = json::optString(j, "creatorUid");
-    c.postedAt = json::optInt(j, "postedAt");
-    c.comment = json::optString(j, "comment");
-    c.beforeEdit = json::optString(j, "beforeEdit");
-    c.body = json::optString(j, "body");
-    c.comments = json::optInt(j, "comments");
-    c.editedAt = json::optInt(j, "editedAt");
-    c.likes = json::optInt(j, "likes");
-    return c;
+    return json::fromFields<PostComment>(j);
 }
 
 Json PostComment::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "creatorUid", creatorUid);
-    json::put(j, "postedAt", postedAt);
-    json::put(j, "comment", comment);
-    json::put(j, "beforeEdit", beforeEdit);
-    json::put(j, "body", body);
-    json::put(j, "comments", comments);
-    json::put(j, "editedAt", editedAt);
-    json::put(j, "likes", likes);
-    return j;
+    return json::toFields(*this);
 }
 
 PostComment PostComment::create(const User &author)

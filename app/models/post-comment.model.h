@@ -22,6 +22,9 @@ struct PostComment {
     std::optional<int64_t> editedAt;
     std::optional<int64_t> likes;
 
+    /// The keys, in written order.
+    static const json::FieldTable<PostComment> kFields;
+
     static PostComment fromJson(const Json &j);
     Json toJson() const;
 

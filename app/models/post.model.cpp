@@ -5,44 +5,30 @@
 
 namespace movara {
 
+const json::FieldTable<Post> Post::kFields = {
+    json::field("id", &Post::id),
+    json::field("creatorUid", &Post::creatorUid),
+    json::field("postedAt", &Post::postedAt),
+    json::field("title", &Post::title),
+    json::field("body", &Post::body),
+    json::field("contentId", &Post::contentId),
+    json::field("contentType", &Post::contentType),
+    json::field("likes", &Post::likes),
+    json::field("comments", &Post::comments),
+    json::field("imageUrl", &Post::imageUrl),
+    json::field("videoUrl", &Post::videoUrl),
+    json::field("editedAt", &Post::editedAt),
+    json::field("beforeEdit", &Post::beforeEdit),
+    json::field("attachment", &Post::attachment)};
+
 Post Post::fromJson(const Json &j)
 {
-    Post p;
-    p.id = json::optString(j, "id");
-    p.creatorUid = json::optString(j, "creatorUid");
-    p.postedAt = json::optInt(j, "postedAt");
-    p.title = json::optString(j, "title");
-    p.body = json::optString(j, "body");
-    p.contentId = json::optString(j, "contentId");
-    p.contentType = json::optString(j, "contentType");
-    p.likes = json::optInt(j, "likes");
-    p.comments = json::optInt(j, "comments");
-    p.imageUrl = json::optString(j, "imageUrl");
-    p.videoUrl = json::optString(j, "videoUrl");
-    p.editedAt = json::optInt(j, "editedAt");
-    p.beforeEdit = json::optString(j, "beforeEdit");
-    p.attachment = json::optRecord<FileAttachment>(j, "attachment");
-    return p;
+    return json::fromFields<Post>(j);
 }
 
 Json Post::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "creatorUid", creatorUid);
-    json::put(j, "postedAt", postedAt);
-    json::put(j, "title", title);
-    json::put(j, "body", body);
-    json::put(j, "contentId", contentId);
-    json::put(j, "contentType", contentType);
-    json::put(j, "likes", likes);
-    json::put(j, "comments", comments);
-    json::put(j, "imageUrl", imageUrl);
-    json::put(j, "videoUrl", videoUrl);
-    json::put(j, "editedAt", editedAt);
-    json::put(j, "beforeEdit", beforeEdit);
-    json::putRecord(j, "attachment", attachment);
-    return j;
+    return json::toFields(*this);
 }
 
 Post Post::empty(const std::string &creatorUid)

@@ -36,6 +36,9 @@ struct Post {
     std::optional<bool> isLocalVideo;
     std::optional<bool> isSkeleton;
 
+    /// The keys, in written order.
+    static const json::FieldTable<Post> kFields;
+
     static Post fromJson(const Json &j);
     Json toJson() const;
 

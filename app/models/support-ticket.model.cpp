@@ -2,34 +2,25 @@
 
 namespace movara {
 
+const json::FieldTable<SupportTicket> SupportTicket::kFields = {
+    json::field("date", &SupportTicket::date),
+    json::field("subject", &SupportTicket::subject),
+    json::field("email", &SupportTicket::email),
+    json::field("message", &SupportTicket::message),
+    json::field("uid", &SupportTicket::uid),
+    json::field("os", &SupportTicket::os),
+    json::field("attachments", &SupportTicket::attachments),
+    json::field("threadId", &SupportTicket::threadId),
+    json::field("firstReplyAt", &SupportTicket::firstReplyAt)};
+
 SupportTicket SupportTicket::fromJson(const Json &j)
 {
-    SupportTicket t;
-    t.date = json::optInt(j, "date");
-    t.subject = json::optString(j, "subject");
-    t.email = json::optString(j, "email");
-    t.message = json::optString(j, "message");
-    t.uid = json::optString(j, "uid");
-    t.os = json::optString(j, "os");
-    t.attachments = json::optStringList(j, "attachments");
-    t.threadId = json::optString(j, "threadId");
-    t.firstReplyAt = json::optInt(j, "firstReplyAt");
-    return t;
+    return json::fromFields<SupportTicket>(j);
 }
 
 Json SupportTicket::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "date", date);
-    json::put(j, "subject", subject);
-    json::put(j, "email", email);
-    json::put(j, "message", message);
-    json::put(j, "uid", uid);
-    json::put(j, "os", os);
-    json::put(j, "attachments", attachments);
-    json::put(j, "threadId", threadId);
-    json::put(j, "firstReplyAt", firstReplyAt);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -26,6 +26,9 @@ struct SupportTicket {
     std::optional<std::string> threadId;
     std::optional<int64_t> firstReplyAt;
 
+    /// The keys, in written order.
+    static const json::FieldTable<SupportTicket> kFields;
+
     static SupportTicket fromJson(const Json &j);
     Json toJson() const;
 };

@@ -5,32 +5,24 @@
 
 namespace movara {
 
+const json::FieldTable<UserEvent> UserEvent::kFields = {
+    json::field("id", &UserEvent::id),
+    json::field("uid", &UserEvent::uid),
+    json::field("type", &UserEvent::type),
+    json::field("data", &UserEvent::data),
+    json::field("date", &UserEvent::date),
+    json::field("affilateId", &UserEvent::affilateId),
+    json::field("coachId", &UserEvent::coachId),
+    json::field("couponId", &UserEvent::couponId)};
+
 UserEvent UserEvent::fromJson(const Json &j)
 {
-    UserEvent e;
-    e.id = json::optString(j, "id");
-    e.uid = json::optString(j, "uid");
-    e.type = json::optString(j, "type");
-    e.data = json::optJsonObject(j, "data");
-    e.date = json::optInt(j, "date");
-    e.affilateId = json::optString(j, "affilateId");
-    e.coachId = json::optString(j, "coachId");
-    e.couponId = json::optString(j, "couponId");
-    return e;
+    return json::fromFields<UserEvent>(j);
 }
 
 Json UserEvent::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "uid", uid);
-    json::put(j, "type", type);
-    json::put(j, "data", data);
-    json::put(j, "date", date);
-    json::put(j, "affilateId", affilateId);
-    json::put(j, "coachId", coachId);
-    json::put(j, "couponId", couponId);
-    return j;
+    return json::toFields(*this);
 }
 
 UserEvent UserEvent::create(std::string type, std::string uid, std::optional<Json> data)

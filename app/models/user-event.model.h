@@ -20,6 +20,9 @@ struct UserEvent {
     std::optional<std::string> coachId;
     std::optional<std::string> couponId;
 
+    /// The keys, in written order.
+    static const json::FieldTable<UserEvent> kFields;
+
     static UserEvent fromJson(const Json &j);
     Json toJson() const;
 

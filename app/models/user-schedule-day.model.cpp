@@ -2,24 +2,20 @@
 
 namespace movara {
 
+const json::FieldTable<UserScheduleDay> UserScheduleDay::kFields = {
+    json::field("routineId", &UserScheduleDay::routineId),
+    json::field("done", &UserScheduleDay::done),
+    json::field("isSkipped", &UserScheduleDay::isSkipped),
+    json::required("plannedForDate", &UserScheduleDay::plannedForDate)};
+
 UserScheduleDay UserScheduleDay::fromJson(const Json &j)
 {
-    UserScheduleDay day;
-    day.routineId = json::optString(j, "routineId");
-    day.done = json::optBool(j, "done");
-    day.isSkipped = json::optBool(j, "isSkipped");
-    day.plannedForDate = json::reqInt(j, "plannedForDate");
-    return day;
+    return json::fromFields<UserScheduleDay>(j);
 }
 
 Json UserScheduleDay::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "routineId", routineId);
-    json::put(j, "done", done);
-    json::put(j, "isSkipped", isSkipped);
-    j["plannedForDate"] = plannedForDate;
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

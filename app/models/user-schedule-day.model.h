@@ -15,6 +15,9 @@ struct UserScheduleDay {
     std::optional<bool> isSkipped;
     int64_t plannedForDate = 0;
 
+    /// The keys, in written order.
+    static const json::FieldTable<UserScheduleDay> kFields;
+
     static UserScheduleDay fromJson(const Json &j);
     Json toJson() const;
 };

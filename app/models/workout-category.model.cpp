@@ -2,24 +2,20 @@
 
 namespace movara {
 
+const json::FieldTable<WorkoutCategory> WorkoutCategory::kFields = {
+    json::field("id", &WorkoutCategory::id),
+    json::field("name", &WorkoutCategory::name),
+    json::field("tileImage", &WorkoutCategory::tileImage),
+    json::field("routineIds", &WorkoutCategory::routineIds)};
+
 WorkoutCategory WorkoutCategory::fromJson(const Json &j)
 {
-    WorkoutCategory c;
-    c.id = json::optInt(j, "id");
-    c.name = json::optString(j, "name");
-    c.tileImage = json::optString(j, "tileImage");
-    c.routineIds = json::optStringList(j, "routineIds");
-    return c;
+    return json::fromFields<WorkoutCategory>(j);
 }
 
 Json WorkoutCategory::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "name", name);
-    json::put(j, "tileImage", tileImage);
-    json::put(j, "routineIds", routineIds);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

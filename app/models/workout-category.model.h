@@ -17,6 +17,9 @@ public:
     std::optional<std::string> tileImage;
     std::optional<std::vector<std::string>> routineIds;
 
+    /// The keys, in written order.
+    static const json::FieldTable<WorkoutCategory> kFields;
+
     static WorkoutCategory fromJson(const Json &j);
     Json toJson() const;
 

@@ -2,22 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<WorkoutSuperCategory> WorkoutSuperCategory::kFields = {
+    json::field("id", &WorkoutSuperCategory::id),
+    json::field("name", &WorkoutSuperCategory::name),
+    json::field("categories", &WorkoutSuperCategory::categories)};
+
 WorkoutSuperCategory WorkoutSuperCategory::fromJson(const Json &j)
 {
-    WorkoutSuperCategory c;
-    c.id = json::optInt(j, "id");
-    c.name = json::optString(j, "name");
-    c.categories = json::optList<WorkoutCategory>(j, "categories");
-    return c;
+    return json::fromFields<WorkoutSuperCategory>(j);
 }
 
 Json WorkoutSuperCategory::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "name", name);
-    json::putList(j, "categories", categories);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -17,6 +17,9 @@ public:
     std::optional<std::string> name;
     std::optional<std::vector<WorkoutCategory>> categories;
 
+    /// The keys, in written order.
+    static const json::FieldTable<WorkoutSuperCategory> kFields;
+
     static WorkoutSuperCategory fromJson(const Json &j);
     Json toJson() const;
 

@@ -2,40 +2,28 @@
 
 namespace movara {
 
+const json::FieldTable<OrganizationLandingPage> OrganizationLandingPage::kFields = {
+    json::field("services", &OrganizationLandingPage::services),
+    json::field("expertise", &OrganizationLandingPage::expertise),
+    json::field("testimonials", &OrganizationLandingPage::testimonials),
+    json::field("faqs", &OrganizationLandingPage::faqs),
+    json::field("contact", &OrganizationLandingPage::contact),
+    json::field("certifications", &OrganizationLandingPage::certifications),
+    json::field("assessmentFormId", &OrganizationLandingPage::assessmentFormId),
+    json::field("sectionOrder", &OrganizationLandingPage::sectionOrder),
+    json::field("contentSections", &OrganizationLandingPage::contentSections),
+    json::field("bannerSections", &OrganizationLandingPage::bannerSections),
+    json::field("gallerySections", &OrganizationLandingPage::gallerySections),
+    json::field("heroImageUrl", &OrganizationLandingPage::heroImageUrl)};
+
 OrganizationLandingPage OrganizationLandingPage::fromJson(const Json &j)
 {
-    OrganizationLandingPage p;
-    p.services = json::optRecord<OrganizationServices>(j, "services");
-    p.expertise = json::optRecord<OrganizationExpertise>(j, "expertise");
-    p.testimonials = json::optRecord<OrganizationTestimonials>(j, "testimonials");
-    p.faqs = json::optRecord<OrganizationFaqs>(j, "faqs");
-    p.contact = json::optRecord<OrganizationContact>(j, "contact");
-    p.certifications = json::optRecord<OrganizationCertifications>(j, "certifications");
-    p.assessmentFormId = json::optString(j, "assessmentFormId");
-    p.sectionOrder = json::optStringList(j, "sectionOrder");
-    p.contentSections = json::optList<OrganizationContentSection>(j, "contentSections");
-    p.bannerSections = json::optList<OrganizationBannerSection>(j, "bannerSections");
-    p.gallerySections = json::optList<OrganizationGallerySection>(j, "gallerySections");
-    p.heroImageUrl = json::optString(j, "heroImageUrl");
-    return p;
+    return json::fromFields<OrganizationLandingPage>(j);
 }
 
 Json OrganizationLandingPage::toJson() const
 {
-    Json j = Json::object();
-    json::putRecord(j, "services", services);
-    json::putRecord(j, "expertise", expertise);
-    json::putRecord(j, "testimonials", testimonials);
-    json::putRecord(j, "faqs", faqs);
-    json::putRecord(j, "contact", contact);
-    json::putRecord(j, "certifications", certifications);
-    json::put(j, "assessmentFormId", assessmentFormId);
-    json::put(j, "sectionOrder", sectionOrder);
-    json::putList(j, "contentSections", contentSections);
-    json::putList(j, "bannerSections", bannerSections);
-    json::putList(j, "gallerySections", gallerySections);
-    json::put(j, "heroImageUrl", heroImageUrl);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

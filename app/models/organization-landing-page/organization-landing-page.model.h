@@ -37,6 +37,9 @@ public:
     /// Shown beside the organisation's details when the organisation has no location.
     std::optional<std::string> heroImageUrl;
 
+    /// The keys, in written order.
+    static const json::FieldTable<OrganizationLandingPage> kFields;
+
     static OrganizationLandingPage fromJson(const Json &j);
     Json toJson() const;
 

@@ -2,30 +2,23 @@
 
 namespace movara {
 
+const json::FieldTable<CoachInfo> CoachInfo::kFields = {
+    json::field("id", &CoachInfo::id),
+    json::field("name", &CoachInfo::name),
+    json::field("title", &CoachInfo::title),
+    json::field("profileImageUrl", &CoachInfo::profileImageUrl),
+    json::field("heroImageUrl", &CoachInfo::heroImageUrl),
+    json::field("description", &CoachInfo::description),
+    json::field("socialAccounts", &CoachInfo::socialAccounts)};
+
 CoachInfo CoachInfo::fromJson(const Json &j)
 {
-    CoachInfo r;
-    r.id = json::optString(j, "id");
-    r.name = json::optString(j, "name");
-    r.title = json::optString(j, "title");
-    r.profileImageUrl = json::optString(j, "profileImageUrl");
-    r.heroImageUrl = json::optString(j, "heroImageUrl");
-    r.description = json::optString(j, "description");
-    r.socialAccounts = json::optList<CoachSocialAccount>(j, "socialAccounts");
-    return r;
+    return json::fromFields<CoachInfo>(j);
 }
 
 Json CoachInfo::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "name", name);
-    json::put(j, "title", title);
-    json::put(j, "profileImageUrl", profileImageUrl);
-    json::put(j, "heroImageUrl", heroImageUrl);
-    json::put(j, "description", description);
-    json::putList(j, "socialAccounts", socialAccounts);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -20,6 +20,9 @@ struct CoachInfo {
     std::optional<std::string> description;
     std::optional<std::vector<CoachSocialAccount>> socialAccounts;
 
+    /// The keys, in written order.
+    static const json::FieldTable<CoachInfo> kFields;
+
     static CoachInfo fromJson(const Json &j);
     Json toJson() const;
 };

@@ -2,22 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<CoachSocialAccount> CoachSocialAccount::kFields = {
+    json::field("service", &CoachSocialAccount::service),
+    json::field("handle", &CoachSocialAccount::handle),
+    json::field("url", &CoachSocialAccount::url)};
+
 CoachSocialAccount CoachSocialAccount::fromJson(const Json &j)
 {
-    CoachSocialAccount r;
-    r.service = json::optString(j, "service");
-    r.handle = json::optString(j, "handle");
-    r.url = json::optString(j, "url");
-    return r;
+    return json::fromFields<CoachSocialAccount>(j);
 }
 
 Json CoachSocialAccount::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "service", service);
-    json::put(j, "handle", handle);
-    json::put(j, "url", url);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -15,6 +15,9 @@ struct CoachSocialAccount {
     std::optional<std::string> handle;
     std::optional<std::string> url;
 
+    /// The keys, in written order.
+    static const json::FieldTable<CoachSocialAccount> kFields;
+
     static CoachSocialAccount fromJson(const Json &j);
     Json toJson() const;
 };

@@ -2,22 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<CourseType> CourseType::kFields = {
+    json::field("id", &CourseType::id),
+    json::field("name", &CourseType::name),
+    json::field("localizedName", &CourseType::localizedName)};
+
 CourseType CourseType::fromJson(const Json &j)
 {
-    CourseType r;
-    r.id = json::optString(j, "id");
-    r.name = json::optString(j, "name");
-    r.localizedName = json::optString(j, "localizedName");
-    return r;
+    return json::fromFields<CourseType>(j);
 }
 
 Json CourseType::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "name", name);
-    json::put(j, "localizedName", localizedName);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

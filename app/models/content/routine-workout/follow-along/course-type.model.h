@@ -15,6 +15,9 @@ struct CourseType {
     std::optional<std::string> name;
     std::optional<std::string> localizedName;
 
+    /// The keys, in written order.
+    static const json::FieldTable<CourseType> kFields;
+
     static CourseType fromJson(const Json &j);
     Json toJson() const;
 };

@@ -2,28 +2,22 @@
 
 namespace movara {
 
+const json::FieldTable<EquipmentDetail> EquipmentDetail::kFields = {
+    json::field("id", &EquipmentDetail::id),
+    json::field("name", &EquipmentDetail::name),
+    json::field("localizedName", &EquipmentDetail::localizedName),
+    json::field("manufacturer", &EquipmentDetail::manufacturer),
+    json::field("productImageUrl", &EquipmentDetail::productImageUrl),
+    json::field("shopUrl", &EquipmentDetail::shopUrl)};
+
 EquipmentDetail EquipmentDetail::fromJson(const Json &j)
 {
-    EquipmentDetail r;
-    r.id = json::optString(j, "id");
-    r.name = json::optString(j, "name");
-    r.localizedName = json::optString(j, "localizedName");
-    r.manufacturer = json::optString(j, "manufacturer");
-    r.productImageUrl = json::optString(j, "productImageUrl");
-    r.shopUrl = json::optString(j, "shopUrl");
-    return r;
+    return json::fromFields<EquipmentDetail>(j);
 }
 
 Json EquipmentDetail::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "name", name);
-    json::put(j, "localizedName", localizedName);
-    json::put(j, "manufacturer", manufacturer);
-    json::put(j, "productImageUrl", productImageUrl);
-    json::put(j, "shopUrl", shopUrl);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -18,6 +18,9 @@ struct EquipmentDetail {
     std::optional<std::string> productImageUrl;
     std::optional<std::string> shopUrl;
 
+    /// The keys, in written order.
+    static const json::FieldTable<EquipmentDetail> kFields;
+
     static EquipmentDetail fromJson(const Json &j);
     Json toJson() const;
 };

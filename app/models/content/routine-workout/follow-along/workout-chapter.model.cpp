@@ -2,24 +2,20 @@
 
 namespace movara {
 
+const json::FieldTable<WorkoutChapter> WorkoutChapter::kFields = {
+    json::field("id", &WorkoutChapter::id),
+    json::field("name", &WorkoutChapter::name),
+    json::field("startTimeInSec", &WorkoutChapter::startTimeInSec),
+    json::field("durationInSec", &WorkoutChapter::durationInSec)};
+
 WorkoutChapter WorkoutChapter::fromJson(const Json &j)
 {
-    WorkoutChapter r;
-    r.id = json::optString(j, "id");
-    r.name = json::optString(j, "name");
-    r.startTimeInSec = json::optInt(j, "startTimeInSec");
-    r.durationInSec = json::optInt(j, "durationInSec");
-    return r;
+    return json::fromFields<WorkoutChapter>(j);
 }
 
 Json WorkoutChapter::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "name", name);
-    json::put(j, "startTimeInSec", startTimeInSec);
-    json::put(j, "durationInSec", durationInSec);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -16,6 +16,9 @@ struct WorkoutChapter {
     std::optional<int64_t> startTimeInSec;
     std::optional<int64_t> durationInSec;
 
+    /// The keys, in written order.
+    static const json::FieldTable<WorkoutChapter> kFields;
+
     static WorkoutChapter fromJson(const Json &j);
     Json toJson() const;
 };

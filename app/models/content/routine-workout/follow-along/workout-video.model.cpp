@@ -2,26 +2,21 @@
 
 namespace movara {
 
+const json::FieldTable<WorkoutVideo> WorkoutVideo::kFields = {
+    json::field("videoId", &WorkoutVideo::videoId),
+    json::field("videoUrl", &WorkoutVideo::videoUrl),
+    json::field("thumbnailUrl", &WorkoutVideo::thumbnailUrl),
+    json::field("durationInSec", &WorkoutVideo::durationInSec),
+    json::field("mediaType", &WorkoutVideo::mediaType)};
+
 WorkoutVideo WorkoutVideo::fromJson(const Json &j)
 {
-    WorkoutVideo r;
-    r.videoId = json::optString(j, "videoId");
-    r.videoUrl = json::optString(j, "videoUrl");
-    r.thumbnailUrl = json::optString(j, "thumbnailUrl");
-    r.durationInSec = json::optInt(j, "durationInSec");
-    r.mediaType = json::optString(j, "mediaType");
-    return r;
+    return json::fromFields<WorkoutVideo>(j);
 }
 
 Json WorkoutVideo::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "videoId", videoId);
-    json::put(j, "videoUrl", videoUrl);
-    json::put(j, "thumbnailUrl", thumbnailUrl);
-    json::put(j, "durationInSec", durationInSec);
-    json::put(j, "mediaType", mediaType);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -17,6 +17,9 @@ struct WorkoutVideo {
     std::optional<int64_t> durationInSec;
     std::optional<std::string> mediaType;
 
+    /// The keys, in written order.
+    static const json::FieldTable<WorkoutVideo> kFields;
+
     static WorkoutVideo fromJson(const Json &j);
     Json toJson() const;
 };

@@ -2,22 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<ExerciseEvolutionActionNew> ExerciseEvolutionActionNew::kFields = {
+    json::field("removeId", &ExerciseEvolutionActionNew::removeId),
+    json::field("add", &ExerciseEvolutionActionNew::add),
+    json::field("removed", &ExerciseEvolutionActionNew::removed)};
+
 ExerciseEvolutionActionNew ExerciseEvolutionActionNew::fromJson(const Json &j)
 {
-    ExerciseEvolutionActionNew a;
-    a.removeId = json::optString(j, "removeId");
-    a.add = json::optRecord<ExercisePreset>(j, "add");
-    a.removed = json::optRecord<ExercisePreset>(j, "removed");
-    return a;
+    return json::fromFields<ExerciseEvolutionActionNew>(j);
 }
 
 Json ExerciseEvolutionActionNew::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "removeId", removeId);
-    json::putRecord(j, "add", add);
-    json::putRecord(j, "removed", removed);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

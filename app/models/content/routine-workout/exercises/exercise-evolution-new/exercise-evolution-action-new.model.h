@@ -15,6 +15,9 @@ public:
     std::optional<ExercisePreset> add;
     std::optional<ExercisePreset> removed;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ExerciseEvolutionActionNew> kFields;
+
     static ExerciseEvolutionActionNew fromJson(const Json &j);
     Json toJson() const;
 };

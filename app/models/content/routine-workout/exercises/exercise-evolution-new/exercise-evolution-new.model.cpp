@@ -2,24 +2,20 @@
 
 namespace movara {
 
+const json::FieldTable<ExerciseEvolutionNew> ExerciseEvolutionNew::kFields = {
+    json::field("id", &ExerciseEvolutionNew::id),
+    json::field("actions", &ExerciseEvolutionNew::actions),
+    json::field("when", &ExerciseEvolutionNew::when),
+    json::field("isOptional", &ExerciseEvolutionNew::isOptional)};
+
 ExerciseEvolutionNew ExerciseEvolutionNew::fromJson(const Json &j)
 {
-    ExerciseEvolutionNew e;
-    e.id = json::optString(j, "id");
-    e.actions = json::optList<ExerciseEvolutionActionNew>(j, "actions");
-    e.when = json::optList<ExerciseEvolutionWhenNew>(j, "when");
-    e.isOptional = json::optBool(j, "isOptional");
-    return e;
+    return json::fromFields<ExerciseEvolutionNew>(j);
 }
 
 Json ExerciseEvolutionNew::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::putList(j, "actions", actions);
-    json::putList(j, "when", when);
-    json::put(j, "isOptional", isOptional);
-    return j;
+    return json::toFields(*this);
 }
 
 std::string ExerciseEvolutionNew::whenConditionExplanation() const

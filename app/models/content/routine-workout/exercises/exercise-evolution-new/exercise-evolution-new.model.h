@@ -18,6 +18,9 @@ public:
     std::optional<std::vector<ExerciseEvolutionWhenNew>> when;
     std::optional<bool> isOptional;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ExerciseEvolutionNew> kFields;
+
     static ExerciseEvolutionNew fromJson(const Json &j);
     Json toJson() const;
 

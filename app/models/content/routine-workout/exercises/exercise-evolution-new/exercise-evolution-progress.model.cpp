@@ -2,24 +2,20 @@
 
 namespace movara {
 
+const json::FieldTable<ExerciseEvolutionProgress> ExerciseEvolutionProgress::kFields = {
+    json::field("id", &ExerciseEvolutionProgress::id),
+    json::field("progressPercentage", &ExerciseEvolutionProgress::progressPercentage),
+    json::field("goalDescription", &ExerciseEvolutionProgress::goalDescription),
+    json::field("progressionStatuses", &ExerciseEvolutionProgress::progressionStatuses)};
+
 ExerciseEvolutionProgress ExerciseEvolutionProgress::fromJson(const Json &j)
 {
-    ExerciseEvolutionProgress p;
-    p.id = json::optString(j, "id");
-    p.progressPercentage = json::optDouble(j, "progressPercentage");
-    p.goalDescription = json::optString(j, "goalDescription");
-    p.progressionStatuses = json::optRecordMap<ProgressionEvolutionProgress>(j, "progressionStatuses");
-    return p;
+    return json::fromFields<ExerciseEvolutionProgress>(j);
 }
 
 Json ExerciseEvolutionProgress::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "progressPercentage", progressPercentage);
-    json::put(j, "goalDescription", goalDescription);
-    json::putRecordMap(j, "progressionStatuses", progressionStatuses);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

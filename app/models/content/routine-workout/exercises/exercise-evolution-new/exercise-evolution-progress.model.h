@@ -21,6 +21,9 @@ public:
     /// Per progression id, in stored order; a new record starts with an empty map, a read one with what it read.
     std::optional<ProgressionStatuses> progressionStatuses = ProgressionStatuses{};
 
+    /// The keys, in written order.
+    static const json::FieldTable<ExerciseEvolutionProgress> kFields;
+
     static ExerciseEvolutionProgress fromJson(const Json &j);
     Json toJson() const;
 };

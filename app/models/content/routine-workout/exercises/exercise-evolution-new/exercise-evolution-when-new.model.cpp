@@ -2,30 +2,23 @@
 
 namespace movara {
 
+const json::FieldTable<ExerciseEvolutionWhenNew> ExerciseEvolutionWhenNew::kFields = {
+    json::field("id", &ExerciseEvolutionWhenNew::id),
+    json::field("exerciseId", &ExerciseEvolutionWhenNew::exerciseId),
+    json::field("presetId", &ExerciseEvolutionWhenNew::presetId),
+    json::field("progressionId", &ExerciseEvolutionWhenNew::progressionId),
+    json::field("mainAbility", &ExerciseEvolutionWhenNew::mainAbility),
+    json::field("whenExplanation", &ExerciseEvolutionWhenNew::whenExplanation),
+    json::field("exercise", &ExerciseEvolutionWhenNew::exercise)};
+
 ExerciseEvolutionWhenNew ExerciseEvolutionWhenNew::fromJson(const Json &j)
 {
-    ExerciseEvolutionWhenNew w;
-    w.id = json::optString(j, "id");
-    w.exerciseId = json::optString(j, "exerciseId");
-    w.presetId = json::optString(j, "presetId");
-    w.progressionId = json::optString(j, "progressionId");
-    w.mainAbility = json::optString(j, "mainAbility");
-    w.whenExplanation = json::optString(j, "whenExplanation");
-    w.exercise = json::optRecord<ExercisePreset>(j, "exercise");
-    return w;
+    return json::fromFields<ExerciseEvolutionWhenNew>(j);
 }
 
 Json ExerciseEvolutionWhenNew::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "exerciseId", exerciseId);
-    json::put(j, "presetId", presetId);
-    json::put(j, "progressionId", progressionId);
-    json::put(j, "mainAbility", mainAbility);
-    json::put(j, "whenExplanation", whenExplanation);
-    json::putRecord(j, "exercise", exercise);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -19,6 +19,9 @@ public:
     std::optional<std::string> whenExplanation;
     std::optional<ExercisePreset> exercise;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ExerciseEvolutionWhenNew> kFields;
+
     static ExerciseEvolutionWhenNew fromJson(const Json &j);
     Json toJson() const;
 };

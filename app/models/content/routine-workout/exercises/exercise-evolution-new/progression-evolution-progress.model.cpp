@@ -2,22 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<ProgressionEvolutionProgress> ProgressionEvolutionProgress::kFields = {
+    json::field("id", &ProgressionEvolutionProgress::id),
+    json::field("progressPercentage", &ProgressionEvolutionProgress::progressPercentage),
+    json::field("goalDescription", &ProgressionEvolutionProgress::goalDescription)};
+
 ProgressionEvolutionProgress ProgressionEvolutionProgress::fromJson(const Json &j)
 {
-    ProgressionEvolutionProgress p;
-    p.id = json::optString(j, "id");
-    p.progressPercentage = json::optDouble(j, "progressPercentage");
-    p.goalDescription = json::optString(j, "goalDescription");
-    return p;
+    return json::fromFields<ProgressionEvolutionProgress>(j);
 }
 
 Json ProgressionEvolutionProgress::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "progressPercentage", progressPercentage);
-    json::put(j, "goalDescription", goalDescription);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -15,6 +15,9 @@ public:
     std::optional<double> progressPercentage;
     std::optional<std::string> goalDescription;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgressionEvolutionProgress> kFields;
+
     static ProgressionEvolutionProgress fromJson(const Json &j);
     Json toJson() const;
 };

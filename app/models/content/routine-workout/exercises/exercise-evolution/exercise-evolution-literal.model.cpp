@@ -2,28 +2,22 @@
 
 namespace movara {
 
+const json::FieldTable<ExerciseEvolutionLiteral> ExerciseEvolutionLiteral::kFields = {
+    json::required("id", &ExerciseEvolutionLiteral::id),
+    json::field("minProgressionId", &ExerciseEvolutionLiteral::minProgressionId),
+    json::field("minReps", &ExerciseEvolutionLiteral::minReps),
+    json::field("numberOfConsecutiveSetsForProgress", &ExerciseEvolutionLiteral::numberOfConsecutiveSetsForProgress),
+    json::field("optionalCondition", &ExerciseEvolutionLiteral::optionalCondition),
+    json::field("optionalConditionExplanation", &ExerciseEvolutionLiteral::optionalConditionExplanation)};
+
 ExerciseEvolutionLiteral ExerciseEvolutionLiteral::fromJson(const Json &j)
 {
-    ExerciseEvolutionLiteral l;
-    l.id = json::reqString(j, "id");
-    l.minProgressionId = json::optString(j, "minProgressionId");
-    l.minReps = json::optInt(j, "minReps");
-    l.numberOfConsecutiveSetsForProgress = json::optInt(j, "numberOfConsecutiveSetsForProgress");
-    l.optionalCondition = json::optBool(j, "optionalCondition");
-    l.optionalConditionExplanation = json::optString(j, "optionalConditionExplanation");
-    return l;
+    return json::fromFields<ExerciseEvolutionLiteral>(j);
 }
 
 Json ExerciseEvolutionLiteral::toJson() const
 {
-    Json j = Json::object();
-    j["id"] = id;
-    json::put(j, "minProgressionId", minProgressionId);
-    json::put(j, "minReps", minReps);
-    json::put(j, "numberOfConsecutiveSetsForProgress", numberOfConsecutiveSetsForProgress);
-    json::put(j, "optionalCondition", optionalCondition);
-    json::put(j, "optionalConditionExplanation", optionalConditionExplanation);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

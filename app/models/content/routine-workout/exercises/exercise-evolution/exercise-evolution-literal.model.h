@@ -19,6 +19,8 @@ public:
     std::optional<std::string> optionalConditionExplanation;
 
     /// "id" is required.
+    /// The keys, in written order.
+    static const json::FieldTable<ExerciseEvolutionLiteral> kFields;
     static ExerciseEvolutionLiteral fromJson(const Json &j);
     Json toJson() const;
 };

@@ -21,6 +21,9 @@ public:
     std::optional<ExerciseBehavior> dynamicBehavior;
     std::optional<ExerciseBehavior> staticBehavior;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ExercisePrescription> kFields;
+
     static ExercisePrescription fromJson(const Json &j);
     Json toJson() const;
 

@@ -2,32 +2,24 @@
 
 namespace movara {
 
+const json::FieldTable<RepTrackingConfig> RepTrackingConfig::kFields = {
+    json::field("trackingJoint", &RepTrackingConfig::trackingJoint),
+    json::field("flexedThreshold", &RepTrackingConfig::flexedThreshold),
+    json::field("extendedThreshold", &RepTrackingConfig::extendedThreshold),
+    json::field("isNegative", &RepTrackingConfig::isNegative),
+    json::field("isStatic", &RepTrackingConfig::isStatic),
+    json::field("startsFlexed", &RepTrackingConfig::startsFlexed),
+    json::field("detectHyperextension", &RepTrackingConfig::detectHyperextension),
+    json::field("gates", &RepTrackingConfig::gates)};
+
 RepTrackingConfig RepTrackingConfig::fromJson(const Json &j)
 {
-    RepTrackingConfig c;
-    c.trackingJoint = json::optString(j, "trackingJoint");
-    c.flexedThreshold = json::optDouble(j, "flexedThreshold");
-    c.extendedThreshold = json::optDouble(j, "extendedThreshold");
-    c.isNegative = json::optBool(j, "isNegative");
-    c.isStatic = json::optBool(j, "isStatic");
-    c.startsFlexed = json::optBool(j, "startsFlexed");
-    c.detectHyperextension = json::optBool(j, "detectHyperextension");
-    c.gates = json::optList<RepTrackingGate>(j, "gates");
-    return c;
+    return json::fromFields<RepTrackingConfig>(j);
 }
 
 Json RepTrackingConfig::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "trackingJoint", trackingJoint);
-    json::put(j, "flexedThreshold", flexedThreshold);
-    json::put(j, "extendedThreshold", extendedThreshold);
-    json::put(j, "isNegative", isNegative);
-    json::put(j, "isStatic", isStatic);
-    json::put(j, "startsFlexed", startsFlexed);
-    json::put(j, "detectHyperextension", detectHyperextension);
-    json::putList(j, "gates", gates);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

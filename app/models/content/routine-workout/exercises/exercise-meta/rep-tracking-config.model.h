@@ -20,6 +20,9 @@ struct RepTrackingConfig {
     std::optional<bool> detectHyperextension;
     std::optional<std::vector<RepTrackingGate>> gates;
 
+    /// The keys, in written order.
+    static const json::FieldTable<RepTrackingConfig> kFields;
+
     static RepTrackingConfig fromJson(const Json &j);
     Json toJson() const;
 };

@@ -21,6 +21,9 @@ struct RepTrackingGate {
     std::optional<double> maxMovement;
     std::optional<int64_t> windowMs;
 
+    /// The keys, in written order.
+    static const json::FieldTable<RepTrackingGate> kFields;
+
     static RepTrackingGate fromJson(const Json &j);
     Json toJson() const;
 };

@@ -2,28 +2,22 @@
 
 namespace movara {
 
+const json::FieldTable<AbilityExercisePreferenceOption> AbilityExercisePreferenceOption::kFields = {
+    json::required("id", &AbilityExercisePreferenceOption::id),
+    json::required("title", &AbilityExercisePreferenceOption::title),
+    json::field("subtitle", &AbilityExercisePreferenceOption::subtitle),
+    json::field("previewUrl", &AbilityExercisePreferenceOption::previewUrl),
+    json::field("equipment", &AbilityExercisePreferenceOption::equipment),
+    json::field("isMissingEquipment", &AbilityExercisePreferenceOption::isMissingEquipment)};
+
 AbilityExercisePreferenceOption AbilityExercisePreferenceOption::fromJson(const Json &j)
 {
-    AbilityExercisePreferenceOption o;
-    o.id = json::reqString(j, "id");
-    o.title = json::reqString(j, "title");
-    o.subtitle = json::optString(j, "subtitle");
-    o.previewUrl = json::optString(j, "previewUrl");
-    o.equipment = json::optStringList(j, "equipment");
-    o.isMissingEquipment = json::optBool(j, "isMissingEquipment");
-    return o;
+    return json::fromFields<AbilityExercisePreferenceOption>(j);
 }
 
 Json AbilityExercisePreferenceOption::toJson() const
 {
-    Json j = Json::object();
-    j["id"] = id;
-    j["title"] = title;
-    json::put(j, "subtitle", subtitle);
-    json::put(j, "previewUrl", previewUrl);
-    json::put(j, "equipment", equipment);
-    json::put(j, "isMissingEquipment", isMissingEquipment);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -19,6 +19,8 @@ public:
     std::optional<bool> isMissingEquipment;
 
     /// "id" and "title" are required.
+    /// The keys, in written order.
+    static const json::FieldTable<AbilityExercisePreferenceOption> kFields;
     static AbilityExercisePreferenceOption fromJson(const Json &j);
     Json toJson() const;
 };

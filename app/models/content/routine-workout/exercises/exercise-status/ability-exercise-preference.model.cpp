@@ -2,32 +2,24 @@
 
 namespace movara {
 
+const json::FieldTable<AbilityExercisePreference> AbilityExercisePreference::kFields = {
+    json::required("key", &AbilityExercisePreference::key),
+    json::required("title", &AbilityExercisePreference::title),
+    json::field("selectedOption", &AbilityExercisePreference::selectedOption),
+    json::field("selectedOptions", &AbilityExercisePreference::selectedOptions),
+    json::field("maxSelections", &AbilityExercisePreference::maxSelections),
+    json::field("category", &AbilityExercisePreference::category),
+    json::field("position", &AbilityExercisePreference::position),
+    json::field("options", &AbilityExercisePreference::options)};
+
 AbilityExercisePreference AbilityExercisePreference::fromJson(const Json &j)
 {
-    AbilityExercisePreference p;
-    p.key = json::reqString(j, "key");
-    p.title = json::reqString(j, "title");
-    p.selectedOption = json::optString(j, "selectedOption");
-    p.selectedOptions = json::optStringList(j, "selectedOptions");
-    p.maxSelections = json::optInt(j, "maxSelections");
-    p.category = json::optString(j, "category");
-    p.position = json::optInt(j, "position");
-    p.options = json::optList<AbilityExercisePreferenceOption>(j, "options");
-    return p;
+    return json::fromFields<AbilityExercisePreference>(j);
 }
 
 Json AbilityExercisePreference::toJson() const
 {
-    Json j = Json::object();
-    j["key"] = key;
-    j["title"] = title;
-    json::put(j, "selectedOption", selectedOption);
-    json::put(j, "selectedOptions", selectedOptions);
-    json::put(j, "maxSelections", maxSelections);
-    json::put(j, "category", category);
-    json::put(j, "position", position);
-    json::putList(j, "options", options);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

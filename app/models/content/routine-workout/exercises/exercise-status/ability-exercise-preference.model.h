@@ -23,6 +23,8 @@ public:
     std::optional<std::vector<AbilityExercisePreferenceOption>> options;
 
     /// "key" and "title" are required.
+    /// The keys, in written order.
+    static const json::FieldTable<AbilityExercisePreference> kFields;
     static AbilityExercisePreference fromJson(const Json &j);
     Json toJson() const;
 };

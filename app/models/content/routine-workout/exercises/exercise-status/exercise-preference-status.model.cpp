@@ -2,18 +2,17 @@
 
 namespace movara {
 
+const json::FieldTable<ExercisePreferenceStatus> ExercisePreferenceStatus::kFields = {
+    json::field("statuses", &ExercisePreferenceStatus::statuses)};
+
 ExercisePreferenceStatus ExercisePreferenceStatus::fromJson(const Json &j)
 {
-    ExercisePreferenceStatus s;
-    s.statuses = json::optRecordMap<AbilityExercisePreference>(j, "statuses");
-    return s;
+    return json::fromFields<ExercisePreferenceStatus>(j);
 }
 
 Json ExercisePreferenceStatus::toJson() const
 {
-    Json j = Json::object();
-    json::putRecordMap(j, "statuses", statuses);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -17,6 +17,9 @@ public:
 
     std::optional<Statuses> statuses;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ExercisePreferenceStatus> kFields;
+
     static ExercisePreferenceStatus fromJson(const Json &j);
     Json toJson() const;
 };

@@ -2,34 +2,25 @@
 
 namespace movara {
 
+const json::FieldTable<PersonalRecords> PersonalRecords::kFields = {
+    json::field("maxWeight", &PersonalRecords::maxWeight),
+    json::field("bestE1RmSet", &PersonalRecords::bestE1RmSet),
+    json::field("avgE1RmSession", &PersonalRecords::avgE1RmSession),
+    json::field("e1RmByRepRange", &PersonalRecords::e1RmByRepRange),
+    json::field("repsAtWeight", &PersonalRecords::repsAtWeight),
+    json::field("volumeSet", &PersonalRecords::volumeSet),
+    json::field("volumeSession", &PersonalRecords::volumeSession),
+    json::field("maxProgressionReached", &PersonalRecords::maxProgressionReached),
+    json::field("progressionRecords", &PersonalRecords::progressionRecords)};
+
 PersonalRecords PersonalRecords::fromJson(const Json &j)
 {
-    PersonalRecords r;
-    r.maxWeight = json::optRecord<PersonalRecord>(j, "maxWeight");
-    r.bestE1RmSet = json::optRecord<PersonalRecord>(j, "bestE1RmSet");
-    r.avgE1RmSession = json::optRecord<PersonalRecord>(j, "avgE1RmSession");
-    r.e1RmByRepRange = json::optRecordMap<PersonalRecord>(j, "e1RmByRepRange");
-    r.repsAtWeight = json::optRecordMap<PersonalRecord>(j, "repsAtWeight");
-    r.volumeSet = json::optRecord<PersonalRecord>(j, "volumeSet");
-    r.volumeSession = json::optRecord<PersonalRecord>(j, "volumeSession");
-    r.maxProgressionReached = json::optRecord<PersonalRecord>(j, "maxProgressionReached");
-    r.progressionRecords = json::optRecordMap<ProgressionPersonalRecords>(j, "progressionRecords");
-    return r;
+    return json::fromFields<PersonalRecords>(j);
 }
 
 Json PersonalRecords::toJson() const
 {
-    Json j = Json::object();
-    json::putRecord(j, "maxWeight", maxWeight);
-    json::putRecord(j, "bestE1RmSet", bestE1RmSet);
-    json::putRecord(j, "avgE1RmSession", avgE1RmSession);
-    json::putRecordMap(j, "e1RmByRepRange", e1RmByRepRange);
-    json::putRecordMap(j, "repsAtWeight", repsAtWeight);
-    json::putRecord(j, "volumeSet", volumeSet);
-    json::putRecord(j, "volumeSession", volumeSession);
-    json::putRecord(j, "maxProgressionReached", maxProgressionReached);
-    json::putRecordMap(j, "progressionRecords", progressionRecords);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -26,6 +26,9 @@ public:
     /// By progression id, "|side:" and the side, "|band:" and the band's wire string or "none".
     std::optional<json::RecordMap<ProgressionPersonalRecords>> progressionRecords;
 
+    /// The keys, in written order.
+    static const json::FieldTable<PersonalRecords> kFields;
+
     static PersonalRecords fromJson(const Json &j);
     Json toJson() const;
 

@@ -2,22 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<ProgressionStatus> ProgressionStatus::kFields = {
+    json::field("toggleInstructions", &ProgressionStatus::toggleInstructions),
+    json::field("progressPercentage", &ProgressionStatus::progressPercentage),
+    json::field("goalDescription", &ProgressionStatus::goalDescription)};
+
 ProgressionStatus ProgressionStatus::fromJson(const Json &j)
 {
-    ProgressionStatus s;
-    s.toggleInstructions = json::optBool(j, "toggleInstructions");
-    s.progressPercentage = json::optDouble(j, "progressPercentage");
-    s.goalDescription = json::optString(j, "goalDescription");
-    return s;
+    return json::fromFields<ProgressionStatus>(j);
 }
 
 Json ProgressionStatus::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "toggleInstructions", toggleInstructions);
-    json::put(j, "progressPercentage", progressPercentage);
-    json::put(j, "goalDescription", goalDescription);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -16,6 +16,9 @@ public:
     std::optional<double> progressPercentage;
     std::optional<std::string> goalDescription;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgressionStatus> kFields;
+
     static ProgressionStatus fromJson(const Json &j);
     Json toJson() const;
 
