@@ -27,7 +27,8 @@ QFuture<Json> ChannelTransport::execute(OperationKind kind, const std::string &o
             if (!reply.is_string())
                 throw DecodingError({}, "The answer holds no data");
             return Json::parse(reply.get_ref<const std::string &>());
-        });
+        })
+        .onFailed([](const embedding::PlatformException &e) -> Json { throw OperationError(e.code(), e.message()); });
 }
 
 std::shared_ptr<DataConnect> DataConnect::instanceFor(const ConnectorConfig &config)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "embedding/standard-method-codec.h"
 #include "models/json.h"
 
 #include <QFuture>
@@ -23,6 +24,14 @@ struct ConnectorConfig {
 };
 
 enum class OperationKind { query, mutation };
+
+/// The database refused or failed the operation itself (bad variables, no permission, its own failure), as
+/// told apart from a transport that could not reach it and from an answer that could not be decoded. The code
+/// is one of the shared ones ("invalid-argument", "permission-denied", "unavailable", "internal", ...).
+class OperationError : public embedding::PlatformException {
+public:
+    using embedding::PlatformException::PlatformException;
+};
 
 /// Carries one operation to the database and back: its name and variables text out, the data object of
 /// the answer in. Failures keep the service's code.

@@ -77,6 +77,8 @@ TEST_F(DataConnectServiceTest, PresetsAreWrittenSearchedAndReadThroughTheChannel
 
 TEST_F(DataConnectServiceTest, AnotherUsersIdentityIsRefused)
 {
+    EXPECT_EQ(movara::testing::failureOf<OperationError>(connector.getPreset("p1").userId("bob").execute()).code(),
+              "permission-denied");
     EXPECT_EQ(failureCode(connector.upsertPreset("p1", "Dip", "Dip", "bob").execute()), "permission-denied");
     EXPECT_EQ(failureCode(connector.getPreset("p1").userId("carol").execute()), "permission-denied");
     EXPECT_EQ(failureCode(connector.upsertExerciseTemplate("t1", "Row", "BASE_EXERCISE", "org2").execute()),
