@@ -1,13 +1,14 @@
 // Shows one page of the App in a window of its own, with the App's modules and assets, and can save a
 // picture of it after a delay: for looking at a view without walking the App to it.
 //   page-preview qrc:/qt/qml/Movara/Shared/MacOSSplash.qml [--grab out.png] [--after 1000] [--size 1280x800]
-//                [--light | --dark]
+//                [--light | --dark] [--click objectName]
 #include "components/shared/theme.singleton.h"
 #include "qml-registration.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
 
@@ -22,6 +23,8 @@ int main(int argc, char *argv[])
     parser.addOption({"size", "Window size as WIDTHxHEIGHT.", "size", "1280x800"});
     parser.addOption({"light", "Show the page in the theme's light brightness."});
     parser.addOption({"dark", "Show the page in the theme's dark brightness."});
+    parser.addOption({"click", "Click the button with this objectName once the page shows (to open a dialog).",
+                      "objectName"});
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -38,6 +41,12 @@ int main(int argc, char *argv[])
     if (view.status() != QQuickView::Ready)
         return 1;
     view.show();
+
+    if (parser.isSet("click")) {
+        QObject *button = view.rootObject()->findChild<QObject *>(parser.value("click"));
+        if (!button || !QMetaObject::invokeMethod(button, "clicked", Qt::QueuedConnection))
+            return 1;
+    }
 
     if (parser.isSet("grab")) {
         QTimer::singleShot(parser.value("after").toInt(), &view, [&view, &parser]() {

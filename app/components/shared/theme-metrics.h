@@ -76,6 +76,7 @@ class ThemeSizes {
     Q_PROPERTY(qreal spinner MEMBER spinner CONSTANT)
     Q_PROPERTY(qreal control MEMBER control CONSTANT)
     Q_PROPERTY(qreal compactControl MEMBER compactControl CONSTANT)
+    Q_PROPERTY(int transitionMs MEMBER transitionMs CONSTANT)
 public:
     qreal iconSmall = 16;
     qreal iconMedium = 20;
@@ -96,6 +97,8 @@ public:
     /// The height of one-line inputs and dropdowns, so that a row of them lines up.
     qreal control = 40;
     qreal compactControl = 32;
+    /// How long small elements take to slide or fade in and out.
+    int transitionMs = 150;
 
     bool operator==(const ThemeSizes &) const = default;
 };

@@ -12,7 +12,7 @@ TestCase {
 
     Component { id: labelsComponent; MyInputLabels {} }
     Component { id: fieldComponent; MyTextFormFieldWithLabel { width: 300; label: "Name" } }
-    Component { id: toggleComponent; MyToggleButtonInput { width: 300; label: "Split"; options: ["A", "B", "C"] } }
+    Component { id: toggleComponent; MyToggleButtonInput { width: 300; stretch: true; label: "Split"; options: ["A", "B", "C"] } }
     Component { id: timeFrameComponent; TimeFrameDropdown { width: 150 } }
     Component { id: checkboxComponent; MyCheckboxFormField { width: 300; label: "Tutorial"; helpTitle: "Tutorial"; helpText: "Plays with sound" } }
     Component { id: spyComponent; SignalSpy {} }

@@ -16,17 +16,21 @@ Button {
                                         : root.buttonStyle === DialogButtonStyle.Neutral ? Theme.text
                                         : Theme.textAlpha
 
-    flat: !root.filled
     leftPadding: Theme.spacing.l
     rightPadding: Theme.spacing.l
+    topInset: 0
+    bottomInset: 0
+    implicitHeight: Theme.sizes.control
     font.family: Theme.labelLarge.font.family
     font.weight: Theme.labelLarge.font.weight
     font.pixelSize: Theme.bodyMedium.font.pixelSize
     font.capitalization: Font.MixedCase
-    Material.background: root.filled ? root.fill : "transparent"
-    Material.foreground: root.labelColor
-    Material.elevation: 0
 
+    background: Rectangle {
+        radius: Theme.shapes.compact
+        color: root.filled ? root.fill : root.hovered || root.visualFocus ? Theme.background10 : "transparent"
+        opacity: root.filled && root.down ? 0.85 : 1
+    }
     contentItem: Text {
         text: root.text
         font: root.font

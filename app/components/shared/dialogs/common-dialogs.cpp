@@ -113,13 +113,13 @@ QFuture<bool> CommonDialogs::showNotSignedInDialog()
         promise->addResult(routes.isSignedIn && routes.isSignedIn());
         promise->finish();
     };
-    m_stack.show(std::move(request))
-        .outcome.then(QCoreApplication::instance(), [routes, answer](const DialogOutcome &outcome) {
-            if (outcome.value.toBool() && routes.openSignIn)
-                routes.openSignIn().then(QCoreApplication::instance(), [answer](QFuture<void>) { answer(); });
-            else
-                answer();
-        });
+    // Dialogs and the sign-in page settle on the interface thread, so the answer continues right there.
+    m_stack.show(std::move(request)).outcome.then([routes, answer](const DialogOutcome &outcome) {
+        if (outcome.value.toBool() && routes.openSignIn)
+            routes.openSignIn().then([answer](QFuture<void>) { answer(); });
+        else
+            answer();
+    });
     return promise->future();
 }
 

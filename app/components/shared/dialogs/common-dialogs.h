@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QFuture>
 #include <QPromise>
+#include <QThread>
 #include <QTimer>
+
+#include <stdexcept>
 
 #include <functional>
 #include <memory>
@@ -106,7 +109,11 @@ private:
 
     /// Settles the promise as the finished work did, after closing the dialog if it is still open.
     template <typename T>
-    static void settle(QPointer<DialogStack> stack, int id, QFuture<T> done, QPromise<T> &promise);
+    static void settle(QPointer<DialogStack> stack, int id, QFuture<T> done, QPromise<T> &promise,
+                       const std::function<void()> &afterClose);
+    template <typename T>
+    void settleWhenDone(QFuture<T> work, int id, std::shared_ptr<QPromise<T>> promise,
+                        std::function<void()> afterClose = {});
 
     DialogStack &m_stack;
     Texts &m_texts;
@@ -114,15 +121,19 @@ private:
 };
 
 template <typename T>
-void CommonDialogs::settle(QPointer<DialogStack> stack, int id, QFuture<T> done, QPromise<T> &promise)
+void CommonDialogs::settle(QPointer<DialogStack> stack, int id, QFuture<T> done, QPromise<T> &promise,
+                           const std::function<void()> &afterClose)
 {
     // Only this call's own dialog is closed: a dialog opened above it meanwhile stays.
     if (stack && stack->isOpen(id))
         stack->close(id, QVariant());
+    if (afterClose)
+        afterClose();
     try {
-        if constexpr (std::is_void_v<T>)
-            done.waitForFinished();
-        else
+        done.waitForFinished(); // rethrows a failure
+        if (done.isCanceled())
+            throw std::runtime_error("the operation was cancelled");
+        if constexpr (!std::is_void_v<T>)
             promise.addResult(done.result());
     } catch (...) {
         promise.setException(std::current_exception());
@@ -131,15 +142,28 @@ void CommonDialogs::settle(QPointer<DialogStack> stack, int id, QFuture<T> done,
 }
 
 template <typename T>
+void CommonDialogs::settleWhenDone(QFuture<T> work, int id, std::shared_ptr<QPromise<T>> promise,
+                                   std::function<void()> afterClose)
+{
+    // No context object: a 6.4 continuation asserts when its context dies before the work settles, and work
+    // may outlive every object here. Work that ends on another thread comes over to the stack's thread; with
+    // the stack gone, the dropped promise reports a cancellation.
+    work.then([stack = QPointer<DialogStack>(&m_stack), id, promise, afterClose](QFuture<T> done) {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            return settle(stack, id, done, *promise, afterClose);
+        QMetaObject::invokeMethod(stack.data(), [stack, id, done, promise, afterClose]() {
+            settle(stack, id, done, *promise, afterClose);
+        });
+    });
+}
+
+template <typename T>
 QFuture<T> CommonDialogs::showSpinnerWhile(QFuture<T> operation, const SpinnerOptions &options)
 {
     const int id = showSpinnerDialog(options).id;
     auto promise = std::make_shared<QPromise<T>>();
     promise->start();
-    operation.then(QCoreApplication::instance(),
-                   [stack = QPointer<DialogStack>(&m_stack), id, promise](QFuture<T> done) {
-                       settle(stack, id, done, *promise);
-                   });
+    settleWhenDone(operation, id, promise);
     return promise->future();
 }
 
@@ -149,10 +173,7 @@ QFuture<T> CommonDialogs::showSpinnerWhileCallback(const std::function<QFuture<T
     const int id = showSpinnerDialog().id;
     auto promise = std::make_shared<QPromise<T>>();
     promise->start();
-    start().then(QCoreApplication::instance(),
-                 [stack = QPointer<DialogStack>(&m_stack), id, promise](QFuture<T> done) {
-                     settle(stack, id, done, *promise);
-                 });
+    settleWhenDone(start(), id, promise);
     return promise->future();
 }
 
@@ -164,8 +185,7 @@ QFuture<T> CommonDialogs::showUploadProgressWhile(
     auto promise = std::make_shared<QPromise<T>>();
     promise->start();
     // One turn of the event loop first, so that the dialog is on screen before the task starts.
-    QTimer::singleShot(0, QCoreApplication::instance(), [stack = QPointer<DialogStack>(&m_stack), shown, promise,
-                                                         task]() {
+    QTimer::singleShot(0, &m_stack, [this, shown, promise, task]() {
         QPointer<ProgressHolder> progress = shown->progress.get();
         const auto report = [progress](double fraction) {
             if (progress)
@@ -178,11 +198,8 @@ QFuture<T> CommonDialogs::showUploadProgressWhile(
         } catch (...) {
             running = QtFuture::makeExceptionalFuture<T>(std::current_exception());
         }
-        running.then(QCoreApplication::instance(), [stack, shown, promise](QFuture<T> done) {
-            settle(stack, shown->id, done, *promise);
-            // The holder goes only after its dialog has closed.
-            shown->progress.reset();
-        });
+        // The holder goes only after its dialog has closed.
+        settleWhenDone(running, shown->id, promise, [shown]() { shown->progress.reset(); });
     });
     return promise->future();
 }

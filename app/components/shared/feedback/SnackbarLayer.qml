@@ -18,8 +18,8 @@ Item {
         height: root.host.kind === SnackbarHost.Success ? success.implicitHeight : error.implicitHeight
         opacity: root.host.showing ? 1 : 0
 
-        Behavior on anchors.bottomMargin { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
-        Behavior on opacity { NumberAnimation { duration: 150 } }
+        Behavior on anchors.bottomMargin { NumberAnimation { duration: Theme.sizes.transitionMs; easing.type: Easing.OutCubic } }
+        Behavior on opacity { NumberAnimation { duration: Theme.sizes.transitionMs } }
 
         SuccessSnackbar {
             id: success

@@ -144,6 +144,7 @@ Rectangle {
                             width: parent.width
                             label: "Split"
                             options: ["Full body", "Upper / lower", "Push / pull"]
+                            stretch: true
                             selectedIndex: root.splitIndex
                             onEdited: index => root.splitIndex = index
                         }
@@ -205,18 +206,18 @@ Rectangle {
                         Flow {
                             width: parent.width
                             spacing: Theme.spacing.s
-                            GalleryButton { text: "Error"; onClicked: root.model.showErrorDialog() }
-                            GalleryButton { text: "Alert"; onClicked: root.model.showAlertDialog() }
-                            GalleryButton { text: "Confirm"; onClicked: root.model.showConfirmDialog() }
-                            GalleryButton { text: "Unsaved changes"; onClicked: root.model.showUnsavedChangesDialog() }
-                            GalleryButton { text: "Not signed in"; onClicked: root.model.showNotSignedInDialog() }
-                            GalleryButton { text: "Work in progress"; onClicked: root.model.showUnimplementedDialog() }
-                            GalleryButton { text: "Start program first"; onClicked: root.model.showStartProgramFirstDialog() }
-                            GalleryButton { text: "Coach note"; onClicked: root.model.showExerciseNote() }
-                            GalleryButton { text: "Sign-up terms"; onClicked: root.model.showTosAndEmailPermissionDialog() }
-                            GalleryButton { text: "Spinner (2 s)"; onClicked: root.model.showSpinnerWhile(2000) }
-                            GalleryButton { text: "Upload progress"; onClicked: root.model.showUploadProgressWhile(300) }
-                            GalleryButton { text: "Confirm (page-built)"; onClicked: pageConfirm.open() }
+                            GalleryButton { objectName: "errorDialog"; text: "Error"; onClicked: root.model.showErrorDialog() }
+                            GalleryButton { objectName: "alertDialog"; text: "Alert"; onClicked: root.model.showAlertDialog() }
+                            GalleryButton { objectName: "confirmDialog"; text: "Confirm"; onClicked: root.model.showConfirmDialog() }
+                            GalleryButton { objectName: "unsavedChangesDialog"; text: "Unsaved changes"; onClicked: root.model.showUnsavedChangesDialog() }
+                            GalleryButton { objectName: "notSignedInDialog"; text: "Not signed in"; onClicked: root.model.showNotSignedInDialog() }
+                            GalleryButton { objectName: "unimplementedDialog"; text: "Work in progress"; onClicked: root.model.showUnimplementedDialog() }
+                            GalleryButton { objectName: "startProgramFirstDialog"; text: "Start program first"; onClicked: root.model.showStartProgramFirstDialog() }
+                            GalleryButton { objectName: "exerciseNote"; text: "Coach note"; onClicked: root.model.showExerciseNote() }
+                            GalleryButton { objectName: "termsDialog"; text: "Sign-up terms"; onClicked: root.model.showTosAndEmailPermissionDialog() }
+                            GalleryButton { objectName: "spinnerDialog"; text: "Spinner (2 s)"; onClicked: root.model.showSpinnerWhile(2000) }
+                            GalleryButton { objectName: "uploadProgressDialog"; text: "Upload progress"; onClicked: root.model.showUploadProgressWhile(300) }
+                            GalleryButton { objectName: "pageConfirmDialog"; text: "Confirm (page-built)"; onClicked: pageConfirm.open() }
                         }
                         Text {
                             objectName: "lastAnswer"
@@ -231,9 +232,9 @@ Rectangle {
                         Flow {
                             width: parent.width
                             spacing: Theme.spacing.s
-                            GalleryButton { text: "Success"; onClicked: root.model.showSuccessSnackbar() }
-                            GalleryButton { text: "Error"; onClicked: root.model.showErrorSnackbar() }
-                            GalleryButton { text: "No connection"; onClicked: root.model.showNoConnectionMessage() }
+                            GalleryButton { objectName: "successSnackbar"; text: "Success"; onClicked: root.model.showSuccessSnackbar() }
+                            GalleryButton { objectName: "errorSnackbar"; text: "Error"; onClicked: root.model.showErrorSnackbar() }
+                            GalleryButton { objectName: "noConnection"; text: "No connection"; onClicked: root.model.showNoConnectionMessage() }
                         }
                         SuccessSnackbar { width: parent.width; message: "Workout saved" }
                         ErrorSnackbar { width: parent.width; message: Texts.app.general.noInternetConnection }

@@ -1,7 +1,6 @@
 #include "components/shared/gallery/kit-gallery.view-model.h"
 
 #include "i18n/translations.generated.h"
-#include "utils/when-done.h"
 
 #include <QTimer>
 
@@ -14,16 +13,32 @@ QString yesNoText(const std::optional<bool> &answer)
     return answer ? (*answer ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null");
 }
 
-// Work that settles after the given time, as a save or an upload would.
-QFuture<QString> finishesAfter(int ms, const QString &result)
+// Work that settles after the given time, as a save or an upload would. Its timer belongs to the owner, so
+// that work still pending ends with the owner and not while the application object goes down.
+QFuture<QString> finishesAfter(QObject *owner, int ms, const QString &result)
 {
     auto promise = std::make_shared<QPromise<QString>>();
     promise->start();
-    QTimer::singleShot(ms, QCoreApplication::instance(), [promise, result]() {
+    QTimer::singleShot(ms, owner, [promise, result]() {
         promise->addResult(result);
         promise->finish();
     });
     return promise->future();
+}
+
+// Shows an answer once it comes. Every answer here settles on the interface thread, so the continuation runs
+// where the answer settles; without a context object it also survives a shutdown with dialogs still open.
+template <typename T, typename OnAnswer>
+void whenAnswered(KitGalleryViewModel *model, QFuture<T> answer, OnAnswer onAnswer)
+{
+    answer.then([model = QPointer<KitGalleryViewModel>(model), onAnswer](QFuture<T> done) {
+        if (!model || done.isCanceled())
+            return;
+        if constexpr (std::is_void_v<T>)
+            onAnswer();
+        else
+            onAnswer(done.result());
+    });
 }
 
 } // namespace
@@ -54,37 +69,32 @@ void KitGalleryViewModel::answer(const QString &text)
 
 void KitGalleryViewModel::showErrorDialog()
 {
-    whenDone(this, m_common->showErrorDialog(QStringLiteral("Sample failure")), [this]() { answer("error closed"); },
-             [](const std::exception &) {});
+    whenAnswered(this, m_common->showErrorDialog(QStringLiteral("Sample failure")), [this]() { answer("error closed"); });
 }
 
 void KitGalleryViewModel::showAlertDialog()
 {
-    whenDone(this, m_common->showAlertDialog(QStringLiteral("Your workout was saved to the library."),
+    whenAnswered(this, m_common->showAlertDialog(QStringLiteral("Your workout was saved to the library."),
                                              QStringLiteral("Saved")),
-             [this](const QVariant &value) { answer("alert: " + (value.isNull() ? "null" : value.toString())); },
-             [](const std::exception &) {});
+             [this](const QVariant &value) { answer("alert: " + (value.isNull() ? "null" : value.toString())); });
 }
 
 void KitGalleryViewModel::showConfirmDialog()
 {
-    whenDone(this, m_common->showConfirmDialog(QStringLiteral("This cannot be undone"), QStringLiteral("Delete Exercise?")),
-             [this](const std::optional<bool> &value) { answer("confirm: " + yesNoText(value)); },
-             [](const std::exception &) {});
+    whenAnswered(this, m_common->showConfirmDialog(QStringLiteral("This cannot be undone"), QStringLiteral("Delete Exercise?")),
+             [this](const std::optional<bool> &value) { answer("confirm: " + yesNoText(value)); });
 }
 
 void KitGalleryViewModel::showUnsavedChangesDialog()
 {
-    whenDone(this, m_common->showUnsavedChangesDialog(),
-             [this](const std::optional<bool> &value) { answer("unsaved changes: " + yesNoText(value)); },
-             [](const std::exception &) {});
+    whenAnswered(this, m_common->showUnsavedChangesDialog(),
+             [this](const std::optional<bool> &value) { answer("unsaved changes: " + yesNoText(value)); });
 }
 
 void KitGalleryViewModel::showNotSignedInDialog()
 {
-    whenDone(this, m_common->showNotSignedInDialog(),
-             [this](bool signedIn) { answer(QStringLiteral("signed in: ") + (signedIn ? "true" : "false")); },
-             [](const std::exception &) {});
+    whenAnswered(this, m_common->showNotSignedInDialog(),
+             [this](bool signedIn) { answer(QStringLiteral("signed in: ") + (signedIn ? "true" : "false")); });
 }
 
 void KitGalleryViewModel::showUnimplementedDialog()
@@ -94,9 +104,8 @@ void KitGalleryViewModel::showUnimplementedDialog()
 
 void KitGalleryViewModel::showStartProgramFirstDialog()
 {
-    whenDone(this, m_common->showStartProgramFirstDialog(),
-             [this](const std::optional<bool> &value) { answer("start program first: " + yesNoText(value)); },
-             [](const std::exception &) {});
+    whenAnswered(this, m_common->showStartProgramFirstDialog(),
+             [this](const std::optional<bool> &value) { answer("start program first: " + yesNoText(value)); });
 }
 
 void KitGalleryViewModel::showExerciseNote()
@@ -107,32 +116,30 @@ void KitGalleryViewModel::showExerciseNote()
 
 void KitGalleryViewModel::showTosAndEmailPermissionDialog()
 {
-    whenDone(this, m_common->showTosAndEmailPermissionDialog(),
+    whenAnswered(this, m_common->showTosAndEmailPermissionDialog(),
              [this](const TermsAnswer &terms) {
                  answer(QStringLiteral("terms: accepted %1, e-mails %2")
                             .arg(terms.accepted ? "true" : "false", terms.emailPermission ? "true" : "false"));
-             },
-             [](const std::exception &) {});
+             });
 }
 
 void KitGalleryViewModel::showSpinnerWhile(int workMs)
 {
-    whenDone(this,
-             m_common->showSpinnerWhile(finishesAfter(workMs, QStringLiteral("saved")),
+    whenAnswered(this, m_common->showSpinnerWhile(finishesAfter(this, workMs, QStringLiteral("saved")),
                                         {QStringLiteral("Saving Workout..."), QStringLiteral("Updating Progress..."), true}),
-             [this](const QString &result) { answer("spinner: " + result); }, [](const std::exception &) {});
+             [this](const QString &result) { answer("spinner: " + result); });
 }
 
 void KitGalleryViewModel::showUploadProgressWhile(int stepMs)
 {
     const std::function<QFuture<QString>(std::function<double(double)>)> upload =
-        [stepMs](std::function<double(double)> report) {
+        [this, stepMs](std::function<double(double)> report) {
             for (int step = 1; step <= 10; ++step)
-                QTimer::singleShot(step * stepMs, QCoreApplication::instance(), [report, step]() { report(step / 10.0); });
-            return finishesAfter(11 * stepMs, QStringLiteral("uploaded"));
+                QTimer::singleShot(step * stepMs, this, [report, step]() { report(step / 10.0); });
+            return finishesAfter(this, 11 * stepMs, QStringLiteral("uploaded"));
         };
-    whenDone(this, m_common->showUploadProgressWhile(upload, QStringLiteral("Uploading video")),
-             [this](const QString &result) { answer("upload: " + result); }, [](const std::exception &) {});
+    whenAnswered(this, m_common->showUploadProgressWhile(upload, QStringLiteral("Uploading video")),
+             [this](const QString &result) { answer("upload: " + result); });
 }
 
 void KitGalleryViewModel::showSuccessSnackbar()

@@ -11,6 +11,8 @@ Column {
     // -1 for none selected.
     property int selectedIndex: -1
     property bool showLabel: true
+    // Whether the segments share the input's whole width equally; otherwise each is as wide as its text.
+    property bool stretch: false
 
     signal edited(int index)
 
@@ -22,7 +24,7 @@ Column {
 
     Rectangle {
         id: frame
-        width: root.width > 0 ? root.width : segments.implicitWidth
+        width: root.stretch ? root.width : segments.implicitWidth
         height: segments.implicitHeight
         radius: Theme.shapes.input
         color: Theme.background10
@@ -38,7 +40,7 @@ Column {
                     readonly property bool selected: segment.index === root.selectedIndex
 
                     objectName: "segment" + segment.index
-                    width: root.width > 0 ? frame.width / root.options.length : segment.implicitWidth
+                    width: root.stretch ? frame.width / root.options.length : segment.implicitWidth
                     leftPadding: Theme.spacing.l
                     rightPadding: Theme.spacing.l
                     topPadding: Theme.spacing.s
