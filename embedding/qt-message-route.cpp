@@ -1,7 +1,5 @@
 #include "embedding/qt-message-route.h"
 
-#include "embedding/logging.h"
-
 #include <QString>
 
 #include <cstring>
@@ -46,6 +44,12 @@ QtMessageRoute::~QtMessageRoute()
 {
     qInstallMessageHandler(m_previousHandler);
     g_defaultLogger = std::move(m_previousDefaultLogger);
+}
+
+ConsoleLogging::ConsoleLogging(std::string defaultLogger, std::FILE *stream)
+    : m_qtMessages(std::move(defaultLogger)), m_console(Logger::listen(consolePrinter(stream)))
+{
+    Logger::setRootLevel(LogLevel::all);
 }
 
 } // namespace movara

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "embedding/logging.h"
+
 #include <QtGlobal>
 
+#include <cstdio>
 #include <string>
 
 namespace movara {
@@ -20,6 +23,17 @@ public:
 private:
     QtMessageHandler m_previousHandler;
     std::string m_previousDefaultLogger;
+};
+
+/// The logging of a program's main, kept for as long as it runs: Qt's messages routed to the root logger,
+/// whose level becomes all, and every record printed as one line to the stream.
+class ConsoleLogging {
+public:
+    ConsoleLogging(std::string defaultLogger, std::FILE *stream);
+
+private:
+    QtMessageRoute m_qtMessages;
+    Logger::Subscription m_console;
 };
 
 } // namespace movara

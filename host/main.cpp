@@ -10,8 +10,7 @@ int main(int argc, char *argv[])
 {
     // From the first message on, Qt's messages (the App's too, as it runs in this process) and the host's
     // loggers print as records of the host's root logger.
-    const movara::QtMessageRoute qtMessages("host");
-    const movara::Logger::Subscription console = movara::Logger::listen(movara::consolePrinter(stderr));
+    const movara::ConsoleLogging logging("host", stdout);
 
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Movara"));

@@ -89,3 +89,23 @@ TEST_F(QtMessageRouteTest, AMessageThatAListenerRaisesDoesNotComeRoundAgain)
     qWarning("first");
     EXPECT_EQ(lines, std::vector<std::string>{"first"});
 }
+
+TEST_F(QtMessageRouteTest, ConsoleLoggingPrintsQtMessagesAndRecordsOfEveryLevelAsLines)
+{
+    std::FILE *file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    Logger::setRootLevel(LogLevel::warning);
+    {
+        const ConsoleLogging logging("host", file);
+        qCDebug(textsCategory) << "detail";
+        Logger::named("preferences").fine("finer still");
+        qWarning("plain");
+    }
+    qWarning("after");
+    std::rewind(file);
+    char buffer[256] = {};
+    const size_t read = std::fread(buffer, 1, sizeof buffer - 1, file);
+    std::fclose(file);
+    EXPECT_EQ(std::string(buffer, read), "FINE: texts: detail\nFINE: preferences: finer still\nWARNING: host: plain\n");
+    EXPECT_EQ(previous, std::vector<std::string>{"after"});
+}

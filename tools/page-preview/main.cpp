@@ -3,6 +3,7 @@
 //   page-preview qrc:/qt/qml/Movara/Shared/MacOSSplash.qml [--grab out.png] [--after 1000] [--size 1280x800]
 //                [--light | --dark] [--click objectName]
 #include "components/shared/theme.singleton.h"
+#include "embedding/qt-message-route.h"
 #include "qml-registration.h"
 
 #include <QCommandLineParser>
@@ -14,6 +15,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The page's records, its Qt and QML messages included, print as the App's do in the host.
+    const movara::ConsoleLogging logging("page-preview", stdout);
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
