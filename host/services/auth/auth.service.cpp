@@ -35,7 +35,7 @@ const MethodTable<AuthService> AuthService::kMethods = {
 std::shared_ptr<AuthService> AuthService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     std::shared_ptr<AuthService> service(new AuthService(messenger, backend));
-    installMethodTable(messenger, kChannel, service, kMethods);
+    installMethodTable(messenger, kChannel, service, backend, kMethods);
     std::weak_ptr<AuthService> weak = service;
     embedding::EventChannel(messenger, kStateChannel)
         .setStreamHandler(embedding::StreamHandler{

@@ -12,7 +12,7 @@ const MethodTable<DataConnectService> DataConnectService::kMethods = {{"execute"
 std::shared_ptr<DataConnectService> DataConnectService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     std::shared_ptr<DataConnectService> service(new DataConnectService(backend));
-    installMethodTable(messenger, kChannel, service, kMethods);
+    installMethodTable(messenger, kChannel, service, backend, kMethods);
     return service;
 }
 

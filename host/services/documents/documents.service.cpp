@@ -82,7 +82,7 @@ const MethodTable<DocumentsService> DocumentsService::kMethods = {
 std::shared_ptr<DocumentsService> DocumentsService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     std::shared_ptr<DocumentsService> service(new DocumentsService(messenger, backend));
-    installMethodTable(messenger, kChannel, service, kMethods);
+    installMethodTable(messenger, kChannel, service, backend, kMethods);
     return service;
 }
 

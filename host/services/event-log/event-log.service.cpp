@@ -1,7 +1,5 @@
 #include "host/services/event-log/event-log.service.h"
 
-#include "embedding/encodable-json.h"
-
 #include <QDateTime>
 #include <QDir>
 
@@ -18,11 +16,10 @@ std::shared_ptr<EventLogService> EventLogService::create(embedding::BinaryMessen
     std::shared_ptr<EventLogService> service(new EventLogService(backend, fileName));
     // A sink for whatever its channel carries: every method is recorded, so there is no table to look in.
     std::weak_ptr<EventLogService> weak = service;
-    embedding::MethodChannel(messenger, channel)
-        .setMethodCallHandler([weak](const embedding::MethodCall &call, const ServiceReply &reply) {
-            if (auto self = weak.lock())
-                runServiceCall(call, reply, [&self, &call, &reply](const ServiceArgs &) { self->record(call, reply); });
-        });
+    receiveCalls(messenger, channel, service, backend, [weak](const ReceivedCall &call, const ServiceReply &reply) {
+        if (auto self = weak.lock())
+            runServiceCall(call, reply, [&self, &call, &reply](const ServiceArgs &args) { self->record(call.method, args, reply); });
+    });
     return service;
 }
 
@@ -47,11 +44,9 @@ void EventLogService::registerCrashReporting(embedding::PluginRegistrar &registr
                                                               "movara/crash_reporting", "crash-reporting.jsonl")));
 }
 
-void EventLogService::record(const embedding::MethodCall &call, const ServiceReply &reply)
+void EventLogService::record(const std::string &method, const ServiceArgs &args, const ServiceReply &reply)
 {
-    const Json line{{"time", QDateTime::currentMSecsSinceEpoch()},
-                    {"method", call.method},
-                    {"arguments", embedding::encodableToJson(call.arguments)}};
+    const Json line{{"time", QDateTime::currentMSecsSinceEpoch()}, {"method", method}, {"arguments", args.json()}};
     const QString folder = QDir(m_backend.dataDir()).filePath("events");
     const std::string path = QDir(folder).filePath(QString::fromStdString(m_fileName)).toStdString();
     replyFromWorker(m_backend, weak_from_this(), reply, [line, path, folder]() {

@@ -25,7 +25,7 @@ public:
 private:
     EventLogService(BackendHost &backend, std::string fileName) : m_backend(backend), m_fileName(std::move(fileName)) {}
     /// Records any method of its channel, so it takes the raw call rather than a table.
-    void record(const embedding::MethodCall &call, const ServiceReply &reply);
+    void record(const std::string &method, const ServiceArgs &args, const ServiceReply &reply);
 
     BackendHost &m_backend;
     std::string m_fileName;

@@ -9,7 +9,7 @@ const MethodTable<FunctionsService> FunctionsService::kMethods = {{"call", &Func
 std::shared_ptr<FunctionsService> FunctionsService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     std::shared_ptr<FunctionsService> service(new FunctionsService(backend));
-    installMethodTable(messenger, kChannel, service, kMethods);
+    installMethodTable(messenger, kChannel, service, backend, kMethods);
     return service;
 }
 

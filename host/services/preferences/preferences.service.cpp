@@ -42,7 +42,7 @@ const MethodTable<PreferencesService> PreferencesService::kMethods = {
 std::shared_ptr<PreferencesService> PreferencesService::create(embedding::BinaryMessenger &messenger, QString filePath)
 {
     std::shared_ptr<PreferencesService> service(new PreferencesService(std::move(filePath)));
-    installMethodTable(messenger, kChannel, service, kMethods);
+    installMethodTable(messenger, kChannel, service, service->m_worker, kMethods);
     return service;
 }
 

@@ -35,7 +35,7 @@ const MethodTable<RemoteConfigService> RemoteConfigService::kMethods = {
 std::shared_ptr<RemoteConfigService> RemoteConfigService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     std::shared_ptr<RemoteConfigService> service(new RemoteConfigService(backend));
-    installMethodTable(messenger, kChannel, service, kMethods);
+    installMethodTable(messenger, kChannel, service, backend, kMethods);
     std::weak_ptr<RemoteConfigService> weak = service;
     embedding::EventChannel(messenger, kUpdatesChannel)
         .setStreamHandler(embedding::StreamHandler{

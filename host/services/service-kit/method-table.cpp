@@ -1,6 +1,8 @@
 #include "host/services/service-kit/method-table.h"
 
 #include "backend/backend-error.h"
+#include "embedding/standard-message-codec.h"
+#include "embedding/standard-method-codec.h"
 
 namespace movara::host {
 
@@ -10,12 +12,52 @@ void replyWithFailure(const ServiceReply &reply, std::exception_ptr error)
     reply.error(failure.code(), failure.what());
 }
 
-void runServiceCall(const embedding::MethodCall &call, const ServiceReply &reply,
+void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &channel, std::weak_ptr<const void> service,
+                  ServiceWorker &worker, std::function<void(const ReceivedCall &call, const ServiceReply &reply)> run)
+{
+    messenger.setMessageHandler(channel, [service = std::move(service), &worker, run = std::move(run)](
+                                             const uint8_t *data, size_t size, const embedding::ReplySender &sender) {
+        // While the service lives, so does its worker.
+        if (!service.lock())
+            return;
+        const ServiceReply reply(sender);
+        worker.postToWorker([bytes = std::vector<uint8_t>(data, data + size), service, &worker, run, reply]() {
+            auto call = std::make_shared<ReceivedCall>();
+            std::optional<backend::BackendError> malformed;
+            try {
+                embedding::MethodCall decoded = embedding::StandardMethodCodec::decodeMethodCall(bytes.data(), bytes.size());
+                call->method = std::move(decoded.method);
+                try {
+                    call->args.emplace(decoded.arguments);
+                } catch (...) {
+                    call->refusal = std::current_exception();
+                }
+            } catch (const embedding::MessageCodecError &e) {
+                malformed.emplace(backend::errorCodes::invalidArgument, e.what());
+            }
+            worker.postToMain([service, &worker, run, reply, call = std::move(call), malformed]() mutable {
+                if (!service.lock())
+                    return;
+                if (malformed)
+                    reply.error(malformed->code(), malformed->what());
+                else
+                    run(*call, reply);
+                // A large request is freed where it was read, not on the interface thread.
+                worker.postToWorker([call = std::move(call)]() {});
+            });
+        });
+    });
+}
+
+void runServiceCall(const ReceivedCall &call, const ServiceReply &reply,
                     const std::function<void(const ServiceArgs &)> &method)
 {
+    if (call.refusal) {
+        replyWithFailure(reply, call.refusal);
+        return;
+    }
     try {
-        const ServiceArgs args(call.arguments);
-        method(args);
+        method(*call.args);
     } catch (...) {
         replyWithFailure(reply, std::current_exception());
     }

@@ -2,7 +2,7 @@
 
 #include "backend/json.h"
 #include "backend/serial-worker.h"
-#include "host/services/service-kit/method-table.h"
+#include "embedding/method-channel.h"
 
 #include <QObject>
 
@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace movara::host {
+
+/// How a service answers one call; copies share the one answer, and the first answer wins.
+using ServiceReply = embedding::MethodResult;
 
 /// Where a service's slow work runs, one task after another in the order asked, and how an outcome comes
 /// back to the interface thread.
