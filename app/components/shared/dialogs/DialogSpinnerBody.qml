@@ -8,6 +8,9 @@ Column {
     required property string message
     required property string subtitle
 
+    // Texts keep the dialog as narrow as they are, up to the reading width of dialogs.
+    readonly property real maxTextWidth: Theme.sizes.dialogWidth - 2 * Theme.spacing.xl
+
     spacing: Theme.spacing.m
 
     BusyIndicator {
@@ -21,7 +24,8 @@ Column {
     Text {
         objectName: "spinnerMessage"
         visible: root.message.length > 0
-        width: parent.width
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, root.maxTextWidth)
         horizontalAlignment: Text.AlignHCenter
         text: root.message
         font: Theme.bodyMedium.font
@@ -31,7 +35,8 @@ Column {
     Text {
         objectName: "spinnerSubtitle"
         visible: root.subtitle.length > 0
-        width: parent.width
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, root.maxTextWidth)
         horizontalAlignment: Text.AlignHCenter
         text: root.subtitle
         font: Theme.bodySmall.font

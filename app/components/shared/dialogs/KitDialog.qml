@@ -33,8 +33,10 @@ Item {
         anchors.centerIn: parent
         modal: true
         closePolicy: root.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
-        width: root.bare ? implicitWidth
-                         : Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
+        // A spinner keeps to the width of its texts; every other dialog has the reading width.
+        width: root.kind === DialogStack.Spinner
+               ? implicitWidth
+               : Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
         padding: root.bare ? 0 : Theme.spacing.xl
         topPadding: root.title.length > 0 ? Theme.spacing.m : padding
         background: DialogSurface { visible: !root.bare }

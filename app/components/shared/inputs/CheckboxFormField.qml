@@ -13,6 +13,8 @@ ItemDelegate {
 
     signal edited(bool value)
 
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+
     leftPadding: Theme.spacing.m
     rightPadding: Theme.spacing.m
     topPadding: root.errorText.length > 0 ? Theme.spacing.xs : Theme.spacing.s

@@ -17,6 +17,9 @@ Column {
 
     signal edited(var value)
 
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
+
     MyInputLabels {
         label: root.label
         showLabel: root.showLabel
