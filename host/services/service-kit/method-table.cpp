@@ -23,7 +23,7 @@ void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &chan
         const ServiceReply reply(sender);
         worker.postToWorker([bytes = std::vector<uint8_t>(data, data + size), service, &worker, run, reply]() {
             auto call = std::make_shared<ReceivedCall>();
-            std::optional<backend::BackendError> malformed;
+            std::optional<backend::BackendError> unreadable;
             try {
                 embedding::MethodCall decoded = embedding::StandardMethodCodec::decodeMethodCall(bytes.data(), bytes.size());
                 call->method = std::move(decoded.method);
@@ -33,13 +33,17 @@ void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &chan
                     call->refusal = std::current_exception();
                 }
             } catch (const embedding::MessageCodecError &e) {
-                malformed.emplace(backend::errorCodes::invalidArgument, e.what());
+                unreadable.emplace(backend::errorCodes::invalidArgument, e.what());
+            } catch (...) {
+                // Out of memory for a value the message announces, say: still an answer, never the end of
+                // the worker.
+                unreadable.emplace(backend::errorFrom(std::current_exception()));
             }
-            worker.postToMain([service, &worker, run, reply, call = std::move(call), malformed]() mutable {
+            worker.postToMain([service, &worker, run, reply, call = std::move(call), unreadable]() mutable {
                 if (!service.lock())
                     return;
-                if (malformed)
-                    reply.error(malformed->code(), malformed->what());
+                if (unreadable)
+                    reply.error(unreadable->code(), unreadable->what());
                 else
                     run(*call, reply);
                 // A large request is freed where it was read, not on the interface thread.
