@@ -62,7 +62,7 @@ OperationVariables::OperationVariables(const OperationSpec &operation, const Jso
         invalid(operation.name, "the variables must be an object");
     for (const auto &[key, value] : m_values.items()) {
         const auto spec = std::find_if(operation.variables.begin(), operation.variables.end(),
-                                       [&key](const FieldSpec &f) { return f.name == key; });
+                                       [&name = key](const FieldSpec &f) { return f.name == name; });
         if (spec == operation.variables.end())
             invalid(operation.name, "unknown variable " + key);
         if (!value.is_null())
