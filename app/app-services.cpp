@@ -11,7 +11,7 @@ namespace movara {
 AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &edition)
     : editionGlobals(edition), logger(log()), timer(std::make_unique<QtTickSource>()), documents(messenger),
       backend(messenger), preferences(messenger), settings(preferences),
-      selectedBrightness(settings, platformBrightness), m_recordLog(logger),
+      appearance(messenger, platformBrightness), selectedBrightness(settings, platformBrightness), m_recordLog(logger),
       m_recordTexts(LocaleSettings::instance()), m_timerInstance(timer),
       m_organization(std::make_unique<OrganizationState>()), m_recordServices(forRecords())
 {

@@ -4,6 +4,7 @@
 #include "blocs/organization.state.h"
 #include "embedding/binary-messenger.h"
 #include "i18n/tree-record-texts.h"
+#include "sdk/appearance.client.h"
 #include "models/services/model-services.h"
 #include "sdk/document-database.h"
 #include "sdk/preferences.client.h"
@@ -41,6 +42,8 @@ public:
     PreferencesClient preferences;
     AppSettings settings;
     PlatformBrightness platformBrightness;
+    /// Keeps the platform brightness on the desktop's colour scheme, as the host reports it.
+    AppearanceClient appearance;
     SelectedBrightness selectedBrightness;
 
     /// The selected organisation; a reset replaces it, so it is asked for each time rather than kept.

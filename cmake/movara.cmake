@@ -8,3 +8,24 @@ function(movara_glob out)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
+
+# Gives a layer library its include root: a folder in the build tree holding only links to the layer's own
+# source folders, each under the name that includes use ("models" for app/models, "host/services" for
+# host/services). A target then reaches the headers of exactly the layers it links, so an include that runs
+# up a layer fails to compile. Folders are given from the project root; a leading "app/" is not part of the
+# name, since the App's includes are written from app/.
+function(movara_include_root target)
+    set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
+    foreach(folder ${ARGN})
+        string(REGEX REPLACE "^app/" "" name ${folder})
+        get_filename_component(parent ${root}/${name} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${name} SYMBOLIC)
+    endforeach()
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${target} INTERFACE ${root})
+    else()
+        target_include_directories(${target} PUBLIC ${root})
+    endif()
+endfunction()

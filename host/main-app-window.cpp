@@ -3,6 +3,8 @@
 #include "engine-view-controller.h"
 #include "register-generated-plugins.h"
 
+#include "host/services/appearance/appearance.service.h"
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,5 +37,7 @@ QString MainAppWindow::setUp(const QString &appLibraryPath)
     setCentralWidget(m_viewController->view());
     setGeometry(frame);
     RegisterGeneratedPlugins(*m_viewController);
+    // The desktop's appearance belongs to the host itself, not to the table of generated services.
+    movara::host::registerAppearanceService(m_viewController->registrarForPlugin("appearance"));
     return m_viewController->runApp(appLibraryPath);
 }

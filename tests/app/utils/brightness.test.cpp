@@ -5,34 +5,11 @@
 #include "support/event-loop.h"
 #include "support/fake-preferences.h"
 
-#include <QDBusVariant>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using namespace movara;
-
-TEST(PlatformBrightness, ReadsThePortalColorScheme)
-{
-    struct Case {
-        const char *what;
-        QVariant value;
-        Brightness expected;
-    };
-    const Case cases[] = {
-        {"prefers dark", QVariant(1u), Brightness::dark},
-        {"no preference", QVariant(0u), Brightness::light},
-        {"prefers light", QVariant(2u), Brightness::light},
-        {"wrapped twice, as Read answers", QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(1u)))),
-         Brightness::dark},
-        {"not a number", QVariant(QStringLiteral("dark")), Brightness::light},
-        {"nothing", QVariant(), Brightness::light},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(PlatformBrightness::fromColorScheme(c.value), c.expected);
-    }
-}
 
 TEST(SelectedBrightness, FollowsThePlatformOnlyForTheSystemChoice)
 {
