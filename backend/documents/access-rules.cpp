@@ -1,14 +1,39 @@
 #include "backend/documents/access-rules.h"
 
+#include <algorithm>
+
 namespace movara::backend {
+
+namespace {
+
+/// A top-level field's value; null when the document or the field is missing.
+Json fieldOf(const Json *data, const std::string &field)
+{
+    if (!data || !data->is_object())
+        return Json();
+    const auto it = data->find(field);
+    return it == data->end() ? Json() : *it;
+}
+
+bool namesText(const Json *data, const std::string &field, const std::string &text)
+{
+    const Json value = fieldOf(data, field);
+    return value.is_string() && value.get_ref<const std::string &>() == text;
+}
+
+} // namespace
 
 AccessRules AccessRules::standard()
 {
     AccessRules rules;
-    // Records name their owner under one of these keys; an organisation's records carry its id.
-    const CollectionRule owned{.ownerFields = {"uid", "userId", "ownerId", "coachUid", "createdBy"},
-                               .participantFields = {"participants"},
-                               .organizationScoped = true};
+    // Records name their owner under one of these keys and whom they are shared with in one of these lists;
+    // an organisation's records carry its id.
+    CollectionRule owned{.ownerFields = {"uid", "userId", "ownerId", "coachUid", "createdBy", "creatorUid"},
+                         .participantFields = {"participants", "participantUids"},
+                         .organizationScoped = true};
+    owned.ownershipFields = owned.ownerFields;
+    owned.ownershipFields.insert(owned.ownershipFields.end(), owned.participantFields.begin(), owned.participantFields.end());
+    owned.ownershipFields.push_back("recipientUid");
     for (const char *collection :
          {"WorkoutThreads", "Routines", "Programs", "Lectures", "ExercisePresets", "Abilities", "Prescriptions",
           "Leads", "MessageThreads", "Posts", "Products", "UserEvents", "SupportTickets", "Errors", "ScheduleStatus",
@@ -17,7 +42,10 @@ AccessRules AccessRules::standard()
         rules.set(collection, owned);
     CollectionRule users = owned;
     users.ownerIsDocumentId = true;
-    users.serverOnlyFields = {"isAdmin"};
+    // Roles, membership and the links between coach, client and affiliate partner are granted by the server;
+    // the review allowance is the coach's to give.
+    users.serverOnlyFields = {"isAdmin", "isCoach", "organizationId", "coachUid", "clientIds", "affiliatePartnerId"};
+    users.coachOnlyFields = {"allowedReviewSubmissions"};
     rules.set("Users", users);
     const CollectionRule organization{.organizationIsDocumentId = true, .ownerFields = {"ownerId", "ownerUid"}};
     rules.set("Organizations", organization);
@@ -25,54 +53,79 @@ AccessRules AccessRules::standard()
     return rules;
 }
 
+const CollectionRule *AccessRules::ruleFor(const std::string &rootCollection) const
+{
+    const auto found = m_rules.find(rootCollection);
+    return found == m_rules.end() ? nullptr : &found->second;
+}
+
+bool AccessRules::isOwner(const Caller &caller, const CollectionRule &rule, const std::string &rootId,
+                          const Json *data) const
+{
+    if (rule.ownerIsDocumentId && rootId == caller.uid)
+        return true;
+    return std::any_of(rule.ownerFields.begin(), rule.ownerFields.end(),
+                       [&](const std::string &field) { return namesText(data, field, caller.uid); });
+}
+
 bool AccessRules::allows(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
                          const Json *rootData) const
 {
-    const auto found = m_rules.find(rootCollection);
-    if (caller.uid.empty() || found == m_rules.end())
+    const CollectionRule *rule = ruleFor(rootCollection);
+    if (caller.uid.empty() || !rule)
         return false;
-    const CollectionRule &rule = found->second;
-    if (rule.ownerIsDocumentId && rootId == caller.uid)
+    if (isOwner(caller, *rule, rootId, rootData))
         return true;
-    if (rule.organizationIsDocumentId && caller.organizationId && rootId == *caller.organizationId)
+    if (rule->organizationIsDocumentId && caller.organizationId && rootId == *caller.organizationId)
         return true;
-    if (!rootData || !rootData->is_object())
-        return false;
-    const auto textField = [rootData](const std::string &key) -> const Json * {
-        const auto it = rootData->find(key);
-        return it != rootData->end() && it->is_string() ? &*it : nullptr;
-    };
-    for (const auto &field : rule.ownerFields)
-        if (const Json *value = textField(field); value && *value == caller.uid)
+    for (const auto &field : rule->participantFields) {
+        const Json list = fieldOf(rootData, field);
+        if (list.is_array() && std::find(list.begin(), list.end(), Json(caller.uid)) != list.end())
             return true;
-    for (const auto &field : rule.participantFields) {
-        const auto it = rootData->find(field);
-        if (it != rootData->end() && it->is_array())
-            for (const Json &element : *it)
-                if (element.is_string() && element == caller.uid)
-                    return true;
     }
-    if (rule.organizationScoped && caller.organizationId)
-        if (const Json *value = textField("organizationId"); value && *value == *caller.organizationId)
-            return true;
-    return false;
+    return rule->organizationScoped && caller.organizationId && namesText(rootData, "organizationId", *caller.organizationId);
 }
 
-bool AccessRules::changesServerOnlyField(const std::string &rootCollection, const Json *before, const Json *after) const
+bool AccessRules::allowsFieldChanges(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
+                                     const Json *before, const Json &after) const
 {
-    const auto found = m_rules.find(rootCollection);
-    if (found == m_rules.end())
+    const CollectionRule *rule = ruleFor(rootCollection);
+    if (!rule)
         return false;
-    const auto valueOf = [](const Json *data, const std::string &field) {
-        if (!data || !data->is_object())
-            return Json();
-        const auto it = data->find(field);
-        return it == data->end() ? Json() : *it;
+    const auto changed = [before, &after](const std::string &field) { return fieldOf(before, field) != fieldOf(&after, field); };
+    const auto anyChanged = [&changed](const std::vector<std::string> &fields) {
+        return std::any_of(fields.begin(), fields.end(), changed);
     };
-    for (const auto &field : found->second.serverOnlyFields)
-        if (valueOf(before, field) != valueOf(after, field))
-            return true;
-    return false;
+    if (anyChanged(rule->serverOnlyFields))
+        return false;
+    if (anyChanged(rule->coachOnlyFields)) {
+        const bool coachesHere = caller.isCoach && caller.organizationId && namesText(before, "organizationId", *caller.organizationId);
+        if (!caller.isAdmin && !coachesHere)
+            return false;
+    }
+    if (before && anyChanged(rule->ownershipFields) && !isOwner(caller, *rule, rootId, before)) {
+        // A document that names no owner yet is taken by whoever may write it.
+        const bool namesAnOwner = rule->ownerIsDocumentId ||
+                                  std::any_of(rule->ownerFields.begin(), rule->ownerFields.end(), [before](const auto &field) {
+                                      const Json owner = fieldOf(before, field);
+                                      return owner.is_string() && !owner.get_ref<const std::string &>().empty();
+                                  });
+        if (namesAnOwner)
+            return false;
+    }
+    // A document moves into an organisation only the caller's own.
+    if (changed("organizationId")) {
+        const Json organization = fieldOf(&after, "organizationId");
+        if (!organization.is_null() && !(caller.organizationId && organization == *caller.organizationId))
+            return false;
+    }
+    return true;
+}
+
+bool AccessRules::allowsCreate(const Caller &caller, const std::string &rootCollection, const std::string &rootId) const
+{
+    const CollectionRule *rule = ruleFor(rootCollection);
+    return rule && (!rule->ownerIsDocumentId || rootId == caller.uid);
 }
 
 SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRule &rule) const

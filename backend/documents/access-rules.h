@@ -10,11 +10,13 @@
 
 namespace movara::backend {
 
-/// Who asks: the signed-in account (an empty uid when nobody is signed in) and the organisation named on
-/// that account's user document.
+/// Who asks: the signed-in account (an empty uid when nobody is signed in), and the organisation and roles
+/// named on that account's user document, which only the server sets.
 struct Caller {
     std::string uid;
     std::optional<std::string> organizationId;
+    bool isCoach = false;
+    bool isAdmin = false;
 };
 
 /// On what grounds a caller reaches the documents of one top-level collection. A document nested under
@@ -31,8 +33,14 @@ struct CollectionRule {
     std::vector<std::string> participantFields;
     /// The document's "organizationId" is the caller's organisation.
     bool organizationScoped = false;
-    /// Top-level fields that callers may not change; only the server sets them (administrator flags).
+    /// Top-level fields that callers may not change; only the server sets them (roles, organisation
+    /// membership, coach links, affiliate ids).
     std::vector<std::string> serverOnlyFields;
+    /// Top-level fields that only an administrator or a coach of the document's organisation changes.
+    std::vector<std::string> coachOnlyFields;
+    /// Top-level fields that name who owns or shares a document: only an owner changes them, so that someone
+    /// who shares a document cannot take it over or let others in.
+    std::vector<std::string> ownershipFields;
 };
 
 /// The access rules of the store, one per top-level collection; deny by default.
@@ -43,8 +51,14 @@ public:
 
     void set(const std::string &rootCollection, CollectionRule rule) { m_rules[rootCollection] = std::move(rule); }
 
-    /// Whether a caller's write from before to after changes a field that only the server may set.
-    bool changesServerOnlyField(const std::string &rootCollection, const Json *before, const Json *after) const;
+    /// Whether the caller may turn a top-level document from before (none when it is new) into after, as far
+    /// as its protected fields go: server-only, coach-only and ownership fields, and the organisation it lies in.
+    bool allowsFieldChanges(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
+                            const Json *before, const Json &after) const;
+
+    /// Whether the caller may create a document (top-level or nested) under this top-level document id: under
+    /// a collection keyed by user id, only that user creates.
+    bool allowsCreate(const Caller &caller, const std::string &rootCollection, const std::string &rootId) const;
 
     /// Whether the caller reaches a top-level document with this id and data (none while it does not exist).
     bool allows(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
@@ -55,6 +69,8 @@ public:
     SqlFragment sqlCondition(const Caller &caller, const std::optional<std::string> &rootCollection) const;
 
 private:
+    const CollectionRule *ruleFor(const std::string &rootCollection) const;
+    bool isOwner(const Caller &caller, const CollectionRule &rule, const std::string &rootId, const Json *data) const;
     SqlFragment ruleCondition(const Caller &caller, const CollectionRule &rule) const;
 
     std::map<std::string, CollectionRule> m_rules;

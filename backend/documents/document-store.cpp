@@ -88,11 +88,15 @@ Caller DocumentStore::callerFor(const std::string &uid)
     if (uid.empty())
         throw BackendError("unauthenticated", "The request needs a signed-in user");
     DocumentPath::checkSegment(uid);
+    // The organisation and the roles come from fields that only the server writes.
     Caller caller{uid, std::nullopt};
     if (const auto user = read("Users/" + uid)) {
-        const auto it = user->data.find("organizationId");
-        if (it != user->data.end() && it->is_string() && !it->get<std::string>().empty())
-            caller.organizationId = it->get<std::string>();
+        const Json &data = user->data;
+        const auto organization = data.find("organizationId");
+        if (organization != data.end() && organization->is_string() && !organization->get<std::string>().empty())
+            caller.organizationId = organization->get<std::string>();
+        caller.isCoach = data.value("isCoach", Json()) == true;
+        caller.isAdmin = data.value("isAdmin", Json()) == true;
     }
     return caller;
 }
@@ -115,12 +119,9 @@ std::optional<StoredDocument> DocumentStore::readChecked(const Caller &caller, c
     std::optional<StoredDocument> document = read(path.text());
     const bool isRoot = path.segments().size() == 2;
     const std::optional<StoredDocument> root = isRoot ? document : read(path.rootDocument());
-    if (!m_rules.allows(caller, path.rootCollection(), path.segments()[1], root ? &root->data : nullptr)) {
-        // A document that is not there tells nothing about anyone's data.
-        if (!document && !root)
-            return std::nullopt;
+    // Refused alike whether the document exists or not, so that a refusal tells nothing about another's data.
+    if (!m_rules.allows(caller, path.rootCollection(), path.segments()[1], root ? &root->data : nullptr))
         denied(path.text());
-    }
     return document;
 }
 
@@ -157,14 +158,19 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
 {
     const std::string &collection = path.rootCollection();
     const std::string &rootId = path.segments()[1];
+    if (!existing && newData && !m_rules.allowsCreate(caller, collection, rootId))
+        denied(path.text());
     if (path.segments().size() == 2) {
         // A top-level document must be the caller's before and after the write, so nobody takes over
         // another's document or writes one that they could not read back.
-        if (existing && !m_rules.allows(caller, collection, rootId, &existing->data))
+        const Json *before = existing ? &existing->data : nullptr;
+        if (existing && !m_rules.allows(caller, collection, rootId, before))
             denied(path.text());
         if (newData && !m_rules.allows(caller, collection, rootId, newData))
             denied(path.text());
         if (!existing && !newData && !m_rules.allows(caller, collection, rootId, nullptr))
+            denied(path.text());
+        if (newData && !m_rules.allowsFieldChanges(caller, collection, rootId, before, *newData))
             denied(path.text());
         return;
     }
@@ -215,18 +221,18 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
             }
             Json data;
             if (write.kind == DocumentWrite::Kind::update) {
-                if (!existing)
+                if (!existing) {
+                    // Only a caller who may write there learns that the document is missing.
+                    if (caller)
+                        requireWriteAccess(*caller, path, existing, nullptr);
                     throw BackendError("not-found", "No document to update: " + path.text());
+                }
                 data = fieldValues::applyUpdate(existing->data, write.data, now);
             } else {
                 data = fieldValues::applySet(existing ? &existing->data : nullptr, write.data, write.merge, now);
             }
-            if (caller) {
+            if (caller)
                 requireWriteAccess(*caller, path, existing, &data);
-                if (path.segments().size() == 2 &&
-                    m_rules.changesServerOnlyField(path.rootCollection(), existing ? &existing->data : nullptr, &data))
-                    denied(path.text());
-            }
             const DocumentPath parent = path.parent();
             upsert.reset();
             upsert.bindAll({path.text(), parent.text(), parent.id(), path.rootDocument(), path.rootCollection(),

@@ -59,7 +59,7 @@ TEST_F(DocumentStoreTest, ListenerEndsWithAnErrorWhenAccessIsWithdrawn)
     std::vector<std::string> errors;
     store->listenDocument("alice", "Routines/shared", [&](const auto &) { ++deliveries; },
                           [&](const BackendError &e) { errors.push_back(e.code()); });
-    store->update("alice", "Users/alice", {{"organizationId", "org2"}});
+    serverSet("Users/alice", {{"organizationId", "org2"}});
     store->update("bob", "Routines/shared", {{"n", 1}});
     EXPECT_EQ(deliveries, 1);
     EXPECT_EQ(errors, std::vector<std::string>{"permission-denied"});

@@ -153,7 +153,11 @@ TEST_F(DocumentStoreTest, AccessRulesKeepEachCallerToTheirOwnDocuments)
         {"own organisation's document", [&] { store->get("alice", "Routines/r2"); }, ""},
         {"a participant's thread", [&] { store->get("carol", "MessageThreads/t1/Messages/m1"); }, ""},
         {"own organisation", [&] { store->get("bob", "Organizations/org1"); }, ""},
-        {"a missing document tells nothing", [&] { store->get("alice", "Routines/none"); }, ""},
+        {"another's missing document", [&] { store->get("alice", "Routines/none"); }, "permission-denied"},
+        {"a missing document under another user", [&] { store->get("alice", "Users/dave/Entries/x"); }, "permission-denied"},
+        {"update a missing document of another", [&] { store->update("alice", "Users/carol/E/x", {{"x", 1}}); }, "permission-denied"},
+        {"update an own missing document", [&] { store->update("alice", "Users/alice/E/x", {{"x", 1}}); }, "not-found"},
+        {"an own missing document", [&] { store->get("alice", "Users/alice/Entries/none"); }, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

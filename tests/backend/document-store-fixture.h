@@ -25,9 +25,16 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         reopen();
-        store->set("alice", "Users/alice", {{"name", "Alice"}, {"organizationId", "org1"}});
-        store->set("bob", "Users/bob", {{"name", "Bob"}, {"organizationId", "org1"}});
-        store->set("carol", "Users/carol", {{"name", "Carol"}});
+        // Membership is the server's to grant.
+        serverSet("Users/alice", {{"name", "Alice"}, {"organizationId", "org1"}});
+        serverSet("Users/bob", {{"name", "Bob"}, {"organizationId", "org1"}});
+        serverSet("Users/carol", {{"name", "Carol"}});
+    }
+
+    /// Merges data into a document with the server's rights.
+    void serverSet(const std::string &path, const Json &data)
+    {
+        store->commitAsServer({{DocumentWrite::Kind::set, path, data, true}});
     }
 
     void reopen()
@@ -42,6 +49,15 @@ protected:
     {
         const auto document = store->get(uid, path);
         return document ? document->data : Json();
+    }
+
+    /// A document's data as stored, read past the access rules; null when it does not exist.
+    Json storedData(const std::string &path)
+    {
+        SqliteDatabase database(fileName());
+        SqliteStatement read(database, "SELECT data FROM documents WHERE path = ?");
+        read.bind(path);
+        return read.step() ? Json::parse(read.text(0)) : Json();
     }
 
     static std::string errorCode(const std::function<void()> &call) { return testing::errorCode(call); }

@@ -29,6 +29,14 @@ protected:
     std::shared_ptr<host::AuthService> auth = host::AuthService::create(hub.hostMessenger(), backend);
     std::shared_ptr<host::FunctionsService> functions = host::FunctionsService::create(hub.hostMessenger(), backend);
 
+    /// Merges data into a document with the server's rights, before any request made after this call.
+    void serverSet(const std::string &path, const backend::Json &data)
+    {
+        backend.postToWorker([this, path, data] {
+            backend.documents().commitAsServer({{backend::DocumentWrite::Kind::set, path, data, true}});
+        });
+    }
+
     /// The code the future failed with, or "" when it succeeded.
     template <typename T> std::string failureCode(QFuture<T> future)
     {

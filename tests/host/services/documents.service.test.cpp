@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         backend.setCurrentUid("alice");
-        settled(db.doc("Users/alice").set({{"organizationId", "org1"}}));
+        serverSet("Users/alice", {{"organizationId", "org1"}});
     }
 };
 
@@ -97,21 +97,43 @@ TEST_F(DocumentsServiceTest, ListenersDeliverCurrentStateThenChangesUntilCancell
     EXPECT_EQ(docEvents.size(), 2u) << "no delivery after cancel";
 }
 
-TEST_F(DocumentsServiceTest, AListenerEndsWithTheErrorWhenItIsRefused)
+TEST_F(DocumentsServiceTest, NobodyJoinsAnOrganisationOrGainsARoleByWritingTheirOwnDocument)
+{
+    serverSet("Routines/o2", {{"uid", "zed"}, {"organizationId", "org2"}});
+    const auto own = db.doc("Users/alice");
+    EXPECT_EQ(failureCode(own.set({{"organizationId", "org2"}}, true)), "permission-denied");
+    EXPECT_EQ(failureCode(own.update({{"isCoach", true}})), "permission-denied");
+    EXPECT_EQ(failureCode(db.doc("Routines/o2").get()), "permission-denied");
+    EXPECT_TRUE(settled(db.collection("Routines").get()).docs.empty());
+    settled(own.set({{"organizationId", "org1"}, {"name", "Alice"}}, true));
+    EXPECT_EQ(settled(own.get()).data["name"], "Alice");
+}
+
+/// Another user's path, with or without a document there: every way of asking answers alike.
+class AnotherUsersPath : public DocumentsServiceTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(AnotherUsersPath, AnswersPermissionDeniedWhetherOrNotTheDocumentExists)
 {
     backend.setCurrentUid("carol");
     settled(db.doc("Users/carol/Notes/n").set({{"a", 1}}));
+    settled(db.doc("Routines/r").set({{"uid", "carol"}}));
     backend.setCurrentUid("alice");
+    const auto doc = db.doc(GetParam());
+    EXPECT_EQ(failureCode(doc.get()), "permission-denied");
+    EXPECT_EQ(failureCode(doc.update({{"a", 2}})), "permission-denied");
     std::vector<std::string> errors;
     int events = 0;
-    auto listener = db.doc("Users/carol/Notes/n").snapshots([&](const DocumentSnapshot &) { ++events; },
-                                                            [&](const std::exception &e) {
-                                                                const auto *platform = dynamic_cast<const embedding::PlatformException *>(&e);
-                                                                errors.push_back(platform ? platform->code() : e.what());
-                                                            });
+    auto listener = doc.snapshots([&](const DocumentSnapshot &) { ++events; }, [&](const std::exception &e) {
+        const auto *platform = dynamic_cast<const embedding::PlatformException *>(&e);
+        errors.push_back(platform ? platform->code() : e.what());
+    });
     ASSERT_TRUE(waitUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors, std::vector<std::string>{"permission-denied"});
     EXPECT_EQ(events, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, AnotherUsersPath,
+                         ::testing::Values("Users/carol/Notes/n", "Users/carol/Notes/missing", "Users/dave/Notes/n",
+                                           "Routines/r", "Routines/missing"));
 
 } // namespace

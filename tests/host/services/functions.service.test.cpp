@@ -67,9 +67,7 @@ TEST_F(FunctionsServiceTest, OnlyAnAdministratorWithTheirPasswordGetsATokenForAn
 
     EXPECT_EQ(failureCode(db.doc("Users/" + admin.uid).set({{"isAdmin", true}})), "permission-denied")
         << "nobody makes themselves an administrator";
-    backend.postToWorker([this, uid = admin.uid] {
-        backend.documents().commitAsServer({{backend::DocumentWrite::Kind::set, "Users/" + uid, {{"isAdmin", true}}, true}});
-    });
+    serverSet("Users/" + admin.uid, {{"isAdmin", true}});
     EXPECT_TRUE(settled(client.call("getToken", Json{{"uid", client1.uid}, {"password", "wrong!"}})).is_null());
     const Json token = settled(client.call("getToken", request));
     ASSERT_TRUE(token.is_string());
