@@ -1,6 +1,7 @@
 #include "backend/documents/document-query.h"
 
 #include "backend/backend-error.h"
+#include "backend/documents/document-limits.h"
 #include "backend/documents/field-values.h"
 
 #include <tuple>
@@ -205,6 +206,16 @@ DocumentQuery DocumentQuery::fromJson(const Json &json)
 QuerySqlBuilder::QuerySqlBuilder(const DocumentQuery &query, CursorDocumentReader readCursorDocument)
     : m_query(query), m_readCursorDocument(std::move(readCursorDocument)), m_order(query.orderBy)
 {
+    if (query.filters.size() > documentLimits::kMaxFilters)
+        refuse("a query takes at most " + std::to_string(documentLimits::kMaxFilters) + " filters");
+    if (query.orderBy.size() > documentLimits::kMaxOrderFields)
+        refuse("a query takes at most " + std::to_string(documentLimits::kMaxOrderFields) + " ordering fields");
+    for (const auto &filter : query.filters)
+        documentLimits::checkNesting(filter.value, documentLimits::kMaxDepth + 1);
+    for (const auto &cursor : {query.start, query.end})
+        if (cursor)
+            for (const Json &value : cursor->values)
+                documentLimits::checkNesting(value, documentLimits::kMaxDepth);
     if (m_order.empty())
         for (const auto &filter : query.filters)
             if (isInequality(filter.op)) {
@@ -229,8 +240,9 @@ void QuerySqlBuilder::addFilter(const FieldFilter &filter)
     const Json &value = filter.value;
     SqlFragment f;
     const auto listOperand = [&filter, &value]() {
-        if (!value.is_array() || value.empty() || value.size() > 30)
-            refuse("\"" + filter.op + "\" needs a list of 1 to 30 values");
+        if (!value.is_array() || value.empty() || value.size() > documentLimits::kMaxDisjunctionValues)
+            refuse("\"" + filter.op + "\" needs a list of 1 to " +
+                   std::to_string(documentLimits::kMaxDisjunctionValues) + " values");
     };
     if (filter.op == "==") {
         f = fieldEquals(path, value);

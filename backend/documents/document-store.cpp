@@ -1,6 +1,7 @@
 #include "backend/documents/document-store.h"
 
 #include "backend/backend-error.h"
+#include "backend/documents/document-limits.h"
 #include "backend/documents/field-values.h"
 
 #include <algorithm>
@@ -193,8 +194,15 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
 {
     std::vector<DocumentPath> paths;
     paths.reserve(writes.size());
-    for (const auto &write : writes)
+    size_t requestBytes = 0;
+    for (const auto &write : writes) {
         paths.push_back(DocumentPath::document(write.path));
+        // A field operation wraps its operands two levels deeper than where they are stored.
+        documentLimits::checkNesting(write.data, documentLimits::kMaxDepth + 2);
+        requestBytes += write.path.size() + write.data.dump().size();
+        if (requestBytes > documentLimits::kMaxRequestBytes)
+            throw BackendError("invalid-argument", "a request is larger than 10 MiB");
+    }
     if (writes.empty())
         return;
 
@@ -233,10 +241,11 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
             }
             if (caller)
                 requireWriteAccess(*caller, path, existing, &data);
+            std::string text = documentLimits::storedText(data);
             const DocumentPath parent = path.parent();
             upsert.reset();
             upsert.bindAll({path.text(), parent.text(), parent.id(), path.rootDocument(), path.rootCollection(),
-                            path.segments()[1], data.dump(), existing ? existing->createTime : now, now, ++version});
+                            path.segments()[1], std::move(text), existing ? existing->createTime : now, now, ++version});
             upsert.run();
         }
         transaction.commit();

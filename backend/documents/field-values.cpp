@@ -1,6 +1,7 @@
 #include "backend/documents/field-values.h"
 
 #include "backend/backend-error.h"
+#include "backend/documents/document-limits.h"
 
 #include <cmath>
 #include <unordered_set>
@@ -183,9 +184,7 @@ void check(const Json &data, bool allowDelete)
 
 std::vector<std::string> splitFieldPath(const std::string &fieldPath)
 {
-    // A longer path is no field anyone names; its segments would also nest the document too deep to write.
-    if (fieldPath.size() > kMaxFieldPathBytes)
-        refuse("a field path is longer than " + std::to_string(kMaxFieldPathBytes) + " bytes");
+    documentLimits::checkFieldPath(fieldPath);
     std::vector<std::string> segments;
     size_t start = 0;
     while (true) {

@@ -19,8 +19,6 @@ namespace movara::backend {
 namespace fieldValues {
 
 inline constexpr const char *kOperationKey = "__fieldValue";
-/// The longest dotted field path a request may name, as the hosted database allows.
-inline constexpr size_t kMaxFieldPathBytes = 1500;
 
 /// Refuses data that a document cannot hold: empty or reserved keys, NaN or infinite numbers, field
 /// operations inside lists, and deletes where the write form has none. Throws BackendError.

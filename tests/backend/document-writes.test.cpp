@@ -1,5 +1,6 @@
 #include "document-store-fixture.h"
 
+#include "backend/documents/document-limits.h"
 #include "backend/documents/field-values.h"
 #include "backend/sqlite-database.h"
 #include "support/nested-json.h"
@@ -96,7 +97,7 @@ TEST_F(DocumentStoreTest, RefusesFieldPathsLongerThanTheHostedLimit)
 {
     const std::string path = "Users/alice/Stats/s";
     store->set("alice", path, {{"n", 1}});
-    const std::string longest(fieldValues::kMaxFieldPathBytes, 'f');
+    const std::string longest(documentLimits::kMaxFieldPathBytes, 'f');
     EXPECT_EQ(errorCode([&] { store->update("alice", path, {{longest, 1}}); }), "");
     EXPECT_EQ(errorCode([&] { store->update("alice", path, {{longest + "f", 1}}); }), "invalid-argument");
     EXPECT_EQ(errorCode([&] { store->query("alice", DocumentQuery::fromJson({{"collection", "Users/alice/Stats"},

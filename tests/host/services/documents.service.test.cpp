@@ -109,6 +109,32 @@ TEST_F(DocumentsServiceTest, NobodyJoinsAnOrganisationOrGainsARoleByWritingTheir
     EXPECT_EQ(settled(own.get()).data["name"], "Alice");
 }
 
+TEST_F(DocumentsServiceTest, ADeepFieldPathIsRefusedAndOthersQueriesAndListenersKeepWorking)
+{
+    serverSet("Users/bob", {{"organizationId", "org1"}});
+    settled(db.doc("Posts/p").set({{"creatorUid", "alice"}, {"organizationId", "org1"}, {"title", "t"}}));
+    const auto posts = db.collection("Posts");
+    std::vector<std::vector<std::string>> events;
+    std::vector<std::string> errors;
+    auto listener = posts.snapshots([&](const QuerySnapshot &s) { events.push_back(idsOf(s)); },
+                                    [&](const std::exception &e) { errors.push_back(e.what()); });
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 1; }));
+
+    backend.setCurrentUid("bob");
+    std::string deepPath = "title";
+    for (int segment = 1; segment < 2001; ++segment)
+        deepPath += ".a";
+    EXPECT_EQ(failureCode(db.doc("Posts/p").update({{deepPath, 1}})), "invalid-argument");
+    settled(db.doc("Posts/q").set({{"creatorUid", "bob"}, {"organizationId", "org1"}}));
+
+    backend.setCurrentUid("alice");
+    EXPECT_EQ(settled(db.doc("Posts/p").get()).data["title"], "t");
+    EXPECT_EQ(idsOf(settled(posts.where("title", "==", "t").get())), std::vector<std::string>{"p"});
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 2 || !errors.empty(); }));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(events.back(), (std::vector<std::string>{"p", "q"}));
+}
+
 /// Another user's path, with or without a document there: every way of asking answers alike.
 class AnotherUsersPath : public DocumentsServiceTest, public ::testing::WithParamInterface<const char *> {};
 
