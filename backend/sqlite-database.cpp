@@ -1,6 +1,7 @@
 #include "backend/sqlite-database.h"
 
 #include "backend/backend-error.h"
+#include "backend/private-files.h"
 
 #include <sqlite3.h>
 
@@ -8,6 +9,9 @@ namespace movara::backend {
 
 SqliteDatabase::SqliteDatabase(const std::string &fileName)
 {
+    // SQLite gives its journal and shared-memory files the database file's mode.
+    if (!fileName.empty() && !fileName.starts_with(':') && !fileName.starts_with("file:"))
+        privateFiles::prepareFile(fileName);
     const int rc = sqlite3_open_v2(fileName.c_str(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {

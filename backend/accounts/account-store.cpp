@@ -1,12 +1,12 @@
 #include "backend/accounts/account-store.h"
 
 #include "backend/backend-error.h"
+#include "backend/private-files.h"
 
 #include <sodium.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 
 namespace movara::backend {
 
@@ -120,6 +120,7 @@ AccountStore::AccountStore(const std::string &fileName, std::filesystem::path ou
 std::string AccountStore::hashPassword(const std::string &password)
 {
     char hash[crypto_pwhash_STRBYTES];
+    ++m_hashCount;
     if (crypto_pwhash_str_alg(hash, password.data(), password.size(), m_hashing.opsLimit, m_hashing.memLimit,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw BackendError("internal", "password hashing ran out of memory");
@@ -157,39 +158,68 @@ Account AccountStore::signUp(const std::string &email, const std::string &passwo
     return account;
 }
 
-Account AccountStore::signIn(const std::string &email, const std::string &password)
+void AccountStore::requireAttemptsLeft(const std::string &email)
 {
-    const std::string normalized = normalizedEmail(email);
-    const int64_t now = m_clock();
     SqliteStatement failures(m_db, "SELECT COUNT(*) FROM failed_sign_ins WHERE email = ? AND time > ?");
-    failures.bindAll({normalized, now - kAttemptWindowMs}).step();
+    failures.bindAll({email, m_clock() - kAttemptWindowMs}).step();
     if (failures.integer(0) >= kMaxFailedAttempts)
         throw BackendError("too-many-requests",
                            "Access to this account has been temporarily disabled due to many failed login attempts.");
+}
 
+void AccountStore::recordAttempt(const std::string &email, bool succeeded)
+{
+    if (succeeded) {
+        SqliteStatement clear(m_db, "DELETE FROM failed_sign_ins WHERE email = ?");
+        clear.bind(email).run();
+        return;
+    }
+    SqliteStatement record(m_db, "INSERT INTO failed_sign_ins (email, time) VALUES (?, ?)");
+    record.bindAll({email, m_clock()}).run();
+}
+
+bool AccountStore::verifyPassword(const std::string &hash, const std::string &password)
+{
+    ++m_hashCount;
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+const std::string &AccountStore::standInHash()
+{
+    if (m_standInHash.empty())
+        m_standInHash = hashPassword(randomToken());
+    return m_standInHash;
+}
+
+Account AccountStore::signIn(const std::string &email, const std::string &password)
+{
+    const std::string normalized = normalizedEmail(email);
+    requireAttemptsLeft(normalized);
+    // An unknown address is checked against a stand-in hash made once, so that it costs the one hash a wrong
+    // password costs and timing tells nothing. It is made before the lookup, whichever way that goes.
+    const std::string &standIn = standInHash();
     SqliteStatement find(m_db, "SELECT uid, email, password_hash FROM accounts WHERE email = ?");
     find.bind(normalized);
     const bool found = find.step() && !find.isNull(2);
-    // An unknown address costs the same hashing as a wrong password, so that timing tells nothing.
-    const std::string hash = found ? find.text(2) : hashPassword(randomToken());
-    const bool matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
-    if (!found || !matches) {
-        SqliteStatement record(m_db, "INSERT INTO failed_sign_ins (email, time) VALUES (?, ?)");
-        record.bindAll({normalized, now}).run();
+    const bool matches = verifyPassword(found ? find.text(2) : standIn, password);
+    recordAttempt(normalized, found && matches);
+    if (!found || !matches)
         invalidCredential();
-    }
-    SqliteStatement clear(m_db, "DELETE FROM failed_sign_ins WHERE email = ?");
-    clear.bind(normalized).run();
     return Account{find.text(0), find.text(1)};
 }
 
 bool AccountStore::checkPassword(const std::string &uid, const std::string &password)
 {
+    const auto known = account(uid);
+    if (!known)
+        return false;
+    // Another way to guess the account's password: held back together with sign-in.
+    requireAttemptsLeft(known->email);
     SqliteStatement find(m_db, "SELECT password_hash FROM accounts WHERE uid = ?");
     find.bind(uid);
-    if (!find.step() || find.isNull(0))
-        return false;
-    return crypto_pwhash_str_verify(find.text(0).c_str(), password.data(), password.size()) == 0;
+    const bool matches = find.step() && !find.isNull(0) && verifyPassword(find.text(0), password);
+    recordAttempt(known->email, matches);
+    return matches;
 }
 
 std::string AccountStore::issueCode(const std::string &kind, const std::string &subject)
@@ -220,13 +250,11 @@ std::string AccountStore::redeemCode(const std::string &kind, const std::string 
 
 void AccountStore::writeMail(const std::string &to, const std::string &subject, const std::string &body)
 {
-    std::filesystem::create_directories(m_outbox);
+    // A mail holds a code that signs in or resets a password: only the user may read it.
+    privateFiles::makeDirectory(m_outbox);
     const std::filesystem::path file = m_outbox / (std::to_string(m_clock()) + "-" + randomToken().substr(0, 8) + ".eml");
-    std::ofstream out(file, std::ios::binary);
-    out << "To: " << to << "\r\nSubject: " << subject << "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n"
-        << body << "\r\n";
-    if (!out)
-        throw BackendError("internal", "the mail could not be written to the outbox");
+    privateFiles::append(file, "To: " + to + "\r\nSubject: " + subject +
+                                   "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + body + "\r\n");
 }
 
 void AccountStore::sendPasswordReset(const std::string &email)
@@ -245,8 +273,14 @@ void AccountStore::confirmPasswordReset(const std::string &code, const std::stri
     if (newPassword.size() < kMinPasswordLength)
         throw BackendError("weak-password", "Password should be at least 6 characters");
     const std::string uid = redeemCode("resetPassword", code);
+    const std::string hash = hashPassword(newPassword);
+    SqliteTransaction transaction(m_db);
     SqliteStatement update(m_db, "UPDATE accounts SET password_hash = ? WHERE uid = ?");
-    update.bindAll({hashPassword(newPassword), uid}).run();
+    update.bindAll({hash, uid}).run();
+    // Another reset mail, perhaps read by someone else, must not undo the new password.
+    SqliteStatement cancel(m_db, "DELETE FROM action_codes WHERE kind = 'resetPassword' AND subject = ?");
+    cancel.bind(uid).run();
+    transaction.commit();
 }
 
 void AccountStore::sendSignInLink(const std::string &email)

@@ -46,11 +46,13 @@ public:
     /// Fails with "invalid-credential" for an unknown address and a wrong password alike, and with
     /// "too-many-requests" after too many failures for the address.
     Account signIn(const std::string &email, const std::string &password);
-    /// Whether the password is the account's; used where a signed-in user confirms who they are.
+    /// Whether the password is the account's; used where a signed-in user confirms who they are. Failures
+    /// count with the account's failed sign-ins, and fail with "too-many-requests" alike.
     bool checkPassword(const std::string &uid, const std::string &password);
 
     /// Mails a reset link; an unknown address gets no mail and the same answer.
     void sendPasswordReset(const std::string &email);
+    /// Sets the new password and cancels every other reset code of the account.
     void confirmPasswordReset(const std::string &code, const std::string &newPassword);
     /// Mails a sign-in link; signing in with it creates the account when there is none.
     void sendSignInLink(const std::string &email);
@@ -66,8 +68,14 @@ public:
     void setSession(const std::optional<std::string> &uid);
 
     const std::filesystem::path &outbox() const { return m_outbox; }
+    /// How many Argon2id computations (hashes and checks) this store has run: what a request costs.
+    size_t hashCount() const { return m_hashCount; }
 
 private:
+    void requireAttemptsLeft(const std::string &email);
+    void recordAttempt(const std::string &email, bool succeeded);
+    bool verifyPassword(const std::string &hash, const std::string &password);
+    const std::string &standInHash();
     std::optional<Account> accountByEmail(const std::string &email);
     std::string issueCode(const std::string &kind, const std::string &subject);
     /// The subject of a valid code of that kind, which is used up; fails otherwise.
@@ -79,6 +87,8 @@ private:
     std::filesystem::path m_outbox;
     PasswordHashing m_hashing;
     Clock m_clock;
+    std::string m_standInHash;
+    size_t m_hashCount = 0;
 };
 
 } // namespace movara::backend

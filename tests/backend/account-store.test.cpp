@@ -88,6 +88,33 @@ TEST_F(AccountStoreTest, SignsUpAndInWithTheSameRefusalForUnknownAddressAndWrong
     EXPECT_NE(bytes.find("$argon2id$"), std::string::npos);
 }
 
+TEST_F(AccountStoreTest, ASignInCostsOneHashForAnUnknownAddressAsForAKnownOne)
+{
+    accounts->signUp("ann@example.com", "secret1");
+    const auto hashesFor = [this](const char *email, const char *password) {
+        const size_t before = accounts->hashCount();
+        errorCode([&] { accounts->signIn(email, password); });
+        return accounts->hashCount() - before;
+    };
+    hashesFor("ann@example.com", "secret1"); // the first sign-in may prepare what later ones share
+    EXPECT_EQ(hashesFor("ann@example.com", "secret1"), 1u);
+    EXPECT_EQ(hashesFor("ann@example.com", "wrong!"), 1u);
+    EXPECT_EQ(hashesFor("nobody@example.com", "secret1"), 1u);
+    EXPECT_EQ(hashesFor("nobody2@example.com", "secret1"), 1u);
+}
+
+TEST_F(AccountStoreTest, PasswordChecksAreHeldBackTogetherWithSignIns)
+{
+    const Account ann = accounts->signUp("ann@example.com", "secret1");
+    for (int i = 0; i < AccountStore::kMaxFailedAttempts - 1; ++i)
+        EXPECT_FALSE(accounts->checkPassword(ann.uid, "wrong!"));
+    EXPECT_EQ(errorCode([&] { accounts->signIn("ann@example.com", "wrong!"); }), "invalid-credential");
+    EXPECT_EQ(errorCode([&] { accounts->checkPassword(ann.uid, "secret1"); }), "too-many-requests");
+    EXPECT_EQ(errorCode([&] { accounts->signIn("ann@example.com", "secret1"); }), "too-many-requests");
+    now += AccountStore::kAttemptWindowMs + 1;
+    EXPECT_TRUE(accounts->checkPassword(ann.uid, "secret1"));
+}
+
 TEST_F(AccountStoreTest, HoldsBackAnAddressAfterTooManyFailures)
 {
     accounts->signUp("ann@example.com", "secret1");
@@ -106,6 +133,8 @@ TEST_F(AccountStoreTest, ResetCodesAreSingleUseAndExpire)
     accounts->sendPasswordReset("nobody@example.com");
     EXPECT_EQ(mailCount(), 0u) << "an unknown address gets no mail, and the same answer";
 
+    accounts->sendPasswordReset("ann@example.com");
+    const std::string older = takeMail().first;
     accounts->sendPasswordReset("ANN@example.com");
     const auto [code, to] = takeMail();
     EXPECT_EQ(to, "ann@example.com");
@@ -114,6 +143,9 @@ TEST_F(AccountStoreTest, ResetCodesAreSingleUseAndExpire)
     EXPECT_EQ(accounts->signIn("ann@example.com", "newsecret").uid, ann.uid);
     EXPECT_EQ(errorCode([&] { accounts->signIn("ann@example.com", "secret1"); }), "invalid-credential");
     EXPECT_EQ(errorCode([&] { accounts->confirmPasswordReset(code, "again123"); }), "invalid-action-code");
+    EXPECT_EQ(errorCode([&] { accounts->confirmPasswordReset(older, "again123"); }), "invalid-action-code")
+        << "a new password cancels every outstanding reset code";
+    EXPECT_EQ(accounts->signIn("ann@example.com", "newsecret").uid, ann.uid);
 
     accounts->sendPasswordReset("ann@example.com");
     const std::string late = takeMail().first;

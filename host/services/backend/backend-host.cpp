@@ -1,6 +1,7 @@
 #include "host/services/backend/backend-host.h"
 
 #include "backend/dataconnect/relational-store.h"
+#include "backend/private-files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +47,7 @@ void BackendHost::postToMain(std::function<void()> task)
 backend::DocumentStore &BackendHost::documents()
 {
     if (!m_documents) {
-        QDir().mkpath(m_dataDir);
+        backend::privateFiles::makeDirectory(m_dataDir.toStdString());
         m_documents = std::make_unique<backend::DocumentStore>(QDir(m_dataDir).filePath("documents.sqlite").toStdString());
     }
     return *m_documents;
@@ -55,7 +56,7 @@ backend::DocumentStore &BackendHost::documents()
 backend::AccountStore &BackendHost::accounts()
 {
     if (!m_accounts) {
-        QDir().mkpath(m_dataDir);
+        backend::privateFiles::makeDirectory(m_dataDir.toStdString());
         m_accounts = std::make_unique<backend::AccountStore>(QDir(m_dataDir).filePath("accounts.sqlite").toStdString(),
                                                              QDir(m_dataDir).filePath("outbox").toStdString(), m_hashing);
     }
@@ -74,7 +75,7 @@ backend::FunctionRegistry &BackendHost::functions()
 backend::dataconnect::RelationalStore &BackendHost::relational()
 {
     if (!m_relational) {
-        QDir().mkpath(m_dataDir);
+        backend::privateFiles::makeDirectory(m_dataDir.toStdString());
         m_relational = std::make_unique<backend::dataconnect::RelationalStore>(
             QDir(m_dataDir).filePath("relational.sqlite").toStdString());
     }

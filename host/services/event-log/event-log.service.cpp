@@ -1,13 +1,14 @@
 #include "host/services/event-log/event-log.service.h"
 
+#include "backend/private-files.h"
+
 #include <QDateTime>
 #include <QDir>
 
-#include <fstream>
+#include <filesystem>
 
 namespace movara::host {
 
-using backend::BackendError;
 using backend::Json;
 
 std::shared_ptr<EventLogService> EventLogService::create(embedding::BinaryMessenger &messenger, BackendHost &backend,
@@ -47,14 +48,12 @@ void EventLogService::registerCrashReporting(embedding::PluginRegistrar &registr
 void EventLogService::record(const std::string &method, const ServiceArgs &args, const ServiceReply &reply)
 {
     const Json line{{"time", QDateTime::currentMSecsSinceEpoch()}, {"method", method}, {"arguments", args.json()}};
-    const QString folder = QDir(m_backend.dataDir()).filePath("events");
-    const std::string path = QDir(folder).filePath(QString::fromStdString(m_fileName)).toStdString();
-    replyFromWorker(m_backend, weak_from_this(), reply, [line, path, folder]() {
-        QDir().mkpath(folder);
-        std::ofstream out(path, std::ios::app | std::ios::binary);
-        out << line.dump() << '\n';
-        if (!out)
-            throw BackendError(backend::errorCodes::unavailable, "the event could not be recorded");
+    const std::filesystem::path folder = QDir(m_backend.dataDir()).filePath("events").toStdString();
+    BackendHost &host = m_backend;
+    replyFromWorker(m_backend, weak_from_this(), reply, [&host, line, file = folder / m_fileName, folder]() {
+        backend::privateFiles::makeDirectory(host.dataDir().toStdString());
+        backend::privateFiles::makeDirectory(folder);
+        backend::privateFiles::append(file, line.dump() + '\n');
         return Json();
     });
 }

@@ -78,4 +78,16 @@ TEST_F(FunctionsServiceTest, OnlyAnAdministratorWithTheirPasswordGetsATokenForAn
     EXPECT_EQ(failureCode(authClient.signIn("client@example.com", "secret1")), "invalid-credential");
 }
 
+TEST_F(FunctionsServiceTest, AdministratorTokenRequestsAreHeldBackAfterTooManyWrongPasswords)
+{
+    const AuthUser client1 = settled(authClient.signUp("client@example.com", "secret1"));
+    const AuthUser admin = settled(authClient.signUp("admin@example.com", "adminpw"));
+    serverSet("Users/" + admin.uid, {{"isAdmin", true}});
+    for (int attempt = 0; attempt < backend::AccountStore::kMaxFailedAttempts; ++attempt)
+        EXPECT_TRUE(settled(client.call("getToken", Json{{"uid", client1.uid}, {"password", "guess" + std::to_string(attempt)}})).is_null());
+    EXPECT_EQ(failureCode(client.call("getToken", Json{{"uid", client1.uid}, {"password", "adminpw"}})), "too-many-requests");
+    EXPECT_EQ(failureCode(authClient.signIn("admin@example.com", "adminpw")), "too-many-requests")
+        << "guesses through either door count together";
+}
+
 } // namespace
