@@ -2,9 +2,11 @@
 #include "embedding/logging.h"
 #include "embedding/qt-message-route.h"
 #include "main-app-window.h"
+#include "host/services/backend/backend-host.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +19,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Movara"));
     QApplication::setApplicationVersion(QStringLiteral(MOVARA_VERSION));
     QApplication::setQuitOnLastWindowClosed(AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
+
+    // One program per data folder: a second would write beside the first, unseen by its listeners.
+    if (const QString refusal = movara::host::BackendHost::instance().claimDataFolder(); !refusal.isEmpty()) {
+        movara::Logger::named("host").severe(refusal.toStdString());
+        QMessageBox::critical(nullptr, QApplication::applicationName(), refusal);
+        return 1;
+    }
 
     MainAppWindow window;
     AppDelegate delegate([&window]() { return window.menuBar(); });

@@ -1,7 +1,6 @@
 #include "host/services/backend/backend-host.h"
 
 #include "backend/dataconnect/relational-store.h"
-#include "backend/private-files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,10 +43,30 @@ void BackendHost::postToMain(std::function<void()> task)
     QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
 }
 
+QString BackendHost::claimDataFolder()
+{
+    std::lock_guard lock(m_folderMutex);
+    if (m_folderLock)
+        return {};
+    std::string refusal;
+    try {
+        m_folderLock = backend::DataFolderLock::acquire(m_dataDir.toStdString(), refusal);
+    } catch (const BackendError &e) {
+        refusal = e.what();
+    }
+    return QString::fromStdString(refusal);
+}
+
+void BackendHost::requireDataFolder()
+{
+    if (const QString refusal = claimDataFolder(); !refusal.isEmpty())
+        throw BackendError("unavailable", refusal.toStdString());
+}
+
 backend::DocumentStore &BackendHost::documents()
 {
     if (!m_documents) {
-        backend::privateFiles::makeDirectory(m_dataDir.toStdString());
+        requireDataFolder();
         m_documents = std::make_unique<backend::DocumentStore>(QDir(m_dataDir).filePath("documents.sqlite").toStdString());
     }
     return *m_documents;
@@ -56,7 +75,7 @@ backend::DocumentStore &BackendHost::documents()
 backend::AccountStore &BackendHost::accounts()
 {
     if (!m_accounts) {
-        backend::privateFiles::makeDirectory(m_dataDir.toStdString());
+        requireDataFolder();
         m_accounts = std::make_unique<backend::AccountStore>(QDir(m_dataDir).filePath("accounts.sqlite").toStdString(),
                                                              QDir(m_dataDir).filePath("outbox").toStdString(), m_hashing);
     }
@@ -75,7 +94,7 @@ backend::FunctionRegistry &BackendHost::functions()
 backend::dataconnect::RelationalStore &BackendHost::relational()
 {
     if (!m_relational) {
-        backend::privateFiles::makeDirectory(m_dataDir.toStdString());
+        requireDataFolder();
         m_relational = std::make_unique<backend::dataconnect::RelationalStore>(
             QDir(m_dataDir).filePath("relational.sqlite").toStdString());
     }

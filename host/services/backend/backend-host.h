@@ -2,6 +2,7 @@
 
 #include "backend/accounts/account-store.h"
 #include "backend/backend-error.h"
+#include "backend/data-folder-lock.h"
 #include "backend/documents/document-store.h"
 #include "backend/functions/function-registry.h"
 #include "backend/serial-worker.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -47,6 +49,13 @@ public:
 
     const QString &dataDir() const { return m_dataDir; }
     const QString &configDir() const { return m_configDir; }
+
+    /// Any thread: makes this the one program on the data folder, creating it (private) when missing. ""
+    /// once it is ours; otherwise what keeps it from us (another running program), for people. Every store
+    /// claims it before it opens, so a second program answers its requests with that refusal.
+    QString claimDataFolder();
+    /// Worker thread: fails with "unavailable" and the refusal when the data folder is not ours.
+    void requireDataFolder();
 
     /// Runs work on the worker; done or failed then runs on the interface thread. A BackendError keeps its
     /// code; any other failure reaches failed with the shared code it stands for.
@@ -93,6 +102,8 @@ private:
 
     QString m_dataDir;
     QString m_configDir;
+    std::mutex m_folderMutex;
+    std::unique_ptr<backend::DataFolderLock> m_folderLock;
     backend::PasswordHashing m_hashing;
     std::vector<std::weak_ptr<AuthListener>> m_authListeners;
     // Worker-owned state.

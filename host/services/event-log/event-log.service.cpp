@@ -51,7 +51,7 @@ void EventLogService::record(const std::string &method, const ServiceArgs &args,
     const std::filesystem::path folder = QDir(m_backend.dataDir()).filePath("events").toStdString();
     BackendHost &host = m_backend;
     replyFromWorker(m_backend, weak_from_this(), reply, [&host, line, file = folder / m_fileName, folder]() {
-        backend::privateFiles::makeDirectory(host.dataDir().toStdString());
+        host.requireDataFolder();
         backend::privateFiles::makeDirectory(folder);
         backend::privateFiles::append(file, line.dump() + '\n');
         return Json();

@@ -80,7 +80,7 @@ TEST_F(DataFolderTest, TheDataFolderAndEveryFileInItArePrivateToTheUser)
         for (const auto &entry : fs::recursive_directory_iterator(dataDir.toStdString()))
             modes[fs::relative(entry.path(), dataDir.toStdString()).string()] = unsigned(entry.status().permissions());
         for (const char *expected : {"documents.sqlite", "documents.sqlite-wal", "accounts.sqlite", "accounts.sqlite-wal",
-                                     "outbox", "events", "events/hosted-analytics.jsonl"})
+                                     "outbox", "events", "events/hosted-analytics.jsonl", "instance.lock"})
             EXPECT_TRUE(modes.contains(expected)) << expected;
         for (const auto &[name, mode] : modes) {
             const bool isFolder = fs::is_directory(fs::path(dataDir.toStdString()) / name);
@@ -88,6 +88,60 @@ TEST_F(DataFolderTest, TheDataFolderAndEveryFileInItArePrivateToTheUser)
         }
         EXPECT_EQ(unsigned(fs::status(dataDir.toStdString()).permissions()), 0700u);
     }
+}
+
+TEST_F(DataFolderTest, ASecondProgramOnTheSameDataFolderIsRefusedWithAClearMessage)
+{
+    BackendOnFolder first(dataDir);
+    first.backend.setCurrentUid("ann");
+    settled(first.db.doc("Users/ann").set({{"n", 1}}));
+    {
+        BackendOnFolder second(dataDir);
+        const QString refusal = second.backend.claimDataFolder();
+        EXPECT_TRUE(refusal.contains("already running")) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(dataDir)) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QString::number(::getpid()))) << refusal.toStdString();
+        second.backend.setCurrentUid("ann");
+        EXPECT_EQ(failureCode(second.db.doc("Users/ann").set({{"n", 2}})), "unavailable");
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        host::BackendHost other(dataDir);
+        ::_exit(other.claimDataFolder().contains("already running") ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process is refused as well";
+    EXPECT_EQ(settled(first.db.doc("Users/ann").get()).data["n"], 1);
+}
+
+TEST_F(DataFolderTest, TheDataFolderIsFreeAgainWhenItsProgramEndsHoweverItEnds)
+{
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        host::BackendHost holder(dataDir);
+        const char claimed = holder.claimDataFolder().isEmpty() ? '1' : '0';
+        [[maybe_unused]] const ssize_t written = ::write(ready[1], &claimed, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char claimed = 0;
+    EXPECT_EQ(::read(ready[0], &claimed, 1), 1);
+    EXPECT_EQ(claimed, '1');
+    host::BackendHost later(dataDir);
+    EXPECT_FALSE(later.claimDataFolder().isEmpty());
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(later.claimDataFolder(), "") << "a killed holder leaves no lock behind";
+
+    auto ended = std::make_unique<host::BackendHost>(dir.filePath("other"));
+    EXPECT_EQ(ended->claimDataFolder(), "");
+    ended.reset();
+    EXPECT_EQ(host::BackendHost(dir.filePath("other")).claimDataFolder(), "") << "a closed program lets go";
 }
 
 } // namespace
