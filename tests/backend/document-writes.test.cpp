@@ -190,13 +190,17 @@ TEST_F(DocumentStoreTest, DataSurvivesReopening)
 
 TEST_F(DocumentStoreTest, RefusesDataNestedTooDeepAndNeverStoresIt)
 {
-    EXPECT_EQ(errorCode([&] { store->set("alice", "Users/alice/Stats/deep", nestedObject(kMaxDocumentDepth)); }), "");
-    EXPECT_EQ(errorCode([&] { store->set("alice", "Users/alice/Stats/deep", nestedObject(kMaxDocumentDepth + 1)); }),
+    // nestedObject(n) is the document itself and n - 1 maps below it: its deepest field lies at n - 1.
+    const int deepest = int(documentLimits::kMaxDepth) + 1;
+    EXPECT_EQ(errorCode([&] { store->set("alice", "Users/alice/Stats/deep", nestedObject(deepest)); }), "");
+    EXPECT_EQ(errorCode([&] { store->set("alice", "Users/alice/Stats/deep", nestedObject(deepest + 1)); }),
+              "invalid-argument");
+    EXPECT_EQ(errorCode([&] { store->set("alice", "Users/alice/Stats/deeper", nestedObject(kMaxDocumentDepth + 1)); }),
               "invalid-argument");
     // A field path adds its own levels to the value's.
-    EXPECT_EQ(errorCode([&] { store->update("alice", "Users/alice", {{"x.y", nestedObject(kMaxDocumentDepth - 1)}}); }),
+    EXPECT_EQ(errorCode([&] { store->update("alice", "Users/alice", {{"x.y", nestedObject(deepest - 1)}}); }),
               "invalid-argument");
-    EXPECT_EQ(dataOf("Users/alice/Stats/deep"), nestedObject(kMaxDocumentDepth));
+    EXPECT_EQ(dataOf("Users/alice/Stats/deep"), nestedObject(deepest));
 }
 
 TEST_F(DocumentStoreTest, StoredTextNestedTooDeepFailsTheReadInsteadOfTheStack)
