@@ -1,6 +1,6 @@
 #pragma once
 
-#include "embedding/logging.h"
+#include "logging/logging.h"
 
 #include <QtGlobal>
 

@@ -1,5 +1,5 @@
 #include "app-delegate.h"
-#include "embedding/logging.h"
+#include "logging/logging.h"
 #include "embedding/qt-message-route.h"
 #include "main-app-window.h"
 #include "host/services/backend/backend-host.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-// The App's side of logging: its shared logger under the root of embedding/logging.h.
+// The App's side of logging: its shared logger under the root of logging/logging.h.
 
-#include "embedding/logging.h"
+#include "logging/logging.h"
 
 namespace movara {
 

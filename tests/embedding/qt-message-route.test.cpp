@@ -1,4 +1,4 @@
-#include "embedding/logging.h"
+#include "logging/logging.h"
 #include "embedding/qt-message-route.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,8 @@
 #include "models/services/model-services.h"
 
+#include "logging/logging.h"
+
 #include <chrono>
-#include <iostream>
 
 namespace movara {
 
@@ -25,8 +26,13 @@ namespace services {
 
 namespace {
 
-// The shared logger's name and line format, for records logged before the app installs its logger.
-constexpr std::string_view kLoggerName = "ExampleLogger";
+/// The shared logger, for records logged while the app has installed no log of its own: their records go
+/// to the root's listeners like every other, and nowhere before one is attached.
+const Logger &sharedLogger()
+{
+    static const Logger &logger = Logger::named("ExampleLogger");
+    return logger;
+}
 
 } // namespace
 
@@ -125,21 +131,21 @@ void logInfo(std::string_view message)
 {
     if (auto *log = modelServices().log)
         return log->info(message);
-    std::cerr << "INFO: " << kLoggerName << ": " << message << '\n';
+    sharedLogger().info(message);
 }
 
 void logWarning(std::string_view message)
 {
     if (auto *log = modelServices().log)
         return log->warning(message);
-    std::cerr << "WARNING: " << kLoggerName << ": " << message << '\n';
+    sharedLogger().warning(message);
 }
 
 void logSevere(std::string_view message, std::string_view error)
 {
     if (auto *log = modelServices().log)
         return log->severe(message, error);
-    std::cerr << "SEVERE: " << kLoggerName << ": " << message << '\n';
+    sharedLogger().severe(message);
 }
 
 bool isCoachingPlatform()
