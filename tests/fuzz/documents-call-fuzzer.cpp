@@ -54,7 +54,8 @@ DocumentsCallFuzzer::DocumentsCallFuzzer()
         [this]() {
             backend::DocumentStore &store = m_backend.documents();
             store.set("alice", "Users/alice", {{"name", "Alice"}, {"organizationId", "org1"}});
-            store.set("alice", "Users/alice/Notes/n1", {{"n", 1}, {"tags", {"a", "b"}}});
+            for (int n = 0; n < 5; ++n)
+                store.set("alice", "Users/alice/Notes/n" + std::to_string(n), {{"n", n}, {"tags", {"a", "b"}}});
             store.set("bob", "Users/bob", {{"name", "Bob"}, {"organizationId", "org1"}});
             store.set("bob", "Users/bob/Notes/b1", {{"n", 2}});
             return true;
@@ -108,11 +109,14 @@ EncodableValue RandomDocumentsCalls::scalar()
     case 3: return EncodableValue(int64_t(m_random()));
     case 4: return EncodableValue(std::numeric_limits<double>::quiet_NaN());
     case 5: return EncodableValue(double(below(1000)) / 7.0);
-    case 6: return EncodableValue(std::string("caf\xC3\x28", 5));
+    case 6:
+    case 14:
+    case 15:
+    case 16: return EncodableValue(std::string("caf\xC3\x28", 5));
     case 7: return EncodableValue(std::string(below(3000), 'x'));
     case 8: {
         std::string dotted = "a";
-        for (size_t i = below(3000); i > 0; --i)
+        for (size_t i = chance(25) ? 50'000 : below(3000); i > 0; --i)
             dotted += ".a";
         return EncodableValue(dotted);
     }
@@ -155,7 +159,8 @@ EncodableValue RandomDocumentsCalls::data(int depth)
     }
     EncodableMap map;
     for (size_t i = below(4); i > 0; --i)
-        map.insert_or_assign(chance(90) ? EncodableValue(kKeys[below(std::size(kKeys))]) : scalar(), data(depth + 1));
+        map.insert_or_assign(chance(m_hostile ? 70 : 95) ? EncodableValue(kKeys[below(std::size(kKeys))]) : scalar(),
+                             data(depth + 1));
     return map;
 }
 
@@ -222,8 +227,46 @@ void RandomDocumentsCalls::mutate(std::vector<uint8_t> &bytes)
     }
 }
 
+embedding::MethodCall RandomDocumentsCalls::crafted()
+{
+    const EncodableValue note = "Users/alice/Notes/n" + std::to_string(below(5));
+    const EncodableValue notUtf8 = chance(50) ? EncodableValue(EncodableList{std::string("caf\xC3\x28", 5)})
+                                              : EncodableValue(EncodableMap{{"k", std::string("\xFF", 1)}});
+    switch (below(4)) {
+    case 0: {
+        std::string dotted = "a";
+        for (size_t i = below(60'000); i > 0; --i)
+            dotted += ".a";
+        return {"update", EncodableMap{{"path", note}, {"data", EncodableMap{{dotted, scalar()}}}}};
+    }
+    case 1: {
+        static const char *const kListOperators[] = {"==", "in", "not-in", "array-contains-any", "!="};
+        return {"listen", EncodableMap{{"query", EncodableMap{{"collection", "Users/alice/Notes"},
+                                                              {"where", EncodableList{EncodableMap{
+                                                                            {"field", "n"},
+                                                                            {"op", kListOperators[below(std::size(kListOperators))]},
+                                                                            {"value", notUtf8}}}}}}}};
+    }
+    case 2:
+        return {"listen", EncodableMap{{"query", EncodableMap{{"collection", "Users/alice/Notes"},
+                                                              {"orderBy", EncodableList{EncodableMap{{"field", "n"}}}},
+                                                              {"startAfter", EncodableMap{{"values", EncodableList{notUtf8}}}}}}}};
+    default: {
+        EncodableList elements;
+        for (size_t i = below(5000); i > 0; --i)
+            elements.push_back(int32_t(below(3000)));
+        return {"update", EncodableMap{{"path", note},
+                                       {"data", EncodableMap{{"tags", EncodableMap{{"__fieldValue", chance(50) ? "arrayUnion" : "arrayRemove"},
+                                                                                   {"elements", std::move(elements)}}}}}}};
+    }
+    }
+}
+
 std::vector<uint8_t> RandomDocumentsCalls::next()
 {
+    // Calls shaped after requests that once took the host down come often enough to be met in any run.
+    if (chance(10))
+        return embedding::StandardMethodCodec::encodeMethodCall(crafted());
     m_hostile = chance(30);
     const std::string method = chance(95) ? kMethods[below(std::size(kMethods))] : std::string("x\xFF", 2);
     std::vector<uint8_t> bytes = embedding::StandardMethodCodec::encodeMethodCall({method, arguments()});

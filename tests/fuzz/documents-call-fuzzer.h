@@ -3,6 +3,7 @@
 #include "embedding/api-binary-messenger.h"
 #include "embedding/encodable-value.h"
 #include "embedding/messenger-hub.h"
+#include "embedding/standard-method-codec.h"
 #include "host/services/documents/documents.service.h"
 
 #include <QTemporaryDir>
@@ -55,6 +56,9 @@ private:
     embedding::EncodableValue fieldOperation(int depth);
     embedding::EncodableValue query(int depth);
     void mutate(std::vector<uint8_t> &bytes);
+    /// A call after a known hostile shape: a long dotted update path, text that is not UTF-8 in a
+    /// listener's filter or cursor, a large array union or removal.
+    embedding::MethodCall crafted();
 
     std::mt19937_64 m_random;
     bool m_hostile = false;
