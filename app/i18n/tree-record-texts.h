@@ -14,6 +14,7 @@ public:
     explicit TreeRecordTexts(const LocaleSettings &settings) : m_settings(settings) {}
 
     std::string text(std::string_view dottedKey) const override;
+    std::string text(std::string_view dottedKey, const Arguments &arguments) const override;
 
 private:
     const LocaleSettings &m_settings;

@@ -30,6 +30,8 @@ public:
     bool getReady = true;
     bool storeVideo = true;
     bool agreedTerms = false;
+    bool autoFill = true;
+    bool showRecommendation = true;
     bool requireTerms = false;
     std::map<std::string, std::string, std::less<>> texts;
     int64_t now = 1704067200000; // 2024-01-01T00:00:00Z
@@ -50,11 +52,22 @@ public:
     bool playGetReady() const override { return getReady; }
     bool storeVideoRecording() const override { return storeVideo; }
     bool agreedToTerms() const override { return agreedTerms; }
+    bool autoFillRecommendations() const override { return autoFill; }
+    bool showProgressionRecommendation() const override { return showRecommendation; }
     bool requireAgreeTerms() const override { return requireTerms; }
     std::string text(std::string_view key) const override
     {
         const auto it = texts.find(key);
         return it == texts.end() ? "<" + std::string(key) + ">" : it->second;
+    }
+    /// The text with every "{name}" replaced by its argument.
+    std::string text(std::string_view key, const Arguments &arguments) const override
+    {
+        std::string out = text(key);
+        for (const auto &[name, value] : arguments)
+            for (size_t at = out.find("{" + name + "}"); at != std::string::npos; at = out.find("{" + name + "}"))
+                out.replace(at, name.size() + 2, value);
+        return out;
     }
     int64_t nowMs() const override { return now; }
     void info(std::string_view message) override { infos.emplace_back(message); }

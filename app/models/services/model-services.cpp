@@ -102,6 +102,18 @@ bool agreedToTerms()
     return settings ? settings->agreedToTerms() : false;
 }
 
+bool autoFillRecommendations()
+{
+    const auto *settings = modelServices().settings;
+    return settings ? settings->autoFillRecommendations() : true;
+}
+
+bool showProgressionRecommendation()
+{
+    const auto *settings = modelServices().settings;
+    return settings ? settings->showProgressionRecommendation() : true;
+}
+
 bool requireAgreeTerms()
 {
     const auto *edition = modelServices().edition;
@@ -117,6 +129,12 @@ std::string text(std::string_view dottedKey)
 {
     const auto *texts = modelServices().texts;
     return texts ? texts->text(dottedKey) : std::string(dottedKey);
+}
+
+std::string text(std::string_view dottedKey, const IRecordTexts::Arguments &arguments)
+{
+    const auto *texts = modelServices().texts;
+    return texts ? texts->text(dottedKey, arguments) : std::string(dottedKey);
 }
 
 int64_t nowMs()

@@ -73,10 +73,14 @@ bool useYards();
 bool playGetReady();
 bool storeVideoRecording();
 bool agreedToTerms();
+bool autoFillRecommendations();
+bool showProgressionRecommendation();
 bool requireAgreeTerms();
 std::string defaultAvatarUrl();
 /// The text of the current language under a dotted key; the key itself when no texts are installed.
 std::string text(std::string_view dottedKey);
+/// The same for a text that takes named arguments.
+std::string text(std::string_view dottedKey, const IRecordTexts::Arguments &arguments);
 int64_t nowMs();
 void logInfo(std::string_view message);
 void logWarning(std::string_view message);

@@ -16,6 +16,10 @@ public:
     virtual bool storeVideoRecording() const = 0;
     /// "AGREED_TO_TERMS": the terms were accepted on this device before signing up.
     virtual bool agreedToTerms() const = 0;
+    /// "AUTO_FILL_RECOMMENDATIONS": recommended repetitions and weights are entered into open sets.
+    virtual bool autoFillRecommendations() const = 0;
+    /// "SHOW_PROGRESSION_RECOMMENDATION": the progressive overload recommendations are shown.
+    virtual bool showProgressionRecommendation() const = 0;
 };
 
 } // namespace movara
