@@ -1,36 +1,28 @@
 #include "models/schedule/ability-categorie-config.model.h"
 
+#include "models/carried-keys.h"
+
 #include <iostream>
-#include <string_view>
 
 namespace movara {
 
-namespace {
-
-constexpr std::string_view kOwnKeys[] = {"key", "name", "description", "abilities", "volumeMultiplier", "extras"};
-
-} // namespace
+const json::FieldTable<AbilityCategorieConfig> AbilityCategorieConfig::kFields = {
+    json::field("key", &AbilityCategorieConfig::key),
+    json::field("name", &AbilityCategorieConfig::name),
+    json::field("description", &AbilityCategorieConfig::description),
+    json::field("volumeMultiplier", &AbilityCategorieConfig::volumeMultiplier),
+    json::field("abilities", &AbilityCategorieConfig::abilities)};
 
 AbilityCategorieConfig AbilityCategorieConfig::fromJson(const Json &j)
 {
-    AbilityCategorieConfig c;
-    c.key = json::optString(j, "key");
-    c.name = json::optString(j, "name");
-    c.description = json::optString(j, "description");
-    c.volumeMultiplier = json::optDouble(j, "volumeMultiplier");
-    c.abilities = json::optList<AbilityConfig>(j, "abilities");
-    c.extras = json::unknownEntries(j, kOwnKeys);
-    return c;
+    auto category = json::fromFields<AbilityCategorieConfig>(j);
+    category.extras = json::unknownEntries(j, kFields, {"extras"});
+    return category;
 }
 
 Json AbilityCategorieConfig::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "key", key);
-    json::put(j, "name", name);
-    json::put(j, "description", description);
-    json::put(j, "volumeMultiplier", volumeMultiplier);
-    json::putList(j, "abilities", abilities);
+    Json j = json::toFields(*this);
     json::putUnknownEntries(j, extras);
     return j;
 }

@@ -20,6 +20,9 @@ public:
     std::optional<std::vector<AbilityConfig>> abilities;
     Json extras = Json::object();
 
+    /// The keys, in written order.
+    static const json::FieldTable<AbilityCategorieConfig> kFields;
+
     static AbilityCategorieConfig fromJson(const Json &j);
     Json toJson() const;
 

@@ -1,14 +1,19 @@
 #include "models/schedule/ability-config-group.model.h"
 
-#include <string_view>
+#include "models/carried-keys.h"
 
 namespace movara {
 
-namespace {
+using G = AbilityConfigGroup;
 
-constexpr std::string_view kOwnKeys[] = {"key", "name", "description", "ratio", "categories", "weekCount", "abilities", "extras"};
-
-} // namespace
+const json::FieldTable<AbilityConfigGroup> AbilityConfigGroup::kFields = {
+    json::field("key", &G::key),
+    json::field("name", &G::name),
+    json::field("description", &G::description),
+    json::field("ratio", &G::ratio),
+    json::field("categories", &G::categories),
+    json::field("abilities", &G::abilities),
+    json::field("weekCount", &G::weekCount)};
 
 AbilityConfigGroup AbilityConfigGroup::blank()
 {
@@ -19,15 +24,8 @@ AbilityConfigGroup AbilityConfigGroup::blank()
 
 AbilityConfigGroup AbilityConfigGroup::fromJson(const Json &j)
 {
-    AbilityConfigGroup g;
-    g.key = json::optString(j, "key");
-    g.name = json::optString(j, "name");
-    g.description = json::optString(j, "description");
-    g.ratio = json::optDouble(j, "ratio");
-    g.categories = json::optList<AbilityCategorieConfig>(j, "categories");
-    g.abilities = json::optList<AbilityConfig>(j, "abilities");
-    g.weekCount = json::optInt(j, "weekCount");
-    g.extras = json::unknownEntries(j, kOwnKeys);
+    auto g = json::fromFields<AbilityConfigGroup>(j);
+    g.extras = json::unknownEntries(j, kFields, {"extras"});
     // The volume views divide an ability's total by the weeks its group covers.
     if (g.categories)
         for (auto &category : *g.categories)
@@ -39,14 +37,7 @@ AbilityConfigGroup AbilityConfigGroup::fromJson(const Json &j)
 
 Json AbilityConfigGroup::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "key", key);
-    json::put(j, "name", name);
-    json::put(j, "description", description);
-    json::put(j, "ratio", ratio);
-    json::putList(j, "categories", categories);
-    json::putList(j, "abilities", abilities);
-    json::put(j, "weekCount", weekCount);
+    Json j = json::toFields(*this);
     json::putUnknownEntries(j, extras);
     return j;
 }

@@ -28,6 +28,9 @@ public:
 
     /// The group of a new blank phase: an empty abilities list and nothing else.
     static AbilityConfigGroup blank();
+    /// The keys, in written order.
+    static const json::FieldTable<AbilityConfigGroup> kFields;
+
     /// Also gives the abilities of every category the group's weekCount.
     static AbilityConfigGroup fromJson(const Json &j);
     Json toJson() const;

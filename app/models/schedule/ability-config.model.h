@@ -63,6 +63,9 @@ public:
     /// Not stored: the enclosing group's weekCount, set when the group is read.
     std::optional<int64_t> weekCount;
 
+    /// The keys, in written order.
+    static const json::FieldTable<AbilityConfig> kFields;
+
     static AbilityConfig fromJson(const Json &j);
     Json toJson() const;
 

@@ -2,26 +2,21 @@
 
 namespace movara {
 
+const json::FieldTable<AvailableSchedulePhase> AvailableSchedulePhase::kFields = {
+    json::field("id", &AvailableSchedulePhase::id),
+    json::field("subtitle", &AvailableSchedulePhase::subtitle),
+    json::field("title", &AvailableSchedulePhase::title),
+    json::field("includedInProgram", &AvailableSchedulePhase::includedInProgram),
+    json::field("recommended", &AvailableSchedulePhase::recommended)};
+
 AvailableSchedulePhase AvailableSchedulePhase::fromJson(const Json &j)
 {
-    AvailableSchedulePhase p;
-    p.id = json::optString(j, "id");
-    p.subtitle = json::optString(j, "subtitle");
-    p.title = json::optString(j, "title");
-    p.includedInProgram = json::optBool(j, "includedInProgram");
-    p.recommended = json::optBool(j, "recommended");
-    return p;
+    return json::fromFields<AvailableSchedulePhase>(j);
 }
 
 Json AvailableSchedulePhase::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "subtitle", subtitle);
-    json::put(j, "title", title);
-    json::put(j, "includedInProgram", includedInProgram);
-    json::put(j, "recommended", recommended);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

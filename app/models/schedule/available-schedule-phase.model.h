@@ -16,6 +16,9 @@ public:
     std::optional<bool> includedInProgram;
     std::optional<bool> recommended;
 
+    /// The keys, in written order.
+    static const json::FieldTable<AvailableSchedulePhase> kFields;
+
     static AvailableSchedulePhase fromJson(const Json &j);
     Json toJson() const;
 };

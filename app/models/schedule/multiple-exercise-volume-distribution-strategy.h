@@ -12,4 +12,10 @@ inline constexpr WireName<MultipleExerciseVolumeDistributionStrategy> kMultipleE
     {MultipleExerciseVolumeDistributionStrategy::primaryAndSecondary, "primaryAndSecondary"},
 };
 
+/// Written as its wire text wherever a field table writes it.
+inline void to_json(Json &j, MultipleExerciseVolumeDistributionStrategy value)
+{
+    j = enumToWire(kMultipleExerciseVolumeDistributionStrategyWire, value);
+}
+
 } // namespace movara

@@ -2,25 +2,33 @@
 
 namespace movara {
 
+namespace {
+
+/// A type text other than the known ones reads as a flaw.
+std::optional<ProgramImprovementHintType> typeFromJson(const Json &j, std::string_view key)
+{
+    const auto type = json::optString(j, key);
+    if (!type)
+        return std::nullopt;
+    return enumFromWire(kProgramImprovementHintTypeWire, *type).value_or(ProgramImprovementHintType::flaw);
+}
+
+} // namespace
+
+const json::FieldTable<ProgramImprovementHint> ProgramImprovementHint::kFields = {
+    json::field("title", &ProgramImprovementHint::title),
+    json::field("issue", &ProgramImprovementHint::issue),
+    json::field("solution", &ProgramImprovementHint::solution),
+    json::field("type", &ProgramImprovementHint::type, typeFromJson)};
+
 ProgramImprovementHint ProgramImprovementHint::fromJson(const Json &j)
 {
-    ProgramImprovementHint h;
-    h.title = json::optString(j, "title");
-    h.issue = json::optString(j, "issue");
-    h.solution = json::optString(j, "solution");
-    if (const auto type = json::optString(j, "type"))
-        h.type = enumFromWire(kProgramImprovementHintTypeWire, *type).value_or(ProgramImprovementHintType::flaw);
-    return h;
+    return json::fromFields<ProgramImprovementHint>(j);
 }
 
 Json ProgramImprovementHint::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "title", title);
-    json::put(j, "issue", issue);
-    json::put(j, "solution", solution);
-    json::putEnum(j, "type", type, kProgramImprovementHintTypeWire);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -14,6 +14,12 @@ inline constexpr WireName<ProgramImprovementHintType> kProgramImprovementHintTyp
     {ProgramImprovementHintType::hint, "hint"},
 };
 
+/// Written as its wire text wherever a field table writes it.
+inline void to_json(Json &j, ProgramImprovementHintType value)
+{
+    j = enumToWire(kProgramImprovementHintTypeWire, value);
+}
+
 /// A remark of the program generator about a program: an issue and its proposed solution.
 class ProgramImprovementHint {
 public:
@@ -22,6 +28,9 @@ public:
     std::optional<std::string> solution;
     /// None is shown as a flaw.
     std::optional<ProgramImprovementHintType> type;
+
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramImprovementHint> kFields;
 
     /// A type text other than the known ones reads as a flaw.
     static ProgramImprovementHint fromJson(const Json &j);

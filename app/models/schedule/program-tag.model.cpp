@@ -2,20 +2,18 @@
 
 namespace movara {
 
+const json::FieldTable<ProgramTag> ProgramTag::kFields = {
+    json::field("tag", &ProgramTag::tag),
+    json::field("description", &ProgramTag::description)};
+
 ProgramTag ProgramTag::fromJson(const Json &j)
 {
-    ProgramTag t;
-    t.tag = json::optString(j, "tag");
-    t.description = json::optString(j, "description");
-    return t;
+    return json::fromFields<ProgramTag>(j);
 }
 
 Json ProgramTag::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "tag", tag);
-    json::put(j, "description", description);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -14,6 +14,9 @@ public:
     /// What the label describes, such as "program frequency" or "program split".
     std::optional<std::string> description;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramTag> kFields;
+
     static ProgramTag fromJson(const Json &j);
     Json toJson() const;
 };

@@ -2,17 +2,18 @@
 
 namespace movara {
 
+const json::FieldTable<RecurringSchedulePhaseRequirement> RecurringSchedulePhaseRequirement::kFields = {
+    json::required("progressionId", &RecurringSchedulePhaseRequirement::progressionId),
+    json::required("pathId", &RecurringSchedulePhaseRequirement::pathId)};
+
 RecurringSchedulePhaseRequirement RecurringSchedulePhaseRequirement::fromJson(const Json &j)
 {
-    RecurringSchedulePhaseRequirement r;
-    r.progressionId = json::reqString(j, "progressionId");
-    r.pathId = json::reqString(j, "pathId");
-    return r;
+    return json::fromFields<RecurringSchedulePhaseRequirement>(j);
 }
 
 Json RecurringSchedulePhaseRequirement::toJson() const
 {
-    return Json{{"progressionId", progressionId}, {"pathId", pathId}};
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -12,6 +12,9 @@ public:
     std::string progressionId;
     std::string pathId;
 
+    /// The keys, in written order.
+    static const json::FieldTable<RecurringSchedulePhaseRequirement> kFields;
+
     /// Both keys are required texts and always written.
     static RecurringSchedulePhaseRequirement fromJson(const Json &j);
     Json toJson() const;

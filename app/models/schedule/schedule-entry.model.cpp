@@ -1,55 +1,40 @@
 #include "models/schedule/schedule-entry.model.h"
 
+#include "models/carried-keys.h"
 #include "models/unique-id.h"
-
-#include <string_view>
 
 namespace movara {
 
-namespace {
+using E = ScheduleEntry;
 
-constexpr std::string_view kOwnKeys[] = {"routineId", "originalPhaseEntryIndex", "workoutId", "finishedAt", "isOffDay",
-                                         "type", "previousRoutineId", "isMissed", "dayIndex", "extras", "dayId",
-                                         "adjustedQuestionnaireMin"};
-
-} // namespace
+const json::FieldTable<ScheduleEntry> ScheduleEntry::kFields = {
+    json::field("routineId", &E::routineId),
+    json::field("originalPhaseEntryIndex", &E::originalPhaseEntryIndex),
+    json::field("workoutId", &E::workoutId),
+    json::field("finishedAt", &E::finishedAt),
+    json::field("isOffDay", &E::isOffDay),
+    json::field("type", &E::type),
+    json::field("previousRoutineId", &E::previousRoutineId),
+    json::field("isMissed", &E::isMissed),
+    json::field("dayIndex", &E::dayIndex),
+    json::field("dayId", &E::dayId),
+    json::field("adjustedQuestionnaireMin", &E::adjustedQuestionnaireMin)};
 
 ScheduleEntry::ScheduleEntry() : dayId(generateUniqueId()) {}
 
 ScheduleEntry ScheduleEntry::fromJson(const Json &j)
 {
-    ScheduleEntry e;
-    e.routineId = json::optString(j, "routineId");
-    e.originalPhaseEntryIndex = json::optInt(j, "originalPhaseEntryIndex");
-    e.workoutId = json::optString(j, "workoutId");
-    e.finishedAt = json::optInt(j, "finishedAt");
-    e.isOffDay = json::optBool(j, "isOffDay");
-    e.type = json::optString(j, "type");
-    e.previousRoutineId = json::optString(j, "previousRoutineId");
-    e.isMissed = json::optBool(j, "isMissed");
-    e.dayIndex = json::optInt(j, "dayIndex");
-    e.dayId = json::optString(j, "dayId");
-    e.adjustedQuestionnaireMin = json::optJsonObject(j, "adjustedQuestionnaireMin");
-    e.extras = json::unknownEntries(j, kOwnKeys);
-    if (e.isMissed == true && isRealWorkoutId(e.workoutId))
-        e.isMissed = false;
-    return e;
+    // Every key replaces the field, so a day stored without a dayId reads without one.
+    auto day = json::fromFields<ScheduleEntry>(j);
+    day.extras = json::unknownEntries(j, kFields, {"extras"});
+    if (day.isMissed == true && isRealWorkoutId(day.workoutId))
+        day.isMissed = false;
+    return day;
 }
 
 Json ScheduleEntry::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "routineId", routineId);
-    json::put(j, "originalPhaseEntryIndex", originalPhaseEntryIndex);
-    json::put(j, "workoutId", workoutId);
-    json::put(j, "finishedAt", finishedAt);
-    json::put(j, "isOffDay", isOffDay);
-    json::put(j, "type", type);
-    json::put(j, "previousRoutineId", previousRoutineId);
-    json::put(j, "isMissed", isMissed);
-    json::put(j, "dayIndex", dayIndex);
-    json::put(j, "dayId", dayId);
-    json::put(j, "adjustedQuestionnaireMin", adjustedQuestionnaireMin);
+    Json j = json::toFields(*this);
     json::putUnknownEntries(j, extras);
     return j;
 }

@@ -40,6 +40,9 @@ public:
     std::optional<Json> adjustedQuestionnaireMin;
     Json extras = Json::object();
 
+    /// The keys, in written order.
+    static const json::FieldTable<ScheduleEntry> kFields;
+
     /// A day that holds a real workout id is never missed, whatever was stored.
     static ScheduleEntry fromJson(const Json &j);
     Json toJson() const;

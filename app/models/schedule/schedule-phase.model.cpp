@@ -1,18 +1,13 @@
 #include "models/schedule/schedule-phase.model.h"
 
+#include "models/carried-keys.h"
 #include "models/unique-id.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace movara {
 
 namespace {
-
-constexpr std::string_view kOwnKeys[] = {"id", "title", "subtitle", "page", "schedule", "infoItems", "exercises",
-                                         "isRecurring", "recurringNote", "restDaysAfterFinish", "phaseRequirements",
-                                         "conditions", "conditionStatus", "abilityConfig", "daysSkipped",
-                                         "nonRepeating", "extras"};
 
 std::optional<std::vector<bool>> optBoolList(const Json &j, std::string_view key)
 {
@@ -27,6 +22,26 @@ std::optional<std::vector<bool>> optBoolList(const Json &j, std::string_view key
 
 } // namespace
 
+using P = SchedulePhase;
+
+const json::FieldTable<SchedulePhase> SchedulePhase::kFields = {
+    json::field("id", &P::id),
+    json::field("title", &P::title),
+    json::field("subtitle", &P::subtitle),
+    json::field("page", &P::page),
+    json::required("schedule", &P::schedule),
+    json::field("infoItems", &P::infoItems),
+    json::field("exercises", &P::exercises),
+    json::field("isRecurring", &P::isRecurring),
+    json::field("recurringNote", &P::recurringNote),
+    json::field("restDaysAfterFinish", &P::restDaysAfterFinish),
+    json::field("phaseRequirements", &P::phaseRequirements),
+    json::field("conditions", &P::conditions),
+    json::field("conditionStatus", &P::conditionStatus, optBoolList),
+    json::field("abilityConfig", &P::abilityConfig),
+    json::field("daysSkipped", &P::daysSkipped),
+    json::field("nonRepeating", &P::nonRepeating)};
+
 SchedulePhase SchedulePhase::create()
 {
     SchedulePhase p;
@@ -37,46 +52,14 @@ SchedulePhase SchedulePhase::create()
 
 SchedulePhase SchedulePhase::fromJson(const Json &j)
 {
-    SchedulePhase p;
-    p.id = json::optString(j, "id");
-    p.title = json::optString(j, "title");
-    p.subtitle = json::optString(j, "subtitle");
-    p.page = json::optInt(j, "page");
-    p.schedule = json::reqList<ScheduleEntry>(j, "schedule");
-    p.infoItems = json::optList<InfoItem>(j, "infoItems");
-    p.exercises = json::optList<ScheduleExercise>(j, "exercises");
-    p.isRecurring = json::optBool(j, "isRecurring");
-    p.recurringNote = json::optString(j, "recurringNote");
-    p.restDaysAfterFinish = json::optInt(j, "restDaysAfterFinish");
-    p.phaseRequirements = json::optList<RecurringSchedulePhaseRequirement>(j, "phaseRequirements");
-    p.conditions = json::optList<ExerciseTransformCondition>(j, "conditions");
-    p.conditionStatus = optBoolList(j, "conditionStatus");
-    p.abilityConfig = json::optRecord<AbilityConfigGroup>(j, "abilityConfig");
-    p.daysSkipped = json::optInt(j, "daysSkipped");
-    p.nonRepeating = json::optBool(j, "nonRepeating");
-    p.extras = json::unknownEntries(j, kOwnKeys);
-    return p;
+    auto phase = json::fromFields<SchedulePhase>(j);
+    phase.extras = json::unknownEntries(j, kFields, {"extras"});
+    return phase;
 }
 
 Json SchedulePhase::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "title", title);
-    json::put(j, "subtitle", subtitle);
-    json::put(j, "page", page);
-    json::putList(j, "schedule", std::optional(schedule));
-    json::putList(j, "infoItems", infoItems);
-    json::putList(j, "exercises", exercises);
-    json::put(j, "isRecurring", isRecurring);
-    json::put(j, "recurringNote", recurringNote);
-    json::put(j, "restDaysAfterFinish", restDaysAfterFinish);
-    json::putList(j, "phaseRequirements", phaseRequirements);
-    json::putList(j, "conditions", conditions);
-    json::put(j, "conditionStatus", conditionStatus);
-    json::putRecord(j, "abilityConfig", abilityConfig);
-    json::put(j, "daysSkipped", daysSkipped);
-    json::put(j, "nonRepeating", nonRepeating);
+    Json j = json::toFields(*this);
     json::putUnknownEntries(j, extras);
     return j;
 }

@@ -42,6 +42,9 @@ public:
 
     /// A new phase with a generated id and a blank ability configuration; the creator adds the days.
     static SchedulePhase create();
+    /// The keys, in written order.
+    static const json::FieldTable<SchedulePhase> kFields;
+
     static SchedulePhase fromJson(const Json &j);
     Json toJson() const;
 

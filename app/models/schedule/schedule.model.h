@@ -31,6 +31,12 @@ inline constexpr WireName<SchedulePhaseScheme> kSchedulePhaseSchemeWire[] = {
     {SchedulePhaseScheme::conditional, "conditional"},
 };
 
+/// Written as its wire text wherever a field table writes it.
+inline void to_json(Json &j, SchedulePhaseScheme value)
+{
+    j = enumToWire(kSchedulePhaseSchemeWire, value);
+}
+
 /// A user's running instance of a training program, or a program or template that coaches edit: its phases
 /// of days, the questionnaire it was made from, the evolution state of its exercises and the bookkeeping of
 /// the schedule logic. Its one stored form is its JSON.
@@ -113,16 +119,13 @@ public:
     std::optional<std::vector<std::string>> addedExerciseEvolutionIds;
     std::optional<std::vector<std::string>> removedExerciseEvolutionIds;
 
+    /// The stored keys up to the phases, in written order; the kind writes its own after them.
+    static const json::FieldTable<Schedule> kFields;
+
     virtual Json toJson() const = 0;
 
     /// The entries of a stored schedule whose keys the record does not know, in stored order.
     static Json readExtras(const Json &j);
-
-protected:
-    /// Sets every stored field from j; absent keys give no value, also where a constructor has a default.
-    void readScheduleFields(const Json &j);
-    /// Writes the stored fields up to the phases in their order.
-    void writeScheduleFields(Json &j) const;
 };
 
 } // namespace movara

@@ -5,7 +5,9 @@ namespace movara {
 SequentialSchedule SequentialSchedule::fromJson(const Json &j)
 {
     SequentialSchedule s;
-    s.readScheduleFields(j);
+    // Absent keys give no value, also where the constructor has a default.
+    json::readFields<Schedule>(j, s, kFields);
+    s.uid = json::optString(j, "uid");
     s.extras = readExtras(j);
     return s;
 }
@@ -13,7 +15,7 @@ SequentialSchedule SequentialSchedule::fromJson(const Json &j)
 Json SequentialSchedule::toJson() const
 {
     Json j = Json::object();
-    writeScheduleFields(j);
+    json::writeFields<Schedule>(j, *this, kFields);
     j["currentPhaseIndex"] = currentPhaseIndex;
     j["currentDayInCurrentPhase"] = currentDayInCurrentPhase;
     json::put(j, "uid", uid);

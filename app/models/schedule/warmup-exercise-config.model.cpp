@@ -2,26 +2,21 @@
 
 namespace movara {
 
+const json::FieldTable<WarmupExerciseConfig> WarmupExerciseConfig::kFields = {
+    json::field("id", &WarmupExerciseConfig::id),
+    json::field("name", &WarmupExerciseConfig::name),
+    json::field("description", &WarmupExerciseConfig::description),
+    json::field("selectedOptions", &WarmupExerciseConfig::selectedOptions),
+    json::field("exercises", &WarmupExerciseConfig::exercises)};
+
 WarmupExerciseConfig WarmupExerciseConfig::fromJson(const Json &j)
 {
-    WarmupExerciseConfig w;
-    w.id = json::optString(j, "id");
-    w.name = json::optString(j, "name");
-    w.description = json::optString(j, "description");
-    w.selectedOptions = json::optStringList(j, "selectedOptions");
-    w.exercises = json::optList<SupersetExerciseRoutine>(j, "exercises");
-    return w;
+    return json::fromFields<WarmupExerciseConfig>(j);
 }
 
 Json WarmupExerciseConfig::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "name", name);
-    json::put(j, "description", description);
-    json::put(j, "selectedOptions", selectedOptions);
-    json::putList(j, "exercises", exercises);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

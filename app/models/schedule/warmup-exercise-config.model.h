@@ -19,6 +19,9 @@ public:
     std::optional<std::vector<std::string>> selectedOptions;
     std::optional<std::vector<SupersetExerciseRoutine>> exercises;
 
+    /// The keys, in written order.
+    static const json::FieldTable<WarmupExerciseConfig> kFields;
+
     static WarmupExerciseConfig fromJson(const Json &j);
     Json toJson() const;
 };

@@ -4,45 +4,33 @@
 
 namespace movara {
 
+using I = GoalJourneyItem;
+
+const json::FieldTable<GoalJourneyItem> GoalJourneyItem::kFields = {
+    json::field("id", &I::id),
+    json::field("type", &I::type),
+    json::field("presetId", &I::presetId),
+    json::field("name", &I::name),
+    json::field("parentPresetId", &I::parentPresetId),
+    json::field("progressions", &I::progressions),
+    json::field("to", &I::to, json::optStringSet),
+    json::field("previewUrl", &I::previewUrl),
+    json::field("thumbnailUrl", &I::thumbnailUrl),
+    json::field("previewType", &I::previewType),
+    json::field("behavior", &I::behavior),
+    json::field("minReps", &I::minReps),
+    json::field("numberOfConsecutiveSetsForProgress", &I::numberOfConsecutiveSetsForProgress),
+    json::field("current", &I::current)};
+
 GoalJourneyItem GoalJourneyItem::fromJson(const Json &j)
 {
     json::NestingGuard guard("progressions");
-    GoalJourneyItem i;
-    i.id = json::optString(j, "id");
-    i.type = json::optString(j, "type");
-    i.presetId = json::optString(j, "presetId");
-    i.name = json::optString(j, "name");
-    i.parentPresetId = json::optString(j, "parentPresetId");
-    i.progressions = json::optList<GoalJourneyItem>(j, "progressions");
-    i.to = json::optStringSet(j, "to");
-    i.previewUrl = json::optString(j, "previewUrl");
-    i.thumbnailUrl = json::optString(j, "thumbnailUrl");
-    i.previewType = json::optString(j, "previewType");
-    i.behavior = json::optRecord<ExerciseBehavior>(j, "behavior");
-    i.minReps = json::optInt(j, "minReps");
-    i.numberOfConsecutiveSetsForProgress = json::optInt(j, "numberOfConsecutiveSetsForProgress");
-    i.current = json::optDouble(j, "current");
-    return i;
+    return json::fromFields<GoalJourneyItem>(j);
 }
 
 Json GoalJourneyItem::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "type", type);
-    json::put(j, "presetId", presetId);
-    json::put(j, "name", name);
-    json::put(j, "parentPresetId", parentPresetId);
-    json::putList(j, "progressions", progressions);
-    json::put(j, "to", to);
-    json::put(j, "previewUrl", previewUrl);
-    json::put(j, "thumbnailUrl", thumbnailUrl);
-    json::put(j, "previewType", previewType);
-    json::putRecord(j, "behavior", behavior);
-    json::put(j, "minReps", minReps);
-    json::put(j, "numberOfConsecutiveSetsForProgress", numberOfConsecutiveSetsForProgress);
-    json::put(j, "current", current);
-    return j;
+    return json::toFields(*this);
 }
 
 std::optional<std::string> GoalJourneyItem::thumbnailAnimation() const

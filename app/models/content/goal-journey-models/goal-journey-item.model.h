@@ -35,6 +35,9 @@ public:
     /// 0 to 1; only ever grows.
     std::optional<double> current;
 
+    /// The keys, in written order.
+    static const json::FieldTable<GoalJourneyItem> kFields;
+
     static GoalJourneyItem fromJson(const Json &j);
     Json toJson() const;
 

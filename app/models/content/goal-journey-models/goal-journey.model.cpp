@@ -41,28 +41,22 @@ double windowProgress(const std::vector<ExerciseSet> &sets, size_t first, int64_
 
 } // namespace
 
+const json::FieldTable<GoalJourney> GoalJourney::kFields = {
+    json::field("id", &GoalJourney::id),
+    json::field("name", &GoalJourney::name),
+    json::field("presetIds", &GoalJourney::presetIds),
+    json::field("exercises", &GoalJourney::exercises),
+    json::field("isGoal", &GoalJourney::isGoal),
+    json::field("currentExerciseIds", &GoalJourney::currentExerciseIds)};
+
 GoalJourney GoalJourney::fromJson(const Json &j)
 {
-    GoalJourney g;
-    g.id = json::optString(j, "id");
-    g.name = json::optString(j, "name");
-    g.presetIds = json::optStringList(j, "presetIds");
-    g.exercises = json::optRecordMap<GoalJourneyItem>(j, "exercises");
-    g.isGoal = json::optBool(j, "isGoal");
-    g.currentExerciseIds = json::optStringList(j, "currentExerciseIds");
-    return g;
+    return json::fromFields<GoalJourney>(j);
 }
 
 Json GoalJourney::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "name", name);
-    json::put(j, "presetIds", presetIds);
-    json::putRecordMap(j, "exercises", exercises);
-    json::put(j, "isGoal", isGoal);
-    json::put(j, "currentExerciseIds", currentExerciseIds);
-    return j;
+    return json::toFields(*this);
 }
 
 void GoalJourney::updateJourney(Workout &workout)

@@ -23,6 +23,9 @@ public:
     /// The steps trained in the last recorded workout.
     std::optional<std::vector<std::string>> currentExerciseIds;
 
+    /// The keys, in written order.
+    static const json::FieldTable<GoalJourney> kFields;
+
     static GoalJourney fromJson(const Json &j);
     Json toJson() const;
 

@@ -18,6 +18,9 @@ public:
     std::optional<std::string> youtube;
     std::optional<std::string> facebook;
 
+    /// The keys, in written order.
+    static const json::FieldTable<AuthorInfo> kFields;
+
     static AuthorInfo fromJson(const Json &j);
     Json toJson() const;
 };

@@ -2,21 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<ProgramCommunitySection> ProgramCommunitySection::kFields = {
+    json::field("title", &ProgramCommunitySection::title),
+    json::field("subtitle", &ProgramCommunitySection::subtitle),
+    json::field("id", &ProgramCommunitySection::id)};
+
 ProgramCommunitySection ProgramCommunitySection::fromJson(const Json &j)
 {
-    ProgramCommunitySection c;
-    c.title = json::optString(j, "title");
-    c.subtitle = json::optString(j, "subtitle");
-    c.id = json::optString(j, "id");
-    return c;
+    return json::fromFields<ProgramCommunitySection>(j);
 }
 
 Json ProgramCommunitySection::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "title", title);
-    json::put(j, "subtitle", subtitle);
-    json::put(j, "id", id);
+    Json j = json::toFields(*this);
     j["type"] = kType;
     return j;
 }

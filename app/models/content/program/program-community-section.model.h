@@ -16,6 +16,9 @@ public:
     std::optional<std::string> subtitle;
     std::optional<std::string> id;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramCommunitySection> kFields;
+
     static ProgramCommunitySection fromJson(const Json &j);
     Json toJson() const override;
 };

@@ -2,26 +2,21 @@
 
 namespace movara {
 
+const json::FieldTable<ProgramContent> ProgramContent::kFields = {
+    json::field("id", &ProgramContent::id),
+    json::field("title", &ProgramContent::title),
+    json::field("subtitle", &ProgramContent::subtitle),
+    json::field("type", &ProgramContent::type),
+    json::field("availability", &ProgramContent::availability)};
+
 ProgramContent ProgramContent::fromJson(const Json &j)
 {
-    ProgramContent c;
-    c.id = json::optString(j, "id");
-    c.title = json::optString(j, "title");
-    c.subtitle = json::optString(j, "subtitle");
-    c.type = json::optString(j, "type");
-    c.availability = json::optString(j, "availability");
-    return c;
+    return json::fromFields<ProgramContent>(j);
 }
 
 Json ProgramContent::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "title", title);
-    json::put(j, "subtitle", subtitle);
-    json::put(j, "type", type);
-    json::put(j, "availability", availability);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

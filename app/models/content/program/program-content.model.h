@@ -16,6 +16,9 @@ public:
     std::optional<std::string> type;
     std::optional<std::string> availability;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramContent> kFields;
+
     static ProgramContent fromJson(const Json &j);
     Json toJson() const;
 };

@@ -2,22 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<ProgramExercises> ProgramExercises::kFields = {
+    json::field("title", &ProgramExercises::title),
+    json::field("subtitle", &ProgramExercises::subtitle),
+    json::field("items", &ProgramExercises::items)};
+
 ProgramExercises ProgramExercises::fromJson(const Json &j)
 {
-    ProgramExercises e;
-    e.title = json::optString(j, "title");
-    e.subtitle = json::optString(j, "subtitle");
-    e.items = json::optList<ExercisePreset>(j, "items");
-    return e;
+    return json::fromFields<ProgramExercises>(j);
 }
 
 Json ProgramExercises::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "title", title);
-    json::put(j, "subtitle", subtitle);
-    json::putList(j, "items", items);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -16,6 +16,9 @@ public:
     std::optional<std::string> subtitle;
     std::optional<std::vector<ExercisePreset>> items;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramExercises> kFields;
+
     static ProgramExercises fromJson(const Json &j);
     Json toJson() const;
 };

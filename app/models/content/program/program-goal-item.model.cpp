@@ -2,14 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<ProgramGoalItem> ProgramGoalItem::kFields = {
+    json::required("title", &ProgramGoalItem::title),
+    json::required("subtitle", &ProgramGoalItem::subtitle),
+    json::required("iconCodePoint", &ProgramGoalItem::iconCodePoint)};
+
 ProgramGoalItem ProgramGoalItem::fromJson(const Json &j)
 {
-    return ProgramGoalItem{json::reqString(j, "title"), json::reqString(j, "subtitle"), json::reqInt(j, "iconCodePoint")};
+    return json::fromFields<ProgramGoalItem>(j);
 }
 
 Json ProgramGoalItem::toJson() const
 {
-    return Json{{"title", title}, {"subtitle", subtitle}, {"iconCodePoint", iconCodePoint}};
+    return json::toFields(*this);
 }
 
 } // namespace movara

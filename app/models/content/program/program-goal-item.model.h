@@ -15,6 +15,9 @@ public:
     /// The code point of the goal's icon in the icon font.
     int64_t iconCodePoint = 0;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramGoalItem> kFields;
+
     /// Every key is required and always written.
     static ProgramGoalItem fromJson(const Json &j);
     Json toJson() const;

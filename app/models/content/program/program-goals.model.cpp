@@ -2,22 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<ProgramGoals> ProgramGoals::kFields = {
+    json::field("title", &ProgramGoals::title),
+    json::field("subtitle", &ProgramGoals::subtitle),
+    json::field("items", &ProgramGoals::items)};
+
 ProgramGoals ProgramGoals::fromJson(const Json &j)
 {
-    ProgramGoals g;
-    g.title = json::optString(j, "title");
-    g.subtitle = json::optString(j, "subtitle");
-    g.items = json::optList<ProgramGoalItem>(j, "items");
-    return g;
+    return json::fromFields<ProgramGoals>(j);
 }
 
 Json ProgramGoals::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "title", title);
-    json::put(j, "subtitle", subtitle);
-    json::putList(j, "items", items);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

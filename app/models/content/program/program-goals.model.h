@@ -16,6 +16,9 @@ public:
     std::optional<std::string> subtitle;
     std::optional<std::vector<ProgramGoalItem>> items;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramGoals> kFields;
+
     static ProgramGoals fromJson(const Json &j);
     Json toJson() const;
 };

@@ -2,18 +2,27 @@
 
 namespace movara {
 
+using V = ProgramRecurringPhaseView;
+
+// The section's keys with the note after the subtitle.
+const json::FieldTable<ProgramRecurringPhaseView> ProgramRecurringPhaseView::kFields = {
+    json::field("id", &V::id),
+    json::field("title", &V::title),
+    json::field("subtitle", &V::subtitle),
+    json::field("recurringNote", &V::recurringNote),
+    json::field("page", &V::page),
+    json::field("mediaUrl", &V::mediaUrl),
+    json::field("mediaType", &V::mediaType),
+    json::field("infoItems", &V::infoItems)};
+
 ProgramRecurringPhaseView ProgramRecurringPhaseView::fromJson(const Json &j)
 {
-    ProgramRecurringPhaseView v;
-    v.readSectionFields(j);
-    v.recurringNote = json::optString(j, "recurringNote");
-    return v;
+    return json::fromFields<ProgramRecurringPhaseView>(j);
 }
 
 Json ProgramRecurringPhaseView::toJson() const
 {
-    Json j = Json::object();
-    writeSectionFields(j, recurringNote);
+    Json j = json::toFields(*this);
     j["type"] = kType;
     return j;
 }

@@ -14,6 +14,9 @@ public:
 
     std::optional<std::string> recurringNote;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramRecurringPhaseView> kFields;
+
     static ProgramRecurringPhaseView fromJson(const Json &j);
     Json toJson() const override;
 };

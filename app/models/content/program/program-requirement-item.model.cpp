@@ -2,14 +2,18 @@
 
 namespace movara {
 
+const json::FieldTable<ProgramRequirementItem> ProgramRequirementItem::kFields = {
+    json::required("value", &ProgramRequirementItem::value),
+    json::required("text", &ProgramRequirementItem::text)};
+
 ProgramRequirementItem ProgramRequirementItem::fromJson(const Json &j)
 {
-    return ProgramRequirementItem{json::reqString(j, "value"), json::reqString(j, "text")};
+    return json::fromFields<ProgramRequirementItem>(j);
 }
 
 Json ProgramRequirementItem::toJson() const
 {
-    return Json{{"value", value}, {"text", text}};
+    return json::toFields(*this);
 }
 
 } // namespace movara

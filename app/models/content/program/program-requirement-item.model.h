@@ -12,6 +12,9 @@ public:
     std::string value;
     std::string text;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramRequirementItem> kFields;
+
     /// Both keys are required and always written.
     static ProgramRequirementItem fromJson(const Json &j);
     Json toJson() const;

@@ -2,40 +2,25 @@
 
 namespace movara {
 
-void ProgramSection::readSectionFields(const Json &j)
-{
-    id = json::optString(j, "id");
-    title = json::optString(j, "title");
-    subtitle = json::optString(j, "subtitle");
-    page = json::optInt(j, "page");
-    mediaUrl = json::optString(j, "mediaUrl");
-    mediaType = json::optString(j, "mediaType");
-    infoItems = json::optList<InfoItem>(j, "infoItems");
-}
+using S = ProgramSection;
 
-void ProgramSection::writeSectionFields(Json &j, const std::optional<std::string> &recurringNote) const
-{
-    json::put(j, "id", id);
-    json::put(j, "title", title);
-    json::put(j, "subtitle", subtitle);
-    json::put(j, "recurringNote", recurringNote);
-    json::put(j, "page", page);
-    json::put(j, "mediaUrl", mediaUrl);
-    json::put(j, "mediaType", mediaType);
-    json::putList(j, "infoItems", infoItems);
-}
+const json::FieldTable<ProgramSection> ProgramSection::kFields = {
+    json::field("id", &S::id),
+    json::field("title", &S::title),
+    json::field("subtitle", &S::subtitle),
+    json::field("page", &S::page),
+    json::field("mediaUrl", &S::mediaUrl),
+    json::field("mediaType", &S::mediaType),
+    json::field("infoItems", &S::infoItems)};
 
 ProgramSection ProgramSection::fromJson(const Json &j)
 {
-    ProgramSection s;
-    s.readSectionFields(j);
-    return s;
+    return json::fromFields<ProgramSection>(j);
 }
 
 Json ProgramSection::toJson() const
 {
-    Json j = Json::object();
-    writeSectionFields(j, std::nullopt);
+    Json j = json::toFields(*this);
     j["type"] = kType;
     return j;
 }

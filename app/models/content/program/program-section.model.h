@@ -23,13 +23,11 @@ public:
     std::optional<std::string> mediaType;
     std::optional<std::vector<InfoItem>> infoItems;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramSection> kFields;
+
     static ProgramSection fromJson(const Json &j);
     Json toJson() const override;
-
-protected:
-    void readSectionFields(const Json &j);
-    /// The section's keys in order, with a recurring note after the subtitle when one is given.
-    void writeSectionFields(Json &j, const std::optional<std::string> &recurringNote) const;
 };
 
 } // namespace movara

@@ -69,6 +69,9 @@ public:
     /// Not stored: a placeholder whose cards show their loading effect.
     bool isSkeleton = false;
 
+    /// The keys, in written order.
+    static const json::FieldTable<Program> kFields;
+
     /// "id" and "name" are required.
     static Program fromJson(const Json &j);
     /// Writes the stored plain texts back as they were read, whatever the app language.

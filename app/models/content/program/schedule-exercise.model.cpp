@@ -2,22 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<ScheduleExercise> ScheduleExercise::kFields = {
+    json::required("title", &ScheduleExercise::title),
+    json::required("description", &ScheduleExercise::description),
+    json::required("progressions", &ScheduleExercise::progressions)};
+
 ScheduleExercise ScheduleExercise::fromJson(const Json &j)
 {
-    ScheduleExercise e;
-    e.title = json::reqString(j, "title");
-    e.description = json::reqString(j, "description");
-    e.progressions = json::reqList<ScheduleProgression>(j, "progressions");
-    return e;
+    return json::fromFields<ScheduleExercise>(j);
 }
 
 Json ScheduleExercise::toJson() const
 {
-    Json j = Json::object();
-    j["title"] = title;
-    j["description"] = description;
-    json::putList(j, "progressions", std::optional(progressions));
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -15,6 +15,9 @@ public:
     std::string description;
     std::vector<ScheduleProgression> progressions;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ScheduleExercise> kFields;
+
     /// Every key is required and always written.
     static ScheduleExercise fromJson(const Json &j);
     Json toJson() const;

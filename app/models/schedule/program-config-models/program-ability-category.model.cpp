@@ -1,31 +1,25 @@
 #include "models/schedule/program-config-models/program-ability-category.model.h"
 
+#include "models/carried-keys.h"
+
 namespace movara {
 
-namespace {
-
-constexpr std::string_view kOwnKeys[] = {"name", "description", "key", "abilities", "extras"};
-
-} // namespace
+const json::FieldTable<ProgramAbilityCategory> ProgramAbilityCategory::kFields = {
+    json::field("name", &ProgramAbilityCategory::name),
+    json::field("description", &ProgramAbilityCategory::description),
+    json::field("key", &ProgramAbilityCategory::key),
+    json::field("abilities", &ProgramAbilityCategory::abilities)};
 
 ProgramAbilityCategory ProgramAbilityCategory::fromJson(const Json &j)
 {
-    ProgramAbilityCategory c;
-    c.name = json::optString(j, "name");
-    c.description = json::optString(j, "description");
-    c.key = json::optString(j, "key");
-    c.abilities = json::optList<ProgramAbility>(j, "abilities");
-    c.extras = json::unknownEntries(j, kOwnKeys);
-    return c;
+    auto category = json::fromFields<ProgramAbilityCategory>(j);
+    category.extras = json::unknownEntries(j, kFields, {"extras"});
+    return category;
 }
 
 Json ProgramAbilityCategory::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "name", name);
-    json::put(j, "description", description);
-    json::put(j, "key", key);
-    json::putList(j, "abilities", abilities);
+    Json j = json::toFields(*this);
     json::putUnknownEntries(j, extras);
     return j;
 }

@@ -19,6 +19,9 @@ public:
     std::optional<std::vector<ProgramAbility>> abilities;
     Json extras = Json::object();
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramAbilityCategory> kFields;
+
     static ProgramAbilityCategory fromJson(const Json &j);
     Json toJson() const;
 

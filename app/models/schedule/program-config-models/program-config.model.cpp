@@ -1,33 +1,26 @@
 #include "models/schedule/program-config-models/program-config.model.h"
 
+#include "models/carried-keys.h"
+
 namespace movara {
 
-namespace {
-
-constexpr std::string_view kOwnKeys[] = {"name", "description", "ratio", "categories", "resetToDefault", "extras"};
-
-} // namespace
+const json::FieldTable<ProgramConfig> ProgramConfig::kFields = {
+    json::field("name", &ProgramConfig::name),
+    json::field("description", &ProgramConfig::description),
+    json::field("ratio", &ProgramConfig::ratio),
+    json::field("categories", &ProgramConfig::categories),
+    json::field("resetToDefault", &ProgramConfig::resetToDefault)};
 
 ProgramConfig ProgramConfig::fromJson(const Json &j)
 {
-    ProgramConfig c;
-    c.name = json::optString(j, "name");
-    c.description = json::optString(j, "description");
-    c.ratio = json::optDouble(j, "ratio");
-    c.categories = json::optList<ProgramAbilityCategory>(j, "categories");
-    c.resetToDefault = json::optBool(j, "resetToDefault");
-    c.extras = json::unknownEntries(j, kOwnKeys);
-    return c;
+    auto config = json::fromFields<ProgramConfig>(j);
+    config.extras = json::unknownEntries(j, kFields, {"extras"});
+    return config;
 }
 
 Json ProgramConfig::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "name", name);
-    json::put(j, "description", description);
-    json::put(j, "ratio", ratio);
-    json::putList(j, "categories", categories);
-    json::put(j, "resetToDefault", resetToDefault);
+    Json j = json::toFields(*this);
     json::putUnknownEntries(j, extras);
     return j;
 }

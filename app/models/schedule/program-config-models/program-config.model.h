@@ -21,6 +21,9 @@ public:
     std::optional<bool> resetToDefault;
     Json extras = Json::object();
 
+    /// The keys, in written order.
+    static const json::FieldTable<ProgramConfig> kFields;
+
     static ProgramConfig fromJson(const Json &j);
     Json toJson() const;
 };
