@@ -3,12 +3,6 @@ function(movara_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 endfunction()
 
-# Sources of a folder, found again on every build so that adding a file needs no CMake change.
-function(movara_glob out)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
-    set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
 # Gives a layer library its include root: a folder in the build tree holding only links to the layer's own
 # source folders, each under the name that includes use ("models" for app/models, "host/services" for
 # host/services). A target then reaches the headers of exactly the layers it links, so an include that runs

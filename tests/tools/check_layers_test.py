@@ -14,13 +14,14 @@ spec.loader.exec_module(check_layers)
 
 # A file per layer, each including only what lies below it, the ways the tree writes includes.
 CLEAN_TREE = {
+    "logging/logging.h": "#include <string>\n",
     "embedding/method-channel.h": '#include <string>\n',
     "backend/store.h": '#include "backend/serial-worker.h"\n',
     "backend/serial-worker.h": "",
     "host/services/documents/documents.service.h": '#include "embedding/method-channel.h"\n#include "backend/store.h"\n',
     "host/app-delegate.h": '#include "host/services/documents/documents.service.h"\n',
     "host/app-delegate.cpp": '#include "app-delegate.h"\n',
-    "app/models/json.h": "#include <nlohmann/json.hpp>\n",
+    "app/models/json.h": '#include <nlohmann/json.hpp>\n#include "logging/logging.h"\n',
     "app/models/content/set.model.h": '#include "models/json.h"\n#include "set.model.inl"\n',
     "app/models/content/set.model.inl": "",
     "app/utils/format.h": '#include "models/content/set.model.h"\n',
@@ -62,6 +63,7 @@ class CheckLayers(unittest.TestCase):
 
     def test_fails_on_each_include_that_runs_up_or_beside(self):
         planted = {
+            "logging/logging.h": '#include "embedding/method-channel.h"\n',
             "app/models/content/set.model.inl": '#include "utils/format.h"\n',
             "app/utils/format.h": '#include "models/json.h"\n\n#include "i18n/texts.h"\n',
             "app/sdk/channel.h": '#include "blocs/auth.state.h"\n',
@@ -76,6 +78,7 @@ class CheckLayers(unittest.TestCase):
         run = self.run_checker()
         self.assertEqual(run.returncode, 1)
         self.assertEqual(sorted(check_layers.check(self.root)), sorted([
+            ("logging/logging.h", 1, "embedding/method-channel.h", "logging", "embedding"),
             ("app/models/content/set.model.inl", 1, "utils/format.h", "models", "utils"),
             ("app/utils/format.h", 3, "i18n/texts.h", "utils", "i18n"),
             ("app/sdk/channel.h", 1, "blocs/auth.state.h", "sdk", "blocs"),

@@ -14,6 +14,7 @@ import sys
 
 # Source folders, from the project root, and the layer each one belongs to; the longest match wins.
 FOLDERS = {
+    "logging": "logging",
     "embedding": "embedding",
     "backend": "backend",
     "host/services": "host-services",
@@ -32,13 +33,14 @@ FOLDERS = {
 
 # The layers directly below each layer; a layer may include everything reachable from here.
 BELOW = {
-    "embedding": [],
-    "backend": [],
+    # The root logger, shared by host and App.
+    "logging": [],
+    "embedding": ["logging"],
+    "backend": ["logging"],
     "host-services": ["embedding", "backend"],
     "host": ["host-services"],
-    "models": [],
-    # The root logger lives in embedding, so that host and App log through the same one.
-    "utils": ["models", "embedding"],
+    "models": ["logging"],
+    "utils": ["models"],
     "i18n": ["models"],
     "sdk": ["utils", "i18n", "embedding"],
     "api": ["sdk"],

@@ -490,7 +490,19 @@ def outputs(definition):
         stem = 'app/generated/dataconnect/' + operation_names(op)['file']
         files[stem + '.h'] = operation_header(definition, op)
         files[stem + '.cpp'] = operation_source(definition, op)
+    files['app/generated/dataconnect/CMakeLists.txt'] = client_library(files)
     return files
+
+
+def client_library(files):
+    """The client's library with its source list, so that a new operation is built without a hand edit."""
+    folder = 'app/generated/dataconnect/'
+    sources = sorted(path[len(folder):] for path in files if path.startswith(folder))
+    return ('# The client of the relational database, generated with its sources by\n'
+            '# tools/dataconnect/generate-dataconnect.py (committed; a test keeps it current).\n'
+            'movara_app_layer(movara_dataconnect\n'
+            '    SOURCES\n' + ''.join(f'        {name}\n' for name in sources) +
+            '    LINK movara_sdk)\n')
 
 
 def main():
