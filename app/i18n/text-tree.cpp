@@ -150,6 +150,29 @@ QStringList TextTree::listOf(int firstId, int count) const
     return items;
 }
 
+std::optional<QString> TextTree::mapEntry(QStringView mapKey, QStringView stored) const
+{
+    if (stored.isEmpty())
+        return std::nullopt;
+    // An entry's key holds the stored value in quotes when the value has a point, so that no stored value
+    // reaches past its own map.
+    QString key = mapKey.toString() + u'.';
+    if (stored.contains(u'.'))
+        key += u'"' + stored.toString() + u'"';
+    else
+        key += stored;
+    const std::optional<int> id = m_catalog.find(key);
+    if (!id || m_catalog.keys[*id].kind != TextKind::plain)
+        return std::nullopt;
+    return textOf(*id);
+}
+
+QVariant TextTree::mapText(const QString &mapKey, const QString &stored) const
+{
+    const std::optional<QString> text = mapEntry(mapKey, stored);
+    return text ? QVariant(*text) : QVariant();
+}
+
 QString TextTree::text(const QString &key) const
 {
     const std::optional<int> id = m_catalog.find(key);

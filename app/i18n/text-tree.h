@@ -50,6 +50,13 @@ public:
     /// For views: the pieces of a rich text as {text, style} maps; arguments are pieces or plain texts.
     Q_INVOKABLE QVariantList richText(const QString &key, const QVariantMap &args) const;
 
+    /// The display text of a stored value in a map leaf ("constants.equipments", "Leg Curl"), matched
+    /// exactly (case and blanks count); nothing when the map has no such entry, so that the caller decides
+    /// what to show instead.
+    std::optional<QString> mapEntry(QStringView mapKey, QStringView stored) const;
+    /// For views: the same, undefined when the map has no such entry.
+    Q_INVOKABLE QVariant mapText(const QString &mapKey, const QString &stored) const;
+
     // The members of the typed groups, by key id.
     QString textOf(int id) const;
     QString formatOf(int id, const QStringList &args) const;

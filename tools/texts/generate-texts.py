@@ -14,6 +14,8 @@ Data file form:
   rich text        "name(user: span, workout: span)": "{user} finished {workout}"
   map leaf         "name(map)": {"stored value": "display text", ...}
   list leaf        "name": ["first", "second"]
+  key-only group   "name(keyOnly)": { ... }   its texts (and its child groups' texts) are reached by dotted key
+                   only: the typed tree has no group type for it
 Argument types: text (default), int, num, count, span. A locale other than the base needs no signatures.
 
 Outputs, in the output folder: <prefix>.generated.h (root and view singleton), <prefix>-catalog.generated.cpp
@@ -72,14 +74,18 @@ class Leaf:
 
 
 class Group:
-    def __init__(self, name, path):
-        self.name, self.path, self.members = name, path, []
+    def __init__(self, name, path, key_only=False):
+        self.name, self.path, self.members, self.key_only = name, path, [], key_only
 
     def class_name(self, suffix):
         return 'Translations' + ''.join(s[0].upper() + s[1:] for s in self.path) + suffix
 
     def groups(self):
         return [m for m in self.members if isinstance(m, Group)]
+
+    def typed_members(self):
+        """The members that the typed tree holds: all but the key-only groups."""
+        return [m for m in self.members if not (isinstance(m, Group) and m.key_only)]
 
 
 def where(path):
@@ -97,7 +103,7 @@ def parse_signature(signature, path):
     params = []
     for part in [p.strip() for p in signature.split(',')] if signature.strip() else []:
         name, _, type_ = [s.strip() for s in part.partition(':')]
-        if not IDENT.match(name) or name == 'map':
+        if not IDENT.match(name) or name in ('map', 'keyOnly'):
             raise DataError('%s: "%s" is not an argument name' % (where(path), name))
         if (type_ or 'text') not in PARAM_TYPES:
             raise DataError('%s: argument type "%s" is not one of %s' % (where(path), type_, ', '.join(PARAM_TYPES)))
@@ -175,8 +181,10 @@ def parse_base_group(obj, group):
             raise DataError('%s: "%s" is there twice' % (where(group.path), name))
         seen.add(name)
         path = group.path + [name]
-        if isinstance(value, dict) and signature is None:
-            child = Group(name, path)
+        if isinstance(value, dict) and signature in (None, 'keyOnly'):
+            if signature and not group.path:
+                raise DataError('%s: a top-level group is typed' % where(path))
+            child = Group(name, path, group.key_only or signature == 'keyOnly')
             parse_base_group(value, child)
             group.members.append(child)
         else:
@@ -306,7 +314,7 @@ def signature_of(leaf):
 def declarations(group, ns, suffix):
     cls = group.class_name(suffix)
     props, methods, fields = [], [], []
-    for m in group.members:
+    for m in group.typed_members():
         name = member_name(m.name)
         if isinstance(m, Group):
             child = m.class_name(suffix)
@@ -335,7 +343,7 @@ def declarations(group, ns, suffix):
 def definitions(group, suffix):
     cls = group.class_name(suffix)
     lines = ['%s::%s(const movara::TextTree &tree) : m_tree(tree) {}' % (cls, cls), '%s::~%s() = default;' % (cls, cls), '']
-    for m in group.members:
+    for m in group.typed_members():
         name = member_name(m.name)
         if isinstance(m, Group):
             child = m.class_name(suffix)
@@ -368,6 +376,9 @@ def definitions(group, suffix):
 
 
 def post_order(group):
+    """The typed groups under and including a group, children first."""
+    if group.key_only:
+        return []
     out = []
     for child in group.groups():
         out.extend(post_order(child))

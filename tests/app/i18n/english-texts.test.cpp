@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QRegularExpression>
 
+#include <array>
 #include <fstream>
+#include <vector>
 
 using namespace movara;
 
@@ -17,6 +20,7 @@ namespace {
 /// One member of the data file: "name" or "name(signature)".
 struct DataMember {
     QString name;
+    QString signature;
     QStringList params;
     QString countParam;
 };
@@ -25,7 +29,7 @@ DataMember parseMember(const std::string &key)
 {
     static const QRegularExpression member(QStringLiteral(R"(^(\w+)(?:\((.*)\))?$)"));
     const QRegularExpressionMatch match = member.match(QString::fromStdString(key));
-    DataMember result{match.captured(1), {}, {}};
+    DataMember result{match.captured(1), match.captured(2), {}, {}};
     for (const QString &part : match.captured(2).split(u',', Qt::SkipEmptyParts)) {
         const QString name = part.section(u':', 0, 0).trimmed();
         result.params.append(name);
@@ -44,8 +48,62 @@ QVariantMap placeholderArguments(const QStringList &params)
     return args;
 }
 
-/// Checks every leaf under a group of the data file against the tree; gives the number of keys checked.
-int checkGroup(const TextTree &tree, const Json &group, const QString &path)
+/// The text a typed member gives: a property read, or a call with the arguments by parameter name. A number
+/// argument given as its placeholder is called with 7, and the expected text takes 7 in its place.
+std::optional<QString> typedText(const QObject *group, const QString &name, const QVariantMap &args, QString &expected)
+{
+    const QMetaObject *meta = group->metaObject();
+    // A name that C++ or QObject holds for itself is generated with a trailing underscore.
+    QByteArray member = name.toUtf8();
+    if (meta->indexOfProperty(member) < 0 && meta->indexOfProperty(member + '_') >= 0)
+        member += '_';
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).name() == member + '_')
+            member += '_';
+    }
+    if (const int property = meta->indexOfProperty(member); property >= 0)
+        return meta->property(property).read(group).toString();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != member)
+            continue;
+        std::vector<QVariant> values;
+        const QList<QByteArray> params = method.parameterNames();
+        for (const QByteArray &param : params)
+            values.push_back(args.value(QString::fromUtf8(param)));
+        std::array<QGenericArgument, 10> generic{};
+        for (std::size_t p = 0; p < values.size(); ++p) {
+            const QMetaType type = method.parameterMetaType(static_cast<int>(p));
+            if (type != QMetaType::fromType<QString>() && values[p].typeId() == QMetaType::QString) {
+                expected.replace(values[p].toString(), QStringLiteral("7"));
+                values[p] = 7;
+            }
+            if (!values[p].convert(type))
+                return std::nullopt;
+            generic[p] = QGenericArgument(type.name(), values[p].constData());
+        }
+        QString result;
+        if (!method.invoke(const_cast<QObject *>(group), Qt::DirectConnection, Q_RETURN_ARG(QString, result),
+                           generic[0], generic[1], generic[2], generic[3], generic[4], generic[5], generic[6],
+                           generic[7], generic[8], generic[9]))
+            return std::nullopt;
+        return result;
+    }
+    return std::nullopt;
+}
+
+/// The typed child group of a group, or null when the typed tree has none.
+const QObject *typedChild(const QObject *group, const QString &name)
+{
+    if (!group)
+        return nullptr;
+    const int property = group->metaObject()->indexOfProperty(name.toUtf8());
+    return property < 0 ? nullptr : group->metaObject()->property(property).read(group).value<QObject *>();
+}
+
+/// Checks every leaf under a group of the data file against the lookup by key and, where the group is typed,
+/// against its typed member; gives the number of keys checked.
+int checkGroup(const TextTree &tree, const QObject *typed, const Json &group, const QString &path)
 {
     int keys = 0;
     for (const auto &[key, value] : group.items()) {
@@ -53,9 +111,28 @@ int checkGroup(const TextTree &tree, const Json &group, const QString &path)
         const QString dotted = path.isEmpty() ? member.name : path + u'.' + member.name;
         SCOPED_TRACE(dotted.toStdString());
         const std::optional<TextValue> found = tree[dotted];
-        if (value.is_object() && !key.ends_with(")")) {
+        if (value.is_object() && (member.signature.isNull() || member.signature == u"keyOnly")) {
             EXPECT_FALSE(found.has_value()) << "a group path is no key";
-            keys += checkGroup(tree, value, dotted);
+            const QObject *child = member.signature == u"keyOnly" ? nullptr : typedChild(typed, member.name);
+            if (member.signature == u"keyOnly")
+                EXPECT_EQ(typedChild(typed, member.name), nullptr) << "a group reached by key only has no type";
+            else if (typed)
+                EXPECT_NE(child, nullptr) << "no typed group";
+            keys += checkGroup(tree, child, value, dotted);
+            continue;
+        }
+        if (member.signature == u"map") {
+            // Each entry under its own key (quoted when it holds a point) and through the lookup of a stored value.
+            for (const auto &[stored, text] : value.items()) {
+                const QString entry = QString::fromStdString(stored);
+                const QString expected = QString::fromStdString(text.get<std::string>());
+                const QString entryKey = dotted + u'.' + (entry.contains(u'.') ? u'"' + entry + u'"' : entry);
+                const std::optional<TextValue> byKey = tree[entryKey];
+                EXPECT_TRUE(byKey && std::get<QString>(*byKey) == expected) << entryKey.toStdString();
+                EXPECT_EQ(tree.mapEntry(dotted, entry), expected) << entryKey.toStdString();
+                ++keys;
+            }
+            EXPECT_FALSE(found.has_value()) << "a map's own key is no key";
             continue;
         }
         ++keys;
@@ -63,15 +140,23 @@ int checkGroup(const TextTree &tree, const Json &group, const QString &path)
             ADD_FAILURE() << "no text under the key";
             continue;
         }
+        const bool rich = member.signature.contains(u"span");
         if (value.is_string()) {
             const QString text = QString::fromStdString(value.get<std::string>());
+            const QVariantMap args = placeholderArguments(member.params);
             if (const QString *plain = std::get_if<QString>(&*found))
                 EXPECT_EQ(*plain, text);
             else
-                EXPECT_EQ(std::get<TextFunction>(*found)(placeholderArguments(member.params)), text);
+                EXPECT_EQ(std::get<TextFunction>(*found)(args), text);
+            // Rich texts are C++ members only; their pieces are checked on their own.
+            if (typed && !rich) {
+                QString typedExpected = text;
+                const std::optional<QString> typedResult = typedText(typed, member.name, args, typedExpected);
+                EXPECT_EQ(typedResult, typedExpected) << "typed";
+            }
             continue;
         }
-        // The English texts hold no lists or maps yet: every other leaf is a plural text.
+        // The English texts hold no lists: every other leaf is a plural text.
         EXPECT_FALSE(member.countParam.isEmpty());
         const TextFunction function = std::get<TextFunction>(*found);
         for (const auto &[form, text] : value.items()) {
@@ -81,6 +166,11 @@ int checkGroup(const TextTree &tree, const Json &group, const QString &path)
             const QString expected = QString::fromStdString(text.get<std::string>())
                                          .replace(u'{' + member.countParam + u'}', QString::number(count));
             EXPECT_EQ(function(args), expected) << form;
+            if (typed) {
+                QString typedExpected = expected;
+                const std::optional<QString> typedResult = typedText(typed, member.name, args, typedExpected);
+                EXPECT_EQ(typedResult, typedExpected) << form << " typed";
+            }
         }
     }
     return keys;
@@ -93,7 +183,7 @@ TEST(EnglishTexts, EveryKeyOfTheDataFileAnswersWithItsExactText)
     const Json data = Json::parse(file);
     const TextTree &english = LocaleSettings::instance().currentTree();
     ASSERT_EQ(english.locale(), AppLocale::en);
-    const int keys = checkGroup(english, data, {});
+    const int keys = checkGroup(english, &english, data, {});
     EXPECT_EQ(static_cast<std::size_t>(keys), textCatalog().keys.size());
 }
 
@@ -158,6 +248,82 @@ TEST(EnglishTexts, ComposedTextsJoinWithoutAddedBlanks)
               "You have started \"Leg Day\" on 2 May but did not finish it yet. Do you want to mark the workout as "
               "finished for 2 May and continue with the next workout in your program? Otherwise, the workout will not "
               "be checked off in your schedule.");
+}
+
+} // namespace
+
+namespace {
+
+TEST(EnglishTexts, StoredNamesFindTheirDisplayNameOnlyWhenSpelledExactly)
+{
+    const TextTree &tree = currentTree();
+    EXPECT_EQ(tree.mapEntry(u"constants.equipments", u"Leg Curl"), "Seated Leg Curl Machine");
+    EXPECT_EQ(tree.mapEntry(u"constants.equipments", u"Box / Bench / Step / Chair / etc."),
+              "Box / Bench / Step / Chair / etc.");
+    EXPECT_EQ(tree.mapEntry(u"constants.muscleGroups", u"Quadrizeps"), "Quadrizeps");
+    for (const char16_t *missing : {u"Leg curl", u"Quadriceps", u"", u" Dumbbells", u"\"Dumbbells\""})
+        EXPECT_EQ(tree.mapEntry(u"constants.equipments", missing), std::nullopt) << QString::fromUtf16(missing).toStdString();
+    // A stored name never reaches past its own map, not even with a point in it.
+    EXPECT_EQ(tree.mapEntry(u"constants.muscleGroups", u"Box / Bench / Step / Chair / etc."), std::nullopt);
+    EXPECT_EQ(tree.mapEntry(u"constants", u"equipments.Dumbbells"), std::nullopt);
+    EXPECT_EQ(tree.mapText("constants.equipments", "Leg Abduction").toString(), "Leg Abduction Machine");
+    EXPECT_FALSE(tree.mapText("constants.equipments", "Leg curl").isValid());
+
+    const TextMap equipments = currentTree().constants()->equipments();
+    ASSERT_EQ(equipments.size(), 61);
+    EXPECT_EQ(equipments.front(), std::make_pair(QString("Dumbbells"), QString("Dumbbells")));
+    EXPECT_EQ(equipments[52].first, "Box / Bench / Step / Chair / etc.");
+    EXPECT_EQ(equipments.back().first, "Object to Pull");
+    const TextMap muscles = currentTree().constants()->muscleGroups();
+    ASSERT_EQ(muscles.size(), 41);
+    EXPECT_EQ(muscles.back(), std::make_pair(QString("Short Calf"), QString("Short Calf")));
+}
+
+TEST(EnglishTexts, ActivityTextsKeepTheCallersPiecesBetweenTheirOwn)
+{
+    auto *profile = currentTree().app()->profilePage();
+    const TextSpan user{"Ann", "user"};
+    const TextSpan workout{"Leg Day", "workout"};
+    EXPECT_EQ(profile->workoutFinishedActivityUser(user, workout), (RichText{user, {" finished ", {}}, workout}));
+    EXPECT_EQ(profile->workoutFinishedActivityYou(workout), (RichText{{"You finished ", {}}, workout}));
+    EXPECT_EQ(profile->commentedOnWorkoutActivityUser(user, workout), (RichText{user, {" commented on ", {}}, workout}));
+    EXPECT_EQ(profile->commentedOnWorkoutActivityYou(workout), (RichText{{"You commented on ", {}}, workout}));
+
+    const TextFunction byKey = std::get<TextFunction>(*currentTree()[u"app.profilePage.workoutFinishedActivityUser"]);
+    EXPECT_EQ(byKey.rich({{"user", QVariant::fromValue(user)}, {"workoutName", "Leg Day"}}),
+              (RichText{user, {" finished ", {}}, {"Leg Day", {}}}));
+    EXPECT_THROW(byKey.rich({{"user", QVariant::fromValue(user)}}), MissingTextArgument);
+}
+
+TEST(EnglishTexts, CountedTextsOfListsAndForms)
+{
+    Translations &tree = currentTree();
+    auto *library = tree.app()->exerciseLibrary();
+    EXPECT_EQ(QStringList({library->subEquipment(0), library->subEquipment(1), library->subEquipment(2)}),
+              (QStringList{"0 Sub-Equipments", "Sub-Equipment", "2 Sub-Equipments"}));
+    EXPECT_EQ(library->progressions(3), "3 Progressions");
+    auto *support = tree.app()->supportPage();
+    EXPECT_EQ(QStringList({support->selectedFiles(0), support->selectedFiles(1), support->selectedFiles(3)}),
+              (QStringList{"Selected 0 files", "Selected one file", "Selected 3 files"}));
+    auto *ability = tree.app()->abilityConfig();
+    EXPECT_EQ(ability->setsOverWeeks("12", 1), "12 sets over 1 week");
+    EXPECT_EQ(ability->setsOverWeeks("12", 4), "12 sets over 4 weeks");
+    EXPECT_EQ(tree.app()->equipmentSelection()->equipmentSelectedCount(1), "1 equipment selected");
+    EXPECT_EQ(tree.editRoutine()->updatedRoutine("Push Day"), "Updated Push Day");
+}
+
+TEST(EnglishTexts, GroupsReachedByKeyOnlyAnswerByKeyAndHaveNoType)
+{
+    const TextTree &tree = currentTree();
+    const TextFunction title = std::get<TextFunction>(*tree[u"app.supportCta.title"]);
+    EXPECT_EQ(title({{"appName", "Movara"}}), "Help us improve Movara");
+    EXPECT_EQ(std::get<QString>(*tree[u"app.varescoSupportPage.contactUs"]), "Please contact us at ");
+    EXPECT_TRUE(tree[u"editRoutine.addExerciseButton.alternativeExercise.explanation.title"].has_value());
+    EXPECT_FALSE(tree[u"app.releaseNotes"].has_value());
+    for (const char *group : {"supportCta", "varescoSupportPage", "releaseNotes"})
+        EXPECT_EQ(TranslationsAppEn::staticMetaObject.indexOfProperty(group), -1) << group;
+    EXPECT_EQ(TranslationsEditRoutineAddExerciseButtonEn::staticMetaObject.indexOfProperty("alternativeExercise"), -1);
+    EXPECT_GE(TranslationsEditRoutineAddExerciseButtonEn::staticMetaObject.indexOfProperty("warmupExercise"), 0);
 }
 
 } // namespace

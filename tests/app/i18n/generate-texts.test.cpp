@@ -35,6 +35,8 @@ const Case kCases[] = {
     Case{"locale with a member the base lacks", R"j({"app": {"a": "1"}})j", R"j({"app": {"b": "1"}})j", "de", "app.b: the base locale has no such member"},
     Case{"locale with a foreign placeholder", R"j({"app": {"x(a)": "Hi {a}"}})j", R"j({"app": {"x": "Hallo {b}"}})j", "de", "\"{b}\" is not an argument"},
     Case{"locale with another kind of leaf", R"j({"app": {"x": "Hi"}})j", R"j({"app": {"x": {"other": "Hallo"}}})j", "fr", "app.x: a text in the base locale"},
+    Case{"key-only group on the root", R"j({"app(keyOnly)": {"x": "Hi"}})j", nullptr, nullptr, "app: a top-level group is typed"},
+    Case{"argument named like the key-only mark", R"j({"app": {"x(keyOnly)": "{keyOnly}"}})j", nullptr, nullptr, "\"keyOnly\" is not an argument name"},
     Case{"data file of no locale", R"j({"app": {"x": "Hi"}})j", R"j({"app": {"x": "Hola"}})j", "es", "es.json: not a locale"},
 };
 
