@@ -2,12 +2,15 @@
 
 namespace movara {
 
+const json::FieldTable<AffiliateStatus> AffiliateStatus::kFields = {
+    json::field("currentRevenue", &AffiliateStatus::currentRevenue),
+    json::field("totalRevenue", &AffiliateStatus::totalRevenue),
+    json::field("affiliateShare", &AffiliateStatus::affiliateShare)};
+
 AffiliateStatus AffiliateStatus::fromJson(const Json &j)
 {
     AffiliateStatus status;
-    status.currentRevenue = json::optInt(j, "currentRevenue");
-    status.totalRevenue = json::optInt(j, "totalRevenue");
-    status.affiliateShare = json::optDouble(j, "affiliateShare");
+    json::readFields(j, status, kFields);
     if (const Json *months = json::optObject(j, "monthlyRevenue")) {
         std::map<std::string, Json> out;
         for (const auto &[month, figures] : months->items()) {
@@ -24,9 +27,7 @@ AffiliateStatus AffiliateStatus::fromJson(const Json &j)
 Json AffiliateStatus::toJson() const
 {
     Json j = Json::object();
-    json::put(j, "currentRevenue", currentRevenue);
-    json::put(j, "totalRevenue", totalRevenue);
-    json::put(j, "affiliateShare", affiliateShare);
+    json::writeFields(j, *this, kFields);
     if (monthlyRevenue) {
         Json months = Json::object();
         for (const auto &[month, figures] : *monthlyRevenue)

@@ -17,6 +17,9 @@ struct AffiliateStatus {
     /// Month key ("month#year") to that month's figures, each kept as stored.
     std::optional<std::map<std::string, Json>> monthlyRevenue;
 
+    /// The keys, in written order.
+    static const json::FieldTable<AffiliateStatus> kFields;
+
     static AffiliateStatus fromJson(const Json &j);
     Json toJson() const;
 };

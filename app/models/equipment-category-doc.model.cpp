@@ -2,13 +2,16 @@
 
 namespace movara {
 
+const json::FieldTable<EquipmentCategoryDoc> EquipmentCategoryDoc::kFields = {
+    json::field("title", &EquipmentCategoryDoc::title),
+    json::field("questionnaireCategory", &EquipmentCategoryDoc::questionnaireCategory),
+    json::field("equipment", &EquipmentCategoryDoc::equipment),
+    json::field("optionalEquipment", &EquipmentCategoryDoc::optionalEquipment)};
+
 EquipmentCategoryDoc EquipmentCategoryDoc::fromJson(const Json &j)
 {
     EquipmentCategoryDoc d;
-    d.title = json::optStringMap(j, "title");
-    d.questionnaireCategory = json::optString(j, "questionnaireCategory");
-    d.equipment = json::optStringList(j, "equipment").value_or(std::vector<std::string>{});
-    d.optionalEquipment = json::optStringList(j, "optionalEquipment").value_or(std::vector<std::string>{});
+    json::readFields(j, d, kFields);
     if (const Json *subtitles = json::optArray(j, "subtitles")) {
         d.subtitles.emplace();
         for (const Json &subtitle : *subtitles)
@@ -21,10 +24,7 @@ EquipmentCategoryDoc EquipmentCategoryDoc::fromJson(const Json &j)
 Json EquipmentCategoryDoc::toJson() const
 {
     Json j = Json::object();
-    json::put(j, "title", title);
-    json::put(j, "questionnaireCategory", questionnaireCategory);
-    j["equipment"] = equipment;
-    j["optionalEquipment"] = optionalEquipment;
+    json::writeFields(j, *this, kFields);
     if (subtitles) {
         Json list = Json::array();
         for (const auto &subtitle : *subtitles)

@@ -24,6 +24,9 @@ public:
     /// The i-th entry is the subtitle of the i-th equipment name; an entry may be none.
     std::optional<std::vector<std::optional<std::string>>> subtitles;
 
+    /// The keys, in written order.
+    static const json::FieldTable<EquipmentCategoryDoc> kFields;
+
     static EquipmentCategoryDoc fromJson(const Json &j);
     Json toJson() const;
 

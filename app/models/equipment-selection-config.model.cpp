@@ -2,16 +2,17 @@
 
 namespace movara {
 
+const json::FieldTable<EquipmentSelectionConfig> EquipmentSelectionConfig::kFields = {
+    json::field("categories", &EquipmentSelectionConfig::categories)};
+
 EquipmentSelectionConfig EquipmentSelectionConfig::fromJson(const Json &j)
 {
-    return EquipmentSelectionConfig{json::optList<EquipmentCategoryDoc>(j, "categories")};
+    return json::fromFields<EquipmentSelectionConfig>(j);
 }
 
 Json EquipmentSelectionConfig::toJson() const
 {
-    Json j = Json::object();
-    json::putList(j, "categories", categories);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

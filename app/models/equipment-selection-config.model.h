@@ -13,6 +13,9 @@ class EquipmentSelectionConfig {
 public:
     std::optional<std::vector<EquipmentCategoryDoc>> categories;
 
+    /// The keys, in written order.
+    static const json::FieldTable<EquipmentSelectionConfig> kFields;
+
     static EquipmentSelectionConfig fromJson(const Json &j);
     Json toJson() const;
 

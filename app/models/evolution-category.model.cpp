@@ -2,25 +2,21 @@
 
 namespace movara {
 
+// The preset reader moves an older preview into the attachment itself.
+const json::FieldTable<EvolutionCategory> EvolutionCategory::kFields = {
+    json::field("name", &EvolutionCategory::name),
+    json::field("initialExercises", &EvolutionCategory::initialExercises),
+    json::field("abilities", &EvolutionCategory::abilities),
+    json::field("manualRelations", &EvolutionCategory::manualRelations)};
+
 EvolutionCategory EvolutionCategory::fromJson(const Json &j)
 {
-    EvolutionCategory c;
-    c.name = json::optString(j, "name");
-    // The preset reader moves an older preview into the attachment itself.
-    c.initialExercises = json::optList<ExercisePreset>(j, "initialExercises");
-    c.abilities = json::optStringList(j, "abilities");
-    c.manualRelations = json::optList<ManualEvolutionRelation>(j, "manualRelations");
-    return c;
+    return json::fromFields<EvolutionCategory>(j);
 }
 
 Json EvolutionCategory::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "name", name);
-    json::putList(j, "initialExercises", initialExercises);
-    json::put(j, "abilities", abilities);
-    json::putList(j, "manualRelations", manualRelations);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -21,6 +21,9 @@ public:
     std::optional<std::vector<std::string>> abilities;
     std::optional<std::vector<ManualEvolutionRelation>> manualRelations;
 
+    /// The keys, in written order.
+    static const json::FieldTable<EvolutionCategory> kFields;
+
     static EvolutionCategory fromJson(const Json &j);
     Json toJson() const;
 };

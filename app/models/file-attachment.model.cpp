@@ -60,8 +60,7 @@ FileAttachment FileAttachment::fromJson(const Json &input)
     a.thumbnailUrl = json::optString(j, "thumbnailUrl");
     a.fileSize = json::optInt(j, "fileSize");
     a.mimeType = json::optString(j, "mimeType");
-    if (const Json *metadata = json::optObject(j, "metadata"))
-        a.metadata = json::keep(*metadata, "metadata");
+    a.metadata = json::optJsonObject(j, "metadata");
     a.videoId = json::optString(*videoIdHolder, "videoId");
     a.libraryId = json::optString(j, "libraryId");
     a.requiresAuth = json::optBool(j, "requiresAuth");

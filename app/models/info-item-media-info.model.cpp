@@ -2,19 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<InfoItemMediaInfo> InfoItemMediaInfo::kFields = {
+    json::field("mediaUrl", &InfoItemMediaInfo::mediaUrl),
+    json::field("mediaType", &InfoItemMediaInfo::mediaType),
+    json::field("showControls", &InfoItemMediaInfo::showControls)};
+
 InfoItemMediaInfo InfoItemMediaInfo::fromJson(const Json &j)
 {
-    return InfoItemMediaInfo{json::optString(j, "mediaUrl"), json::optString(j, "mediaType"),
-                             json::optBool(j, "showControls")};
+    return json::fromFields<InfoItemMediaInfo>(j);
 }
 
 Json InfoItemMediaInfo::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "mediaUrl", mediaUrl);
-    json::put(j, "mediaType", mediaType);
-    json::put(j, "showControls", showControls);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -15,6 +15,9 @@ public:
     /// The player shows its controls.
     std::optional<bool> showControls;
 
+    /// The keys, in written order.
+    static const json::FieldTable<InfoItemMediaInfo> kFields;
+
     static InfoItemMediaInfo fromJson(const Json &j);
     Json toJson() const;
 

@@ -27,6 +27,10 @@ public:
     std::optional<std::vector<ProgramEquipmentItem>> equipments;
     std::optional<std::vector<ProgramFaqItem>> faqs;
 
+    /// The keys, in written order.
+
+    static const json::FieldTable<InfoItem> kFields;
+
     static InfoItem fromJson(const Json &j);
     Json toJson() const;
 

@@ -481,10 +481,10 @@ private:
 /// A record's plain keys in written order.
 template <typename Record> using FieldTable = std::vector<Field<Record>>;
 
-/// A member read by the conventions of its type, or by a reader of a converting kind (Reader), and written
-/// back as its type is written. An optional member is written only when set, unless it is required; a plain
-/// member keeps its constructed default when the key is absent and is always written.
-template <typename Owner, typename Member, typename Reader> struct FieldSpec {
+/// A member read by the conventions of its type, or by a converting Reader, and written as its type is
+/// written, or by a converting Writer. An optional member is written only when set, unless it is required; a
+/// plain member keeps its constructed default when the key is absent and is always written.
+template <typename Owner, typename Member, typename Reader, typename Writer = std::nullptr_t> struct FieldSpec {
     using Value = typename Unwrapped<Member>::type;
     static constexpr bool kOptional = !std::is_same_v<Value, Member>;
 
@@ -492,6 +492,7 @@ template <typename Owner, typename Member, typename Reader> struct FieldSpec {
     Member Owner::*member;
     Reader reader;
     bool isRequired;
+    Writer writer = nullptr;
 
     std::optional<Value> readOptional(const Json &j) const
     {
@@ -514,18 +515,53 @@ template <typename Owner, typename Member, typename Reader> struct FieldSpec {
             record.*member = std::move(*value);
     }
 
-    void write(Json &j, const Owner &record) const
+    Json written(const Value &value) const
     {
-        const Member &value = record.*member;
-        if constexpr (kOptional) {
+        if constexpr (std::is_same_v<Writer, std::nullptr_t>)
+            return writeValue(value);
+        else
+            return writer(value);
+    }
+
+    void write(Json &j, const Owner &record) const { writeMember(j, record.*member); }
+
+    /// Writes value, the member's own or what a getter gives in its place.
+    template <typename V> void writeMember(Json &j, const V &value) const
+    {
+        if constexpr (requires { value.has_value(); }) {
             if (value)
-                j[key] = writeValue(*value);
+                j[key] = written(*value);
             else if (isRequired)
                 throw FieldNotSetError(key);
         } else {
-            j[key] = writeValue(value);
+            j[key] = written(value);
         }
     }
+};
+
+/// A field whose written value comes from a getter of the record (a localised text, say) instead of its
+/// member; read as the member is read.
+template <typename Spec, typename Getter> struct GetterFieldSpec {
+    const char *key;
+    Spec spec;
+    Getter getter;
+
+    template <typename Record> void read(const Json &j, Record &record) const { spec.read(j, record); }
+    template <typename Record> void write(Json &j, const Record &record) const
+    {
+        spec.writeMember(j, (record.*getter)());
+    }
+};
+
+/// A key that the table names and places, read and written by hand: a migration or a conversion that no
+/// field() can say.
+template <typename Owner> struct CustomFieldSpec {
+    const char *key;
+    void (*reader)(const Json &, Owner &);
+    void (*writer)(Json &, const Owner &);
+
+    void read(const Json &j, Owner &record) const { reader(j, record); }
+    void write(Json &j, const Owner &record) const { writer(j, record); }
 };
 
 /// An enumeration member read and written by its wire strings.
@@ -562,6 +598,42 @@ FieldSpec<Owner, Member, Reader> field(const char *key, Member Owner::*member, R
     return {key, member, reader, false};
 }
 
+/// A key read by a converting reader (as above) and written by a converting writer of the member's value.
+template <typename Owner, typename Member, typename Reader, typename Writer>
+    requires(std::is_invocable_v<Reader, const Json *> || std::is_invocable_v<Reader, const Json &, std::string_view>)
+    && std::is_invocable_r_v<Json, Writer, const typename Unwrapped<Member>::type &>
+FieldSpec<Owner, Member, Reader, Writer> field(const char *key, Member Owner::*member, Reader reader, Writer writer)
+{
+    return {key, member, reader, false, writer};
+}
+
+/// The same field, written from getter (a member function of the record) instead of its member.
+template <typename Spec, typename Getter> GetterFieldSpec<Spec, Getter> writtenFrom(Spec spec, Getter getter)
+{
+    return {spec.key, spec, getter};
+}
+
+/// A key that is read but never written back, such as a value that only the hosted services may change.
+template <typename Spec> struct ReadOnlyFieldSpec {
+    const char *key;
+    Spec spec;
+
+    template <typename Record> void read(const Json &j, Record &record) const { spec.read(j, record); }
+    template <typename Record> void write(Json &, const Record &) const {}
+};
+
+template <typename Spec> ReadOnlyFieldSpec<Spec> readOnly(Spec spec)
+{
+    return {spec.key, spec};
+}
+
+/// A key read and written by hand.
+template <typename Owner>
+CustomFieldSpec<Owner> custom(const char *key, void (*reader)(const Json &, Owner &), void (*writer)(Json &, const Owner &))
+{
+    return {key, reader, writer};
+}
+
 /// An enumeration key, read and written by its wire strings.
 template <typename Owner, typename E, size_t N>
 EnumFieldSpec<Owner, E, N> field(const char *key, std::optional<E> Owner::*member, const WireName<E> (&table)[N])
@@ -579,6 +651,15 @@ template <typename Owner, typename E, size_t N>
 EnumFieldSpec<Owner, E, N> required(const char *key, std::optional<E> Owner::*member, const WireName<E> (&table)[N])
 {
     return {key, member, &table, true};
+}
+
+/// Whether a row of table has key.
+template <typename Record> bool namesKey(const FieldTable<Record> &table, std::string_view key)
+{
+    for (const auto &row : table)
+        if (row.key == key)
+            return true;
+    return false;
 }
 
 /// Sets every member of the table from j.

@@ -2,21 +2,19 @@
 
 namespace movara {
 
+const json::FieldTable<LifecycleEvent> LifecycleEvent::kFields = {
+    json::required("type", &LifecycleEvent::type),
+    json::required("date", &LifecycleEvent::date),
+    json::field("properties", &LifecycleEvent::properties)};
+
 LifecycleEvent LifecycleEvent::fromJson(const Json &j)
 {
-    LifecycleEvent e;
-    e.type = json::reqString(j, "type");
-    e.date = json::reqInt(j, "date");
-    if (const Json *properties = json::optObject(j, "properties"))
-        e.properties = json::keep(*properties, "properties");
-    return e;
+    return json::fromFields<LifecycleEvent>(j);
 }
 
 Json LifecycleEvent::toJson() const
 {
-    Json j = {{"type", type}, {"date", date}};
-    json::put(j, "properties", properties);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -17,6 +17,8 @@ public:
     std::optional<Json> properties;
 
     /// "type" and "date" are required; "properties" must be an object.
+    /// The keys, in written order.
+    static const json::FieldTable<LifecycleEvent> kFields;
     static LifecycleEvent fromJson(const Json &j);
     Json toJson() const;
 

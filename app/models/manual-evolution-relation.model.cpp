@@ -2,17 +2,18 @@
 
 namespace movara {
 
+const json::FieldTable<ManualEvolutionRelation> ManualEvolutionRelation::kFields = {
+    json::field("from", &ManualEvolutionRelation::from),
+    json::field("to", &ManualEvolutionRelation::to)};
+
 ManualEvolutionRelation ManualEvolutionRelation::fromJson(const Json &j)
 {
-    return ManualEvolutionRelation{json::optString(j, "from"), json::optString(j, "to")};
+    return json::fromFields<ManualEvolutionRelation>(j);
 }
 
 Json ManualEvolutionRelation::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "from", from);
-    json::put(j, "to", to);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -13,6 +13,9 @@ public:
     std::optional<std::string> from;
     std::optional<std::string> to;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ManualEvolutionRelation> kFields;
+
     static ManualEvolutionRelation fromJson(const Json &j);
     Json toJson() const;
 

@@ -9,35 +9,26 @@ std::string toString(MlCaptureSessionStatus status)
     return std::string("MlCaptureSessionStatus.") + enumToWire(kMlCaptureSessionStatusNames, status);
 }
 
+const json::FieldTable<MlCaptureSession> MlCaptureSession::kFields = {
+    json::required("id", &MlCaptureSession::id),
+    json::field("name", &MlCaptureSession::name),
+    json::required("exerciseId", &MlCaptureSession::exerciseId),
+    json::required("status", &MlCaptureSession::status),
+    json::required("createdByUid", &MlCaptureSession::createdByUid),
+    json::field("negative", &MlCaptureSession::negative),
+    json::field("nextSessionId", &MlCaptureSession::nextSessionId),
+    json::field("createdAt", &MlCaptureSession::createdAt, mlcapture::timestampFromJson),
+    json::field("recordStartedAt", &MlCaptureSession::recordStartedAt, mlcapture::timestampFromJson),
+    json::field("recordStoppedAt", &MlCaptureSession::recordStoppedAt, mlcapture::timestampFromJson)};
+
 MlCaptureSession MlCaptureSession::fromJson(const Json &j)
 {
-    MlCaptureSession s;
-    s.id = json::reqString(j, "id");
-    s.name = json::optString(j, "name");
-    s.exerciseId = json::reqString(j, "exerciseId");
-    s.status = json::reqString(j, "status");
-    s.createdByUid = json::reqString(j, "createdByUid");
-    s.negative = json::optBool(j, "negative").value_or(false);
-    s.nextSessionId = json::optString(j, "nextSessionId");
-    s.createdAt = mlcapture::timestampFromJson(json::find(j, "createdAt"));
-    s.recordStartedAt = mlcapture::timestampFromJson(json::find(j, "recordStartedAt"));
-    s.recordStoppedAt = mlcapture::timestampFromJson(json::find(j, "recordStoppedAt"));
-    return s;
+    return json::fromFields<MlCaptureSession>(j);
 }
 
 Json MlCaptureSession::toJson() const
 {
-    Json j = {{"id", id}};
-    json::put(j, "name", name);
-    j["exerciseId"] = exerciseId;
-    j["status"] = status;
-    j["createdByUid"] = createdByUid;
-    j["negative"] = negative;
-    json::put(j, "nextSessionId", nextSessionId);
-    json::put(j, "createdAt", createdAt);
-    json::put(j, "recordStartedAt", recordStartedAt);
-    json::put(j, "recordStoppedAt", recordStoppedAt);
-    return j;
+    return json::toFields(*this);
 }
 
 MlCaptureSessionStatus MlCaptureSession::statusEnum() const

@@ -39,6 +39,8 @@ public:
     std::optional<int64_t> recordStoppedAt;
 
     /// The document readers put the document id under "id" first.
+    /// The keys, in written order.
+    static const json::FieldTable<MlCaptureSession> kFields;
     static MlCaptureSession fromJson(const Json &j);
     Json toJson() const;
 

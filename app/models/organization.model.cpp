@@ -18,50 +18,33 @@ std::optional<std::vector<Json>> assessmentFormsFromJson(const Json *value)
     return forms;
 }
 
+const json::FieldTable<Organization> Organization::kFields = {
+    json::field("name", &Organization::name),
+    json::field("id", &Organization::id),
+    json::field("bannerUrl", &Organization::bannerUrl),
+    json::field("logoUrl", &Organization::logoUrl),
+    json::field("descriptions", &Organization::descriptions),
+    json::field("tags", &Organization::tags),
+    json::field("theme", &Organization::theme),
+    json::field("creatorUid", &Organization::creatorUid),
+    json::field("createdAt", &Organization::createdAt),
+    json::field("assessmentForms", &Organization::assessmentForms, assessmentFormsFromJson),
+    json::field("abilityCategories", &Organization::abilityCategories),
+    json::field("latitude", &Organization::latitude),
+    json::field("longitude", &Organization::longitude),
+    json::field("address", &Organization::address),
+    json::field("isPublicOnMap", &Organization::isPublicOnMap),
+    json::field("publicDescription", &Organization::publicDescription),
+    json::field("isPublicLandingPage", &Organization::isPublicLandingPage)};
+
 Organization Organization::fromJson(const Json &j)
 {
-    Organization o;
-    o.name = json::optString(j, "name");
-    o.id = json::optString(j, "id");
-    o.bannerUrl = json::optString(j, "bannerUrl");
-    o.logoUrl = json::optString(j, "logoUrl");
-    o.descriptions = json::optString(j, "descriptions");
-    o.tags = json::optStringList(j, "tags");
-    o.theme = json::optRecord<AppTheme>(j, "theme");
-    o.creatorUid = json::optString(j, "creatorUid");
-    o.createdAt = json::optInt(j, "createdAt");
-    o.assessmentForms = assessmentFormsFromJson(json::find(j, "assessmentForms"));
-    o.abilityCategories = json::optList<AbilityCategoryTree>(j, "abilityCategories");
-    o.latitude = json::optDouble(j, "latitude");
-    o.longitude = json::optDouble(j, "longitude");
-    o.address = json::optString(j, "address");
-    o.isPublicOnMap = json::optBool(j, "isPublicOnMap");
-    o.publicDescription = json::optString(j, "publicDescription");
-    o.isPublicLandingPage = json::optBool(j, "isPublicLandingPage");
-    return o;
+    return json::fromFields<Organization>(j);
 }
 
 Json Organization::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "name", name);
-    json::put(j, "id", id);
-    json::put(j, "bannerUrl", bannerUrl);
-    json::put(j, "logoUrl", logoUrl);
-    json::put(j, "descriptions", descriptions);
-    json::put(j, "tags", tags);
-    json::putRecord(j, "theme", theme);
-    json::put(j, "creatorUid", creatorUid);
-    json::put(j, "createdAt", createdAt);
-    json::put(j, "assessmentForms", assessmentForms);
-    json::putList(j, "abilityCategories", abilityCategories);
-    json::put(j, "latitude", latitude);
-    json::put(j, "longitude", longitude);
-    json::put(j, "address", address);
-    json::put(j, "isPublicOnMap", isPublicOnMap);
-    json::put(j, "publicDescription", publicDescription);
-    json::put(j, "isPublicLandingPage", isPublicLandingPage);
-    return j;
+    return json::toFields(*this);
 }
 
 Organization Organization::create(const AppTheme &editionTheme)

@@ -39,6 +39,9 @@ public:
     std::optional<std::string> publicDescription;
     std::optional<bool> isPublicLandingPage;
 
+    /// The keys, in written order.
+    static const json::FieldTable<Organization> kFields;
+
     static Organization fromJson(const Json &j);
     Json toJson() const;
 

@@ -80,6 +80,9 @@ struct User {
     /// Unset asks the workout history to compute the streak once from the user's workouts.
     std::optional<int64_t> weekStreak;
 
+    /// The keys, in written order.
+    static const json::FieldTable<User> kFields;
+
     static User fromJson(const Json &j);
     Json toJson() const;
 

@@ -2,16 +2,17 @@
 
 namespace movara {
 
+const json::FieldTable<WorkoutCategoriesConfig> WorkoutCategoriesConfig::kFields = {
+    json::field("superCategories", &WorkoutCategoriesConfig::superCategories)};
+
 WorkoutCategoriesConfig WorkoutCategoriesConfig::fromJson(const Json &j)
 {
-    return WorkoutCategoriesConfig{json::optList<WorkoutSuperCategory>(j, "superCategories")};
+    return json::fromFields<WorkoutCategoriesConfig>(j);
 }
 
 Json WorkoutCategoriesConfig::toJson() const
 {
-    Json j = Json::object();
-    json::putList(j, "superCategories", superCategories);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

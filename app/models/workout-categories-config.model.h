@@ -13,6 +13,9 @@ class WorkoutCategoriesConfig {
 public:
     std::optional<std::vector<WorkoutSuperCategory>> superCategories;
 
+    /// The keys, in written order.
+    static const json::FieldTable<WorkoutCategoriesConfig> kFields;
+
     static WorkoutCategoriesConfig fromJson(const Json &j);
     Json toJson() const;
 

@@ -2,16 +2,18 @@
 
 namespace movara {
 
+const json::FieldTable<OrganizationBannerSection> OrganizationBannerSection::kFields = {
+    json::required("id", &OrganizationBannerSection::id),
+    json::field("imageUrl", &OrganizationBannerSection::imageUrl)};
+
 OrganizationBannerSection OrganizationBannerSection::fromJson(const Json &j)
 {
-    return OrganizationBannerSection{json::reqString(j, "id"), json::optString(j, "imageUrl")};
+    return json::fromFields<OrganizationBannerSection>(j);
 }
 
 Json OrganizationBannerSection::toJson() const
 {
-    Json j = {{"id", id}};
-    json::put(j, "imageUrl", imageUrl);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

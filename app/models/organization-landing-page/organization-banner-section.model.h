@@ -13,6 +13,9 @@ public:
     std::string id;
     std::optional<std::string> imageUrl;
 
+    /// The keys, in written order.
+    static const json::FieldTable<OrganizationBannerSection> kFields;
+
     static OrganizationBannerSection fromJson(const Json &j);
     Json toJson() const;
 

@@ -4,19 +4,20 @@
 
 namespace movara {
 
+const json::FieldTable<OrganizationCertificationItem> OrganizationCertificationItem::kFields = {
+    json::required("name", &OrganizationCertificationItem::name),
+    json::field("institution", &OrganizationCertificationItem::institution),
+    json::field("year", &OrganizationCertificationItem::year),
+    json::field("imageUrl", &OrganizationCertificationItem::imageUrl)};
+
 OrganizationCertificationItem OrganizationCertificationItem::fromJson(const Json &j)
 {
-    return OrganizationCertificationItem{json::reqString(j, "name"), json::optString(j, "institution"),
-                                         json::optString(j, "year"), json::optString(j, "imageUrl")};
+    return json::fromFields<OrganizationCertificationItem>(j);
 }
 
 Json OrganizationCertificationItem::toJson() const
 {
-    Json j = {{"name", name}};
-    json::put(j, "institution", institution);
-    json::put(j, "year", year);
-    json::put(j, "imageUrl", imageUrl);
-    return j;
+    return json::toFields(*this);
 }
 
 OrganizationCertifications OrganizationCertifications::fromJson(const Json &j)

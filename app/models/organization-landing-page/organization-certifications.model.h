@@ -17,6 +17,9 @@ public:
     std::optional<std::string> year;
     std::optional<std::string> imageUrl;
 
+    /// The keys, in written order.
+    static const json::FieldTable<OrganizationCertificationItem> kFields;
+
     static OrganizationCertificationItem fromJson(const Json &j);
     Json toJson() const;
 

@@ -2,35 +2,35 @@
 
 namespace movara {
 
+const json::FieldTable<OrganizationSocialLinks> OrganizationSocialLinks::kFields = {
+    json::field("instagram", &OrganizationSocialLinks::instagram),
+    json::field("linkedin", &OrganizationSocialLinks::linkedin),
+    json::field("twitter", &OrganizationSocialLinks::twitter),
+    json::field("facebook", &OrganizationSocialLinks::facebook)};
+
 OrganizationSocialLinks OrganizationSocialLinks::fromJson(const Json &j)
 {
-    return OrganizationSocialLinks{json::optString(j, "instagram"), json::optString(j, "linkedin"),
-                                   json::optString(j, "twitter"), json::optString(j, "facebook")};
+    return json::fromFields<OrganizationSocialLinks>(j);
 }
 
 Json OrganizationSocialLinks::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "instagram", instagram);
-    json::put(j, "linkedin", linkedin);
-    json::put(j, "twitter", twitter);
-    json::put(j, "facebook", facebook);
-    return j;
+    return json::toFields(*this);
 }
+
+const json::FieldTable<OrganizationContact> OrganizationContact::kFields = {
+    json::field("email", &OrganizationContact::email),
+    json::field("phone", &OrganizationContact::phone),
+    json::field("socialLinks", &OrganizationContact::socialLinks)};
 
 OrganizationContact OrganizationContact::fromJson(const Json &j)
 {
-    return OrganizationContact{json::optString(j, "email"), json::optString(j, "phone"),
-                               json::optRecord<OrganizationSocialLinks>(j, "socialLinks")};
+    return json::fromFields<OrganizationContact>(j);
 }
 
 Json OrganizationContact::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "email", email);
-    json::put(j, "phone", phone);
-    json::putRecord(j, "socialLinks", socialLinks);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

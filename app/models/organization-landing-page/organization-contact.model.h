@@ -15,6 +15,9 @@ public:
     std::optional<std::string> twitter;
     std::optional<std::string> facebook;
 
+    /// The keys, in written order.
+    static const json::FieldTable<OrganizationSocialLinks> kFields;
+
     static OrganizationSocialLinks fromJson(const Json &j);
     Json toJson() const;
 
@@ -27,6 +30,9 @@ public:
     std::optional<std::string> email;
     std::optional<std::string> phone;
     std::optional<OrganizationSocialLinks> socialLinks;
+
+    /// The keys, in written order.
+    static const json::FieldTable<OrganizationContact> kFields;
 
     static OrganizationContact fromJson(const Json &j);
     Json toJson() const;

@@ -2,20 +2,21 @@
 
 namespace movara {
 
+const json::FieldTable<OrganizationContentSection> OrganizationContentSection::kFields = {
+    json::required("id", &OrganizationContentSection::id),
+    json::required("title", &OrganizationContentSection::title),
+    json::field("subtitle", &OrganizationContentSection::subtitle),
+    json::required("body", &OrganizationContentSection::body),
+    json::field("imageUrl", &OrganizationContentSection::imageUrl)};
+
 OrganizationContentSection OrganizationContentSection::fromJson(const Json &j)
 {
-    return OrganizationContentSection{json::reqString(j, "id"), json::reqString(j, "title"),
-                                      json::optString(j, "subtitle"), json::reqString(j, "body"),
-                                      json::optString(j, "imageUrl")};
+    return json::fromFields<OrganizationContentSection>(j);
 }
 
 Json OrganizationContentSection::toJson() const
 {
-    Json j = {{"id", id}, {"title", title}};
-    json::put(j, "subtitle", subtitle);
-    j["body"] = body;
-    json::put(j, "imageUrl", imageUrl);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -16,6 +16,9 @@ public:
     std::string body;
     std::optional<std::string> imageUrl;
 
+    /// The keys, in written order.
+    static const json::FieldTable<OrganizationContentSection> kFields;
+
     static OrganizationContentSection fromJson(const Json &j);
     Json toJson() const;
 

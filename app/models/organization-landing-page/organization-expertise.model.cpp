@@ -4,17 +4,19 @@
 
 namespace movara {
 
+const json::FieldTable<OrganizationExpertiseArea> OrganizationExpertiseArea::kFields = {
+    json::required("name", &OrganizationExpertiseArea::name),
+    json::required("description", &OrganizationExpertiseArea::description),
+    json::field("icon", &OrganizationExpertiseArea::icon)};
+
 OrganizationExpertiseArea OrganizationExpertiseArea::fromJson(const Json &j)
 {
-    return OrganizationExpertiseArea{json::reqString(j, "name"), json::reqString(j, "description"),
-                                     json::optString(j, "icon")};
+    return json::fromFields<OrganizationExpertiseArea>(j);
 }
 
 Json OrganizationExpertiseArea::toJson() const
 {
-    Json j = {{"name", name}, {"description", description}};
-    json::put(j, "icon", icon);
-    return j;
+    return json::toFields(*this);
 }
 
 OrganizationExpertise OrganizationExpertise::fromJson(const Json &j)

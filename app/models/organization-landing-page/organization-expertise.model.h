@@ -15,6 +15,9 @@ public:
     std::string description;
     std::optional<std::string> icon;
 
+    /// The keys, in written order.
+    static const json::FieldTable<OrganizationExpertiseArea> kFields;
+
     static OrganizationExpertiseArea fromJson(const Json &j);
     Json toJson() const;
 

@@ -2,16 +2,18 @@
 
 namespace movara {
 
+const json::FieldTable<OrganizationGalleryImage> OrganizationGalleryImage::kFields = {
+    json::required("url", &OrganizationGalleryImage::url),
+    json::field("subtitle", &OrganizationGalleryImage::subtitle)};
+
 OrganizationGalleryImage OrganizationGalleryImage::fromJson(const Json &j)
 {
-    return OrganizationGalleryImage{json::reqString(j, "url"), json::optString(j, "subtitle")};
+    return json::fromFields<OrganizationGalleryImage>(j);
 }
 
 Json OrganizationGalleryImage::toJson() const
 {
-    Json j = {{"url", url}};
-    json::put(j, "subtitle", subtitle);
-    return j;
+    return json::toFields(*this);
 }
 
 OrganizationGallerySection OrganizationGallerySection::fromJson(const Json &j)

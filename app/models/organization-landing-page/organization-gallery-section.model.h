@@ -14,6 +14,9 @@ public:
     std::string url;
     std::optional<std::string> subtitle;
 
+    /// The keys, in written order.
+    static const json::FieldTable<OrganizationGalleryImage> kFields;
+
     static OrganizationGalleryImage fromJson(const Json &j);
     Json toJson() const;
 

@@ -4,22 +4,22 @@
 
 namespace movara {
 
+const json::FieldTable<OrganizationTestimonialItem> OrganizationTestimonialItem::kFields = {
+    json::required("name", &OrganizationTestimonialItem::name),
+    json::field("role", &OrganizationTestimonialItem::role),
+    json::required("content", &OrganizationTestimonialItem::content),
+    json::field("imageUrl", &OrganizationTestimonialItem::imageUrl),
+    json::field("progressImageUrl", &OrganizationTestimonialItem::progressImageUrl),
+    json::field("rating", &OrganizationTestimonialItem::rating)};
+
 OrganizationTestimonialItem OrganizationTestimonialItem::fromJson(const Json &j)
 {
-    return OrganizationTestimonialItem{json::reqString(j, "name"),         json::optString(j, "role"),
-                                       json::reqString(j, "content"),      json::optString(j, "imageUrl"),
-                                       json::optString(j, "progressImageUrl"), json::optInt(j, "rating")};
+    return json::fromFields<OrganizationTestimonialItem>(j);
 }
 
 Json OrganizationTestimonialItem::toJson() const
 {
-    Json j = {{"name", name}};
-    json::put(j, "role", role);
-    j["content"] = content;
-    json::put(j, "imageUrl", imageUrl);
-    json::put(j, "progressImageUrl", progressImageUrl);
-    json::put(j, "rating", rating);
-    return j;
+    return json::toFields(*this);
 }
 
 OrganizationTestimonials OrganizationTestimonials::fromJson(const Json &j)

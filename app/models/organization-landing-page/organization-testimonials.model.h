@@ -20,6 +20,9 @@ public:
     /// 1 to 5 in the editor.
     std::optional<int64_t> rating;
 
+    /// The keys, in written order.
+    static const json::FieldTable<OrganizationTestimonialItem> kFields;
+
     static OrganizationTestimonialItem fromJson(const Json &j);
     Json toJson() const;
 

@@ -6,69 +6,43 @@
 
 namespace movara {
 
+const json::FieldTable<WorkoutRoutine> WorkoutRoutine::kWorkoutRoutineFields = {
+    json::field("exerciseStatusGroupId", &WorkoutRoutine::exerciseStatusGroupId),
+    json::field("calculatedDuration", &WorkoutRoutine::calculatedDuration),
+    json::field("programId", &WorkoutRoutine::programId),
+    json::field("phaseId", &WorkoutRoutine::phaseId),
+    json::field("programVersion", &WorkoutRoutine::programVersion),
+    json::field("programName", &WorkoutRoutine::programName),
+    json::field("thumbnailUrl", &WorkoutRoutine::thumbnailUrl),
+    json::field("thumbnailType", &WorkoutRoutine::thumbnailType),
+    json::field("mediaUrl", &WorkoutRoutine::mediaUrl),
+    json::field("mediaType", &WorkoutRoutine::mediaType),
+    json::field("originalCreatorUid", &WorkoutRoutine::originalCreatorUid),
+    json::field("originalId", &WorkoutRoutine::originalId),
+    json::field("creatorUsername", &WorkoutRoutine::creatorUsername),
+    json::field("dynamicVolume", &WorkoutRoutine::dynamicVolume),
+    json::field("nameAbbreviation", &WorkoutRoutine::nameAbbreviation),
+    json::field("isGeneratedRoutine", &WorkoutRoutine::isGeneratedRoutine),
+    json::field("disableRepInput", &WorkoutRoutine::disableRepInput),
+    json::field("locale", &WorkoutRoutine::locale),
+    json::field("editedAt", &WorkoutRoutine::editedAt),
+    json::field("userEdited", &WorkoutRoutine::userEdited),
+    json::field("rounds", &WorkoutRoutine::rounds),
+    json::field("useExerciseWeights", &WorkoutRoutine::useExerciseWeights),
+    json::field("isStandaloneWorkoutGenerator", &WorkoutRoutine::isStandaloneWorkoutGenerator),
+    json::field("data", &WorkoutRoutine::data),
+    json::field("isAdjustable", &WorkoutRoutine::isAdjustable),
+    json::field("isAiGenerated", &WorkoutRoutine::isAiGenerated),
+    json::field("isOffDay", &WorkoutRoutine::isOffDay)};
+
 void WorkoutRoutine::readWorkoutRoutineFields(const Json &j)
 {
-    exerciseStatusGroupId = json::optString(j, "exerciseStatusGroupId");
-    calculatedDuration = json::optInt(j, "calculatedDuration");
-    programId = json::optString(j, "programId");
-    phaseId = json::optString(j, "phaseId");
-    programVersion = json::optDouble(j, "programVersion");
-    programName = json::optString(j, "programName");
-    thumbnailUrl = json::optString(j, "thumbnailUrl");
-    thumbnailType = json::optString(j, "thumbnailType");
-    mediaUrl = json::optString(j, "mediaUrl");
-    mediaType = json::optString(j, "mediaType");
-    originalCreatorUid = json::optString(j, "originalCreatorUid");
-    originalId = json::optString(j, "originalId");
-    creatorUsername = json::optString(j, "creatorUsername");
-    dynamicVolume = json::optBool(j, "dynamicVolume");
-    nameAbbreviation = json::optString(j, "nameAbbreviation");
-    isGeneratedRoutine = json::optBool(j, "isGeneratedRoutine");
-    disableRepInput = json::optBool(j, "disableRepInput");
-    locale = json::optString(j, "locale");
-    editedAt = json::optInt(j, "editedAt");
-    userEdited = json::optBool(j, "userEdited");
-    rounds = json::optInt(j, "rounds");
-    useExerciseWeights = json::optBool(j, "useExerciseWeights");
-    isStandaloneWorkoutGenerator = json::optBool(j, "isStandaloneWorkoutGenerator");
-    if (const Json *extra = json::optObject(j, "data"))
-        data = json::keep(*extra, "data");
-    else
-        data.reset();
-    isAdjustable = json::optBool(j, "isAdjustable");
-    isAiGenerated = json::optBool(j, "isAiGenerated");
-    isOffDay = json::optBool(j, "isOffDay");
+    json::readFields(j, *this, kWorkoutRoutineFields);
 }
 
 void WorkoutRoutine::writeWorkoutRoutineFields(Json &j) const
 {
-    json::put(j, "exerciseStatusGroupId", exerciseStatusGroupId);
-    json::put(j, "calculatedDuration", calculatedDuration);
-    json::put(j, "programId", programId);
-    json::put(j, "phaseId", phaseId);
-    json::put(j, "programVersion", programVersion);
-    json::put(j, "programName", programName);
-    json::put(j, "thumbnailUrl", thumbnailUrl);
-    json::put(j, "thumbnailType", thumbnailType);
-    json::put(j, "mediaUrl", mediaUrl);
-    json::put(j, "mediaType", mediaType);
-    json::put(j, "originalCreatorUid", originalCreatorUid);
-    json::put(j, "originalId", originalId);
-    json::put(j, "creatorUsername", creatorUsername);
-    json::put(j, "dynamicVolume", dynamicVolume);
-    json::put(j, "nameAbbreviation", nameAbbreviation);
-    json::put(j, "isGeneratedRoutine", isGeneratedRoutine);
-    json::put(j, "disableRepInput", disableRepInput);
-    json::put(j, "locale", locale);
-    json::put(j, "editedAt", editedAt);
-    json::put(j, "userEdited", userEdited);
-    json::put(j, "rounds", rounds);
-    json::put(j, "useExerciseWeights", useExerciseWeights);
-    json::put(j, "isStandaloneWorkoutGenerator", isStandaloneWorkoutGenerator);
-    json::put(j, "data", data);
-    json::put(j, "isAdjustable", isAdjustable);
-    json::put(j, "isAiGenerated", isAiGenerated);
-    json::put(j, "isOffDay", isOffDay);
+    json::writeFields(j, *this, kWorkoutRoutineFields);
 }
 
 void WorkoutRoutine::readContentFields(const Json &j)
@@ -113,26 +87,23 @@ void WorkoutRoutine::writeContentFields(Json &j) const
     json::put(j, "organizationId", organizationId);
 }
 
+const json::FieldTable<WorkoutRoutine> WorkoutRoutine::kFollowAlongFields = {
+    json::field("workoutVideo", &WorkoutRoutine::workoutVideo),
+    json::field("chapters", &WorkoutRoutine::chapters),
+    json::field("overlays", &WorkoutRoutine::overlays),
+    json::field("difficulty", &WorkoutRoutine::difficulty),
+    json::field("equipmentDetails", &WorkoutRoutine::equipmentDetails),
+    json::field("courseType", &WorkoutRoutine::courseType),
+    json::field("relatedRoutineIds", &WorkoutRoutine::relatedRoutineIds)};
+
 void WorkoutRoutine::readFollowAlongFields(const Json &j)
 {
-    workoutVideo = json::optRecord<WorkoutVideo>(j, "workoutVideo");
-    chapters = json::optList<WorkoutChapter>(j, "chapters");
-    overlays = json::optList<WorkoutOverlay>(j, "overlays");
-    difficulty = json::optInt(j, "difficulty");
-    equipmentDetails = json::optList<EquipmentDetail>(j, "equipmentDetails");
-    courseType = json::optRecord<CourseType>(j, "courseType");
-    relatedRoutineIds = json::optStringList(j, "relatedRoutineIds");
+    json::readFields(j, *this, kFollowAlongFields);
 }
 
 void WorkoutRoutine::writeFollowAlongFields(Json &j) const
 {
-    json::putRecord(j, "workoutVideo", workoutVideo);
-    json::putList(j, "chapters", chapters);
-    json::putList(j, "overlays", overlays);
-    json::put(j, "difficulty", difficulty);
-    json::putList(j, "equipmentDetails", equipmentDetails);
-    json::putRecord(j, "courseType", courseType);
-    json::put(j, "relatedRoutineIds", relatedRoutineIds);
+    json::writeFields(j, *this, kFollowAlongFields);
 }
 
 std::string WorkoutRoutine::localizedName() const

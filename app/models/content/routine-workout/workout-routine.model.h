@@ -93,12 +93,16 @@ public:
     std::optional<std::string> localizedDescriptionMarkdown() const;
 
 protected:
+    /// The keys that readWorkoutRoutineFields and writeWorkoutRoutineFields handle, in written order.
+    static const json::FieldTable<WorkoutRoutine> kWorkoutRoutineFields;
     void readWorkoutRoutineFields(const Json &j);
     void writeWorkoutRoutineFields(Json &j) const;
     /// Identity, texts, owner and visibility; "id" and "name" are required. The writer writes the localized
     /// texts under the plain keys and "unlisted" always.
     void readContentFields(const Json &j);
     void writeContentFields(Json &j) const;
+    /// The keys that readFollowAlongFields and writeFollowAlongFields handle, in written order.
+    static const json::FieldTable<WorkoutRoutine> kFollowAlongFields;
     void readFollowAlongFields(const Json &j);
     void writeFollowAlongFields(Json &j) const;
 };

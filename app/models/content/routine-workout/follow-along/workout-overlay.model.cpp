@@ -21,8 +21,7 @@ WorkoutOverlay WorkoutOverlay::fromJson(const Json &j)
         o.type = enumFromWire(kOverlayTypes, *type).value_or(WorkoutOverlayType::unknown);
     o.startTimeInSec = json::optInt(j, "startTimeInSec");
     o.durationInSec = json::optInt(j, "durationInSec");
-    if (const Json *data = json::optObject(j, "data"))
-        o.data = json::keep(*data, "data");
+    o.data = json::optJsonObject(j, "data");
     return o;
 }
 

@@ -21,6 +21,10 @@ public:
     std::optional<bool> isOptional;
     std::optional<std::string> explanationOverride;
 
+    /// The keys, in written order.
+
+    static const json::FieldTable<ExerciseEvolution> kFields;
+
     static ExerciseEvolution fromJson(const Json &j);
     Json toJson() const;
 };

@@ -47,75 +47,48 @@ template <typename Test> bool anySetSpecific(const std::optional<std::vector<Exe
 
 } // namespace
 
+const json::FieldTable<ExerciseBehavior> ExerciseBehavior::kFields = {
+    json::field("id", &ExerciseBehavior::id),
+    json::field("name", &ExerciseBehavior::name),
+    json::field("organizationId", &ExerciseBehavior::organizationId),
+    json::field("createdBy", &ExerciseBehavior::createdBy),
+    json::field("createdAt", &ExerciseBehavior::createdAt, json::timestampFromJson),
+    json::field("minRepRange", &ExerciseBehavior::minRepRange),
+    json::field("maxRepRange", &ExerciseBehavior::maxRepRange),
+    json::field("repRange", &ExerciseBehavior::repRange),
+    json::field("repRangeMetric", &ExerciseBehavior::repRangeMetric),
+    json::field("minIntensity", &ExerciseBehavior::minIntensity),
+    json::field("maxIntensity", &ExerciseBehavior::maxIntensity),
+    json::field("numberOfSetsForProgress", &ExerciseBehavior::numberOfSetsForProgress),
+    json::field("numberOfSetsForRegress", &ExerciseBehavior::numberOfSetsForRegress),
+    json::field("intensity", &ExerciseBehavior::intensity),
+    json::field("intensityMetric", &ExerciseBehavior::intensityMetric),
+    json::field("coachInstruction", &ExerciseBehavior::coachInstruction),
+    json::field("useSecondsGoal", &ExerciseBehavior::useSecondsGoal),
+    json::field("useRepGoal", &ExerciseBehavior::useRepGoal),
+    json::field("labels", &ExerciseBehavior::labels),
+    json::field("goalIncrementPrevious", &ExerciseBehavior::goalIncrementPrevious),
+    json::field("goal", &ExerciseBehavior::goal),
+    json::field("rest", &ExerciseBehavior::rest),
+    json::field("exerciseingDuration", &ExerciseBehavior::exerciseingDuration),
+    json::field("setCount", &ExerciseBehavior::setCount),
+    json::field("isWarmup", &ExerciseBehavior::isWarmup),
+    json::field("enableProgressiveOverload", &ExerciseBehavior::enableProgressiveOverload),
+    json::field("isEmom", &ExerciseBehavior::isEmom),
+    json::field("emomDuration", &ExerciseBehavior::emomDuration),
+    json::field("setSpecifics", &ExerciseBehavior::setSpecifics)};
+
 ExerciseBehavior ExerciseBehavior::fromJson(const Json &j)
 {
     json::NestingGuard guard("setSpecifics");
     ExerciseBehavior b;
-    b.id = json::optString(j, "id");
-    b.name = json::optString(j, "name");
-    b.organizationId = json::optString(j, "organizationId");
-    b.createdBy = json::optString(j, "createdBy");
-    b.createdAt = json::timestampFromJson(json::find(j, "createdAt"));
-    b.minRepRange = json::optInt(j, "minRepRange");
-    b.maxRepRange = json::optInt(j, "maxRepRange");
-    b.repRange = json::optString(j, "repRange");
-    b.repRangeMetric = json::optString(j, "repRangeMetric");
-    b.minIntensity = json::optInt(j, "minIntensity");
-    b.maxIntensity = json::optInt(j, "maxIntensity");
-    b.numberOfSetsForProgress = json::optInt(j, "numberOfSetsForProgress");
-    b.numberOfSetsForRegress = json::optInt(j, "numberOfSetsForRegress");
-    b.intensity = json::optString(j, "intensity");
-    b.intensityMetric = json::optString(j, "intensityMetric");
-    b.coachInstruction = json::optString(j, "coachInstruction");
-    b.useSecondsGoal = json::optBool(j, "useSecondsGoal");
-    b.useRepGoal = json::optBool(j, "useRepGoal");
-    b.labels = json::optList<LabelItem>(j, "labels");
-    b.goalIncrementPrevious = json::optInt(j, "goalIncrementPrevious");
-    b.goal = json::optInt(j, "goal");
-    b.rest = json::optInt(j, "rest");
-    b.exerciseingDuration = json::optInt(j, "exerciseingDuration");
-    b.setCount = json::optInt(j, "setCount");
-    b.isWarmup = json::optBool(j, "isWarmup");
-    b.enableProgressiveOverload = json::optBool(j, "enableProgressiveOverload");
-    b.isEmom = json::optBool(j, "isEmom");
-    b.emomDuration = json::optInt(j, "emomDuration");
-    b.setSpecifics = json::optList<ExerciseBehavior>(j, "setSpecifics");
+    json::readFields(j, b, kFields);
     return b;
 }
 
 Json ExerciseBehavior::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "name", name);
-    json::put(j, "organizationId", organizationId);
-    json::put(j, "createdBy", createdBy);
-    json::put(j, "createdAt", createdAt);
-    json::put(j, "minRepRange", minRepRange);
-    json::put(j, "maxRepRange", maxRepRange);
-    json::put(j, "repRange", repRange);
-    json::put(j, "repRangeMetric", repRangeMetric);
-    json::put(j, "minIntensity", minIntensity);
-    json::put(j, "maxIntensity", maxIntensity);
-    json::put(j, "numberOfSetsForProgress", numberOfSetsForProgress);
-    json::put(j, "numberOfSetsForRegress", numberOfSetsForRegress);
-    json::put(j, "intensity", intensity);
-    json::put(j, "intensityMetric", intensityMetric);
-    json::put(j, "coachInstruction", coachInstruction);
-    json::put(j, "useSecondsGoal", useSecondsGoal);
-    json::put(j, "useRepGoal", useRepGoal);
-    json::putList(j, "labels", labels);
-    json::put(j, "goalIncrementPrevious", goalIncrementPrevious);
-    json::put(j, "goal", goal);
-    json::put(j, "rest", rest);
-    json::put(j, "exerciseingDuration", exerciseingDuration);
-    json::put(j, "setCount", setCount);
-    json::put(j, "isWarmup", isWarmup);
-    json::put(j, "enableProgressiveOverload", enableProgressiveOverload);
-    json::put(j, "isEmom", isEmom);
-    json::put(j, "emomDuration", emomDuration);
-    json::putList(j, "setSpecifics", setSpecifics);
-    return j;
+    return json::toFields(*this);
 }
 
 Json ExerciseBehavior::toJsonForAI() const

@@ -48,6 +48,8 @@ public:
     std::optional<std::vector<ExerciseBehavior>> setSpecifics;
 
     /// Every field is set from the JSON, so an absent metric reads as none, not as the built-in default.
+    /// The keys, in written order.
+    static const json::FieldTable<ExerciseBehavior> kFields;
     static ExerciseBehavior fromJson(const Json &j);
     Json toJson() const;
     /// The compact form that the AI assistant receives: 14 keys, each present even when null.

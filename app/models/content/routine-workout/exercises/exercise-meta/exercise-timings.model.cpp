@@ -20,30 +20,23 @@ std::optional<int64_t> ExerciseTimings::jsonToInt(const Json *value)
     return std::nullopt;
 }
 
+const json::FieldTable<ExerciseTimings> ExerciseTimings::kFields = {
+    json::field("holdDown", &ExerciseTimings::holdDown, jsonToInt),
+    json::field("positives", &ExerciseTimings::positives, jsonToInt),
+    json::field("hold", &ExerciseTimings::hold, jsonToInt),
+    json::field("negatives", &ExerciseTimings::negatives, jsonToInt),
+    json::field("rest", &ExerciseTimings::rest, jsonToInt),
+    json::field("lastRest", &ExerciseTimings::lastRest, jsonToInt),
+    json::field("bilateralRest", &ExerciseTimings::bilateralRest, jsonToInt)};
+
 ExerciseTimings ExerciseTimings::fromJson(const Json &j)
 {
-    ExerciseTimings t;
-    t.holdDown = jsonToInt(json::find(j, "holdDown"));
-    t.positives = jsonToInt(json::find(j, "positives"));
-    t.hold = jsonToInt(json::find(j, "hold"));
-    t.negatives = jsonToInt(json::find(j, "negatives"));
-    t.rest = jsonToInt(json::find(j, "rest"));
-    t.lastRest = jsonToInt(json::find(j, "lastRest"));
-    t.bilateralRest = jsonToInt(json::find(j, "bilateralRest"));
-    return t;
+    return json::fromFields<ExerciseTimings>(j);
 }
 
 Json ExerciseTimings::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "holdDown", holdDown);
-    json::put(j, "positives", positives);
-    json::put(j, "hold", hold);
-    json::put(j, "negatives", negatives);
-    json::put(j, "rest", rest);
-    json::put(j, "lastRest", lastRest);
-    json::put(j, "bilateralRest", bilateralRest);
-    return j;
+    return json::toFields(*this);
 }
 
 } // namespace movara

@@ -19,6 +19,8 @@ public:
     std::optional<int64_t> bilateralRest;
 
     /// Never fails on a key: whatever jsonToInt cannot use reads as none.
+    /// The keys, in written order.
+    static const json::FieldTable<ExerciseTimings> kFields;
     static ExerciseTimings fromJson(const Json &j);
     Json toJson() const;
 

@@ -4,11 +4,14 @@
 
 namespace movara {
 
+const json::FieldTable<ExerciseTransformAction> ExerciseTransformAction::kFields = {
+    json::field("type", &ExerciseTransformAction::type),
+    json::field("removeExerciseId", &ExerciseTransformAction::removeExerciseId)};
+
 ExerciseTransformAction ExerciseTransformAction::fromJson(const Json &j)
 {
     ExerciseTransformAction a;
-    a.type = json::optString(j, "type");
-    a.removeExerciseId = json::optString(j, "removeExerciseId");
+    json::readFields(j, a, kFields);
     const Json *exercise = json::optObject(j, "exercise");
     if (!exercise)
         throw JsonTypeError("exercise", "required key is missing");
@@ -19,8 +22,7 @@ ExerciseTransformAction ExerciseTransformAction::fromJson(const Json &j)
 Json ExerciseTransformAction::toJson() const
 {
     Json j = Json::object();
-    json::put(j, "type", type);
-    json::put(j, "removeExerciseId", removeExerciseId);
+    json::writeFields(j, *this, kFields);
     if (auto exerciseJson = exerciseToJson(exercise.get()))
         j["exercise"] = std::move(*exerciseJson);
     return j;

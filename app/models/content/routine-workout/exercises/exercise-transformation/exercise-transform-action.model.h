@@ -19,6 +19,8 @@ public:
     ValuePtr<ExerciseRoutine> exercise;
 
     /// "exercise" is a required object.
+    /// The keys, in written order.
+    static const json::FieldTable<ExerciseTransformAction> kFields;
     static ExerciseTransformAction fromJson(const Json &j);
     Json toJson() const;
 };

@@ -4,13 +4,16 @@
 
 namespace movara {
 
+const json::FieldTable<ExerciseTransformCondition> ExerciseTransformCondition::kFields = {
+    json::field("exerciseId", &ExerciseTransformCondition::exerciseId),
+    json::field("minProgressionId", &ExerciseTransformCondition::minProgressionId),
+    json::field("minReps", &ExerciseTransformCondition::minReps),
+    json::field("numberOfConsecutiveSetsForProgress", &ExerciseTransformCondition::numberOfConsecutiveSetsForProgress)};
+
 ExerciseTransformCondition ExerciseTransformCondition::fromJson(const Json &j)
 {
     ExerciseTransformCondition c;
-    c.exerciseId = json::optString(j, "exerciseId");
-    c.minProgressionId = json::optString(j, "minProgressionId");
-    c.minReps = json::optInt(j, "minReps");
-    c.numberOfConsecutiveSetsForProgress = json::optInt(j, "numberOfConsecutiveSetsForProgress");
+    json::readFields(j, c, kFields);
     if (const Json *exercise = json::optObject(j, "exercise"))
         c.exercise = BaseExerciseRoutine::fromJson(*exercise);
     return c;
@@ -19,10 +22,7 @@ ExerciseTransformCondition ExerciseTransformCondition::fromJson(const Json &j)
 Json ExerciseTransformCondition::toJson() const
 {
     Json j = Json::object();
-    json::put(j, "exerciseId", exerciseId);
-    json::put(j, "minProgressionId", minProgressionId);
-    json::put(j, "minReps", minReps);
-    json::put(j, "numberOfConsecutiveSetsForProgress", numberOfConsecutiveSetsForProgress);
+    json::writeFields(j, *this, kFields);
     if (exercise)
         j["exercise"] = exercise->toJson();
     return j;

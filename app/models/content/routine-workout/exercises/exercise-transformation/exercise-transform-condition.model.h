@@ -21,6 +21,9 @@ public:
     /// The exercise in full, written without a list discriminator.
     ValuePtr<BaseExerciseRoutine> exercise;
 
+    /// The keys, in written order.
+    static const json::FieldTable<ExerciseTransformCondition> kFields;
+
     static ExerciseTransformCondition fromJson(const Json &j);
     Json toJson() const;
 };

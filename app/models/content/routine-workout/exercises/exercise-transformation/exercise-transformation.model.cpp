@@ -4,27 +4,24 @@
 
 namespace movara {
 
+const json::FieldTable<ExerciseTransformation> ExerciseTransformation::kFields = {
+    json::field("id", &ExerciseTransformation::id),
+    json::field("conditionLogicOperator", &ExerciseTransformation::conditionLogicOperator),
+    json::field("progressDuringWorkout", &ExerciseTransformation::progressDuringWorkout),
+    json::field("conditions", &ExerciseTransformation::conditions),
+    json::field("actions", &ExerciseTransformation::actions)};
+
 ExerciseTransformation ExerciseTransformation::fromJson(const Json &j)
 {
     json::NestingGuard guard("exerciseTransformations");
     ExerciseTransformation t;
-    t.id = json::optString(j, "id");
-    t.conditionLogicOperator = json::optString(j, "conditionLogicOperator");
-    t.progressDuringWorkout = json::optBool(j, "progressDuringWorkout");
-    t.conditions = json::optList<ExerciseTransformCondition>(j, "conditions");
-    t.actions = json::optList<ExerciseTransformAction>(j, "actions");
+    json::readFields(j, t, kFields);
     return t;
 }
 
 Json ExerciseTransformation::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "conditionLogicOperator", conditionLogicOperator);
-    json::put(j, "progressDuringWorkout", progressDuringWorkout);
-    json::putList(j, "conditions", conditions);
-    json::putList(j, "actions", actions);
-    return j;
+    return json::toFields(*this);
 }
 
 std::optional<Json> exerciseTransformationToJson(const std::optional<std::vector<ExerciseTransformation>> &list)

@@ -19,6 +19,10 @@ public:
     std::optional<std::vector<ExerciseTransformCondition>> conditions;
     std::optional<std::vector<ExerciseTransformAction>> actions;
 
+    /// The keys, in written order.
+
+    static const json::FieldTable<ExerciseTransformation> kFields;
+
     static ExerciseTransformation fromJson(const Json &j);
     Json toJson() const;
 };

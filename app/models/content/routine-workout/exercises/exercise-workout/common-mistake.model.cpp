@@ -6,45 +6,31 @@
 
 namespace movara {
 
+const json::FieldTable<CommonMistake> CommonMistake::kFields = {
+    json::required("id", &CommonMistake::id),
+    json::field("title", &CommonMistake::title),
+    json::field("description", &CommonMistake::description),
+    json::field("solution", &CommonMistake::solution),
+    json::field("isSelected", &CommonMistake::isSelected),
+    json::field("audio", &CommonMistake::audio),
+    json::field("timestampSec", &CommonMistake::timestampSec),
+    json::field("annotatedImageStoragePath", &CommonMistake::annotatedImageStoragePath),
+    json::field("magnitude", &CommonMistake::magnitude),
+    json::field("severity", &CommonMistake::severity),
+    json::field("scoreRationale", &CommonMistake::scoreRationale),
+    json::field("createdBy", &CommonMistake::createdBy),
+    json::field("createdAt", &CommonMistake::createdAt, json::timestampFromJson),
+    json::field("organizationId", &CommonMistake::organizationId),
+    json::readOnly(json::field("isSkeleton", &CommonMistake::isSkeleton))};
+
 CommonMistake CommonMistake::fromJson(const Json &j)
 {
-    CommonMistake m;
-    m.id = json::reqString(j, "id");
-    m.title = json::optString(j, "title");
-    m.description = json::optString(j, "description");
-    m.solution = json::optString(j, "solution");
-    m.isSelected = json::optBool(j, "isSelected");
-    m.audio = json::optString(j, "audio");
-    m.timestampSec = json::optDouble(j, "timestampSec");
-    m.annotatedImageStoragePath = json::optString(j, "annotatedImageStoragePath");
-    m.magnitude = json::optInt(j, "magnitude");
-    m.severity = json::optInt(j, "severity");
-    m.scoreRationale = json::optString(j, "scoreRationale");
-    m.createdBy = json::optString(j, "createdBy");
-    m.createdAt = json::timestampFromJson(json::find(j, "createdAt"));
-    m.organizationId = json::optString(j, "organizationId");
-    m.isSkeleton = json::optBool(j, "isSkeleton");
-    return m;
+    return json::fromFields<CommonMistake>(j);
 }
 
 Json CommonMistake::toJson() const
 {
-    Json j = Json::object();
-    j["id"] = id;
-    json::put(j, "title", title);
-    json::put(j, "description", description);
-    json::put(j, "solution", solution);
-    json::put(j, "isSelected", isSelected);
-    json::put(j, "audio", audio);
-    json::put(j, "timestampSec", timestampSec);
-    json::put(j, "annotatedImageStoragePath", annotatedImageStoragePath);
-    json::put(j, "magnitude", magnitude);
-    json::put(j, "severity", severity);
-    json::put(j, "scoreRationale", scoreRationale);
-    json::put(j, "createdBy", createdBy);
-    json::put(j, "createdAt", createdAt);
-    json::put(j, "organizationId", organizationId);
-    return j;
+    return json::toFields(*this);
 }
 
 CommonMistake CommonMistake::create(std::string title, std::string description, std::string solution)

@@ -29,6 +29,8 @@ public:
     std::optional<bool> isSkeleton = false;
 
     /// "id" is required.
+    /// The keys, in written order.
+    static const json::FieldTable<CommonMistake> kFields;
     static CommonMistake fromJson(const Json &j);
     Json toJson() const;
 

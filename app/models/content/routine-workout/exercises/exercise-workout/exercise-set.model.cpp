@@ -30,47 +30,48 @@ ExerciseSet ExerciseSet::init(std::optional<std::string> progressionId, const Ex
     return set;
 }
 
+const json::FieldTable<ExerciseSet> ExerciseSet::kFields = {
+    json::field("id", &ExerciseSet::id),
+    json::field("reps", &ExerciseSet::reps),
+    json::field("weight", &ExerciseSet::weight),
+    json::field("weightUnit", &ExerciseSet::weightUnit),
+    json::field("distanceUnit", &ExerciseSet::distanceUnit),
+    json::field("intensityValue", &ExerciseSet::intensityValue),
+    json::field("intensityMetric", &ExerciseSet::intensityMetric),
+    json::field("height", &ExerciseSet::height),
+    json::field("isSuccess", &ExerciseSet::isSuccess),
+    json::field("resistanceBand", &ExerciseSet::resistanceBand, kResistanceBandValueWire),
+    json::field("isRecommendedWeight", &ExerciseSet::isRecommendedWeight),
+    json::field("isAutoFilled", &ExerciseSet::isAutoFilled),
+    json::field("rest", &ExerciseSet::rest),
+    json::field("timestamp", &ExerciseSet::timestamp),
+    json::field("isRight", &ExerciseSet::isRight),
+    json::field("isLeft", &ExerciseSet::isLeft),
+    json::field("goal", &ExerciseSet::goal),
+    json::field("progressionId", &ExerciseSet::selectedProgressionId),
+    json::field("progressionPresetId", &ExerciseSet::progressionPresetId),
+    json::field("skip", &ExerciseSet::skip),
+    json::field("note", &ExerciseSet::note),
+    json::field("submitForReview", &ExerciseSet::submitForReview),
+    json::field("isWarmup", &ExerciseSet::isWarmup),
+    json::field("attachment", &ExerciseSet::attachment),
+    json::field("isSubmitted", &ExerciseSet::isSubmitted),
+    json::field("reviewRequestedAt", &ExerciseSet::reviewRequestedAt),
+    json::field("feedbackSeenAt", &ExerciseSet::feedbackSeenAt),
+    json::field("submissionClosed", &ExerciseSet::submissionClosed),
+    json::field("submissionMessageId", &ExerciseSet::submissionMessageId),
+    json::field("submissionMessageThreadId", &ExerciseSet::submissionMessageThreadId),
+    json::field("answerMessageId", &ExerciseSet::answerMessageId),
+    json::field("classifiedMistakes", &ExerciseSet::classifiedMistakes),
+    json::field("analysisResult", &ExerciseSet::analysisResult),
+    json::field("analysisLocale", &ExerciseSet::analysisLocale),
+    json::field("poseEstimation", &ExerciseSet::poseEstimation),
+    json::field("repsVisuallyDetected", &ExerciseSet::repsVisuallyDetected)};
+
 ExerciseSet ExerciseSet::fromJson(const Json &j)
 {
     ExerciseSet s;
-    s.id = json::optString(j, "id");
-    s.reps = json::optDouble(j, "reps");
-    s.weight = json::optDouble(j, "weight");
-    s.weightUnit = json::optString(j, "weightUnit");
-    s.distanceUnit = json::optString(j, "distanceUnit");
-    s.intensityValue = json::optString(j, "intensityValue");
-    s.intensityMetric = json::optString(j, "intensityMetric");
-    s.height = json::optDouble(j, "height");
-    s.isSuccess = json::optBool(j, "isSuccess");
-    s.resistanceBand = json::optEnum(j, "resistanceBand", kResistanceBandValueWire);
-    s.isRecommendedWeight = json::optBool(j, "isRecommendedWeight");
-    s.isAutoFilled = json::optBool(j, "isAutoFilled");
-    s.rest = json::optInt(j, "rest");
-    s.timestamp = json::optInt(j, "timestamp");
-    s.isRight = json::optBool(j, "isRight");
-    s.isLeft = json::optBool(j, "isLeft");
-    s.goal = json::optDouble(j, "goal");
-    s.selectedProgressionId = json::optString(j, "progressionId");
-    s.progressionPresetId = json::optString(j, "progressionPresetId");
-    s.skip = json::optBool(j, "skip");
-    s.note = json::optString(j, "note");
-    s.submitForReview = json::optBool(j, "submitForReview");
-    s.isWarmup = json::optBool(j, "isWarmup");
-    s.attachment = json::optRecord<FileAttachment>(j, "attachment");
-    s.isSubmitted = json::optBool(j, "isSubmitted");
-    s.reviewRequestedAt = json::optInt(j, "reviewRequestedAt");
-    s.feedbackSeenAt = json::optInt(j, "feedbackSeenAt");
-    s.submissionClosed = json::optBool(j, "submissionClosed");
-    s.submissionMessageId = json::optString(j, "submissionMessageId");
-    s.submissionMessageThreadId = json::optString(j, "submissionMessageThreadId");
-    s.answerMessageId = json::optString(j, "answerMessageId");
-    s.classifiedMistakes = json::optList<CommonMistake>(j, "classifiedMistakes");
-    s.analysisResult = json::optString(j, "analysisResult");
-    s.analysisLocale = json::optString(j, "analysisLocale");
-    if (const Json *pose = json::optObject(j, "poseEstimation"))
-        s.poseEstimation = json::keep(*pose, "poseEstimation");
-    s.repsVisuallyDetected = json::optInt(j, "repsVisuallyDetected");
-
+    json::readFields(j, s, kFields);
     // Older sets stored their video as three loose keys; they become the attachment and are not kept.
     if (!s.attachment) {
         if (auto uploadUrl = json::optString(j, "uploadUrl")) {
@@ -87,44 +88,7 @@ ExerciseSet ExerciseSet::fromJson(const Json &j)
 
 Json ExerciseSet::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "reps", reps);
-    json::put(j, "weight", weight);
-    json::put(j, "weightUnit", weightUnit);
-    json::put(j, "distanceUnit", distanceUnit);
-    json::put(j, "intensityValue", intensityValue);
-    json::put(j, "intensityMetric", intensityMetric);
-    json::put(j, "height", height);
-    json::put(j, "isSuccess", isSuccess);
-    json::putEnum(j, "resistanceBand", resistanceBand, kResistanceBandValueWire);
-    json::put(j, "isRecommendedWeight", isRecommendedWeight);
-    json::put(j, "isAutoFilled", isAutoFilled);
-    json::put(j, "rest", rest);
-    json::put(j, "timestamp", timestamp);
-    json::put(j, "isRight", isRight);
-    json::put(j, "isLeft", isLeft);
-    json::put(j, "goal", goal);
-    json::put(j, "progressionId", selectedProgressionId);
-    json::put(j, "progressionPresetId", progressionPresetId);
-    json::put(j, "skip", skip);
-    json::put(j, "note", note);
-    json::put(j, "submitForReview", submitForReview);
-    json::put(j, "isWarmup", isWarmup);
-    json::putRecord(j, "attachment", attachment);
-    json::put(j, "isSubmitted", isSubmitted);
-    json::put(j, "reviewRequestedAt", reviewRequestedAt);
-    json::put(j, "feedbackSeenAt", feedbackSeenAt);
-    json::put(j, "submissionClosed", submissionClosed);
-    json::put(j, "submissionMessageId", submissionMessageId);
-    json::put(j, "submissionMessageThreadId", submissionMessageThreadId);
-    json::put(j, "answerMessageId", answerMessageId);
-    json::putList(j, "classifiedMistakes", classifiedMistakes);
-    json::put(j, "analysisResult", analysisResult);
-    json::put(j, "analysisLocale", analysisLocale);
-    json::put(j, "poseEstimation", poseEstimation);
-    json::put(j, "repsVisuallyDetected", repsVisuallyDetected);
-    return j;
+    return json::toFields(*this);
 }
 
 void ExerciseSet::setReps(std::optional<double> count)

@@ -78,6 +78,8 @@ public:
 
     /// Every key is optional; an absent key leaves the field empty even where the constructor has a default.
     /// A legacy "uploadUrl" becomes the video attachment.
+    /// The keys, in written order.
+    static const json::FieldTable<ExerciseSet> kFields;
     static ExerciseSet fromJson(const Json &j);
     Json toJson() const;
 
