@@ -19,17 +19,10 @@ namespace movara {
 const std::vector<std::string> &tavikCompatibleEquipment();
 
 /// The use of one catalogue exercise with sets, shared by the plan form (Family = ExerciseRoutine) and the
-/// log form (Family = ExerciseWorkout). The exercise's common members take the place of the preset's members
-/// of the same names, which stay unset.
+/// log form (Family = ExerciseWorkout). The identity keys that the preset and the exercise share are held once,
+/// in their common virtual base; "note" is the exercise's own stored text.
 template <typename Family> class BaseExercise : public ExercisePreset, public Family {
 public:
-    using Exercise::createdAt;
-    using Exercise::exerciseStatusId;
-    using Exercise::id;
-    using Exercise::name;
-    using Exercise::nameLocalized;
-    using Exercise::organizationId;
-
     std::optional<std::string> selectedProgressionId;
     std::optional<bool> isCustomPresetExercise;
     std::optional<bool> useSecondsGoal;
@@ -39,8 +32,6 @@ public:
     std::optional<std::string> intensity;
     std::optional<std::string> repRange;
     std::optional<std::string> rpe;
-    /// The exercise's own note; "noteLocalized" does not feed it.
-    std::optional<std::string> note;
     std::optional<std::vector<LabelItem>> labels;
     std::optional<int64_t> exerciseDuration;
     std::optional<bool> disableRepInput;
@@ -59,6 +50,7 @@ public:
     std::optional<std::string> routineNamePart;
 
     std::string localizedName() const override { return Exercise::localizedName(); }
+    /// The exercise's own stored note; "noteLocalized" does not feed it.
     std::optional<std::string> localizedNote() const override { return note; }
 
     /// Builds a behaviour from the legacy goal fields when the exercise has none.
@@ -89,14 +81,18 @@ public:
 protected:
     BaseExercise() = default;
 
-    void readBaseExerciseFields(const Json &j);
-    void writeBaseExerciseFields(Json &j) const;
+    /// Every key of the common exercise, preset and base exercise field sets, in written order: the preset's
+    /// keys that the other two place themselves are taken from them.
+    static const json::FieldTable<BaseExercise> &baseExerciseFields();
+    void readBaseExerciseFields(const Json &j) { json::readFields(j, *this, baseExerciseFields()); }
+    void writeBaseExerciseFields(Json &j) const { json::writeFields(j, *this, baseExerciseFields()); }
     /// Step 1 of getRest for the log form: the rest between the sides of a bilateral set, when it applies.
     virtual bool bilateralRestApplies(int64_t) const { return false; }
-    const std::optional<std::string> &owningOrganizationId() const override { return Exercise::organizationId; }
 
 private:
     int selectedIndex() const;
+    /// The behaviour that getBehavior() without a set index answers with, found without filling the level.
+    const ExerciseBehavior *generalBehavior() const;
 };
 
 } // namespace movara

@@ -8,68 +8,46 @@
 
 namespace movara {
 
-template <typename Family> void BaseExercise<Family>::readBaseExerciseFields(const Json &j)
+template <typename Family> const json::FieldTable<BaseExercise<Family>> &BaseExercise<Family>::baseExerciseFields()
 {
-    Exercise::readExerciseFields(j);
-    readPresetFields(j, SharedKeys::LeftToExercise);
-    selectedProgressionId = json::optString(j, "selectedProgressionId");
-    isCustomPresetExercise = json::optBool(j, "isCustomPresetExercise");
-    useSecondsGoal = json::optBool(j, "useSecondsGoal");
-    secondsGoal = json::optInt(j, "secondsGoal");
-    useRepGoal = json::optBool(j, "useRepGoal");
-    repGoal = json::optInt(j, "repGoal");
-    intensity = json::optString(j, "intensity");
-    repRange = json::optString(j, "repRange");
-    rpe = json::optString(j, "rpe");
-    note = json::optString(j, "note");
-    labels = json::optList<LabelItem>(j, "labels");
-    exerciseDuration = json::optInt(j, "exerciseDuration");
-    disableRepInput = json::optBool(j, "disableRepInput");
-    disableReplaceExercise = json::optBool(j, "disableReplaceExercise");
-    exercisePrerequisiteText = json::optString(j, "exercisePrerequisiteText");
-    replacesExerciseId = json::optString(j, "replacesExerciseId");
-    isReplaced = json::optBool(j, "isReplaced");
-    replacedByExerciseId = json::optString(j, "replacedByExerciseId");
-    isSuccessInput = json::optBool(j, "isSuccessInput");
-    isMissingEquipment = json::optBool(j, "isMissingEquipment");
-    isOptional = json::optBool(j, "isOptional");
-    isIncluded = json::optBool(j, "isIncluded");
-    isWarmup = json::optBool(j, "isWarmup");
-    isGoalExercises = json::optBool(j, "isGoalExercises");
-    journeyGoalIds = json::optStringList(j, "journeyGoalIds");
-    routineNamePart = json::optString(j, "routineNamePart");
-}
-
-template <typename Family> void BaseExercise<Family>::writeBaseExerciseFields(Json &j) const
-{
-    Exercise::writeExerciseFields(j);
-    writePresetFields(j, SharedKeys::LeftToExercise);
-    json::put(j, "selectedProgressionId", selectedProgressionId);
-    json::put(j, "isCustomPresetExercise", isCustomPresetExercise);
-    json::put(j, "useSecondsGoal", useSecondsGoal);
-    json::put(j, "secondsGoal", secondsGoal);
-    json::put(j, "useRepGoal", useRepGoal);
-    json::put(j, "repGoal", repGoal);
-    json::put(j, "intensity", intensity);
-    json::put(j, "repRange", repRange);
-    json::put(j, "rpe", rpe);
-    json::put(j, "note", note);
-    json::putList(j, "labels", labels);
-    json::put(j, "exerciseDuration", exerciseDuration);
-    json::put(j, "disableRepInput", disableRepInput);
-    json::put(j, "disableReplaceExercise", disableReplaceExercise);
-    json::put(j, "exercisePrerequisiteText", exercisePrerequisiteText);
-    json::put(j, "replacesExerciseId", replacesExerciseId);
-    json::put(j, "isReplaced", isReplaced);
-    json::put(j, "replacedByExerciseId", replacedByExerciseId);
-    json::put(j, "isSuccessInput", isSuccessInput);
-    json::put(j, "isMissingEquipment", isMissingEquipment);
-    json::put(j, "isOptional", isOptional);
-    json::put(j, "isIncluded", isIncluded);
-    json::put(j, "isWarmup", isWarmup);
-    json::put(j, "isGoalExercises", isGoalExercises);
-    json::put(j, "journeyGoalIds", journeyGoalIds);
-    json::put(j, "routineNamePart", routineNamePart);
+    using B = BaseExercise;
+    static const json::FieldTable<B> own = {
+        json::field("selectedProgressionId", &B::selectedProgressionId),
+        json::field("isCustomPresetExercise", &B::isCustomPresetExercise),
+        json::field("useSecondsGoal", &B::useSecondsGoal),
+        json::field("secondsGoal", &B::secondsGoal),
+        json::field("useRepGoal", &B::useRepGoal),
+        json::field("repGoal", &B::repGoal),
+        json::field("intensity", &B::intensity),
+        json::field("repRange", &B::repRange),
+        json::field("rpe", &B::rpe),
+        json::field("note", &B::note),
+        json::field("labels", &B::labels),
+        json::field("exerciseDuration", &B::exerciseDuration),
+        json::field("disableRepInput", &B::disableRepInput),
+        json::field("disableReplaceExercise", &B::disableReplaceExercise),
+        json::field("exercisePrerequisiteText", &B::exercisePrerequisiteText),
+        json::field("replacesExerciseId", &B::replacesExerciseId),
+        json::field("isReplaced", &B::isReplaced),
+        json::field("replacedByExerciseId", &B::replacedByExerciseId),
+        json::field("isSuccessInput", &B::isSuccessInput),
+        json::field("isMissingEquipment", &B::isMissingEquipment),
+        json::field("isOptional", &B::isOptional),
+        json::field("isIncluded", &B::isIncluded),
+        json::field("isWarmup", &B::isWarmup),
+        json::field("isGoalExercises", &B::isGoalExercises),
+        json::field("journeyGoalIds", &B::journeyGoalIds),
+        json::field("routineNamePart", &B::routineNamePart)};
+    static const json::FieldTable<B> table = [] {
+        const auto &common = Exercise::exerciseFields();
+        json::FieldTable<B> rows(common.begin(), common.end());
+        for (const auto &row : ExercisePreset::presetFields())
+            if (!json::namesKey(common, row.key) && !json::namesKey(own, row.key))
+                rows.emplace_back(row);
+        rows.insert(rows.end(), own.begin(), own.end());
+        return rows;
+    }();
+    return table;
 }
 
 template <typename Family> void BaseExercise<Family>::baseExerciseFieldMigration()
@@ -201,16 +179,25 @@ template <typename Family> int64_t BaseExercise<Family>::exercisingDuration() co
     if (behavior && behavior->useSecondsGoal == true && behavior->goal) {
         seconds = *behavior->goal;
     } else {
-        // The middle fallback reads the selected level's behaviour, which getPreset fills in place.
-        auto &self = const_cast<BaseExercise &>(*this);
-        if (auto duration = self.getBehavior().exerciseingDuration)
-            seconds = *duration;
+        const ExerciseBehavior *general = generalBehavior();
+        if (general && general->exerciseingDuration)
+            seconds = *general->exerciseingDuration;
         else if (exerciseDuration)
             seconds = *exerciseDuration;
     }
     if (isBilateral == true)
         seconds = 2 * seconds + 10;
     return seconds + (exerciseTimings && exerciseTimings->rest ? *exerciseTimings->rest : 0);
+}
+
+template <typename Family> const ExerciseBehavior *BaseExercise<Family>::generalBehavior() const
+{
+    // getPreset() would fill an empty level behaviour with the exercise's own; reading the same answer here
+    // leaves the level as it is.
+    const Progression *level = getSelectedProgression();
+    if (level && level->behavior)
+        return &*level->behavior;
+    return behavior ? &*behavior : nullptr;
 }
 
 template <typename Family> int BaseExercise<Family>::selectedIndex() const

@@ -25,6 +25,26 @@ std::optional<std::map<std::string, double>> optNumberMap(const Json &j, std::st
     return out;
 }
 
+std::optional<std::vector<ValuePtr<Progression>>> progressionsFromJson(const Json &j, std::string_view key)
+{
+    auto levels = json::optList<Progression>(j, key);
+    if (!levels)
+        return std::nullopt;
+    std::vector<ValuePtr<Progression>> out;
+    out.reserve(levels->size());
+    for (auto &level : *levels)
+        out.emplace_back(std::move(level));
+    return out;
+}
+
+Json progressionsToJson(const std::vector<ValuePtr<Progression>> &levels)
+{
+    Json out = Json::array();
+    for (const auto &level : levels)
+        out.push_back(level->toJson());
+    return out;
+}
+
 bool nonEmpty(const std::optional<std::string> &text)
 {
     return text && !text->empty();
@@ -39,9 +59,10 @@ ExercisePreset &ExercisePreset::operator=(const ExercisePreset &) = default;
 ExercisePreset &ExercisePreset::operator=(ExercisePreset &&) noexcept = default;
 ExercisePreset::~ExercisePreset() = default;
 
-std::optional<NestedEquipment> ExercisePreset::nestedEquipmentFromJson(const Json *value, std::string_view key)
+std::optional<NestedEquipment> ExercisePreset::nestedEquipmentFromJson(const Json &j, std::string_view key)
 {
-    if (!value || value->is_null())
+    const Json *value = json::find(j, key);
+    if (!value)
         return std::nullopt;
     if (!value->is_array())
         throw JsonTypeError(std::string(key), std::string("expected an array, found ") + value->type_name());
@@ -67,12 +88,10 @@ std::optional<NestedEquipment> ExercisePreset::nestedEquipmentFromJson(const Jso
     return out;
 }
 
-std::optional<Json> ExercisePreset::nestedEquipmentToJson(const std::optional<NestedEquipment> &value)
+Json ExercisePreset::nestedEquipmentToJson(const NestedEquipment &value)
 {
-    if (!value)
-        return std::nullopt;
     Json out = Json::array();
-    for (const auto &inner : *value) {
+    for (const auto &inner : value) {
         std::string joined;
         for (size_t i = 0; i < inner.size(); ++i)
             joined += (i ? "#" : "") + inner[i];
@@ -81,191 +100,88 @@ std::optional<Json> ExercisePreset::nestedEquipmentToJson(const std::optional<Ne
     return out;
 }
 
-void ExercisePreset::readPresetFields(const Json &j, SharedKeys shared)
+const json::FieldTable<ExercisePreset> &ExercisePreset::presetFields()
 {
-    const bool own = shared == SharedKeys::Included;
-    if (own)
-        id = json::reqString(j, "id");
-    parentPresetId = json::optString(j, "parentPresetId");
-    presetId = json::optString(j, "presetId");
-    if (own) {
-        exerciseStatusId = json::optString(j, "exerciseStatusId");
-        nameLocalized = json::optRecord<LocalizationMap>(j, "nameLocalized");
-    }
-    tagsLocalized = json::optList<LocalizationMap>(j, "tagsLocalized");
-    isWeighted = json::optBool(j, "isWeighted");
-    enableBandAssisted = json::optBool(j, "enableBandAssisted");
-    isBilateral = json::optBool(j, "isBilateral");
-    isStatic = json::optBool(j, "isStatic");
-    isPushing = json::optBool(j, "isPushing");
-    isShortRange = json::optBool(j, "isShortRange");
-    isActive = json::optBool(j, "isActive");
-    isMobility = json::optBool(j, "isMobility");
-    exerciseTimings = json::optRecord<ExerciseTimings>(j, "exerciseTimings");
-    behavior = json::optRecord<ExerciseBehavior>(j, "behavior");
-    warmupSetBehaviors = json::optList<ExerciseBehavior>(j, "warmupSetBehaviors");
-    noteLocalized = json::optRecord<LocalizationMap>(j, "noteLocalized");
-    commonMistakes = json::optList<CommonMistake>(j, "commonMistakes");
-    formCuesLocalized = json::optRecord<LocalizationMap>(j, "formCuesLocalized");
-    instructionsLocalized = json::optRecord<LocalizationMap>(j, "instructionsLocalized");
-    previewUrl = json::optString(j, "previewUrl");
-    thumbnailUrl = json::optString(j, "thumbnailUrl");
-    previewType = json::optString(j, "previewType");
-    attachment = json::optRecord<FileAttachment>(j, "attachment");
-    audioName = json::optString(j, "audio_name");
-    audioFormCues = json::optString(j, "audio_formCues");
-    audioAnnouncement = json::optString(j, "audio_announcement");
-    if (const Json *lecture = json::optObject(j, "tutor"))
-        tutor = json::keep(*lecture, "tutor");
-    else
-        tutor.reset();
-    hasTutor = json::optBool(j, "hasTutor");
-    guideMdLocalized = json::optRecord<LocalizationMap>(j, "guideMdLocalized");
-    hasGuide = json::optBool(j, "hasGuide");
-    if (auto levels = json::optList<Progression>(j, "progressions")) {
-        progressions.emplace();
-        progressions->reserve(levels->size());
-        for (auto &level : *levels)
-            progressions->emplace_back(std::move(level));
-    } else {
-        progressions.reset();
-    }
-    progressionCount = json::optInt(j, "progressionCount");
-    isProgression = json::optBool(j, "isProgression");
-    progressionScheme = json::optString(j, "progressionScheme");
-    descriptionLocalized = json::optRecord<LocalizationMap>(j, "descriptionLocalized");
-    equipment = json::optStringList(j, "equipment");
-    optionalEquipment = json::optStringList(j, "optionalEquipment");
-    requireEquipmentNew = nestedEquipmentFromJson(json::find(j, "requireEquipmentNew"), "requireEquipmentNew");
-    optionalEquipmentNew = nestedEquipmentFromJson(json::find(j, "optionalEquipmentNew"), "optionalEquipmentNew");
-    muscleGroups = json::optStringList(j, "muscleGroups");
-    secondaryMuscleGroups = json::optStringList(j, "secondaryMuscleGroups");
-    primaryStretchedMuscleGroups = json::optStringList(j, "primaryStretchedMuscleGroups");
-    secondaryStretchedMuscleGroups = json::optStringList(j, "secondaryStretchedMuscleGroups");
-    abilities = json::optStringList(j, "abilities");
-    mainAbility = json::optString(j, "mainAbility");
-    relatedPresetIds = json::optStringList(j, "relatedPresetIds");
-    isDefault = json::optBool(j, "isDefault");
-    shouldUploadPreview = json::optBool(j, "shouldUploadPreview");
-    createdBy = json::optString(j, "createdBy");
-    if (own) {
-        createdAt = lecture::timestampFromJson(json::find(j, "createdAt"));
-        organizationId = json::optString(j, "organizationId");
-    }
-    availability = json::optString(j, "availability");
-    assignedUserIds = json::optStringSet(j, "assignedUserIds");
-    repTrackingConfig = json::optRecord<RepTrackingConfig>(j, "repTrackingConfig");
-    equipmentSuggestions = json::optRecord<ProgramEquipment>(j, "equipmentSuggestions");
-    evolutionUnlocked = json::optBool(j, "evolutionUnlocked");
-    evolutionCurrent = json::optBool(j, "evolutionCurrent");
-    evolutionOutdated = json::optBool(j, "evolutionOutdated");
-    bodyweightStrengthRatios = optNumberMap(j, "bodyweightStrengthRatios");
-    requiresEquipment = json::optBool(j, "requiresEquipment");
-    isProvisional = json::optBool(j, "isProvisional");
-    isAiGenerated = json::optBool(j, "isAiGenerated");
-    if (own) {
-        name = json::reqString(j, "name");
-        note = json::optString(j, "note");
-    }
-    formCues = json::optString(j, "formCues");
-    instructions = json::optString(j, "instructions");
-    guideMd = json::optString(j, "guideMd");
-    description = json::optString(j, "description");
-    tags = json::optStringList(j, "tags");
-}
-
-void ExercisePreset::writePresetFields(Json &j, SharedKeys shared) const
-{
-    const bool own = shared == SharedKeys::Included;
-    if (own)
-        j["id"] = id;
-    json::put(j, "parentPresetId", parentPresetId);
-    json::put(j, "presetId", presetId);
-    if (own) {
-        json::put(j, "exerciseStatusId", exerciseStatusId);
-        json::putRecord(j, "nameLocalized", nameLocalized);
-    }
-    json::putList(j, "tagsLocalized", tagsLocalized);
-    json::put(j, "isWeighted", isWeighted);
-    json::put(j, "enableBandAssisted", enableBandAssisted);
-    json::put(j, "isBilateral", isBilateral);
-    json::put(j, "isStatic", isStatic);
-    json::put(j, "isPushing", isPushing);
-    json::put(j, "isShortRange", isShortRange);
-    json::put(j, "isActive", isActive);
-    json::put(j, "isMobility", isMobility);
-    json::putRecord(j, "exerciseTimings", exerciseTimings);
-    json::putRecord(j, "behavior", behavior);
-    json::putList(j, "warmupSetBehaviors", warmupSetBehaviors);
-    json::putRecord(j, "noteLocalized", noteLocalized);
-    json::putList(j, "commonMistakes", commonMistakes);
-    json::putRecord(j, "formCuesLocalized", formCuesLocalized);
-    json::putRecord(j, "instructionsLocalized", instructionsLocalized);
-    json::put(j, "previewUrl", previewUrl);
-    json::put(j, "thumbnailUrl", thumbnailUrl);
-    json::put(j, "previewType", previewType);
-    json::putRecord(j, "attachment", attachment);
-    json::put(j, "audio_name", audioName);
-    json::put(j, "audio_formCues", audioFormCues);
-    json::put(j, "audio_announcement", audioAnnouncement);
-    json::put(j, "tutor", tutor);
-    json::put(j, "hasTutor", hasTutor);
-    json::putRecord(j, "guideMdLocalized", guideMdLocalized);
-    json::put(j, "hasGuide", hasGuide);
-    if (progressions) {
-        Json levels = Json::array();
-        for (const auto &level : *progressions)
-            levels.push_back(level->toJson());
-        j["progressions"] = std::move(levels);
-    }
-    json::put(j, "progressionCount", progressionCount);
-    json::put(j, "isProgression", isProgression);
-    json::put(j, "progressionScheme", progressionScheme);
-    json::putRecord(j, "descriptionLocalized", descriptionLocalized);
-    json::put(j, "equipment", equipment);
-    json::put(j, "optionalEquipment", optionalEquipment);
-    json::put(j, "requireEquipmentNew", nestedEquipmentToJson(requireEquipmentNew));
-    json::put(j, "optionalEquipmentNew", nestedEquipmentToJson(optionalEquipmentNew));
-    json::put(j, "muscleGroups", muscleGroups);
-    json::put(j, "secondaryMuscleGroups", secondaryMuscleGroups);
-    json::put(j, "primaryStretchedMuscleGroups", primaryStretchedMuscleGroups);
-    json::put(j, "secondaryStretchedMuscleGroups", secondaryStretchedMuscleGroups);
-    json::put(j, "abilities", abilities);
-    json::put(j, "mainAbility", mainAbility);
-    json::put(j, "relatedPresetIds", relatedPresetIds);
-    json::put(j, "isDefault", isDefault);
-    json::put(j, "shouldUploadPreview", shouldUploadPreview);
-    json::put(j, "createdBy", createdBy);
-    if (own) {
-        json::put(j, "createdAt", createdAt);
-        json::put(j, "organizationId", organizationId);
-    }
-    json::put(j, "availability", availability);
-    json::put(j, "assignedUserIds", assignedUserIds);
-    json::putRecord(j, "repTrackingConfig", repTrackingConfig);
-    json::putRecord(j, "equipmentSuggestions", equipmentSuggestions);
-    json::put(j, "evolutionUnlocked", evolutionUnlocked);
-    json::put(j, "evolutionCurrent", evolutionCurrent);
-    json::put(j, "evolutionOutdated", evolutionOutdated);
-    json::put(j, "bodyweightStrengthRatios", bodyweightStrengthRatios);
-    json::put(j, "requiresEquipment", requiresEquipment);
-    json::put(j, "isProvisional", isProvisional);
-    json::put(j, "isAiGenerated", isAiGenerated);
-    if (own) {
-        j["name"] = localizedName();
-        json::put(j, "note", localizedNote());
-    }
-    json::put(j, "formCues", localizedFormCues());
-    json::put(j, "instructions", localizedInstructions());
-    json::put(j, "guideMd", localizedGuideMd());
-    json::put(j, "description", localizedDescription());
-    json::put(j, "tags", localizedTags());
+    using P = ExercisePreset;
+    static const json::FieldTable<P> table = {
+        json::required("id", &P::id),
+        json::field("parentPresetId", &P::parentPresetId),
+        json::field("presetId", &P::presetId),
+        json::field("exerciseStatusId", &P::exerciseStatusId),
+        json::field("nameLocalized", &P::nameLocalized),
+        json::field("tagsLocalized", &P::tagsLocalized),
+        json::field("isWeighted", &P::isWeighted),
+        json::field("enableBandAssisted", &P::enableBandAssisted),
+        json::field("isBilateral", &P::isBilateral),
+        json::field("isStatic", &P::isStatic),
+        json::field("isPushing", &P::isPushing),
+        json::field("isShortRange", &P::isShortRange),
+        json::field("isActive", &P::isActive),
+        json::field("isMobility", &P::isMobility),
+        json::field("exerciseTimings", &P::exerciseTimings),
+        json::field("behavior", &P::behavior),
+        json::field("warmupSetBehaviors", &P::warmupSetBehaviors),
+        json::field("noteLocalized", &P::noteLocalized),
+        json::field("commonMistakes", &P::commonMistakes),
+        json::field("formCuesLocalized", &P::formCuesLocalized),
+        json::field("instructionsLocalized", &P::instructionsLocalized),
+        json::field("previewUrl", &P::previewUrl),
+        json::field("thumbnailUrl", &P::thumbnailUrl),
+        json::field("previewType", &P::previewType),
+        json::field("attachment", &P::attachment),
+        json::field("audio_name", &P::audioName),
+        json::field("audio_formCues", &P::audioFormCues),
+        json::field("audio_announcement", &P::audioAnnouncement),
+        json::field("tutor", &P::tutor),
+        json::field("hasTutor", &P::hasTutor),
+        json::field("guideMdLocalized", &P::guideMdLocalized),
+        json::field("hasGuide", &P::hasGuide),
+        json::field("progressions", &P::progressions, progressionsFromJson, progressionsToJson),
+        json::field("progressionCount", &P::progressionCount),
+        json::field("isProgression", &P::isProgression),
+        json::field("progressionScheme", &P::progressionScheme),
+        json::field("descriptionLocalized", &P::descriptionLocalized),
+        json::field("equipment", &P::equipment),
+        json::field("optionalEquipment", &P::optionalEquipment),
+        json::field("requireEquipmentNew", &P::requireEquipmentNew, nestedEquipmentFromJson, nestedEquipmentToJson),
+        json::field("optionalEquipmentNew", &P::optionalEquipmentNew, nestedEquipmentFromJson, nestedEquipmentToJson),
+        json::field("muscleGroups", &P::muscleGroups),
+        json::field("secondaryMuscleGroups", &P::secondaryMuscleGroups),
+        json::field("primaryStretchedMuscleGroups", &P::primaryStretchedMuscleGroups),
+        json::field("secondaryStretchedMuscleGroups", &P::secondaryStretchedMuscleGroups),
+        json::field("abilities", &P::abilities),
+        json::field("mainAbility", &P::mainAbility),
+        json::field("relatedPresetIds", &P::relatedPresetIds),
+        json::field("isDefault", &P::isDefault),
+        json::field("shouldUploadPreview", &P::shouldUploadPreview),
+        json::field("createdBy", &P::createdBy),
+        json::field("createdAt", &P::createdAt, lecture::timestampFromJson),
+        json::field("organizationId", &P::organizationId),
+        json::field("availability", &P::availability),
+        json::field("assignedUserIds", &P::assignedUserIds, json::optStringSet),
+        json::field("repTrackingConfig", &P::repTrackingConfig),
+        json::field("equipmentSuggestions", &P::equipmentSuggestions),
+        json::field("evolutionUnlocked", &P::evolutionUnlocked),
+        json::field("evolutionCurrent", &P::evolutionCurrent),
+        json::field("evolutionOutdated", &P::evolutionOutdated),
+        json::field("bodyweightStrengthRatios", &P::bodyweightStrengthRatios, optNumberMap),
+        json::field("requiresEquipment", &P::requiresEquipment),
+        json::field("isProvisional", &P::isProvisional),
+        json::field("isAiGenerated", &P::isAiGenerated),
+        json::writtenFrom(json::required("name", &P::name), &P::localizedName),
+        json::writtenFrom(json::field("note", &P::note), &P::localizedNote),
+        json::writtenFrom(json::field("formCues", &P::formCues), &P::localizedFormCues),
+        json::writtenFrom(json::field("instructions", &P::instructions), &P::localizedInstructions),
+        json::writtenFrom(json::field("guideMd", &P::guideMd), &P::localizedGuideMd),
+        json::writtenFrom(json::field("description", &P::description), &P::localizedDescription),
+        json::writtenFrom(json::field("tags", &P::tags), &P::localizedTags)};
+    return table;
 }
 
 ExercisePreset ExercisePreset::fromJson(const Json &j)
 {
     ExercisePreset preset;
-    preset.readPresetFields(j);
+    json::readFields(j, preset, presetFields());
     preset.migrateToNewAttachment();
     return preset;
 }
@@ -273,7 +189,7 @@ ExercisePreset ExercisePreset::fromJson(const Json &j)
 Json ExercisePreset::toJson() const
 {
     Json j = Json::object();
-    writePresetFields(j);
+    json::writeFields(j, *this, presetFields());
     return j;
 }
 
@@ -431,7 +347,7 @@ std::optional<std::string> ExercisePreset::firstFormCuesProgressions() const
 
 bool ExercisePreset::hasAccess() const
 {
-    return availability != "private" || signedInUserSeesPrivate(createdBy, owningOrganizationId(), assignedUserIds);
+    return availability != "private" || signedInUserSeesPrivate(createdBy, organizationId, assignedUserIds);
 }
 
 bool ExercisePreset::hasEditAccess() const
@@ -442,7 +358,7 @@ bool ExercisePreset::hasEditAccess() const
     if (userId && userId == createdBy)
         return true;
     const auto organization = services::currentOrganizationId();
-    return services::signedInUserIsCoach() && organization && organization == owningOrganizationId();
+    return services::signedInUserIsCoach() && organization && organization == organizationId;
 }
 
 } // namespace movara

@@ -2,6 +2,7 @@
 
 #include "models/content/program/program-equipment.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-behavior.model.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-identity.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-timings.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/rep-tracking-config.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/common-mistake.model.h"
@@ -24,7 +25,7 @@ using NestedEquipment = std::vector<std::vector<std::string>>;
 
 /// A catalogue exercise: names and texts per language, media, the flags that shape how it is performed,
 /// prescription defaults, equipment, muscles, levels and access. The base record of every exercise kind.
-class ExercisePreset {
+class ExercisePreset : public virtual ExerciseIdentity {
 public:
     /// The preview of a placeholder exercise.
     static constexpr const char *kDefaultPreviewImageUrl = "https://movara.app/assets/images/jump.webp";
@@ -36,11 +37,8 @@ public:
     ExercisePreset &operator=(ExercisePreset &&) noexcept;
     virtual ~ExercisePreset();
 
-    std::string id;
     std::optional<std::string> parentPresetId;
     std::optional<std::string> presetId;
-    std::optional<std::string> exerciseStatusId;
-    std::optional<LocalizationMap> nameLocalized;
     std::optional<std::vector<LocalizationMap>> tagsLocalized;
     std::optional<bool> isWeighted;
     std::optional<bool> enableBandAssisted;
@@ -89,8 +87,6 @@ public:
     std::optional<bool> isDefault;
     std::optional<bool> shouldUploadPreview;
     std::optional<std::string> createdBy;
-    std::optional<int64_t> createdAt;
-    std::optional<std::string> organizationId;
     std::optional<std::string> availability;
     /// A set: no duplicates, first-seen order.
     std::optional<std::vector<std::string>> assignedUserIds;
@@ -104,7 +100,6 @@ public:
     std::optional<bool> isProvisional;
     std::optional<bool> isAiGenerated;
     /// The plain texts; the localised getters below pick the current language's text.
-    std::string name;
     std::optional<std::string> note;
     std::optional<std::string> formCues;
     std::optional<std::string> instructions;
@@ -144,20 +139,11 @@ public:
     bool hasEditAccess() const;
 
     /// Nested equipment is stored as a list whose elements are lists or "#"-joined texts.
-    static std::optional<NestedEquipment> nestedEquipmentFromJson(const Json *value, std::string_view key);
-    static std::optional<Json> nestedEquipmentToJson(const std::optional<NestedEquipment> &value);
+    static std::optional<NestedEquipment> nestedEquipmentFromJson(const Json &j, std::string_view key);
+    static Json nestedEquipmentToJson(const NestedEquipment &value);
 
-protected:
-    /// Which keys the preset reader and writer handle: an exercise kind handles "id", "name", "nameLocalized",
-    /// "exerciseStatusId", "createdAt", "organizationId" and "note" through its own fields.
-    enum class SharedKeys { Included, LeftToExercise };
-
-    /// Sets every field of the preset table from j; the kinds built on the preset read their keys around it.
-    void readPresetFields(const Json &j, SharedKeys shared = SharedKeys::Included);
-    /// Writes the preset table's keys in its order into j.
-    void writePresetFields(Json &j, SharedKeys shared = SharedKeys::Included) const;
-    /// The organisation that the access rules compare; an exercise kind answers with its own.
-    virtual const std::optional<std::string> &owningOrganizationId() const { return organizationId; }
+    /// The preset's keys in written order.
+    static const json::FieldTable<ExercisePreset> &presetFields();
 };
 
 } // namespace movara

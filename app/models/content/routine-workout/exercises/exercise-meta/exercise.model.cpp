@@ -3,7 +3,6 @@
 #include "models/lecture-timestamp.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace movara {
 
@@ -19,24 +18,44 @@ std::string Exercise::localizedName() const
     return localizedText(nameLocalized, name).value_or(name);
 }
 
+const json::FieldTable<Exercise> &Exercise::exerciseFields()
+{
+    using E = Exercise;
+    static const json::FieldTable<E> table = {
+        json::required("id", &E::id),
+        json::writtenFrom(json::required("name", &E::name), &E::localizedName),
+        json::field("nameLocalized", &E::nameLocalized),
+        json::field("exerciseWeight", &E::exerciseWeight),
+        json::field("exerciseStatusId", &E::exerciseStatusId),
+        json::field("createdAt", &E::createdAt, lecture::timestampFromJson),
+        json::field("exerciseEvolutions", &E::exerciseEvolutions),
+        json::field("exerciseEvolutionLiterals", &E::exerciseEvolutionLiterals),
+        json::field("originEvolution", &E::originEvolution),
+        json::field("prerequisiteFulfilled", &E::prerequisiteFulfilled),
+        json::field("abilityKey", &E::abilityKey),
+        json::field("organizationId", &E::organizationId),
+        json::field("internalTemplateTitle", &E::internalTemplateTitle),
+        json::field("type", &E::type),
+        json::field("exerciseTemplateId", &E::exerciseTemplateId)};
+    return table;
+}
+
 Json Exercise::withKindDiscriminator(Json written, const char *discriminator)
 {
     if (written.contains("type")) {
         written["type"] = discriminator;
         return written;
     }
-    // The common keys that writeExerciseFields puts before "type".
-    static const char *const kBefore[] = {"id", "name", "nameLocalized", "exerciseWeight", "exerciseStatusId",
-                                          "createdAt", "exerciseEvolutions", "exerciseEvolutionLiterals",
-                                          "originEvolution", "prerequisiteFulfilled", "abilityKey", "organizationId",
-                                          "internalTemplateTitle"};
+    // The discriminator goes after the common keys that the writer puts before "type".
+    const auto &common = exerciseFields();
+    const auto typeRow = std::find_if(common.begin(), common.end(), [](const auto &row) { return row.key == "type"; });
+    const auto writtenBeforeType = [&](const std::string &key) {
+        return std::any_of(common.begin(), typeRow, [&](const auto &row) { return row.key == key; });
+    };
     Json out = Json::object();
     bool placed = false;
     for (auto it = written.begin(); it != written.end(); ++it) {
-        const bool common = std::find_if(std::begin(kBefore), std::end(kBefore),
-                                         [&](const char *key) { return it.key() == key; })
-            != std::end(kBefore);
-        if (!placed && !common) {
+        if (!placed && !writtenBeforeType(it.key())) {
             out["type"] = discriminator;
             placed = true;
         }
@@ -49,40 +68,12 @@ Json Exercise::withKindDiscriminator(Json written, const char *discriminator)
 
 void Exercise::readExerciseFields(const Json &j)
 {
-    id = json::reqString(j, "id");
-    name = json::reqString(j, "name");
-    nameLocalized = json::optRecord<LocalizationMap>(j, "nameLocalized");
-    exerciseWeight = json::optInt(j, "exerciseWeight");
-    exerciseStatusId = json::optString(j, "exerciseStatusId");
-    createdAt = lecture::timestampFromJson(json::find(j, "createdAt"));
-    exerciseEvolutions = json::optList<ExerciseEvolution>(j, "exerciseEvolutions");
-    exerciseEvolutionLiterals = json::optList<ExerciseEvolutionLiteral>(j, "exerciseEvolutionLiterals");
-    originEvolution = json::optRecord<ExerciseEvolution>(j, "originEvolution");
-    prerequisiteFulfilled = json::optBool(j, "prerequisiteFulfilled");
-    abilityKey = json::optString(j, "abilityKey");
-    organizationId = json::optString(j, "organizationId");
-    internalTemplateTitle = json::optString(j, "internalTemplateTitle");
-    type = json::optString(j, "type");
-    exerciseTemplateId = json::optString(j, "exerciseTemplateId");
+    json::readFields(j, *this, exerciseFields());
 }
 
 void Exercise::writeExerciseFields(Json &j) const
 {
-    j["id"] = id;
-    j["name"] = localizedName();
-    json::putRecord(j, "nameLocalized", nameLocalized);
-    json::put(j, "exerciseWeight", exerciseWeight);
-    json::put(j, "exerciseStatusId", exerciseStatusId);
-    json::put(j, "createdAt", createdAt);
-    json::putList(j, "exerciseEvolutions", exerciseEvolutions);
-    json::putList(j, "exerciseEvolutionLiterals", exerciseEvolutionLiterals);
-    json::putRecord(j, "originEvolution", originEvolution);
-    json::put(j, "prerequisiteFulfilled", prerequisiteFulfilled);
-    json::put(j, "abilityKey", abilityKey);
-    json::put(j, "organizationId", organizationId);
-    json::put(j, "internalTemplateTitle", internalTemplateTitle);
-    json::put(j, "type", type);
-    json::put(j, "exerciseTemplateId", exerciseTemplateId);
+    json::writeFields(j, *this, exerciseFields());
 }
 
 } // namespace movara

@@ -2,8 +2,8 @@
 
 #include "models/content/routine-workout/exercises/exercise-evolution/exercise-evolution-literal.model.h"
 #include "models/content/routine-workout/exercises/exercise-evolution/exercise-evolution.model.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-identity.h"
 #include "models/json.h"
-#include "models/localization-map.model.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +13,8 @@
 namespace movara {
 
 /// What every exercise kind of a routine or a workout shares: identity, name, evolution rules and bookkeeping.
-class Exercise {
+/// The identity keys live in the virtual base, which a base exercise shares with its preset.
+class Exercise : public virtual ExerciseIdentity {
 public:
     Exercise();
     Exercise(const Exercise &);
@@ -22,20 +23,13 @@ public:
     Exercise &operator=(Exercise &&) noexcept;
     virtual ~Exercise();
 
-    std::string id;
-    /// The stored name; localizedName() is what views show and writers write.
-    std::string name;
-    std::optional<LocalizationMap> nameLocalized;
     std::optional<int64_t> exerciseWeight;
-    std::optional<std::string> exerciseStatusId;
-    std::optional<int64_t> createdAt;
     std::optional<std::vector<ExerciseEvolution>> exerciseEvolutions;
     std::optional<std::vector<ExerciseEvolutionLiteral>> exerciseEvolutionLiterals;
     std::optional<ExerciseEvolution> originEvolution;
     /// None counts as fulfilled.
     std::optional<bool> prerequisiteFulfilled;
     std::optional<std::string> abilityKey;
-    std::optional<std::string> organizationId;
     std::optional<std::string> internalTemplateTitle;
     /// The discriminator as read; list writers put the kind's own value in its place.
     std::optional<std::string> type;
@@ -48,6 +42,9 @@ public:
     /// goes where the record's own writer puts a stored type, so that a list read back and written again gives
     /// the same text.
     static Json withKindDiscriminator(Json written, const char *discriminator);
+
+    /// The common keys of every kind, in written order; "id" and "name" are required.
+    static const json::FieldTable<Exercise> &exerciseFields();
 
 protected:
     /// Sets the common fields from j; "id" and "name" are required.

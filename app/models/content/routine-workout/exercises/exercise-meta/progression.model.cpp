@@ -19,20 +19,26 @@ Json Progression::toJson() const
 
 void Progression::readProgressionFields(const Json &j)
 {
-    readPresetFields(j);
-    copiedExerciseValues = json::optBool(j, "copiedExerciseValues");
-    progressionGoal = json::optInt(j, "progressionGoal");
-    progressionPath = json::optString(j, "progressionPath");
-    hint = json::optString(j, "hint");
+    json::readFields(j, *this, progressionFields());
 }
 
 void Progression::writeProgressionFields(Json &j) const
 {
-    writePresetFields(j);
-    json::put(j, "copiedExerciseValues", copiedExerciseValues);
-    json::put(j, "progressionGoal", progressionGoal);
-    json::put(j, "progressionPath", progressionPath);
-    json::put(j, "hint", hint);
+    json::writeFields(j, *this, progressionFields());
+}
+
+const json::FieldTable<Progression> &Progression::progressionFields()
+{
+    static const json::FieldTable<Progression> table = [] {
+        const auto &preset = presetFields();
+        json::FieldTable<Progression> rows(preset.begin(), preset.end());
+        rows.insert(rows.end(), {json::field("copiedExerciseValues", &Progression::copiedExerciseValues),
+                                 json::field("progressionGoal", &Progression::progressionGoal),
+                                 json::field("progressionPath", &Progression::progressionPath),
+                                 json::field("hint", &Progression::hint)});
+        return rows;
+    }();
+    return table;
 }
 
 } // namespace movara

@@ -20,6 +20,9 @@ public:
     static Progression fromJson(const Json &j);
     Json toJson() const override;
 
+    /// The preset's keys, then the level's own.
+    static const json::FieldTable<Progression> &progressionFields();
+
 protected:
     /// The preset's keys and then the level's own, for the kinds built on a level.
     void readProgressionFields(const Json &j);

@@ -71,6 +71,41 @@ TEST(BaseExerciseRoutine, CommonKeysConvert)
     EXPECT_FALSE(e.prerequisiteFulfilled);
 }
 
+TEST(BaseExerciseRoutine, PresetAndExerciseShareOneIdentity)
+{
+    test::FakeModelServices services;
+    services.user = "coach";
+    services.coach = true;
+    services.organization = "o1";
+    auto e = exercise(R"(, "organizationId": "o1", "createdBy": "someone", "availability": "private",
+                         "exerciseStatusId": "s", "createdAt": 5, "presetId": "p")");
+    ExercisePreset &asPreset = e;
+    Exercise &asExercise = e;
+    asExercise.id = "changed";
+    EXPECT_EQ(asPreset.id, "changed");
+    EXPECT_EQ(asPreset.exerciseStatusId, "s");
+    EXPECT_EQ(asPreset.createdAt, 5);
+    // The access rules read the organisation that the exercise keys carry.
+    EXPECT_TRUE(asPreset.hasAccess());
+    asExercise.organizationId = "o2";
+    EXPECT_FALSE(asPreset.hasAccess());
+
+    // Each shared key is written once, where the exercise's common keys stand.
+    const Json written = e.toJson();
+    std::vector<std::string> keys;
+    for (const auto &item : written.items())
+        keys.push_back(item.key());
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 6),
+              (std::vector<std::string>{"id", "name", "exerciseStatusId", "createdAt", "organizationId", "presetId"}));
+
+    // Assignment reaches the shared keys on both paths; a move must still leave them whole.
+    BaseExerciseRoutine moved;
+    moved = std::move(e);
+    EXPECT_EQ(moved.id, "changed");
+    EXPECT_EQ(moved.name, "Push-up");
+    EXPECT_EQ(moved.organizationId, "o2");
+}
+
 TEST(BaseExerciseRoutine, NameSetterKeepsTheLocalisedText)
 {
     test::FakeModelServices services;
@@ -207,6 +242,12 @@ TEST(BaseExerciseRoutine, DurationEstimate)
         EXPECT_EQ(e.exercisingDuration(), c.perSet);
         EXPECT_EQ(e.getExerciseDuration(), c.total);
     }
+    // The estimate reads a selected level's behaviour, or the exercise's in its place, and leaves the level as
+    // it was.
+    auto levelled = exercise(R"(, "behavior": {"exerciseingDuration": 50}, "selectedProgressionId": "l",
+                                "progressions": [{"id": "l", "name": "L"}], "sets": 1)");
+    EXPECT_EQ(levelled.getExerciseDuration(), 50);
+    EXPECT_FALSE(levelled.progressions->front()->behavior);
     const auto challenge = TimeChallengeExerciseRoutine::fromJson(
         Json::parse(R"({"id": "e", "name": "n", "sets": 4, "challengeTime": 45.9})"));
     EXPECT_FALSE(challenge.sets);
