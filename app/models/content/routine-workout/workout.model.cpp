@@ -300,10 +300,7 @@ void Workout::addFtmsDataPoint(FtmsWorkoutDataPoint sample)
 
 CardioMetrics Workout::metrics() const
 {
-    // The statistics only read the fields; CardioMetrics binds them for writing because the same view of the
-    // workout also records samples.
-    auto &self = const_cast<Workout &>(*this);
-    return CardioMetrics(self.startedAt, self.distance, self.dataPoints);
+    return CardioMetrics(dataPoints);
 }
 
 } // namespace movara

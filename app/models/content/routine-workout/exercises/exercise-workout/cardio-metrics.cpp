@@ -3,6 +3,7 @@
 #include "models/services/model-services.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace movara {
 
@@ -33,34 +34,40 @@ template <typename Field> double averageOf(const CardioMetrics::DataPoints &poin
 } // namespace
 
 CardioMetrics::CardioMetrics(std::optional<int64_t> &startedAt, std::optional<double> &distance, DataPoints &dataPoints)
-    : m_startedAt(startedAt), m_distance(distance), m_dataPoints(dataPoints)
+    : m_startedAt(&startedAt), m_distance(&distance), m_recorded(&dataPoints), m_dataPoints(dataPoints)
 {
 }
 
+CardioMetrics::CardioMetrics(const DataPoints &dataPoints) : m_dataPoints(dataPoints) {}
+
 void CardioMetrics::addFtmsDataPoint(FtmsWorkoutDataPoint sample)
 {
+    if (!m_recorded)
+        throw std::logic_error("a statistics view of a workout records no samples");
+    std::optional<int64_t> &startedAt = *m_startedAt;
+    std::optional<double> &distance = *m_distance;
     const int64_t now = services::nowMs();
-    if (!m_startedAt)
-        m_startedAt = now;
+    if (!startedAt)
+        startedAt = now;
     sample.power = sample.power.value_or(0);
     sample.cadence = sample.cadence.value_or(0);
     sample.speed = sample.speed.value_or(0.0);
 
     if (sample.totalDistance) {
-        m_distance = *sample.totalDistance / 1000.0;
+        distance = *sample.totalDistance / 1000.0;
     } else if (m_dataPoints && !m_dataPoints->empty() && m_dataPoints->back().timestamp) {
         // The speed of this sample over the real gap since the previous one, to the millisecond: a machine
         // that reports about once a second must accrue its distance from the second sample on. A clock that
         // went back adds nothing rather than taking distance away.
         const int64_t gapMs = std::max<int64_t>(0, now - m_dataPoints->back().timestamp->epochMs());
-        m_distance = m_distance.value_or(0.0) + *sample.speed * static_cast<double>(gapMs) / kMsPerHour;
+        distance = distance.value_or(0.0) + *sample.speed * static_cast<double>(gapMs) / kMsPerHour;
     }
 
-    if (!m_dataPoints)
+    if (!*m_recorded)
         return;
     sample.timestamp = DateTime::localFromMs(now);
-    sample.distance = m_distance.value_or(0.0);
-    m_dataPoints->push_back(std::move(sample));
+    sample.distance = distance.value_or(0.0);
+    (*m_recorded)->push_back(std::move(sample));
 }
 
 int64_t CardioMetrics::maxCadence() const { return maxOf<int64_t>(m_dataPoints, &FtmsWorkoutDataPoint::cadence); }

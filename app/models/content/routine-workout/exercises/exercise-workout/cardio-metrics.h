@@ -14,7 +14,10 @@ class CardioMetrics {
 public:
     using DataPoints = std::optional<std::vector<FtmsWorkoutDataPoint>>;
 
+    /// A view that records samples into the three fields.
     CardioMetrics(std::optional<int64_t> &startedAt, std::optional<double> &distance, DataPoints &dataPoints);
+    /// A view that only reads the statistics; recording through it fails with std::logic_error.
+    explicit CardioMetrics(const DataPoints &dataPoints);
 
     /// Records one sample received now: starts the workout on its first sample, takes the machine's total
     /// distance when it sends one and otherwise integrates the speed over the real time since the previous
@@ -34,9 +37,10 @@ public:
     double totalDistance() const;
 
 private:
-    std::optional<int64_t> &m_startedAt;
-    std::optional<double> &m_distance;
-    DataPoints &m_dataPoints;
+    std::optional<int64_t> *m_startedAt = nullptr;
+    std::optional<double> *m_distance = nullptr;
+    DataPoints *m_recorded = nullptr;
+    const DataPoints &m_dataPoints;
 };
 
 } // namespace movara
