@@ -41,57 +41,54 @@ bool isInsideAppDataFolder(const std::filesystem::path &path)
 
 } // namespace
 
-FileAttachment FileAttachment::fromJson(const Json &input)
+namespace {
+
+// An older attachment keeps its video id inside "metadata"; it is read from there, without copying the
+// attachment, whose metadata may be large.
+void readVideoId(const Json &j, FileAttachment &a)
 {
-    const Json &j = input;
-    // An older attachment keeps its video id inside "metadata"; it is read from there without copying the
-    // input, whose metadata may be large.
-    const Json *videoIdHolder = &input;
-    if (!json::find(input, "videoId")) {
-        if (const Json *metadata = json::find(input, "metadata"); metadata && metadata->is_object()
+    const Json *holder = &j;
+    if (!json::find(j, "videoId")) {
+        if (const Json *metadata = json::find(j, "metadata"); metadata && metadata->is_object()
             && json::find(*metadata, "videoId"))
-            videoIdHolder = metadata;
+            holder = metadata;
     }
-    FileAttachment a;
-    a.id = json::optString(j, "id");
-    a.fileName = json::optString(j, "fileName");
-    a.fileType = json::optString(j, "fileType");
-    a.fileUrl = json::optString(j, "fileUrl");
-    a.thumbnailUrl = json::optString(j, "thumbnailUrl");
-    a.fileSize = json::optInt(j, "fileSize");
-    a.mimeType = json::optString(j, "mimeType");
-    a.metadata = json::optJsonObject(j, "metadata");
-    a.videoId = json::optString(*videoIdHolder, "videoId");
-    a.libraryId = json::optString(j, "libraryId");
-    a.requiresAuth = json::optBool(j, "requiresAuth");
-    a.storagePath = json::optString(j, "storagePath");
-    a.localPath = json::optString(j, "localPath");
-    a.uploadStatus = json::optString(j, "uploadStatus");
-    a.isStoredLocally = json::optBool(j, "isStoredLocally");
-    a.isTutorial = json::optBool(j, "isTutorial");
-    return a;
+    a.videoId = json::optString(*holder, "videoId");
+}
+
+void writeVideoId(Json &j, const FileAttachment &a)
+{
+    json::put(j, "videoId", a.videoId);
+}
+
+} // namespace
+
+const json::FieldTable<FileAttachment> FileAttachment::kFields = {
+    json::field("id", &FileAttachment::id),
+    json::field("fileName", &FileAttachment::fileName),
+    json::field("fileType", &FileAttachment::fileType),
+    json::field("fileUrl", &FileAttachment::fileUrl),
+    json::field("thumbnailUrl", &FileAttachment::thumbnailUrl),
+    json::field("fileSize", &FileAttachment::fileSize),
+    json::field("mimeType", &FileAttachment::mimeType),
+    json::field("metadata", &FileAttachment::metadata),
+    json::custom<FileAttachment>("videoId", readVideoId, writeVideoId),
+    json::field("libraryId", &FileAttachment::libraryId),
+    json::field("requiresAuth", &FileAttachment::requiresAuth),
+    json::field("storagePath", &FileAttachment::storagePath),
+    json::field("localPath", &FileAttachment::localPath),
+    json::field("uploadStatus", &FileAttachment::uploadStatus),
+    json::field("isStoredLocally", &FileAttachment::isStoredLocally),
+    json::field("isTutorial", &FileAttachment::isTutorial)};
+
+FileAttachment FileAttachment::fromJson(const Json &j)
+{
+    return json::fromFields<FileAttachment>(j);
 }
 
 Json FileAttachment::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "fileName", fileName);
-    json::put(j, "fileType", fileType);
-    json::put(j, "fileUrl", fileUrl);
-    json::put(j, "thumbnailUrl", thumbnailUrl);
-    json::put(j, "fileSize", fileSize);
-    json::put(j, "mimeType", mimeType);
-    json::put(j, "metadata", metadata);
-    json::put(j, "videoId", videoId);
-    json::put(j, "libraryId", libraryId);
-    json::put(j, "requiresAuth", requiresAuth);
-    json::put(j, "storagePath", storagePath);
-    json::put(j, "localPath", localPath);
-    json::put(j, "uploadStatus", uploadStatus);
-    json::put(j, "isStoredLocally", isStoredLocally);
-    json::put(j, "isTutorial", isTutorial);
-    return j;
+    return json::toFields(*this);
 }
 
 FileAttachment FileAttachment::fromLocalFile(const LocalFile &file, std::string fileType, bool isVideoRecording)

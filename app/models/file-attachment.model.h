@@ -41,6 +41,8 @@ public:
     bool isVideoRecording = false;
     std::optional<std::string> docPath;
 
+    /// The keys, in written order.
+    static const json::FieldTable<FileAttachment> kFields;
     /// Reads every key as optional; "videoId" falls back to "metadata"."videoId". The input is not changed.
     static FileAttachment fromJson(const Json &j);
     Json toJson() const;

@@ -627,6 +627,27 @@ template <typename Spec> ReadOnlyFieldSpec<Spec> readOnly(Spec spec)
     return {spec.key, spec};
 }
 
+/// A field that takes fallback when its key is absent or null, so the record always holds a value.
+template <typename Spec, typename V> struct DefaultedFieldSpec {
+    const char *key;
+    Spec spec;
+    V fallback;
+
+    template <typename Record> void read(const Json &j, Record &record) const
+    {
+        spec.read(j, record);
+        auto &member = record.*(spec.member);
+        if (!member)
+            member = fallback;
+    }
+    template <typename Record> void write(Json &j, const Record &record) const { spec.write(j, record); }
+};
+
+template <typename Spec, typename V> DefaultedFieldSpec<Spec, V> orDefault(Spec spec, V fallback)
+{
+    return {spec.key, spec, std::move(fallback)};
+}
+
 /// A key read and written by hand.
 template <typename Owner>
 CustomFieldSpec<Owner> custom(const char *key, void (*reader)(const Json &, Owner &), void (*writer)(Json &, const Owner &))

@@ -7,42 +7,29 @@
 
 namespace movara {
 
+const json::FieldTable<OrganizationProduct> OrganizationProduct::kFields = {
+    json::field("name", &OrganizationProduct::name),
+    json::field("description", &OrganizationProduct::description),
+    json::field("callToAction", &OrganizationProduct::callToAction),
+    json::field("ctaType", &OrganizationProduct::ctaType),
+    json::field("ctaAssessmentFormId", &OrganizationProduct::ctaAssessmentFormId),
+    json::field("stripePriceId", &OrganizationProduct::stripePriceId),
+    json::field("organizationId", &OrganizationProduct::organizationId),
+    json::field("price", &OrganizationProduct::price),
+    json::field("currency", &OrganizationProduct::currency),
+    json::orDefault(json::field("features", &OrganizationProduct::features), std::vector<std::string>{}),
+    json::orDefault(json::field("active", &OrganizationProduct::active), true),
+    json::field("createdAt", &OrganizationProduct::createdAt),
+    json::field("updatedAt", &OrganizationProduct::updatedAt)};
+
 OrganizationProduct OrganizationProduct::fromJson(const Json &j)
 {
-    OrganizationProduct p;
-    p.name = json::optString(j, "name");
-    p.description = json::optString(j, "description");
-    p.callToAction = json::optString(j, "callToAction");
-    p.ctaType = json::optString(j, "ctaType");
-    p.ctaAssessmentFormId = json::optString(j, "ctaAssessmentFormId");
-    p.stripePriceId = json::optString(j, "stripePriceId");
-    p.organizationId = json::optString(j, "organizationId");
-    p.price = json::optInt(j, "price");
-    p.currency = json::optString(j, "currency");
-    p.features = json::optStringList(j, "features").value_or(std::vector<std::string>{});
-    p.active = json::optBool(j, "active").value_or(true);
-    p.createdAt = json::optInt(j, "createdAt");
-    p.updatedAt = json::optInt(j, "updatedAt");
-    return p;
+    return json::fromFields<OrganizationProduct>(j);
 }
 
 Json OrganizationProduct::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "name", name);
-    json::put(j, "description", description);
-    json::put(j, "callToAction", callToAction);
-    json::put(j, "ctaType", ctaType);
-    json::put(j, "ctaAssessmentFormId", ctaAssessmentFormId);
-    json::put(j, "stripePriceId", stripePriceId);
-    json::put(j, "organizationId", organizationId);
-    json::put(j, "price", price);
-    json::put(j, "currency", currency);
-    json::put(j, "features", features);
-    json::put(j, "active", active);
-    json::put(j, "createdAt", createdAt);
-    json::put(j, "updatedAt", updatedAt);
-    return j;
+    return json::toFields(*this);
 }
 
 OrganizationProduct OrganizationProduct::create()

@@ -37,6 +37,8 @@ public:
     std::optional<int64_t> updatedAt;
 
     /// The reader of a document; the caller sets productId from the document id.
+    /// The keys, in written order.
+    static const json::FieldTable<OrganizationProduct> kFields;
     static OrganizationProduct fromJson(const Json &j);
     Json toJson() const;
 

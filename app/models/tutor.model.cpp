@@ -8,60 +8,30 @@
 
 namespace movara {
 
-namespace {
-
-std::optional<std::vector<std::string>> distinctInOrder(std::optional<std::vector<std::string>> ids)
-{
-    if (!ids)
-        return ids;
-    std::vector<std::string> distinct;
-    for (std::string &id : *ids) {
-        if (std::find(distinct.begin(), distinct.end(), id) == distinct.end())
-            distinct.push_back(std::move(id));
-    }
-    return distinct;
-}
-
-} // namespace
+const json::FieldTable<Tutor> Tutor::kFields = {
+    json::field("id", &Tutor::id),
+    json::field("title", &Tutor::title),
+    json::field("body", &Tutor::body),
+    json::field("mediaUrl", &Tutor::mediaUrl),
+    json::field("mediaType", &Tutor::mediaType),
+    json::field("attachment", &Tutor::attachment),
+    json::field("infoItems", &Tutor::infoItems),
+    json::field("organizationId", &Tutor::organizationId),
+    json::field("createdBy", &Tutor::createdBy),
+    json::field("availability", &Tutor::availability),
+    json::field("assignedUserIds", &Tutor::assignedUserIds, json::optStringSet),
+    json::field("createdAt", &Tutor::createdAt, lecture::timestampFromJson),
+    json::field("updatedAt", &Tutor::updatedAt, lecture::timestampFromJson),
+    json::field("isIndexableForAI", &Tutor::isIndexableForAI)};
 
 Tutor Tutor::fromJson(const Json &j)
 {
-    Tutor t;
-    t.id = json::optString(j, "id");
-    t.title = json::optString(j, "title");
-    t.body = json::optString(j, "body");
-    t.mediaUrl = json::optString(j, "mediaUrl");
-    t.mediaType = json::optString(j, "mediaType");
-    t.attachment = json::optRecord<FileAttachment>(j, "attachment");
-    t.infoItems = json::optList<InfoItem>(j, "infoItems");
-    t.organizationId = json::optString(j, "organizationId");
-    t.createdBy = json::optString(j, "createdBy");
-    t.availability = json::optString(j, "availability");
-    t.assignedUserIds = distinctInOrder(json::optStringList(j, "assignedUserIds"));
-    t.createdAt = lecture::timestampFromJson(json::find(j, "createdAt"));
-    t.updatedAt = lecture::timestampFromJson(json::find(j, "updatedAt"));
-    t.isIndexableForAI = json::optBool(j, "isIndexableForAI");
-    return t;
+    return json::fromFields<Tutor>(j);
 }
 
 Json Tutor::toJson() const
 {
-    Json j = Json::object();
-    json::put(j, "id", id);
-    json::put(j, "title", title);
-    json::put(j, "body", body);
-    json::put(j, "mediaUrl", mediaUrl);
-    json::put(j, "mediaType", mediaType);
-    json::putRecord(j, "attachment", attachment);
-    json::putList(j, "infoItems", infoItems);
-    json::put(j, "organizationId", organizationId);
-    json::put(j, "createdBy", createdBy);
-    json::put(j, "availability", availability);
-    json::put(j, "assignedUserIds", assignedUserIds);
-    json::put(j, "createdAt", createdAt);
-    json::put(j, "updatedAt", updatedAt);
-    json::put(j, "isIndexableForAI", isIndexableForAI);
-    return j;
+    return json::toFields(*this);
 }
 
 Tutor Tutor::create(std::optional<std::string> title, std::optional<std::string> body,

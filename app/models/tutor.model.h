@@ -44,6 +44,9 @@ public:
     /// Stored under "provisional-" and the id while it is created or edited.
     bool isProvisional = false;
 
+    /// The keys, in written order.
+    static const json::FieldTable<Tutor> kFields;
+
     static Tutor fromJson(const Json &j);
     Json toJson() const;
 

@@ -85,30 +85,33 @@ ValuePtr<ExerciseWorkout> logOf(ExerciseRoutine &planned, const Workout &workout
 
 } // namespace
 
+const json::FieldTable<Workout> Workout::kFields = {
+    json::field("startedForProgramPhaseIndex", &Workout::startedForProgramPhaseIndex),
+    json::field("startedForRoutineDayIndex", &Workout::startedForRoutineDayIndex),
+    json::field("startedForRoutineDayId", &Workout::startedForRoutineDayId),
+    json::field("startedForSchedulePhaseDayIndex", &Workout::startedForSchedulePhaseDayIndex),
+    json::field("routineId", &Workout::routineId),
+    json::field("routineName", &Workout::routineName),
+    json::field("startedAt", &Workout::startedAt),
+    json::field("finishedAt", &Workout::finishedAt),
+    json::field("uncorrectedFinishedAt", &Workout::uncorrectedFinishedAt),
+    json::field("note", &Workout::note),
+    json::field("cardioType", &Workout::cardioType, kCardioTypeWire),
+    json::field("dataPoints", &Workout::dataPoints),
+    json::field("deviceType", &Workout::deviceType),
+    json::field("distance", &Workout::distance),
+    json::field("intervals", &Workout::intervals),
+    json::field("currentIntervalIndex", &Workout::currentIntervalIndex),
+    json::field("currentExercise", &Workout::currentExercise),
+    json::field("currentRound", &Workout::currentRound),
+    json::field("playbackTime", &Workout::playbackTime)};
+
 Workout Workout::fromJson(const Json &j)
 {
     Workout w;
     w.readWorkoutRoutineFields(j);
     w.readContentFields(j);
-    w.startedForProgramPhaseIndex = json::optInt(j, "startedForProgramPhaseIndex");
-    w.startedForRoutineDayIndex = json::optInt(j, "startedForRoutineDayIndex");
-    w.startedForRoutineDayId = json::optString(j, "startedForRoutineDayId");
-    w.startedForSchedulePhaseDayIndex = json::optInt(j, "startedForSchedulePhaseDayIndex");
-    w.routineId = json::optString(j, "routineId");
-    w.routineName = json::optString(j, "routineName");
-    w.startedAt = json::optInt(j, "startedAt");
-    w.finishedAt = json::optInt(j, "finishedAt");
-    w.uncorrectedFinishedAt = json::optInt(j, "uncorrectedFinishedAt");
-    w.note = json::optString(j, "note");
-    w.cardioType = json::optEnum(j, "cardioType", kCardioTypeWire);
-    w.dataPoints = json::optList<FtmsWorkoutDataPoint>(j, "dataPoints");
-    w.deviceType = json::optString(j, "deviceType");
-    w.distance = json::optDouble(j, "distance");
-    w.intervals = json::optList<CardioInterval>(j, "intervals");
-    w.currentIntervalIndex = json::optInt(j, "currentIntervalIndex");
-    w.currentExercise = json::optInt(j, "currentExercise");
-    w.currentRound = json::optInt(j, "currentRound");
-    w.playbackTime = json::optInt(j, "playbackTime");
+    json::readFields(j, w, kFields);
     w.readFollowAlongFields(j);
     w.workoutType = workoutTypeFromJson(j, "workoutType");
     if (const Json *list = json::optArray(j, "exercises"))
@@ -121,25 +124,7 @@ Json Workout::toJson() const
     Json j = Json::object();
     writeWorkoutRoutineFields(j);
     writeContentFields(j);
-    json::put(j, "startedForProgramPhaseIndex", startedForProgramPhaseIndex);
-    json::put(j, "startedForRoutineDayIndex", startedForRoutineDayIndex);
-    json::put(j, "startedForRoutineDayId", startedForRoutineDayId);
-    json::put(j, "startedForSchedulePhaseDayIndex", startedForSchedulePhaseDayIndex);
-    json::put(j, "routineId", routineId);
-    json::put(j, "routineName", routineName);
-    json::put(j, "startedAt", startedAt);
-    json::put(j, "finishedAt", finishedAt);
-    json::put(j, "uncorrectedFinishedAt", uncorrectedFinishedAt);
-    json::put(j, "note", note);
-    json::putEnum(j, "cardioType", cardioType, kCardioTypeWire);
-    json::putList(j, "dataPoints", dataPoints);
-    json::put(j, "deviceType", deviceType);
-    json::put(j, "distance", distance);
-    json::putList(j, "intervals", intervals);
-    json::put(j, "currentIntervalIndex", currentIntervalIndex);
-    json::put(j, "currentExercise", currentExercise);
-    json::put(j, "currentRound", currentRound);
-    json::put(j, "playbackTime", playbackTime);
+    json::writeFields(j, *this, kFields);
     writeFollowAlongFields(j);
     if (storedExercises)
         j["exercises"] = exercisesToJsonWorkout(*storedExercises);

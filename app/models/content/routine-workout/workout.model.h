@@ -53,6 +53,8 @@ public:
 
     /// "id" and "name" are required; any value of the wrong JSON type, or an unknown cardio type, fails the
     /// whole read. A broken exercise entry is logged and dropped.
+    /// The keys, in written order.
+    static const json::FieldTable<Workout> kFields;
     static Workout fromJson(const Json &j);
     Json toJson() const override;
 

@@ -37,23 +37,21 @@ public:
     int64_t getExerciseDuration() const override { return getSelectedExercise().getExerciseDuration(); }
 
 protected:
-    /// The group's own keys, the same in both forms; the members are the form's.
-    void readAlternativesFields(const Json &j)
+    /// The group's own keys, the same in both forms, in written order; the members are the form's.
+    static const json::FieldTable<AlternativesExercise> &alternativesFields()
     {
-        note = json::optString(j, "note");
-        createdBy = json::optString(j, "createdBy");
-        selectedExercise = json::optInt(j, "selectedExercise");
-        journeyGoalIds = json::optStringList(j, "journeyGoalIds");
-        exerciseExplanations = json::optStringList(j, "exerciseExplanations");
+        static const json::FieldTable<AlternativesExercise> table = {
+            json::field("note", &AlternativesExercise::note), json::field("createdBy", &AlternativesExercise::createdBy),
+            json::field("selectedExercise", &AlternativesExercise::selectedExercise),
+            json::field("journeyGoalIds", &AlternativesExercise::journeyGoalIds),
+            json::field("exerciseExplanations", &AlternativesExercise::exerciseExplanations)};
+        return table;
     }
+    void readAlternativesFields(const Json &j) { json::readFields(j, *this, alternativesFields()); }
     /// The group's own keys and its transformations.
     void writeAlternativesFields(Json &j) const
     {
-        json::put(j, "note", note);
-        json::put(j, "createdBy", createdBy);
-        json::put(j, "selectedExercise", selectedExercise);
-        json::put(j, "journeyGoalIds", journeyGoalIds);
-        json::put(j, "exerciseExplanations", exerciseExplanations);
+        json::writeFields(j, *this, alternativesFields());
         json::put(j, "exerciseTransformations", exerciseTransformationToJson(this->exerciseTransformations));
     }
 };

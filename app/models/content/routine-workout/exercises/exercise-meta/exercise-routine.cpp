@@ -2,27 +2,32 @@
 
 namespace movara {
 
+namespace {
+
+// Written apart: a kind puts its transformations (and a group its members) between the two.
+const json::FieldTable<ExerciseRoutine> kSetCounts = {json::field("sets", &ExerciseRoutine::sets),
+                                                      json::field("minSets", &ExerciseRoutine::minSets),
+                                                      json::field("maxSets", &ExerciseRoutine::maxSets)};
+const json::FieldTable<ExerciseRoutine> kProgramMarks = {json::field("phaseIds", &ExerciseRoutine::phaseIds),
+                                                         json::field("isFromAbility", &ExerciseRoutine::isFromAbility)};
+
+} // namespace
+
 void ExerciseRoutine::readPlanFields(const Json &j)
 {
-    sets = json::optInt(j, "sets");
-    minSets = json::optInt(j, "minSets");
-    maxSets = json::optInt(j, "maxSets");
+    json::readFields(j, *this, kSetCounts);
     exerciseTransformations = exerciseTransformationsFromJson(json::find(j, "exerciseTransformations"));
-    phaseIds = json::optStringList(j, "phaseIds");
-    isFromAbility = json::optBool(j, "isFromAbility");
+    json::readFields(j, *this, kProgramMarks);
 }
 
 void ExerciseRoutine::writeSetCounts(Json &j) const
 {
-    json::put(j, "sets", sets);
-    json::put(j, "minSets", minSets);
-    json::put(j, "maxSets", maxSets);
+    json::writeFields(j, *this, kSetCounts);
 }
 
 void ExerciseRoutine::writeProgramMarks(Json &j) const
 {
-    json::put(j, "phaseIds", phaseIds);
-    json::put(j, "isFromAbility", isFromAbility);
+    json::writeFields(j, *this, kProgramMarks);
 }
 
 } // namespace movara

@@ -43,21 +43,20 @@ public:
     }
 
 protected:
-    /// The group's own keys, the same in both forms; the members and rounds are the form's.
-    void readSupersetFields(const Json &j)
+    /// The group's own keys, the same in both forms, in written order; the members and rounds are the form's.
+    static const json::FieldTable<SupersetExercise> &supersetFields()
     {
-        note = json::optString(j, "note");
-        createdBy = json::optString(j, "createdBy");
-        isCombinedExercise = json::optBool(j, "isCombinedExercise");
-        isWarmup = json::optBool(j, "isWarmup");
+        static const json::FieldTable<SupersetExercise> table = {
+            json::field("note", &SupersetExercise::note), json::field("createdBy", &SupersetExercise::createdBy),
+            json::field("isCombinedExercise", &SupersetExercise::isCombinedExercise),
+            json::field("isWarmup", &SupersetExercise::isWarmup)};
+        return table;
     }
+    void readSupersetFields(const Json &j) { json::readFields(j, *this, supersetFields()); }
     /// The group's own keys and its transformations.
     void writeSupersetFields(Json &j) const
     {
-        json::put(j, "note", note);
-        json::put(j, "createdBy", createdBy);
-        json::put(j, "isCombinedExercise", isCombinedExercise);
-        json::put(j, "isWarmup", isWarmup);
+        json::writeFields(j, *this, supersetFields());
         json::put(j, "exerciseTransformations", exerciseTransformationToJson(this->exerciseTransformations));
     }
 };

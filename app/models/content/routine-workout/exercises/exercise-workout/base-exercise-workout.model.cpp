@@ -39,20 +39,23 @@ BaseExerciseWorkout::BaseExerciseWorkout()
     isWeighted = isBilateral = isStatic = isPushing = false;
 }
 
+const json::FieldTable<BaseExerciseWorkout> BaseExerciseWorkout::kWorkoutFields = {
+    json::field("entryId", &BaseExerciseWorkout::entryId),
+    json::field("workoutThreadId", &BaseExerciseWorkout::workoutThreadId),
+    json::field("workoutName", &BaseExerciseWorkout::workoutName),
+    json::field("workoutFinishedAt", &BaseExerciseWorkout::workoutFinishedAt),
+    json::field("routineId", &BaseExerciseWorkout::routineId),
+    json::field("routineName", &BaseExerciseWorkout::routineName),
+    json::field("exerciseNote", &BaseExerciseWorkout::exerciseNote),
+    json::required("sets", &BaseExerciseWorkout::sets),
+    json::writtenFrom(json::field("currentSet", &BaseExerciseWorkout::m_currentSet), &BaseExerciseWorkout::currentSet),
+    json::field("hasRecordings", &BaseExerciseWorkout::hasRecordings),
+    json::field("isStandaloneSubmission", &BaseExerciseWorkout::isStandaloneSubmission)};
+
 void BaseExerciseWorkout::readWorkoutFields(const Json &j)
 {
     readBaseExerciseFields(j);
-    entryId = json::optString(j, "entryId");
-    workoutThreadId = json::optString(j, "workoutThreadId");
-    workoutName = json::optString(j, "workoutName");
-    workoutFinishedAt = json::optInt(j, "workoutFinishedAt");
-    routineId = json::optString(j, "routineId");
-    routineName = json::optString(j, "routineName");
-    exerciseNote = json::optString(j, "exerciseNote");
-    sets = json::reqList<ExerciseSet>(j, "sets");
-    m_currentSet = json::optInt(j, "currentSet").value_or(0);
-    hasRecordings = json::optBool(j, "hasRecordings");
-    isStandaloneSubmission = json::optBool(j, "isStandaloneSubmission");
+    json::readFields(j, *this, kWorkoutFields);
     exerciseTransformations = exerciseTransformationsFromJson(json::find(j, "exerciseTransformations"));
     alternativeExercises = exercisesFromJsonNull(json::find(j, "alternativeExercises"));
 }
@@ -60,20 +63,7 @@ void BaseExerciseWorkout::readWorkoutFields(const Json &j)
 void BaseExerciseWorkout::writeWorkoutFields(Json &j) const
 {
     writeBaseExerciseFields(j);
-    json::put(j, "entryId", entryId);
-    json::put(j, "workoutThreadId", workoutThreadId);
-    json::put(j, "workoutName", workoutName);
-    json::put(j, "workoutFinishedAt", workoutFinishedAt);
-    json::put(j, "routineId", routineId);
-    json::put(j, "routineName", routineName);
-    json::put(j, "exerciseNote", exerciseNote);
-    Json setList = Json::array();
-    for (const ExerciseSet &set : sets)
-        setList.push_back(set.toJson());
-    j["sets"] = std::move(setList);
-    j["currentSet"] = currentSet();
-    json::put(j, "hasRecordings", hasRecordings);
-    json::put(j, "isStandaloneSubmission", isStandaloneSubmission);
+    json::writeFields(j, *this, kWorkoutFields);
     json::put(j, "exerciseTransformations", exerciseTransformationToJson(exerciseTransformations));
     json::put(j, "alternativeExercises", exercisesToJsonNull(alternativeExercises));
 }

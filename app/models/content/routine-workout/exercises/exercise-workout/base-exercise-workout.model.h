@@ -96,6 +96,8 @@ protected:
     struct NoDefaults {};
     /// The record before a read: nothing set, so absent keys stay unset.
     explicit BaseExerciseWorkout(NoDefaults) { isProgression.reset(); }
+    /// The log form's own plain keys, in written order.
+    static const json::FieldTable<BaseExerciseWorkout> kWorkoutFields;
     /// Sets every field of the log form from j, without the migrations.
     void readWorkoutFields(const Json &j);
     void writeWorkoutFields(Json &j) const;

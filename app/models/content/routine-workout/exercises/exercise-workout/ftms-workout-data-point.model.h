@@ -40,6 +40,8 @@ public:
     std::optional<int64_t> energyPerMinute;
 
     /// "timestamp" is ISO-8601 text; a text that does not parse fails the read.
+    /// The keys, in written order.
+    static const json::FieldTable<FtmsWorkoutDataPoint> kFields;
     static FtmsWorkoutDataPoint fromJson(const Json &j);
     Json toJson() const;
 
