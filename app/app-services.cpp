@@ -2,6 +2,7 @@
 
 #include "api/firestore/_base.h"
 #include "i18n/locale-settings.h"
+#include "utils/app-themes.h"
 #include "utils/qt-tick-source.h"
 
 #include <QStandardPaths>
@@ -11,22 +12,64 @@ namespace movara {
 AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &edition)
     : editionGlobals(edition), logger(log()), timer(std::make_unique<QtTickSource>()), documents(messenger),
       backend(messenger), preferences(messenger), settings(preferences),
-      appearance(messenger, platformBrightness), selectedBrightness(settings, platformBrightness), m_recordLog(logger),
-      m_recordTexts(LocaleSettings::instance()), m_timerInstance(timer),
-      m_organization(std::make_unique<OrganizationState>()), m_recordServices(forRecords())
+      appearance(messenger, platformBrightness), selectedBrightness(settings, platformBrightness),
+      theme(themes::themeForEdition(edition.id)), m_recordLog(logger), m_recordTexts(LocaleSettings::instance()),
+      m_timerInstance(timer), m_config(std::make_unique<ConfigState>(configServices())),
+      m_organization(std::make_unique<OrganizationState>(&preferences)), m_users(std::make_unique<UsersState>()),
+      m_userEvents(std::make_unique<UsersEventState>()), m_auth(std::make_unique<AuthState>(authServices())),
+      m_recordServices(forRecords())
 {
     firestore::setDefaultDatabase(&documents);
+    Theme::install(&theme);
+    theme.setDark(selectedBrightness.brightness() == Brightness::dark);
+    QObject::connect(&selectedBrightness, &SelectedBrightness::brightnessChanged, &theme,
+                     [this] { theme.setDark(selectedBrightness.brightness() == Brightness::dark); });
+    resets.join(ResetStep::organization, [] { OrganizationState::reset(); });
+    resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
+    resets.join(ResetStep::users, [] { UsersState::reset(); });
 }
 
 AppServices::~AppServices()
 {
+    Theme::install(nullptr);
     firestore::setDefaultDatabase(nullptr);
+}
+
+ConfigState::Services AppServices::configServices()
+{
+    return ConfigState::Services{
+        .settings = &settings,
+        .texts = &LocaleSettings::instance(),
+        .edition = editionGlobals.movaraAppId(),
+        .deviceLocaleName = {},
+        .attach = [this](ConfigState &config) { follow(config); },
+    };
+}
+
+void AppServices::follow(ConfigState &config)
+{
+    theme.setAppTheme(config.appTheme());
+    QObject::connect(&config, &ConfigState::appThemeChanged, &theme,
+                     [this, &config] { theme.setAppTheme(config.appTheme()); });
+}
+
+AuthState::Services AppServices::authServices()
+{
+    return AuthState::Services{
+        .settings = &settings,
+        .resets = &resets,
+        .isCoachingPlatform = editionGlobals.isCoachingPlatform,
+        .fetchNeededData = {},
+        .forgetFetchedUid = {},
+    };
 }
 
 ModelServices AppServices::forRecords()
 {
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return ModelServices{
+        .language = &ConfigState::language(),
+        .user = &m_auth.instance(),
         .organization = &OrganizationState::scope(),
         .settings = &settings,
         .texts = &m_recordTexts,

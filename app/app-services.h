@@ -1,7 +1,13 @@
 #pragma once
 
 #include "api/backend-connection.h"
+#include "blocs/auth.state.h"
+#include "blocs/config.state.h"
 #include "blocs/organization.state.h"
+#include "blocs/state-reset.registry.h"
+#include "blocs/user-event.state.h"
+#include "blocs/users.state.h"
+#include "components/shared/theme.singleton.h"
 #include "embedding/binary-messenger.h"
 #include "i18n/tree-record-texts.h"
 #include "sdk/appearance.client.h"
@@ -45,17 +51,34 @@ public:
     /// Keeps the platform brightness on the desktop's colour scheme, as the host reports it.
     AppearanceClient appearance;
     SelectedBrightness selectedBrightness;
+    /// The look every view reads; it follows the configuration's theme and the brightness selected.
+    Theme theme;
+    /// The per-account holders, reset in their order whenever the signed-in account changes.
+    StateResetRegistry resets;
 
     /// The selected organisation; a reset replaces it, so it is asked for each time rather than kept.
     OrganizationState &organization() const { return m_organization.instance(); }
+    /// The app configuration; the organisation's reset replaces it.
+    ConfigState &config() const { return m_config.instance(); }
+    UsersState &users() const { return m_users.instance(); }
+    UsersEventState &userEvents() const { return m_userEvents.instance(); }
+    AuthState &auth() const { return m_auth.instance(); }
 
 private:
     ModelServices forRecords();
+    ConfigState::Services configServices();
+    AuthState::Services authServices();
+    /// Makes the root's look follow a configuration; run for each fresh one.
+    void follow(ConfigState &config);
 
     LoggerRecordLog m_recordLog;
     TreeRecordTexts m_recordTexts;
     FutureTimer::Instance::Scope m_timerInstance;
+    ConfigState::Instance::Scope m_config;
     OrganizationState::Instance::Scope m_organization;
+    UsersState::Instance::Scope m_users;
+    UsersEventState::Instance::Scope m_userEvents;
+    AuthState::Instance::Scope m_auth;
     // Last, so that the records' services go before what they point at.
     ModelServicesScope m_recordServices;
 };

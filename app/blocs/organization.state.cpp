@@ -1,5 +1,15 @@
 #include "blocs/organization.state.h"
 
+#include "api/analytics-logging.h"
+#include "api/firestore/business.h"
+#include "blocs/config.state.h"
+#include "utils/debug-print.h"
+#include "utils/logging.h"
+#include "utils/preferences.interface.h"
+#include "utils/then-for.h"
+
+#include <QPointer>
+
 #include <memory>
 
 namespace movara {
@@ -15,9 +25,23 @@ public:
     }
 };
 
+Json textOrNull(const std::optional<std::string> &text)
+{
+    return text ? Json(*text) : Json("null");
+}
+
+void applyTheme(const Organization &organization)
+{
+    if (ConfigState *config = ConfigState::Instance::find())
+        config->setAppTheme(organization.theme);
+}
+
 } // namespace
 
-OrganizationState::OrganizationState(QObject *parent) : QObject(parent) {}
+OrganizationState::OrganizationState(IPreferences *preferences, QObject *parent)
+    : QObject(parent), m_preferences(preferences)
+{
+}
 
 OrganizationState &OrganizationState::instance()
 {
@@ -26,7 +50,9 @@ OrganizationState &OrganizationState::instance()
 
 void OrganizationState::reset()
 {
-    Instance::replace(std::make_unique<OrganizationState>());
+    ConfigState::reset();
+    OrganizationState *current = Instance::find();
+    Instance::replace(std::make_unique<OrganizationState>(current ? current->m_preferences : nullptr));
 }
 
 void OrganizationState::setOrganizationId(std::optional<std::string> id)
@@ -42,12 +68,117 @@ QString OrganizationState::organizationIdText() const
     return m_organizationId ? QString::fromStdString(*m_organizationId) : QString();
 }
 
-void OrganizationState::setOrganization(std::optional<Json> organization)
+QString OrganizationState::nameText() const
 {
-    if (organization == m_organization)
-        return;
-    m_organization = std::move(organization);
+    return m_organization && m_organization->name ? QString::fromStdString(*m_organization->name) : QString();
+}
+
+QString OrganizationState::logoUrlText() const
+{
+    return m_organization && m_organization->logoUrl ? QString::fromStdString(*m_organization->logoUrl) : QString();
+}
+
+QFuture<std::optional<Organization>> OrganizationState::setOrgId(const std::string &id)
+{
+    debugPrint("SET ORG ID " + id);
+    setOrganizationId(id);
+    if ((m_organization && m_organization->id == id) || m_isFetching)
+        return QtFuture::makeReadyFuture(m_organization);
+
+    m_isFetching = true;
+    // A failed load must not leave the holder fetching, or the next selection would never load.
+    QFuture<std::optional<Organization>> fetch =
+        analytics::measuredFuture(firestore::fetchOrganization(id), "FETCH ORGANIZATION")
+            .onFailed([self = QPointer(this)](const std::exception &error) -> std::optional<Organization> {
+                log().severe(std::string("Error fetching organization\n") + error.what());
+                if (self)
+                    self->m_isFetching = false;
+                throw;
+            });
+    return thenFor<std::optional<Organization>>(this, fetch, [this, id](std::optional<Organization> organization) {
+        m_organization = std::move(organization);
+        if (m_organization)
+            applyTheme(*m_organization);
+        emit organizationChanged();
+        whenDone(this, setRecentOrdId(id), [] {},
+                 [](const std::exception &error) { log().warning(std::string("The organisation was not remembered: ") + error.what()); });
+        m_isFetching = false;
+        return m_organization;
+    });
+}
+
+QFuture<void> OrganizationState::setRecentOrdId(const std::string &id)
+{
+    if (!m_preferences)
+        return QtFuture::makeReadyFuture();
+    return m_preferences->set("orgId", id);
+}
+
+void OrganizationState::select(const Organization &organization)
+{
+    m_organization = organization;
+    setOrganizationId(organization.id);
+    applyTheme(organization);
     emit organizationChanged();
+}
+
+void OrganizationState::setOrgLocal(const Organization &organization)
+{
+    select(organization);
+}
+
+void OrganizationState::notify()
+{
+    emit organizationChanged();
+}
+
+QFuture<void> OrganizationState::saveOrganization(const std::optional<Organization> &organization)
+{
+    if (!organization && !m_organization)
+        return QtFuture::makeReadyFuture();
+    const Organization saved = organization ? *organization : *m_organization;
+    const bool given = organization.has_value();
+    return thenFor<void>(this, firestore::saveOrganization(saved), [this, saved, given] {
+        if (given)
+            select(saved);
+        else
+            emit organizationChanged();
+        analytics::logEvent("organization_saved", Json{{"organization_id", textOrNull(saved.id)},
+                                                       {"organization_name", textOrNull(saved.name)},
+                                                       {"organization_icon", textOrNull(saved.logoUrl)}});
+    });
+}
+
+QFuture<std::optional<OrganizationLandingPage>> OrganizationState::fetchLandingPage()
+{
+    if (!m_organizationId)
+        return QtFuture::makeReadyFuture(std::optional<OrganizationLandingPage>());
+    QFuture<std::optional<OrganizationLandingPage>> loaded =
+        firestore::fetchOrganizationLandingPage(*m_organizationId).then([](const OrganizationLandingPage &page) {
+            return std::optional<OrganizationLandingPage>(page);
+        });
+    return thenFor<std::optional<OrganizationLandingPage>>(this, loaded, [this](std::optional<OrganizationLandingPage> page) {
+               m_landingPage = std::move(page);
+               emit landingPageChanged();
+               return m_landingPage;
+           })
+        .onFailed([](const std::exception &error) {
+            log().severe(std::string("Error fetching landing page\n") + error.what());
+            return std::optional<OrganizationLandingPage>();
+        });
+}
+
+QFuture<void> OrganizationState::saveLandingPage()
+{
+    if (!m_organizationId)
+        return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("Organization ID is not set")));
+    if (!m_landingPage)
+        return QtFuture::makeReadyFuture();
+    const std::string id = *m_organizationId;
+    return thenFor<void>(this, firestore::saveOrganizationLandingPage(id, *m_landingPage), [this, id] {
+        emit landingPageChanged();
+        analytics::logEvent("landing_page_saved", Json{{"organization_id", id}});
+    });
 }
 
 const ICurrentOrganization &OrganizationState::scope()

@@ -2,6 +2,7 @@
 
 #include "api/firestore/_base.h"
 #include "blocs/organization.state.h"
+#include "utils/app-themes.h"
 
 #include "embedding/messenger-hub.h"
 
@@ -49,4 +50,24 @@ TEST(AppServices, InstallsTheNamedStaticInstancesWhileItLives)
     EXPECT_EQ(FutureTimer::Instance::find(), nullptr);
     EXPECT_EQ(OrganizationState::Instance::find(), nullptr);
     EXPECT_FALSE(services::currentOrganizationId()) << "no organisation once the services are gone";
+}
+
+TEST(AppServices, TheLookFollowsTheConfigurationAcrossResetsAndTheSelectedBrightness)
+{
+    embedding::MessengerHub hub;
+    AppServices services(hub.hostMessenger(), Edition{MovaraAppId::MOVARA, AppBackend::dataConnect, true});
+    EXPECT_EQ(&AuthState::instance(), &services.auth());
+    EXPECT_EQ(modelServices().user, &services.auth());
+
+    AppTheme organizationTheme = themes::tormund();
+    organizationTheme.allowThemeSelection = false;
+    organizationTheme.brightness = Brightness::light;
+    services.config().setAppTheme(organizationTheme);
+    EXPECT_EQ(services.theme.appTheme(), organizationTheme);
+    EXPECT_FALSE(services.theme.isDark()) << "a theme without selection brings its brightness";
+
+    services.resets.resetAll();
+    EXPECT_EQ(services.theme.appTheme(), themes::movara()) << "a fresh configuration starts on the edition's theme";
+    services.config().setAppTheme(themes::quillon());
+    EXPECT_EQ(services.theme.appTheme(), themes::quillon()) << "and the look follows the fresh one";
 }

@@ -1,0 +1,95 @@
+#include "api/firestore/users.h"
+
+#include "api/firestore/_base.h"
+#include "utils/debug-print.h"
+
+#include <array>
+
+namespace movara::firestore {
+
+namespace {
+
+constexpr std::array kServerOwnedUserFields{"isAdmin", "isCoach", "organizationId", "coachUid", "clientIds",
+                                            "affiliatePartnerId"};
+
+User readUser(const Json &data, const std::string &id)
+{
+    User user = User::fromJson(data);
+    user.uid = id;
+    return user;
+}
+
+DocumentReference userDocument(const std::string &uid)
+{
+    return database().collection("Users").doc(uid);
+}
+
+} // namespace
+
+Json userWritableJson(const User &user)
+{
+    Json json = user.toJson();
+    for (const char *field : kServerOwnedUserFields)
+        json.erase(field);
+    return json;
+}
+
+QFuture<void> saveUser(const std::string &uid, const User &user)
+{
+    const Json data = userWritableJson(user);
+    return guardedWrite(
+        [uid, data] {
+            return userDocument(uid).set(data, true).then([uid] { debugPrint("User " + uid + " saved"); });
+        },
+        OnFailure::logAndRethrow, "error saving user " + uid, false);
+}
+
+QFuture<void> updateUser(const User &user)
+{
+    const Json data = userWritableJson(user);
+    const std::string uid = user.uid;
+    return guardedWrite([uid, data] { return userDocument(uid).set(data, true); }, OnFailure::logAndRethrow,
+                        "error updating user " + uid);
+}
+
+QFuture<std::optional<User>> fetchUser(const std::string &uid)
+{
+    return readDocument<User>(userDocument(uid), readUser, OnFailure::logAndRethrow, "error fetching user " + uid);
+}
+
+QFuture<std::optional<User>> fetchUserByEmail(const std::string &email)
+{
+    const Query query = database().collection("Users").where("email", "==", email).limit(1);
+    return readQuery<User>(query, readUser, OnFailure::logAndRethrow, "error fetching user by email " + email)
+        .then([](const std::vector<User> &users) -> std::optional<User> {
+            if (users.empty())
+                return std::nullopt;
+            return users.front();
+        });
+}
+
+std::unique_ptr<ListenerRegistration> listenUser(const std::string &uid,
+                                                 std::function<void(const std::optional<User> &)> onChange)
+{
+    if (isTestHarness())
+        return silentListener();
+    const std::string message = "error listening user " + uid;
+    return userDocument(uid).snapshots(
+        [onChange, message](const DocumentSnapshot &snapshot) {
+            if (!snapshot.exists) {
+                onChange(std::nullopt);
+                return;
+            }
+            std::optional<User> user;
+            try {
+                user = readUser(snapshot.data, snapshot.id);
+            } catch (const std::exception &error) {
+                logFailure(message, error);
+                return;
+            }
+            onChange(user);
+        },
+        [message](const std::exception &error) { logFailure(message, error); });
+}
+
+} // namespace movara::firestore

@@ -1,0 +1,92 @@
+#include "signed-in-fixture.h"
+
+#include <QSignalSpy>
+
+using namespace movara;
+using movara::testing::failureOf;
+using movara::testing::settled;
+using movara::testing::SignedInTest;
+using movara::testing::waitUntil;
+
+namespace {
+
+class OrganizationStateTest : public SignedInTest {
+protected:
+    OrganizationState &state() { return OrganizationState::instance(); }
+
+    /// A signed-in member of org1, before anything is selected.
+    void signInMember()
+    {
+        serverSet("Organizations/org1", {{"name", "Studio One"}, {"logoUrl", "https://cdn.example/logo.png"}});
+        const std::string uid = signUpAccount("member@example.com");
+        serverSet("Users/" + uid, {{"email", "member@example.com"}, {"organizationId", "org1"}});
+        ASSERT_TRUE(waitUntil([this] { return state().hasOrganization(); }));
+        ASSERT_TRUE(waitUntil([this] { return state().organizationId() == "org1" && !state().isFetching(); }));
+    }
+};
+
+TEST_F(OrganizationStateTest, SelectingTheHeldOrganisationAgainLoadsAndStoresNothing)
+{
+    signInMember();
+    preferences.values.erase("orgId");
+    QSignalSpy emitted(&state(), &OrganizationState::organizationChanged);
+
+    const auto held = settled(state().setOrgId("org1"));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->name, "Studio One");
+    EXPECT_EQ(emitted.count(), 0);
+    EXPECT_FALSE(preferences.values.count("orgId"));
+}
+
+TEST_F(OrganizationStateTest, AFailedLoadKeepsTheIdAndTheNextSelectionLoadsAgain)
+{
+    serverSet("Organizations/org1", {{"name", "Studio One"}});
+    // Signed out, the organisation cannot be read.
+    failureOf<std::exception>(state().setOrgId("org1"));
+    EXPECT_EQ(state().organizationId(), "org1");
+    EXPECT_FALSE(state().hasOrganization());
+    EXPECT_FALSE(state().isFetching());
+
+    const std::string uid = signUpAccount("late@example.com");
+    serverSet("Users/" + uid, {{"organizationId", "org1"}});
+    ASSERT_TRUE(waitUntil([this] { return OrganizationState::instance().hasOrganization(); }))
+        << "the same id is fetched again once it can be read";
+}
+
+TEST_F(OrganizationStateTest, LandingPageNeedsASelectionAndSavesOnlyALoadedPage)
+{
+    EXPECT_FALSE(settled(state().fetchLandingPage())) << "nothing selected: no page, no call";
+    EXPECT_STREQ(failureOf<std::runtime_error>(state().saveLandingPage()).what(), "Organization ID is not set");
+
+    signInMember();
+    settled(state().saveLandingPage()); // nothing loaded: nothing saved
+    EXPECT_TRUE(stored("OrganizationLandingPages/org1").is_null());
+
+    const auto page = settled(state().fetchLandingPage());
+    ASSERT_TRUE(page) << "an organisation without a page gets an empty one";
+    state().landingPage()->sectionOrder = std::vector<std::string>{"header", "faqs"};
+    settled(state().saveLandingPage());
+    EXPECT_EQ(stored("OrganizationLandingPages/org1")["sectionOrder"], Json::array({"header", "faqs"}));
+    EXPECT_EQ(settled(state().fetchLandingPage())->sectionOrder, (std::vector<std::string>{"header", "faqs"}));
+}
+
+TEST_F(OrganizationStateTest, SavingTheHeldOrganisationWritesAndAnnouncesIt)
+{
+    signInMember();
+    QSignalSpy emitted(&state(), &OrganizationState::organizationChanged);
+    settled(state().saveOrganization()); // nothing given: the held one
+    EXPECT_EQ(emitted.count(), 1);
+    EXPECT_EQ(stored("Organizations/org1")["name"], "Studio One");
+}
+
+TEST_F(OrganizationStateTest, ResetForgetsTheSelectionAndTheConfiguration)
+{
+    signInMember();
+    ConfigState *before = &ConfigState::instance();
+    OrganizationState::reset();
+    EXPECT_FALSE(OrganizationState::instance().organizationId());
+    EXPECT_FALSE(services::currentOrganizationId());
+    EXPECT_NE(&ConfigState::instance(), before);
+}
+
+} // namespace
