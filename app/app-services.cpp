@@ -5,6 +5,7 @@
 #include "utils/app-themes.h"
 #include "utils/qt-tick-source.h"
 
+#include <QNetworkInformation>
 #include <QStandardPaths>
 
 namespace movara {
@@ -51,6 +52,16 @@ void AppServices::follow(ConfigState &config)
     theme.setAppTheme(config.appTheme());
     QObject::connect(&config, &ConfigState::appThemeChanged, &theme,
                      [this, &config] { theme.setAppTheme(config.appTheme()); });
+    // Without a platform backend that reports the transport, the connection counts as mobile, so media
+    // views save data rather than spend it.
+    if (QNetworkInformation::load(QNetworkInformation::Feature::TransportMedium)) {
+        QNetworkInformation *network = QNetworkInformation::instance();
+        const auto follow = [&config, network] {
+            config.setConnectionIsMobile(network->transportMedium() == QNetworkInformation::TransportMedium::Cellular);
+        };
+        follow();
+        QObject::connect(network, &QNetworkInformation::transportMediumChanged, &config, follow);
+    }
 }
 
 AuthState::Services AppServices::authServices()

@@ -1,9 +1,18 @@
 #include "blocs/users.state.h"
 
 #include "api/firestore/users.h"
+#include "api/functions.h"
+#include "blocs/auth.state.h"
+#include "blocs/organization.state.h"
+#include "embedding/standard-method-codec.h"
+#include "sdk/document-database.h"
+#include "utils/logging.h"
 #include "utils/debug-print.h"
 #include "utils/then-for.h"
 
+#include <QPointer>
+
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -82,6 +91,80 @@ QFuture<User> UsersState::updateUser(const User &user)
         addUser(user);
         return user;
     });
+}
+
+QFuture<std::optional<std::vector<User>>> UsersState::fetchUsers()
+{
+    if (m_hasFetchedUsers)
+        return QtFuture::makeReadyFuture(std::optional<std::vector<User>>(users()));
+    return thenFor<std::optional<std::vector<User>>>(this, firestore::fetchUsers(), [this](const std::vector<User> &fetched) {
+        for (const auto &user : fetched)
+            cache(user);
+        emit usersChanged();
+        m_hasFetchedUsers = true;
+        return std::optional<std::vector<User>>(fetched);
+    });
+}
+
+std::unique_ptr<ListenerRegistration> UsersState::listenCoaches()
+{
+    const OrganizationState *organization = OrganizationState::Instance::find();
+    if (!organization || !organization->organizationId())
+        throw std::runtime_error("No organization id");
+    return firestore::listenCoaches(*organization->organizationId(),
+                                    [self = QPointer(this)](const std::vector<User> &coaches) {
+                                        if (!self)
+                                            return;
+                                        self->m_coaches = coaches;
+                                        emit self->coachesChanged();
+                                    });
+}
+
+QFuture<void> UsersState::archiveUser(const std::string &uid)
+{
+    return thenFor<void>(this, firestore::archiveUser(uid), [this, uid] {
+        if (m_usersById.erase(uid))
+            m_order.erase(std::find(m_order.begin(), m_order.end(), uid));
+        emit usersChanged();
+    });
+}
+
+QFuture<void> UsersState::unarchiveUser(const std::string &uid)
+{
+    return thenFor<void>(this, firestore::unarchiveUser(uid), [this] { emit usersChanged(); });
+}
+
+QFuture<std::optional<Json>> UsersState::onCreateMember(const std::string &email, const std::string &username,
+                                                        bool sendEmail)
+{
+    const OrganizationState *organization = OrganizationState::Instance::find();
+    const AuthState *auth = AuthState::Instance::find();
+    QFuture<Json> invitation;
+    if (!organization || !organization->organizationId() || !auth || !auth->uid()) {
+        invitation = QtFuture::makeExceptionalFuture<Json>(
+            std::make_exception_ptr(std::runtime_error("No organization or signed-in coach")));
+    } else {
+        const std::string coachName =
+            auth->user() && auth->user()->username ? *auth->user()->username : std::string("Coach");
+        invitation = functions::inviteClient(email, username, *organization->organizationId(), *auth->uid(), coachName,
+                                             sendEmail);
+    }
+    return thenFor<std::optional<Json>>(this, invitation, [](Json answer) { return std::optional<Json>(std::move(answer)); })
+        .onFailed([self = QPointer(this)](const std::exception &error) {
+            log().severe(std::string("Error inviting client\n") + error.what());
+            if (self)
+                emit self->inviteFailed(QString::fromStdString(inviteFailureText(error).value_or("")));
+            return std::optional<Json>();
+        });
+}
+
+std::optional<std::string> UsersState::inviteFailureText(const std::exception &error)
+{
+    const auto *refusal = dynamic_cast<const embedding::PlatformException *>(&error);
+    if (refusal && refusal->code() == "failed-precondition" &&
+        std::string(refusal->message().value_or(refusal->what())).find("different organization") != std::string::npos)
+        return "User belongs to a different organization";
+    return std::nullopt;
 }
 
 } // namespace movara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/json.h"
 #include "models/user.model.h"
 #include "utils/static-instance.h"
 
@@ -7,12 +8,16 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace movara {
+
+class ListenerRegistration;
 
 /// Other people's user documents as the coaching screens see them, cached by uid in the order they came.
 /// Replaced by a fresh instance whenever the signed-in account changes.
@@ -41,14 +46,39 @@ public:
     /// Writes the user's changes, caches and announces it; failures are passed on.
     QFuture<User> updateUser(const User &user);
 
+    /// The users of the selected organisation, loaded once; later calls give the cache, also the users
+    /// added since. None when the store gave none.
+    QFuture<std::optional<std::vector<User>>> fetchUsers();
+    bool hasFetchedUsers() const { return m_hasFetchedUsers; }
+    /// Follows the selected organisation's coaches (coachesChanged); the caller owns the subscription.
+    /// Throws std::runtime_error "No organization id" while no organisation is selected.
+    std::unique_ptr<ListenerRegistration> listenCoaches();
+    const std::vector<User> &coaches() const { return m_coaches; }
+    /// Archives the client and drops them from the cache; failures are passed on.
+    QFuture<void> archiveUser(const std::string &uid);
+    QFuture<void> unarchiveUser(const std::string &uid);
+
+    /// Invites a client to the selected organisation in the signed-in coach's name: the server's answer,
+    /// or none after a failure, which is logged and announced as inviteFailed.
+    QFuture<std::optional<Json>> onCreateMember(const std::string &email, const std::string &username,
+                                                bool sendEmail = true);
+    /// The message an invitation failure shows: the server's refusal of a client of another
+    /// organisation has its own; every other failure shows the default error (none).
+    static std::optional<std::string> inviteFailureText(const std::exception &error);
+
 signals:
     void usersChanged();
+    void coachesChanged();
+    /// An invitation failed: the message to show, empty for the default error.
+    void inviteFailed(const QString &message);
 
 private:
     void cache(const User &user);
 
     std::map<std::string, User> m_usersById;
     std::vector<std::string> m_order;
+    std::vector<User> m_coaches;
+    bool m_hasFetchedUsers = false;
 };
 
 } // namespace movara

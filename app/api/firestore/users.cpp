@@ -2,6 +2,7 @@
 
 #include "api/firestore/_base.h"
 #include "utils/debug-print.h"
+#include "utils/utils.h"
 
 #include <array>
 
@@ -90,6 +91,44 @@ std::unique_ptr<ListenerRegistration> listenUser(const std::string &uid,
             onChange(user);
         },
         [message](const std::exception &error) { logFailure(message, error); });
+}
+
+QFuture<std::vector<User>> fetchUsers()
+{
+    std::optional<Query> query = organizationScoped(database().collection("Users"));
+    if (query)
+        query = query->orderBy("updateDate", true).limit(50);
+    return readQuery<User>(
+        query, [](const Json &data, const std::string &id) { return readUser(convertSnakeCaseToCamelCase(data), id); },
+        OnFailure::propagates, "error fetching users");
+}
+
+std::unique_ptr<ListenerRegistration> listenCoaches(const std::string &organizationId,
+                                                    std::function<void(const std::vector<User> &)> onChange)
+{
+    const Query coaches =
+        database().collection("Users").where("organizationId", "==", organizationId).where("isCoach", "==", true);
+    return listenQuery<User>(coaches, readUser, std::move(onChange), "error listening coaches", false);
+}
+
+namespace {
+
+QFuture<void> setArchived(const std::string &uid, bool archived, const std::string &message)
+{
+    return guardedWrite([uid, archived] { return userDocument(uid).update(Json{{"isArchived", archived}}); },
+                        OnFailure::logAndRethrow, message + " " + uid);
+}
+
+} // namespace
+
+QFuture<void> archiveUser(const std::string &uid)
+{
+    return setArchived(uid, true, "error archiving user");
+}
+
+QFuture<void> unarchiveUser(const std::string &uid)
+{
+    return setArchived(uid, false, "error unarchiving user");
 }
 
 } // namespace movara::firestore

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace movara::firestore {
 
@@ -30,5 +31,15 @@ QFuture<std::optional<User>> fetchUserByEmail(const std::string &email);
 /// is logged and skipped; the listener stays open.
 std::unique_ptr<ListenerRegistration> listenUser(const std::string &uid,
                                                  std::function<void(const std::optional<User> &)> onChange);
+
+/// The 50 most recently updated users: of the selected organisation in organisation mode (none without
+/// one), else all; keys stored in snake case are read in camel case. Failures reach the caller.
+QFuture<std::vector<User>> fetchUsers();
+/// Every snapshot of the organisation's coaches.
+std::unique_ptr<ListenerRegistration> listenCoaches(const std::string &organizationId,
+                                                    std::function<void(const std::vector<User> &)> onChange);
+/// Marks the user archived, or no longer archived; completes at once under the test harness.
+QFuture<void> archiveUser(const std::string &uid);
+QFuture<void> unarchiveUser(const std::string &uid);
 
 } // namespace movara::firestore

@@ -1,5 +1,7 @@
 #include "signed-in-fixture.h"
 
+#include "embedding/standard-method-codec.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -51,7 +53,10 @@ TEST_F(UsersStateTest, UserEventsArePagedNewestFirstUntilAnEmptyPage)
     ASSERT_EQ(page.size(), 4u) << "the sign-up event and three programs";
     EXPECT_FALSE(events.lastPageEmpty());
     EXPECT_EQ(events.cursorDate(), page.back().date);
-    EXPECT_EQ(page.back().type, "user.signup");
+    EXPECT_TRUE(std::is_sorted(page.begin(), page.end(),
+                               [](const UserEvent &a, const UserEvent &b) { return a.date > b.date; }))
+        << "newest first";
+    EXPECT_EQ(std::count_if(page.begin(), page.end(), [](const UserEvent &e) { return e.type == "user.signup"; }), 1);
 
     const int64_t cursor = events.cursorDate();
     settled(events.fetchUserEvents());
@@ -64,5 +69,67 @@ TEST_F(UsersStateTest, EventsOfTheSignedInUserNeedTheirDocument)
     EXPECT_THROW(settled(UsersEventState::instance().emitProgramSaved()), std::runtime_error);
     settled(UsersEventState::instance().emitProgramCreated(Json::object())); // logged, never fails
 }
+
+TEST_F(UsersStateTest, FetchesTheOrganisationsUsersOnceAndFollowsItsCoaches)
+{
+    const std::string uid = signUpAccount("hal@example.com");
+    serverSet("Organizations/org1", {{"name", "One"}});
+    serverSet("Users/" + uid, {{"email", "hal@example.com"}, {"organizationId", "org1"}, {"isCoach", true},
+                               {"updateDate", 5}});
+    serverSet("Users/client1", {{"email", "c1@example.com"}, {"organizationId", "org1"}, {"updateDate", 4},
+                               {"user_image_url", "https://cdn.example/cleo.png"}});
+    serverSet("Users/stranger", {{"email", "s@example.com"}, {"organizationId", "org2"}, {"updateDate", 6}});
+    ASSERT_TRUE(waitUntil([] { return OrganizationState::instance().hasOrganization(); }));
+    UsersState::reset();
+    UsersState &users = UsersState::instance();
+
+    const auto first = settled(users.fetchUsers());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size(), 2u) << "only the organisation's users";
+    EXPECT_EQ(users.getUserById("client1")->userImageUrl, "https://cdn.example/cleo.png") << "snake-case keys are read";
+
+    serverSet("Users/client2", {{"organizationId", "org1"}, {"updateDate", 3}});
+    User added;
+    added.uid = "local";
+    users.addUser(added);
+    const auto second = settled(users.fetchUsers());
+    EXPECT_EQ(second->size(), 3u) << "the cache, with what was added since, and nothing new from the store";
+
+    auto coaches = users.listenCoaches();
+    ASSERT_TRUE(waitUntil([&] { return users.coaches().size() == 1; }));
+    EXPECT_EQ(users.coaches().front().uid, uid);
+
+    settled(users.archiveUser("client1"));
+    EXPECT_FALSE(users.getUserById("client1"));
+    EXPECT_EQ(stored("Users/client1")["isArchived"], true);
+}
+
+TEST_F(UsersStateTest, CoachesNeedASelectedOrganisation)
+{
+    EXPECT_THROW(UsersState::instance().listenCoaches(), std::runtime_error);
+}
+
+struct InviteCase {
+    const char *name;
+    const char *code;
+    const char *message;
+    const char *shown; // "" for the default error
+};
+
+class InviteFailure : public ::testing::TestWithParam<InviteCase> {};
+
+TEST_P(InviteFailure, ShowsItsOwnTextOnlyForAClientOfAnotherOrganisation)
+{
+    const embedding::PlatformException refusal(GetParam().code, std::string(GetParam().message));
+    EXPECT_EQ(UsersState::inviteFailureText(refusal).value_or(""), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , InviteFailure,
+    ::testing::Values(InviteCase{"otherOrganisation", "failed-precondition", "User belongs to a different organization",
+                                 "User belongs to a different organization"},
+                      InviteCase{"otherPrecondition", "failed-precondition", "Seat limit reached", ""},
+                      InviteCase{"otherCode", "permission-denied", "different organization", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
