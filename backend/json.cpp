@@ -6,15 +6,19 @@
 
 namespace movara::backend {
 
-Json parseDocumentText(std::string_view text)
+Json parseBoundedText(std::string_view text, const std::string &code)
 {
-    return Json::parse(text, [](int depth, Json::parse_event_t event, Json &) {
+    return Json::parse(text, [&code](int depth, Json::parse_event_t event, Json &) {
         const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
         if (opens && depth >= kMaxDocumentDepth)
-            throw BackendError("internal", "stored document data is nested deeper than "
-                                               + std::to_string(kMaxDocumentDepth) + " levels");
+            throw BackendError(code, "JSON data is nested deeper than " + std::to_string(kMaxDocumentDepth) + " levels");
         return true;
     });
+}
+
+Json parseDocumentText(std::string_view text)
+{
+    return parseBoundedText(text, "internal");
 }
 
 } // namespace movara::backend

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <string_view>
 
 namespace movara::backend {
@@ -13,8 +14,12 @@ using Json = nlohmann::ordered_json;
 /// depth, so every stored document can be sent.
 inline constexpr int kMaxDocumentDepth = 256;
 
-/// Parses stored document text without recursion. Text nested deeper than kMaxDocumentDepth fails with a
-/// BackendError ("internal") before anything that recurses (copying, writing, sending) sees it.
+/// Parses JSON text without recursion. Text nested deeper than kMaxDocumentDepth fails with a BackendError
+/// carrying `code` before anything that recurses (copying, writing, sending) sees it; malformed text fails
+/// with the JSON library's parse error.
+Json parseBoundedText(std::string_view text, const std::string &code);
+
+/// Parses stored document text; too deep a text fails as "internal", since only a damaged store holds one.
 Json parseDocumentText(std::string_view text);
 
 } // namespace movara::backend

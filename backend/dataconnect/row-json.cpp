@@ -1,5 +1,7 @@
 #include "backend/dataconnect/row-json.h"
 
+#include "backend/json.h"
+
 namespace movara::backend::dataconnect {
 
 namespace {
@@ -31,7 +33,7 @@ Json rowToJson(const SqliteStatement &row, const Shape &shape)
         if (row.isNull(at))
             continue;
         if (field.isList || field.kind == ValueKind::any) {
-            Json value = Json::parse(row.text(at));
+            Json value = parseDocumentText(row.text(at));
             if (field.kind == ValueKind::row) {
                 Json rows = Json::array();
                 for (const Json &element : value)

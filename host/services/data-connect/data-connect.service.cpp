@@ -1,6 +1,7 @@
 #include "host/services/data-connect/data-connect.service.h"
 
 #include "backend/dataconnect/relational-store.h"
+#include "backend/json.h"
 
 namespace movara::host {
 
@@ -25,7 +26,7 @@ void DataConnectService::execute(const ServiceArgs &args, const ServiceReply &re
 {
     const std::string operation = args.text("operation");
     const std::string kind = args.text("kind");
-    const Json variables = Json::parse(args.text("variables"));
+    const Json variables = movara::backend::parseBoundedText(args.text("variables"), "invalid-argument");
     const auto *spec = backend::dataconnect::findOperation(operation);
     if (!spec)
         throw BackendError("invalid-argument", "There is no operation " + operation);

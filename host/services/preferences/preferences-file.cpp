@@ -1,5 +1,7 @@
 #include "host/services/preferences/preferences-file.h"
 
+#include "backend/json.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +24,12 @@ PreferencesFile::Json PreferencesFile::load() const
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    Json values = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    Json values;
+    try {
+        values = movara::backend::parseBoundedText(std::string_view(bytes.constData(), size_t(bytes.size())), "internal");
+    } catch (const std::exception &) {
+        // Malformed or too deeply nested: set aside below like any other unreadable file.
+    }
     if (values.is_object())
         return values;
 

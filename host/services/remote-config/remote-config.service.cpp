@@ -1,5 +1,6 @@
 #include "host/services/remote-config/remote-config.service.h"
 
+#include "backend/json.h"
 #include "embedding/encodable-json.h"
 
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <iterator>
 
 namespace movara::host {
 
@@ -105,7 +107,13 @@ void RemoteConfigService::readFile(std::function<void(std::optional<Values>)> do
             std::ifstream in(path, std::ios::binary);
             if (!in)
                 return std::nullopt;
-            const Json json = Json::parse(in, nullptr, false);
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            Json json;
+            try {
+                json = movara::backend::parseBoundedText(text, "invalid-argument");
+            } catch (const std::exception &) {
+                return std::nullopt;
+            }
             if (!json.is_object())
                 return std::nullopt;
             Values values;

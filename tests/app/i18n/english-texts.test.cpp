@@ -114,10 +114,11 @@ int checkGroup(const TextTree &tree, const QObject *typed, const Json &group, co
         if (value.is_object() && (member.signature.isNull() || member.signature == u"keyOnly")) {
             EXPECT_FALSE(found.has_value()) << "a group path is no key";
             const QObject *child = member.signature == u"keyOnly" ? nullptr : typedChild(typed, member.name);
-            if (member.signature == u"keyOnly")
+            if (member.signature == u"keyOnly") {
                 EXPECT_EQ(typedChild(typed, member.name), nullptr) << "a group reached by key only has no type";
-            else if (typed)
+            } else if (typed) {
                 EXPECT_NE(child, nullptr) << "no typed group";
+            }
             keys += checkGroup(tree, child, value, dotted);
             continue;
         }

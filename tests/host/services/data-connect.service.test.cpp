@@ -93,6 +93,9 @@ TEST_F(DataConnectServiceTest, AnotherUsersIdentityIsRefused)
               "invalid-argument");
     EXPECT_EQ(failureCode(channel.call("execute", Json{{"operation", "GetPreset"}, {"kind", "query"}, {"variables", "{"}})),
               "invalid-argument");
+    const std::string deep = "{\"id\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    EXPECT_EQ(failureCode(channel.call("execute", Json{{"operation", "GetPreset"}, {"kind", "query"}, {"variables", deep}})),
+              "invalid-argument");
 }
 
 TEST_F(DataConnectServiceTest, ExerciseTemplatesRoundTripWithinTheOrganisation)

@@ -68,6 +68,16 @@ TEST_F(PreferencesOverChannels, SetsAnUnreadableFileAsideAndStartsEmpty)
     file.close();
     start();
     EXPECT_EQ(settled(client.getAll()), (PreferenceMap{{"ok", int64_t(2)}}));
+
+    // A file nested deeper than any value a caller stores is damaged, not read.
+    service.reset();
+    const QByteArray deep = "{\"a\": " + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}";
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(deep);
+    file.close();
+    start();
+    EXPECT_TRUE(settled(client.getAll()).empty());
+    EXPECT_EQ(readAll(path + ".corrupt"), deep);
 }
 
 TEST_F(PreferencesOverChannels, AnswersBadCallsAndFailedWritesWithErrors)
