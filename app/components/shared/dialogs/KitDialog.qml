@@ -18,6 +18,8 @@ Item {
     required property bool dismissible
     required property var progress
     required property bool checked
+    required property url body
+    required property var bodyModel
 
     property alias dialog: dialog
     // The value of the button that closes the dialog; null for Escape or a click beside it.
@@ -64,6 +66,7 @@ Item {
                 case DialogStack.Spinner: return spinnerBody;
                 case DialogStack.Progress: return progressBody;
                 case DialogStack.Terms: return termsBody;
+                case DialogStack.Custom: return customBody;
                 default: return messageBody;
                 }
             }
@@ -125,6 +128,14 @@ Item {
             message: root.message
             note: root.subtitle
             progress: root.progress
+        }
+    }
+    Component {
+        id: customBody
+        // The body's view model is a required property, so it is handed over as the body is made.
+        Loader {
+            objectName: "customDialogBody"
+            Component.onCompleted: setSource(root.body, { model: root.bodyModel })
         }
     }
     Component {

@@ -119,6 +119,8 @@ QVariant DialogStack::data(const QModelIndex &index, int role) const
     case DismissibleRole: return request.dismissible;
     case ProgressRole: return QVariant::fromValue(request.progress.data());
     case CheckedRole: return open.checked;
+    case BodyRole: return request.body;
+    case BodyModelRole: return QVariant::fromValue(request.bodyModel.data());
     default: return {};
     }
 }
@@ -127,7 +129,8 @@ QHash<int, QByteArray> DialogStack::roleNames() const
 {
     return {{DialogIdRole, "dialogId"}, {KindRole, "kind"},         {TitleRole, "title"},
             {MessageRole, "message"},   {SubtitleRole, "subtitle"}, {ButtonsRole, "buttons"},
-            {DismissibleRole, "dismissible"}, {ProgressRole, "progress"}, {CheckedRole, "checked"}};
+            {DismissibleRole, "dismissible"}, {ProgressRole, "progress"}, {CheckedRole, "checked"},
+            {BodyRole, "body"}, {BodyModelRole, "bodyModel"}};
 }
 
 int DialogStack::rowOf(int id) const

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QFuture>
 #include <QPointer>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -53,6 +54,7 @@ public:
         Spinner,  ///< a busy indicator with an optional message and subtitle
         Progress, ///< an upload's percentage and bar
         Terms,    ///< the sign-up terms with the e-mail permission box
+        Custom,   ///< a feature's own body (a QML file given its view model as `model`) above the buttons
     };
     Q_ENUM(Kind)
 
@@ -66,6 +68,8 @@ public:
         DismissibleRole,
         ProgressRole,
         CheckedRole,
+        BodyRole,
+        BodyModelRole,
     };
 
     struct Request {
@@ -77,6 +81,9 @@ public:
         /// Whether a click beside the dialog or Escape closes it (with a null value).
         bool dismissible = true;
         QPointer<ProgressHolder> progress;
+        /// For a custom dialog: the QML file of its body and the view model it is given.
+        QUrl body;
+        QPointer<QObject> bodyModel;
     };
 
     struct Shown {

@@ -4,12 +4,14 @@ import QtQuick.Controls.Material
 import Movara.Shared
 
 // A check box before its title in a list row. A click first updates the field's own value, then reports
-// it; an error text, when given, shows under the title and makes the row dense.
+// it; a subtitle or an error text, when given, shows under the title and makes the row dense.
 ItemDelegate {
     id: root
     property bool value: false
     property string title
+    property string subtitle
     property string errorText
+    readonly property bool dense: root.subtitle.length > 0 || root.errorText.length > 0
 
     signal edited(bool value)
 
@@ -17,7 +19,7 @@ ItemDelegate {
 
     leftPadding: Theme.spacing.m
     rightPadding: Theme.spacing.m
-    topPadding: root.errorText.length > 0 ? Theme.spacing.xs : Theme.spacing.s
+    topPadding: root.dense ? Theme.spacing.xs : Theme.spacing.s
     bottomPadding: root.topPadding
     background: Item {}
     onClicked: root.toggle()
@@ -49,6 +51,15 @@ ItemDelegate {
                 text: root.title
                 font: Theme.inputText.font
                 color: Theme.inputText.color
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "checkboxSubtitle"
+                visible: root.subtitle.length > 0
+                width: parent.width
+                text: root.subtitle
+                font: Theme.bodySmall.font
+                color: Theme.hintText
                 wrapMode: Text.Wrap
             }
             Text {
