@@ -17,8 +17,9 @@ class TextTree;
 /// What a leaf of the text tree is; entries of map and list leaves are plain texts under their own keys.
 enum class TextKind { plain, parameterised, plural, rich };
 
-/// How an argument of a text function is given and turned into text.
-enum class TextParamType { text, integer, number, count, span };
+/// How an argument of a text function is given and turned into text. A number drops the decimals of a whole
+/// value ("3"); a real keeps one ("3.0").
+enum class TextParamType { text, integer, number, real, count, span };
 
 struct TextParam {
     const char *name;

@@ -20,6 +20,14 @@ QString numberText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+QString realText(double value)
+{
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (std::isfinite(value) && !text.contains(u'.') && !text.contains(u'e'))
+        text += QStringLiteral(".0");
+    return text;
+}
+
 QString argumentText(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -84,8 +92,13 @@ QVariant TextFunction::argument(const QVariantMap &args, const TextParam &param)
 QStringList TextFunction::textArguments(const QVariantMap &args) const
 {
     QStringList texts;
-    for (const TextParam &param : m_tree->catalog().paramsOf(m_id))
-        texts.append(argumentText(argument(args, param)));
+    for (const TextParam &param : m_tree->catalog().paramsOf(m_id)) {
+        const QVariant value = argument(args, param);
+        // A caller that formatted a real number itself passes its text, which stands as given.
+        const bool asReal = param.type == TextParamType::real && value.typeId() != QMetaType::QString
+                            && value.canConvert<double>();
+        texts.append(asReal ? realText(value.toDouble()) : argumentText(value));
+    }
     return texts;
 }
 

@@ -50,5 +50,7 @@ using TextValue = std::variant<QString, TextFunction>;
 /// The text form of an argument: numbers without needless decimals, spans by their text.
 QString argumentText(const QVariant &value);
 QString numberText(double value);
+/// A real number in its shortest form that reads back as the same value, a whole value with ".0".
+QString realText(double value);
 
 } // namespace movara

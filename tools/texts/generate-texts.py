@@ -16,7 +16,8 @@ Data file form:
   list leaf        "name": ["first", "second"]
   key-only group   "name(keyOnly)": { ... }   its texts (and its child groups' texts) are reached by dotted key
                    only: the typed tree has no group type for it
-Argument types: text (default), int, num, count, span. A locale other than the base needs no signatures.
+Argument types: text (default), int, num, real, count, span. A num shows a whole value without decimals ("3"),
+a real with ".0" ("3.0"). A locale other than the base needs no signatures.
 
 Outputs, in the output folder: <prefix>.generated.h (root and view singleton), <prefix>-catalog.generated.cpp
 (keys, arguments and the texts of every locale), and <prefix>-shard<N>.generated.h/.cpp (the group types,
@@ -32,7 +33,7 @@ import sys
 # In the order of AppLocale; the first is the base locale.
 LOCALES = ['en', 'de', 'fr']
 FORMS = ['zero', 'one', 'two', 'few', 'many', 'other']
-PARAM_TYPES = {'text': 'text', 'int': 'integer', 'num': 'number', 'count': 'count', 'span': 'span'}
+PARAM_TYPES = {'text': 'text', 'int': 'integer', 'num': 'number', 'real': 'real', 'count': 'count', 'span': 'span'}
 IDENT = re.compile(r'^[A-Za-z_][A-Za-z0-9_]*$')
 MEMBER_KEY = re.compile(r'^([A-Za-z_][A-Za-z0-9_]*)(?:\((.*)\))?$')
 PLACEHOLDER = re.compile(r'\{([A-Za-z_][A-Za-z0-9_]*)\}')
@@ -293,9 +294,10 @@ def member_name(name):
     return name + '_' if name in RESERVED else name
 
 
-PARAM_CPP = {'text': 'const QString &', 'integer': 'int ', 'number': 'double ', 'count': 'double ',
+PARAM_CPP = {'text': 'const QString &', 'integer': 'int ', 'number': 'double ', 'real': 'double ', 'count': 'double ',
              'span': 'const movara::TextSpan &'}
-PARAM_ENUM = {'text': 'text', 'integer': 'integer', 'number': 'number', 'count': 'count', 'span': 'span'}
+PARAM_ENUM = {'text': 'text', 'integer': 'integer', 'number': 'number', 'real': 'real', 'count': 'count',
+              'span': 'span'}
 
 
 def param_text(param):
@@ -304,6 +306,8 @@ def param_text(param):
         return 'QString::number(%s)' % name
     if param.type in ('number', 'count'):
         return 'movara::numberText(%s)' % name
+    if param.type == 'real':
+        return 'movara::realText(%s)' % name
     return name
 
 

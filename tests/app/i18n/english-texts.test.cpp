@@ -23,6 +23,7 @@ struct DataMember {
     QString signature;
     QStringList params;
     QString countParam;
+    QStringList realParams; ///< shown with a decimal even when whole
 };
 
 DataMember parseMember(const std::string &key)
@@ -32,9 +33,12 @@ DataMember parseMember(const std::string &key)
     DataMember result{match.captured(1), match.captured(2), {}, {}};
     for (const QString &part : match.captured(2).split(u',', Qt::SkipEmptyParts)) {
         const QString name = part.section(u':', 0, 0).trimmed();
+        const QString type = part.section(u':', 1).trimmed();
         result.params.append(name);
-        if (part.section(u':', 1).trimmed() == u"count" || (result.countParam.isEmpty() && name == u"n"))
+        if (type == u"count" || (result.countParam.isEmpty() && name == u"n"))
             result.countParam = name;
+        if (type == u"real")
+            result.realParams.append(name);
     }
     return result;
 }
@@ -49,9 +53,12 @@ QVariantMap placeholderArguments(const QStringList &params)
 }
 
 /// The text a typed member gives: a property read, or a call with the arguments by parameter name. A number
-/// argument given as its placeholder is called with 7, and the expected text takes 7 in its place.
-std::optional<QString> typedText(const QObject *group, const QString &name, const QVariantMap &args, QString &expected)
+/// argument given as its placeholder is called with 7, and the expected text takes 7 in its place (7.0 for a
+/// real number).
+std::optional<QString> typedText(const QObject *group, const DataMember &data, const QVariantMap &args,
+                                 QString &expected)
 {
+    const QString &name = data.name;
     const QMetaObject *meta = group->metaObject();
     // A name that C++ or QObject holds for itself is generated with a trailing underscore.
     QByteArray member = name.toUtf8();
@@ -75,7 +82,8 @@ std::optional<QString> typedText(const QObject *group, const QString &name, cons
         for (std::size_t p = 0; p < values.size(); ++p) {
             const QMetaType type = method.parameterMetaType(static_cast<int>(p));
             if (type != QMetaType::fromType<QString>() && values[p].typeId() == QMetaType::QString) {
-                expected.replace(values[p].toString(), QStringLiteral("7"));
+                const bool real = data.realParams.contains(QString::fromUtf8(params[static_cast<qsizetype>(p)]));
+                expected.replace(values[p].toString(), real ? QStringLiteral("7.0") : QStringLiteral("7"));
                 values[p] = 7;
             }
             if (!values[p].convert(type))
@@ -152,7 +160,7 @@ int checkGroup(const TextTree &tree, const QObject *typed, const Json &group, co
             // Rich texts are C++ members only; their pieces are checked on their own.
             if (typed && !rich) {
                 QString typedExpected = text;
-                const std::optional<QString> typedResult = typedText(typed, member.name, args, typedExpected);
+                const std::optional<QString> typedResult = typedText(typed, member, args, typedExpected);
                 EXPECT_EQ(typedResult, typedExpected) << "typed";
             }
             continue;
@@ -169,7 +177,7 @@ int checkGroup(const TextTree &tree, const QObject *typed, const Json &group, co
             EXPECT_EQ(function(args), expected) << form;
             if (typed) {
                 QString typedExpected = expected;
-                const std::optional<QString> typedResult = typedText(typed, member.name, args, typedExpected);
+                const std::optional<QString> typedResult = typedText(typed, member, args, typedExpected);
                 EXPECT_EQ(typedResult, typedExpected) << form << " typed";
             }
         }
