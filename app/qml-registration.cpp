@@ -6,6 +6,7 @@
 
 void qml_register_types_Movara_Texts();
 void qml_register_types_Movara_Blocs();
+void qml_register_types_Movara_Router();
 void qml_register_types_Movara_Shared();
 void qml_register_types_Movara_ProgramConfigPage();
 void qml_register_types_Movara_App();
@@ -18,6 +19,7 @@ void registerQmlTypes()
     std::call_once(once, []() {
         qml_register_types_Movara_Texts();
         qml_register_types_Movara_Blocs();
+        qml_register_types_Movara_Router();
         qml_register_types_Movara_Shared();
         qml_register_types_Movara_ProgramConfigPage();
         qml_register_types_Movara_App();

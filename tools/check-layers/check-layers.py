@@ -27,6 +27,7 @@ FOLDERS = {
     "app/generated": "api",
     "app/blocs": "blocs",
     "app/players": "blocs",
+    "app/auto_router": "router",
     "app/components": "components",
     "app": "app",
 }
@@ -45,7 +46,8 @@ BELOW = {
     "sdk": ["utils", "i18n", "embedding"],
     "api": ["sdk"],
     "blocs": ["api"],
-    "components": ["blocs"],
+    "router": ["blocs"],
+    "components": ["router"],
     "app": ["components"],
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "auto_router/route-table.h"
+#include "auto_router/stack-router.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+class PageCatalog;
+class StackRouter;
+struct RouteMatch;
+struct RouteLocation;
+
+/// The router of the whole App: its route table, the pages' descriptors and the root navigator. Every
+/// page change of any navigator is reported to the screen observers.
+class RootRouter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The router is made once by the App's root.")
+    Q_PROPERTY(movara::StackRouter *navigator READ navigator CONSTANT)
+    Q_PROPERTY(QString location READ location NOTIFY locationChanged)
+public:
+    /// The name reported for a page opened without a route.
+    static constexpr const char *kUnknownRouteName = "Unknown Route Name";
+    using ScreenObserver = std::function<void(const std::string &screenName)>;
+
+    /// Validates the table; a broken one throws RouteConfigError.
+    RootRouter(RouteTable routes, const PageCatalog &catalog, QObject *parent = nullptr);
+    ~RootRouter() override;
+
+    const RouteTable &routes() const { return m_routes; }
+    const PageCatalog &catalog() const { return m_catalog; }
+    StackRouter *navigator() const { return m_navigator; }
+    /// The last location navigated to, after redirects.
+    QString location() const { return QString::fromStdString(m_location); }
+
+    /// Opens a location: the stack becomes the pages it matches, unless a guard of one of them sends the
+    /// navigation elsewhere. A location that matches nothing is ignored (false).
+    Q_INVOKABLE bool navigate(const QString &location);
+    bool navigate(const std::string &location);
+
+    /// Where the guards of an entry send a navigation into it; nothing to go on.
+    std::optional<std::string> guardRedirect(const RouteEntry &entry, const struct RouteData &entering) const;
+    /// Follows a guard's redirect, refusing a chain of them that never settles.
+    bool redirect(const std::string &location);
+
+    void addScreenObserver(ScreenObserver observer) { m_observers.push_back(std::move(observer)); }
+    void reportScreen(const std::string &routeName) const;
+
+signals:
+    void locationChanged();
+
+private:
+    std::optional<std::string> guardRedirect(const std::vector<RouteMatch> &matches, const RouteLocation &location) const;
+
+    RouteTable m_routes;
+    const PageCatalog &m_catalog;
+    StackRouter *m_navigator = nullptr;
+    std::string m_location;
+    std::vector<ScreenObserver> m_observers;
+    int m_redirects = 0;
+};
+
+} // namespace movara

@@ -1,0 +1,64 @@
+#include "auto_router/route-location.h"
+
+#include <QByteArray>
+#include <QUrlQuery>
+
+namespace movara {
+
+std::vector<std::string> pathSegments(const std::string &path)
+{
+    std::vector<std::string> segments;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start)
+            segments.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return segments;
+}
+
+RouteLocation RouteLocation::parse(const std::string &location)
+{
+    RouteLocation parsed;
+    std::string rest = location;
+    if (const auto hash = rest.find('#'); hash != std::string::npos) {
+        parsed.fragment = rest.substr(hash + 1);
+        rest.resize(hash);
+    }
+    if (const auto question = rest.find('?'); question != std::string::npos) {
+        parsed.query = rest.substr(question + 1);
+        rest.resize(question);
+    }
+    parsed.segments = pathSegments(rest);
+    return parsed;
+}
+
+std::string RouteLocation::path() const
+{
+    std::string path;
+    for (const auto &segment : segments)
+        path += "/" + segment;
+    return path.empty() ? "/" : path;
+}
+
+std::string RouteLocation::toString() const
+{
+    std::string text = path();
+    if (!query.empty())
+        text += "?" + query;
+    if (!fragment.empty())
+        text += "#" + fragment;
+    return text;
+}
+
+std::map<std::string, std::string> RouteLocation::queryParameters() const
+{
+    std::map<std::string, std::string> parameters;
+    const QUrlQuery parsed(QString::fromStdString(query));
+    for (const auto &[name, value] : parsed.queryItems(QUrl::FullyDecoded))
+        parameters[name.toStdString()] = value.toStdString();
+    return parameters;
+}
+
+} // namespace movara

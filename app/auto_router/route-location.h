@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// A location inside the App, as links and the address of a page write it: a path of segments, then
+/// an optional query and fragment, both kept exactly as written so that redirects carry them over.
+struct RouteLocation {
+    std::vector<std::string> segments;
+    /// The text after "?", without it; empty when there is none.
+    std::string query;
+    /// The text after "#", without it; empty when there is none.
+    std::string fragment;
+
+    /// Splits "/a/b?x=1#top"; empty segments (doubled or trailing slashes) are dropped.
+    static RouteLocation parse(const std::string &location);
+    /// "/a/b", "/" for no segments.
+    std::string path() const;
+    /// The path with its query and fragment.
+    std::string toString() const;
+    /// The query's parameters, decoded; a repeated name keeps its last value.
+    std::map<std::string, std::string> queryParameters() const;
+};
+
+/// The segments of a table path: "/coaching" and "coaching" both give {"coaching"}.
+std::vector<std::string> pathSegments(const std::string &path);
+
+} // namespace movara

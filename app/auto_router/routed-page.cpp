@@ -1,0 +1,38 @@
+#include "auto_router/routed-page.h"
+
+#include "auto_router/page-catalog.h"
+#include "auto_router/root-router.h"
+#include "auto_router/route-table.h"
+#include "auto_router/stack-router.h"
+#include "utils/logging.h"
+
+namespace movara {
+
+RoutedPage::RoutedPage(StackRouter &navigator, const RouteEntry &entry, RouteData data)
+    : QObject(&navigator), m_entry(entry), m_data(std::move(data))
+{
+    const PageCatalog &catalog = navigator.root().catalog();
+    PageSpec spec;
+    try {
+        spec = catalog.build(m_data);
+    } catch (const std::exception &error) {
+        m_failure = error.what();
+        log().warning("The page of " + m_data.route.toString() + " could not be built: " + m_failure);
+        spec = catalog.failurePage(m_data, m_failure);
+    }
+    m_url = spec.url;
+    m_properties = spec.properties;
+    if (spec.takesRoutedPage)
+        m_properties.insert(QStringLiteral("routedPage"), QVariant::fromValue<QObject *>(this));
+    if (entry.children)
+        m_childRouter = new StackRouter(navigator.root(), *entry.children, m_data.pathParams, m_data.matchedPath, this);
+}
+
+RoutedPage::~RoutedPage() = default;
+
+bool RoutedPage::fullscreenDialog() const
+{
+    return m_entry.fullscreenDialog;
+}
+
+} // namespace movara

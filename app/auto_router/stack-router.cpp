@@ -1,0 +1,236 @@
+#include "auto_router/stack-router.h"
+
+#include "auto_router/root-router.h"
+#include "auto_router/routed-page.h"
+#include "utils/logging.h"
+
+namespace movara {
+
+namespace {
+
+const RouteEntry *entryNamed(const RouteTable &table, const std::string &routeName)
+{
+    for (const auto &entry : table.routes) {
+        if (entry.routeName == routeName)
+            return &entry;
+    }
+    return nullptr;
+}
+
+/// The entry's path with the route's own parameters in place of its ":name" segments.
+std::string filledPath(const std::string &basePath, const RouteEntry &entry, const RouteParams &params)
+{
+    std::string path = basePath;
+    for (const auto &segment : pathSegments(entry.path)) {
+        const auto found = segment.size() > 1 && segment.front() == ':' ? params.find(segment.substr(1)) : params.end();
+        path += "/" + (found != params.end() ? found->second : segment);
+    }
+    return path.empty() ? "/" : path;
+}
+
+RouteParams merged(RouteParams below, const RouteParams &over)
+{
+    for (const auto &[name, value] : over)
+        below[name] = value;
+    return below;
+}
+
+/// The route wrapped in the routes of the entries that hold it, outermost first.
+PageRouteInfo wrapped(const std::vector<const RouteEntry *> &chain, const PageRouteInfo &route)
+{
+    PageRouteInfo value = route;
+    for (auto entry = chain.rbegin() + 1; entry != chain.rend(); ++entry) {
+        PageRouteInfo holder;
+        holder.routeName = (*entry)->routeName;
+        holder.initialChildren.push_back(std::move(value));
+        value = std::move(holder);
+    }
+    return value;
+}
+
+const RouteEntry *initialEntry(const RouteTable &table)
+{
+    for (const auto &entry : table.routes) {
+        if (entry.initial && entry.initial())
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+StackRouter::StackRouter(RootRouter &root, const RouteTable &table, RouteParams inherited, std::string basePath,
+                         QObject *parent)
+    : QObject(parent), m_root(root), m_table(table), m_inherited(std::move(inherited)),
+      m_basePath(basePath == "/" ? "" : std::move(basePath))
+{
+}
+
+StackRouter::~StackRouter() = default;
+
+QList<QObject *> StackRouter::pageObjects() const
+{
+    QList<QObject *> pages;
+    for (RoutedPage *page : m_pages)
+        pages.append(page);
+    return pages;
+}
+
+QString StackRouter::currentRouteName() const
+{
+    return top() ? top()->routeName() : QString();
+}
+
+bool StackRouter::navigate(const QString &location)
+{
+    return m_root.navigate(location);
+}
+
+RoutedPage *StackRouter::makePage(const RouteEntry &entry, const PageRouteInfo &route, const RouteParams &pathParams,
+                                  const RouteParams &queryParams, const std::string &path)
+{
+    RouteData data{route, pathParams, queryParams, path};
+    return new RoutedPage(*this, entry, std::move(data));
+}
+
+void StackRouter::setStack(const std::vector<RouteMatch> &matches, const RouteLocation &location)
+{
+    const RoutedPage *previousTop = top();
+    std::size_t kept = 0;
+    while (kept < m_pages.size() && kept < matches.size()) {
+        PageRouteInfo matched{matches[kept].entry->routeName, nullptr, matches[kept].ownParams, {}, {}};
+        if (!m_pages[kept]->route().sameRouteAs(matched))
+            break;
+        ++kept;
+    }
+    truncate(kept);
+    const auto query = location.queryParameters();
+    for (std::size_t i = kept; i < matches.size(); ++i) {
+        const RouteMatch &match = matches[i];
+        PageRouteInfo route{match.entry->routeName, nullptr, match.ownParams, {}, {}};
+        // The page sees the location's query; its route records none, so that equal routes stay equal.
+        m_pages.push_back(makePage(*match.entry, route, match.pathParams, query, match.path));
+    }
+    if (kept != matches.size() || top() != previousTop)
+        changed(kept, previousTop);
+    // Children after their parents, so that screens are reported from the outside in.
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        if (StackRouter *children = m_pages[i]->childRouter(); children && (i >= kept || !matches[i].children.empty()))
+            children->setStack(matches[i].children, location);
+    }
+}
+
+RoutedPage *StackRouter::pageForValue(const PageRouteInfo &route)
+{
+    const RouteEntry *entry = entryNamed(m_table, route.routeName);
+    if (!entry)
+        return nullptr;
+    const RouteParams pathParams = merged(m_inherited, route.rawPathParams);
+    const std::string path = filledPath(m_basePath, *entry, route.rawPathParams);
+    RouteData entering{route, pathParams, route.queryParams, path};
+    if (const auto elsewhere = m_root.guardRedirect(*entry, entering)) {
+        m_root.redirect(*elsewhere);
+        return nullptr;
+    }
+    return makePage(*entry, route, pathParams, route.queryParams, path);
+}
+
+bool StackRouter::push(const PageRouteInfo &route)
+{
+    const auto chain = findRoute(m_table, route.routeName);
+    const bool here = chain.size() == 1;
+    // A route of the top page's own tables opens there, also when another table of this one has it too.
+    if (!here && top() && top()->childRouter() && !findRoute(top()->childRouter()->table(), route.routeName).empty())
+        return top()->childRouter()->push(route);
+    if (chain.empty()) {
+        if (auto *holder = qobject_cast<RoutedPage *>(parent()))
+            return qobject_cast<StackRouter *>(holder->parent())->push(route);
+        log().warning("No route is named " + route.routeName);
+        return false;
+    }
+
+    const PageRouteInfo value = wrapped(chain, route);
+    RoutedPage *page = pageForValue(value);
+    if (!page)
+        return false;
+    const RoutedPage *previousTop = top();
+    m_pages.push_back(page);
+    changed(m_pages.size() - 1, previousTop);
+    if (StackRouter *children = page->childRouter())
+        children->replaceAll(value.initialChildren);
+    return true;
+}
+
+bool StackRouter::replace(const PageRouteInfo &route)
+{
+    if (!entryNamed(m_table, route.routeName))
+        return push(route);
+    RoutedPage *page = pageForValue(route);
+    if (!page)
+        return false;
+    const RoutedPage *previousTop = top();
+    truncate(m_pages.empty() ? 0 : m_pages.size() - 1);
+    m_pages.push_back(page);
+    changed(m_pages.size() - 1, previousTop);
+    if (StackRouter *children = page->childRouter())
+        children->replaceAll(route.initialChildren);
+    return true;
+}
+
+bool StackRouter::replaceAll(const std::vector<PageRouteInfo> &routes)
+{
+    std::vector<RoutedPage *> pages;
+    for (const auto &route : routes) {
+        RoutedPage *page = pageForValue(route);
+        if (!page) {
+            qDeleteAll(pages);
+            return false;
+        }
+        pages.push_back(page);
+    }
+    // No route given: the child marked initial, when there is one.
+    if (routes.empty()) {
+        if (const RouteEntry *initial = initialEntry(m_table)) {
+            PageRouteInfo route{initial->routeName, nullptr, {}, {}, {}};
+            if (RoutedPage *page = pageForValue(route))
+                pages.push_back(page);
+        }
+    }
+    const RoutedPage *previousTop = top();
+    truncate(0);
+    m_pages = pages;
+    changed(0, previousTop);
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (StackRouter *children = m_pages[i]->childRouter())
+            children->replaceAll(i < routes.size() ? routes[i].initialChildren : std::vector<PageRouteInfo>{});
+    }
+    return true;
+}
+
+bool StackRouter::pop()
+{
+    if (m_pages.size() <= 1)
+        return false;
+    const RoutedPage *previousTop = top();
+    truncate(m_pages.size() - 1);
+    changed(m_pages.size(), previousTop);
+    return true;
+}
+
+void StackRouter::truncate(std::size_t kept)
+{
+    while (m_pages.size() > kept) {
+        // The view may still hold the page's item for this turn of the event loop.
+        m_pages.back()->deleteLater();
+        m_pages.pop_back();
+    }
+}
+
+void StackRouter::changed(std::size_t kept, const RoutedPage *previousTop)
+{
+    emit stackChanged(static_cast<int>(kept));
+    if (top() && top() != previousTop)
+        m_root.reportScreen(top()->route().routeName);
+}
+
+} // namespace movara

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "auto_router/route-matcher.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace movara {
+
+class RootRouter;
+class RoutedPage;
+
+/// The page stack of one navigator over one route table: the root's, or the one nested in a page whose
+/// entry has child routes. AutoRouterView shows it in a StackView.
+class StackRouter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Navigators belong to the router.")
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
+    Q_PROPERTY(QList<QObject *> pages READ pageObjects NOTIFY stackChanged)
+    Q_PROPERTY(QString currentRouteName READ currentRouteName NOTIFY stackChanged)
+public:
+    StackRouter(RootRouter &root, const RouteTable &table, RouteParams inherited, std::string basePath,
+                QObject *parent = nullptr);
+    ~StackRouter() override;
+
+    int depth() const { return static_cast<int>(m_pages.size()); }
+    const std::vector<RoutedPage *> &stack() const { return m_pages; }
+    RoutedPage *top() const { return m_pages.empty() ? nullptr : m_pages.back(); }
+    QList<QObject *> pageObjects() const;
+    QString currentRouteName() const;
+    RootRouter &root() const { return m_root; }
+    const RouteTable &table() const { return m_table; }
+
+    /// Opens a route on top: here when it is in this navigator's table, in the nested navigator of the
+    /// page that holds it otherwise, and on the navigator above when it is in neither. False for a route
+    /// that no table has, or when a guard sent the navigation elsewhere.
+    bool push(const PageRouteInfo &route);
+    /// Replaces the top page with the route.
+    bool replace(const PageRouteInfo &route);
+    /// Makes the routes this navigator's whole stack.
+    bool replaceAll(const std::vector<PageRouteInfo> &routes);
+    /// Closes the top page; the last page of a navigator stays.
+    Q_INVOKABLE bool pop();
+    /// Opens a location of the whole App, as a link does.
+    Q_INVOKABLE bool navigate(const QString &location);
+
+    /// Makes the matched pages this navigator's stack, keeping the pages at its bottom that show the
+    /// same routes (and so their state), and passes each kept page's children on to its own navigator.
+    void setStack(const std::vector<RouteMatch> &matches, const RouteLocation &location);
+
+signals:
+    /// The pages below `kept` are the ones shown before; the rest are new.
+    void stackChanged(int kept);
+
+private:
+    RoutedPage *makePage(const RouteEntry &entry, const PageRouteInfo &route, const RouteParams &pathParams,
+                         const RouteParams &queryParams, const std::string &path);
+    RoutedPage *pageForValue(const PageRouteInfo &route);
+    void truncate(std::size_t kept);
+    void changed(std::size_t kept, const RoutedPage *previousTop);
+
+    RootRouter &m_root;
+    const RouteTable &m_table;
+    RouteParams m_inherited;
+    std::string m_basePath;
+    std::vector<RoutedPage *> m_pages;
+};
+
+} // namespace movara

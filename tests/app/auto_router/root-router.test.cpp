@@ -1,0 +1,246 @@
+#include "auto_router/root-router.h"
+#include "auto_router/routed-page.h"
+#include "auto_router/stack-router.h"
+#include "router-fixture.h"
+#include "support/event-loop.h"
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+using movara::testing::AppTableFixture;
+
+namespace {
+
+/// "A>B | C": the route names of a navigator's pages, each with its nested navigator's pages.
+std::string describe(const StackRouter &navigator)
+{
+    std::string text;
+    for (const RoutedPage *page : navigator.stack()) {
+        if (!text.empty())
+            text += " | ";
+        text += page->route().routeName;
+        if (page->childRouter() && page->childRouter()->depth() > 0)
+            text += ">" + describe(*page->childRouter());
+    }
+    return text;
+}
+
+struct RouterFixture : AppTableFixture {
+    PageCatalog catalog = movara::testing::standInCatalog();
+    std::unique_ptr<AppRouter> router;
+    std::vector<std::string> screens;
+
+    explicit RouterFixture(bool coaching = true, bool allowSkipLogin = false)
+        : AppTableFixture(coaching, MovaraAppId::MOVARA, allowSkipLogin)
+    {
+        router = std::make_unique<AppRouter>(globals, edition, session, catalog);
+        router->addScreenObserver([this](const std::string &screen) { screens.push_back(screen); });
+    }
+    std::string shown() const { return describe(*router->navigator()); }
+};
+
+struct GuardCase {
+    const char *name;
+    const char *who;
+    const char *location;
+    const char *shown;
+};
+
+class Guards : public ::testing::TestWithParam<GuardCase> {};
+
+TEST_P(Guards, SendTheWrongUserAwayBeforeThePageIsOpened)
+{
+    RouterFixture f;
+    const std::string who = GetParam().who;
+    if (who == "client") {
+        f.session.signInAsClient();
+    } else if (who == "coach") {
+        f.session.signInAsCoach();
+    } else if (who == "coachWithoutOrganization") {
+        f.session.signInAsCoach();
+        f.session.organization.reset();
+    } else if (who == "admin") {
+        f.session.signInAsClient();
+        f.session.admin = true;
+    } else if (who == "affiliate") {
+        f.session.signInAsClient();
+        f.session.affiliate = "p1";
+    }
+    f.router->navigate(std::string(GetParam().location));
+    EXPECT_EQ(f.shown(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Guards,
+    ::testing::Values(
+        GuardCase{"signedOutWorkspace", "nobody", "/coaching/home", "LandingRoute"},
+        GuardCase{"signedOutCapture", "nobody", "/dev/ml-capture", "LandingRoute"},
+        GuardCase{"signedOutHome", "nobody", "/home", "LandingRoute"},
+        GuardCase{"signedOutRoutinePage", "nobody", "/content/routines/r1", "LandingRoute"},
+        GuardCase{"signedOutAdmin", "nobody", "/admin", "LandingRoute"},
+        GuardCase{"signedOutEditor", "nobody", "/content/routines/new/edit", "LandingRoute"},
+        GuardCase{"signedOutSettings", "nobody", "/settings", "AppSettingsRoute"},
+        GuardCase{"clientWorkspace", "client", "/coaching/home", "TabbarAutoRoute>HomeRoute"},
+        GuardCase{"clientClientPage", "client", "/coaching/client/u2", "TabbarAutoRoute>HomeRoute"},
+        GuardCase{"clientAdmin", "client", "/admin", "TabbarAutoRoute>HomeRoute"},
+        GuardCase{"clientLandingEditor", "client", "/landing-page/gallery/g1", "TabbarAutoRoute>HomeRoute"},
+        GuardCase{"clientProductEditor", "client", "/products/new", "TabbarAutoRoute>HomeRoute"},
+        GuardCase{"clientPresetEditor", "client", "/content/exercises/e1/edit", "TabbarAutoRoute>HomeRoute"},
+        GuardCase{"clientOwnRoutine", "client", "/create-routine",
+                  "TabbarAutoRoute>ContentRoute>RoutineListRoute | RoutineRoute | CreateRoutineRoute"},
+        GuardCase{"clientOthersAffiliate", "client", "/affiliate/p1", "TabbarAutoRoute>HomeRoute"},
+        GuardCase{"affiliateOwn", "affiliate", "/profile/affiliateDashboard/p1", "AffiliateDashboardRoute"},
+        GuardCase{"affiliateOther", "affiliate", "/affiliate/p2", "TabbarAutoRoute>HomeRoute"},
+        GuardCase{"coachClientPage", "coach", "/coaching/client/u2", "CoachingNavigationRoute | CoachClientRoute"},
+        GuardCase{"coachAdmin", "coach", "/admin", "CoachingNavigationRoute>CoachHomeRoute"},
+        GuardCase{"coachLandingEditor", "coach", "/landing-page/faqs", "LandingFaqsEditRoute"},
+        GuardCase{"coachWithoutOrganizationWorkspace", "coachWithoutOrganization", "/coaching/members",
+                  "CoachingNavigationRoute>CoachUsersRoute"},
+        GuardCase{"coachWithoutOrganizationEditor", "coachWithoutOrganization", "/products/new",
+                  "CoachingNavigationRoute>CoachHomeRoute"},
+        GuardCase{"adminAdmin", "admin", "/admin", "AdminDashboardRoute"},
+        GuardCase{"adminClientPage", "admin", "/coaching/client/u2", "CoachingNavigationRoute | CoachClientRoute"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RootRouter, LetsTheSignedOutInWhereTheEditionSkipsTheLogin)
+{
+    RouterFixture f(true, true);
+    f.router->navigate(std::string("/dev/ml-capture"));
+    EXPECT_EQ(f.shown(), "MlCaptureRoute");
+    // Roles are not skipped with the login.
+    f.router->navigate(std::string("/admin"));
+    EXPECT_EQ(f.shown(), "LandingRoute");
+}
+
+TEST(RootRouter, DecidesTheStartPathWhenItIsOpenedNotWhenTheTableWasBuilt)
+{
+    RouterFixture f;
+    f.router->navigate(std::string("/"));
+    EXPECT_EQ(f.shown(), "LandingRoute");
+    EXPECT_EQ(f.router->location(), "/signin");
+    f.session.signInAsClient();
+    f.router->navigate(std::string("/"));
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute");
+    EXPECT_EQ(f.router->location(), "/home");
+    f.session.uid.reset();
+    f.router->navigate(std::string("/"));
+    EXPECT_EQ(f.shown(), "LandingRoute");
+}
+
+TEST(RootRouter, IgnoresALocationThatMatchesNothing)
+{
+    RouterFixture f;
+    f.session.signInAsClient();
+    f.router->navigate(std::string("/home"));
+    EXPECT_FALSE(f.router->navigate(std::string("/routines/abc")));
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute");
+}
+
+TEST(RootRouter, KeepsTheShellWhenOnlyItsTabChanges)
+{
+    RouterFixture f;
+    f.session.signInAsClient();
+    f.router->navigate(std::string("/home"));
+    const RoutedPage *shell = f.router->navigator()->top();
+    f.router->navigate(std::string("/content/programs"));
+    EXPECT_EQ(f.router->navigator()->top(), shell);
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>ContentRoute>ProgramListRoute");
+    f.router->navigate(std::string("/content/programs/p1/edit"));
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute");
+}
+
+TEST(RootRouter, ReportsEachPageShownByItsRouteNameOutsideIn)
+{
+    RouterFixture f;
+    f.session.signInAsCoach();
+    f.router->navigate(std::string("/"));
+    f.router->navigate(std::string("/coaching/members"));
+    f.router->navigate(std::string("/home"));
+    EXPECT_EQ(f.screens, (std::vector<std::string>{"CoachingNavigationRoute", "CoachHomeRoute", "CoachUsersRoute",
+                                                   "TabbarAutoRoute", "HomeRoute"}));
+}
+
+TEST(StackRouter, PushesAChildRouteIntoTheNavigatorOfThePageThatHoldsIt)
+{
+    RouterFixture f;
+    f.session.signInAsClient();
+    f.router->navigate(std::string("/home"));
+    StackRouter &root = *f.router->navigator();
+    const RoutedPage *shell = root.top();
+
+    EXPECT_TRUE(root.push(PageRouteInfo{"RoutineListRoute", nullptr, {}, {}, {}}));
+    EXPECT_EQ(root.top(), shell);
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute | ContentRoute>RoutineListRoute");
+
+    EXPECT_TRUE(root.push(PageRouteInfo{"RoutineRoute", nullptr, {{"id", "r5"}}, {}, {}}));
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute | ContentRoute>RoutineListRoute | RoutineRoute");
+    EXPECT_EQ(root.top()->path(), "/content/routines/r5");
+    EXPECT_EQ(root.top()->data().requiredPathParam("id"), "r5");
+
+    // From inside a nested navigator, a root route goes to the root.
+    StackRouter &tabs = *shell->childRouter();
+    EXPECT_TRUE(tabs.push(PageRouteInfo{"AppSettingsRoute", nullptr, {}, {}, {}}));
+    EXPECT_EQ(root.currentRouteName(), "AppSettingsRoute");
+
+    EXPECT_TRUE(root.pop());
+    EXPECT_TRUE(root.pop());
+    EXPECT_EQ(root.currentRouteName(), "TabbarAutoRoute");
+    EXPECT_FALSE(root.pop()) << "the last page of a navigator stays";
+    EXPECT_FALSE(root.push(PageRouteInfo{"NoSuchRoute", nullptr, {}, {}, {}}));
+}
+
+TEST(StackRouter, ChecksTheGuardsOfARouteOpenedByValue)
+{
+    RouterFixture f;
+    f.session.signInAsClient();
+    f.router->navigate(std::string("/home"));
+    EXPECT_FALSE(f.router->navigator()->push(PageRouteInfo{"AdminDashboardRoute", nullptr, {}, {}, {}}));
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute");
+    f.session.uid.reset();
+    EXPECT_FALSE(f.router->navigator()->push(PageRouteInfo{"ProfileRoute", nullptr, {}, {}, {}}));
+    EXPECT_EQ(f.shown(), "LandingRoute");
+}
+
+TEST(StackRouter, ReplacesTheTopOrTheWholeStack)
+{
+    RouterFixture f;
+    f.session.signInAsCoach();
+    StackRouter &root = *f.router->navigator();
+    f.router->navigate(std::string("/signin"));
+    EXPECT_TRUE(root.replaceAll({PageRouteInfo{"CoachingNavigationRoute", nullptr, {}, {},
+                                               {PageRouteInfo{"CoachHomeRoute", nullptr, {}, {}, {}}}}}));
+    EXPECT_EQ(f.shown(), "CoachingNavigationRoute>CoachHomeRoute");
+    EXPECT_TRUE(root.push(PageRouteInfo{"AppSettingsRoute", nullptr, {}, {}, {}}));
+    EXPECT_TRUE(root.replace(PageRouteInfo{"SupportRoute", nullptr, {}, {}, {}}));
+    EXPECT_EQ(f.shown(), "CoachingNavigationRoute>CoachHomeRoute | SupportRoute");
+}
+
+TEST(StackRouter, ShowsTheFailurePageWhenARouteCannotMakeItsPage)
+{
+    RouterFixture f;
+    f.catalog.add(PageInfo{"ProductDetailRoute", [](const RouteData &) -> PageSpec {
+                               throw MissingArgumentError("ProductDetailRouteArgs");
+                           }});
+    f.session.signInAsClient();
+    f.router->navigate(std::string("/content/products/x1"));
+    const RoutedPage *page = f.router->navigator()->top();
+    EXPECT_EQ(page->routeName(), "ProductDetailRoute");
+    EXPECT_EQ(page->url(), QUrl("qrc:/failure.qml"));
+    EXPECT_NE(page->failure().find("ProductDetailRouteArgs"), std::string::npos);
+    EXPECT_NE(page->properties().value("failure").toString().indexOf("ProductDetailRouteArgs"), -1);
+}
+
+TEST(StackRouter, GivesAPageItsRoutedPageOnlyWhenItAsksForIt)
+{
+    RouterFixture f;
+    f.catalog.add(PageInfo{"TabbarAutoRoute", [](const RouteData &) {
+                               return PageSpec{QUrl("qrc:/shell.qml"), {}, true};
+                           }});
+    f.session.signInAsClient();
+    f.router->navigate(std::string("/home"));
+    const RoutedPage *shell = f.router->navigator()->top();
+    EXPECT_EQ(shell->properties().value("routedPage").value<QObject *>(), shell);
+    EXPECT_FALSE(shell->childRouter()->top()->properties().contains("routedPage"));
+}
+
+} // namespace
