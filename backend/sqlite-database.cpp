@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace movara::backend {
 
 SqliteDatabase::SqliteDatabase(const std::string &fileName)
@@ -28,7 +30,46 @@ SqliteDatabase::SqliteDatabase(const std::string &fileName)
 
 SqliteDatabase::~SqliteDatabase()
 {
+    // Statements first: a connection closes only once its statements are finalised.
+    m_statements.clear();
     sqlite3_close_v2(m_db);
+}
+
+SqliteDatabase::Lease SqliteDatabase::prepared(const std::string &sql)
+{
+    auto found = m_statements.find(sql);
+    if (found == m_statements.end()) {
+        if (m_statements.size() >= kMaxCachedStatements) {
+            for (auto it = m_statements.begin(); it != m_statements.end();)
+                it = it->second.inUse ? std::next(it) : m_statements.erase(it);
+        }
+        found = m_statements.emplace(sql, CachedStatement{std::make_unique<SqliteStatement>(*this, sql), false}).first;
+    }
+    CachedStatement &cached = found->second;
+    if (cached.inUse)
+        return Lease(nullptr, nullptr, std::make_unique<SqliteStatement>(*this, sql));
+    cached.inUse = true;
+    return Lease(cached.statement.get(), &cached.inUse, nullptr);
+}
+
+SqliteDatabase::Lease::Lease(SqliteStatement *statement, bool *inUse, std::unique_ptr<SqliteStatement> own)
+    : m_statement(own ? own.get() : statement), m_inUse(inUse), m_own(std::move(own))
+{
+}
+
+SqliteDatabase::Lease::Lease(Lease &&other) noexcept
+    : m_statement(std::exchange(other.m_statement, nullptr)), m_inUse(std::exchange(other.m_inUse, nullptr)),
+      m_own(std::move(other.m_own))
+{
+}
+
+SqliteDatabase::Lease::~Lease()
+{
+    // Reset whatever happens: a statement left on a row holds its read snapshot open.
+    if (m_statement)
+        m_statement->reset();
+    if (m_inUse)
+        *m_inUse = false;
 }
 
 void SqliteDatabase::execute(std::string_view sql)
@@ -129,6 +170,20 @@ std::string SqliteStatement::text(int column) const
 {
     const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
     return data ? std::string(data, size_t(sqlite3_column_bytes(m_statement, column))) : std::string();
+}
+
+SqlValue SqliteStatement::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        return std::monostate{};
+    case SQLITE_INTEGER:
+        return integer(column);
+    case SQLITE_FLOAT:
+        return real(column);
+    default:
+        return text(column);
+    }
 }
 
 SqliteTransaction::SqliteTransaction(SqliteDatabase &database) : m_database(database)

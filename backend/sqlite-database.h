@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,8 @@ public:
     int64_t integer(int column) const;
     double real(int column) const;
     std::string text(int column) const;
+    /// A column as the value it holds (blobs read as text).
+    SqlValue value(int column) const;
 
 private:
     SqliteDatabase &m_database;
@@ -57,11 +61,40 @@ public:
 
     void execute(std::string_view sql);
     sqlite3 *handle() const { return m_db; }
+
+    /// A statement prepared once and kept for the life of the connection, lent until the lease ends (when it
+    /// is reset). A statement still lent out is not lent twice: a nested use gets one of its own.
+    class Lease {
+    public:
+        Lease(Lease &&other) noexcept;
+        Lease(const Lease &) = delete;
+        Lease &operator=(const Lease &) = delete;
+        Lease &operator=(Lease &&) = delete;
+        ~Lease();
+        SqliteStatement &operator*() const { return *m_statement; }
+        SqliteStatement *operator->() const { return m_statement; }
+
+    private:
+        friend class SqliteDatabase;
+        Lease(SqliteStatement *statement, bool *inUse, std::unique_ptr<SqliteStatement> own);
+        SqliteStatement *m_statement = nullptr;
+        bool *m_inUse = nullptr;
+        std::unique_ptr<SqliteStatement> m_own;
+    };
+    Lease prepared(const std::string &sql);
     /// Throws BackendError("internal") with SQLite's message when rc is not a success code.
     void check(int rc, std::string_view what) const;
 
 private:
+    struct CachedStatement {
+        std::unique_ptr<SqliteStatement> statement;
+        bool inUse = false;
+    };
+    /// Bounds the cache: query texts depend only on a query's shape, but shapes come from callers.
+    static constexpr size_t kMaxCachedStatements = 256;
+
     sqlite3 *m_db = nullptr;
+    std::map<std::string, CachedStatement, std::less<>> m_statements;
 };
 
 /// Commits on commit(); rolls back when left without it, so an error never leaves a write half done.

@@ -128,8 +128,9 @@ bool AccessRules::allowsCreate(const Caller &caller, const std::string &rootColl
     return rule && (!rule->ownerIsDocumentId || rootId == caller.uid);
 }
 
-SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRule &rule) const
+SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRule &rule, const std::string &rootAlias) const
 {
+    const std::string data = rootAlias + ".data";
     SqlFragment f;
     f.append("(0");
     if (rule.ownerIsDocumentId)
@@ -137,31 +138,50 @@ SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRul
     if (rule.organizationIsDocumentId && caller.organizationId)
         f.append(" OR d.root_id = ").bind(*caller.organizationId);
     for (const auto &field : rule.ownerFields)
-        f.append(" OR json_extract(r.data, ").bind("$.\"" + field + "\"").append(") IS ").bind(caller.uid);
+        f.append(" OR json_extract(" + data + ", ").bind("$.\"" + field + "\"").append(") IS ").bind(caller.uid);
     for (const auto &field : rule.participantFields) {
-        f.append(" OR (json_type(r.data, ").bind("$.\"" + field + "\"").append(") = 'array' AND EXISTS (SELECT 1 ");
-        f.append("FROM json_each(r.data, ").bind("$.\"" + field + "\"").append(") p WHERE p.type = 'text' AND p.value = ");
+        f.append(" OR (json_type(" + data + ", ").bind("$.\"" + field + "\"").append(") = 'array' AND EXISTS (SELECT 1 ");
+        f.append("FROM json_each(" + data + ", ").bind("$.\"" + field + "\"").append(") p WHERE p.type = 'text' AND p.value = ");
         f.bind(caller.uid).append("))");
     }
     if (rule.organizationScoped && caller.organizationId)
-        f.append(" OR json_extract(r.data, '$.organizationId') IS ").bind(*caller.organizationId);
+        f.append(" OR json_extract(" + data + ", '$.organizationId') IS ").bind(*caller.organizationId);
     f.append(")");
     return f;
 }
 
-SqlFragment AccessRules::sqlCondition(const Caller &caller, const std::optional<std::string> &rootCollection) const
+SqlFragment AccessRules::sqlCondition(const Caller &caller, const std::optional<std::string> &rootCollection,
+                                      const std::string &rootAlias) const
 {
     SqlFragment f;
     if (caller.uid.empty())
         return f.append("0");
     if (rootCollection) {
         const auto found = m_rules.find(*rootCollection);
-        return found == m_rules.end() ? f.append("0") : ruleCondition(caller, found->second);
+        return found == m_rules.end() ? f.append("0") : ruleCondition(caller, found->second, rootAlias);
     }
     f.append("(0");
     for (const auto &[collection, rule] : m_rules)
-        f.append(" OR (d.root_collection = ").bind(collection).append(" AND ").append(ruleCondition(caller, rule)).append(")");
+        f.append(" OR (d.root_collection = ").bind(collection).append(" AND ").append(ruleCondition(caller, rule, rootAlias)).append(")");
     return f.append(")");
+}
+
+bool AccessRules::grantedByFilters(const Caller &caller, const std::string &rootCollection,
+                                   const std::vector<FieldFilter> &filters) const
+{
+    const CollectionRule *rule = ruleFor(rootCollection);
+    if (caller.uid.empty() || !rule)
+        return false;
+    return std::any_of(filters.begin(), filters.end(), [&](const FieldFilter &filter) {
+        if (filter.op != "==" || !filter.value.is_string())
+            return false;
+        const auto &value = filter.value.get_ref<const std::string &>();
+        const bool owner = value == caller.uid &&
+                           std::find(rule->ownerFields.begin(), rule->ownerFields.end(), filter.field) != rule->ownerFields.end();
+        const bool organization = rule->organizationScoped && caller.organizationId && filter.field == "organizationId" &&
+                                  value == *caller.organizationId;
+        return owner || organization;
+    });
 }
 
 } // namespace movara::backend

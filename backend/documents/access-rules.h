@@ -64,14 +64,21 @@ public:
     bool allows(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
                 const Json *rootData) const;
 
-    /// The same decision as SQL over the documents table (alias d) and its top-level document (alias r),
-    /// for query results. When rootCollection is given only that collection's rule is used.
-    SqlFragment sqlCondition(const Caller &caller, const std::optional<std::string> &rootCollection) const;
+    /// The same decision as SQL over the documents table (alias d) and its top-level document (alias r, or
+    /// d itself for top-level documents), for query results. When rootCollection is given only that
+    /// collection's rule is used.
+    SqlFragment sqlCondition(const Caller &caller, const std::optional<std::string> &rootCollection,
+                             const std::string &rootAlias = "r") const;
+
+    /// Whether the filters of a query over a top-level collection alone grant the caller every document that
+    /// passes them: an equality filter that names the caller as owner, or their organisation.
+    bool grantedByFilters(const Caller &caller, const std::string &rootCollection,
+                          const std::vector<FieldFilter> &filters) const;
 
 private:
     const CollectionRule *ruleFor(const std::string &rootCollection) const;
     bool isOwner(const Caller &caller, const CollectionRule &rule, const std::string &rootId, const Json *data) const;
-    SqlFragment ruleCondition(const Caller &caller, const CollectionRule &rule) const;
+    SqlFragment ruleCondition(const Caller &caller, const CollectionRule &rule, const std::string &rootAlias) const;
 
     std::map<std::string, CollectionRule> m_rules;
 };

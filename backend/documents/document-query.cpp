@@ -4,6 +4,7 @@
 #include "backend/documents/document-limits.h"
 #include "backend/documents/field-values.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace movara::backend {
@@ -25,7 +26,7 @@ std::string rankCase(const std::string &type)
 const std::string kRankCase = rankCase("json_type(d.data, ?)");
 const std::string kElementRankCase = rankCase("e.type");
 
-int64_t rankOf(const Json &value)
+int64_t kindRank(const Json &value)
 {
     if (value.is_null())
         return 0;
@@ -53,56 +54,6 @@ SqlValue sqlValueOf(const Json &value)
     if (value.is_string())
         return value.get<std::string>();
     return value.dump();
-}
-
-/// One key of the result order: a field, or the document path that breaks ties.
-struct OrderKey {
-    std::optional<std::string> field;
-    bool descending = false;
-};
-
-SqlFragment rankOfField(const std::string &jsonPath)
-{
-    SqlFragment f;
-    f.sql = kRankCase;
-    f.params.push_back(jsonPath);
-    return f;
-}
-
-SqlFragment valueOfField(const std::string &jsonPath)
-{
-    return SqlFragment().append("json_extract(d.data, ").bind(jsonPath).append(")");
-}
-
-/// rank = r AND value IS v: the field holds a value equal to v (numbers of either kind compare by value).
-SqlFragment fieldEquals(const std::string &jsonPath, const Json &value)
-{
-    SqlFragment f;
-    f.append("(").append(rankOfField(jsonPath)).append(" = ").bind(rankOf(value));
-    f.append(" AND ").append(valueOfField(jsonPath)).append(" IS ").bind(sqlValueOf(value)).append(")");
-    return f;
-}
-
-SqlFragment keyEquals(const OrderKey &key, const Json &value)
-{
-    if (!key.field)
-        return SqlFragment().append("d.path = ").bind(value.get<std::string>());
-    return fieldEquals(QuerySqlBuilder::jsonPath(*key.field), value);
-}
-
-/// The row lies beyond the value in the direction given (after: further along the order).
-SqlFragment keyBeyond(const OrderKey &key, const Json &value, bool after)
-{
-    const bool greater = after != key.descending;
-    const char *op = greater ? " > " : " < ";
-    if (!key.field)
-        return SqlFragment().append("d.path").append(op).bind(value.get<std::string>());
-    const std::string path = QuerySqlBuilder::jsonPath(*key.field);
-    SqlFragment f;
-    f.append("(").append(rankOfField(path)).append(op).bind(rankOf(value));
-    f.append(" OR (").append(rankOfField(path)).append(" = ").bind(rankOf(value));
-    f.append(" AND ").append(valueOfField(path)).append(op).bind(sqlValueOf(value)).append("))");
-    return f;
 }
 
 const Json *fieldOf(const Json &data, const std::string &field)
@@ -203,8 +154,40 @@ DocumentQuery DocumentQuery::fromJson(const Json &json)
     return query;
 }
 
-QuerySqlBuilder::QuerySqlBuilder(const DocumentQuery &query, CursorDocumentReader readCursorDocument)
-    : m_query(query), m_readCursorDocument(std::move(readCursorDocument)), m_order(query.orderBy)
+/// One key of the result order: a field, or the document path that breaks ties.
+struct QuerySqlBuilder::OrderKey {
+    std::optional<std::string> field;
+    bool descending = false;
+};
+
+std::vector<QueryOrder> QuerySqlBuilder::effectiveOrder(const DocumentQuery &query)
+{
+    if (!query.orderBy.empty())
+        return query.orderBy;
+    for (const auto &filter : query.filters)
+        if (isInequality(filter.op))
+            return {{filter.field, false}};
+    return {};
+}
+
+std::vector<std::string> QuerySqlBuilder::indexFieldsOf(const DocumentQuery &query)
+{
+    std::vector<std::string> fields;
+    const auto add = [&fields](const std::string &field) {
+        if (std::find(fields.begin(), fields.end(), field) == fields.end())
+            fields.push_back(field);
+    };
+    for (const auto &filter : query.filters)
+        if (filter.op == "==")
+            add(filter.field);
+    for (const auto &order : effectiveOrder(query))
+        add(order.field);
+    return fields;
+}
+
+QuerySqlBuilder::QuerySqlBuilder(const DocumentQuery &query, CursorDocumentReader readCursorDocument,
+                                 const std::vector<std::string> *indexFields)
+    : m_query(query), m_readCursorDocument(std::move(readCursorDocument)), m_indexFields(indexFields)
 {
     if (query.filters.size() > documentLimits::kMaxFilters)
         refuse("a query takes at most " + std::to_string(documentLimits::kMaxFilters) + " filters");
@@ -216,27 +199,97 @@ QuerySqlBuilder::QuerySqlBuilder(const DocumentQuery &query, CursorDocumentReade
         if (cursor)
             for (const Json &value : cursor->values)
                 documentLimits::checkNesting(value, documentLimits::kMaxDepth);
-    if (m_order.empty())
-        for (const auto &filter : query.filters)
-            if (isInequality(filter.op)) {
-                m_order.push_back({filter.field, false});
-                break;
-            }
+    m_order = effectiveOrder(query);
+    for (const auto &order : m_order)
+        jsonPath(order.field);
     m_conditions.append("1");
     for (const auto &filter : query.filters)
         addFilter(filter);
     // Ordering by a field leaves out the documents that do not have it.
-    for (const auto &order : m_order)
-        m_conditions.append(" AND json_type(d.data, ").bind(jsonPath(order.field)).append(") IS NOT NULL");
+    for (const auto &order : m_order) {
+        if (const auto column = indexColumn(order.field))
+            m_conditions.append(" AND i.k" + std::to_string(*column) + "r IS NOT NULL");
+        else
+            m_conditions.append(" AND json_type(d.data, ").bind(jsonPath(order.field)).append(") IS NOT NULL");
+    }
     if (query.start)
         addCursor(*query.start, true);
     if (query.end)
         addCursor(*query.end, false);
 }
 
+std::optional<size_t> QuerySqlBuilder::indexColumn(const std::string &field) const
+{
+    if (!m_indexFields)
+        return std::nullopt;
+    const auto found = std::find(m_indexFields->begin(), m_indexFields->end(), field);
+    if (found == m_indexFields->end())
+        return std::nullopt;
+    return size_t(found - m_indexFields->begin());
+}
+
+SqlFragment QuerySqlBuilder::storedRank(const std::string &field)
+{
+    SqlFragment f;
+    f.sql = kRankCase;
+    f.params.push_back(jsonPath(field));
+    return f;
+}
+
+SqlFragment QuerySqlBuilder::storedValue(const std::string &field)
+{
+    return SqlFragment().append("json_extract(d.data, ").bind(jsonPath(field)).append(")");
+}
+
+SqlFragment QuerySqlBuilder::rankOf(const std::string &field) const
+{
+    if (const auto column = indexColumn(field))
+        return SqlFragment().append("i.k" + std::to_string(*column) + "r");
+    m_readsDocument = true;
+    return storedRank(field);
+}
+
+SqlFragment QuerySqlBuilder::valueOf(const std::string &field) const
+{
+    if (const auto column = indexColumn(field))
+        return SqlFragment().append("i.k" + std::to_string(*column) + "v");
+    m_readsDocument = true;
+    return storedValue(field);
+}
+
+/// rank = r AND value IS v: the field holds a value equal to v (numbers of either kind compare by value).
+SqlFragment QuerySqlBuilder::fieldEquals(const std::string &field, const Json &value) const
+{
+    SqlFragment f;
+    f.append("(").append(rankOf(field)).append(" = ").bind(kindRank(value));
+    f.append(" AND ").append(valueOf(field)).append(" IS ").bind(sqlValueOf(value)).append(")");
+    return f;
+}
+
+SqlFragment QuerySqlBuilder::keyEquals(const OrderKey &key, const Json &value) const
+{
+    if (!key.field)
+        return SqlFragment().append(pathColumn() + " = ").bind(value.get<std::string>());
+    return fieldEquals(*key.field, value);
+}
+
+/// The row lies beyond the value in the direction given (after: further along the order).
+SqlFragment QuerySqlBuilder::keyBeyond(const OrderKey &key, const Json &value, bool after) const
+{
+    const bool greater = after != key.descending;
+    const char *op = greater ? " > " : " < ";
+    if (!key.field)
+        return SqlFragment().append(pathColumn()).append(op).bind(value.get<std::string>());
+    SqlFragment f;
+    f.append("(").append(rankOf(*key.field)).append(op).bind(kindRank(value));
+    f.append(" OR (").append(rankOf(*key.field)).append(" = ").bind(kindRank(value));
+    f.append(" AND ").append(valueOf(*key.field)).append(op).bind(sqlValueOf(value)).append("))");
+    return f;
+}
+
 void QuerySqlBuilder::addFilter(const FieldFilter &filter)
 {
-    const std::string path = jsonPath(filter.field);
+    jsonPath(filter.field);
     const Json &value = filter.value;
     SqlFragment f;
     const auto listOperand = [&filter, &value]() {
@@ -245,29 +298,31 @@ void QuerySqlBuilder::addFilter(const FieldFilter &filter)
                    std::to_string(documentLimits::kMaxDisjunctionValues) + " values");
     };
     if (filter.op == "==") {
-        f = fieldEquals(path, value);
+        f = fieldEquals(filter.field, value);
     } else if (filter.op == "!=") {
-        f.append("(").append(rankOfField(path)).append(" > 0 AND NOT ").append(fieldEquals(path, value)).append(")");
+        f.append("(").append(rankOf(filter.field)).append(" > 0 AND NOT ").append(fieldEquals(filter.field, value)).append(")");
     } else if (filter.op == "<" || filter.op == "<=" || filter.op == ">" || filter.op == ">=") {
-        f.append("(").append(rankOfField(path)).append(" = ").bind(rankOf(value));
-        f.append(" AND ").append(valueOfField(path)).append(" " + filter.op + " ").bind(sqlValueOf(value)).append(")");
+        f.append("(").append(rankOf(filter.field)).append(" = ").bind(kindRank(value));
+        f.append(" AND ").append(valueOf(filter.field)).append(" " + filter.op + " ").bind(sqlValueOf(value)).append(")");
     } else if (filter.op == "in" || filter.op == "not-in") {
         listOperand();
         const bool in = filter.op == "in";
         if (in)
             f.append("(0");
         else
-            f.append("(").append(rankOfField(path)).append(" > 0");
+            f.append("(").append(rankOf(filter.field)).append(" > 0");
         for (const Json &element : value)
-            f.append(in ? " OR " : " AND NOT ").append(fieldEquals(path, element));
+            f.append(in ? " OR " : " AND NOT ").append(fieldEquals(filter.field, element));
         f.append(")");
     } else if (filter.op == "array-contains" || filter.op == "array-contains-any") {
+        const std::string path = jsonPath(filter.field);
         const std::vector<Json> elements =
             filter.op == "array-contains" ? std::vector<Json>{value} : (listOperand(), std::vector<Json>(value.begin(), value.end()));
+        m_readsDocument = true;
         f.append("(json_type(d.data, ").bind(path).append(") = 'array' AND EXISTS (SELECT 1 FROM json_each(d.data, ");
         f.bind(path).append(") e WHERE 0");
         for (const Json &element : elements) {
-            f.append(" OR (").append(kElementRankCase).append(" = ").bind(rankOf(element));
+            f.append(" OR (").append(kElementRankCase).append(" = ").bind(kindRank(element));
             f.append(" AND e.value IS ").bind(sqlValueOf(element)).append(")");
         }
         f.append("))");
@@ -319,6 +374,30 @@ void QuerySqlBuilder::addCursor(const QueryCursor &cursor, bool isStart)
     }
     condition.append(")");
     m_conditions.append(" AND ").append(condition);
+    if (m_indexFields)
+        addCursorRange(keys.front(), values.front(), isStart);
+}
+
+void QuerySqlBuilder::addCursorRange(const OrderKey &key, const Json &value, bool isStart)
+{
+    // The lexicographic condition above is no range the index can seek to; this weaker one, which every row
+    // it lets through also meets, is. Equal values count as within, since later keys decide those rows.
+    const char *op = (isStart != key.descending) ? " >= " : " <= ";
+    if (!key.field) {
+        m_conditions.append(" AND " + pathColumn() + op).bind(value.get<std::string>());
+        return;
+    }
+    const std::optional<size_t> column = indexColumn(*key.field);
+    if (!column)
+        return;
+    const std::string k = "i.k" + std::to_string(*column);
+    if (value.is_null()) {
+        // A null row value compares as unknown, so only the rank bounds a null cursor.
+        m_conditions.append(" AND " + k + "r" + op).bind(int64_t(0));
+        return;
+    }
+    m_conditions.append(" AND (" + k + "r, " + k + "v)" + op + "(").bind(kindRank(value)).append(", ");
+    m_conditions.bind(sqlValueOf(value)).append(")");
 }
 
 SqlFragment QuerySqlBuilder::ordering() const
@@ -328,14 +407,21 @@ SqlFragment QuerySqlBuilder::ordering() const
     SqlFragment f;
     f.append(" ORDER BY ");
     for (const auto &order : m_order) {
-        const std::string path = jsonPath(order.field);
-        f.append(rankOfField(path)).append(direction(order.descending)).append(", ");
-        f.append(valueOfField(path)).append(direction(order.descending)).append(", ");
+        f.append(rankOf(order.field)).append(direction(order.descending)).append(", ");
+        f.append(valueOf(order.field)).append(direction(order.descending)).append(", ");
     }
-    f.append("d.path").append(direction(m_order.empty() ? false : m_order.back().descending));
+    f.append(pathColumn()).append(direction(m_order.empty() ? false : m_order.back().descending));
     if (m_query.limit)
         f.append(" LIMIT ").bind(*m_query.limit);
     return f;
+}
+
+SqlFragment QuerySqlBuilder::orderKey() const
+{
+    SqlFragment f;
+    for (const auto &order : m_order)
+        f.append(rankOf(order.field)).append(", ").append(valueOf(order.field)).append(", ");
+    return f.append(pathColumn());
 }
 
 } // namespace movara::backend

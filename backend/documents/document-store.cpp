@@ -2,6 +2,7 @@
 
 #include "backend/backend-error.h"
 #include "backend/documents/document-limits.h"
+#include "backend/documents/field-indexes.h"
 #include "backend/documents/field-values.h"
 
 #include <algorithm>
@@ -47,6 +48,26 @@ StoredDocument documentFromRow(const SqliteStatement &row)
     throw BackendError("permission-denied", "Missing or insufficient permissions for " + path);
 }
 
+/// Orders two values of one key column as SQLite does: NULL, then numbers by value, then texts bytewise.
+int compareValues(const SqlValue &a, const SqlValue &b)
+{
+    const auto kind = [](const SqlValue &v) { return std::holds_alternative<std::monostate>(v) ? 0 : std::holds_alternative<std::string>(v) ? 2 : 1; };
+    if (kind(a) != kind(b))
+        return kind(a) < kind(b) ? -1 : 1;
+    if (kind(a) == 0)
+        return 0;
+    if (kind(a) == 2)
+        return std::get<std::string>(a).compare(std::get<std::string>(b)) < 0 ? -1 : std::get<std::string>(a) == std::get<std::string>(b) ? 0 : 1;
+    const auto *ia = std::get_if<int64_t>(&a);
+    const auto *ib = std::get_if<int64_t>(&b);
+    if (ia && ib)
+        return *ia < *ib ? -1 : *ia > *ib ? 1 : 0;
+    // An integer and a real: compared as long double, which holds every 64-bit integer exactly.
+    const long double x = ia ? static_cast<long double>(*ia) : std::get<double>(a);
+    const long double y = ib ? static_cast<long double>(*ib) : std::get<double>(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
 } // namespace
 
 struct DocumentStore::Listener {
@@ -59,13 +80,46 @@ struct DocumentStore::Listener {
     bool delivered = false;
     /// The delivered state: (path, version) of each document, to skip commits that change nothing here.
     std::vector<std::pair<std::string, int64_t>> state;
+
+    /// A query listener's delivered page in result order, with the key of each row; shared with a delivery
+    /// in progress, so a nested change copies it first.
+    std::shared_ptr<std::vector<StoredDocument>> page;
+    std::vector<std::vector<SqlValue>> keys;
+    /// For each key column, whether it runs descending in the result order.
+    std::vector<bool> descending;
+    /// The query's conditions for one document (whose path is bound last), as of the last full evaluation.
+    std::string single;
+    std::vector<SqlValue> singleParams;
+
+    int compare(const std::vector<SqlValue> &a, const std::vector<SqlValue> &b) const
+    {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (const int c = compareValues(a[i], b[i]))
+                return descending[i] ? -c : c;
+        return 0;
+    }
 };
 
-DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clock clock)
-    : m_db(fileName), m_rules(std::move(rules)), m_clock(clock ? std::move(clock) : Clock(systemMilliseconds))
+/// A query made SQL for one caller.
+struct DocumentStore::Plan {
+    /// The caller reaches nothing that the query could return.
+    bool empty = false;
+    std::string from;
+    /// The field index alone, when the conditions read nothing else.
+    std::optional<std::string> indexOnlyFrom;
+    SqlFragment where;
+    SqlFragment ordering;
+    SqlFragment key;
+    int keyColumns = 0;
+    std::string pathColumn;
+};
+
+DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clock clock, QueryPlanning planning)
+    : m_db(fileName), m_rules(std::move(rules)), m_clock(clock ? std::move(clock) : Clock(systemMilliseconds)),
+      m_planning(planning)
 {
     m_db.execute(kSchema);
-    m_read.emplace(m_db, std::string("SELECT ") + kColumns + " FROM documents d WHERE d.path = ?");
+    m_indexes = std::make_unique<FieldIndexes>(m_db);
     SqliteStatement last(m_db, "SELECT COALESCE(MAX(version), 0) FROM documents");
     last.step();
     m_version = last.integer(0);
@@ -102,17 +156,22 @@ Caller DocumentStore::callerFor(const std::string &uid)
     return caller;
 }
 
+const Caller &DocumentStore::callerFor(Callers &callers, const std::string &uid)
+{
+    const auto found = callers.find(uid);
+    if (found != callers.end())
+        return found->second;
+    return callers.emplace(uid, callerFor(uid)).first->second;
+}
+
 std::optional<StoredDocument> DocumentStore::read(const std::string &path)
 {
-    // Reset on the way out, whatever happens: a statement left on a row holds its read snapshot open.
-    struct ResetOnExit {
-        SqliteStatement &statement;
-        ~ResetOnExit() { statement.reset(); }
-    } resetOnExit{*m_read};
-    m_read->bind(path);
-    if (!m_read->step())
+    static const std::string kRead = std::string("SELECT ") + kColumns + " FROM documents d WHERE d.path = ?";
+    auto statement = m_db.prepared(kRead);
+    statement->bind(path);
+    if (!statement->step())
         return std::nullopt;
-    return documentFromRow(*m_read);
+    return documentFromRow(*statement);
 }
 
 std::optional<StoredDocument> DocumentStore::readChecked(const Caller &caller, const DocumentPath &path)
@@ -210,12 +269,12 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
     int64_t version = m_version;
     {
         SqliteTransaction transaction(m_db);
-        SqliteStatement upsert(m_db,
-                               "INSERT INTO documents (path, parent, collection_id, root, root_collection, root_id, "
-                               "data, create_time, update_time, version) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                               "ON CONFLICT(path) DO UPDATE SET data = excluded.data, "
-                               "update_time = excluded.update_time, version = excluded.version");
-        SqliteStatement erase(m_db, "DELETE FROM documents WHERE path = ?");
+        m_indexes->sync();
+        auto upsert = m_db.prepared("INSERT INTO documents (path, parent, collection_id, root, root_collection, root_id, "
+                                    "data, create_time, update_time, version) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                    "ON CONFLICT(path) DO UPDATE SET data = excluded.data, "
+                                    "update_time = excluded.update_time, version = excluded.version");
+        auto erase = m_db.prepared("DELETE FROM documents WHERE path = ?");
         for (size_t i = 0; i < writes.size(); ++i) {
             const DocumentWrite &write = writes[i];
             const DocumentPath &path = paths[i];
@@ -223,8 +282,9 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
             if (write.kind == DocumentWrite::Kind::remove) {
                 if (caller)
                     requireWriteAccess(*caller, path, existing, nullptr);
-                erase.reset();
-                erase.bind(path.text()).run();
+                erase->reset();
+                erase->bind(path.text()).run();
+                m_indexes->refresh(path.parent().id(), path.text());
                 continue;
             }
             Json data;
@@ -243,10 +303,11 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
                 requireWriteAccess(*caller, path, existing, &data);
             std::string text = documentLimits::storedText(data);
             const DocumentPath parent = path.parent();
-            upsert.reset();
-            upsert.bindAll({path.text(), parent.text(), parent.id(), path.rootDocument(), path.rootCollection(),
-                            path.segments()[1], std::move(text), existing ? existing->createTime : now, now, ++version});
-            upsert.run();
+            upsert->reset();
+            upsert->bindAll({path.text(), parent.text(), parent.id(), path.rootDocument(), path.rootCollection(),
+                             path.segments()[1], std::move(text), existing ? existing->createTime : now, now, ++version});
+            upsert->run();
+            m_indexes->refresh(parent.id(), path.text());
         }
         transaction.commit();
     }
@@ -254,60 +315,133 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
     notify(paths);
 }
 
-std::vector<StoredDocument> DocumentStore::runQuery(const Caller &caller, const DocumentQuery &query, bool countOnly,
-                                                    int64_t *count)
+DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuery &query)
 {
-    SqlFragment sql;
+    std::string scope;
+    std::optional<DocumentPath> collection;
     std::optional<std::string> rootCollection;
     if (query.collectionGroup) {
         DocumentPath::checkSegment(query.collection);
-        sql.append(" WHERE d.collection_id = ").bind(query.collection);
+        scope = query.collection;
     } else {
-        const DocumentPath collection = DocumentPath::collection(query.collection);
-        rootCollection = collection.rootCollection();
-        sql.append(" WHERE d.parent = ").bind(collection.text());
+        collection = DocumentPath::collection(query.collection);
+        rootCollection = collection->rootCollection();
+        scope = collection->text();
     }
-    const QuerySqlBuilder builder(query, [this, &caller](const std::string &path) -> std::optional<Json> {
+    const auto readCursor = [this, &caller](const std::string &path) -> std::optional<Json> {
         const auto document = readChecked(caller, DocumentPath::document(path));
         return document ? std::optional<Json>(document->data) : std::nullopt;
-    });
-    sql.append(" AND ").append(builder.conditions());
-    sql.append(" AND ").append(m_rules.sqlCondition(caller, rootCollection));
-    sql.append(builder.ordering());
+    };
 
-    const std::string from = " FROM documents d LEFT JOIN documents r ON r.path = d.root";
-    if (countOnly) {
-        SqliteStatement statement(m_db, "SELECT COUNT(*) FROM (SELECT d.path" + from + sql.sql + ")");
-        statement.bindAll(sql.params).step();
-        *count = statement.integer(0);
-        return {};
+    Plan plan;
+    SqlFragment access;
+    const FieldIndex *index = nullptr;
+    std::optional<QuerySqlBuilder> builder;
+    const std::vector<std::string> fields =
+        m_planning == QueryPlanning::indexed ? QuerySqlBuilder::indexFieldsOf(query) : std::vector<std::string>{};
+    // Built before the index is looked for, so that a query refused as malformed never makes one.
+    builder.emplace(query, readCursor, fields.empty() ? nullptr : &fields);
+    if (!fields.empty()) {
+        index = m_indexes->require(query.collectionGroup, query.collectionGroup ? query.collection : collection->id(), fields);
+        if (!index)
+            builder.emplace(query, readCursor, nullptr);
     }
-    SqliteStatement statement(m_db, std::string("SELECT ") + kColumns + from + sql.sql);
-    statement.bindAll(sql.params);
+
+    if (m_planning == QueryPlanning::scan || query.collectionGroup) {
+        // Documents under different top-level documents: each row is decided on its own top-level document.
+        access = m_rules.sqlCondition(caller, rootCollection);
+        plan.from = " FROM documents d";
+        if (index)
+            plan.from = " FROM " + index->table + " i CROSS JOIN documents d ON d.path = i.path";
+        plan.from += " LEFT JOIN documents r ON r.path = d.root";
+    } else {
+        if (collection->segments().size() > 1) {
+            // One top-level document decides for the whole collection: read it once, not for every row.
+            const auto root = read(collection->rootDocument());
+            plan.empty = !m_rules.allows(caller, *rootCollection, collection->segments()[1], root ? &root->data : nullptr);
+        } else if (!m_rules.grantedByFilters(caller, *rootCollection, query.filters)) {
+            access = m_rules.sqlCondition(caller, rootCollection, "d");
+        }
+        plan.from = " FROM documents d";
+        if (index) {
+            plan.from = " FROM " + index->table + " i CROSS JOIN documents d ON d.path = i.path";
+            if (!builder->readsDocument() && access.sql.empty())
+                plan.indexOnlyFrom = " FROM " + index->table + " i";
+        }
+    }
+    plan.pathColumn = index ? "i.path" : "d.path";
+    if (index)
+        plan.where.append(" WHERE i.scope = ").bind(scope);
+    else
+        plan.where.append(query.collectionGroup ? " WHERE d.collection_id = " : " WHERE d.parent = ").bind(scope);
+    plan.where.append(" AND ").append(builder->conditions());
+    if (!access.sql.empty())
+        plan.where.append(" AND ").append(access);
+    plan.ordering = builder->ordering();
+    plan.key = builder->orderKey();
+    plan.keyColumns = int(builder->effectiveOrder().size() * 2 + 1);
+    return plan;
+}
+
+std::vector<DocumentStore::Row> DocumentStore::rows(const Plan &plan, bool withKeys)
+{
+    std::vector<Row> rows;
+    if (plan.empty)
+        return rows;
+    SqlFragment sql;
+    sql.append(std::string("SELECT ") + kColumns);
+    if (withKeys)
+        sql.append(", ").append(plan.key);
+    sql.append(plan.from).append(plan.where).append(plan.ordering);
+    auto statement = m_db.prepared(sql.sql);
+    statement->bindAll(sql.params);
+    const int keyColumns = withKeys ? plan.keyColumns : 0;
+    while (statement->step()) {
+        Row row{documentFromRow(*statement), {}};
+        for (int i = 0; i < keyColumns; ++i)
+            row.key.push_back(statement->value(5 + i));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+int64_t DocumentStore::countOf(const Plan &plan, const DocumentQuery &query)
+{
+    if (plan.empty)
+        return 0;
+    SqlFragment sql;
+    const std::string &from = plan.indexOnlyFrom ? *plan.indexOnlyFrom : plan.from;
+    // Without a limit the order cannot change the count, and leaving it out spares a sort.
+    if (query.limit)
+        sql.append("SELECT COUNT(*) FROM (SELECT 1" + from).append(plan.where).append(plan.ordering).append(")");
+    else
+        sql.append("SELECT COUNT(*)" + from).append(plan.where);
+    auto statement = m_db.prepared(sql.sql);
+    statement->bindAll(sql.params).step();
+    return statement->integer(0);
+}
+
+std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const DocumentQuery &query)
+{
+    std::vector<Row> found = rows(plan(callerFor(uid), query), false);
     std::vector<StoredDocument> documents;
-    while (statement.step())
-        documents.push_back(documentFromRow(statement));
+    documents.reserve(found.size());
+    for (auto &row : found)
+        documents.push_back(std::move(row.document));
     if (query.limitToLast)
         std::reverse(documents.begin(), documents.end());
     return documents;
 }
 
-std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const DocumentQuery &query)
-{
-    return runQuery(callerFor(uid), query, false, nullptr);
-}
-
 int64_t DocumentStore::count(const std::string &uid, const DocumentQuery &query)
 {
-    int64_t result = 0;
-    runQuery(callerFor(uid), query, true, &result);
-    return result;
+    return countOf(plan(callerFor(uid), query), query);
 }
 
 DocumentStore::ListenerId DocumentStore::listenDocument(const std::string &uid, const std::string &path,
                                                         DocumentCallback onChange, ErrorCallback onError)
 {
-    auto listener = std::make_unique<Listener>();
+    auto listener = std::make_shared<Listener>();
     listener->document = DocumentPath::document(path);
     listener->onDocument = std::move(onChange);
     return addListener(uid, std::move(listener), std::move(onError));
@@ -316,20 +450,21 @@ DocumentStore::ListenerId DocumentStore::listenDocument(const std::string &uid, 
 DocumentStore::ListenerId DocumentStore::listenQuery(const std::string &uid, const DocumentQuery &query,
                                                      QueryCallback onChange, ErrorCallback onError)
 {
-    auto listener = std::make_unique<Listener>();
+    auto listener = std::make_shared<Listener>();
     listener->query = query;
     listener->onQuery = std::move(onChange);
     return addListener(uid, std::move(listener), std::move(onError));
 }
 
-DocumentStore::ListenerId DocumentStore::addListener(const std::string &uid, std::unique_ptr<Listener> listener,
+DocumentStore::ListenerId DocumentStore::addListener(const std::string &uid, std::shared_ptr<Listener> listener,
                                                      ErrorCallback onError)
 {
     listener->uid = uid;
     listener->onError = std::move(onError);
     const ListenerId id = m_nextListener++;
-    Listener &added = *m_listeners.emplace(id, std::move(listener)).first->second;
-    if (!evaluate(added))
+    const std::shared_ptr<Listener> added = m_listeners.emplace(id, std::move(listener)).first->second;
+    Callers callers;
+    if (!evaluate(*added, callers))
         m_listeners.erase(id);
     return id;
 }
@@ -339,12 +474,12 @@ void DocumentStore::removeListener(ListenerId id)
     m_listeners.erase(id);
 }
 
-bool DocumentStore::evaluate(Listener &listener)
+bool DocumentStore::evaluate(Listener &listener, Callers &callers)
 {
     try {
-        const Caller caller = callerFor(listener.uid);
-        std::vector<std::pair<std::string, int64_t>> state;
+        const Caller &caller = callerFor(callers, listener.uid);
         if (listener.document) {
+            std::vector<std::pair<std::string, int64_t>> state;
             const auto document = readChecked(caller, *listener.document);
             if (document)
                 state.emplace_back(document->path, document->version);
@@ -355,17 +490,34 @@ bool DocumentStore::evaluate(Listener &listener)
             // A callback may remove its own listener; it must not run from inside the object it destroys.
             const DocumentCallback callback = listener.onDocument;
             callback(document);
-        } else {
-            const auto documents = runQuery(caller, *listener.query, false, nullptr);
-            for (const auto &document : documents)
-                state.emplace_back(document.path, document.version);
-            if (listener.delivered && state == listener.state)
-                return true;
-            listener.state = std::move(state);
-            listener.delivered = true;
-            const QueryCallback callback = listener.onQuery;
-            callback(documents);
+            return true;
         }
+        const DocumentQuery &query = *listener.query;
+        const Plan found = plan(caller, query);
+        std::vector<Row> rows = this->rows(found, true);
+        if (query.limitToLast)
+            std::reverse(rows.begin(), rows.end());
+        auto page = std::make_shared<std::vector<StoredDocument>>();
+        listener.keys.clear();
+        for (auto &row : rows) {
+            page->push_back(std::move(row.document));
+            listener.keys.push_back(std::move(row.key));
+        }
+        listener.page = std::move(page);
+        listener.descending.clear();
+        const std::vector<QueryOrder> order = QuerySqlBuilder::effectiveOrder(query);
+        for (const auto &field : order)
+            listener.descending.insert(listener.descending.end(), 2, field.descending);
+        listener.descending.push_back(!order.empty() && order.back().descending);
+        listener.single.clear();
+        if (!found.empty) {
+            SqlFragment single;
+            single.append(std::string("SELECT ") + kColumns + ", ").append(found.key).append(found.from).append(found.where);
+            single.append(" AND " + found.pathColumn + " = ?");
+            listener.single = std::move(single.sql);
+            listener.singleParams = std::move(single.params);
+        }
+        deliver(listener);
         return true;
     } catch (...) {
         // A listener that fails (access withdrawn, a bad query) ends with its error, as a one-shot read would.
@@ -376,33 +528,128 @@ bool DocumentStore::evaluate(Listener &listener)
     }
 }
 
+void DocumentStore::deliver(Listener &listener)
+{
+    std::vector<std::pair<std::string, int64_t>> state;
+    state.reserve(listener.page->size());
+    for (const auto &document : *listener.page)
+        state.emplace_back(document.path, document.version);
+    if (listener.delivered && state == listener.state)
+        return;
+    listener.state = std::move(state);
+    listener.delivered = true;
+    // Held here, so that neither a callback that removes its listener nor a nested change pulls the page away.
+    const std::shared_ptr<const std::vector<StoredDocument>> page = listener.page;
+    const QueryCallback callback = listener.onQuery;
+    callback(*page);
+}
+
+bool DocumentStore::update(Listener &listener, const std::vector<std::string> &changed)
+{
+    const DocumentQuery &query = *listener.query;
+    if (query.limit && *query.limit == 0)
+        return true;
+    if (listener.single.empty())
+        return true; // the caller reaches nothing here until their access changes, which reads it all again
+    if (listener.page.use_count() > 1)
+        listener.page = std::make_shared<std::vector<StoredDocument>>(*listener.page);
+    std::vector<StoredDocument> &page = *listener.page;
+    std::vector<std::vector<SqlValue>> &keys = listener.keys;
+    // The page holds the first rows of the result, or with limitToLast the last; the outermost row kept is
+    // the boundary beyond which rows are not known.
+    const bool fromEnd = query.limitToLast;
+    for (const std::string &path : changed) {
+        std::optional<Row> row;
+        {
+            auto statement = m_db.prepared(listener.single);
+            statement->bindAll(listener.singleParams).bind(path);
+            if (statement->step()) {
+                row.emplace(Row{documentFromRow(*statement), {}});
+                for (size_t i = 0; i < listener.descending.size(); ++i)
+                    row->key.push_back(statement->value(5 + int(i)));
+            }
+        }
+        const bool full = query.limit && page.size() == size_t(*query.limit);
+        const auto beyond = [&](const std::vector<SqlValue> &key) {
+            return full && (fromEnd ? listener.compare(key, keys.front()) < 0 : listener.compare(key, keys.back()) > 0);
+        };
+        const auto at = std::find_if(page.begin(), page.end(), [&path](const StoredDocument &d) { return d.path == path; });
+        if (at != page.end()) {
+            // A row that leaves a full page, or moves out past its boundary, lets in rows not known here.
+            if (full && (!row || beyond(row->key)))
+                return false;
+            keys.erase(keys.begin() + (at - page.begin()));
+            page.erase(at);
+        } else if (!row || beyond(row->key)) {
+            continue;
+        } else if (full) {
+            page.erase(fromEnd ? page.begin() : page.end() - 1);
+            keys.erase(fromEnd ? keys.begin() : keys.end() - 1);
+        }
+        if (!row)
+            continue;
+        size_t position = 0;
+        while (position < keys.size() && listener.compare(keys[position], row->key) < 0)
+            ++position;
+        keys.insert(keys.begin() + position, std::move(row->key));
+        page.insert(page.begin() + position, std::move(row->document));
+    }
+    return true;
+}
+
 void DocumentStore::notify(const std::vector<DocumentPath> &changed)
 {
     std::vector<ListenerId> ids;
     for (const auto &[id, listener] : m_listeners)
         ids.push_back(id);
+    Callers callers;
     for (const ListenerId id : ids) {
         const auto found = m_listeners.find(id);
         if (found == m_listeners.end())
             continue;
-        Listener &listener = *found->second;
+        const std::shared_ptr<Listener> held = found->second;
+        Listener &listener = *held;
         const std::string ownUser = "Users/" + listener.uid;
-        const bool relevant = std::any_of(changed.begin(), changed.end(), [&listener, &ownUser](const DocumentPath &path) {
+        // Changed documents that may lie in the listened result and decide alone whether they do; any other
+        // relevant change (access, a cursor document) needs the whole query again.
+        std::vector<std::string> rows;
+        bool again = false;
+        for (const DocumentPath &path : changed) {
             // The caller's user document names the organisation, so it can change what they reach.
-            if (path.text() == ownUser)
-                return true;
             const bool isRoot = path.segments().size() == 2;
-            if (listener.document)
-                return path.text() == listener.document->text() || path.text() == listener.document->rootDocument();
-            const DocumentQuery &query = *listener.query;
-            if (query.collectionGroup)
-                return isRoot || path.parent().id() == query.collection;
-            if (path.parent().text() == query.collection)
-                return true;
-            const size_t depth = std::count(query.collection.begin(), query.collection.end(), '/');
-            return depth > 0 && isRoot && query.collection.starts_with(path.text() + "/");
-        });
-        if (relevant && !evaluate(listener))
+            if (path.text() == ownUser) {
+                again = true;
+            } else if (listener.document) {
+                again = again || path.text() == listener.document->text() || path.text() == listener.document->rootDocument();
+            } else {
+                const DocumentQuery &query = *listener.query;
+                const bool cursor = (query.start && query.start->documentPath == path.text()) ||
+                                    (query.end && query.end->documentPath == path.text());
+                const size_t depth = std::count(query.collection.begin(), query.collection.end(), '/');
+                const bool inResult = query.collectionGroup ? path.parent().id() == query.collection
+                                                            : path.parent().text() == query.collection;
+                const bool decidesAccess = query.collectionGroup ? isRoot
+                                                                 : depth > 0 && isRoot && query.collection.starts_with(path.text() + "/");
+                if (cursor || decidesAccess || (inResult && query.collectionGroup && isRoot))
+                    again = true;
+                else if (inResult && std::find(rows.begin(), rows.end(), path.text()) == rows.end())
+                    rows.push_back(path.text());
+            }
+        }
+        if (!again && rows.empty())
+            continue;
+        if (!again && listener.query && m_planning == QueryPlanning::indexed) {
+            try {
+                again = !update(listener, rows);
+            } catch (...) {
+                again = true;
+            }
+            if (!again) {
+                deliver(listener);
+                continue;
+            }
+        }
+        if (!evaluate(listener, callers))
             m_listeners.erase(id);
     }
 }

@@ -17,6 +17,7 @@
 namespace movara::backend {
 
 class BackendError;
+class FieldIndexes;
 
 /// One stored document as a reader sees it.
 struct StoredDocument {
@@ -44,9 +45,17 @@ struct DocumentWrite {
 /// writes commits whole or not at all, and is on disk before the call returns. Listeners get the current
 /// state when they start and every changed state after each commit.
 ///
+/// Queries run over field indexes made on first use (see FieldIndexes), so that a page costs what the page
+/// holds, and a query listener weighs each commit's changed documents against its page instead of running
+/// its query again, unless the page's boundary moved.
+///
 /// Not thread-safe: one thread (the back end's worker) owns a store, and listener callbacks run on it.
 class DocumentStore {
 public:
+    /// How queries find their documents: through field indexes, or by reading every document of the
+    /// collection (the plain form that the indexed one must always agree with).
+    enum class QueryPlanning { indexed, scan };
+
     using Clock = std::function<int64_t()>;
     using ErrorCallback = std::function<void(const BackendError &)>;
     using DocumentCallback = std::function<void(const std::optional<StoredDocument> &)>;
@@ -54,7 +63,7 @@ public:
     using ListenerId = int64_t;
 
     explicit DocumentStore(const std::string &fileName, AccessRules rules = AccessRules::standard(),
-                           Clock clock = {});
+                           Clock clock = {}, QueryPlanning planning = QueryPlanning::indexed);
     ~DocumentStore();
 
     /// None when the document does not exist.
@@ -85,26 +94,41 @@ public:
 
 private:
     struct Listener;
+    struct Plan;
+    /// A result row and the key that places it in the result's order.
+    struct Row {
+        StoredDocument document;
+        std::vector<SqlValue> key;
+    };
+    /// The callers of one request or notification, each read once.
+    using Callers = std::map<std::string, Caller>;
 
     Caller callerFor(const std::string &uid);
+    const Caller &callerFor(Callers &callers, const std::string &uid);
     std::optional<StoredDocument> read(const std::string &path);
     std::optional<StoredDocument> readChecked(const Caller &caller, const DocumentPath &path);
-    std::vector<StoredDocument> runQuery(const Caller &caller, const DocumentQuery &query, bool countOnly,
-                                         int64_t *count);
+    Plan plan(const Caller &caller, const DocumentQuery &query);
+    std::vector<Row> rows(const Plan &plan, bool withKeys);
+    int64_t countOf(const Plan &plan, const DocumentQuery &query);
     void requireWriteAccess(const Caller &caller, const DocumentPath &path, const std::optional<StoredDocument> &existing,
                             const Json *newData);
     void commitWrites(const std::optional<Caller> &caller, const std::vector<DocumentWrite> &writes);
     void notify(const std::vector<DocumentPath> &changed);
-    ListenerId addListener(const std::string &uid, std::unique_ptr<Listener> listener, ErrorCallback onError);
-    bool evaluate(Listener &listener);
+    ListenerId addListener(const std::string &uid, std::shared_ptr<Listener> listener, ErrorCallback onError);
+    /// Runs the listener's query or read again and delivers what changed; false when the listener failed.
+    bool evaluate(Listener &listener, Callers &callers);
+    /// Weighs changed documents of a listened query against its page; false when the page must be read again.
+    bool update(Listener &listener, const std::vector<std::string> &changed);
+    void deliver(Listener &listener);
 
     SqliteDatabase m_db;
-    /// The one-document read, prepared once: every request, write and listener update runs it.
-    std::optional<SqliteStatement> m_read;
+    std::unique_ptr<FieldIndexes> m_indexes;
     AccessRules m_rules;
     Clock m_clock;
+    QueryPlanning m_planning;
     int64_t m_version = 0;
-    std::map<ListenerId, std::unique_ptr<Listener>> m_listeners;
+    /// Shared, so that a callback that removes its own listener does not destroy what is delivering it.
+    std::map<ListenerId, std::shared_ptr<Listener>> m_listeners;
     ListenerId m_nextListener = 1;
 };
 

@@ -168,3 +168,22 @@ TEST_F(DocumentStoreTest, AccessRulesKeepEachCallerToTheirOwnDocuments)
 }
 
 } // namespace
+
+TEST_F(DocumentStoreTest, IndexesStayCurrentWhicheverConnectionWrites)
+{
+    // Opened before the other connection makes its index, so it learns of the index only from the schema.
+    DocumentStore other(fileName());
+    const DocumentQuery ordered{.collection = "Users/alice/Entries", .orderBy = {{"n", true}}, .limit = 2};
+    store->set("alice", "Users/alice/Entries/a", {{"n", 1}});
+    EXPECT_EQ(idsOf(store->query("alice", ordered)), (std::vector<std::string>{"a"}));
+
+    other.set("alice", "Users/alice/Entries/b", {{"n", 2}});
+    other.remove("alice", "Users/alice/Entries/a");
+    EXPECT_EQ(idsOf(store->query("alice", ordered)), (std::vector<std::string>{"b"}));
+    store->set("alice", "Users/alice/Entries/c", {{"n", 3}});
+    EXPECT_EQ(idsOf(other.query("alice", ordered)), (std::vector<std::string>{"c", "b"}));
+
+    // Made once, kept in the schema: a store opened later finds it filled.
+    reopen();
+    EXPECT_EQ(store->count("alice", ordered), 2);
+}
