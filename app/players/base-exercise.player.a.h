@@ -1,0 +1,140 @@
+#pragma once
+
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-state.h"
+#include "players/exercise.player.a.h"
+
+#include <QFuture>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace movara {
+
+class AppSettings;
+class BaseExerciseWorkout;
+class ExercisePreset;
+class ExerciseSet;
+class ExerciseTimings;
+class FutureTimer;
+class ProgressiveOverloadAssistant;
+struct PlayerServices;
+
+/// Runs one base exercise of a running workout set after set: get-ready, the exercising phase (stopwatch,
+/// tempo phases counting repetitions, static hold, seconds goal or EMOM round), the end of the set, the
+/// rest and the step to the next or previous set. Every countdown runs on the one global timer, and
+/// arming it again abandons whatever waited on the previous countdown: that is how a stop ends a chain.
+class BaseExercisePlayer : public ExercisePlayer {
+    Q_OBJECT
+public:
+    struct StartOptions {
+        /// The second side of a bilateral exercise, announced as the right side.
+        bool fromUnilateral = false;
+        std::optional<bool> isPlaying;
+        bool skipGetReady = false;
+    };
+
+    BaseExercisePlayer(BaseExerciseWorkout &exercise, WorkoutPlayer &workoutPlayer,
+                       PlayerState *playerState = nullptr, ISupersetParent *supersetExercisePlayer = nullptr);
+    ~BaseExercisePlayer() override;
+
+    BaseExerciseWorkout &baseExercise() const;
+    ISupersetParent *supersetExercisePlayer() const { return m_supersetExercisePlayer; }
+
+    /// Repetitions or seconds counted in the running set; -1 when nothing was counted yet. The distance
+    /// sensor and the camera counters write it too; the last write wins.
+    int64_t liveCount = -1;
+    /// -1, 0 or +1: the hint of whether to change the weight or the progression.
+    int setFeedback = 0;
+    bool isSecondsGoalRunning = false;
+    std::unique_ptr<ProgressiveOverloadAssistant> overloadAssistant;
+
+    void start(std::optional<bool> isPlaying = std::nullopt) override { start(StartOptions{false, isPlaying, false}); }
+    void start(const StartOptions &options);
+    QFuture<void> startGetReadyTimer();
+    virtual void startExercising();
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void rest() override;
+    void nextSet(bool resetPlayGetReady = false) override;
+    void previousSet() override;
+    void nextSetSetsReps(bool resetPlayGetReady = false);
+    void nextSetCircuit(bool resetPlayGetReady = false);
+    virtual void prevSetsRepsSet();
+    void prevCircuitSet();
+    void startNextSetEarly();
+    /// The play and rest buttons of a given set.
+    void startSet(int64_t setIndex);
+    void startRestForSet(int64_t setIndex);
+
+    // Phase steps of the machine.
+    void startExercise();
+    void startStaticHold();
+    void startSecondGoal();
+    void startEmomRound();
+    void startPositive();
+    void startHoldTop();
+    void startNegative();
+    void startHoldBottom();
+    /// Counts on reaching the first tempo phase; true when that ended the set.
+    bool countRep();
+    /// Ends the set when the count reached the previous set's repetitions; true when it did.
+    bool checkStopAtPrevious();
+
+    /// Commits the count of the running set into the set, then clears it.
+    void enterRepCount();
+    /// Stores typed or counted repetitions into the set.
+    void setReps(ExerciseSet &set, std::optional<double> reps);
+    /// Takes the set's recommendation as its values.
+    void commitRecommendation(ExerciseSet &set);
+
+    /// exercise.currentSet limited to 0 .. number of sets.
+    int64_t currentSetIndex() const;
+    int64_t numberOfSets() const;
+    bool isLastSet() const;
+    /// Seconds of rest after the current set: negative for an open rest, 0 for none.
+    int64_t nextRest() const;
+    bool hasNextSet() override;
+    bool hasPrevSet() override;
+    std::optional<int64_t> getCurrentGoal() const;
+    bool isEmomActive() const;
+    int64_t emomDuration() const;
+    bool hasNoExerciseTiming() const;
+    /// The base player of the next set, for the page jump and the views.
+    BaseExercisePlayer *nextSetPlayer();
+    ExercisePlayer *getNextSetPlayer() override;
+    BaseExercisePlayer *getCurrentBaseExercise() override { return this; }
+    int pageIndex() override;
+    /// Whether this exercise is a member of a warm-up superset.
+    bool isInWarmupSuperset() const;
+
+protected:
+    /// The end of a set by a goal, by the previous count or by a seconds goal.
+    virtual void endSetEarly();
+    /// What follows a rest or an EMOM round that ran out.
+    virtual void advanceAfterCountdown();
+    /// Runs the step once the countdown completes; an abandoned countdown never runs it.
+    void afterCountdown(QFuture<void> completion, std::function<void()> step);
+
+    FutureTimer &timer() const;
+    AppSettings &settings() const;
+    const PlayerServices &services() const;
+    ExercisePreset &preset() const;
+
+private:
+    void beginSet();
+    void finishStop();
+    void afterRest();
+    void startSecondSide();
+    /// Arms the countdown of one tempo phase, then moves to the next one.
+    void runTempoPhase(ExerciseState state, std::optional<int64_t> ExerciseTimings::*timing,
+                       void (BaseExercisePlayer::*next)());
+    void haltAfterNextSet();
+    void staticHoldTick();
+
+    ISupersetParent *m_supersetExercisePlayer;
+};
+
+} // namespace movara
