@@ -1,8 +1,44 @@
 import QtQuick
+import QtQuick.Controls.Material
+import Movara.App
+import Movara.Router
+import Movara.Shared
 
-// The root view. It stays a plain page until the routes arrive.
+// The root view: the router's pages, with the App's transient messages and dialogs above them, in the
+// theme and brightness of the moment. Another organisation gets a fresh frame.
 Rectangle {
     id: root
+    required property MyAppState app
+
     objectName: "myApp"
-    color: "#FAFAFA"
+    color: Theme.background00
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
+    Material.primary: Theme.primaryAccent
+    Material.background: Theme.background00
+    Material.foreground: Theme.text
+
+    Behavior on color { ColorAnimation { duration: Theme.sizes.themeChangeMs; easing.type: Easing.Linear } }
+
+    Repeater {
+        // A new key makes a new frame: nothing of the pages' view state survives it.
+        model: [root.app.frameKey]
+        delegate: AutoRouterView {
+            objectName: "rootNavigator"
+            width: root.width
+            height: root.height
+            router: root.app.navigator
+        }
+    }
+
+    SnackbarLayer {
+        objectName: "rootSnackbars"
+        host: root.app.snackbars
+    }
+
+    DialogLayer {
+        objectName: "rootDialogs"
+        anchors.fill: parent
+        stack: root.app.dialogs
+    }
 }

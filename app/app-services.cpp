@@ -47,8 +47,22 @@ ConfigState::Services AppServices::configServices()
     };
 }
 
+void AppServices::followConfig(std::function<void(ConfigState &)> follower)
+{
+    follower(config());
+    m_configFollowers.push_back(std::move(follower));
+}
+
+void AppServices::setInitialDataLoad(std::function<void()> fetchNeededData, std::function<void()> forgetFetchedUid)
+{
+    m_fetchNeededData = std::move(fetchNeededData);
+    m_forgetFetchedUid = std::move(forgetFetchedUid);
+}
+
 void AppServices::follow(ConfigState &config)
 {
+    for (const auto &follower : m_configFollowers)
+        follower(config);
     theme.setAppTheme(config.appTheme());
     QObject::connect(&config, &ConfigState::appThemeChanged, &theme,
                      [this, &config] { theme.setAppTheme(config.appTheme()); });
@@ -70,8 +84,9 @@ AuthState::Services AppServices::authServices()
         .settings = &settings,
         .resets = &resets,
         .isCoachingPlatform = editionGlobals.isCoachingPlatform,
-        .fetchNeededData = {},
-        .forgetFetchedUid = {},
+        // The loader joins after the services are built; until then a change of account starts nothing.
+        .fetchNeededData = [this] { if (m_fetchNeededData) m_fetchNeededData(); },
+        .forgetFetchedUid = [this] { if (m_forgetFetchedUid) m_forgetFetchedUid(); },
     };
 }
 

@@ -22,6 +22,9 @@
 #include "utils/selected-brightness.h"
 #include "utils/values.h"
 
+#include <functional>
+#include <vector>
+
 namespace movara {
 
 /// The App's process-wide services, built once by the composition root in the order they depend on each
@@ -64,6 +67,11 @@ public:
     UsersEventState &userEvents() const { return m_userEvents.instance(); }
     AuthState &auth() const { return m_auth.instance(); }
 
+    /// Calls follower with the current configuration and with every fresh one that replaces it.
+    void followConfig(std::function<void(ConfigState &)> follower);
+    /// What the account state starts when another user signs in, and calls when the user signs out.
+    void setInitialDataLoad(std::function<void()> fetchNeededData, std::function<void()> forgetFetchedUid);
+
 private:
     ModelServices forRecords();
     ConfigState::Services configServices();
@@ -71,6 +79,9 @@ private:
     /// Makes the root's look follow a configuration; run for each fresh one.
     void follow(ConfigState &config);
 
+    std::vector<std::function<void(ConfigState &)>> m_configFollowers;
+    std::function<void()> m_fetchNeededData;
+    std::function<void()> m_forgetFetchedUid;
     LoggerRecordLog m_recordLog;
     TreeRecordTexts m_recordTexts;
     FutureTimer::Instance::Scope m_timerInstance;

@@ -2,6 +2,7 @@
 
 #include "utils/logging.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -11,29 +12,56 @@ namespace movara {
 const QUrl RootView::kSplashUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/MacOSSplash.qml"));
 const QUrl RootView::kMyAppUrl(QStringLiteral("qrc:/qt/qml/Movara/App/MyApp.qml"));
 
-RootView::RootView(QQuickWidget &view, QObject *parent) : QObject(parent), m_view(view) {}
+RootView::RootView(QQuickWidget &view, QObject *parent) : QObject(parent), m_view(view)
+{
+    // Either comes before the window's engine goes down, which would otherwise settle the pending
+    // component and have it built on a dying engine.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &RootView::stop);
+    connect(&view, &QObject::destroyed, this, &RootView::stop);
+}
+
+void RootView::stop()
+{
+    m_stopped = true;
+    if (m_pending) {
+        m_pending->disconnect(this);
+        delete m_pending.data();
+    }
+}
 
 void RootView::showSplash()
 {
     m_view.setSource(kSplashUrl);
 }
 
-void RootView::replaceWith(const QUrl &url)
+void RootView::replaceWith(const QUrl &url, const QVariantMap &initialProperties)
 {
-    auto *component = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, &m_view);
+    if (m_stopped)
+        return;
+    if (m_pending) {
+        m_pending->disconnect(this);
+        m_pending->deleteLater();
+    }
+    auto *component = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
+    m_pending = component;
     if (component->isLoading()) {
-        connect(component, &QQmlComponent::statusChanged, this, [this, component, url](QQmlComponent::Status status) {
-            if (status != QQmlComponent::Loading)
-                finishReplacement(component, url);
-        });
+        connect(component, &QQmlComponent::statusChanged, this,
+                [this, component, url, initialProperties](QQmlComponent::Status status) {
+                    if (status != QQmlComponent::Loading)
+                        finishReplacement(component, url, initialProperties);
+                });
         return;
     }
-    finishReplacement(component, url);
+    finishReplacement(component, url, initialProperties);
 }
 
-void RootView::finishReplacement(QQmlComponent *component, const QUrl &url)
+void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, const QVariantMap &initialProperties)
 {
-    QObject *created = component->isReady() ? component->create(m_view.rootContext()) : nullptr;
+    if (m_stopped)
+        return;
+    m_pending = nullptr;
+    QObject *created = component->isReady() ? component->createWithInitialProperties(initialProperties, m_view.rootContext())
+                                            : nullptr;
     auto *item = qobject_cast<QQuickItem *>(created);
     if (!item) {
         const QString errors = component->errorString();
@@ -45,6 +73,8 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url)
     }
     // The widget does not free the root it replaces: the old view and its animations go here.
     QPointer<QQuickItem> previous = m_view.rootObject();
+    // The view keeps the component of what it shows.
+    component->setParent(&m_view);
     m_view.setContent(url, component, item);
     item->setSize(m_view.size());
     delete previous.data();

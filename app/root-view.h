@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QVariantMap>
 
 class QQmlComponent;
 class QQuickWidget;
@@ -10,7 +11,9 @@ class QQuickWidget;
 namespace movara {
 
 /// What the window shows at its root: the splash while the App starts, then the App's root view. The
-/// root view is compiled in the background, and the splash stays until it is ready.
+/// root view is compiled in the background, and the splash stays until it is ready. Once the application
+/// quits or the window goes, a replacement still pending is dropped: the engine is shutting down then, and
+/// nothing may be built on it.
 class RootView : public QObject {
     Q_OBJECT
 public:
@@ -22,16 +25,19 @@ public:
     void showSplash();
     /// Replaces whatever is shown with the view at url once it has been built; a view that fails to build
     /// is logged and the current one stays.
-    void replaceWith(const QUrl &url);
+    void replaceWith(const QUrl &url, const QVariantMap &initialProperties = {});
 
 signals:
     void replaced(const QUrl &url);
     void failed(const QString &errors);
 
 private:
-    void finishReplacement(QQmlComponent *component, const QUrl &url);
+    void finishReplacement(QQmlComponent *component, const QUrl &url, const QVariantMap &initialProperties);
+    void stop();
 
     QQuickWidget &m_view;
+    QPointer<QQmlComponent> m_pending;
+    bool m_stopped = false;
 };
 
 } // namespace movara

@@ -1,6 +1,7 @@
 #include "register-generated-plugins.h"
 
 #include "host/services/auth/auth.service.h"
+#include "host/services/core/core.service.h"
 #include "host/services/data-connect/data-connect.service.h"
 #include "host/services/documents/documents.service.h"
 #include "host/services/event-log/event-log.service.h"
@@ -12,7 +13,7 @@
 // it. A null entry marks a service whose native side this desktop build does not provide, or whose key is
 // requested without registering anything (the SQLite library).
 const std::array<NativeServiceRegistration, 40> kNativeServiceRegistrations{{
-    {"amplitude_analytics", nullptr},
+    {"amplitude_analytics", &movara::host::EventLogService::registerAmplitude},
     {"audio_clips", nullptr},
     {"documents", &movara::host::DocumentsService::registerWith},
     {"data_connect", &movara::host::DataConnectService::registerWith},
@@ -26,7 +27,7 @@ const std::array<NativeServiceRegistration, 40> kNativeServiceRegistrations{{
     {"analytics", &movara::host::EventLogService::registerAnalytics},
     {"app_check", nullptr},
     {"auth", &movara::host::AuthService::registerWith},
-    {"core", nullptr},
+    {"core", &movara::host::CoreService::registerWith},
     {"crash_reporting", &movara::host::EventLogService::registerCrashReporting},
     {"push_messaging", nullptr},
     {"remote_config", &movara::host::RemoteConfigService::registerWith},

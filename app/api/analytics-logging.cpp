@@ -218,6 +218,14 @@ QFuture<void> reportCaughtException(const std::string &message, const std::strin
                    Json{{"error", error}, {"stackTrace", stackTrace}, {"fatal", fatal}}, failure);
 }
 
+void logScreenView(const std::string &screenName)
+{
+    const std::string failure = "Caught Exception reporting the screen " + screenName;
+    guarded(services().hostedAnalytics, "logScreenView", Json{{"screenName", screenName}}, failure, LogLevel::info);
+    guarded(services().sessionAnalytics, "screen", Json{{"screenName", screenName}}, failure, LogLevel::info);
+    guarded(services().crashReporting, "log", Json{{"message", "Navigation: " + screenName}}, failure, LogLevel::info);
+}
+
 void logCrashlyticsEvent()
 {
     guarded(services().crashReporting, "log", Json{{"message", "Updating Program"}},

@@ -52,6 +52,9 @@ void setAnalyticsDebugging(bool enabled);
 QFuture<void> reportCaughtException(const std::string &message, const std::string &error,
                                     const std::string &stackTrace, bool fatal);
 void logCrashlyticsEvent();
+/// A page shown by the router: a screen view for hosted and session analytics and a navigation
+/// breadcrumb for crash reports.
+void logScreenView(const std::string &screenName);
 
 /// Waits for the future and logs how long it took; a failure is logged and rethrown.
 template <typename T> QFuture<T> measuredFuture(QFuture<T> future, const std::string &label)
@@ -64,6 +67,20 @@ template <typename T> QFuture<T> measuredFuture(QFuture<T> future, const std::st
             return value;
         })
         .onFailed([label](const std::exception &error) -> T {
+            log().warning("FUTURE " + label + " FAILED " + error.what());
+            throw;
+        });
+}
+
+/// The same for work without a value.
+inline QFuture<void> measuredFuture(QFuture<void> future, const std::string &label)
+{
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    return future
+        .then([label, start]() {
+            log().info("FUTURE " + label + " TOOK " + std::to_string(QDateTime::currentMSecsSinceEpoch() - start) + " MS");
+        })
+        .onFailed([label](const std::exception &error) {
             log().warning("FUTURE " + label + " FAILED " + error.what());
             throw;
         });

@@ -1,7 +1,10 @@
 #include "auto_router/route-location.h"
 
 #include <QByteArray>
+#include <QUrl>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace movara {
 
@@ -16,6 +19,31 @@ std::vector<std::string> pathSegments(const std::string &path)
         start = end + 1;
     }
     return segments;
+}
+
+std::optional<std::string> locationFromLink(const std::string &link, const std::vector<std::string> &ownHosts)
+{
+    if (link.rfind('/', 0) == 0)
+        return link;
+    const QUrl url(QString::fromStdString(link), QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    const std::string host = url.host().toLower().toStdString();
+    const bool own = scheme == QLatin1String("movara") ||
+                     ((scheme == QLatin1String("https") || scheme == QLatin1String("http")) && !host.empty() &&
+                      std::find(ownHosts.begin(), ownHosts.end(), host) != ownHosts.end());
+    if (!own)
+        return std::nullopt;
+    // Kept as written (still encoded), so that the query and fragment reach the page unchanged.
+    std::string location = url.path(QUrl::FullyEncoded).toStdString();
+    if (location.empty() || location.front() != '/')
+        location.insert(location.begin(), '/');
+    if (url.hasQuery())
+        location += "?" + url.query(QUrl::FullyEncoded).toStdString();
+    if (url.hasFragment())
+        location += "#" + url.fragment(QUrl::FullyEncoded).toStdString();
+    return location;
 }
 
 RouteLocation RouteLocation::parse(const std::string &location)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ struct RouteLocation {
     /// The query's parameters, decoded; a repeated name keeps its last value.
     std::map<std::string, std::string> queryParameters() const;
 };
+
+/// The location inside the App that a link from outside names: the path, query and fragment of a link with
+/// the App's own scheme ("movara:/posts/p1", "movara://app/posts/p1"), or of a web link to one of the
+/// App's own hosts ("https://app.movara.app/posts/p1"). None for any other link, which is not the App's to
+/// open. A bare location ("/posts/p1") is taken as it is.
+std::optional<std::string> locationFromLink(const std::string &link, const std::vector<std::string> &ownHosts);
 
 /// The segments of a table path: "/coaching" and "coaching" both give {"coaching"}.
 std::vector<std::string> pathSegments(const std::string &path);

@@ -80,6 +80,10 @@ public:
     /// Stores and applies the language; none forgets the stored one and the device language applies again.
     QFuture<void> setLocale(const std::optional<AppLanguage> &locale);
 
+    /// Takes the language stored on the device, or the device's own. The configuration is built before the
+    /// preferences have loaded, so start-up reads the language again once they have.
+    void initLocale();
+
     bool isMobileConnection() const { return m_isMobileConnection; }
     /// A change of the active connection types.
     void setConnectionIsMobile(bool isMobile);
@@ -90,7 +94,6 @@ signals:
     void isMobileConnectionChanged();
 
 private:
-    void initLocale();
     void applyFormattingLocale();
 
     Services m_services;

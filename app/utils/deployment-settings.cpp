@@ -18,6 +18,15 @@ DeploymentSettings DeploymentSettings::fromBuild()
         .mixpanelToken = mixpanel.empty() ? std::nullopt : std::optional(mixpanel),
         .amplitudeToken = MOVARA_AMPLITUDE_TOKEN,
         .posthogToken = MOVARA_POSTHOG_TOKEN,
+        .posthogHost = MOVARA_POSTHOG_HOST,
+        .hostedService =
+            HostedServiceOptions{
+                .apiKey = MOVARA_HOSTED_API_KEY,
+                .appId = MOVARA_HOSTED_APP_ID,
+                .messagingSenderId = MOVARA_HOSTED_SENDER_ID,
+                .projectId = MOVARA_HOSTED_PROJECT_ID,
+                .storageBucket = MOVARA_HOSTED_STORAGE_BUCKET,
+            },
     };
 }
 

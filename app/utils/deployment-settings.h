@@ -5,6 +5,15 @@
 
 namespace movara {
 
+/// The project options the hosted-service client is initialised with.
+struct HostedServiceOptions {
+    std::string apiKey;
+    std::string appId;
+    std::string messagingSenderId;
+    std::string projectId;
+    std::string storageBucket;
+};
+
 /// What a deployment supplies with the build: web addresses, the notification icon and the analytics
 /// tokens. None of it is written in the code.
 struct DeploymentSettings {
@@ -16,6 +25,9 @@ struct DeploymentSettings {
     std::optional<std::string> mixpanelToken;
     std::string amplitudeToken;
     std::string posthogToken;
+    /// Where the session analytics service takes its events.
+    std::string posthogHost;
+    HostedServiceOptions hostedService;
 
     /// The values this build was configured with.
     static DeploymentSettings fromBuild();

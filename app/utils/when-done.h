@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/logging.h"
+
 #include <QCoreApplication>
 #include <QFuture>
 #include <QPointer>
@@ -8,9 +10,24 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace movara {
+
+/// Where continuations run: an object of the interface thread that is never destroyed. The application
+/// object would do while it lives, but work can settle after it has gone (a reply dropped as the process
+/// ends), and Qt aborts a continuation whose context has died.
+inline QObject *continuationAnchor()
+{
+    static QObject *const anchor = [] {
+        auto *object = new QObject;
+        if (QCoreApplication *app = QCoreApplication::instance())
+            object->moveToThread(app->thread());
+        return object;
+    }();
+    return anchor;
+}
 
 /// Continues a future on the main thread for a receiver that may die first: the continuation runs on
 /// the application object (QFuture::then with a context asserts in 6.4 when the context dies before the
@@ -35,7 +52,7 @@ void whenDone(const QObject *receiver, QFuture<T> future, OnValue onValue, OnErr
         }
     };
     auto handlers = std::make_shared<Handlers>(Handlers{receiver, std::move(onValue), std::move(onError)});
-    QObject *app = QCoreApplication::instance();
+    QObject *app = continuationAnchor();
     future
         .then(app,
               [handlers](QFuture<T> done) {
@@ -64,6 +81,14 @@ void whenDone(const QObject *receiver, QFuture<T> future, OnValue onValue, OnErr
             if (handlers->guard)
                 handlers->fail(std::make_exception_ptr(std::runtime_error("the operation was cancelled")));
         });
+}
+
+/// Lets started work run on without anyone waiting for it; a failure is logged as a warning naming the work.
+inline void leaveRunning(const QObject *receiver, QFuture<void> work, const std::string &what)
+{
+    whenDone(receiver, std::move(work), [] {}, [what](const std::exception &error) {
+        log().warning(what + " failed: " + error.what());
+    });
 }
 
 } // namespace movara

@@ -5,22 +5,37 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
 
 using movara::RootView;
 
 namespace {
 
+void prepare(QQuickWidget &view)
+{
+    movara::registerQmlTypes();
+    movara::configureEngine(*view.engine());
+    view.resize(640, 480);
+    view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+}
+
 struct ViewFixture {
     QQuickWidget view;
     RootView root{view};
-    ViewFixture()
+    QTemporaryDir dir;
+    ViewFixture() { prepare(view); }
+
+    /// A root view of its own that needs a value to be built with.
+    QUrl nextView()
     {
-        movara::registerQmlTypes();
-        movara::configureEngine(*view.engine());
-        view.resize(640, 480);
-        view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+        const QString path = dir.filePath("Next.qml");
+        std::ofstream(path.toStdString()) << "import QtQuick\nRectangle { objectName: \"next\"; required property string label }\n";
+        return QUrl::fromLocalFile(path);
     }
 };
 
@@ -35,10 +50,11 @@ TEST(RootView, ShowsTheSplashUntilTheRootViewIsReadyAndThenFreesIt)
     QPointer<QQuickItem> splash = f.view.rootObject();
 
     QSignalSpy replaced(&f.root, &RootView::replaced);
-    f.root.replaceWith(RootView::kMyAppUrl);
+    f.root.replaceWith(f.nextView(), {{"label", "ready"}});
     ASSERT_TRUE(movara::testing::waitUntil([&] { return replaced.size() == 1; }));
 
-    EXPECT_EQ(f.view.rootObject()->objectName(), "myApp");
+    EXPECT_EQ(f.view.rootObject()->objectName(), "next");
+    EXPECT_EQ(f.view.rootObject()->property("label").toString(), "ready");
     EXPECT_EQ(f.view.rootObject()->size(), QSizeF(640, 480));
     // The splash has no minimum display time: it goes, mid-animation if need be, as soon as the App is ready.
     EXPECT_TRUE(splash.isNull());
@@ -52,4 +68,25 @@ TEST(RootView, KeepsTheCurrentViewWhenTheNextOneFailsToBuild)
     f.root.replaceWith(QUrl("qrc:/qt/qml/Movara/App/DoesNotExist.qml"));
     ASSERT_TRUE(movara::testing::waitUntil([&] { return failed.size() == 1; }));
     EXPECT_EQ(f.view.rootObject()->objectName(), "macOSSplash");
+
+    f.root.replaceWith(f.nextView());
+    ASSERT_TRUE(movara::testing::waitUntil([&] { return failed.size() == 2; })) << "a required value is missing";
+    EXPECT_EQ(f.view.rootObject()->objectName(), "macOSSplash");
+}
+
+TEST(RootView, BuildsNothingOnceTheWindowHasGoneWhileTheRootViewWasStillLoading)
+{
+    ViewFixture files;
+    auto view = std::make_unique<QQuickWidget>();
+    prepare(*view);
+    RootView root(*view);
+    QSignalSpy replaced(&root, &RootView::replaced);
+    QSignalSpy failed(&root, &RootView::failed);
+    root.showSplash();
+    root.replaceWith(files.nextView(), {{"label", "late"}});
+    // The window goes while the root view is still being compiled, as when the user quits during the splash.
+    view.reset();
+    movara::testing::drainEvents();
+    EXPECT_EQ(replaced.size(), 0);
+    EXPECT_EQ(failed.size(), 0);
 }

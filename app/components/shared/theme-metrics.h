@@ -77,6 +77,7 @@ class ThemeSizes {
     Q_PROPERTY(qreal control MEMBER control CONSTANT)
     Q_PROPERTY(qreal compactControl MEMBER compactControl CONSTANT)
     Q_PROPERTY(int transitionMs MEMBER transitionMs CONSTANT)
+    Q_PROPERTY(int themeChangeMs MEMBER themeChangeMs CONSTANT)
 public:
     qreal iconSmall = 16;
     qreal iconMedium = 20;
@@ -99,6 +100,8 @@ public:
     qreal compactControl = 32;
     /// How long small elements take to slide or fade in and out.
     int transitionMs = 150;
+    /// How long the whole window takes to change to another theme or brightness, linearly.
+    int themeChangeMs = 200;
 
     bool operator==(const ThemeSizes &) const = default;
 };

@@ -33,6 +33,12 @@ void EventLogService::registerAnalytics(embedding::PluginRegistrar &registrar)
         create(registrar.messenger(), backend, "movara/product_analytics", "product-analytics.jsonl")));
 }
 
+void EventLogService::registerAmplitude(embedding::PluginRegistrar &registrar)
+{
+    registrar.addPlugin(std::make_unique<SharedPlugin>(create(registrar.messenger(), BackendHost::instance(),
+                                                              "movara/amplitude_analytics", "amplitude.jsonl")));
+}
+
 void EventLogService::registerSessionAnalytics(embedding::PluginRegistrar &registrar)
 {
     registrar.addPlugin(std::make_unique<SharedPlugin>(create(registrar.messenger(), BackendHost::instance(),

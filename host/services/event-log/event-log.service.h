@@ -17,8 +17,9 @@ public:
     static std::shared_ptr<EventLogService> create(embedding::BinaryMessenger &messenger, BackendHost &backend,
                                                    const std::string &channel, const std::string &fileName);
 
-    /// Registration entries: hosted and product analytics, session analytics, crash reporting.
+    /// Registration entries: hosted and product analytics, Amplitude, session analytics, crash reporting.
     static void registerAnalytics(embedding::PluginRegistrar &registrar);
+    static void registerAmplitude(embedding::PluginRegistrar &registrar);
     static void registerSessionAnalytics(embedding::PluginRegistrar &registrar);
     static void registerCrashReporting(embedding::PluginRegistrar &registrar);
 

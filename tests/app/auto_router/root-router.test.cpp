@@ -243,4 +243,62 @@ TEST(StackRouter, GivesAPageItsRoutedPageOnlyWhenItAsksForIt)
     EXPECT_FALSE(shell->childRouter()->top()->properties().contains("routedPage"));
 }
 
+struct DeepLinkCase {
+    const char *name;
+    const char *who;
+    const char *link;
+    /// What is shown afterwards: the link's page, or where the guards sent the user instead.
+    const char *shown;
+    /// The query the top page sees; empty when it has none.
+    const char *query;
+};
+
+void PrintTo(const DeepLinkCase &c, std::ostream *out)
+{
+    *out << c.link;
+}
+
+class DeepLinks : public ::testing::TestWithParam<DeepLinkCase> {};
+
+TEST_P(DeepLinks, OpenTheirPageFromWhereverTheUserIs)
+{
+    RouterFixture f;
+    const std::string who = GetParam().who;
+    if (who == "client")
+        f.session.signInAsClient();
+    else if (who == "coach")
+        f.session.signInAsCoach();
+    f.router->navigate(std::string("/"));
+    const std::vector<std::string> ownHosts{"app.movara.app", "movara.app"};
+    const auto location = locationFromLink(GetParam().link, ownHosts);
+    const std::string before = f.shown();
+    if (location)
+        f.router->navigate(*location);
+    const std::string shown = GetParam().shown;
+    EXPECT_EQ(f.shown(), shown.empty() ? before : shown);
+    std::string query;
+    for (const auto &[name, value] : f.router->navigator()->top()->data().queryParams)
+        query += (query.empty() ? "" : "&") + name + "=" + value;
+    EXPECT_EQ(query, GetParam().query);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DeepLinks,
+    ::testing::Values(
+        DeepLinkCase{"ownScheme", "client", "movara://app/content/routines/r1?tab=sets",
+                     "TabbarAutoRoute>ContentRoute>RoutineListRoute | RoutineRoute", "tab=sets"},
+        DeepLinkCase{"ownSchemeWithoutHost", "client", "movara:/posts/p1", "TabbarAutoRoute>CommunityRoute | PostRoute", ""},
+        // The workspace stays as it was below the client's page.
+        DeepLinkCase{"webLink", "coach", "https://app.movara.app/coaching/client/u2?from=mail%20digest",
+                     "CoachingNavigationRoute>CoachHomeRoute | CoachClientRoute", "from=mail digest"},
+        DeepLinkCase{"webLinkThroughARedirect", "client", "https://movara.app/routine/r9#sets",
+                     "TabbarAutoRoute>ContentRoute>RoutineListRoute | RoutineRoute", ""},
+        DeepLinkCase{"bareLocation", "coach", "/coaching/members", "CoachingNavigationRoute>CoachUsersRoute", ""},
+        DeepLinkCase{"guardedSignedOut", "nobody", "movara:/coaching/client/u2", "LandingRoute", ""},
+        DeepLinkCase{"roleOfAnother", "client", "movara:/admin", "TabbarAutoRoute>HomeRoute", ""},
+        DeepLinkCase{"foreignHost", "client", "https://elsewhere.example/posts/p1", "", ""},
+        DeepLinkCase{"foreignScheme", "client", "javascript:alert(1)", "", ""},
+        DeepLinkCase{"unknownPage", "client", "movara:/nowhere", "", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -1,0 +1,68 @@
+import QtQuick
+import Movara.Router
+import Movara.Shared
+import Movara.Texts
+
+// Stands where a route's page will stand until that page is built: says so and names the route. A route
+// with child routes shows its nested pages below a bar with its name, so nested locations can be seen.
+Rectangle {
+    id: root
+    required property string routeName
+    required property RoutedPage routedPage
+    readonly property StackRouter childRouter: root.routedPage.childRouter
+    readonly property bool showsChildren: root.childRouter !== null && root.childRouter.depth > 0
+
+    objectName: "standInPage"
+    color: Theme.background00
+
+    Rectangle {
+        id: bar
+        objectName: "standInShellBar"
+        visible: root.showsChildren
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: visible ? Theme.sizes.control : 0
+        color: Theme.background05
+
+        Text {
+            anchors { left: parent.left; leftMargin: Theme.spacing.l; verticalCenter: parent.verticalCenter }
+            text: root.routeName
+            font: Theme.labelLarge.font
+            color: Theme.mutedText
+        }
+    }
+
+    Loader {
+        objectName: "standInChildren"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        active: root.childRouter !== null
+        visible: root.showsChildren
+        sourceComponent: AutoRouterView { router: root.childRouter }
+    }
+
+    EmptyStateWidget {
+        visible: !root.showsChildren
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spacing.xl, Theme.sizes.dialogWidth)
+        iconName: "build"
+        message: Texts.app.workInProgressDialog.title
+        action: Component {
+            Column {
+                spacing: Theme.spacing.s
+                Text {
+                    objectName: "standInMessage"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Texts.app.workInProgressDialog.message
+                    font: Theme.bodyMedium.font
+                    color: Theme.mutedText
+                }
+                Text {
+                    objectName: "standInRouteName"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.routeName
+                    font: Theme.labelMedium.font
+                    color: Theme.hintText
+                }
+            }
+        }
+    }
+}

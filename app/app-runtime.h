@@ -1,0 +1,77 @@
+#pragma once
+
+#include "absent-holders.h"
+#include "api/remote_config.h"
+#include "app-services.h"
+#include "initial-data.loader.h"
+#include "my-app.state.h"
+#include "root-view.h"
+#include "sdk/service-channel.h"
+#include "start-up.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QQuickWidget;
+
+namespace movara {
+
+
+/// What the App keeps for as long as its view lives: the services, the root view, the holders start-up
+/// starts, and start-up itself, whose steps it carries out. Goes with the view; start-up stops with it.
+class AppRuntime : public QObject, public IStartUpSteps {
+    Q_OBJECT
+public:
+    AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickWidget &view);
+    ~AppRuntime() override;
+
+    /// Runs the entry and start-up; returns at once.
+    void start() { m_startUp.main(); }
+
+    AppServices &services() { return m_services; }
+    RootView &rootView() { return m_rootView; }
+    StartUp &startUp() { return m_startUp; }
+    /// The root view's state once start-up has shown it; none before.
+    MyAppState *myApp() const { return m_myApp; }
+
+    QFuture<void> initializeHostedServices() override;
+    void showSplash() override;
+    void attachConsole() override;
+    void setAssets() override;
+    QFuture<void> initRemoteConfig() override;
+    void setAnalyticsDebugging(bool enabled) override;
+    QFuture<void> setAnalyticsDefaultParameters() override;
+    QFuture<void> initMixpanel() override;
+    QFuture<std::optional<bool>> buildAmplitude() override;
+    QFuture<void> setUpPosthog() override;
+    void setUpCrashReporting() override;
+    QFuture<void> getCurrentUser() override;
+    void fetchNeededData() override;
+    QFuture<void> loadPreferences() override;
+    void ensureConfigState() override;
+    QFuture<void> showRootView() override;
+
+    /// Writes a line to the console, outside the log records.
+    static void print(const std::string &line);
+
+private:
+    void openLink(const QString &address) const;
+
+    std::unique_ptr<embedding::BinaryMessenger> m_messenger;
+    AppServices m_services;
+    QQuickWidget &m_view;
+    RootView m_rootView;
+    AbsentHolders m_absent;
+    InitialDataLoader m_initialData;
+    remote_config::RemoteConfigSession m_remoteConfig;
+    ServiceChannel m_core;
+    ServiceChannel m_amplitude;
+    ServiceChannel m_urlLauncher;
+    Logger::Subscription m_console;
+    QPointer<MyAppState> m_myApp;
+    StartUp m_startUp;
+};
+
+} // namespace movara

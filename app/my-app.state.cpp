@@ -1,0 +1,147 @@
+#include "my-app.state.h"
+
+#include "api/analytics-logging.h"
+#include "app-page-catalog.h"
+#include "app-route-session.h"
+#include "app-services.h"
+#include "auto_router/app-route-guards.h"
+#include "auto_router/routed-page.h"
+#include "i18n/locale-settings.h"
+#include "i18n/translations.generated.h"
+#include "liefcycle-event.handler.h"
+#include "utils/logging.h"
+
+#include <QGuiApplication>
+#include <QPromise>
+
+namespace movara {
+
+namespace {
+
+/// The routes where a user signs in; the sign-in page counts as left once none of them is on top.
+bool isSignInRoute(const QString &routeName)
+{
+    return routeName == QLatin1String("LandingRoute") || routeName == QLatin1String("LoginRoute") ||
+           routeName == QLatin1String("SignUpRoute");
+}
+
+} // namespace
+
+MyAppState::MyAppState(Services services, QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_catalog(std::make_unique<PageCatalog>(appPageCatalog())),
+      m_session(std::make_unique<AppRouteSession>(m_services.app->auth(), m_services.app->settings))
+{
+    AppServices &app = *m_services.app;
+    m_router = new AppRouter(app.editionGlobals, app.editionConfig, *m_session, *m_catalog, this);
+    m_router->addScreenObserver([](const std::string &screen) { analytics::logScreenView(screen); });
+    m_commonDialogs = std::make_unique<CommonDialogs>(m_dialogs, Texts::instance(), dialogRoutes());
+
+    m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
+    if (m_services.application)
+        m_lifecycle->observe(*m_services.application);
+
+    // Each new value of the three subjects builds the frame again; a fresh configuration brings its own.
+    QPointer<MyAppState> self(this);
+    app.followConfig([self](ConfigState &config) {
+        if (!self)
+            return;
+        connect(&config, &ConfigState::localeChanged, self, &MyAppState::build);
+        connect(&config, &ConfigState::appThemeChanged, self, &MyAppState::build);
+    });
+    connect(&app.auth(), &AuthState::userChanged, this, &MyAppState::build);
+    build();
+    // The start path decides where this user begins, at this moment.
+    m_router->navigate(std::string(kStartPath));
+}
+
+MyAppState::~MyAppState()
+{
+    // The pages refer to the catalog and the session, which go after the router.
+    delete m_router;
+}
+
+StackRouter *MyAppState::navigator() const
+{
+    return m_router->navigator();
+}
+
+void MyAppState::build()
+{
+    const auto print = [this](const std::string &line) {
+        if (m_services.print)
+            m_services.print(line);
+    };
+    print("[FLASH-DEBUG] LocaleStreamBuilder rebuild");
+    print("[FLASH-DEBUG] ThemeStreamBuilder rebuild");
+    print("[FLASH-DEBUG] UserStreamBuilder rebuild");
+    const std::string language = m_services.app->config().currentLocale().languageCode;
+    LocaleSettings &texts = LocaleSettings::instance();
+    (void)texts.setLocaleRaw(QString::fromStdString(language));
+    log().info("Called Build Of MyMaterial App " + language + " " + languageCode(texts.activeLocale()).toStdString());
+    followOrganization();
+}
+
+void MyAppState::followOrganization()
+{
+    OrganizationState &organization = m_services.app->organization();
+    disconnect(m_organizationConnection);
+    m_organizationConnection =
+        connect(&organization, &OrganizationState::organizationIdChanged, this, &MyAppState::followOrganization);
+    const auto id = organization.organizationId();
+    const QString key = id ? QString::fromStdString(*id) : QString::fromLatin1(kDefaultFrameKey);
+    if (key == m_frameKey)
+        return;
+    m_frameKey = key;
+    // Another organisation starts afresh: no page of the one before stays, and the start path decides anew.
+    if (m_router && m_router->navigator()->depth() > 0) {
+        m_router->navigator()->replaceAll({});
+        m_router->navigate(std::string(kStartPath));
+    }
+    emit frameKeyChanged();
+}
+
+DialogRoutes MyAppState::dialogRoutes()
+{
+    DialogRoutes routes;
+    routes.openSupport = [this](const QString &error, const QString &stacktrace, const QString &subject) {
+        PageRouteInfo support{"SupportRoute", nullptr, {}, {}, {}};
+        support.queryParams = {{"subject", subject.toStdString()},
+                               {"error", error.toStdString()},
+                               {"stacktrace", stacktrace.toStdString()}};
+        m_router->navigator()->push(support);
+    };
+    routes.openSignIn = [this]() {
+        auto left = std::make_shared<QPromise<void>>();
+        left->start();
+        StackRouter *navigator = m_router->navigator();
+        if (!navigator->push(PageRouteInfo{"LandingRoute", nullptr, {}, {}, {}})) {
+            left->finish();
+            return left->future();
+        }
+        // Settles once the sign-in pages are no longer on top: signed in, or turned back.
+        auto watch = std::make_shared<QMetaObject::Connection>();
+        *watch = connect(navigator, &StackRouter::stackChanged, this, [navigator, left, watch] {
+            if (isSignInRoute(navigator->currentRouteName()))
+                return;
+            disconnect(*watch);
+            left->finish();
+        });
+        return left->future();
+    };
+    routes.isSignedIn = [this]() { return m_services.app->auth().isSignedIn(); };
+    routes.openLink = [this](const QString &address) {
+        if (m_services.openLink)
+            m_services.openLink(address);
+    };
+    const EditionConfig &edition = m_services.app->editionConfig;
+    try {
+        routes.termsAddress = QString::fromStdString(edition.TOS_URL());
+        routes.privacyAddress = QString::fromStdString(edition.PRIVACY_URL());
+    } catch (const std::exception &error) {
+        // Before the edition is configured the dialogs offer no addresses.
+        log().warning(std::string("The terms and privacy addresses are not set: ") + error.what());
+    }
+    return routes;
+}
+
+} // namespace movara

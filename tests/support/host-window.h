@@ -1,0 +1,48 @@
+#pragma once
+
+#include "embedding/qt-message-route.h"
+#include "logging/logging.h"
+#include "main-app-window.h"
+#include "engine-view-controller.h"
+#include "host/services/backend/backend-host.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWidget>
+
+#include <cstdio>
+#include <memory>
+
+namespace movara::testing {
+
+/// The host's own start, as host/main.cpp does it, for programs that watch the App start in a real
+/// window: names the application, claims the data folder and opens the main window on the App built
+/// beside the program. Exits the process with 1 when any of it fails.
+inline std::unique_ptr<MainAppWindow> openHostWindow()
+{
+    QApplication::setOrganizationName(QStringLiteral("Movara"));
+    QApplication::setApplicationName(QStringLiteral("Movara"));
+    QApplication::setQuitOnLastWindowClosed(true);
+    if (const QString refusal = host::BackendHost::instance().claimDataFolder(); !refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(refusal));
+        std::exit(1);
+    }
+    auto window = std::make_unique<MainAppWindow>();
+    const QString error = window->setUp(QDir(QCoreApplication::applicationDirPath()).filePath("libApp.so"));
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::exit(1);
+    }
+    window->show();
+    return window;
+}
+
+/// The object name of what the App's view shows at its root: "macOSSplash", "myApp", or empty.
+inline QString shownRoot(MainAppWindow &window)
+{
+    QQuickItem *root = window.viewController()->view()->rootObject();
+    return root ? root->objectName() : QString();
+}
+
+} // namespace movara::testing
