@@ -82,6 +82,16 @@ void checkIdentity(const OperationDefinition &definition, const RelationalCaller
         if (value && *value != caller.uid)
             denied(definition.name + ": " + name + " must be the signed-in user");
     }
+    for (const std::string &name : definition.clientVariables) {
+        const auto value = variables.text(name);
+        if (!value || *value == caller.uid)
+            continue;
+        // A coach acts for the users of the organisation it coaches, and for nobody else.
+        const bool coachesUser = caller.isCoach && caller.organizationId && caller.organizationOf
+                                 && caller.organizationOf(*value) == caller.organizationId;
+        if (!coachesUser)
+            denied(definition.name + ": " + name + " must be the signed-in user or a client of the organisation it coaches");
+    }
     const auto organization = variables.text("organizationId");
     if (organization && organization != caller.organizationId)
         denied(definition.name + ": organizationId must be the caller's organisation");
@@ -154,9 +164,9 @@ Json RelationalStore::execute(const RelationalCaller &caller, const std::string 
     checkPaging(operation, values);
 
     const Parameters parameters(*spec);
-    std::vector<SqlValue> bound{caller.uid,
-                                caller.organizationId ? SqlValue(*caller.organizationId) : SqlValue(std::monostate{}),
-                                timestampText(m_clock())};
+    const SqlValue organization = caller.organizationId ? SqlValue(*caller.organizationId) : SqlValue(std::monostate{});
+    std::vector<SqlValue> bound{caller.uid, organization, timestampText(m_clock()),
+                                caller.isCoach ? organization : SqlValue(std::monostate{}), int64_t(caller.isAdmin)};
     for (const FieldSpec &variable : spec->variables) {
         const bool like = std::find(definition.likeVariables.begin(), definition.likeVariables.end(), variable.name)
                           != definition.likeVariables.end();

@@ -15,10 +15,16 @@
 
 namespace movara::backend::dataconnect {
 
-/// Who asks: the signed-in account and the organisation its user document names.
+/// Who asks: the signed-in account, and the organisation and roles its user document names.
 struct RelationalCaller {
     std::string uid;
     std::optional<std::string> organizationId;
+    /// A coach reads and changes the private content of the organisation and acts for its clients.
+    bool isCoach = false;
+    /// An administrator reads and changes every row.
+    bool isAdmin = false;
+    /// The organisation another user belongs to, for a coach's requests about a client; none when unknown.
+    std::function<std::optional<std::string>(const std::string &uid)> organizationOf;
 };
 
 struct OperationDefinition;
@@ -77,6 +83,8 @@ struct OperationDefinition {
     /// The value of the computed parameter, when the statement uses it.
     std::function<SqlValue(const OperationVariables &)> computed;
     std::function<Json(OperationRun &)> answer;
+    /// Variables that, when sent, must name the caller or a client of the organisation the caller coaches.
+    std::vector<std::string> clientVariables;
 };
 
 /// Every operation the executor runs, by name.

@@ -3,25 +3,131 @@
 #include "backend/dataconnect/operation-answers.h"
 #include "backend/dataconnect/sql-parts.h"
 
+#include <algorithm>
+
 namespace movara::backend::dataconnect {
 
 namespace {
 
-std::string selectRoutine(const OperationSpec &spec)
+const std::vector<NestedRows> kNested{{"routineExercises_on_routine", "routineId", "orderIndex"},
+                                      {"routineAssignments_on_routine", "routineId", "userId"}};
+
+/// A private routine is read by its creator, its assigned users, the coaches of its organisation and the
+/// administrators; any other by everyone who sees its organisation.
+std::string readable()
 {
-    const std::vector<NestedRows> nested{{"routineExercises_on_routine", "routineId", "orderIndex"},
-                                         {"routineAssignments_on_routine", "routineId", "userId"}};
-    return "SELECT " + selectColumns(*spec.data[0].shape, "r", nested) + " FROM \"routines\" r WHERE r.\"id\" = "
-           + Parameters(spec).variable("id") + " AND " + visibleToCaller("r", "creatorUid", "routineAssignments", "routineId");
+    return readableByCaller("r", "creatorUid", "routineAssignments", "routineId");
+}
+
+std::string selectRoutines(const OperationSpec &spec)
+{
+    return "SELECT " + selectColumns(*spec.data[0].shape, "r", kNested) + " FROM \"routines\" r WHERE " + readable();
+}
+
+std::string countRoutines()
+{
+    return "SELECT COUNT(*) FROM \"routines\" r WHERE " + readable();
+}
+
+/// The library a paged list runs over: the public routines and those of the organisation asked for.
+std::string inLibrary(const OperationSpec &spec)
+{
+    return " AND (r.\"availability\" = 'public' OR r.\"organizationId\" = " + Parameters(spec).variable("organizationId")
+           + ")";
+}
+
+/// The pattern is bound with its inner "%" and "_" escaped; LIKE ignores the case of ASCII letters.
+std::string matchesSearch(const OperationSpec &spec)
+{
+    const std::string q = Parameters(spec).variable("searchQuery");
+    return " AND (r.\"name\" LIKE " + q + " ESCAPE '\\' OR r.\"description\" LIKE " + q + " ESCAPE '\\')";
+}
+
+/// Newest first unless an order is asked for.
+std::string page(const OperationSpec &spec)
+{
+    const Parameters p(spec);
+    std::vector<std::pair<std::string, std::string>> order;
+    for (const auto &entry : {std::pair{"orderByName", "name"}, {"orderByCreatedAt", "createdAt"}}) {
+        const std::string variable = entry.first;
+        if (std::any_of(spec.variables.begin(), spec.variables.end(), [&](const FieldSpec &f) { return f.name == variable; }))
+            order.emplace_back(variable, entry.second);
+    }
+    return orderBy(p, "r", order, "r.\"createdAt\" DESC") + " LIMIT " + p.variable("limit") + " OFFSET "
+           + p.variable("offset");
+}
+
+OperationDefinition libraryList(std::string name, bool search)
+{
+    return {.name = std::move(name),
+            .callerVariables = {"userId"},
+            .sql = [search](const OperationSpec &spec) {
+                return selectRoutines(spec) + inLibrary(spec) + (search ? matchesSearch(spec) : "") + page(spec);
+            },
+            .likeVariables = search ? std::vector<std::string>{"searchQuery"} : std::vector<std::string>{},
+            .answer = listAnswer};
+}
+
+OperationDefinition libraryCount(std::string name, bool search)
+{
+    return {.name = std::move(name),
+            .callerVariables = {"userId"},
+            .sql = [search](const OperationSpec &spec) {
+                return countRoutines() + inLibrary(spec) + (search ? matchesSearch(spec) : "");
+            },
+            .likeVariables = search ? std::vector<std::string>{"searchQuery"} : std::vector<std::string>{},
+            .answer = countAnswer};
+}
+
+/// A user's own list, read by that user or by a coach of the user's organisation.
+OperationDefinition personalList(std::string name, std::string (*ofUser)(const std::string &user))
+{
+    return {.name = std::move(name),
+            .sql = [ofUser](const OperationSpec &spec) {
+                return selectRoutines(spec) + " AND " + ofUser(Parameters(spec).variable("userId")) + page(spec);
+            },
+            .answer = listAnswer,
+            .clientVariables = {"userId"}};
 }
 
 } // namespace
 
 std::vector<OperationDefinition> routineOperations()
 {
+    const auto byId = [](const OperationSpec &spec) {
+        return selectRoutines(spec) + " AND r.\"id\" = " + Parameters(spec).variable("id");
+    };
     return {
-        {"GetRoutine", {"userId"}, false, selectRoutine, {}, {}, listAnswer},
-        {"GetRoutineWithExercises", {"userId"}, false, selectRoutine, {}, {}, listAnswer},
+        {.name = "GetRoutine", .callerVariables = {"userId"}, .sql = byId, .answer = listAnswer},
+        {.name = "GetRoutineWithExercises", .callerVariables = {"userId"}, .sql = byId, .answer = listAnswer},
+        // Ids the caller may not read, or that name no routine, are left out; the rows come in the order asked.
+        {.name = "GetRoutinesByIds",
+         .callerVariables = {"userId"},
+         .sql =
+             [](const OperationSpec &spec) {
+                 const std::string ids = Parameters(spec).variable("ids");
+                 return selectRoutines(spec) + " AND r.\"id\" IN (SELECT \"value\" FROM json_each(" + ids
+                        + ")) ORDER BY (SELECT MIN(\"key\") FROM json_each(" + ids + ") WHERE \"value\" = r.\"id\")";
+             },
+         .answer = listAnswer},
+        // The organisation's routines in one list, newest first.
+        {.name = "ListRoutines",
+         .sql =
+             [](const OperationSpec &spec) {
+                 return selectRoutines(spec) + " AND r.\"organizationId\" = " + Parameters(spec).variable("organizationId")
+                        + " ORDER BY r.\"createdAt\" DESC, r.\"id\"";
+             },
+         .answer = listAnswer},
+        libraryList("ListRoutinesPaginated", false),
+        libraryList("SearchRoutinesPaginated", true),
+        libraryCount("CountRoutines", false),
+        libraryCount("CountRoutinesSearch", true),
+        personalList("ListAssignedRoutines",
+                     [](const std::string &user) {
+                         return "EXISTS (SELECT 1 FROM \"routineAssignments\" a WHERE a.\"routineId\" = r.\"id\" AND "
+                                "a.\"userId\" = " + user + ")";
+                     }),
+        personalList("ListCreatedRoutines", [](const std::string &user) { return "r.\"creatorUid\" = " + user; }),
     };
 }
 

@@ -16,12 +16,12 @@ int Parameters::indexOf(std::string_view name) const
 
 std::string Parameters::variable(std::string_view name) const
 {
-    return "?" + std::to_string(4 + indexOf(name));
+    return "?" + std::to_string(kFirstVariable + indexOf(name));
 }
 
 std::string Parameters::isSet(std::string_view name) const
 {
-    return "?" + std::to_string(4 + int(m_operation.variables.size()) + indexOf(name));
+    return "?" + std::to_string(kFirstVariable + int(m_operation.variables.size()) + indexOf(name));
 }
 
 std::string Parameters::computed() const
@@ -82,8 +82,17 @@ std::string visibleToCaller(std::string_view alias, std::string_view creatorColu
            + ".\"organizationId\" IS NULL OR " + a + ".\"organizationId\" = " + Parameters::callerOrganization() + ")))";
 }
 
+std::string readableByCaller(std::string_view alias, std::string_view creatorColumn, std::string_view assignmentTable,
+                             std::string_view assignmentKey)
+{
+    const std::string a(alias);
+    return "(" + Parameters::callerIsAdmin() + " OR (" + a + ".\"organizationId\" IS NOT NULL AND " + a
+           + ".\"organizationId\" = " + Parameters::callerCoachedOrganization() + ") OR "
+           + visibleToCaller(alias, creatorColumn, assignmentTable, assignmentKey) + ")";
+}
+
 std::string orderBy(const Parameters &parameters, std::string_view alias,
-                    const std::vector<std::pair<std::string, std::string>> &variableColumns)
+                    const std::vector<std::pair<std::string, std::string>> &variableColumns, std::string_view fallback)
 {
     std::string clause = " ORDER BY ";
     for (const auto &[variable, column] : variableColumns) {
@@ -92,6 +101,8 @@ std::string orderBy(const Parameters &parameters, std::string_view alias,
         clause += "CASE WHEN " + direction + " = 'ASC' THEN " + value + " END ASC, CASE WHEN " + direction
                   + " = 'DESC' THEN " + value + " END DESC, ";
     }
+    if (!fallback.empty())
+        clause += std::string(fallback) + ", ";
     return clause + std::string(alias) + ".\"id\"";
 }
 

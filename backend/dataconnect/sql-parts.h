@@ -10,8 +10,8 @@
 namespace movara::backend::dataconnect {
 
 /// The numbered parameters of an operation's statement. Every statement of the executor binds the same
-/// list: the caller's uid, the caller's organisation, the time of the request, then each variable in
-/// declared order, then whether each variable was sent, then one value the operation computes itself.
+/// list: the caller's uid, the caller's organisation, the time of the request, the organisation the caller
+/// coaches, whether the caller is an administrator, then each variable in declared order, then whether each variable was sent, then one value the operation computes itself.
 /// SQL text is built from these names and the catalog alone; what a request sends only ever arrives bound.
 class Parameters {
 public:
@@ -20,14 +20,19 @@ public:
     static std::string callerUid() { return "?1"; }
     static std::string callerOrganization() { return "?2"; }
     static std::string now() { return "?3"; }
+    /// The caller's organisation when the caller coaches it, else null.
+    static std::string callerCoachedOrganization() { return "?4"; }
+    /// 1 when the caller is an administrator, else 0.
+    static std::string callerIsAdmin() { return "?5"; }
     std::string variable(std::string_view name) const;
     std::string isSet(std::string_view name) const;
     std::string computed() const;
     /// How many values a statement built from these names can use.
-    int count() const { return 4 + 2 * int(m_operation.variables.size()); }
+    int count() const { return kFirstVariable + 2 * int(m_operation.variables.size()); }
     int indexOf(std::string_view name) const;
 
 private:
+    static constexpr int kFirstVariable = 6;
     const OperationSpec &m_operation;
 };
 
@@ -48,10 +53,17 @@ std::string selectColumns(const Shape &shape, std::string_view alias, const std:
 std::string visibleToCaller(std::string_view alias, std::string_view creatorColumn, std::string_view assignmentTable,
                             std::string_view assignmentKey);
 
+/// Rows the caller may read although they are private: the caller's own, those assigned to the caller, every
+/// row for an administrator and the rows of the organisation the caller coaches; besides, the rows not private
+/// that belong to nobody's organisation or to the caller's.
+std::string readableByCaller(std::string_view alias, std::string_view creatorColumn, std::string_view assignmentTable,
+                             std::string_view assignmentKey);
+
 /// ORDER BY with a direction variable per column ("ASC", "DESC" or unset), in the given precedence, then the
-/// id so that pages never overlap.
+/// fallback order (such as "r.\"createdAt\" DESC") when there is one, then the id so that pages never overlap.
 std::string orderBy(const Parameters &parameters, std::string_view alias,
-                    const std::vector<std::pair<std::string, std::string>> &variableColumns);
+                    const std::vector<std::pair<std::string, std::string>> &variableColumns,
+                    std::string_view fallback = {});
 
 /// A LIKE pattern that matches the text between a leading and a trailing "%" literally: "%" and "_" typed
 /// by the user match themselves, only the outer "%" are wildcards. Used with ESCAPE '\'.

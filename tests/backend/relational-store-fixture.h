@@ -11,8 +11,9 @@
 
 namespace movara::backend::testing {
 
-/// A relational store in a temporary folder with a fixed clock, and its callers: "alice" and "bob" coach
-/// in organisation "org1", "carol" in "org2", "dave" in none; "" is signed out.
+/// A relational store in a temporary folder with a fixed clock, and its callers: "alice" and "bob" are
+/// members of organisation "org1", "coach" coaches it, "carol" is a member of "org2", "dave" belongs to none,
+/// "admin" is an administrator; "" is signed out.
 class RelationalStoreTest : public ::testing::Test {
 protected:
     static constexpr int64_t kNow = 1'714'550'400'123; // 2024-05-01T08:00:00.123Z
@@ -25,13 +26,22 @@ protected:
 
     std::string fileName() const { return m_dir.filePath("relational.sqlite").toStdString(); }
 
+    static std::optional<std::string> organizationOf(const std::string &uid)
+    {
+        if (uid == "alice" || uid == "bob" || uid == "coach")
+            return "org1";
+        if (uid == "carol")
+            return "org2";
+        return std::nullopt;
+    }
+
     static dataconnect::RelationalCaller caller(const std::string &uid)
     {
-        if (uid == "alice" || uid == "bob")
-            return {uid, "org1"};
-        if (uid == "carol")
-            return {uid, "org2"};
-        return {uid, std::nullopt};
+        return {.uid = uid,
+                .organizationId = organizationOf(uid),
+                .isCoach = uid == "coach",
+                .isAdmin = uid == "admin",
+                .organizationOf = organizationOf};
     }
 
     Json run(const std::string &uid, const std::string &operation, const Json &variables)

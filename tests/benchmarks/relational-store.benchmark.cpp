@@ -1,6 +1,7 @@
-// A 20-row preset search over 100,000 presets through the relational executor, beside the same SQL run
-// directly on SQLite with the same values bound, so that the executor's own share (checking variables,
-// binding, turning rows into JSON) shows as a ratio of the two.
+// A 20-row preset search over 100,000 presets, and 20-row routine pages with their counts over 10,000
+// routines (by name, by creation time, and a search), through the relational executor, each beside the same
+// SQL run directly on SQLite with the same values bound, so that the executor's own share (checking
+// variables, binding, turning rows into JSON) shows as a ratio of the two.
 // Run build/bin/relational_store_benchmark (a Release build gives the meaningful numbers).
 
 #include "backend/dataconnect/relational-store.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 using namespace movara::backend;
 using namespace movara::backend::dataconnect;
@@ -25,23 +27,23 @@ const Json kSearch{{"organizationId", "org1"}, {"searchQuery", "%push%"}, {"sear
                    {"limit", 20},          {"offset", 40},            {"orderByIsProgression", "ASC"},
                    {"orderByName", "ASC"}};
 
-/// A database of presets written in one transaction: every fifth one a push-up variant, so that the search
-/// has 20,000 matches to order before it takes its page.
+/// A relational database in a temporary folder, filled by one SQL script.
 struct LoadedDatabase {
     QTemporaryDir dir;
     std::string fileName = dir.filePath("relational.sqlite").toStdString();
 
-    static LoadedDatabase &get()
-    {
-        static LoadedDatabase loaded;
-        return loaded;
-    }
-
-    LoadedDatabase()
+    explicit LoadedDatabase(const char *fill)
     {
         RelationalStore create(fileName);
         SqliteDatabase db(fileName);
-        db.execute(R"sql(
+        db.execute(fill);
+    }
+
+    /// Presets written in one transaction: every fifth one a push-up variant, so that the search has 20,000
+    /// matches to order before it takes its page.
+    static LoadedDatabase &get()
+    {
+        static LoadedDatabase loaded(R"sql(
             WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
             INSERT INTO "presets" ("id", "name", "embeddingText", "searchKey", "createdBy", "organizationId",
                                    "isProgression", "equipment", "progressions", "createdAt", "updatedAt")
@@ -49,6 +51,26 @@ struct LoadedDatabase {
                    CASE i % 5 WHEN 0 THEN 'pushup' ELSE 'squat' END || i, 'bench', 'org1', i % 3 = 0,
                    '["bar"]', '[{"level": 1}]', '2024-05-01T08:00:00.000Z', '2024-05-01T08:00:00.000Z' FROM n;
         )sql");
+        return loaded;
+    }
+
+    /// Routines of one organisation and public ones, every tenth private to a creator the caller is not, each
+    /// with two assignments; every seventh one a "Leg" routine for the search to find.
+    static LoadedDatabase &routines()
+    {
+        static LoadedDatabase loaded(R"sql(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
+            INSERT INTO "routines" ("id", "name", "description", "availability", "organizationId", "creatorUid",
+                                    "rounds", "exerciseCount", "nameLocalized", "createdAt", "updatedAt")
+            SELECT 'r' || i, CASE i % 7 WHEN 0 THEN 'Leg day ' ELSE 'Upper body ' END || i, 'A routine',
+                   CASE WHEN i % 10 = 0 THEN 'private' WHEN i % 2 = 0 THEN 'public' ELSE 'organization' END,
+                   CASE WHEN i % 2 = 0 THEN NULL ELSE 'org1' END, 'other', 3, 8, '{"de": "Training"}',
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'),
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
+            INSERT INTO "routineAssignments" ("routineId", "userId") SELECT "id", 'client1' FROM "routines";
+            INSERT INTO "routineAssignments" ("routineId", "userId") SELECT "id", 'client2' FROM "routines";
+        )sql");
+        return loaded;
     }
 };
 
@@ -108,6 +130,115 @@ void SameSqlOnSqlite(benchmark::State &state)
     sqlite3_close(db);
 }
 BENCHMARK(SameSqlOnSqlite)->Unit(benchmark::kMillisecond);
+
+constexpr int kRoutines = 10'000;
+
+struct RoutineRequest {
+    const char *list;
+    const char *count;
+    Json variables;
+};
+
+const RoutineRequest kByName{"ListRoutinesPaginated", "CountRoutines",
+                             {{"organizationId", "org1"}, {"limit", 20}, {"offset", 400}, {"orderByName", "ASC"}}};
+const RoutineRequest kByCreation{
+    "ListRoutinesPaginated", "CountRoutines",
+    {{"organizationId", "org1"}, {"limit", 20}, {"offset", 400}, {"orderByCreatedAt", "DESC"}}};
+const RoutineRequest kRoutineSearch{
+    "SearchRoutinesPaginated", "CountRoutinesSearch",
+    {{"organizationId", "org1"}, {"searchQuery", "%leg%"}, {"limit", 20}, {"offset", 20}, {"orderByName", "ASC"}}};
+
+/// The count's variables: the page's less the paging and the order.
+Json countVariables(const Json &variables)
+{
+    Json count = variables;
+    for (const char *key : {"limit", "offset", "orderByName", "orderByCreatedAt"})
+        count.erase(key);
+    return count;
+}
+
+void RoutinePageThroughExecutor(benchmark::State &state, const RoutineRequest &request)
+{
+    RelationalStore store(LoadedDatabase::routines().fileName);
+    const Json count = countVariables(request.variables);
+    for (auto _ : state) {
+        const Json page = store.execute(kCaller, request.list, request.variables);
+        const Json total = store.execute(kCaller, request.count, count);
+        if (page["routines"].size() != 20 || total["routines"][0]["_count"].get<int64_t>() < 40)
+            state.SkipWithError("the page is not full");
+        benchmark::DoNotOptimize(page);
+    }
+    state.counters["routines"] = kRoutines;
+}
+
+/// One executor statement prepared on its own connection, its variables bound by hand as the executor would.
+class DirectStatement {
+public:
+    DirectStatement(sqlite3 *db, const std::string &operation, const Json &variables)
+    {
+        const OperationSpec &spec = *findOperation(operation);
+        const std::string sql = operationDefinitions().at(operation).sql(spec);
+        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        const Parameters parameters(spec);
+        bindText(Parameters::callerUid(), kCaller.uid);
+        bindText(Parameters::callerOrganization(), *kCaller.organizationId);
+        sqlite3_bind_int64(m_statement, index(Parameters::callerIsAdmin()), 0);
+        for (const auto &[name, value] : variables.items()) {
+            if (value.is_number_integer())
+                sqlite3_bind_int64(m_statement, index(parameters.variable(name)), value.get<int64_t>());
+            else
+                bindText(parameters.variable(name), name == "searchQuery" ? likePattern(value.get<std::string>())
+                                                                          : value.get<std::string>());
+            sqlite3_bind_int64(m_statement, index(parameters.isSet(name)), 1);
+        }
+    }
+    ~DirectStatement() { sqlite3_finalize(m_statement); }
+
+    /// Steps through every row, reading each column as text; answers the number of rows.
+    int run()
+    {
+        int rows = 0;
+        while (sqlite3_step(m_statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(m_statement); ++column)
+                benchmark::DoNotOptimize(sqlite3_column_text(m_statement, column));
+            ++rows;
+        }
+        sqlite3_reset(m_statement);
+        return rows;
+    }
+
+private:
+    static int index(const std::string &parameter) { return std::stoi(parameter.substr(1)); }
+    void bindText(const std::string &parameter, const std::string &value)
+    {
+        sqlite3_bind_text(m_statement, index(parameter), value.c_str(), -1, SQLITE_TRANSIENT);
+    }
+
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+void RoutinePageOnSqlite(benchmark::State &state, const RoutineRequest &request)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(LoadedDatabase::routines().fileName.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    {
+        DirectStatement page(db, request.list, request.variables);
+        DirectStatement count(db, request.count, countVariables(request.variables));
+        for (auto _ : state) {
+            if (page.run() != 20 || count.run() != 1)
+                state.SkipWithError("the page is not full");
+        }
+    }
+    sqlite3_close(db);
+}
+
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, byName, kByName)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, byName, kByName)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, byCreation, kByCreation)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, byCreation, kByCreation)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, search, kRoutineSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, search, kRoutineSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,8 @@
 #include "generated/dataconnect/count_exercise_templates_search.h"
 #include "generated/dataconnect/count_presets.h"
 #include "generated/dataconnect/count_presets_search.h"
+#include "generated/dataconnect/count_routines.h"
+#include "generated/dataconnect/count_routines_search.h"
 #include "generated/dataconnect/delete_exercise_template.h"
 #include "generated/dataconnect/delete_preset.h"
 #include "generated/dataconnect/get_exercise_template.h"
@@ -12,12 +14,18 @@
 #include "generated/dataconnect/get_presets_by_ability.h"
 #include "generated/dataconnect/get_routine.h"
 #include "generated/dataconnect/get_routine_with_exercises.h"
+#include "generated/dataconnect/get_routines_by_ids.h"
+#include "generated/dataconnect/list_assigned_routines.h"
+#include "generated/dataconnect/list_created_routines.h"
 #include "generated/dataconnect/list_exercise_templates.h"
 #include "generated/dataconnect/list_exercise_templates_paginated.h"
 #include "generated/dataconnect/list_presets.h"
 #include "generated/dataconnect/list_presets_paginated.h"
+#include "generated/dataconnect/list_routines.h"
+#include "generated/dataconnect/list_routines_paginated.h"
 #include "generated/dataconnect/search_exercise_templates_paginated.h"
 #include "generated/dataconnect/search_presets_paginated.h"
+#include "generated/dataconnect/search_routines_paginated.h"
 #include "generated/dataconnect/upsert_exercise_template.h"
 #include "generated/dataconnect/upsert_preset.h"
 
@@ -65,6 +73,16 @@ CountPresetsSearchVariablesBuilder DefaultConnector::countPresetsSearch(std::str
     return CountPresetsSearchVariablesBuilder(dataConnect, std::move(searchQuery), std::move(searchKeyQuery));
 }
 
+CountRoutinesVariablesBuilder DefaultConnector::countRoutines() const
+{
+    return CountRoutinesVariablesBuilder(dataConnect);
+}
+
+CountRoutinesSearchVariablesBuilder DefaultConnector::countRoutinesSearch(std::string searchQuery) const
+{
+    return CountRoutinesSearchVariablesBuilder(dataConnect, std::move(searchQuery));
+}
+
 DeleteExerciseTemplateVariablesBuilder DefaultConnector::deleteExerciseTemplate(std::string id) const
 {
     return DeleteExerciseTemplateVariablesBuilder(dataConnect, std::move(id));
@@ -100,6 +118,21 @@ GetRoutineWithExercisesVariablesBuilder DefaultConnector::getRoutineWithExercise
     return GetRoutineWithExercisesVariablesBuilder(dataConnect, std::move(id));
 }
 
+GetRoutinesByIdsVariablesBuilder DefaultConnector::getRoutinesByIds(std::vector<std::string> ids) const
+{
+    return GetRoutinesByIdsVariablesBuilder(dataConnect, std::move(ids));
+}
+
+ListAssignedRoutinesVariablesBuilder DefaultConnector::listAssignedRoutines(std::string userId, int64_t limit, int64_t offset) const
+{
+    return ListAssignedRoutinesVariablesBuilder(dataConnect, std::move(userId), std::move(limit), std::move(offset));
+}
+
+ListCreatedRoutinesVariablesBuilder DefaultConnector::listCreatedRoutines(std::string userId, int64_t limit, int64_t offset) const
+{
+    return ListCreatedRoutinesVariablesBuilder(dataConnect, std::move(userId), std::move(limit), std::move(offset));
+}
+
 ListExerciseTemplatesVariablesBuilder DefaultConnector::listExerciseTemplates(std::string organizationId) const
 {
     return ListExerciseTemplatesVariablesBuilder(dataConnect, std::move(organizationId));
@@ -120,6 +153,16 @@ ListPresetsPaginatedVariablesBuilder DefaultConnector::listPresetsPaginated(int6
     return ListPresetsPaginatedVariablesBuilder(dataConnect, std::move(limit), std::move(offset));
 }
 
+ListRoutinesVariablesBuilder DefaultConnector::listRoutines() const
+{
+    return ListRoutinesVariablesBuilder(dataConnect);
+}
+
+ListRoutinesPaginatedVariablesBuilder DefaultConnector::listRoutinesPaginated(int64_t limit, int64_t offset) const
+{
+    return ListRoutinesPaginatedVariablesBuilder(dataConnect, std::move(limit), std::move(offset));
+}
+
 SearchExerciseTemplatesPaginatedVariablesBuilder DefaultConnector::searchExerciseTemplatesPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
 {
     return SearchExerciseTemplatesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
@@ -128,6 +171,11 @@ SearchExerciseTemplatesPaginatedVariablesBuilder DefaultConnector::searchExercis
 SearchPresetsPaginatedVariablesBuilder DefaultConnector::searchPresetsPaginated(std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const
 {
     return SearchPresetsPaginatedVariablesBuilder(dataConnect, std::move(searchQuery), std::move(searchKeyQuery), std::move(limit), std::move(offset));
+}
+
+SearchRoutinesPaginatedVariablesBuilder DefaultConnector::searchRoutinesPaginated(std::string searchQuery, int64_t limit, int64_t offset) const
+{
+    return SearchRoutinesPaginatedVariablesBuilder(dataConnect, std::move(searchQuery), std::move(limit), std::move(offset));
 }
 
 UpsertExerciseTemplateVariablesBuilder DefaultConnector::upsertExerciseTemplate(std::string id, std::string name, std::string type, std::string organizationId) const

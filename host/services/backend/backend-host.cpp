@@ -1,5 +1,6 @@
 #include "host/services/backend/backend-host.h"
 
+#include "backend/backend-error.h"
 #include "backend/dataconnect/relational-store.h"
 
 #include <QCoreApplication>
@@ -106,11 +107,27 @@ backend::dataconnect::RelationalCaller BackendHost::relationalCaller()
     backend::dataconnect::RelationalCaller caller{callerUid(), std::nullopt};
     if (caller.uid.empty())
         return caller;
+    const auto organizationIn = [](const Json &user) -> std::optional<std::string> {
+        const auto organization = user.find("organizationId");
+        if (organization != user.end() && organization->is_string() && !organization->get<std::string>().empty())
+            return organization->get<std::string>();
+        return std::nullopt;
+    };
     if (const auto user = documents().get(caller.uid, "Users/" + caller.uid)) {
-        const auto organization = user->data.find("organizationId");
-        if (organization != user->data.end() && organization->is_string() && !organization->get<std::string>().empty())
-            caller.organizationId = organization->get<std::string>();
+        caller.organizationId = organizationIn(user->data);
+        // Roles are fields that only the server writes.
+        caller.isCoach = user->data.value("isCoach", Json()) == true;
+        caller.isAdmin = user->data.value("isAdmin", Json()) == true;
     }
+    caller.organizationOf = [this, uid = caller.uid, organizationIn](const std::string &other) -> std::optional<std::string> {
+        try {
+            const auto user = documents().get(uid, "Users/" + other);
+            return user ? organizationIn(user->data) : std::nullopt;
+        } catch (const backend::BackendError &) {
+            // A user the caller may not read belongs to no organisation the caller coaches.
+            return std::nullopt;
+        }
+    };
     return caller;
 }
 

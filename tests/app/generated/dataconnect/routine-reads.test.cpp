@@ -1,0 +1,147 @@
+#include "generated/dataconnect/count_routines.h"
+#include "generated/dataconnect/count_routines_search.h"
+#include "generated/dataconnect/default.h"
+#include "generated/dataconnect/get_routines_by_ids.h"
+#include "generated/dataconnect/list_assigned_routines.h"
+#include "generated/dataconnect/list_created_routines.h"
+#include "generated/dataconnect/list_routines.h"
+#include "generated/dataconnect/list_routines_paginated.h"
+#include "generated/dataconnect/search_routines_paginated.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace movara::dataconnect {
+namespace {
+
+class RoutineReadClient : public ::testing::Test {
+protected:
+    DefaultConnector connector = DefaultConnector::instance();
+};
+
+TEST_F(RoutineReadClient, VariablesKeepTheWireOrderWhateverTheSetterOrder)
+{
+    struct Case {
+        const char *label;
+        std::function<Json()> variables;
+        const char *expected;
+    };
+    const std::vector<Case> cases{
+        {"list without setter", [&] { return connector.listRoutines().ref().variables().toJson(); }, "{}"},
+        {"count without setter", [&] { return connector.countRoutines().ref().variables().toJson(); }, "{}"},
+        {"search count without setter",
+         [&] { return connector.countRoutinesSearch("%a%").ref().variables().toJson(); }, R"({"searchQuery":"%a%"})"},
+        {"page without setter", [&] { return connector.listRoutinesPaginated(20, 0).ref().variables().toJson(); },
+         R"({"limit":20,"offset":0})"},
+        {"page with every setter, last first",
+         [&] {
+             auto b = connector.listRoutinesPaginated(20, 40);
+             b.orderByCreatedAt(OrderDirection::DESC).orderByName(OrderDirection::ASC).userId("u1").organizationId("o1");
+             return b.ref().variables().toJson();
+         },
+         R"({"organizationId":"o1","userId":"u1","limit":20,"offset":40,"orderByName":"ASC","orderByCreatedAt":"DESC"})"},
+        {"search pattern between user and limit",
+         [&] { return connector.searchRoutinesPaginated("%50%%", 10, 0).ref().variables().toJson(); },
+         R"({"searchQuery":"%50%%","limit":10,"offset":0})"},
+        {"search with a null organisation",
+         [&] {
+             auto b = connector.searchRoutinesPaginated("%a%", 10, 0);
+             b.userId("u1").organizationId(std::nullopt);
+             return b.ref().variables().toJson();
+         },
+         R"({"organizationId":null,"userId":"u1","searchQuery":"%a%","limit":10,"offset":0})"},
+        {"count with both setters",
+         [&] { return connector.countRoutines().userId("u1").organizationId("o1").ref().variables().toJson(); },
+         R"({"organizationId":"o1","userId":"u1"})"},
+        {"ids alone", [&] { return connector.getRoutinesByIds({"a", "b"}).ref().variables().toJson(); },
+         R"({"ids":["a","b"]})"},
+        {"ids with both setters",
+         [&] { return connector.getRoutinesByIds({}).organizationId("o1").userId("u1").ref().variables().toJson(); },
+         R"({"ids":[],"userId":"u1","organizationId":"o1"})"},
+        {"assigned without setter",
+         [&] { return connector.listAssignedRoutines("u1", 100, 0).ref().variables().toJson(); },
+         R"({"userId":"u1","limit":100,"offset":0})"},
+        {"created as the access layer asks",
+         [&] {
+             auto b = connector.listCreatedRoutines("u1", 100, 0);
+             b.orderByCreatedAt(OrderDirection::DESC).organizationId("o1");
+             return b.ref().variables().toJson();
+         },
+         R"({"organizationId":"o1","userId":"u1","limit":100,"offset":0,"orderByCreatedAt":"DESC"})"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.variables().dump(), c.expected) << c.label;
+}
+
+TEST_F(RoutineReadClient, RowsReadWhatTheyKnowAndWriteBackOnlyWhatIsPresent)
+{
+    struct Case {
+        const char *label;
+        std::function<Json(const Json &)> roundTrip;
+        const char *answer;
+        const char *expected;
+    };
+    const auto trip = [](auto decode) { return [decode](const Json &json) { return decode(json).toJson(); }; };
+    const std::vector<Case> cases{
+        {"plain list row with nulls and unknown members", trip(ListRoutinesData::fromJson),
+         R"({"routines": [{"id": "r", "name": "n", "description": null, "nameLocalized": null,
+             "routineAssignments_on_routine": [{"userId": "u"}], "extra": 1}]})",
+         R"({"routines":[{"id":"r","name":"n"}]})"},
+        {"paged row keeps an empty assignment list", trip(ListRoutinesPaginatedData::fromJson),
+         R"({"routines": [{"id": "r", "name": "n", "isAdjustable": true, "subtitleLocalized": {"de": "x"},
+             "rounds": 3.0, "routineAssignments_on_routine": []}]})",
+         R"({"routines":[{"id":"r","name":"n","subtitleLocalized":{"de":"x"},"rounds":3,"routineAssignments_on_routine":[]}]})"},
+        {"search row with a JSON text as localised name", trip(SearchRoutinesPaginatedData::fromJson),
+         R"({"routines": [{"id": "r", "name": "n", "nameLocalized": "plain", "createdAt": "2024-05-01T08:00:00Z",
+             "routineAssignments_on_routine": [{"userId": "u", "assignedBy": "c"}]}]})",
+         R"({"routines":[{"id":"r","name":"n","nameLocalized":"plain","createdAt":"2024-05-01T08:00:00.000Z",)"
+         R"("routineAssignments_on_routine":[{"userId":"u"}]}]})"},
+        {"batch row of every member", trip(GetRoutinesByIdsData::fromJson),
+         R"({"routines": [{"id": "r", "name": "n", "isStandaloneWorkoutGenerator": false, "exercises": [],
+             "extraData": {"k": 1}, "minFeatureVersion": "7", "routineAssignments_on_routine": []}]})",
+         R"({"routines":[{"id":"r","name":"n","isStandaloneWorkoutGenerator":false,"exercises":[],)"
+         R"("minFeatureVersion":7,"extraData":{"k":1},"routineAssignments_on_routine":[]}]})"},
+        {"empty personal list", trip(ListAssignedRoutinesData::fromJson), R"({"routines": []})", R"({"routines":[]})"},
+        {"empty count list is no count", trip(CountRoutinesData::fromJson), R"({"routines": []})", R"({"routines":[]})"},
+        {"count row", trip(CountRoutinesSearchData::fromJson), R"({"routines": [{"_count": 12, "x": 0}]})",
+         R"({"routines":[{"_count":12}]})"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.roundTrip(Json::parse(c.answer)).dump(), c.expected) << c.label;
+}
+
+TEST_F(RoutineReadClient, AMissingRequiredMemberOrABadTimestampFailsTheWholeAnswer)
+{
+    struct Case {
+        std::function<void(const Json &)> decode;
+        const char *answer;
+        const char *key;
+    };
+    const auto page = [](const Json &json) { ListRoutinesPaginatedData::fromJson(json); };
+    const auto created = [](const Json &json) { ListCreatedRoutinesData::fromJson(json); };
+    const auto count = [](const Json &json) { CountRoutinesData::fromJson(json); };
+    for (const Case &c : {
+             Case{page, R"({})", "routines"},
+             Case{page, R"({"routines": {"id": "r"}})", "routines"},
+             Case{page, R"({"routines": [{"name": "n", "routineAssignments_on_routine": []}]})", "routines.id"},
+             Case{page, R"({"routines": [{"id": "r", "routineAssignments_on_routine": []}]})", "routines.name"},
+             Case{page, R"({"routines": [{"id": "r", "name": "n"}]})", "routines.routineAssignments_on_routine"},
+             Case{page, R"({"routines": [{"id": "r", "name": "n", "routineAssignments_on_routine": [{}]}]})",
+                  "routines.routineAssignments_on_routine.userId"},
+             Case{created, R"({"routines": [{"id": "r", "name": "n", "updatedAt": "2024-05-01 08:00",
+                  "routineAssignments_on_routine": []}]})", "routines.updatedAt"},
+             Case{count, R"({"routines": [{}]})", "routines._count"},
+             Case{count, R"({"routines": [{"_count": null}]})", "routines._count"},
+         }) {
+        try {
+            c.decode(Json::parse(c.answer));
+            ADD_FAILURE() << c.answer << " was accepted";
+        } catch (const DecodingError &e) {
+            EXPECT_EQ(e.key(), c.key) << c.answer;
+        }
+    }
+}
+
+} // namespace
+} // namespace movara::dataconnect
