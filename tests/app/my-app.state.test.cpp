@@ -1,0 +1,156 @@
+#include "my-app.state.h"
+
+#include "absent-holders.h"
+#include "app-services.h"
+#include "auto_router/routed-page.h"
+#include "liefcycle-event.handler.h"
+#include "qml-registration.h"
+#include "root-view.h"
+#include "support/event-loop.h"
+
+#include "embedding/messenger-hub.h"
+
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace movara;
+using movara::testing::drainEvents;
+using movara::testing::waitUntil;
+
+namespace {
+
+/// The root view as start-up shows it, over services that reach no back end: nobody is signed in.
+struct MyAppFixture {
+    embedding::MessengerHub hub;
+    AppServices services{hub.hostMessenger(), Edition{MovaraAppId::MOVARA, AppBackend::dataConnect, true}};
+    AbsentHolders holders;
+    std::vector<std::string> printed;
+    std::vector<QString> opened;
+    MyAppState state{MyAppState::Services{
+        .app = &services,
+        .workout = &holders,
+        .reminder = &holders,
+        .openLink = [this](const QString &address) { opened.push_back(address); },
+        .print = [this](const std::string &line) { printed.push_back(line); },
+        .application = nullptr,
+    }};
+    QQuickWidget view;
+    RootView root{view};
+
+    MyAppFixture()
+    {
+        registerQmlTypes();
+        configureEngine(*view.engine());
+        view.resize(800, 600);
+        view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+        QSignalSpy replaced(&root, &RootView::replaced);
+        root.replaceWith(RootView::kMyAppUrl, {{"app", QVariant::fromValue<QObject *>(&state)}});
+        waitUntil([&] { return replaced.size() == 1; });
+    }
+
+    /// The items below the root in drawing order; views made by a StackView or Repeater are not the root's
+    /// QObject children, so they are found through the item tree.
+    static void collect(QQuickItem *item, std::vector<QQuickItem *> &items)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            items.push_back(child);
+            collect(child, items);
+        }
+    }
+    QQuickItem *find(const QString &name) const
+    {
+        std::vector<QQuickItem *> items;
+        collect(view.rootObject(), items);
+        for (QQuickItem *item : items) {
+            if (item->objectName() == name)
+                return item;
+        }
+        return nullptr;
+    }
+    QString shownRoute() const
+    {
+        std::vector<QQuickItem *> items;
+        collect(view.rootObject(), items);
+        for (QQuickItem *item : items) {
+            if (item->objectName() == QLatin1String("standInPage") && item->isVisible())
+                return item->property("routeName").toString();
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+TEST(MyApp, OpensTheFirstRouteOfTheMomentWithTheDialogAndMessageLayersAbove)
+{
+    MyAppFixture f;
+    ASSERT_EQ(f.view.rootObject()->objectName(), "myApp");
+    EXPECT_EQ(f.state.router().location(), "/signin") << "nobody is signed in";
+    EXPECT_EQ(f.shownRoute(), "LandingRoute") << "the first page is there as soon as the root view is";
+    EXPECT_EQ(f.printed, (std::vector<std::string>{"[FLASH-DEBUG] LocaleStreamBuilder rebuild",
+                                                   "[FLASH-DEBUG] ThemeStreamBuilder rebuild",
+                                                   "[FLASH-DEBUG] UserStreamBuilder rebuild"}));
+
+    QQuickItem *navigator = f.find("rootNavigator");
+    QQuickItem *dialogs = f.find("rootDialogs");
+    QQuickItem *snackbars = f.find("rootSnackbars");
+    ASSERT_TRUE(navigator && dialogs && snackbars);
+    const auto children = f.view.rootObject()->childItems();
+    EXPECT_LT(children.indexOf(navigator), children.indexOf(dialogs)) << "dialogs draw above the pages";
+
+    (void)f.state.commonDialogs().showConfirmDialog("Really?", "Delete");
+    // The dialog itself draws in the window's overlay; its host stands in the dialog layer.
+    ASSERT_TRUE(waitUntil([&] { return f.find("kitDialogHost") != nullptr; }));
+    f.state.snackbars()->showSuccess("Saved");
+    EXPECT_TRUE(waitUntil([&] { return f.find("successSnackbar") && f.find("successSnackbar")->isVisible(); }));
+}
+
+TEST(MyApp, TheCommonDialogsLeadToSupportAndSignInThroughTheRouter)
+{
+    MyAppFixture f;
+    f.state.router().navigate(std::string("/settings"));
+    // "Sign in" of the dialog opens the sign-in page above the page the user was on.
+    StackRouter &navigator = *f.state.navigator();
+    const int before = navigator.depth();
+    QFuture<bool> answer = f.state.commonDialogs().showNotSignedInDialog();
+    ASSERT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; }));
+    f.state.dialogs()->close(f.state.dialogs()->data(f.state.dialogs()->index(0), DialogStack::DialogIdRole).toInt(), true);
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentRouteName() == "LandingRoute"; }));
+    EXPECT_EQ(navigator.depth(), before + 1);
+    navigator.pop();
+    ASSERT_TRUE(waitUntil([&] { return answer.isFinished(); })) << "leaving the sign-in page settles the dialog";
+    EXPECT_FALSE(answer.result()) << "still signed out";
+
+    (void)f.state.commonDialogs().showErrorDialog("disk full");
+    ASSERT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; }));
+    f.state.dialogs()->close(f.state.dialogs()->data(f.state.dialogs()->index(0), DialogStack::DialogIdRole).toInt(),
+                             QStringLiteral("contactSupport"));
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentRouteName() == "SupportRoute"; }));
+    EXPECT_EQ(navigator.top()->data().queryParam("error"), "disk full");
+}
+
+TEST(MyApp, FollowsTheBrightnessAndStartsAfreshForAnotherOrganisation)
+{
+    MyAppFixture f;
+    const QColor light = f.view.rootObject()->property("color").value<QColor>();
+    f.services.theme.setDark(true);
+    ASSERT_TRUE(waitUntil([&] { return f.view.rootObject()->property("color").value<QColor>() == f.services.theme.background00(); }, 2000));
+    EXPECT_NE(f.view.rootObject()->property("color").value<QColor>(), light);
+
+    QPointer<QQuickItem> navigator = f.find("rootNavigator");
+    QSignalSpy rebuilt(&f.state, &MyAppState::frameKeyChanged);
+    f.services.organization().setOrganizationId("org-2");
+    drainEvents();
+    EXPECT_EQ(f.state.frameKey(), "org-2");
+    EXPECT_EQ(rebuilt.count(), 1);
+    ASSERT_NE(f.find("rootNavigator"), nullptr);
+    EXPECT_NE(f.find("rootNavigator"), navigator.data()) << "the frame of the organisation before is gone";
+    EXPECT_EQ(f.shownRoute(), "LandingRoute");
+}
