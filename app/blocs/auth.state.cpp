@@ -26,7 +26,7 @@ namespace movara {
 
 namespace {
 
-std::string textOrNull(const std::optional<std::string> &text)
+std::string loggedTextOrNull(const std::optional<std::string> &text)
 {
     return text.value_or("null");
 }
@@ -112,11 +112,11 @@ void AuthState::onAuthChange(const std::optional<std::string> &uid, const std::o
 
 void AuthState::onUserDocument(const std::optional<User> &document)
 {
-    const std::string organizationId = document ? textOrNull(document->organizationId) : "null";
-    log().info("USER CHANGES " + textOrNull(m_uid) + " " + organizationId);
+    const std::string organizationId = document ? loggedTextOrNull(document->organizationId) : "null";
+    log().info("USER CHANGES " + loggedTextOrNull(m_uid) + " " + organizationId);
     if (!document) {
         // Right after an e-mail sign-up this happens once, before the new document is written.
-        log().severe("Logged in User Data could not been loaded UID " + textOrNull(m_uid) + ", Logging out!");
+        log().severe("Logged in User Data could not been loaded UID " + loggedTextOrNull(m_uid) + ", Logging out!");
         return;
     }
     log().info("FETCH USER DATA TOOK " + std::to_string(QDateTime::currentMSecsSinceEpoch() - m_subscriptionStart) + "ms");

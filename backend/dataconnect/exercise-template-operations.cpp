@@ -15,20 +15,18 @@ std::string selectTemplates(const OperationSpec &spec)
            + Parameters::callerOrganization();
 }
 
-std::string matchesSearch(const OperationSpec &spec)
+std::string templateMatchesSearch(const OperationSpec &spec)
 {
     const std::string q = Parameters(spec).variable("searchQuery");
     return " AND (t.\"name\" LIKE " + q + " ESCAPE '\\' OR t.\"internalTemplateTitle\" LIKE " + q + " ESCAPE '\\')";
 }
 
-std::string page(const OperationSpec &spec)
+std::string templatePage(const OperationSpec &spec)
 {
-    const Parameters p(spec);
-    return orderBy(p, "t", {{"orderByName", "name"}, {"orderByCreatedAt", "createdAt"}}) + " LIMIT "
-           + p.variable("limit") + " OFFSET " + p.variable("offset");
+    return pageOf(Parameters(spec), "t", {{"orderByName", "name"}, {"orderByCreatedAt", "createdAt"}});
 }
 
-const std::string kCount = "SELECT COUNT(*) FROM \"exerciseTemplates\" t WHERE t.\"organizationId\" = "
+const std::string kTemplateCount = "SELECT COUNT(*) FROM \"exerciseTemplates\" t WHERE t.\"organizationId\" = "
                            + Parameters::callerOrganization();
 
 } // namespace
@@ -43,13 +41,13 @@ std::vector<OperationDefinition> exerciseTemplateOperations()
          [](const OperationSpec &spec) { return selectTemplates(spec) + " ORDER BY t.\"name\" COLLATE NOCASE, t.\"id\""; },
          {}, {}, listAnswer},
         {"ListExerciseTemplatesPaginated", {}, true,
-         [](const OperationSpec &spec) { return selectTemplates(spec) + page(spec); }, {}, {}, listAnswer},
-        {"CountExerciseTemplates", {}, true, [](const OperationSpec &) { return kCount; }, {}, {}, countAnswer},
+         [](const OperationSpec &spec) { return selectTemplates(spec) + templatePage(spec); }, {}, {}, listAnswer},
+        {"CountExerciseTemplates", {}, true, [](const OperationSpec &) { return kTemplateCount; }, {}, {}, countAnswer},
         {"SearchExerciseTemplatesPaginated", {}, true,
-         [](const OperationSpec &spec) { return selectTemplates(spec) + matchesSearch(spec) + page(spec); },
+         [](const OperationSpec &spec) { return selectTemplates(spec) + templateMatchesSearch(spec) + templatePage(spec); },
          {"searchQuery"}, {}, listAnswer},
         {"CountExerciseTemplatesSearch", {}, true,
-         [](const OperationSpec &spec) { return kCount + matchesSearch(spec); }, {"searchQuery"}, {}, countAnswer},
+         [](const OperationSpec &spec) { return kTemplateCount + templateMatchesSearch(spec); }, {"searchQuery"}, {}, countAnswer},
         {"UpsertExerciseTemplate", {"createdBy"}, true,
          [](const OperationSpec &spec) {
              return upsertSql(spec, {"exerciseTemplates", "createdBy",

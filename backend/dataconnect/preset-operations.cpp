@@ -16,14 +16,14 @@ std::string visible()
 }
 
 /// The name in any language, or the search key, matches; a key with nothing between its "%" matches nothing.
-std::string matchesSearch(const Parameters &p)
+std::string presetMatchesSearch(const Parameters &p)
 {
     const std::string q = p.variable("searchQuery"), k = p.variable("searchKeyQuery");
     return "(p.\"name\" LIKE " + q + " ESCAPE '\\' OR p.\"nameDe\" LIKE " + q + " ESCAPE '\\' OR p.\"nameFr\" LIKE " + q
            + " ESCAPE '\\' OR (" + k + " <> '%' AND p.\"searchKey\" LIKE " + k + " ESCAPE '\\'))";
 }
 
-const std::vector<std::pair<std::string, std::string>> kOrder{
+const std::vector<std::pair<std::string, std::string>> kPresetOrder{
     {"orderByIsProgression", "isProgression"}, {"orderByName", "name"}, {"orderByCreatedAt", "createdAt"}};
 
 std::string selectPresets(const OperationSpec &spec, const std::vector<NestedRows> &nested = kAssignments)
@@ -31,10 +31,9 @@ std::string selectPresets(const OperationSpec &spec, const std::vector<NestedRow
     return "SELECT " + selectColumns(*spec.data[0].shape, "p", nested) + " FROM \"presets\" p WHERE " + visible();
 }
 
-std::string page(const OperationSpec &spec)
+std::string presetPage(const OperationSpec &spec)
 {
-    const Parameters p(spec);
-    return orderBy(p, "p", kOrder) + " LIMIT " + p.variable("limit") + " OFFSET " + p.variable("offset");
+    return pageOf(Parameters(spec), "p", kPresetOrder);
 }
 
 } // namespace
@@ -55,18 +54,18 @@ std::vector<OperationDefinition> presetOperations()
          [](const OperationSpec &spec) { return selectPresets(spec, {}) + " ORDER BY p.\"name\" COLLATE NOCASE, p.\"id\""; },
          {}, {}, listAnswer},
         {"ListPresetsPaginated", {"userId"}, false,
-         [](const OperationSpec &spec) { return selectPresets(spec) + page(spec); }, {}, {}, listAnswer},
+         [](const OperationSpec &spec) { return selectPresets(spec) + presetPage(spec); }, {}, {}, listAnswer},
         {"CountPresets", {"userId"}, false,
          [](const OperationSpec &) { return "SELECT COUNT(*) FROM \"presets\" p WHERE " + visible(); }, {}, {},
          countAnswer},
         {"SearchPresetsPaginated", {"userId"}, false,
          [](const OperationSpec &spec) {
-             return selectPresets(spec) + " AND " + matchesSearch(Parameters(spec)) + page(spec);
+             return selectPresets(spec) + " AND " + presetMatchesSearch(Parameters(spec)) + presetPage(spec);
          },
          {"searchQuery", "searchKeyQuery"}, {}, listAnswer},
         {"CountPresetsSearch", {"userId"}, false,
          [](const OperationSpec &spec) {
-             return "SELECT COUNT(*) FROM \"presets\" p WHERE " + visible() + " AND " + matchesSearch(Parameters(spec));
+             return "SELECT COUNT(*) FROM \"presets\" p WHERE " + visible() + " AND " + presetMatchesSearch(Parameters(spec));
          },
          {"searchQuery", "searchKeyQuery"}, {}, countAnswer},
         // A new preset is the caller's own; an existing one may also be changed by the members of its

@@ -37,14 +37,14 @@ std::string inLibrary(const OperationSpec &spec)
 }
 
 /// The pattern is bound with its inner "%" and "_" escaped; LIKE ignores the case of ASCII letters.
-std::string matchesSearch(const OperationSpec &spec)
+std::string routineMatchesSearch(const OperationSpec &spec)
 {
     const std::string q = Parameters(spec).variable("searchQuery");
     return " AND (r.\"name\" LIKE " + q + " ESCAPE '\\' OR r.\"description\" LIKE " + q + " ESCAPE '\\')";
 }
 
 /// Newest first unless an order is asked for.
-std::string page(const OperationSpec &spec)
+std::string routinePage(const OperationSpec &spec)
 {
     const Parameters p(spec);
     std::vector<std::pair<std::string, std::string>> order;
@@ -53,8 +53,7 @@ std::string page(const OperationSpec &spec)
         if (std::any_of(spec.variables.begin(), spec.variables.end(), [&](const FieldSpec &f) { return f.name == variable; }))
             order.emplace_back(variable, entry.second);
     }
-    return orderBy(p, "r", order, "r.\"createdAt\" DESC") + " LIMIT " + p.variable("limit") + " OFFSET "
-           + p.variable("offset");
+    return pageOf(p, "r", order, "r.\"createdAt\" DESC");
 }
 
 OperationDefinition libraryList(std::string name, bool search)
@@ -62,7 +61,7 @@ OperationDefinition libraryList(std::string name, bool search)
     return {.name = std::move(name),
             .callerVariables = {"userId"},
             .sql = [search](const OperationSpec &spec) {
-                return selectRoutines(spec) + inLibrary(spec) + (search ? matchesSearch(spec) : "") + page(spec);
+                return selectRoutines(spec) + inLibrary(spec) + (search ? routineMatchesSearch(spec) : "") + routinePage(spec);
             },
             .likeVariables = search ? std::vector<std::string>{"searchQuery"} : std::vector<std::string>{},
             .answer = listAnswer};
@@ -73,7 +72,7 @@ OperationDefinition libraryCount(std::string name, bool search)
     return {.name = std::move(name),
             .callerVariables = {"userId"},
             .sql = [search](const OperationSpec &spec) {
-                return countRoutines() + inLibrary(spec) + (search ? matchesSearch(spec) : "");
+                return countRoutines() + inLibrary(spec) + (search ? routineMatchesSearch(spec) : "");
             },
             .likeVariables = search ? std::vector<std::string>{"searchQuery"} : std::vector<std::string>{},
             .answer = countAnswer};
@@ -84,7 +83,7 @@ OperationDefinition personalList(std::string name, std::string (*ofUser)(const s
 {
     return {.name = std::move(name),
             .sql = [ofUser](const OperationSpec &spec) {
-                return selectRoutines(spec) + " AND " + ofUser(Parameters(spec).variable("userId")) + page(spec);
+                return selectRoutines(spec) + " AND " + ofUser(Parameters(spec).variable("userId")) + routinePage(spec);
             },
             .answer = listAnswer,
             .clientVariables = {"userId"}};

@@ -29,7 +29,7 @@ std::string Parameters::computed() const
     return "?" + std::to_string(count());
 }
 
-std::string quoted(std::string_view identifier)
+std::string quotedIdentifier(std::string_view identifier)
 {
     return "\"" + std::string(identifier) + "\"";
 }
@@ -42,14 +42,14 @@ std::string nestedList(const FieldSpec &field, std::string_view alias, const Nes
     for (const FieldSpec &child : field.shape->fields) {
         if (!object.empty())
             object += ", ";
-        const std::string column = "c." + quoted(child.name);
+        const std::string column = "c." + quotedIdentifier(child.name);
         // JSON values and lists are stored as JSON text: embed them as JSON, not as a text.
         object += "'" + child.name + "', "
                   + (child.isList || child.kind == ValueKind::any ? "json(" + column + ")" : column);
     }
-    return "(SELECT json_group_array(json_object(" + object + ")) FROM (SELECT * FROM " + quoted(field.shape->table)
-           + " WHERE " + quoted(link.foreignKey) + " = " + std::string(alias) + ".\"id\" ORDER BY "
-           + quoted(link.orderBy) + ") c)";
+    return "(SELECT json_group_array(json_object(" + object + ")) FROM (SELECT * FROM " + quotedIdentifier(field.shape->table)
+           + " WHERE " + quotedIdentifier(link.foreignKey) + " = " + std::string(alias) + ".\"id\" ORDER BY "
+           + quotedIdentifier(link.orderBy) + ") c)";
 }
 
 } // namespace
@@ -61,7 +61,7 @@ std::string selectColumns(const Shape &shape, std::string_view alias, const std:
         if (!columns.empty())
             columns += ", ";
         if (field.kind != ValueKind::row) {
-            columns += std::string(alias) + "." + quoted(field.name);
+            columns += std::string(alias) + "." + quotedIdentifier(field.name);
             continue;
         }
         const auto link = std::find_if(nested.begin(), nested.end(), [&](const NestedRows &n) { return n.field == field.name; });
@@ -76,8 +76,8 @@ std::string visibleToCaller(std::string_view alias, std::string_view creatorColu
                             std::string_view assignmentKey)
 {
     const std::string a(alias);
-    return "(" + a + "." + quoted(creatorColumn) + " = " + Parameters::callerUid() + " OR EXISTS (SELECT 1 FROM "
-           + quoted(assignmentTable) + " x WHERE x." + quoted(assignmentKey) + " = " + a + ".\"id\" AND x.\"userId\" = "
+    return "(" + a + "." + quotedIdentifier(creatorColumn) + " = " + Parameters::callerUid() + " OR EXISTS (SELECT 1 FROM "
+           + quotedIdentifier(assignmentTable) + " x WHERE x." + quotedIdentifier(assignmentKey) + " = " + a + ".\"id\" AND x.\"userId\" = "
            + Parameters::callerUid() + ") OR (COALESCE(" + a + ".\"availability\", '') <> 'private' AND (" + a
            + ".\"organizationId\" IS NULL OR " + a + ".\"organizationId\" = " + Parameters::callerOrganization() + ")))";
 }
@@ -96,7 +96,7 @@ std::string orderBy(const Parameters &parameters, std::string_view alias,
 {
     std::string clause = " ORDER BY ";
     for (const auto &[variable, column] : variableColumns) {
-        const std::string value = std::string(alias) + "." + quoted(column) + (column == "name" ? " COLLATE NOCASE" : "");
+        const std::string value = std::string(alias) + "." + quotedIdentifier(column) + (column == "name" ? " COLLATE NOCASE" : "");
         const std::string direction = parameters.variable(variable);
         clause += "CASE WHEN " + direction + " = 'ASC' THEN " + value + " END ASC, CASE WHEN " + direction
                   + " = 'DESC' THEN " + value + " END DESC, ";
@@ -104,6 +104,13 @@ std::string orderBy(const Parameters &parameters, std::string_view alias,
     if (!fallback.empty())
         clause += std::string(fallback) + ", ";
     return clause + std::string(alias) + ".\"id\"";
+}
+
+std::string pageOf(const Parameters &parameters, std::string_view alias,
+                   const std::vector<std::pair<std::string, std::string>> &variableColumns, std::string_view fallback)
+{
+    return orderBy(parameters, alias, variableColumns, fallback) + " LIMIT " + parameters.variable("limit") + " OFFSET "
+           + parameters.variable("offset");
 }
 
 std::string likePattern(std::string_view pattern)

@@ -43,7 +43,7 @@ struct NestedRows {
     std::string orderBy;
 };
 
-std::string quoted(std::string_view identifier);
+std::string quotedIdentifier(std::string_view identifier);
 
 /// The select list of a row shape over the table aliased as alias; nested lists come as JSON arrays.
 std::string selectColumns(const Shape &shape, std::string_view alias, const std::vector<NestedRows> &nested = {});
@@ -64,6 +64,10 @@ std::string readableByCaller(std::string_view alias, std::string_view creatorCol
 std::string orderBy(const Parameters &parameters, std::string_view alias,
                     const std::vector<std::pair<std::string, std::string>> &variableColumns,
                     std::string_view fallback = {});
+
+/// The ORDER BY of orderBy followed by the LIMIT and OFFSET variables of a paged list.
+std::string pageOf(const Parameters &parameters, std::string_view alias,
+                   const std::vector<std::pair<std::string, std::string>> &variableColumns, std::string_view fallback = {});
 
 /// A LIKE pattern that matches the text between a leading and a trailing "%" literally: "%" and "_" typed
 /// by the user match themselves, only the outer "%" are wildcards. Used with ESCAPE '\'.

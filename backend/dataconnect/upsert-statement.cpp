@@ -7,28 +7,28 @@ namespace movara::backend::dataconnect {
 std::string upsertSql(const OperationSpec &operation, const UpsertTarget &target)
 {
     const Parameters parameters(operation);
-    const std::string table = quoted(target.table);
+    const std::string table = quotedIdentifier(target.table);
     std::string columns, values, updates;
     const auto add = [&](const std::string &column, const std::string &value, const std::string &update) {
-        columns += (columns.empty() ? "" : ", ") + quoted(column);
+        columns += (columns.empty() ? "" : ", ") + quotedIdentifier(column);
         values += (values.empty() ? "" : ", ") + value;
         if (!update.empty())
-            updates += (updates.empty() ? "" : ", ") + quoted(column) + " = " + update;
+            updates += (updates.empty() ? "" : ", ") + quotedIdentifier(column) + " = " + update;
     };
     for (const FieldSpec &variable : operation.variables) {
         if (variable.name == target.creatorColumn)
             continue;
-        const std::string fresh = "excluded." + quoted(variable.name);
+        const std::string fresh = "excluded." + quotedIdentifier(variable.name);
         const std::string update = variable.name == "id" ? ""
                                    : variable.required
                                        ? fresh
                                        : "CASE WHEN " + parameters.isSet(variable.name) + " THEN " + fresh + " ELSE "
-                                             + table + "." + quoted(variable.name) + " END";
+                                             + table + "." + quotedIdentifier(variable.name) + " END";
         add(variable.name, parameters.variable(variable.name), update);
     }
     add(target.creatorColumn, Parameters::callerUid(), "");
     for (const auto &[column, parameter] : target.computedColumns)
-        add(column, parameter, "excluded." + quoted(column));
+        add(column, parameter, "excluded." + quotedIdentifier(column));
     add("createdAt", Parameters::now(), "");
     add("updatedAt", Parameters::now(), "excluded.\"updatedAt\"");
     // The WHERE of the SELECT also keeps SQLite from reading ON CONFLICT as a join constraint.

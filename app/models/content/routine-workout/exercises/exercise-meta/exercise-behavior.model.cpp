@@ -1,6 +1,7 @@
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-behavior.model.h"
 
 #include "models/json-timestamp.h"
+#include "models/optional-text.h"
 #include "models/services/model-services.h"
 #include "models/whole-number.h"
 
@@ -33,11 +34,6 @@ std::optional<ExerciseBehavior::Bounds> minMax(const std::optional<int64_t> &min
         return std::nullopt;
     }
     return ExerciseBehavior::Bounds{*first, *second};
-}
-
-bool nonEmpty(const std::optional<std::string> &text)
-{
-    return text && !text->empty();
 }
 
 template <typename Test> bool anySetSpecific(const std::optional<std::vector<ExerciseBehavior>> &entries, Test test)
@@ -143,7 +139,7 @@ bool ExerciseBehavior::hasSetSpecifics() const
 bool ExerciseBehavior::hasSetSpecificRepRange() const
 {
     return anySetSpecific(setSpecifics,
-                          [](const ExerciseBehavior &e) { return nonEmpty(e.repRange) || nonEmpty(e.repRangeMetric); });
+                          [](const ExerciseBehavior &e) { return hasText(e.repRange) || hasText(e.repRangeMetric); });
 }
 
 bool ExerciseBehavior::hasSetSpecificRest() const
@@ -161,7 +157,7 @@ bool ExerciseBehavior::hasSetSpecificGoals() const
 bool ExerciseBehavior::hasSetSpecificIntensity() const
 {
     return anySetSpecific(setSpecifics, [](const ExerciseBehavior &e) {
-        return nonEmpty(e.intensity) || nonEmpty(e.intensityMetric);
+        return hasText(e.intensity) || hasText(e.intensityMetric);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
 #include "models/distance-metric.h"
 #include "models/lecture-timestamp.h"
+#include "models/optional-text.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
 
@@ -43,11 +44,6 @@ Json progressionsToJson(const std::vector<ValuePtr<Progression>> &levels)
     for (const auto &level : levels)
         out.push_back(level->toJson());
     return out;
-}
-
-bool nonEmpty(const std::optional<std::string> &text)
-{
-    return text && !text->empty();
 }
 
 } // namespace
@@ -332,7 +328,7 @@ std::optional<std::string> ExercisePreset::correctedAbility() const
 
 std::optional<std::string> ExercisePreset::firstFormCuesProgressions() const
 {
-    if (auto own = localizedFormCues(); nonEmpty(own))
+    if (auto own = localizedFormCues(); hasText(own))
         return own;
     if (!progressions)
         return std::nullopt;
