@@ -10,5 +10,6 @@ namespace movara::backend::dataconnect {
 std::vector<OperationDefinition> presetOperations();
 std::vector<OperationDefinition> exerciseTemplateOperations();
 std::vector<OperationDefinition> routineOperations();
+std::vector<OperationDefinition> routineWriteOperations();
 
 } // namespace movara::backend::dataconnect

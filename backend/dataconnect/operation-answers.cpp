@@ -47,6 +47,14 @@ Json keyOrNullAnswer(OperationRun &run)
     return Json{{field.name, std::move(key)}};
 }
 
+Json changedCountAnswer(OperationRun &run)
+{
+    int64_t count = 0;
+    while (run.statement.step())
+        ++count;
+    return Json{{resultField(run).name, count}};
+}
+
 Json writtenKeyAnswer(OperationRun &run)
 {
     Json answer = keyOrNullAnswer(run);

@@ -15,6 +15,8 @@ Json countAnswer(OperationRun &run);
 Json singleRowAnswer(OperationRun &run);
 /// The key record of a changed row ({"id": ...}), or null when no row matched.
 Json keyOrNullAnswer(OperationRun &run);
+/// The number of rows a write returned, as a plain number under the result key.
+Json changedCountAnswer(OperationRun &run);
 /// The key record of a written row; no row means the caller may not write it.
 Json writtenKeyAnswer(OperationRun &run);
 

@@ -21,6 +21,17 @@ CREATE INDEX "presetAssignmentsByUser" ON "presetAssignments"("userId");
 CREATE INDEX "exerciseTemplatesByOrganization" ON "exerciseTemplates"("organizationId", "name" COLLATE NOCASE);
 CREATE INDEX "routineExercisesByRoutine" ON "routineExercises"("routineId", "orderIndex");
 CREATE INDEX "routineAssignmentsByUser" ON "routineAssignments"("userId");
+CREATE UNIQUE INDEX "routineAssignmentsById" ON "routineAssignments"("id");
+)sql";
+
+// Version 2: routines keep whether they are provisional; an assignment has an id of its own and says when it
+// was made.
+constexpr const char *kVersion2 = R"sql(
+ALTER TABLE "routines" ADD COLUMN "isProvisional" INTEGER;
+ALTER TABLE "routineAssignments" RENAME COLUMN "createdAt" TO "assignedAt";
+ALTER TABLE "routineAssignments" ADD COLUMN "id" TEXT;
+UPDATE "routineAssignments" SET "id" = lower(hex(randomblob(16))) WHERE "id" IS NULL;
+CREATE UNIQUE INDEX "routineAssignmentsById" ON "routineAssignments"("id");
 )sql";
 
 int64_t systemMilliseconds()
@@ -62,6 +73,9 @@ void migrate(SqliteDatabase &db)
     if (version == 0) {
         db.execute(tablesSql());
         db.execute(kIndexes);
+    } else {
+        if (version < 2)
+            db.execute(kVersion2);
     }
     db.execute("PRAGMA user_version = " + std::to_string(RelationalStore::kSchemaVersion));
     transaction.commit();
@@ -97,6 +111,11 @@ void checkIdentity(const OperationDefinition &definition, const RelationalCaller
         denied(definition.name + ": organizationId must be the caller's organisation");
     if (definition.needsOrganization && !caller.organizationId)
         denied(definition.name + ": the caller belongs to no organisation");
+    for (const std::string &name : definition.memberVariables) {
+        const auto value = variables.text(name);
+        if (value && !(caller.organizationId && caller.organizationOf && caller.organizationOf(*value) == caller.organizationId))
+            denied(definition.name + ": " + name + " must be a user of the caller's organisation");
+    }
 }
 
 /// Paging is bounded: a negative limit would mean no limit at all to SQLite.
@@ -114,7 +133,7 @@ const std::map<std::string, OperationDefinition, std::less<>> &operationDefiniti
 {
     static const auto definitions = []() {
         std::map<std::string, OperationDefinition, std::less<>> all;
-        for (auto domain : {presetOperations(), exerciseTemplateOperations(), routineOperations()})
+        for (auto domain : {presetOperations(), exerciseTemplateOperations(), routineOperations(), routineWriteOperations()})
             for (auto &definition : domain)
                 all.emplace(definition.name, std::move(definition));
         return all;
@@ -126,9 +145,12 @@ struct RelationalStore::Prepared {
     Prepared(SqliteDatabase &db, const OperationSpec &spec, const OperationDefinition &definition)
         : definition(definition), statement(db, definition.sql(spec))
     {
+        if (definition.refusedIf)
+            refusal = std::make_unique<SqliteStatement>(db, definition.refusedIf(spec));
     }
     const OperationDefinition &definition;
     SqliteStatement statement;
+    std::unique_ptr<SqliteStatement> refusal;
 };
 
 RelationalStore::RelationalStore(const std::string &fileName, Clock clock)
@@ -177,14 +199,24 @@ Json RelationalStore::execute(const RelationalCaller &caller, const std::string 
         bound.push_back(int64_t(values.isSet(variable.name)));
     bound.push_back(definition.computed ? definition.computed(values) : SqlValue(std::monostate{}));
 
-    SqliteStatement &statement = prepared.statement;
     // Reset on the way out, whatever happens: a statement left on a row holds its read snapshot open.
     struct ResetOnExit {
         SqliteStatement &statement;
         ~ResetOnExit() { statement.reset(); }
-    } resetOnExit{statement};
-    for (int i = 0; i < statement.parameterCount(); ++i)
-        statement.bind(bound.at(size_t(i)));
+    };
+    const auto bindAll = [&bound](SqliteStatement &statement) {
+        for (int i = 0; i < statement.parameterCount(); ++i)
+            statement.bind(bound.at(size_t(i)));
+    };
+    if (prepared.refusal) {
+        ResetOnExit resetRefusal{*prepared.refusal};
+        bindAll(*prepared.refusal);
+        if (prepared.refusal->step())
+            denied(operation + ": the signed-in user may not change this row");
+    }
+    SqliteStatement &statement = prepared.statement;
+    ResetOnExit resetOnExit{statement};
+    bindAll(statement);
     OperationRun run{caller, *spec, values, statement};
     return definition.answer(run);
 }

@@ -39,7 +39,7 @@ struct OperationDefinition;
 /// a database written by a newer program. Not thread-safe: one thread (the back end's worker) owns it.
 class RelationalStore {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     /// The largest page a request may ask for.
     static constexpr int64_t kMaxLimit = 10000;
     /// Milliseconds since the epoch.
@@ -85,6 +85,11 @@ struct OperationDefinition {
     std::function<Json(OperationRun &)> answer;
     /// Variables that, when sent, must name the caller or a client of the organisation the caller coaches.
     std::vector<std::string> clientVariables;
+    /// A query over the same parameters that yields a row when the caller may not do this to a row that
+    /// exists; the request is then refused before anything is written.
+    std::function<std::string(const OperationSpec &)> refusedIf;
+    /// Variables that must name a user of the caller's organisation.
+    std::vector<std::string> memberVariables;
 };
 
 /// Every operation the executor runs, by name.

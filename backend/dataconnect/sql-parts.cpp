@@ -82,13 +82,20 @@ std::string visibleToCaller(std::string_view alias, std::string_view creatorColu
            + ".\"organizationId\" IS NULL OR " + a + ".\"organizationId\" = " + Parameters::callerOrganization() + ")))";
 }
 
+std::string editableByCaller(std::string_view alias, std::string_view creatorColumn)
+{
+    // Never NULL, so that NOT of it means what it says.
+    const std::string a(alias);
+    return "(" + Parameters::callerIsAdmin() + " OR COALESCE(" + a + "." + quotedIdentifier(creatorColumn) + " = "
+           + Parameters::callerUid() + ", 0) OR COALESCE(" + a + ".\"organizationId\" = " + Parameters::callerCoachedOrganization()
+           + ", 0))";
+}
+
 std::string readableByCaller(std::string_view alias, std::string_view creatorColumn, std::string_view assignmentTable,
                              std::string_view assignmentKey)
 {
-    const std::string a(alias);
-    return "(" + Parameters::callerIsAdmin() + " OR (" + a + ".\"organizationId\" IS NOT NULL AND " + a
-           + ".\"organizationId\" = " + Parameters::callerCoachedOrganization() + ") OR "
-           + visibleToCaller(alias, creatorColumn, assignmentTable, assignmentKey) + ")";
+    return "(" + editableByCaller(alias, creatorColumn) + " OR " + visibleToCaller(alias, creatorColumn, assignmentTable, assignmentKey)
+           + ")";
 }
 
 std::string orderBy(const Parameters &parameters, std::string_view alias,

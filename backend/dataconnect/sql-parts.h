@@ -59,6 +59,10 @@ std::string visibleToCaller(std::string_view alias, std::string_view creatorColu
 std::string readableByCaller(std::string_view alias, std::string_view creatorColumn, std::string_view assignmentTable,
                              std::string_view assignmentKey);
 
+/// Rows the caller may change: the caller's own, every row for an administrator and the rows of the
+/// organisation the caller coaches. Always 0 or 1, never NULL.
+std::string editableByCaller(std::string_view alias, std::string_view creatorColumn);
+
 /// ORDER BY with a direction variable per column ("ASC", "DESC" or unset), in the given precedence, then the
 /// fallback order (such as "r.\"createdAt\" DESC") when there is one, then the id so that pages never overlap.
 std::string orderBy(const Parameters &parameters, std::string_view alias,

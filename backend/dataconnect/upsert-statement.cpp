@@ -16,7 +16,7 @@ std::string upsertSql(const OperationSpec &operation, const UpsertTarget &target
             updates += (updates.empty() ? "" : ", ") + quotedIdentifier(column) + " = " + update;
     };
     for (const FieldSpec &variable : operation.variables) {
-        if (variable.name == target.creatorColumn)
+        if (variable.name == target.creatorColumn || variable.name == target.creatorVariable)
             continue;
         const std::string fresh = "excluded." + quotedIdentifier(variable.name);
         const std::string update = variable.name == "id" ? ""
@@ -26,7 +26,8 @@ std::string upsertSql(const OperationSpec &operation, const UpsertTarget &target
                                              + table + "." + quotedIdentifier(variable.name) + " END";
         add(variable.name, parameters.variable(variable.name), update);
     }
-    add(target.creatorColumn, Parameters::callerUid(), "");
+    if (!target.creatorColumn.empty())
+        add(target.creatorColumn, Parameters::callerUid(), "");
     for (const auto &[column, parameter] : target.computedColumns)
         add(column, parameter, "excluded." + quotedIdentifier(column));
     add("createdAt", Parameters::now(), "");

@@ -11,7 +11,8 @@ namespace movara::backend::dataconnect {
 /// Where and on what terms an upsert writes.
 struct UpsertTarget {
     std::string table;
-    /// The column of the row's creator: the caller on insert, never changed on update.
+    /// The column of the row's creator: the caller on insert, never changed on update; a variable of the same
+    /// name is not written. Empty when the table keeps no creator.
     std::string creatorColumn;
     /// SQL over the parameters that must hold for a new row to be written.
     std::string insertAllowed;
@@ -19,6 +20,8 @@ struct UpsertTarget {
     std::string updateAllowed;
     /// Columns the executor fills itself, each with its parameter.
     std::vector<std::pair<std::string, std::string>> computedColumns;
+    /// A variable that names the creator but is no column (the executor checks it against the caller).
+    std::string creatorVariable = {};
 };
 
 /// One INSERT ... ON CONFLICT DO UPDATE ... RETURNING "id" over every variable of the operation that is a

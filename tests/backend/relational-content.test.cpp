@@ -97,7 +97,7 @@ TEST_F(RelationalStoreTest, NewerSchemaIsRefusedAndLeftAlone)
         SqliteStatement version(db, "PRAGMA user_version");
         version.step();
         EXPECT_EQ(version.integer(0), 99);
-        db.execute("PRAGMA user_version = 1");
+        db.execute("PRAGMA user_version = " + std::to_string(dataconnect::RelationalStore::kSchemaVersion));
     }
     // Reopening a current schema keeps the data.
     store = std::make_unique<dataconnect::RelationalStore>(fileName());

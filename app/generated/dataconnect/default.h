@@ -21,6 +21,7 @@ struct OrderDirectionKind {
     static Json write(OrderDirection value);
 };
 
+class AssignUserToRoutineVariablesBuilder;
 class CountExerciseTemplatesVariablesBuilder;
 class CountExerciseTemplatesSearchVariablesBuilder;
 class CountPresetsVariablesBuilder;
@@ -29,10 +30,14 @@ class CountRoutinesVariablesBuilder;
 class CountRoutinesSearchVariablesBuilder;
 class DeleteExerciseTemplateVariablesBuilder;
 class DeletePresetVariablesBuilder;
+class DeleteRoutineVariablesBuilder;
+class DeleteRoutineExerciseVariablesBuilder;
 class GetExerciseTemplateVariablesBuilder;
 class GetPresetVariablesBuilder;
 class GetPresetsByAbilityVariablesBuilder;
 class GetRoutineVariablesBuilder;
+class GetRoutineAssignmentsVariablesBuilder;
+class GetRoutineExercisesVariablesBuilder;
 class GetRoutineWithExercisesVariablesBuilder;
 class GetRoutinesByIdsVariablesBuilder;
 class ListAssignedRoutinesVariablesBuilder;
@@ -46,8 +51,12 @@ class ListRoutinesPaginatedVariablesBuilder;
 class SearchExerciseTemplatesPaginatedVariablesBuilder;
 class SearchPresetsPaginatedVariablesBuilder;
 class SearchRoutinesPaginatedVariablesBuilder;
+class UnassignUserFromRoutineVariablesBuilder;
+class UnlistRoutineVariablesBuilder;
 class UpsertExerciseTemplateVariablesBuilder;
 class UpsertPresetVariablesBuilder;
+class UpsertRoutineExerciseVariablesBuilder;
+class UpsertRoutineWithEmbeddingVariablesBuilder;
 
 /// The connector of the relational database: one method per operation, each making its builder.
 class DefaultConnector {
@@ -58,6 +67,7 @@ public:
 
     explicit DefaultConnector(std::shared_ptr<DataConnect> dataConnect) : dataConnect(std::move(dataConnect)) {}
 
+    AssignUserToRoutineVariablesBuilder assignUserToRoutine(std::string routineId, std::string userId, std::string organizationId) const;
     CountExerciseTemplatesVariablesBuilder countExerciseTemplates(std::string organizationId) const;
     CountExerciseTemplatesSearchVariablesBuilder countExerciseTemplatesSearch(std::string organizationId, std::string searchQuery) const;
     CountPresetsVariablesBuilder countPresets() const;
@@ -66,10 +76,14 @@ public:
     CountRoutinesSearchVariablesBuilder countRoutinesSearch(std::string searchQuery) const;
     DeleteExerciseTemplateVariablesBuilder deleteExerciseTemplate(std::string id) const;
     DeletePresetVariablesBuilder deletePreset(std::string id) const;
+    DeleteRoutineVariablesBuilder deleteRoutine(std::string id, std::string creatorUid) const;
+    DeleteRoutineExerciseVariablesBuilder deleteRoutineExercise(std::string id, std::string routineId, std::string creatorUid) const;
     GetExerciseTemplateVariablesBuilder getExerciseTemplate(std::string id) const;
     GetPresetVariablesBuilder getPreset(std::string id) const;
     GetPresetsByAbilityVariablesBuilder getPresetsByAbility(std::string ability) const;
     GetRoutineVariablesBuilder getRoutine(std::string id) const;
+    GetRoutineAssignmentsVariablesBuilder getRoutineAssignments(std::string routineId) const;
+    GetRoutineExercisesVariablesBuilder getRoutineExercises(std::string routineId) const;
     GetRoutineWithExercisesVariablesBuilder getRoutineWithExercises(std::string id) const;
     GetRoutinesByIdsVariablesBuilder getRoutinesByIds(std::vector<std::string> ids) const;
     ListAssignedRoutinesVariablesBuilder listAssignedRoutines(std::string userId, int64_t limit, int64_t offset) const;
@@ -83,8 +97,12 @@ public:
     SearchExerciseTemplatesPaginatedVariablesBuilder searchExerciseTemplatesPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const;
     SearchPresetsPaginatedVariablesBuilder searchPresetsPaginated(std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const;
     SearchRoutinesPaginatedVariablesBuilder searchRoutinesPaginated(std::string searchQuery, int64_t limit, int64_t offset) const;
+    UnassignUserFromRoutineVariablesBuilder unassignUserFromRoutine(std::string routineId, std::string userId) const;
+    UnlistRoutineVariablesBuilder unlistRoutine(std::string id, std::string creatorUid) const;
     UpsertExerciseTemplateVariablesBuilder upsertExerciseTemplate(std::string id, std::string name, std::string type, std::string organizationId) const;
     UpsertPresetVariablesBuilder upsertPreset(std::string id, std::string name, std::string embeddingText, std::string createdBy) const;
+    UpsertRoutineExerciseVariablesBuilder upsertRoutineExercise(std::string id, std::string routineId, std::string creatorUid, int64_t orderIndex, std::string exerciseType, std::string name) const;
+    UpsertRoutineWithEmbeddingVariablesBuilder upsertRoutineWithEmbedding(std::string id, std::string name, std::string embeddingText, std::string creatorUid) const;
 
     std::shared_ptr<DataConnect> dataConnect;
 };

@@ -1,3 +1,4 @@
+#include "client-tables.h"
 #include "generated/dataconnect/count_routines.h"
 #include "generated/dataconnect/count_routines_search.h"
 #include "generated/dataconnect/default.h"
@@ -15,6 +16,8 @@
 namespace movara::dataconnect {
 namespace {
 
+using namespace testing;
+
 class RoutineReadClient : public ::testing::Test {
 protected:
     DefaultConnector connector = DefaultConnector::instance();
@@ -22,12 +25,7 @@ protected:
 
 TEST_F(RoutineReadClient, VariablesKeepTheWireOrderWhateverTheSetterOrder)
 {
-    struct Case {
-        const char *label;
-        std::function<Json()> variables;
-        const char *expected;
-    };
-    const std::vector<Case> cases{
+    expectVariables({
         {"list without setter", [&] { return connector.listRoutines().ref().variables().toJson(); }, "{}"},
         {"count without setter", [&] { return connector.countRoutines().ref().variables().toJson(); }, "{}"},
         {"search count without setter",
@@ -69,78 +67,55 @@ TEST_F(RoutineReadClient, VariablesKeepTheWireOrderWhateverTheSetterOrder)
              return b.ref().variables().toJson();
          },
          R"({"organizationId":"o1","userId":"u1","limit":100,"offset":0,"orderByCreatedAt":"DESC"})"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(c.variables().dump(), c.expected) << c.label;
+    });
 }
 
 TEST_F(RoutineReadClient, RowsReadWhatTheyKnowAndWriteBackOnlyWhatIsPresent)
 {
-    struct Case {
-        const char *label;
-        std::function<Json(const Json &)> roundTrip;
-        const char *answer;
-        const char *expected;
-    };
-    const auto trip = [](auto decode) { return [decode](const Json &json) { return decode(json).toJson(); }; };
-    const std::vector<Case> cases{
-        {"plain list row with nulls and unknown members", trip(ListRoutinesData::fromJson),
+    expectRoundTrips({
+        {"plain list row with nulls and unknown members", roundTripOf<ListRoutinesData>(),
          R"({"routines": [{"id": "r", "name": "n", "description": null, "nameLocalized": null,
              "routineAssignments_on_routine": [{"userId": "u"}], "extra": 1}]})",
          R"({"routines":[{"id":"r","name":"n"}]})"},
-        {"paged row keeps an empty assignment list", trip(ListRoutinesPaginatedData::fromJson),
+        {"paged row keeps an empty assignment list", roundTripOf<ListRoutinesPaginatedData>(),
          R"({"routines": [{"id": "r", "name": "n", "isAdjustable": true, "subtitleLocalized": {"de": "x"},
              "rounds": 3.0, "routineAssignments_on_routine": []}]})",
          R"({"routines":[{"id":"r","name":"n","subtitleLocalized":{"de":"x"},"rounds":3,"routineAssignments_on_routine":[]}]})"},
-        {"search row with a JSON text as localised name", trip(SearchRoutinesPaginatedData::fromJson),
+        {"search row with a JSON text as localised name", roundTripOf<SearchRoutinesPaginatedData>(),
          R"({"routines": [{"id": "r", "name": "n", "nameLocalized": "plain", "createdAt": "2024-05-01T08:00:00Z",
              "routineAssignments_on_routine": [{"userId": "u", "assignedBy": "c"}]}]})",
          R"({"routines":[{"id":"r","name":"n","nameLocalized":"plain","createdAt":"2024-05-01T08:00:00.000Z",)"
          R"("routineAssignments_on_routine":[{"userId":"u"}]}]})"},
-        {"batch row of every member", trip(GetRoutinesByIdsData::fromJson),
+        {"batch row of every member", roundTripOf<GetRoutinesByIdsData>(),
          R"({"routines": [{"id": "r", "name": "n", "isStandaloneWorkoutGenerator": false, "exercises": [],
              "extraData": {"k": 1}, "minFeatureVersion": "7", "routineAssignments_on_routine": []}]})",
          R"({"routines":[{"id":"r","name":"n","isStandaloneWorkoutGenerator":false,"exercises":[],)"
          R"("minFeatureVersion":7,"extraData":{"k":1},"routineAssignments_on_routine":[]}]})"},
-        {"empty personal list", trip(ListAssignedRoutinesData::fromJson), R"({"routines": []})", R"({"routines":[]})"},
-        {"empty count list is no count", trip(CountRoutinesData::fromJson), R"({"routines": []})", R"({"routines":[]})"},
-        {"count row", trip(CountRoutinesSearchData::fromJson), R"({"routines": [{"_count": 12, "x": 0}]})",
+        {"empty personal list", roundTripOf<ListAssignedRoutinesData>(), R"({"routines": []})", R"({"routines":[]})"},
+        {"empty count list is no count", roundTripOf<CountRoutinesData>(), R"({"routines": []})", R"({"routines":[]})"},
+        {"count row", roundTripOf<CountRoutinesSearchData>(), R"({"routines": [{"_count": 12, "x": 0}]})",
          R"({"routines":[{"_count":12}]})"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(c.roundTrip(Json::parse(c.answer)).dump(), c.expected) << c.label;
+    });
 }
 
 TEST_F(RoutineReadClient, AMissingRequiredMemberOrABadTimestampFailsTheWholeAnswer)
 {
-    struct Case {
-        std::function<void(const Json &)> decode;
-        const char *answer;
-        const char *key;
-    };
-    const auto page = [](const Json &json) { ListRoutinesPaginatedData::fromJson(json); };
-    const auto created = [](const Json &json) { ListCreatedRoutinesData::fromJson(json); };
-    const auto count = [](const Json &json) { CountRoutinesData::fromJson(json); };
-    for (const Case &c : {
-             Case{page, R"({})", "routines"},
-             Case{page, R"({"routines": {"id": "r"}})", "routines"},
-             Case{page, R"({"routines": [{"name": "n", "routineAssignments_on_routine": []}]})", "routines.id"},
-             Case{page, R"({"routines": [{"id": "r", "routineAssignments_on_routine": []}]})", "routines.name"},
-             Case{page, R"({"routines": [{"id": "r", "name": "n"}]})", "routines.routineAssignments_on_routine"},
-             Case{page, R"({"routines": [{"id": "r", "name": "n", "routineAssignments_on_routine": [{}]}]})",
-                  "routines.routineAssignments_on_routine.userId"},
-             Case{created, R"({"routines": [{"id": "r", "name": "n", "updatedAt": "2024-05-01 08:00",
-                  "routineAssignments_on_routine": []}]})", "routines.updatedAt"},
-             Case{count, R"({"routines": [{}]})", "routines._count"},
-             Case{count, R"({"routines": [{"_count": null}]})", "routines._count"},
-         }) {
-        try {
-            c.decode(Json::parse(c.answer));
-            ADD_FAILURE() << c.answer << " was accepted";
-        } catch (const DecodingError &e) {
-            EXPECT_EQ(e.key(), c.key) << c.answer;
-        }
-    }
+    const auto page = decoderOf<ListRoutinesPaginatedData>();
+    const auto created = decoderOf<ListCreatedRoutinesData>();
+    const auto count = decoderOf<CountRoutinesData>();
+    expectDecodingFailures({
+        {page, R"({})", "routines"},
+        {page, R"({"routines": {"id": "r"}})", "routines"},
+        {page, R"({"routines": [{"name": "n", "routineAssignments_on_routine": []}]})", "routines.id"},
+        {page, R"({"routines": [{"id": "r", "routineAssignments_on_routine": []}]})", "routines.name"},
+        {page, R"({"routines": [{"id": "r", "name": "n"}]})", "routines.routineAssignments_on_routine"},
+        {page, R"({"routines": [{"id": "r", "name": "n", "routineAssignments_on_routine": [{}]}]})",
+         "routines.routineAssignments_on_routine.userId"},
+        {created, R"({"routines": [{"id": "r", "name": "n", "updatedAt": "2024-05-01 08:00",
+             "routineAssignments_on_routine": []}]})", "routines.updatedAt"},
+        {count, R"({"routines": [{}]})", "routines._count"},
+        {count, R"({"routines": [{"_count": null}]})", "routines._count"},
+    });
 }
 
 } // namespace
