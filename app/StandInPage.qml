@@ -9,6 +9,8 @@ Rectangle {
     id: root
     required property string routeName
     required property RoutedPage routedPage
+    /// The text form of the route's argument record, for routes that take one.
+    property string arguments: ""
     readonly property StackRouter childRouter: root.routedPage.childRouter
     readonly property bool showsChildren: root.childRouter !== null && root.childRouter.depth > 0
 
@@ -60,6 +62,17 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.routeName
                     font: Theme.labelMedium.font
+                    color: Theme.hintText
+                }
+                Text {
+                    objectName: "standInArguments"
+                    visible: root.arguments.length > 0
+                    width: Math.min(implicitWidth, root.width - 2 * Theme.spacing.xl)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WrapAnywhere
+                    text: root.arguments
+                    font: Theme.labelSmall.font
                     color: Theme.hintText
                 }
             }

@@ -1,10 +1,12 @@
 #include "app-page-catalog.h"
 
+#include "auto_router/route-class-pages.h"
+
 namespace movara {
 
 PageCatalog appPageCatalog()
 {
-    return PageCatalog(
+    PageCatalog catalog(
         [](const RouteData &data) {
             return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/StandInPage.qml")),
                             {{QStringLiteral("routeName"), QString::fromStdString(data.route.routeName)}}, true};
@@ -15,6 +17,10 @@ PageCatalog appPageCatalog()
                              {QStringLiteral("failure"), QString::fromStdString(failure)}},
                             false};
         });
+    // The workout categories are not held anywhere yet: a category page opened by its path says that its
+    // category is unknown, and category cards open it with their record.
+    addRouteClassPages(catalog, {});
+    return catalog;
 }
 
 } // namespace movara

@@ -5,6 +5,7 @@
 #include "app-route-session.h"
 #include "app-services.h"
 #include "auto_router/app-route-guards.h"
+#include "auto_router/client-routes.h"
 #include "auto_router/routed-page.h"
 #include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
@@ -104,17 +105,13 @@ DialogRoutes MyAppState::dialogRoutes()
 {
     DialogRoutes routes;
     routes.openSupport = [this](const QString &error, const QString &stacktrace, const QString &subject) {
-        PageRouteInfo support{"SupportRoute", nullptr, {}, {}, {}};
-        support.queryParams = {{"subject", subject.toStdString()},
-                               {"error", error.toStdString()},
-                               {"stacktrace", stacktrace.toStdString()}};
-        m_router->navigator()->push(support);
+        m_router->navigator()->push(SupportRoute(error.toStdString(), stacktrace.toStdString(), subject.toStdString()));
     };
     routes.openSignIn = [this]() {
         auto left = std::make_shared<QPromise<void>>();
         left->start();
         StackRouter *navigator = m_router->navigator();
-        if (!navigator->push(PageRouteInfo{"LandingRoute", nullptr, {}, {}, {}})) {
+        if (!navigator->push(LandingRoute(true))) {
             left->finish();
             return left->future();
         }

@@ -28,6 +28,8 @@ public:
     bool contains(const std::string &routeName) const { return m_pages.count(routeName) != 0; }
     /// The page of a route; the stand-in for a route without a descriptor.
     PageSpec build(const RouteData &data) const;
+    /// The page shown for a route whose own page is not built yet.
+    const StandIn &standIn() const { return m_standIn; }
     PageSpec failurePage(const RouteData &data, const std::string &failure) const { return m_failurePage(data, failure); }
 
 private:

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <type_traits>
 #include <unordered_set>
+#include <vector>
 
 // moc reads this header through the router's QObjects and cannot parse concepts.
 #ifndef Q_MOC_RUN
@@ -19,6 +20,8 @@
 #endif
 
 namespace movara {
+
+struct RouteData;
 
 /// The typed arguments with which a page is opened. Records compare field by field, hash as the
 /// exclusive or of their fields' hashes and print as "Class{field: value, ...}".
@@ -48,6 +51,9 @@ template <typename R, typename... A> struct IsCallback<std::function<R(A...)>> :
 template <typename T> struct IsSet : std::false_type {};
 template <typename T, typename... R> struct IsSet<std::set<T, R...>> : std::true_type {};
 template <typename T, typename... R> struct IsSet<std::unordered_set<T, R...>> : std::true_type {};
+
+template <typename T> struct IsList : std::false_type {};
+template <typename T, typename... R> struct IsList<std::vector<T, R...>> : std::true_type {};
 
 template <typename T> struct IsMap : std::false_type {};
 template <typename K, typename V, typename... R> struct IsMap<std::map<K, V, R...>> : std::true_type {};
@@ -95,6 +101,11 @@ template <typename T> std::size_t fieldHash(const T &value)
         for (const auto &[key, element] : value)
             combined ^= fieldHash(key) * 31 + fieldHash(element);
         return combined;
+    } else if constexpr (IsList<T>::value) {
+        std::size_t combined = value.size();
+        for (const auto &element : value)
+            combined = combined * 31 + fieldHash(element);
+        return combined;
     } else if constexpr (IsShared<T>::value) {
         using Pointee = typename T::element_type;
         // Equal records must hash alike; a record that compares by content but has no hash hashes as 0.
@@ -113,6 +124,9 @@ template <typename T> void printField(std::ostream &out, const T &value)
 {
     if constexpr (IsCallback<T>::value) {
         out << (value ? "Closure" : "null");
+    } else if constexpr (std::is_pointer_v<T>) {
+        // A live object the opener owns (a page's state holder, a filter it shares): only whether it is there.
+        out << (value ? "Instance" : "null");
     } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
         if (!value)
             out << "null";
@@ -129,6 +143,15 @@ template <typename T> void printField(std::ostream &out, const T &value)
             separator = ", ";
         }
         out << "}";
+    } else if constexpr (IsList<T>::value) {
+        out << "[";
+        const char *separator = "";
+        for (const auto &element : value) {
+            out << separator;
+            printField(out, element);
+            separator = ", ";
+        }
+        out << "]";
     } else if constexpr (IsMap<T>::value) {
         out << "{";
         const char *separator = "";
@@ -156,6 +179,10 @@ template <typename Self> class RouteArgsOf : public RouteArgs {
 public:
     /// The page's optional view key; no caller sets it.
     std::optional<std::string> key;
+
+    /// The default record for a route matched from a path alone: every field at its default. A record
+    /// whose fields are bound to path or query parameters hides it with its own.
+    static std::shared_ptr<const Self> fromPath(const RouteData &) { return std::make_shared<Self>(); }
 
     const char *className() const override { return Self::kClassName; }
 

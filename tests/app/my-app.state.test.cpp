@@ -2,6 +2,7 @@
 
 #include "absent-holders.h"
 #include "app-services.h"
+#include "auto_router/client-routes.h"
 #include "auto_router/routed-page.h"
 #include "liefcycle-event.handler.h"
 #include "qml-registration.h"
@@ -124,6 +125,7 @@ TEST(MyApp, TheCommonDialogsLeadToSupportAndSignInThroughTheRouter)
     f.state.dialogs()->close(f.state.dialogs()->data(f.state.dialogs()->index(0), DialogStack::DialogIdRole).toInt(), true);
     ASSERT_TRUE(waitUntil([&] { return navigator.currentRouteName() == "LandingRoute"; }));
     EXPECT_EQ(navigator.depth(), before + 1);
+    EXPECT_EQ(navigator.top()->route().args->toString(), "LandingRouteArgs{key: null, shouldPop: true, initialSignup: false}");
     navigator.pop();
     ASSERT_TRUE(waitUntil([&] { return answer.isFinished(); })) << "leaving the sign-in page settles the dialog";
     EXPECT_FALSE(answer.result()) << "still signed out";
@@ -133,7 +135,10 @@ TEST(MyApp, TheCommonDialogsLeadToSupportAndSignInThroughTheRouter)
     f.state.dialogs()->close(f.state.dialogs()->data(f.state.dialogs()->index(0), DialogStack::DialogIdRole).toInt(),
                              QStringLiteral("contactSupport"));
     ASSERT_TRUE(waitUntil([&] { return navigator.currentRouteName() == "SupportRoute"; }));
-    EXPECT_EQ(navigator.top()->data().queryParam("error"), "disk full");
+    const auto support = std::dynamic_pointer_cast<const SupportRouteArgs>(navigator.top()->route().args);
+    ASSERT_TRUE(support);
+    EXPECT_EQ(support->error, "disk full");
+    EXPECT_EQ(support->initialSubject, "bug");
 }
 
 TEST(MyApp, FollowsTheBrightnessAndStartsAfreshForAnotherOrganisation)

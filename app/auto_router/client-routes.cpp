@@ -1,0 +1,227 @@
+#include "auto_router/client-routes.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace movara {
+
+
+std::shared_ptr<const CategoryWorkoutsRouteArgs> CategoryWorkoutsRouteArgs::fromPath(const RouteData &data,
+                                                                                     const CategoryLookup &categories)
+{
+    const std::string categoryId = data.requiredPathParam("categoryId");
+    const auto category = categories ? categories(categoryId) : std::nullopt;
+    if (!category)
+        throw UnknownCategoryError(categoryId);
+    return makeRouteArgs<CategoryWorkoutsRouteArgs>([&](CategoryWorkoutsRouteArgs &args) {
+        args.categoryName = category->name.value_or("");
+        args.routineIds = category->routineIds.value_or(std::vector<std::string>{});
+    });
+}
+
+CategoryWorkoutsRoute::CategoryWorkoutsRoute(std::string categoryName, std::vector<std::string> routineIds,
+                                             std::optional<std::string> categoryId)
+    : RouteWithArgs(makeRouteArgs<CategoryWorkoutsRouteArgs>([&](CategoryWorkoutsRouteArgs &args) {
+                        args.categoryName = std::move(categoryName);
+                        args.routineIds = std::move(routineIds);
+                    }),
+                    optionalParam("categoryId", categoryId))
+{
+}
+
+std::shared_ptr<const PostRouteArgs> PostRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<PostRouteArgs>([&](PostRouteArgs &args) { args.postId = data.requiredPathParam("id"); });
+}
+
+PostRoute::PostRoute(std::string postId)
+    : RouteWithArgs(makeRouteArgs<PostRouteArgs>([&](PostRouteArgs &args) { args.postId = postId; }), {{"id", postId}})
+{
+}
+
+std::shared_ptr<const ScheduleRouteArgs> ScheduleRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<ScheduleRouteArgs>([&](ScheduleRouteArgs &args) { args.id = data.requiredPathParam("id"); });
+}
+
+ScheduleRoute::ScheduleRoute(std::string id, Options options)
+    : RouteWithArgs(makeRouteArgs<ScheduleRouteArgs>([&](ScheduleRouteArgs &args) {
+                        args.id = id;
+                        args.schedule = std::move(options.schedule);
+                        args.isResult = options.isResult;
+                        args.initialIsEditing = options.initialIsEditing;
+                        args.tempQuestionnaire = std::move(options.tempQuestionnaire);
+                        args.isAdjustment = options.isAdjustment;
+                        args.onSave = std::move(options.onSave);
+                        args.isDuplicating = options.isDuplicating;
+                    }),
+                    {{"id", id}})
+{
+}
+
+std::shared_ptr<const LectureRouteArgs> LectureRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<LectureRouteArgs>([&](LectureRouteArgs &args) { args.lectureId = data.requiredPathParam("id"); });
+}
+
+LectureRoute::LectureRoute(std::string lectureId)
+    : RouteWithArgs(makeRouteArgs<LectureRouteArgs>([&](LectureRouteArgs &args) { args.lectureId = lectureId; }),
+                    {{"id", lectureId}})
+{
+}
+
+std::shared_ptr<const ProgramRouteArgs> ProgramRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<ProgramRouteArgs>([&](ProgramRouteArgs &args) { args.programId = data.pathParam("id"); });
+}
+
+ProgramRoute::ProgramRoute(std::shared_ptr<const Program> program, std::optional<std::string> programId)
+    : RouteWithArgs(makeRouteArgs<ProgramRouteArgs>([&](ProgramRouteArgs &args) {
+                        args.program = std::move(program);
+                        args.programId = programId;
+                    }),
+                    optionalParam("id", programId))
+{
+}
+
+std::shared_ptr<const PresetRouteArgs> PresetRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<PresetRouteArgs>([&](PresetRouteArgs &args) { args.presetId = data.pathParam("id"); });
+}
+
+PresetRoute::PresetRoute(std::optional<std::string> presetId, std::optional<std::string> startProgressionId,
+                         bool showWorkoutControls)
+    : RouteWithArgs(makeRouteArgs<PresetRouteArgs>([&](PresetRouteArgs &args) {
+                        args.presetId = presetId;
+                        args.startProgressionId = std::move(startProgressionId);
+                        args.showWorkoutControls = showWorkoutControls;
+                    }),
+                    optionalParam("id", presetId))
+{
+}
+
+std::shared_ptr<const RoutineRouteArgs> RoutineRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<RoutineRouteArgs>([&](RoutineRouteArgs &args) { args.routineId = data.pathParam("id"); });
+}
+
+RoutineRoute::RoutineRoute(Options options)
+    : RouteWithArgs(makeRouteArgs<RoutineRouteArgs>([&](RoutineRouteArgs &args) {
+                        args.routine = options.routine;
+                        args.routineId = options.routineId;
+                        args.programPageState = options.programPageState;
+                        args.selectedScheduleEntry = options.selectedScheduleEntry;
+                        args.routinePageState = options.routinePageState;
+                    }),
+                    optionalParam("id", options.routineId))
+{
+}
+
+std::shared_ptr<const ExerciseSetNoteRouteArgs> ExerciseSetNoteRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<ExerciseSetNoteRouteArgs>([&](ExerciseSetNoteRouteArgs &args) {
+        args.entryId = data.pathParam("entryId");
+        args.setId = data.pathParam("setId");
+        args.uid = data.pathParam("uid");
+    });
+}
+
+ExerciseSetNoteRoute::ExerciseSetNoteRoute(Options options)
+    : RouteWithArgs(makeRouteArgs<ExerciseSetNoteRouteArgs>([&](ExerciseSetNoteRouteArgs &args) {
+                        args.entryId = options.entryId;
+                        args.setId = options.setId;
+                        args.uid = options.uid;
+                        args.exercise = options.exercise;
+                        args.exerciseSet = options.exerciseSet;
+                        args.submissionMessage = options.submissionMessage;
+                        args.messageThread = options.messageThread;
+                        args.isSubmissionPage = options.isSubmissionPage;
+                    }),
+                    [&] {
+                        RouteParams params = optionalParam("entryId", options.entryId);
+                        params.merge(optionalParam("setId", options.setId));
+                        params.merge(optionalParam("uid", options.uid));
+                        return params;
+                    }())
+{
+}
+
+CommunityRoute::CommunityRoute(bool showAppBar)
+    : RouteWithArgs(makeRouteArgs<CommunityRouteArgs>([&](CommunityRouteArgs &args) { args.showAppBar = showAppBar; }))
+{
+}
+
+ProgramListRoute::ProgramListRoute(std::optional<std::string> key, std::optional<std::string> appBarTitle)
+    : RouteWithArgs(makeRouteArgs<ProgramListRouteArgs>([&](ProgramListRouteArgs &args) {
+          args.key = std::move(key);
+          args.appBarTitle = std::move(appBarTitle);
+      }))
+{
+}
+
+ExercisePresetListRoute::ExercisePresetListRoute(std::optional<std::string> key, std::optional<std::string> appBarTitle,
+                                                 bool hideAppBar)
+    : RouteWithArgs(makeRouteArgs<ExercisePresetListRouteArgs>([&](ExercisePresetListRouteArgs &args) {
+          args.key = std::move(key);
+          args.appBarTitle = std::move(appBarTitle);
+          args.hideAppBar = hideAppBar;
+      }))
+{
+}
+
+RoutineListRoute::RoutineListRoute(std::optional<std::string> key, FilterOptions *initialFilter, bool isHomePageAppBar,
+                                   std::optional<std::string> appBarTitle)
+    : RouteWithArgs(makeRouteArgs<RoutineListRouteArgs>([&](RoutineListRouteArgs &args) {
+          args.key = std::move(key);
+          args.initialFilter = initialFilter;
+          args.isHomePageAppBar = isHomePageAppBar;
+          args.appBarTitle = std::move(appBarTitle);
+      }))
+{
+}
+
+SupportRoute::SupportRoute(std::optional<std::string> error, std::optional<std::string> stacktrace,
+                           std::optional<std::string> initialSubject)
+    : RouteWithArgs(makeRouteArgs<SupportRouteArgs>([&](SupportRouteArgs &args) {
+          args.error = std::move(error);
+          args.stacktrace = std::move(stacktrace);
+          args.initialSubject = std::move(initialSubject);
+      }))
+{
+}
+
+QuestionnaireRoute::QuestionnaireRoute(std::optional<QuestionnaireAnswers> questionnaireOverride,
+                                       std::optional<std::string> uid, bool fromLanding)
+    : RouteWithArgs(makeRouteArgs<QuestionnaireRouteArgs>([&](QuestionnaireRouteArgs &args) {
+          args.questionnaireOverride = std::move(questionnaireOverride);
+          args.uid = std::move(uid);
+          args.fromLanding = fromLanding;
+      }))
+{
+}
+
+SignUpRoute::SignUpRoute(bool shouldPop)
+    : RouteWithArgs(makeRouteArgs<SignUpRouteArgs>([&](SignUpRouteArgs &args) { args.shouldPop = shouldPop; }))
+{
+}
+
+LoginRoute::LoginRoute(bool shouldPop)
+    : RouteWithArgs(makeRouteArgs<LoginRouteArgs>([&](LoginRouteArgs &args) { args.shouldPop = shouldPop; }))
+{
+}
+
+std::shared_ptr<const LandingRouteArgs> LandingRouteArgs::fromPath(const RouteData &data)
+{
+    std::string initialSignup = data.queryParam("initialSignup").value_or("");
+    std::transform(initialSignup.begin(), initialSignup.end(), initialSignup.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return makeRouteArgs<LandingRouteArgs>([&](LandingRouteArgs &args) { args.initialSignup = initialSignup == "true"; });
+}
+
+LandingRoute::LandingRoute(bool shouldPop)
+    : RouteWithArgs(makeRouteArgs<LandingRouteArgs>([&](LandingRouteArgs &args) { args.shouldPop = shouldPop; }))
+{
+    queryParams = {{"initialSignup", "false"}};
+}
+
+} // namespace movara

@@ -1,0 +1,543 @@
+#pragma once
+
+#include "auto_router/route-class.h"
+#include "models/content/program/program.model.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/exercise-set.model.h"
+#include "models/content/routine-workout/routine.model.h"
+#include "models/json.h"
+#include "models/message-thread.model.h"
+#include "models/message.model.h"
+#include "models/schedule/schedule-entry.model.h"
+#include "models/schedule/schedule.model.h"
+#include "models/tutor.model.h"
+#include "models/workout-category.model.h"
+
+#include <QFuture>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QQmlComponent;
+
+namespace movara {
+
+// Live objects that the opener of a route owns and shares with the page; records refer to them and
+// compare them by identity.
+class FilterOptions;
+class ProgramPageState;
+class RoutinePageState;
+
+/// Questionnaire answers by question key.
+using QuestionnaireAnswers = std::map<std::string, Json>;
+
+// The route classes of the client app: sign-in and onboarding, the tab shell and its content lists, the
+// content pages, the workout pages, support and settings.
+
+struct TabbarAutoRoute : PlainRoute<TabbarAutoRoute> { static constexpr const char *kName = "TabbarAutoRoute"; };
+struct HomeRoute : PlainRoute<HomeRoute> { static constexpr const char *kName = "HomeRoute"; };
+struct ProfileRoute : PlainRoute<ProfileRoute> { static constexpr const char *kName = "ProfileRoute"; };
+struct StatisticsRoute : PlainRoute<StatisticsRoute> { static constexpr const char *kName = "StatisticsRoute"; };
+struct ChatThreadListRoute : PlainRoute<ChatThreadListRoute> { static constexpr const char *kName = "ChatThreadListRoute"; };
+struct AppSettingsRoute : PlainRoute<AppSettingsRoute> { static constexpr const char *kName = "AppSettingsRoute"; };
+struct AnatomySelectionRoute : PlainRoute<AnatomySelectionRoute> { static constexpr const char *kName = "AnatomySelectionRoute"; };
+struct WorkoutGeneratorRoute : PlainRoute<WorkoutGeneratorRoute> { static constexpr const char *kName = "WorkoutGeneratorRoute"; };
+struct MlCaptureRoute : PlainRoute<MlCaptureRoute> { static constexpr const char *kName = "MlCaptureRoute"; };
+struct PoseEstimationTestRoute : PlainRoute<PoseEstimationTestRoute> { static constexpr const char *kName = "PoseEstimationTestRoute"; };
+struct RavelinLandingRoute : PlainRoute<RavelinLandingRoute> { static constexpr const char *kName = "RavelinLandingRoute"; };
+struct Jory5OnboardingRoute : PlainRoute<Jory5OnboardingRoute> { static constexpr const char *kName = "Jory5OnboardingRoute"; };
+
+/// A record without a field of its own but the view key.
+template <typename Self> struct KeyOnlyRouteArgs : RouteArgsOf<Self> {
+    static auto fields() { return std::tuple{ArgField{"key", &Self::key}}; }
+};
+
+struct WorkoutRouteArgs : KeyOnlyRouteArgs<WorkoutRouteArgs> { static constexpr const char *kClassName = "WorkoutRouteArgs"; };
+struct WorkoutRoute : RouteWithArgs<WorkoutRoute, WorkoutRouteArgs> {
+    static constexpr const char *kName = "WorkoutRoute";
+    WorkoutRoute() : RouteWithArgs(std::make_shared<WorkoutRouteArgs>()) {}
+};
+
+struct FollowAlongVideoPlayerRouteArgs : KeyOnlyRouteArgs<FollowAlongVideoPlayerRouteArgs> {
+    static constexpr const char *kClassName = "FollowAlongVideoPlayerRouteArgs";
+};
+struct FollowAlongVideoPlayerRoute : RouteWithArgs<FollowAlongVideoPlayerRoute, FollowAlongVideoPlayerRouteArgs> {
+    static constexpr const char *kName = "FollowAlongVideoPlayerRoute";
+    FollowAlongVideoPlayerRoute() : RouteWithArgs(std::make_shared<FollowAlongVideoPlayerRouteArgs>()) {}
+};
+
+struct CategoryWorkoutsRouteArgs : RouteArgsOf<CategoryWorkoutsRouteArgs> {
+    static constexpr const char *kClassName = "CategoryWorkoutsRouteArgs";
+    std::string categoryName;
+    std::vector<std::string> routineIds;
+
+    static auto fields()
+    {
+        using A = CategoryWorkoutsRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"categoryName", &A::categoryName},
+                          ArgField{"routineIds", &A::routineIds}};
+    }
+    /// Finds a category by its identifier among those held at this moment.
+    using CategoryLookup = std::function<std::optional<WorkoutCategory>(const std::string &categoryId)>;
+    /// The ids cannot travel in the path: the path's ":categoryId" names the category, whose name and
+    /// routines are read from the categories held at that moment. Throws UnknownCategoryError when none
+    /// has that identifier.
+    static std::shared_ptr<const CategoryWorkoutsRouteArgs> fromPath(const RouteData &data, const CategoryLookup &categories);
+};
+struct CategoryWorkoutsRoute : RouteWithArgs<CategoryWorkoutsRoute, CategoryWorkoutsRouteArgs> {
+    static constexpr const char *kName = "CategoryWorkoutsRoute";
+    /// A category without a name gives an empty text, one without routines an empty list.
+    CategoryWorkoutsRoute(std::string categoryName, std::vector<std::string> routineIds,
+                          std::optional<std::string> categoryId = {});
+};
+
+/// A category page was opened by a path whose category is not known.
+class UnknownCategoryError : public std::runtime_error {
+public:
+    explicit UnknownCategoryError(const std::string &categoryId)
+        : std::runtime_error("No workout category has the identifier \"" + categoryId + "\".")
+    {
+    }
+};
+
+struct PostRouteArgs : RouteArgsOf<PostRouteArgs> {
+    static constexpr const char *kClassName = "PostRouteArgs";
+    std::string postId;
+    bool showPostedTo = false;
+
+    static auto fields()
+    {
+        return std::tuple{ArgField{"key", &PostRouteArgs::key}, ArgField{"postId", &PostRouteArgs::postId},
+                          ArgField{"showPostedTo", &PostRouteArgs::showPostedTo}};
+    }
+    static std::shared_ptr<const PostRouteArgs> fromPath(const RouteData &);
+};
+struct PostRoute : RouteWithArgs<PostRoute, PostRouteArgs> {
+    static constexpr const char *kName = "PostRoute";
+    explicit PostRoute(std::string postId);
+};
+
+struct ScheduleRouteArgs : RouteArgsOf<ScheduleRouteArgs> {
+    static constexpr const char *kClassName = "ScheduleRouteArgs";
+    std::string id;
+    std::shared_ptr<const Schedule> schedule;
+    std::function<void()> beforeSave;
+    bool isResult = true;
+    bool initialIsEditing = false;
+    std::optional<QuestionnaireAnswers> tempQuestionnaire;
+    bool isAdjustment = false;
+    /// Settles once the page's owner has saved the program.
+    std::function<QFuture<void>(const Schedule &)> onSave;
+    std::function<void(const Schedule &)> updateSchedule;
+    bool isDuplicating = false;
+
+    static auto fields()
+    {
+        using A = ScheduleRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"id", &A::id}, ArgField{"schedule", &A::schedule},
+                          ArgField{"beforeSave", &A::beforeSave}, ArgField{"isResult", &A::isResult},
+                          ArgField{"initialIsEditing", &A::initialIsEditing},
+                          ArgField{"tempQuestionnaire", &A::tempQuestionnaire}, ArgField{"isAdjustment", &A::isAdjustment},
+                          ArgField{"onSave", &A::onSave}, ArgField{"updateSchedule", &A::updateSchedule},
+                          ArgField{"isDuplicating", &A::isDuplicating}};
+    }
+    static std::shared_ptr<const ScheduleRouteArgs> fromPath(const RouteData &);
+};
+/// What callers may give beside the identifier; the rest keep their defaults.
+struct ScheduleRouteOptions {
+    std::shared_ptr<const Schedule> schedule;
+    bool isResult = true;
+    bool initialIsEditing = false;
+    std::optional<QuestionnaireAnswers> tempQuestionnaire;
+    bool isAdjustment = false;
+    std::function<QFuture<void>(const Schedule &)> onSave;
+    bool isDuplicating = false;
+};
+struct ScheduleRoute : RouteWithArgs<ScheduleRoute, ScheduleRouteArgs> {
+    static constexpr const char *kName = "ScheduleRoute";
+    using Options = ScheduleRouteOptions;
+    explicit ScheduleRoute(std::string id, Options options = {});
+};
+
+struct LectureRouteArgs : RouteArgsOf<LectureRouteArgs> {
+    static constexpr const char *kClassName = "LectureRouteArgs";
+    std::string lectureId;
+    static auto fields()
+    {
+        return std::tuple{ArgField{"key", &LectureRouteArgs::key}, ArgField{"lectureId", &LectureRouteArgs::lectureId}};
+    }
+    static std::shared_ptr<const LectureRouteArgs> fromPath(const RouteData &);
+};
+struct LectureRoute : RouteWithArgs<LectureRoute, LectureRouteArgs> {
+    static constexpr const char *kName = "LectureRoute";
+    explicit LectureRoute(std::string lectureId);
+};
+
+struct ProgramRouteArgs : RouteArgsOf<ProgramRouteArgs> {
+    static constexpr const char *kClassName = "ProgramRouteArgs";
+    std::optional<std::string> heroTag;
+    std::shared_ptr<const Program> program;
+    std::optional<std::string> programId;
+
+    static auto fields()
+    {
+        using A = ProgramRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"heroTag", &A::heroTag}, ArgField{"program", &A::program},
+                          ArgField{"programId", &A::programId}};
+    }
+    static std::shared_ptr<const ProgramRouteArgs> fromPath(const RouteData &);
+};
+struct ProgramRoute : RouteWithArgs<ProgramRoute, ProgramRouteArgs> {
+    static constexpr const char *kName = "ProgramRoute";
+    explicit ProgramRoute(std::shared_ptr<const Program> program = {}, std::optional<std::string> programId = {});
+};
+
+struct PresetRouteArgs : RouteArgsOf<PresetRouteArgs> {
+    static constexpr const char *kClassName = "PresetRouteArgs";
+    std::shared_ptr<const ExercisePreset> preset;
+    std::optional<std::string> presetId;
+    std::optional<std::string> startSectionId;
+    /// The progression shown first.
+    std::optional<std::string> startProgressionId;
+    bool fetchFullPreset = true;
+    bool showWorkoutControls = false;
+
+    static auto fields()
+    {
+        using A = PresetRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"preset", &A::preset}, ArgField{"presetId", &A::presetId},
+                          ArgField{"startSectionId", &A::startSectionId},
+                          ArgField{"startProgressionId", &A::startProgressionId},
+                          ArgField{"fetchFullPreset", &A::fetchFullPreset},
+                          ArgField{"showWorkoutControls", &A::showWorkoutControls}};
+    }
+    static std::shared_ptr<const PresetRouteArgs> fromPath(const RouteData &);
+};
+struct PresetRoute : RouteWithArgs<PresetRoute, PresetRouteArgs> {
+    static constexpr const char *kName = "PresetRoute";
+    explicit PresetRoute(std::optional<std::string> presetId = {}, std::optional<std::string> startProgressionId = {},
+                         bool showWorkoutControls = false);
+};
+
+struct RoutineRouteArgs : RouteArgsOf<RoutineRouteArgs> {
+    static constexpr const char *kClassName = "RoutineRouteArgs";
+    std::shared_ptr<const Routine> routine;
+    std::optional<std::string> routineId;
+    std::optional<std::string> heroTag;
+    bool isPreview = false;
+    bool isCompact = false;
+    std::function<void()> onEdit;
+    std::function<void()> onClear;
+    std::function<void()> onSwitchExercisePreference;
+    ProgramPageState *programPageState = nullptr;
+    std::shared_ptr<const ScheduleEntry> selectedScheduleEntry;
+    RoutinePageState *routinePageState = nullptr;
+
+    static auto fields()
+    {
+        using A = RoutineRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"routine", &A::routine}, ArgField{"routineId", &A::routineId},
+                          ArgField{"heroTag", &A::heroTag}, ArgField{"isPreview", &A::isPreview},
+                          ArgField{"isCompact", &A::isCompact}, ArgField{"onEdit", &A::onEdit},
+                          ArgField{"onClear", &A::onClear},
+                          ArgField{"onSwitchExercisePreference", &A::onSwitchExercisePreference},
+                          ArgField{"programPageState", &A::programPageState},
+                          ArgField{"selectedScheduleEntry", &A::selectedScheduleEntry},
+                          ArgField{"routinePageState", &A::routinePageState}};
+    }
+    static std::shared_ptr<const RoutineRouteArgs> fromPath(const RouteData &);
+};
+struct RoutineRouteOptions {
+    std::shared_ptr<const Routine> routine;
+    std::optional<std::string> routineId;
+    ProgramPageState *programPageState = nullptr;
+    std::shared_ptr<const ScheduleEntry> selectedScheduleEntry;
+    RoutinePageState *routinePageState = nullptr;
+};
+struct RoutineRoute : RouteWithArgs<RoutineRoute, RoutineRouteArgs> {
+    static constexpr const char *kName = "RoutineRoute";
+    using Options = RoutineRouteOptions;
+    explicit RoutineRoute(Options options = {});
+};
+
+struct ExerciseSetNoteRouteArgs : RouteArgsOf<ExerciseSetNoteRouteArgs> {
+    static constexpr const char *kClassName = "ExerciseSetNoteRouteArgs";
+    std::optional<std::string> entryId;
+    std::optional<std::string> setId;
+    /// The athlete.
+    std::optional<std::string> uid;
+    std::shared_ptr<const BaseExerciseWorkout> exercise;
+    std::shared_ptr<const ExerciseSet> exerciseSet;
+    std::shared_ptr<const Message> submissionMessage;
+    std::shared_ptr<const MessageThread> messageThread;
+    bool isSubmissionPage = false;
+    bool isPeek = false;
+
+    static auto fields()
+    {
+        using A = ExerciseSetNoteRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"entryId", &A::entryId}, ArgField{"setId", &A::setId},
+                          ArgField{"uid", &A::uid}, ArgField{"exercise", &A::exercise},
+                          ArgField{"exerciseSet", &A::exerciseSet}, ArgField{"submissionMessage", &A::submissionMessage},
+                          ArgField{"messageThread", &A::messageThread}, ArgField{"isSubmissionPage", &A::isSubmissionPage},
+                          ArgField{"isPeek", &A::isPeek}};
+    }
+    static std::shared_ptr<const ExerciseSetNoteRouteArgs> fromPath(const RouteData &);
+};
+struct ExerciseSetNoteRouteOptions {
+    std::optional<std::string> entryId;
+    std::optional<std::string> setId;
+    std::optional<std::string> uid;
+    std::shared_ptr<const BaseExerciseWorkout> exercise;
+    std::shared_ptr<const ExerciseSet> exerciseSet;
+    std::shared_ptr<const Message> submissionMessage;
+    std::shared_ptr<const MessageThread> messageThread;
+    bool isSubmissionPage = false;
+};
+struct ExerciseSetNoteRoute : RouteWithArgs<ExerciseSetNoteRoute, ExerciseSetNoteRouteArgs> {
+    static constexpr const char *kName = "ExerciseSetNoteRoute";
+    using Options = ExerciseSetNoteRouteOptions;
+    explicit ExerciseSetNoteRoute(Options options);
+};
+
+struct CommunityRouteArgs : RouteArgsOf<CommunityRouteArgs> {
+    static constexpr const char *kClassName = "CommunityRouteArgs";
+    bool showAppBar = true;
+    static auto fields()
+    {
+        return std::tuple{ArgField{"key", &CommunityRouteArgs::key}, ArgField{"showAppBar", &CommunityRouteArgs::showAppBar}};
+    }
+};
+struct CommunityRoute : RouteWithArgs<CommunityRoute, CommunityRouteArgs> {
+    static constexpr const char *kName = "CommunityRoute";
+    explicit CommunityRoute(bool showAppBar = true);
+};
+
+struct LectureListRouteArgs : RouteArgsOf<LectureListRouteArgs> {
+    static constexpr const char *kClassName = "LectureListRouteArgs";
+    bool hideAppBar = false;
+    std::optional<std::string> appBarTitle;
+    std::function<void(const Tutor &)> onLecture;
+
+    static auto fields()
+    {
+        using A = LectureListRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"hideAppBar", &A::hideAppBar},
+                          ArgField{"appBarTitle", &A::appBarTitle}, ArgField{"onLecture", &A::onLecture}};
+    }
+};
+struct LectureListRoute : RouteWithArgs<LectureListRoute, LectureListRouteArgs> {
+    static constexpr const char *kName = "LectureListRoute";
+    LectureListRoute() : RouteWithArgs(std::make_shared<LectureListRouteArgs>()) {}
+};
+
+struct ProgramListRouteArgs : RouteArgsOf<ProgramListRouteArgs> {
+    static constexpr const char *kClassName = "ProgramListRouteArgs";
+    FilterOptions *initialFilter = nullptr;
+    bool isHomePageAppBar = true;
+    std::function<void(const Program &)> onSelected;
+    std::optional<std::string> initialTabBarKey;
+    bool allowFilter = true;
+    bool allowAddNew = true;
+    std::optional<std::string> appBarTitle;
+    std::function<QQmlComponent *(const Program &)> itemWrapper;
+
+    static auto fields()
+    {
+        using A = ProgramListRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"initialFilter", &A::initialFilter},
+                          ArgField{"isHomePageAppBar", &A::isHomePageAppBar}, ArgField{"onSelected", &A::onSelected},
+                          ArgField{"initialTabBarKey", &A::initialTabBarKey}, ArgField{"allowFilter", &A::allowFilter},
+                          ArgField{"allowAddNew", &A::allowAddNew}, ArgField{"appBarTitle", &A::appBarTitle},
+                          ArgField{"itemWrapper", &A::itemWrapper}};
+    }
+};
+struct ProgramListRoute : RouteWithArgs<ProgramListRoute, ProgramListRouteArgs> {
+    static constexpr const char *kName = "ProgramListRoute";
+    explicit ProgramListRoute(std::optional<std::string> key = {}, std::optional<std::string> appBarTitle = {});
+};
+
+struct ExercisePresetListRouteArgs : RouteArgsOf<ExercisePresetListRouteArgs> {
+    static constexpr const char *kClassName = "ExercisePresetListRouteArgs";
+    bool allowAddPreset = false;
+    bool isHomePageAppBar = false;
+    bool allowExerciseWithoutPreset = false;
+    std::optional<std::string> appBarTitle;
+    std::function<void(const ExercisePreset &)> onPreset;
+    /// The view shown before the first preset.
+    QQmlComponent *leadingItem = nullptr;
+    bool hideAppBar = false;
+    bool allowDrag = false;
+    std::function<void()> onNewPreset;
+
+    static auto fields()
+    {
+        using A = ExercisePresetListRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"allowAddPreset", &A::allowAddPreset},
+                          ArgField{"isHomePageAppBar", &A::isHomePageAppBar},
+                          ArgField{"allowExerciseWithoutPreset", &A::allowExerciseWithoutPreset},
+                          ArgField{"appBarTitle", &A::appBarTitle}, ArgField{"onPreset", &A::onPreset},
+                          ArgField{"leadingItem", &A::leadingItem}, ArgField{"hideAppBar", &A::hideAppBar},
+                          ArgField{"allowDrag", &A::allowDrag}, ArgField{"onNewPreset", &A::onNewPreset}};
+    }
+};
+struct ExercisePresetListRoute : RouteWithArgs<ExercisePresetListRoute, ExercisePresetListRouteArgs> {
+    static constexpr const char *kName = "ExercisePresetListRoute";
+    explicit ExercisePresetListRoute(std::optional<std::string> key = {}, std::optional<std::string> appBarTitle = {},
+                                     bool hideAppBar = false);
+};
+
+struct RoutineListRouteArgs : RouteArgsOf<RoutineListRouteArgs> {
+    static constexpr const char *kClassName = "RoutineListRouteArgs";
+    FilterOptions *initialFilter = nullptr;
+    bool isHomePageAppBar = true;
+    std::function<void(const Routine &)> onSelected;
+    std::optional<std::string> initialTabBarKey;
+    bool allowFilter = true;
+    bool allowAddRoutine = true;
+    std::optional<std::string> appBarTitle;
+    std::function<QQmlComponent *(const Routine &)> routineItemWrapper;
+    bool showCtas = true;
+    bool startWithCategories = false;
+
+    static auto fields()
+    {
+        using A = RoutineListRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"initialFilter", &A::initialFilter},
+                          ArgField{"isHomePageAppBar", &A::isHomePageAppBar}, ArgField{"onSelected", &A::onSelected},
+                          ArgField{"initialTabBarKey", &A::initialTabBarKey}, ArgField{"allowFilter", &A::allowFilter},
+                          ArgField{"allowAddRoutine", &A::allowAddRoutine}, ArgField{"appBarTitle", &A::appBarTitle},
+                          ArgField{"routineItemWrapper", &A::routineItemWrapper}, ArgField{"showCtas", &A::showCtas},
+                          ArgField{"startWithCategories", &A::startWithCategories}};
+    }
+};
+struct RoutineListRoute : RouteWithArgs<RoutineListRoute, RoutineListRouteArgs> {
+    static constexpr const char *kName = "RoutineListRoute";
+    explicit RoutineListRoute(std::optional<std::string> key = {}, FilterOptions *initialFilter = nullptr,
+                              bool isHomePageAppBar = true, std::optional<std::string> appBarTitle = {});
+};
+
+struct ContentRouteArgs : RouteArgsOf<ContentRouteArgs> {
+    static constexpr const char *kClassName = "ContentRouteArgs";
+    FilterOptions *initialFilter = nullptr;
+    bool isHomePageAppBar = true;
+    bool allowFilter = true;
+    std::optional<std::string> appBarTitle;
+    bool allowAddRoutine = true;
+    std::function<void(const Routine &)> onSelected;
+    std::optional<std::string> initialTabBarKey;
+
+    static auto fields()
+    {
+        using A = ContentRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"initialFilter", &A::initialFilter},
+                          ArgField{"isHomePageAppBar", &A::isHomePageAppBar}, ArgField{"allowFilter", &A::allowFilter},
+                          ArgField{"appBarTitle", &A::appBarTitle}, ArgField{"allowAddRoutine", &A::allowAddRoutine},
+                          ArgField{"onSelected", &A::onSelected}, ArgField{"initialTabBarKey", &A::initialTabBarKey}};
+    }
+};
+struct ContentRoute : RouteWithArgs<ContentRoute, ContentRouteArgs> {
+    static constexpr const char *kName = "ContentRoute";
+    ContentRoute() : RouteWithArgs(std::make_shared<ContentRouteArgs>()) {}
+};
+
+struct SupportRouteArgs : RouteArgsOf<SupportRouteArgs> {
+    static constexpr const char *kClassName = "SupportRouteArgs";
+    bool isFeedback = false;
+    /// The error being reported, as its text.
+    std::optional<std::string> error;
+    std::optional<std::string> stacktrace;
+    /// The support subject to preselect.
+    std::optional<std::string> initialSubject;
+
+    static auto fields()
+    {
+        using A = SupportRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"isFeedback", &A::isFeedback}, ArgField{"error", &A::error},
+                          ArgField{"stacktrace", &A::stacktrace}, ArgField{"initialSubject", &A::initialSubject}};
+    }
+};
+struct SupportRoute : RouteWithArgs<SupportRoute, SupportRouteArgs> {
+    static constexpr const char *kName = "SupportRoute";
+    explicit SupportRoute(std::optional<std::string> error = {}, std::optional<std::string> stacktrace = {},
+                          std::optional<std::string> initialSubject = {});
+};
+
+struct QuestionnaireRouteArgs : RouteArgsOf<QuestionnaireRouteArgs> {
+    static constexpr const char *kClassName = "QuestionnaireRouteArgs";
+    /// The answers to start from.
+    std::optional<QuestionnaireAnswers> questionnaireOverride;
+    /// The user whose program is made.
+    std::optional<std::string> uid;
+    bool fromLanding = false;
+
+    static auto fields()
+    {
+        using A = QuestionnaireRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"questionnaireOverride", &A::questionnaireOverride},
+                          ArgField{"uid", &A::uid}, ArgField{"fromLanding", &A::fromLanding}};
+    }
+};
+struct QuestionnaireRoute : RouteWithArgs<QuestionnaireRoute, QuestionnaireRouteArgs> {
+    static constexpr const char *kName = "QuestionnaireRoute";
+    explicit QuestionnaireRoute(std::optional<QuestionnaireAnswers> questionnaireOverride = {},
+                                std::optional<std::string> uid = {}, bool fromLanding = false);
+};
+
+struct SignUpRouteArgs : RouteArgsOf<SignUpRouteArgs> {
+    static constexpr const char *kClassName = "SignUpRouteArgs";
+    bool shouldPop = false;
+    bool dense = false;
+    bool showSignupMethods = false;
+
+    static auto fields()
+    {
+        using A = SignUpRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"shouldPop", &A::shouldPop}, ArgField{"dense", &A::dense},
+                          ArgField{"showSignupMethods", &A::showSignupMethods}};
+    }
+};
+struct SignUpRoute : RouteWithArgs<SignUpRoute, SignUpRouteArgs> {
+    static constexpr const char *kName = "SignUpRoute";
+    explicit SignUpRoute(bool shouldPop = false);
+};
+
+struct LoginRouteArgs : RouteArgsOf<LoginRouteArgs> {
+    static constexpr const char *kClassName = "LoginRouteArgs";
+    bool shouldPop = false;
+    static auto fields()
+    {
+        return std::tuple{ArgField{"key", &LoginRouteArgs::key}, ArgField{"shouldPop", &LoginRouteArgs::shouldPop}};
+    }
+};
+struct LoginRoute : RouteWithArgs<LoginRoute, LoginRouteArgs> {
+    static constexpr const char *kName = "LoginRoute";
+    explicit LoginRoute(bool shouldPop = false);
+};
+
+struct LandingRouteArgs : RouteArgsOf<LandingRouteArgs> {
+    static constexpr const char *kClassName = "LandingRouteArgs";
+    bool shouldPop = false;
+    bool initialSignup = false;
+
+    static auto fields()
+    {
+        using A = LandingRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"shouldPop", &A::shouldPop},
+                          ArgField{"initialSignup", &A::initialSignup}};
+    }
+    /// "initialSignup" is on only when the location's query says "true", in any case.
+    static std::shared_ptr<const LandingRouteArgs> fromPath(const RouteData &);
+};
+struct LandingRoute : RouteWithArgs<LandingRoute, LandingRouteArgs> {
+    static constexpr const char *kName = "LandingRoute";
+    /// Records the query parameter "initialSignup" as false: no caller opens the sign-up form directly.
+    explicit LandingRoute(bool shouldPop = false);
+};
+
+} // namespace movara

@@ -1,0 +1,44 @@
+#include "auto_router/route-class-pages.h"
+
+#include "auto_router/coach-routes.h"
+
+namespace movara {
+
+namespace {
+
+template <typename Route>
+void addStandInPage(PageCatalog &catalog,
+                    std::function<std::shared_ptr<const typename Route::ArgsType>(const RouteData &)> makeDefault)
+{
+    using Args = typename Route::ArgsType;
+    catalog.add(PageInfo{Route::kName, [standIn = catalog.standIn(), makeDefault](const RouteData &data) {
+                             const std::shared_ptr<const Args> args = data.argsAs<Args>(makeDefault);
+                             PageSpec spec = standIn(data);
+                             spec.properties.insert(QStringLiteral("arguments"), QString::fromStdString(args->toString()));
+                             return spec;
+                         }});
+}
+
+template <typename... Routes> void addStandInPages(PageCatalog &catalog)
+{
+    (addStandInPage<Routes>(catalog, &Routes::ArgsType::fromPath), ...);
+}
+
+} // namespace
+
+void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::CategoryLookup categories)
+{
+    addStandInPages<CoachUsersRoute, RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute, CreateRoutineRoute,
+                    EditExercisePresetRoute, EditProgramRoute, EditLectureRoute, EditOrganizationProductRoute,
+                    ProductDetailRoute, AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute,
+                    LandingGalleryEditRoute>(catalog);
+    addStandInPages<WorkoutRoute, FollowAlongVideoPlayerRoute, PostRoute, ScheduleRoute, LectureRoute, ProgramRoute,
+                    PresetRoute, RoutineRoute, ExerciseSetNoteRoute, CommunityRoute, LectureListRoute, ProgramListRoute,
+                    ExercisePresetListRoute, RoutineListRoute, ContentRoute, SupportRoute, QuestionnaireRoute, SignUpRoute,
+                    LoginRoute, LandingRoute>(catalog);
+    addStandInPage<CategoryWorkoutsRoute>(catalog, [categories = std::move(categories)](const RouteData &data) {
+        return CategoryWorkoutsRouteArgs::fromPath(data, categories);
+    });
+}
+
+} // namespace movara

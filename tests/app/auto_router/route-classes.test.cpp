@@ -1,0 +1,342 @@
+#include "auto_router/coach-routes.h"
+#include "auto_router/root-router.h"
+#include "auto_router/route-class-pages.h"
+#include "auto_router/routed-page.h"
+#include "auto_router/stack-router.h"
+#include "router-fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+using movara::testing::AppTableFixture;
+
+namespace {
+
+/// The App's router over stand-in pages, with the route classes' descriptors and one known category.
+struct ClassRouterFixture : AppTableFixture {
+    PageCatalog catalog = movara::testing::standInCatalog();
+    std::unique_ptr<AppRouter> router;
+
+    explicit ClassRouterFixture(const std::string &who)
+    {
+        addRouteClassPages(catalog, [](const std::string &id) -> std::optional<WorkoutCategory> {
+            if (id != "c1")
+                return std::nullopt;
+            WorkoutCategory legs;
+            legs.name = "Legs";
+            legs.routineIds = std::vector<std::string>{"r1", "r2"};
+            return legs;
+        });
+        if (who == "client") {
+            session.signInAsClient();
+        } else if (who == "coach") {
+            session.signInAsCoach();
+        } else if (who == "admin") {
+            session.signInAsClient();
+            session.admin = true;
+        }
+        router = std::make_unique<AppRouter>(globals, edition, session, catalog);
+    }
+
+    /// The innermost page on top.
+    const RoutedPage &top() const
+    {
+        const StackRouter *navigator = router->navigator();
+        while (navigator->top()->childRouter() && navigator->top()->childRouter()->depth() > 0)
+            navigator = navigator->top()->childRouter();
+        return *navigator->top();
+    }
+    std::string shown() const { return top().route().routeName; }
+    std::string arguments() const { return top().properties().value("arguments").toString().toStdString(); }
+};
+
+/// Who may open a route: everyone, anyone signed in, the workspace's coaches, coaches of an organisation,
+/// administrators.
+enum class Gate { everyone, account, coach, organizationCoach, administrator };
+
+struct ClassCase {
+    const char *path;
+    std::function<PageRouteInfo()> make;
+    Gate gate;
+    /// Its path opens it above the tab shell, whose guard asks for an account.
+    bool shellByPath = false;
+};
+
+void PrintTo(const ClassCase &c, std::ostream *out)
+{
+    *out << c.path;
+}
+
+/// Where each kind of user ends up: the route itself, or where the guards send them.
+std::string expectedFor(const ClassCase &c, const std::string &who, const std::string &route, bool byPath)
+{
+    if (who == "nobody") {
+        const bool needsAccount = c.gate != Gate::everyone || (byPath && c.shellByPath);
+        return needsAccount ? "LandingRoute" : route;
+    }
+    const std::string start = who == "coach" ? "CoachHomeRoute" : "HomeRoute";
+    switch (c.gate) {
+    case Gate::everyone:
+    case Gate::account:
+        return route;
+    case Gate::coach:
+    case Gate::organizationCoach:
+        return who == "client" ? start : route;
+    case Gate::administrator:
+        return who == "admin" ? route : start;
+    }
+    return route;
+}
+
+class EveryRouteClass : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(EveryRouteClass, OpensFromItsPathAndItsClassForWhoMayEnter)
+{
+    const ClassCase &c = GetParam();
+    const std::string route = c.make().routeName;
+    for (const std::string who : {"nobody", "client", "coach", "admin"}) {
+        {
+            ClassRouterFixture f(who);
+            f.router->navigate(std::string(c.path));
+            EXPECT_EQ(f.shown(), expectedFor(c, who, route, true)) << who << " by path";
+            EXPECT_EQ(f.top().failure(), "") << who << " by path";
+        }
+        {
+            ClassRouterFixture f(who);
+            f.router->navigate(std::string("/"));
+            f.router->navigator()->push(c.make());
+            EXPECT_EQ(f.shown(), expectedFor(c, who, route, false)) << who << " by class";
+            EXPECT_EQ(f.top().failure(), "") << who << " by class";
+        }
+    }
+}
+
+template <typename Route> std::function<PageRouteInfo()> plain()
+{
+    return [] { return Route(); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryRouteClass,
+    ::testing::Values(
+        // The coach workspace and its tabs.
+        ClassCase{"/coaching", plain<CoachingNavigationRoute>(), Gate::coach},
+        ClassCase{"/coaching/home", plain<CoachHomeRoute>(), Gate::coach},
+        ClassCase{"/coaching/members", plain<CoachUsersRoute>(), Gate::coach},
+        ClassCase{"/coaching/routines", plain<RoutinesListLazyRoute>(), Gate::coach},
+        ClassCase{"/coaching/programs", [] { return CoachSchedulesListRoute(false); }, Gate::coach},
+        ClassCase{"/coaching/exercises", plain<CoachPresetsListRoute>(), Gate::coach},
+        ClassCase{"/coaching/assessments", plain<CoachingAssessmentListRoute>(), Gate::coach},
+        ClassCase{"/coaching/community", plain<CoachingCommunityRoute>(), Gate::coach},
+        ClassCase{"/coaching/knowledge", plain<CoachingKnowledgeListRoute>(), Gate::coach},
+        ClassCase{"/coaching/organization", plain<OrganizationEditRoute>(), Gate::coach},
+        ClassCase{"/coaching/landing-page", plain<OrganizationLandingEditRoute>(), Gate::coach},
+        ClassCase{"/coaching/products", plain<OrganizationProductsManagementRoute>(), Gate::coach},
+        ClassCase{"/coaching/messages", plain<CoachingChatThreadListRoute>(), Gate::coach},
+        ClassCase{"/coaching/automation", plain<CoachingAutomationRoute>(), Gate::coach},
+        ClassCase{"/coaching/services", plain<CoachingServicesRoute>(), Gate::coach},
+        ClassCase{"/coaching/map", plain<CoachingMapRoute>(), Gate::coach},
+        // Client pages, editors and the organisation's pages.
+        ClassCase{"/coaching/client/u1", [] { return CoachClientRoute("u1"); }, Gate::organizationCoach},
+        ClassCase{"/coaching/client/u1/submission/e1/s1",
+                  [] { return ExerciseSetNoteRoute({.entryId = "e1", .setId = "s1", .uid = "u1"}); },
+                  Gate::organizationCoach},
+        ClassCase{"/content/routines/r1/edit", [] { return CreateRoutineRoute("r1"); }, Gate::account, true},
+        ClassCase{"/content/exercises/e1/edit", [] { return EditExercisePresetRoute(nullptr, "e1"); },
+                  Gate::organizationCoach, true},
+        ClassCase{"/content/programs/p1/edit", [] { return EditProgramRoute("p1"); }, Gate::organizationCoach, true},
+        ClassCase{"/content/lectures/l1/edit", [] { return EditLectureRoute(nullptr, "l1"); }, Gate::organizationCoach, true},
+        ClassCase{"/products/new", [] { return EditOrganizationProductRoute("new"); }, Gate::organizationCoach},
+        ClassCase{"/admin", plain<AdminDashboardRoute>(), Gate::administrator},
+        // Besides administrators only the partner it belongs to, whom none of these users is.
+        ClassCase{"/affiliate/p1", [] { return AffiliateDashboardRoute("p1"); }, Gate::administrator},
+        ClassCase{"/landing-page/header", plain<LandingHeaderEditRoute>(), Gate::organizationCoach},
+        ClassCase{"/landing-page/basic-info", plain<LandingBasicInfoEditRoute>(), Gate::organizationCoach},
+        ClassCase{"/landing-page/location", plain<LandingLocationEditRoute>(), Gate::organizationCoach},
+        ClassCase{"/landing-page/services", plain<LandingServicesEditRoute>(), Gate::organizationCoach},
+        ClassCase{"/landing-page/expertise", plain<LandingExpertiseEditRoute>(), Gate::organizationCoach},
+        ClassCase{"/landing-page/testimonials", plain<LandingTestimonialsEditRoute>(), Gate::organizationCoach},
+        ClassCase{"/landing-page/faqs", plain<LandingFaqsEditRoute>(), Gate::organizationCoach},
+        ClassCase{"/landing-page/contact", plain<LandingContactEditRoute>(), Gate::organizationCoach},
+        ClassCase{"/landing-page/cta", plain<LandingCtaEditRoute>(), Gate::organizationCoach},
+        ClassCase{"/landing-page/certifications", plain<LandingCertificationsEditRoute>(), Gate::organizationCoach},
+        ClassCase{"/landing-page/content/c1", [] { return LandingContentEditRoute("c1"); }, Gate::organizationCoach},
+        ClassCase{"/landing-page/banner/b1", [] { return LandingBannerEditRoute("b1"); }, Gate::organizationCoach},
+        ClassCase{"/landing-page/gallery/g1", [] { return LandingGalleryEditRoute("g1"); }, Gate::organizationCoach},
+        // The tab shell, its tabs and content lists.
+        ClassCase{"/home", plain<HomeRoute>(), Gate::account},
+        ClassCase{"/content", plain<ContentRoute>(), Gate::account},
+        ClassCase{"/content/routines", [] { return RoutineListRoute("workouts"); }, Gate::account},
+        ClassCase{"/content/exercises", [] { return ExercisePresetListRoute("exercises", "Exercises", true); }, Gate::account},
+        ClassCase{"/content/programs", [] { return ProgramListRoute("programs", "Programs"); }, Gate::account},
+        ClassCase{"/content/lectures", plain<LectureListRoute>(), Gate::account},
+        ClassCase{"/content/products", plain<ProductsListRoute>(), Gate::account},
+        ClassCase{"/profile", plain<ProfileRoute>(), Gate::account},
+        ClassCase{"/posts", plain<CommunityRoute>(), Gate::account},
+        ClassCase{"/messages", plain<ChatThreadListRoute>(), Gate::account},
+        ClassCase{"/statistics", plain<StatisticsRoute>(), Gate::account},
+        // Pages above the shell: by path they open over its list, which asks for an account.
+        ClassCase{"/content/routines/r1", [] { return RoutineRoute({.routineId = "r1"}); }, Gate::everyone, true},
+        ClassCase{"/content/exercises/p1", [] { return PresetRoute("p1"); }, Gate::everyone, true},
+        ClassCase{"/content/programs/p1", [] { return ProgramRoute(nullptr, "p1"); }, Gate::everyone, true},
+        ClassCase{"/content/lectures/l1", [] { return LectureRoute("l1"); }, Gate::everyone, true},
+        ClassCase{"/content/products/x1", [] { return ProductDetailRoute("x1"); }, Gate::everyone, true},
+        ClassCase{"/content/category/c1", [] { return CategoryWorkoutsRoute("Legs", {"r1"}, "c1"); }, Gate::everyone, true},
+        ClassCase{"/posts/p1", [] { return PostRoute("p1"); }, Gate::everyone, true},
+        // Pages of their own.
+        ClassCase{"/signin", [] { return LandingRoute(true); }, Gate::everyone},
+        ClassCase{"/login", [] { return LoginRoute(true); }, Gate::everyone},
+        ClassCase{"/signup", [] { return SignUpRoute(); }, Gate::everyone},
+        ClassCase{"/questionnaire", [] { return QuestionnaireRoute({}, {}, true); }, Gate::everyone},
+        ClassCase{"/settings", plain<AppSettingsRoute>(), Gate::everyone},
+        ClassCase{"/anatomy-selection", plain<AnatomySelectionRoute>(), Gate::everyone},
+        ClassCase{"/support", [] { return SupportRoute("boom", "at main", "bug"); }, Gate::everyone},
+        ClassCase{"/dev/ml-capture", plain<MlCaptureRoute>(), Gate::account},
+        ClassCase{"/workout-generator", plain<WorkoutGeneratorRoute>(), Gate::everyone},
+        ClassCase{"/schedule/s1", [] { return ScheduleRoute("s1"); }, Gate::everyone},
+        ClassCase{"/workout", plain<WorkoutRoute>(), Gate::everyone},
+        ClassCase{"/follow-along", plain<FollowAlongVideoPlayerRoute>(), Gate::everyone},
+        ClassCase{"/pose-estimation-test", plain<PoseEstimationTestRoute>(), Gate::everyone}));
+
+TEST(RouteClasses, TheGetStartedPagesOpenOutsideTheWorkspace)
+{
+    for (const auto edition : {MovaraAppId::HOLMGARD, MovaraAppId::MOVARA}) {
+        AppTableFixture f(false, edition);
+        PageCatalog catalog = movara::testing::standInCatalog();
+        AppRouter router(f.globals, f.edition, f.session, catalog);
+        router.navigate(std::string("/"));
+        EXPECT_EQ(router.navigator()->currentRouteName().toStdString(),
+                  edition == MovaraAppId::HOLMGARD ? Jory5OnboardingRoute::kName : RavelinLandingRoute::kName);
+    }
+}
+
+struct PathRecordCase {
+    const char *location;
+    /// The text form of the record the page gets, or a piece of the failure shown instead.
+    const char *record;
+};
+
+void PrintTo(const PathRecordCase &c, std::ostream *out)
+{
+    *out << c.location;
+}
+
+class RecordFromPath : public ::testing::TestWithParam<PathRecordCase> {};
+
+TEST_P(RecordFromPath, IsTheDefaultRecordWithThePathParameters)
+{
+    ClassRouterFixture f("admin");
+    ASSERT_TRUE(f.router->navigate(std::string(GetParam().location)));
+    if (!f.top().failure().empty())
+        EXPECT_NE(f.top().failure().find(GetParam().record), std::string::npos) << f.top().failure();
+    else
+        EXPECT_EQ(f.arguments(), GetParam().record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RecordFromPath,
+    ::testing::Values(
+        PathRecordCase{"/coaching/client/u1", "CoachClientRouteArgs{key: null, userId: u1, user: null}"},
+        PathRecordCase{"/affiliate/p7", "AffiliateDashboardRouteArgs{key: null, affiliatePartnerId: p7}"},
+        PathRecordCase{"/content/routines/r1/edit", "CreateRoutineRouteArgs{key: null, routineId: r1, isDuplicating: false, "
+                                                    "routine: null, shouldSaveRoutine: true, onSave: null}"},
+        PathRecordCase{"/content/exercises/e1/edit",
+                       "EditExercisePresetRouteArgs{key: null, presetId: e1, initialPreset: null, isDuplicating: false, "
+                       "updateOnSave: true, isProgression: false}"},
+        PathRecordCase{"/content/lectures/l1/edit", "EditLectureRouteArgs{key: null, lectureId: l1, initialLecture: null, "
+                                                    "isDuplicating: false, updateOnSave: true}"},
+        PathRecordCase{"/content/programs/p1/edit", "EditProgramRouteArgs{key: null, programId: p1, isDuplicating: false}"},
+        // A link to a product opens it: the path's identifier is the product's.
+        PathRecordCase{"/content/products/x1", "ProductDetailRouteArgs{key: null, productId: x1}"},
+        PathRecordCase{"/products/new", "EditOrganizationProductRouteArgs{key: null, productId: new}"},
+        PathRecordCase{"/landing-page/gallery/g1", "LandingGalleryEditRouteArgs{key: null, galleryId: g1}"},
+        PathRecordCase{"/schedule/abc", "ScheduleRouteArgs{key: null, id: abc, schedule: null, beforeSave: null, "
+                                        "isResult: true, initialIsEditing: false, tempQuestionnaire: null, "
+                                        "isAdjustment: false, onSave: null, updateSchedule: null, isDuplicating: false}"},
+        PathRecordCase{"/content/exercises/p1", "PresetRouteArgs{key: null, preset: null, presetId: p1, startSectionId: null, "
+                                                "startProgressionId: null, fetchFullPreset: true, showWorkoutControls: false}"},
+        PathRecordCase{"/coaching/client/u1/submission/e1/s1",
+                       "ExerciseSetNoteRouteArgs{key: null, entryId: e1, setId: s1, uid: u1, exercise: null, "
+                       "exerciseSet: null, submissionMessage: null, messageThread: null, isSubmissionPage: false, "
+                       "isPeek: false}"},
+        PathRecordCase{"/content/routines/r1",
+                       "RoutineRouteArgs{key: null, routine: null, routineId: r1, heroTag: null, isPreview: false, "
+                       "isCompact: false, onEdit: null, onClear: null, onSwitchExercisePreference: null, "
+                       "programPageState: null, selectedScheduleEntry: null, routinePageState: null}"},
+        PathRecordCase{"/signin?initialSignup=TRUE", "LandingRouteArgs{key: null, shouldPop: false, initialSignup: true}"},
+        PathRecordCase{"/signin?initialSignup=yes", "LandingRouteArgs{key: null, shouldPop: false, initialSignup: false}"},
+        PathRecordCase{"/signin", "LandingRouteArgs{key: null, shouldPop: false, initialSignup: false}"},
+        // The category's name and routines come from the categories held; an unknown one says so.
+        PathRecordCase{"/content/category/c1", "CategoryWorkoutsRouteArgs{key: null, categoryName: Legs, routineIds: [r1, r2]}"},
+        PathRecordCase{"/content/category/c9", "\"c9\""},
+        PathRecordCase{"/posts/p1", "PostRouteArgs{key: null, postId: p1, showPostedTo: false}"},
+        PathRecordCase{"/content/programs/p1", "ProgramRouteArgs{key: null, heroTag: null, program: null, programId: p1}"},
+        PathRecordCase{"/content/lectures/l1", "LectureRouteArgs{key: null, lectureId: l1}"},
+        PathRecordCase{"/coaching/routines",
+                       "RoutinesListLazyRouteArgs{key: null, showAppBar: true, onRoutineSelected: null, "
+                       "allowMultiSelection: true, showActions: true, allowDragging: false, rowWrapper: null}"}));
+
+TEST(RouteClasses, RecordTheParametersThatFillTheirPaths)
+{
+    EXPECT_EQ(PresetRoute("p1").rawPathParams, (RouteParams{{"id", "p1"}}));
+    EXPECT_EQ(EditOrganizationProductRoute("new").rawPathParams, (RouteParams{{"productId", "new"}}));
+    EXPECT_TRUE(CreateRoutineRoute().rawPathParams.empty());
+    EXPECT_EQ(std::static_pointer_cast<const CreateRoutineRouteArgs>(CreateRoutineRoute().args)->routineId, std::nullopt);
+    const LandingRoute landing(true);
+    EXPECT_EQ(landing.queryParams, (RouteParams{{"initialSignup", "false"}}));
+    EXPECT_EQ(landing.args->toString(), "LandingRouteArgs{key: null, shouldPop: true, initialSignup: false}");
+
+    // A section key of the landing page editor leads to the same page as the editor's own route.
+    EXPECT_TRUE(landingSectionEditRoute("gallery_g1")->sameRouteAs(LandingGalleryEditRoute("g1")));
+    EXPECT_TRUE(landingSectionEditRoute("content_c1")->sameRouteAs(LandingContentEditRoute("c1")));
+    EXPECT_EQ(landingSectionEditRoute("faqs")->routeName, "LandingFaqsEditRoute");
+    EXPECT_FALSE(landingSectionEditRoute("header").has_value());
+}
+
+TEST(RouteClasses, CompareTheirRecordsByContentSetsUnorderedAndRecordsByIdentity)
+{
+    CoachUsersRouteArgs users;
+    users.initialSelectedIds = std::set<std::string>{"a", "b"};
+    CoachUsersRouteArgs sameUsers;
+    sameUsers.initialSelectedIds.emplace();
+    sameUsers.initialSelectedIds->insert("b");
+    sameUsers.initialSelectedIds->insert("a");
+    EXPECT_TRUE(users == sameUsers);
+    EXPECT_EQ(users.hash(), sameUsers.hash());
+
+    const auto routine = std::make_shared<Routine>();
+    const auto sameContent = std::make_shared<Routine>();
+    const CreateRoutineRoute edit("r1", routine);
+    EXPECT_FALSE(*edit.args == *CreateRoutineRoute("r1", sameContent).args);
+    EXPECT_TRUE(*edit.args == *CreateRoutineRoute("r1", routine).args);
+
+    ScheduleRoute::Options options;
+    options.tempQuestionnaire = QuestionnaireAnswers{{"goal", "strength"}, {"days", 3}};
+    options.onSave = [](const Schedule &) { return QtFuture::makeReadyFuture(); };
+    const ScheduleRoute schedule("s1", options);
+    options.tempQuestionnaire = QuestionnaireAnswers{{"days", 3}, {"goal", "strength"}};
+    options.onSave = nullptr;
+    const ScheduleRoute sameSchedule("s1", options);
+    EXPECT_TRUE(*schedule.args == *sameSchedule.args);
+    EXPECT_EQ(schedule.args->hash(), sameSchedule.args->hash());
+    (*options.tempQuestionnaire)["days"] = 4;
+    EXPECT_FALSE(*schedule.args == *ScheduleRoute("s1", options).args);
+
+    EXPECT_FALSE(*RoutineListRoute({}, nullptr, true, "Workouts").args == *RoutineListRoute({}, nullptr, true, "Mine").args);
+}
+
+TEST(RouteClasses, AMissingOrWrongArgumentShowsTheFailurePageWithItsReason)
+{
+    ClassRouterFixture f("admin");
+    f.router->navigate(std::string("/settings"));
+    // Opened by value without the record or the identifier the page needs.
+    f.router->navigator()->push(PageRouteInfo{PostRoute::kName, nullptr, {}, {}, {}});
+    EXPECT_EQ(f.shown(), "PostRoute");
+    EXPECT_NE(f.top().failure().find("\"id\""), std::string::npos) << f.top().failure();
+
+    f.router->navigator()->push(PageRouteInfo{PostRoute::kName, std::make_shared<LectureRouteArgs>(), {{"id", "p1"}}, {}, {}});
+    EXPECT_NE(f.top().failure().find("PostRouteArgs"), std::string::npos) << f.top().failure();
+    EXPECT_NE(f.top().failure().find("LectureRouteArgs"), std::string::npos) << f.top().failure();
+}
+
+} // namespace
