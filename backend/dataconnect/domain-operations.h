@@ -11,5 +11,6 @@ std::vector<OperationDefinition> presetOperations();
 std::vector<OperationDefinition> exerciseTemplateOperations();
 std::vector<OperationDefinition> routineOperations();
 std::vector<OperationDefinition> routineWriteOperations();
+std::vector<OperationDefinition> scheduleOperations();
 
 } // namespace movara::backend::dataconnect

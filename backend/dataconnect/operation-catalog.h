@@ -44,5 +44,7 @@ const OperationSpec *findOperation(std::string_view name);
 const std::vector<std::string> &enumerationValues(std::string_view name);
 /// The CREATE TABLE statements of every table of the definition.
 const char *tablesSql();
+/// The CREATE TABLE statement of one table; null for a table the definition does not have.
+const char *tableSql(std::string_view table);
 
 } // namespace movara::backend::dataconnect

@@ -24,6 +24,11 @@ CREATE INDEX "routineAssignmentsByUser" ON "routineAssignments"("userId");
 CREATE UNIQUE INDEX "routineAssignmentsById" ON "routineAssignments"("id");
 )sql";
 
+constexpr const char *kScheduleIndexes = R"sql(
+CREATE INDEX "schedulesByOrganization" ON "schedules"("organizationId", "createdAt");
+CREATE INDEX "schedulesByTemplate" ON "schedules"("templateId");
+)sql";
+
 // Version 2: routines keep whether they are provisional; an assignment has an id of its own and says when it
 // was made.
 constexpr const char *kVersion2 = R"sql(
@@ -73,9 +78,15 @@ void migrate(SqliteDatabase &db)
     if (version == 0) {
         db.execute(tablesSql());
         db.execute(kIndexes);
+        db.execute(kScheduleIndexes);
     } else {
         if (version < 2)
             db.execute(kVersion2);
+        // Version 3: schedules.
+        if (version < 3) {
+            db.execute(tableSql("schedules"));
+            db.execute(kScheduleIndexes);
+        }
     }
     db.execute("PRAGMA user_version = " + std::to_string(RelationalStore::kSchemaVersion));
     transaction.commit();
@@ -133,7 +144,8 @@ const std::map<std::string, OperationDefinition, std::less<>> &operationDefiniti
 {
     static const auto definitions = []() {
         std::map<std::string, OperationDefinition, std::less<>> all;
-        for (auto domain : {presetOperations(), exerciseTemplateOperations(), routineOperations(), routineWriteOperations()})
+        for (auto domain : {presetOperations(), exerciseTemplateOperations(), routineOperations(), routineWriteOperations(),
+                             scheduleOperations()})
             for (auto &definition : domain)
                 all.emplace(definition.name, std::move(definition));
         return all;

@@ -29,7 +29,7 @@ struct RelationalCaller {
 
 struct OperationDefinition;
 
-/// The relational database of presets, exercise templates and routines: the connector's named operations
+/// The relational database of presets, exercise templates, routines and schedules: the connector's named operations
 /// run against a SQLite database of its own. Each operation is one prepared statement whose text comes from
 /// the catalog; what a request sends only ever arrives bound. Identity comes from the caller, never from the
 /// variables: a variable that names a user or an organisation must name the caller's, and rows are read and
@@ -39,7 +39,7 @@ struct OperationDefinition;
 /// a database written by a newer program. Not thread-safe: one thread (the back end's worker) owns it.
 class RelationalStore {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     /// The largest page a request may ask for.
     static constexpr int64_t kMaxLimit = 10000;
     /// Milliseconds since the epoch.

@@ -39,14 +39,6 @@ protected:
         return count.integer(0);
     }
 
-    /// The same members with the same values, in whatever order.
-    static void expectSameMembers(const Json &actual, const Json &expected)
-    {
-        EXPECT_EQ(actual.size(), expected.size()) << actual.dump();
-        for (auto it = expected.begin(); it != expected.end(); ++it)
-            EXPECT_EQ(actual.value(it.key(), Json()), it.value()) << it.key();
-    }
-
     std::string messageOf(const std::string &uid, const std::string &operation, const Json &variables)
     {
         try {
@@ -216,6 +208,7 @@ TEST_F(RoutineWrites, ADatabaseOfTheFirstSchemaKeepsItsRoutinesAndAssignments)
     {
         SqliteDatabase db(fileName());
         db.execute(R"sql(
+            DROP TABLE "schedules";
             ALTER TABLE "routines" DROP COLUMN "isProvisional";
             DROP TABLE "routineAssignments";
             CREATE TABLE "routineAssignments" ("routineId" TEXT NOT NULL REFERENCES "routines"(id) ON DELETE CASCADE,
@@ -237,6 +230,8 @@ TEST_F(RoutineWrites, ADatabaseOfTheFirstSchemaKeepsItsRoutinesAndAssignments)
               assignments[0]["id"]);
     upsertRoutine("alice", "r1", {{"isProvisional", true}});
     EXPECT_EQ(countOf(R"(SELECT COUNT(*) FROM "routines" WHERE "isProvisional" = 1)"), 1);
+    // Later versions came along too.
+    EXPECT_EQ(run("alice", "CountOrgSchedules", {{"organizationId", "org1"}}), Json::parse(R"({"schedules": [{"_count": 0}]})"));
 }
 
 } // namespace

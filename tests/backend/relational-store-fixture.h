@@ -63,6 +63,14 @@ protected:
         run(uid, "UpsertPreset", variables);
     }
 
+    /// The same members with the same values, in whatever order.
+    static void expectSameMembers(const Json &actual, const Json &expected)
+    {
+        EXPECT_EQ(actual.size(), expected.size()) << actual.dump();
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            EXPECT_EQ(actual.value(it.key(), Json()), it.value()) << it.key();
+    }
+
     int64_t now = kNow;
     std::unique_ptr<dataconnect::RelationalStore> store;
 

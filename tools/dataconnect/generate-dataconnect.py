@@ -469,7 +469,7 @@ def catalog_source(definition):
     out += ['    };', '    static const std::vector<std::string> none;',
             '    const auto it = std::find_if(enums.begin(), enums.end(), [&](const auto &e) { return e.first == name; });',
             '    return it == enums.end() ? none : it->second;', '}', '']
-    out += ['const char *tablesSql()', '{', '    return R"sql(']
+    statements = {}
     for table, columns in definition.tables.items():
         primary_key, references = definition.table_keys[table]
         lines = [f'    "{c}" {SQL_TYPES.get(t.name, "TEXT") if not t.is_list else "TEXT"}'
@@ -477,8 +477,15 @@ def catalog_source(definition):
                  f'{f" REFERENCES {chr(34)}{references[c]}{chr(34)}(id) ON DELETE CASCADE" if c in references else ""}'
                  for c, t in columns.items()]
         lines.append('    PRIMARY KEY (' + ', '.join(f'"{c}"' for c in primary_key) + ')')
-        out += [f'CREATE TABLE "{table}" (', ',\n'.join(lines) + '\n);']
-    out += [')sql";', '}', '', '} // namespace movara::backend::dataconnect', '']
+        statements[table] = [f'CREATE TABLE "{table}" (', ',\n'.join(lines) + '\n);']
+    out += ['const char *tablesSql()', '{', '    return R"sql(']
+    for lines in statements.values():
+        out += lines
+    out += [')sql";', '}', '']
+    out += ['const char *tableSql(std::string_view table)', '{']
+    for table, lines in statements.items():
+        out += [f'    if (table == "{table}")', '        return R"sql(', *lines, ')sql";']
+    out += ['    return nullptr;', '}', '', '} // namespace movara::backend::dataconnect', '']
     return '\n'.join(out)
 
 

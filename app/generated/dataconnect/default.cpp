@@ -4,14 +4,19 @@
 #include "generated/dataconnect/assign_user_to_routine.h"
 #include "generated/dataconnect/count_exercise_templates.h"
 #include "generated/dataconnect/count_exercise_templates_search.h"
+#include "generated/dataconnect/count_org_schedules.h"
+#include "generated/dataconnect/count_org_schedules_search.h"
 #include "generated/dataconnect/count_presets.h"
 #include "generated/dataconnect/count_presets_search.h"
 #include "generated/dataconnect/count_routines.h"
 #include "generated/dataconnect/count_routines_search.h"
+#include "generated/dataconnect/count_schedules_without_embedding.h"
+#include "generated/dataconnect/count_template_schedules.h"
 #include "generated/dataconnect/delete_exercise_template.h"
 #include "generated/dataconnect/delete_preset.h"
 #include "generated/dataconnect/delete_routine.h"
 #include "generated/dataconnect/delete_routine_exercise.h"
+#include "generated/dataconnect/delete_schedule.h"
 #include "generated/dataconnect/get_exercise_template.h"
 #include "generated/dataconnect/get_preset.h"
 #include "generated/dataconnect/get_presets_by_ability.h"
@@ -20,15 +25,21 @@
 #include "generated/dataconnect/get_routine_exercises.h"
 #include "generated/dataconnect/get_routine_with_exercises.h"
 #include "generated/dataconnect/get_routines_by_ids.h"
+#include "generated/dataconnect/get_schedule_with_phases.h"
 #include "generated/dataconnect/list_assigned_routines.h"
 #include "generated/dataconnect/list_created_routines.h"
 #include "generated/dataconnect/list_exercise_templates.h"
 #include "generated/dataconnect/list_exercise_templates_paginated.h"
+#include "generated/dataconnect/list_org_schedules_paginated.h"
 #include "generated/dataconnect/list_presets.h"
 #include "generated/dataconnect/list_presets_paginated.h"
 #include "generated/dataconnect/list_routines.h"
 #include "generated/dataconnect/list_routines_paginated.h"
+#include "generated/dataconnect/list_schedules_by_template.h"
+#include "generated/dataconnect/list_schedules_without_embedding.h"
+#include "generated/dataconnect/list_template_schedules_paginated.h"
 #include "generated/dataconnect/search_exercise_templates_paginated.h"
+#include "generated/dataconnect/search_org_schedules_paginated.h"
 #include "generated/dataconnect/search_presets_paginated.h"
 #include "generated/dataconnect/search_routines_paginated.h"
 #include "generated/dataconnect/unassign_user_from_routine.h"
@@ -37,6 +48,8 @@
 #include "generated/dataconnect/upsert_preset.h"
 #include "generated/dataconnect/upsert_routine_exercise.h"
 #include "generated/dataconnect/upsert_routine_with_embedding.h"
+#include "generated/dataconnect/upsert_schedule.h"
+#include "generated/dataconnect/upsert_schedule_with_embedding_user.h"
 
 namespace movara::dataconnect {
 
@@ -77,6 +90,16 @@ CountExerciseTemplatesSearchVariablesBuilder DefaultConnector::countExerciseTemp
     return CountExerciseTemplatesSearchVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
 }
 
+CountOrgSchedulesVariablesBuilder DefaultConnector::countOrgSchedules(std::string organizationId) const
+{
+    return CountOrgSchedulesVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+CountOrgSchedulesSearchVariablesBuilder DefaultConnector::countOrgSchedulesSearch(std::string organizationId, std::string searchQuery) const
+{
+    return CountOrgSchedulesSearchVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
+}
+
 CountPresetsVariablesBuilder DefaultConnector::countPresets() const
 {
     return CountPresetsVariablesBuilder(dataConnect);
@@ -97,6 +120,16 @@ CountRoutinesSearchVariablesBuilder DefaultConnector::countRoutinesSearch(std::s
     return CountRoutinesSearchVariablesBuilder(dataConnect, std::move(searchQuery));
 }
 
+CountSchedulesWithoutEmbeddingVariablesBuilder DefaultConnector::countSchedulesWithoutEmbedding(std::string organizationId) const
+{
+    return CountSchedulesWithoutEmbeddingVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+CountTemplateSchedulesVariablesBuilder DefaultConnector::countTemplateSchedules(std::string organizationId) const
+{
+    return CountTemplateSchedulesVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
 DeleteExerciseTemplateVariablesBuilder DefaultConnector::deleteExerciseTemplate(std::string id) const
 {
     return DeleteExerciseTemplateVariablesBuilder(dataConnect, std::move(id));
@@ -115,6 +148,11 @@ DeleteRoutineVariablesBuilder DefaultConnector::deleteRoutine(std::string id, st
 DeleteRoutineExerciseVariablesBuilder DefaultConnector::deleteRoutineExercise(std::string id, std::string routineId, std::string creatorUid) const
 {
     return DeleteRoutineExerciseVariablesBuilder(dataConnect, std::move(id), std::move(routineId), std::move(creatorUid));
+}
+
+DeleteScheduleVariablesBuilder DefaultConnector::deleteSchedule(std::string id, std::string creatorUid) const
+{
+    return DeleteScheduleVariablesBuilder(dataConnect, std::move(id), std::move(creatorUid));
 }
 
 GetExerciseTemplateVariablesBuilder DefaultConnector::getExerciseTemplate(std::string id) const
@@ -157,6 +195,11 @@ GetRoutinesByIdsVariablesBuilder DefaultConnector::getRoutinesByIds(std::vector<
     return GetRoutinesByIdsVariablesBuilder(dataConnect, std::move(ids));
 }
 
+GetScheduleWithPhasesVariablesBuilder DefaultConnector::getScheduleWithPhases(std::string id) const
+{
+    return GetScheduleWithPhasesVariablesBuilder(dataConnect, std::move(id));
+}
+
 ListAssignedRoutinesVariablesBuilder DefaultConnector::listAssignedRoutines(std::string userId, int64_t limit, int64_t offset) const
 {
     return ListAssignedRoutinesVariablesBuilder(dataConnect, std::move(userId), std::move(limit), std::move(offset));
@@ -175,6 +218,11 @@ ListExerciseTemplatesVariablesBuilder DefaultConnector::listExerciseTemplates(st
 ListExerciseTemplatesPaginatedVariablesBuilder DefaultConnector::listExerciseTemplatesPaginated(std::string organizationId, int64_t limit, int64_t offset) const
 {
     return ListExerciseTemplatesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
+}
+
+ListOrgSchedulesPaginatedVariablesBuilder DefaultConnector::listOrgSchedulesPaginated(std::string organizationId, int64_t limit, int64_t offset) const
+{
+    return ListOrgSchedulesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
 }
 
 ListPresetsVariablesBuilder DefaultConnector::listPresets() const
@@ -197,9 +245,29 @@ ListRoutinesPaginatedVariablesBuilder DefaultConnector::listRoutinesPaginated(in
     return ListRoutinesPaginatedVariablesBuilder(dataConnect, std::move(limit), std::move(offset));
 }
 
+ListSchedulesByTemplateVariablesBuilder DefaultConnector::listSchedulesByTemplate(std::string templateId) const
+{
+    return ListSchedulesByTemplateVariablesBuilder(dataConnect, std::move(templateId));
+}
+
+ListSchedulesWithoutEmbeddingVariablesBuilder DefaultConnector::listSchedulesWithoutEmbedding(std::string organizationId, int64_t limit, int64_t offset) const
+{
+    return ListSchedulesWithoutEmbeddingVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
+}
+
+ListTemplateSchedulesPaginatedVariablesBuilder DefaultConnector::listTemplateSchedulesPaginated(int64_t limit, int64_t offset) const
+{
+    return ListTemplateSchedulesPaginatedVariablesBuilder(dataConnect, std::move(limit), std::move(offset));
+}
+
 SearchExerciseTemplatesPaginatedVariablesBuilder DefaultConnector::searchExerciseTemplatesPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
 {
     return SearchExerciseTemplatesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
+SearchOrgSchedulesPaginatedVariablesBuilder DefaultConnector::searchOrgSchedulesPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
+{
+    return SearchOrgSchedulesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
 }
 
 SearchPresetsPaginatedVariablesBuilder DefaultConnector::searchPresetsPaginated(std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const
@@ -240,6 +308,16 @@ UpsertRoutineExerciseVariablesBuilder DefaultConnector::upsertRoutineExercise(st
 UpsertRoutineWithEmbeddingVariablesBuilder DefaultConnector::upsertRoutineWithEmbedding(std::string id, std::string name, std::string embeddingText, std::string creatorUid) const
 {
     return UpsertRoutineWithEmbeddingVariablesBuilder(dataConnect, std::move(id), std::move(name), std::move(embeddingText), std::move(creatorUid));
+}
+
+UpsertScheduleVariablesBuilder DefaultConnector::upsertSchedule(std::string id, std::string title, std::string creatorUid) const
+{
+    return UpsertScheduleVariablesBuilder(dataConnect, std::move(id), std::move(title), std::move(creatorUid));
+}
+
+UpsertScheduleWithEmbeddingUserVariablesBuilder DefaultConnector::upsertScheduleWithEmbeddingUser(std::string id, std::string title, std::string creatorUid, std::string embeddingText) const
+{
+    return UpsertScheduleWithEmbeddingUserVariablesBuilder(dataConnect, std::move(id), std::move(title), std::move(creatorUid), std::move(embeddingText));
 }
 
 } // namespace movara::dataconnect
