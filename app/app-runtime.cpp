@@ -2,6 +2,7 @@
 
 #include "api/analytics-logging.h"
 #include "api/backend-clients.h"
+#include "blocs/preset-status.jobs.h"
 #include "my-app.state.h"
 #include "utils/deployment-settings.h"
 #include "utils/then-for.h"
@@ -16,21 +17,26 @@
 
 namespace movara {
 
+QFuture<void> StartedHolders::backfillPersonalRecords()
+{
+    return movara::backfillPersonalRecords();
+}
+
 AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickWidget &view)
     : QObject(&view), m_messenger(std::move(messenger)), m_services(*m_messenger, edition), m_view(view),
       m_rootView(view, this),
       m_initialData(
           InitialDataLoader::Sources{
               .currentUid = [this] { return m_services.auth().uid(); },
-              .started = &m_absent,
-              .recentWorkouts = &m_absent,
-              .workout = &m_absent,
+              .started = &m_holders,
+              .recentWorkouts = &m_holders,
+              .workout = &m_holders,
               .correctUserSchedule = [this] { m_services.auth().correctUserSchedule(); },
           },
           this),
       m_core(*m_messenger, "movara/core"), m_amplitude(*m_messenger, "movara/amplitude_analytics"),
       m_urlLauncher(*m_messenger, "movara/url_launcher"),
-      m_startUp(*this, m_absent,
+      m_startUp(*this, m_holders,
                 StartUp::Console{.print = &AppRuntime::print, .now = [] { return QDateTime::currentMSecsSinceEpoch(); }},
                 StartUp::Edition{.isCoachingPlatform = edition.isCoachingPlatform, .name = editionName(edition.id)}, this)
 {
@@ -183,8 +189,8 @@ QFuture<void> AppRuntime::showRootView()
         m_myApp = new MyAppState(
             MyAppState::Services{
                 .app = &m_services,
-                .workout = &m_absent,
-                .reminder = &m_absent,
+                .workout = &m_holders,
+                .reminder = &m_holders,
                 .openLink = [this](const QString &address) { openLink(address); },
                 .print = &AppRuntime::print,
                 .application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()),

@@ -18,6 +18,12 @@ class QQuickWidget;
 
 namespace movara {
 
+/// The holders and services start-up starts: those that have joined the App answer for themselves, the
+/// others settle at once as absent ones do.
+class StartedHolders : public AbsentHolders {
+public:
+    QFuture<void> backfillPersonalRecords() override;
+};
 
 /// What the App keeps for as long as its view lives: the services, the root view, the holders start-up
 /// starts, and start-up itself, whose steps it carries out. Goes with the view; start-up stops with it.
@@ -63,7 +69,7 @@ private:
     AppServices m_services;
     QQuickWidget &m_view;
     RootView m_rootView;
-    AbsentHolders m_absent;
+    StartedHolders m_holders;
     InitialDataLoader m_initialData;
     remote_config::RemoteConfigSession m_remoteConfig;
     ServiceChannel m_core;

@@ -1,6 +1,8 @@
 #include "app-services.h"
 
 #include "api/firestore/_base.h"
+#include "blocs/preset-status.jobs.h"
+#include "utils/when-done.h"
 #include "i18n/locale-settings.h"
 #include "utils/app-themes.h"
 #include "utils/qt-tick-source.h"
@@ -17,7 +19,9 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
       theme(themes::themeForEdition(edition.id)), m_recordLog(logger), m_recordTexts(LocaleSettings::instance()),
       m_timerInstance(timer), m_config(std::make_unique<ConfigState>(configServices())),
       m_organization(std::make_unique<OrganizationState>(&preferences)), m_users(std::make_unique<UsersState>()),
-      m_userEvents(std::make_unique<UsersEventState>()), m_auth(std::make_unique<AuthState>(authServices())),
+      m_userEvents(std::make_unique<UsersEventState>()),
+      m_exerciseStatuses(std::make_unique<ExerciseStatusState>()),
+      m_exerciseEntries(std::make_unique<ExerciseEntryState>()), m_auth(std::make_unique<AuthState>(authServices())),
       m_recordServices(forRecords())
 {
     firestore::setDefaultDatabase(&documents);
@@ -26,8 +30,14 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     QObject::connect(&selectedBrightness, &SelectedBrightness::brightnessChanged, &theme,
                      [this] { theme.setDark(selectedBrightness.brightness() == Brightness::dark); });
     resets.join(ResetStep::organization, [] { OrganizationState::reset(); });
+    resets.join(ResetStep::exerciseStatus, [] { ExerciseStatusState::reset(); });
     resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
     resets.join(ResetStep::users, [] { UsersState::reset(); });
+    // Every change of the account's user document may be the one that shows an account not yet migrated.
+    QObject::connect(&auth(), &AuthState::userChanged, &auth(), [this] {
+        if (auth().hasUser())
+            leaveRunning(&auth(), migratePresetStatuses(), "Migrating preset statuses");
+    });
 }
 
 AppServices::~AppServices()
@@ -99,6 +109,7 @@ ModelServices AppServices::forRecords()
         .organization = &OrganizationState::scope(),
         .settings = &settings,
         .texts = &m_recordTexts,
+        .exerciseStatuses = &ExerciseStatusState::source(),
         .log = &m_recordLog,
         .edition = &editionConfig,
         .isCoachingPlatform = editionGlobals.isCoachingPlatform,

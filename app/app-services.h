@@ -3,6 +3,8 @@
 #include "api/backend-connection.h"
 #include "blocs/auth.state.h"
 #include "blocs/config.state.h"
+#include "blocs/exercise-entry.state.h"
+#include "blocs/exercise-status.state.h"
 #include "blocs/organization.state.h"
 #include "blocs/state-reset.registry.h"
 #include "blocs/user-event.state.h"
@@ -65,6 +67,9 @@ public:
     ConfigState &config() const { return m_config.instance(); }
     UsersState &users() const { return m_users.instance(); }
     UsersEventState &userEvents() const { return m_userEvents.instance(); }
+    /// The exercise statuses; the account's reset replaces it, so it is asked for each time.
+    ExerciseStatusState &exerciseStatuses() const { return ExerciseStatusState::instance(); }
+    ExerciseEntryState &exerciseEntries() const { return m_exerciseEntries.instance(); }
     AuthState &auth() const { return m_auth.instance(); }
 
     /// Calls follower with the current configuration and with every fresh one that replaces it.
@@ -89,6 +94,8 @@ private:
     OrganizationState::Instance::Scope m_organization;
     UsersState::Instance::Scope m_users;
     UsersEventState::Instance::Scope m_userEvents;
+    ExerciseStatusState::Instance::Scope m_exerciseStatuses;
+    ExerciseEntryState::Instance::Scope m_exerciseEntries;
     AuthState::Instance::Scope m_auth;
     // Last, so that the records' services go before what they point at.
     ModelServicesScope m_recordServices;
