@@ -1,0 +1,115 @@
+#include "utils/workout-streak.utils.h"
+
+#include "support/fake-model-services.h"
+#include "support/future-results.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+using YearWeek = WorkoutStreakUtils::YearWeek;
+
+namespace {
+
+/// Epoch ms of a local date and time.
+int64_t at(int year, int month, int day, int hour = 12, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute)).toMSecsSinceEpoch();
+}
+
+struct WeekCase {
+    int year, month, day;
+    YearWeek week;
+};
+
+class IsoWeek : public ::testing::TestWithParam<WeekCase> {};
+
+} // namespace
+
+TEST_P(IsoWeek, FollowsTheThursdayOfTheWeek)
+{
+    const WeekCase &c = GetParam();
+    EXPECT_EQ(WorkoutStreakUtils::weekOf(at(c.year, c.month, c.day)), c.week);
+    EXPECT_EQ(WorkoutStreakUtils::weekOf(at(c.year, c.month, c.day, 0, 30)), c.week) << "just after midnight";
+}
+
+INSTANTIATE_TEST_SUITE_P(, IsoWeek,
+                         ::testing::Values(WeekCase{2025, 12, 29, {2026, 1}}, WeekCase{2027, 1, 3, {2026, 53}},
+                                           WeekCase{2024, 12, 30, {2025, 1}}, WeekCase{2025, 3, 31, {2025, 14}},
+                                           WeekCase{2021, 1, 3, {2020, 53}}));
+
+TEST(WorkoutStreak, PreviousWeekCrossesYearEnds)
+{
+    EXPECT_EQ(WorkoutStreakUtils::getPreviousWeek(2025, 1), (YearWeek{2024, 52}));
+    EXPECT_EQ(WorkoutStreakUtils::getPreviousWeek(2027, 1), (YearWeek{2026, 53}));
+    EXPECT_EQ(WorkoutStreakUtils::getPreviousWeek(2026, 10), (YearWeek{2026, 9}));
+}
+
+TEST(WorkoutStreak, NewStreakAfterAFinishedWorkout)
+{
+    const YearWeek week1of2025{2025, 1};
+    struct Case {
+        std::optional<int64_t> last;
+        std::optional<int64_t> stored;
+        int64_t expected;
+    };
+    for (const Case &c : {Case{std::nullopt, 7, 1}, Case{at(2024, 12, 23), 4, 5},  // week 52 of 2024
+                          Case{at(2024, 12, 23), std::nullopt, 1}, Case{at(2025, 1, 1), 4, 4},
+                          Case{at(2025, 1, 1), std::nullopt, 1}, Case{at(2024, 12, 16), 4, 1},
+                          Case{at(2025, 1, 20), 4, 1}}) {
+        EXPECT_EQ(WorkoutStreakUtils::calculateNewStreak(c.last, c.stored, week1of2025), c.expected)
+            << (c.last ? *c.last : -1);
+    }
+}
+
+TEST(WorkoutStreak, CurrentStreakHoldsThroughTheNextWeek)
+{
+    test::FakeModelServices services;
+    services.now = at(2026, 1, 14); // a Wednesday of week 3
+    EXPECT_EQ(WorkoutStreakUtils::getCurrentStreak(at(2026, 1, 11), 6), 6);  // Sunday of week 2
+    EXPECT_EQ(WorkoutStreakUtils::getCurrentStreak(at(2026, 1, 12), 6), 6);
+    EXPECT_EQ(WorkoutStreakUtils::getCurrentStreak(at(2026, 1, 4), 6), 0);   // week 1
+    EXPECT_EQ(WorkoutStreakUtils::getCurrentStreak(std::nullopt, 6), 0);
+    EXPECT_EQ(WorkoutStreakUtils::getCurrentStreak(at(2026, 1, 12), std::nullopt), 0);
+}
+
+TEST(WorkoutStreak, FromWorkoutsCountsWeeksBackAndLoadsOlderOnes)
+{
+    test::FakeModelServices services;
+    services.now = at(2026, 1, 14);
+    std::vector<int64_t> times{at(2026, 1, 13), at(2026, 1, 6)};
+    // Older pages: the week before last, then a gap.
+    std::vector<std::vector<int64_t>> pages{{at(2025, 12, 30), at(2025, 12, 16)}};
+    int loads = 0;
+    const auto loadMore = [&]() {
+        ++loads;
+        if (pages.empty())
+            return QtFuture::makeReadyFuture(false);
+        times.insert(times.end(), pages.front().begin(), pages.front().end());
+        pages.erase(pages.begin());
+        return QtFuture::makeReadyFuture(true);
+    };
+    const auto result = movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts([&] { return times; }, loadMore));
+    EXPECT_EQ(result.first, 3);
+    EXPECT_EQ(result.second, at(2026, 1, 13));
+    EXPECT_EQ(loads, 1);
+
+    // A week without a workout yet shows 0, even after two weeks that had one.
+    services.now = at(2026, 1, 21);
+    EXPECT_EQ(movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts([&] { return times; }, loadMore)).first, 0);
+}
+
+TEST(WorkoutStreak, FromNoWorkouts)
+{
+    test::FakeModelServices services;
+    int loads = 0;
+    const auto result = movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(
+        [] { return std::vector<int64_t>{}; }, [&] {
+            ++loads;
+            return QtFuture::makeReadyFuture(false);
+        }));
+    EXPECT_EQ(result.first, 0);
+    EXPECT_FALSE(result.second);
+    EXPECT_EQ(loads, 1);
+}
