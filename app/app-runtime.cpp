@@ -22,9 +22,19 @@ QFuture<void> StartedHolders::backfillPersonalRecords()
     return movara::backfillPersonalRecords();
 }
 
+QFuture<void> StartedHolders::initializeNotifications()
+{
+    return m_services.notifications.initializeNotifications();
+}
+
+QFuture<void> StartedHolders::initializePushMessaging()
+{
+    return m_services.push.initializeFCM();
+}
+
 AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickWidget &view)
     : QObject(&view), m_messenger(std::move(messenger)), m_services(*m_messenger, edition), m_view(view),
-      m_rootView(view, this),
+      m_rootView(view, this), m_holders(m_services),
       m_initialData(
           InitialDataLoader::Sources{
               .currentUid = [this] { return m_services.auth().uid(); },
@@ -190,7 +200,7 @@ QFuture<void> AppRuntime::showRootView()
             MyAppState::Services{
                 .app = &m_services,
                 .workout = &m_holders,
-                .reminder = &m_holders,
+                .reminder = &m_services.notifications,
                 .openLink = [this](const QString &address) { openLink(address); },
                 .print = &AppRuntime::print,
                 .application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()),

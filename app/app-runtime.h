@@ -22,7 +22,13 @@ namespace movara {
 /// others settle at once as absent ones do.
 class StartedHolders : public AbsentHolders {
 public:
+    explicit StartedHolders(AppServices &services) : m_services(services) {}
     QFuture<void> backfillPersonalRecords() override;
+    QFuture<void> initializeNotifications() override;
+    QFuture<void> initializePushMessaging() override;
+
+private:
+    AppServices &m_services;
 };
 
 /// What the App keeps for as long as its view lives: the services, the root view, the holders start-up

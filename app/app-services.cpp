@@ -1,12 +1,16 @@
 #include "app-services.h"
 
+#include "api/analytics-logging.h"
 #include "api/firestore/_base.h"
+#include "api/firestore/users.h"
 #include "blocs/preset-status.jobs.h"
-#include "utils/when-done.h"
 #include "i18n/locale-settings.h"
+#include "models/unique-id.h"
 #include "utils/app-themes.h"
 #include "utils/qt-tick-source.h"
+#include "utils/when-done.h"
 
+#include <QDateTime>
 #include <QNetworkInformation>
 #include <QStandardPaths>
 
@@ -16,7 +20,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     : editionGlobals(edition), logger(log()), timer(std::make_unique<QtTickSource>()), documents(messenger),
       backend(messenger), preferences(messenger), settings(preferences),
       appearance(messenger, platformBrightness), selectedBrightness(settings, platformBrightness),
-      theme(themes::themeForEdition(edition.id)), m_recordLog(logger), m_recordTexts(LocaleSettings::instance()),
+      theme(themes::themeForEdition(edition.id)), localNotificationsPlatform(messenger), notifications(notificationServices()),
+      pushPlatform(messenger), push(pushServices()), m_speech(messenger), m_recordLog(logger), m_recordTexts(LocaleSettings::instance()),
       m_timerInstance(timer), m_config(std::make_unique<ConfigState>(configServices())),
       m_organization(std::make_unique<OrganizationState>(&preferences)), m_users(std::make_unique<UsersState>()),
       m_userEvents(std::make_unique<UsersEventState>()),
@@ -55,6 +60,67 @@ ConfigState::Services AppServices::configServices()
         .deviceLocaleName = {},
         .attach = [this](ConfigState &config) { follow(config); },
     };
+}
+
+LocalNotifications::Services AppServices::notificationServices()
+{
+    return LocalNotifications::Services{
+        .platform = &localNotificationsPlatform,
+        .notificationIcon = [this] { return editionConfig.ANDROID_NOTIFICATION_ICON(); },
+        .unfinishedWorkoutReminderEnabled = [this] { return settings.enableUnfinishedWorkoutReminder(); },
+        // No workout player runs in this App yet; the running workout's holder answers here once it joins.
+        .hasRunningWorkoutPlayer = [] { return false; },
+        .now = [] { return QDateTime::currentMSecsSinceEpoch(); },
+        .reportFatal =
+            [](const std::string &context, const std::string &error) {
+                (void)analytics::reportCaughtException(context, error, "", true);
+            },
+    };
+}
+
+PushMessaging::Services AppServices::pushServices()
+{
+    return PushMessaging::Services{
+        .push = &pushPlatform,
+        .notifications = &notifications,
+        .signedInUid = [this] { return auth().uid(); },
+        .preferences = &preferences,
+        .newDeviceId = [] { return generateUniqueId(); },
+        .addToken = firestore::addFcmToken,
+        .removeToken = firestore::removeFcmToken,
+        .reportNonFatal =
+            [](const std::string &context, const std::string &error) {
+                (void)analytics::reportCaughtException(context, error, "", false);
+            },
+    };
+}
+
+NotificationPermissionFlow AppServices::notificationPermission(INotificationPermissionDialogs &dialogs)
+{
+    return NotificationPermissionFlow(NotificationPermissionFlow::Services{
+        .readStatus = [this] { return pushPlatform.getNotificationSettings(); },
+        .requestPermission = [this] { return push.requestFCMPermission(); },
+        .dialogs = &dialogs,
+        .openSettings = [this] { leaveRunning(&push, pushPlatform.openNotificationSettings(), "Opening the notification settings"); },
+    });
+}
+
+TtsHelper &AppServices::tts()
+{
+    if (!m_tts) {
+        m_tts = std::make_unique<TtsHelper>(TtsHelper::Services{
+            .engine = &m_speech,
+            .currentLocale = [this] { return config().currentLocale().text(); },
+        });
+        auto fresh = std::make_shared<bool>(false);
+        followConfig([this, fresh](ConfigState &config) {
+            QObject::connect(&config, &ConfigState::localeChanged, m_tts.get(), [this] { m_tts->applyCurrentLanguage(); });
+            // A configuration that replaces the last one may hold another language.
+            if (std::exchange(*fresh, true))
+                m_tts->applyCurrentLanguage();
+        });
+    }
+    return *m_tts;
 }
 
 void AppServices::followConfig(std::function<void(ConfigState &)> follower)
@@ -97,6 +163,8 @@ AuthState::Services AppServices::authServices()
         // The loader joins after the services are built; until then a change of account starts nothing.
         .fetchNeededData = [this] { if (m_fetchNeededData) m_fetchNeededData(); },
         .forgetFetchedUid = [this] { if (m_forgetFetchedUid) m_forgetFetchedUid(); },
+        .initializePush = [this] { leaveRunning(&push, push.initializeFCM(), "Push messaging"); },
+        .removePushToken = [this] { return push.removeFcmToken(); },
     };
 }
 

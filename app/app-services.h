@@ -5,8 +5,11 @@
 #include "blocs/config.state.h"
 #include "blocs/exercise-entry.state.h"
 #include "blocs/exercise-status.state.h"
+#include "blocs/fcm.h"
+#include "blocs/notifications.h"
 #include "blocs/organization.state.h"
 #include "blocs/state-reset.registry.h"
+#include "blocs/tts-helper.h"
 #include "blocs/user-event.state.h"
 #include "blocs/users.state.h"
 #include "components/shared/theme.singleton.h"
@@ -15,11 +18,15 @@
 #include "sdk/appearance.client.h"
 #include "models/services/model-services.h"
 #include "sdk/document-database.h"
+#include "sdk/local-notifications.client.h"
 #include "sdk/preferences.client.h"
+#include "sdk/push-messaging.client.h"
+#include "sdk/text-to-speech.client.h"
 #include "utils/app-settings.h"
 #include "utils/assets.h"
 #include "utils/async-timer.h"
 #include "utils/logger-record-log.h"
+#include "utils/notification-permission.h"
 #include "utils/platform-brightness.h"
 #include "utils/selected-brightness.h"
 #include "utils/values.h"
@@ -60,6 +67,12 @@ public:
     Theme theme;
     /// The per-account holders, reset in their order whenever the signed-in account changes.
     StateResetRegistry resets;
+    LocalNotificationsClient localNotificationsPlatform;
+    /// The reminders and the local copies of chat messages.
+    LocalNotifications notifications;
+    PushMessagingClient pushPlatform;
+    /// This device's push token on the account, and the chat messages that arrive while the app runs.
+    PushMessaging push;
 
     /// The selected organisation; a reset replaces it, so it is asked for each time rather than kept.
     OrganizationState &organization() const { return m_organization.instance(); }
@@ -72,6 +85,12 @@ public:
     ExerciseEntryState &exerciseEntries() const { return m_exerciseEntries.instance(); }
     AuthState &auth() const { return m_auth.instance(); }
 
+    /// Asking for notification permission behind the explaining dialogs that the caller shows.
+    NotificationPermissionFlow notificationPermission(INotificationPermissionDialogs &dialogs);
+
+    /// The voice of the workout cues, made on first use; it follows the app language from then on.
+    TtsHelper &tts();
+
     /// Calls follower with the current configuration and with every fresh one that replaces it.
     void followConfig(std::function<void(ConfigState &)> follower);
     /// What the account state starts when another user signs in, and calls when the user signs out.
@@ -79,6 +98,8 @@ public:
 
 private:
     ModelServices forRecords();
+    LocalNotifications::Services notificationServices();
+    PushMessaging::Services pushServices();
     ConfigState::Services configServices();
     AuthState::Services authServices();
     /// Makes the root's look follow a configuration; run for each fresh one.
@@ -87,6 +108,8 @@ private:
     std::vector<std::function<void(ConfigState &)>> m_configFollowers;
     std::function<void()> m_fetchNeededData;
     std::function<void()> m_forgetFetchedUid;
+    TextToSpeechClient m_speech;
+    std::unique_ptr<TtsHelper> m_tts;
     LoggerRecordLog m_recordLog;
     TreeRecordTexts m_recordTexts;
     FutureTimer::Instance::Scope m_timerInstance;

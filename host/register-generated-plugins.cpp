@@ -6,8 +6,11 @@
 #include "host/services/documents/documents.service.h"
 #include "host/services/event-log/event-log.service.h"
 #include "host/services/functions/functions.service.h"
+#include "host/services/notifications/local-notifications.service.h"
 #include "host/services/preferences/preferences.service.h"
+#include "host/services/push/push-messaging.service.h"
 #include "host/services/remote-config/remote-config.service.h"
+#include "host/services/speech/text-to-speech.service.h"
 
 // The order is part of the contract with the App: services that read others at registration time rely on
 // it. A null entry marks a service whose native side this desktop build does not provide, or whose key is
@@ -29,13 +32,13 @@ const std::array<NativeServiceRegistration, 40> kNativeServiceRegistrations{{
     {"auth", &movara::host::AuthService::registerWith},
     {"core", &movara::host::CoreService::registerWith},
     {"crash_reporting", &movara::host::EventLogService::registerCrashReporting},
-    {"push_messaging", nullptr},
+    {"push_messaging", &movara::host::PushMessagingService::registerWith},
     {"remote_config", &movara::host::RemoteConfigService::registerWith},
     {"storage", nullptr},
     {"bluetooth", nullptr},
-    {"local_notifications", nullptr},
-    {"timezone", nullptr},
-    {"text_to_speech", nullptr},
+    {"local_notifications", &movara::host::LocalNotificationsService::registerWith},
+    {"timezone", &movara::host::TimezoneService::registerWith},
+    {"text_to_speech", &movara::host::TextToSpeechService::registerWith},
     {"gallery_saver", nullptr},
     {"google_sign_in", nullptr},
     {"in_app_review", nullptr},

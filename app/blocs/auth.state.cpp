@@ -15,9 +15,11 @@
 #include "utils/debug-print.h"
 #include "utils/logging.h"
 #include "utils/then-for.h"
+#include "utils/when-done.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QPromise>
 #include <QRandomGenerator>
 
 #include <stdexcept>
@@ -141,6 +143,8 @@ void AuthState::onUserDocument(const std::optional<User> &document)
         }
     }
     updateUserSubject();
+    if (m_services.initializePush)
+        m_services.initializePush();
 
     if (m_services.isCoachingPlatform && m_user->firstLogin == true) {
         m_user->firstLogin = false;
@@ -197,10 +201,26 @@ QFuture<std::string> AuthState::signInWithApple(bool)
 
 QFuture<void> AuthState::logout()
 {
-    if (m_services.forgetFetchedUid)
-        m_services.forgetFetchedUid();
-    reset();
-    return auth::logout();
+    const auto signOut = [this] {
+        if (m_services.forgetFetchedUid)
+            m_services.forgetFetchedUid();
+        reset();
+        return auth::logout();
+    };
+    if (!m_services.removePushToken)
+        return signOut();
+    // The token entry is removed while the account is still signed in; it never fails the sign-out.
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    const auto signOutAfter = [this, done, signOut] {
+        whenDone(this, signOut(), [done] { done->finish(); },
+                 [done](const std::exception &) {
+                     done->setException(std::current_exception());
+                     done->finish();
+                 });
+    };
+    whenDone(this, m_services.removePushToken(), signOutAfter, [signOutAfter](const std::exception &) { signOutAfter(); });
+    return done->future();
 }
 
 QFuture<std::optional<User>> AuthState::getCurrentUser()

@@ -46,6 +46,10 @@ public:
         std::function<void()> fetchNeededData;
         /// Forgets the account whose start-up data was loaded, so that the next sign-in loads again.
         std::function<void()> forgetFetchedUid;
+        /// Push set-up, started after every change of the signed-in user's document and not waited for.
+        std::function<void()> initializePush;
+        /// Removes this device's push token from the account; sign-out waits for it before the reset.
+        std::function<QFuture<void>()> removePushToken;
     };
 
     /// Subscribes to the accounts service at once; its first report is the account the process starts with.

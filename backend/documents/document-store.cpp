@@ -267,6 +267,7 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
 
     const int64_t now = m_clock();
     int64_t version = m_version;
+    std::vector<std::string> created;
     {
         SqliteTransaction transaction(m_db);
         m_indexes->sync();
@@ -308,11 +309,22 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
                              path.segments()[1], std::move(text), existing ? existing->createTime : now, now, ++version});
             upsert->run();
             m_indexes->refresh(parent.id(), path.text());
+            if (!existing)
+                created.push_back(path.text());
         }
         transaction.commit();
     }
     m_version = version;
     notify(paths);
+    if (m_onCreated)
+        for (const auto &path : created)
+            if (const auto document = read(path))
+                m_onCreated(caller ? caller->uid : std::string(), *document);
+}
+
+std::optional<StoredDocument> DocumentStore::getAsServer(const std::string &path)
+{
+    return read(DocumentPath::document(path).text());
 }
 
 DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuery &query)

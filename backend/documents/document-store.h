@@ -78,6 +78,12 @@ public:
     void commit(const std::string &uid, const std::vector<DocumentWrite> &writes);
     /// A batch written with the server's rights: no access rules apply. For server functions only.
     void commitAsServer(const std::vector<DocumentWrite> &writes);
+    /// Reads a document with the server's rights, for the back end's own work.
+    std::optional<StoredDocument> getAsServer(const std::string &path);
+    /// Called after each commit with the writer's uid ("" for the server) and each document the commit
+    /// created, so that the back end can act on new documents as a hosted trigger would.
+    using CreatedCallback = std::function<void(const std::string &writerUid, const StoredDocument &created)>;
+    void onCreated(CreatedCallback callback) { m_onCreated = std::move(callback); }
 
     std::vector<StoredDocument> query(const std::string &uid, const DocumentQuery &query);
     int64_t count(const std::string &uid, const DocumentQuery &query);
@@ -126,6 +132,7 @@ private:
     AccessRules m_rules;
     Clock m_clock;
     QueryPlanning m_planning;
+    CreatedCallback m_onCreated;
     int64_t m_version = 0;
     /// Shared, so that a callback that removes its own listener does not destroy what is delivering it.
     std::map<ListenerId, std::shared_ptr<Listener>> m_listeners;

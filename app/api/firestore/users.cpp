@@ -1,6 +1,7 @@
 #include "api/firestore/users.h"
 
 #include "api/firestore/_base.h"
+#include "sdk/field-value.h"
 #include "utils/debug-print.h"
 #include "utils/utils.h"
 
@@ -129,6 +130,19 @@ QFuture<void> archiveUser(const std::string &uid)
 QFuture<void> unarchiveUser(const std::string &uid)
 {
     return setArchived(uid, false, "error unarchiving user");
+}
+
+QFuture<void> addFcmToken(const std::string &uid, const std::string &deviceId, const std::string &token)
+{
+    return guardedWrite([uid, deviceId, token] { return userDocument(uid).set(Json{{"fcmTokens", {{deviceId, token}}}}, true); },
+                        OnFailure::logAndRethrow, "error adding push token of user " + uid);
+}
+
+QFuture<void> removeFcmToken(const std::string &uid, const std::string &deviceId)
+{
+    return guardedWrite(
+        [uid, deviceId] { return userDocument(uid).update(Json{{"fcmTokens." + deviceId, FieldValue::deleteField()}}); },
+        OnFailure::logAndRethrow, "error removing push token of user " + uid);
 }
 
 } // namespace movara::firestore

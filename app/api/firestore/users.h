@@ -42,4 +42,10 @@ std::unique_ptr<ListenerRegistration> listenCoaches(const std::string &organizat
 QFuture<void> archiveUser(const std::string &uid);
 QFuture<void> unarchiveUser(const std::string &uid);
 
+/// Merges this device's push token into the user's "fcmTokens" under the device id, beside the other
+/// devices' tokens; failures are logged and passed on.
+QFuture<void> addFcmToken(const std::string &uid, const std::string &deviceId, const std::string &token);
+/// Removes only this device's entry of "fcmTokens"; failures are logged and passed on.
+QFuture<void> removeFcmToken(const std::string &uid, const std::string &deviceId);
+
 } // namespace movara::firestore

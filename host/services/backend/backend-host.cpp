@@ -2,6 +2,7 @@
 
 #include "backend/backend-error.h"
 #include "backend/dataconnect/relational-store.h"
+#include "logging/logging.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,8 +70,25 @@ backend::DocumentStore &BackendHost::documents()
     if (!m_documents) {
         requireDataFolder();
         m_documents = std::make_unique<backend::DocumentStore>(QDir(m_dataDir).filePath("documents.sqlite").toStdString());
+        m_documents->onCreated([this](const std::string &writerUid, const backend::StoredDocument &created) {
+            // The write has committed; a push that cannot go out must not undo or fail it.
+            try {
+                messaging().deliverChatMessage(*m_documents, writerUid, created);
+            } catch (const std::exception &error) {
+                Logger::named("BackendHost").warning(std::string("A push message was not delivered: ") + error.what());
+            }
+        });
     }
     return *m_documents;
+}
+
+backend::MessageDelivery &BackendHost::messaging()
+{
+    if (!m_messaging) {
+        requireDataFolder();
+        m_messaging = std::make_unique<backend::MessageDelivery>(QDir(m_dataDir).filePath("messaging.sqlite").toStdString());
+    }
+    return *m_messaging;
 }
 
 backend::AccountStore &BackendHost::accounts()

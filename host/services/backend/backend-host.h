@@ -5,6 +5,7 @@
 #include "backend/data-folder-lock.h"
 #include "backend/documents/document-store.h"
 #include "backend/functions/function-registry.h"
+#include "backend/messaging/message-delivery.h"
 #include "backend/serial-worker.h"
 #include "embedding/plugin-registry.h"
 #include "host/services/service-kit/method-table.h"
@@ -82,6 +83,8 @@ public:
     backend::DocumentStore &documents();
     backend::AccountStore &accounts();
     backend::FunctionRegistry &functions();
+    /// The push messages of every device; a new chat message is delivered as the documents commit it.
+    backend::MessageDelivery &messaging();
     backend::dataconnect::RelationalStore &relational();
     /// The signed-in account with the organisation its user document names.
     backend::dataconnect::RelationalCaller relationalCaller();
@@ -111,6 +114,7 @@ private:
     std::unique_ptr<backend::DocumentStore> m_documents;
     std::unique_ptr<backend::AccountStore> m_accounts;
     std::unique_ptr<backend::FunctionRegistry> m_functions;
+    std::unique_ptr<backend::MessageDelivery> m_messaging;
     std::unique_ptr<backend::dataconnect::RelationalStore> m_relational;
     // Last, so that it is joined before the stores it runs on go away.
     backend::SerialWorker m_worker;

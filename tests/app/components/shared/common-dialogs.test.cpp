@@ -1,4 +1,5 @@
 #include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/dialogs/notification-permission-dialogs.h"
 
 #include "components/shared/feedback/snackbar-host.h"
 #include "i18n/translations.generated.h"
@@ -255,6 +256,27 @@ TEST_F(CommonDialogsTest, NoConnectionShowsAnErrorMessage)
     dialogs->showNoConnectionMessage(snackbars);
     EXPECT_EQ(snackbars.kind(), SnackbarHost::Kind::Error);
     EXPECT_EQ(snackbars.message(), "No internet connection. Please check your connection and try again.");
+}
+
+TEST_F(CommonDialogsTest, NotificationPermissionDialogsCloseWithTheUsersChoice)
+{
+    NotificationPermissionDialogs permission(*dialogs);
+    auto asked = permission.askToAllow("Enable notifications?", "So we can remind you.", "Not now", "Allow");
+    EXPECT_EQ(top(DialogStack::MessageRole).toString(), "So we can remind you.");
+    EXPECT_EQ(topButtonTexts(), QStringList({"Not now", "Allow"}));
+    stack.dismiss(topId());
+    EXPECT_EQ(settled(asked), std::nullopt);
+    asked = permission.askToAllow("Enable notifications?", "So we can remind you.", "Not now", "Allow");
+    click("Allow");
+    EXPECT_EQ(settled(asked), true);
+
+    auto told = permission.tellDenied("Notifications are disabled", "Why", "Close", "Open Settings");
+    EXPECT_EQ(topButtonTexts(), QStringList({"Close", "Open Settings"}));
+    click("Open Settings");
+    EXPECT_TRUE(settled(told));
+    told = permission.tellDenied("Notifications are disabled", "Why", "Close", "Open Settings");
+    stack.dismiss(topId());
+    EXPECT_FALSE(settled(told));
 }
 
 } // namespace

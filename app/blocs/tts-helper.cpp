@@ -1,0 +1,134 @@
+#include "blocs/tts-helper.h"
+
+#include "utils/future-start.h"
+#include "utils/logging.h"
+#include "utils/when-done.h"
+
+namespace movara {
+
+namespace {
+
+void ttsFinish(const std::shared_ptr<QPromise<void>> &promise)
+{
+    if (!promise->future().isFinished())
+        promise->finish();
+}
+
+} // namespace
+
+TtsHelper::TtsHelper(Services services, QObject *parent) : QObject(parent), m_services(std::move(services))
+{
+    m_events = m_services.engine->onEvent([this](const SpeechEvent &event) { onEvent(event); });
+    initialize();
+}
+
+TtsHelper::~TtsHelper()
+{
+    if (m_events)
+        m_events->cancel();
+    if (m_pending)
+        ttsFinish(m_pending->second);
+    for (const auto &promise : m_speaking)
+        ttsFinish(promise);
+}
+
+void TtsHelper::initialize()
+{
+    if (m_initializing || m_initialized)
+        return;
+    m_initializing = true;
+    applyCurrentLanguage();
+}
+
+void TtsHelper::applyCurrentLanguage()
+{
+    const std::string locale = m_services.currentLocale ? m_services.currentLocale() : std::string("en");
+    log().info("Setting language to " + locale);
+    whenDone(
+        this, futureOf([this, &locale] { return m_services.engine->setLanguage(locale); }),
+        [this, locale](bool spoken) {
+            if (!spoken)
+                log().warning("TTS has no voice for " + locale + "; the default voice speaks");
+            m_initialized = true;
+            m_initializing = false;
+            if (m_pending) {
+                auto [text, done] = std::move(*m_pending);
+                m_pending.reset();
+                speakNow(text, done);
+            }
+        },
+        [this](const std::exception &error) {
+            log().severe(std::string("TTS initialization error: ") + error.what());
+            m_initializing = false;
+            // A cue that waited for the voice is not spoken; its caller does not wait on it.
+            if (m_pending) {
+                ttsFinish(m_pending->second);
+                m_pending.reset();
+            }
+        });
+}
+
+QFuture<void> TtsHelper::speakReplace(const std::string &text)
+{
+    auto done = startedPromise<void>();
+    if (m_initializing) {
+        log().info("TTS is still initializing, the cue waits for it");
+        if (m_pending)
+            ttsFinish(m_pending->second);
+        m_pending.emplace(text, done);
+        return done->future();
+    }
+    if (!m_initialized) {
+        log().warning("TTS not initialized, skipping speak");
+        ttsFinish(done);
+        return done->future();
+    }
+    speakNow(text, done);
+    return done->future();
+}
+
+void TtsHelper::speakNow(const std::string &text, std::shared_ptr<QPromise<void>> done)
+{
+    QFuture<void> accepted = futureOf([this, &text] { return m_services.engine->speak(text); });
+    m_speaking.push_back(done);
+    whenDone(
+        this, accepted, [] {},
+        [this, done](const std::exception &error) {
+            log().severe(std::string("TTS speakReplace error: ") + error.what());
+            // The engine never took it, so no event will end it.
+            std::erase(m_speaking, done);
+            ttsFinish(done);
+        });
+}
+
+void TtsHelper::setVolume(double volume)
+{
+    leaveRunning(this, m_services.engine->setVolume(volume), "Setting the speech volume");
+}
+
+void TtsHelper::onEvent(const SpeechEvent &event)
+{
+    switch (event.kind) {
+    case SpeechEvent::Kind::start:
+        break;
+    case SpeechEvent::Kind::error:
+        log().warning("TTS Error: " + event.message);
+        endOldestUtterance();
+        break;
+    case SpeechEvent::Kind::completion:
+    case SpeechEvent::Kind::cancel:
+        endOldestUtterance();
+        break;
+    }
+}
+
+void TtsHelper::endOldestUtterance()
+{
+    if (m_speaking.empty())
+        return;
+    auto oldest = m_speaking.front();
+    m_speaking.pop_front();
+    ttsFinish(oldest);
+}
+
+} // namespace movara

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "sdk/text-to-speech.client.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPromise>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace movara {
+
+/// The one voice of the workout cues. It speaks in the app's current language, follows a switch of that
+/// language, and speaks a cue asked for while the voice is still being set up as soon as it is ready.
+class TtsHelper : public QObject {
+    Q_OBJECT
+public:
+
+    struct Services {
+        ITextToSpeech *engine = nullptr;
+        /// The app's locale in text form: the language code, then "_" and the country code when it has one.
+        std::function<std::string()> currentLocale;
+    };
+
+    /// Starts setting the language at once, without waiting for it.
+    explicit TtsHelper(Services services, QObject *parent = nullptr);
+    ~TtsHelper() override;
+
+    /// Speaks the text in place of whatever is being spoken; completes when this utterance ends (spoken,
+    /// cut short or failed). Never fails.
+    QFuture<void> speakReplace(const std::string &text);
+    /// The speech volume, from 0 to 1.
+    void setVolume(double volume);
+    /// Sets the voice's language to the app's current one; called on every switch of the app language.
+    void applyCurrentLanguage();
+
+    bool isInitialized() const { return m_initialized; }
+    bool isInitializing() const { return m_initializing; }
+
+private:
+    void initialize();
+    void speakNow(const std::string &text, std::shared_ptr<QPromise<void>> done);
+    void onEvent(const SpeechEvent &event);
+    void endOldestUtterance();
+
+    Services m_services;
+    bool m_initialized = false;
+    bool m_initializing = false;
+    /// The cue asked for while the language was being set; a newer one takes its place.
+    std::optional<std::pair<std::string, std::shared_ptr<QPromise<void>>>> m_pending;
+    /// The utterances handed to the engine and not ended yet, oldest first; each ends with one event.
+    std::deque<std::shared_ptr<QPromise<void>>> m_speaking;
+    std::unique_ptr<ListenerRegistration> m_events;
+};
+
+} // namespace movara
