@@ -1,5 +1,6 @@
 #include "qml-registration.h"
 #include "support/animation-clock.h"
+#include "support/fake-upload-queue.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -9,7 +10,8 @@
 void qml_register_types_Movara_TextsFixture();
 
 /// Registers the App's modules once, runs animations on a clock the tests can freeze and advance
-/// (`import Movara.Testing`, `AnimationClock`), and lets every test engine find the modules.
+/// (`import Movara.Testing`, `AnimationClock`), offers the fakes that view tests drive, and lets every
+/// test engine find the modules.
 class Setup : public QObject {
     Q_OBJECT
 public slots:
@@ -24,6 +26,7 @@ public slots:
                 QJSEngine::setObjectOwnership(clock, QJSEngine::CppOwnership);
                 return clock;
             });
+        qmlRegisterType<movara::testing::FakeUploadQueue>("Movara.Testing", 1, 0, "FakeUploadQueue");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -74,6 +74,8 @@ class ThemeSizes {
     Q_PROPERTY(qreal dialogWidth MEMBER dialogWidth CONSTANT)
     Q_PROPERTY(qreal snackbarMaxWidth MEMBER snackbarMaxWidth CONSTANT)
     Q_PROPERTY(qreal spinner MEMBER spinner CONSTANT)
+    Q_PROPERTY(qreal buttonSpinner MEMBER buttonSpinner CONSTANT)
+    Q_PROPERTY(qreal avatarLarge MEMBER avatarLarge CONSTANT)
     Q_PROPERTY(qreal control MEMBER control CONSTANT)
     Q_PROPERTY(qreal compactControl MEMBER compactControl CONSTANT)
     Q_PROPERTY(int transitionMs MEMBER transitionMs CONSTANT)
@@ -95,6 +97,10 @@ public:
     qreal dialogWidth = 440;
     qreal snackbarMaxWidth = 640;
     qreal spinner = 48;
+    /// A spinner standing in a button's label while its work runs.
+    qreal buttonSpinner = 20;
+    /// The profile picture a page is about.
+    qreal avatarLarge = 150;
     /// The height of one-line inputs and dropdowns, so that a row of them lines up.
     qreal control = 40;
     qreal compactControl = 32;
