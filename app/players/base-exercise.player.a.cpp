@@ -2,6 +2,9 @@
 
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-state-helper.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/content/routine-workout/exercises/exercise-workout/exercise-workout-list.h"
+#include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
 #include "models/services/model-services.h"
 #include "players/player-services.h"
 #include "players/player-state.h"
@@ -9,7 +12,9 @@
 #include "utils/app-settings.h"
 #include "utils/async-timer.h"
 #include "utils/logging.h"
+#include "utils/handle-progression.h"
 #include "utils/progressive-overload-assistant.h"
+#include "utils/utils.h"
 
 #include <QPointer>
 
@@ -32,6 +37,8 @@ BaseExercisePlayer::BaseExercisePlayer(BaseExerciseWorkout &exercise, WorkoutPla
                                        PlayerState *playerState, ISupersetParent *supersetExercisePlayer)
     : ExercisePlayer(exercise, workoutPlayer, playerState), m_supersetExercisePlayer(supersetExercisePlayer)
 {
+    calculateFeedback();
+    initProgressiveOverloadAssistant();
 }
 
 BaseExercisePlayer::~BaseExercisePlayer() = default;
@@ -622,6 +629,21 @@ void BaseExercisePlayer::enterRepCount()
                 setReps(set, static_cast<double>(liveCount));
         } else if (set.recommendedReps) {
             commitRecommendation(set);
+        } else if (settings().enterPreviousRepsAutomatically() && !set.reps
+                   && workoutPlayer().workout.exerciseStatusGroupId) {
+            try {
+                const std::optional<ExerciseStatus> status = cachedStatus();
+                if (!status)
+                    return;
+                const auto &previous = status->previousSets;
+                if (previous && index < static_cast<int64_t>(previous->size())) {
+                    const ExerciseSet &before = (*previous)[static_cast<size_t>(index)];
+                    if (before.selectedProgressionId == set.selectedProgressionId && before.reps)
+                        setReps(set, before.reps);
+                }
+            } catch (const std::exception &e) {
+                log().warning(std::string("error enterRepCount\n") + e.what());
+            }
         }
     }
     liveCount = -1;
@@ -636,6 +658,86 @@ void BaseExercisePlayer::setReps(ExerciseSet &set, std::optional<double> reps)
         set.selectedProgressionId = baseExercise().selectedProgressionId;
     if (overloadAssistant)
         overloadAssistant->recalculate();
+    updatePlayerState();
+    schedulePersist(set, reps);
+}
+
+void BaseExercisePlayer::schedulePersist(ExerciseSet &set, std::optional<double> reps)
+{
+    const uint64_t generation = ++m_persistGeneration;
+    m_persistPending = true;
+    // The follow-up finds its set again by position: the entry may be the last thing a set that is removed
+    // meanwhile ever saw.
+    auto &sets = baseExercise().sets;
+    const auto found = std::find_if(sets.begin(), sets.end(), [&set](const ExerciseSet &s) { return &s == &set; });
+    const std::optional<size_t> position =
+        found == sets.end() ? std::nullopt : std::optional<size_t>(static_cast<size_t>(found - sets.begin()));
+    QPointer<BaseExercisePlayer> guard(this);
+    services().singleShot(std::chrono::seconds(1), [guard, generation, position, reps]() {
+        if (!guard || guard->m_persistGeneration != generation)
+            return;
+        guard->m_persistPending = false;
+        auto &now = guard->baseExercise().sets;
+        if (position && *position < now.size() && now[*position].reps == reps)
+            guard->handleProgressing();
+        guard->calculateFeedback();
+        guard->persistUnfinishedWorkoutDispatch();
+        guard->updatePlayerState();
+    });
+}
+
+void BaseExercisePlayer::increaseReps(ExerciseSet &set)
+{
+    if (set.reps)
+        setReps(set, *set.reps + 1);
+    else if (set.recommendedReps)
+        setReps(set, *set.recommendedReps + 1);
+    else
+        setReps(set, 1.0);
+}
+
+void BaseExercisePlayer::decreaseReps(ExerciseSet &set)
+{
+    if (set.reps)
+        setReps(set, std::max(0.0, *set.reps - 1));
+    else if (set.recommendedReps)
+        setReps(set, std::max(0.0, *set.recommendedReps - 1));
+    else
+        setReps(set, 0.0);
+}
+
+void BaseExercisePlayer::setWeight(std::optional<double> weight, int64_t setIndex)
+{
+    auto &sets = baseExercise().sets;
+    if (setIndex < 0 || setIndex >= static_cast<int64_t>(sets.size()))
+        return;
+    sets[static_cast<size_t>(setIndex)].weight = weight;
+    sets[static_cast<size_t>(setIndex)].isRecommendedWeight = false;
+    if (settings().autoFillWeight()) {
+        for (auto i = static_cast<size_t>(setIndex) + 1; i < sets.size(); ++i)
+            sets[i].weight = weight;
+    }
+    // A repetition follow-up still waiting is dropped, not replaced: a weight entry persists nothing.
+    ++m_persistGeneration;
+    m_persistPending = false;
+    if (overloadAssistant)
+        overloadAssistant->recalculate();
+    updatePlayerState();
+}
+
+void BaseExercisePlayer::setWeightText(const QString &text, int64_t setIndex)
+{
+    setWeight(parseDecimalInput(text, QLocale()), setIndex);
+}
+
+void BaseExercisePlayer::setBandValue(std::optional<ResistanceBandValue> band, int64_t setIndex)
+{
+    auto &sets = baseExercise().sets;
+    if (setIndex < 0 || setIndex >= static_cast<int64_t>(sets.size()))
+        return;
+    const size_t last = settings().autoFillWeight() ? sets.size() : static_cast<size_t>(setIndex) + 1;
+    for (auto i = static_cast<size_t>(setIndex); i < last; ++i)
+        sets[i].resistanceBand = band;
     updatePlayerState();
 }
 
@@ -653,6 +755,313 @@ void BaseExercisePlayer::commitRecommendation(ExerciseSet &set)
     const ExerciseBehavior behavior = baseExercise().getBehavior(index);
     set.intensityValue = behavior.intensity;
     set.intensityMetric = behavior.intensityMetric;
+}
+
+// ---- Feedback, persistence and the recommendation engine ----------------------------------------------
+
+std::optional<ExerciseStatus> BaseExercisePlayer::cachedStatus() const
+{
+    IExerciseStatusSource *statuses = services().statuses;
+    return statuses ? statuses->getExerciseStatusForExerciseLocal(baseExercise()) : std::nullopt;
+}
+
+void BaseExercisePlayer::publishFeedback(int feedback)
+{
+    if (feedback == setFeedback)
+        return;
+    setFeedback = feedback;
+    try {
+        updatePlayerState();
+    } catch (const std::exception &) {
+        // Publishing is best effort: the stored hint is what counts.
+    }
+}
+
+void BaseExercisePlayer::calculateFeedback()
+{
+    BaseExerciseWorkout &exercise = baseExercise();
+    if (exercise.progressions && !exercise.progressions->empty())
+        calculateProgressionFeedback();
+    else if (exercise.isWeighted == true)
+        calculateWeightFeedback();
+}
+
+void BaseExercisePlayer::calculateWeightFeedback()
+{
+    const ExerciseBehavior behavior = baseExercise().getBehavior();
+    if (!behavior.minRepRange || behavior.maxRepRange.value_or(0) == 0)
+        return;
+    const double low = static_cast<double>(*behavior.minRepRange - behavior.maxIntensity.value_or(0));
+    const double high = static_cast<double>(*behavior.maxRepRange);
+    const auto &sets = baseExercise().sets;
+    const auto last = std::find_if(sets.rbegin(), sets.rend(), [](const ExerciseSet &set) { return set.reps.has_value(); });
+    if (last == sets.rend())
+        return;
+    publishFeedback(*last->reps < low ? -1 : *last->reps > high ? 1 : 0);
+}
+
+void BaseExercisePlayer::calculateProgressionFeedback()
+{
+    BaseExerciseWorkout &exercise = baseExercise();
+    const ExerciseBehavior behavior = exercise.getBehavior();
+    if (!behavior.minRepRange || behavior.maxRepRange.value_or(0) == 0)
+        return;
+    const Progression *progression = exercise.getSelectedProgression();
+    if (!progression)
+        return;
+    const int64_t low = *behavior.minRepRange - behavior.maxIntensity.value_or(0);
+    const int64_t high = *behavior.maxRepRange;
+    auto &sets = exercise.sets;
+    const bool anyCompleted = std::any_of(sets.begin(), sets.end(), [](ExerciseSet &set) { return set.isCompleted(); });
+    if (!anyCompleted) {
+        // Before the first set the hint judges what was done last time.
+        const std::optional<ExerciseStatus> status = cachedStatus();
+        if (!status || !status->previousSets)
+            return;
+        publishFeedback(static_cast<int>(calculateProgressionRecommendation(
+            exercise, *status->previousSets, progression, high, low - 1, behavior.numberOfSetsForProgress.value_or(2),
+            behavior.numberOfSetsForRegress.value_or(2))));
+        return;
+    }
+    const auto last = std::find_if(sets.rbegin(), sets.rend(), [](const ExerciseSet &set) { return set.reps.has_value(); });
+    if (last == sets.rend()) {
+        publishFeedback(0);
+        return;
+    }
+    publishFeedback(
+        static_cast<int>(calculateProgressionRecommendation(exercise, {*last}, progression, high + 1, low, 1, 1)));
+}
+
+void BaseExercisePlayer::handleProgressing()
+{
+    // The recommendation is worked out for automatic schemes but nothing acts on it yet.
+    BaseExerciseWorkout &exercise = baseExercise();
+    const ExerciseBehavior behavior = exercise.getBehavior();
+    const Progression *progression = exercise.getSelectedProgression();
+    if (exercise.progressionScheme == "auto" && progression && behavior.minRepRange && behavior.maxRepRange) {
+        calculateProgressionRecommendation(exercise, exercise.sets, progression, *behavior.maxRepRange,
+                                           *behavior.minRepRange, behavior.numberOfSetsForProgress.value_or(1),
+                                           behavior.numberOfSetsForRegress.value_or(1));
+    }
+    updatePlayerState();
+}
+
+void BaseExercisePlayer::persistUnfinishedWorkoutDispatch()
+{
+    log().info("PERSISTING UNFINISHED WORKOUT");
+    try {
+        services().persistUnfinishedWorkout();
+    } catch (const std::exception &e) {
+        log().severe(std::string("persistUnfinishedWorkoutDispatch\n") + e.what());
+    }
+}
+
+QFuture<void> BaseExercisePlayer::initProgressiveOverloadAssistant()
+{
+    const auto &behavior = preset().behavior;
+    if (behavior && behavior->enableProgressiveOverload == false)
+        return QtFuture::makeReadyFuture();
+    const std::optional<std::string> creator = workoutPlayer().workout.creatorUid;
+    QPointer<BaseExercisePlayer> guard(this);
+    const auto make = [guard, creator](std::optional<ExerciseStatus> status) {
+        if (!guard)
+            return;
+        try {
+            const std::optional<User> user = guard->services().athlete(creator);
+            std::optional<int64_t> experience = user ? user->experienceLevel : std::nullopt;
+            if (!experience && user && user->questionnaire && user->questionnaire->is_object()) {
+                const Json &answers = *user->questionnaire;
+                const auto outer = answers.find("experience");
+                if (outer != answers.end() && outer->is_object()) {
+                    const auto inner = outer->find("experienceAssessment");
+                    if (inner != outer->end() && inner->is_number_integer())
+                        experience = inner->get<int64_t>();
+                }
+            }
+            static const char *const levels[] = {"beginner", "intermediate", "advanced", "elite"};
+            const std::string level = experience && *experience >= 0 && *experience <= 3
+                ? levels[static_cast<size_t>(*experience)]
+                : "beginner";
+            const double bodyweight = user && user->weight ? static_cast<double>(*user->weight) : 80.0;
+            const bool isFemale = user && user->gender && *user->gender != 0;
+            guard->overloadAssistant = std::make_unique<ProgressiveOverloadAssistant>(
+                guard->baseExercise(), std::move(status), isFemale, level, bodyweight);
+            guard->updatePlayerState();
+        } catch (const std::exception &e) {
+            guard->overloadAssistant.reset();
+            log().severe(std::string("error initProgressiveOverloadAssistant\n") + e.what());
+        }
+    };
+    IExerciseStatusSource *statuses = services().statuses;
+    std::optional<ExerciseStatus> cached = cachedStatus();
+    if (cached || !statuses) {
+        make(std::move(cached));
+        return QtFuture::makeReadyFuture();
+    }
+    return statuses->getExerciseStatusForExercise(baseExercise(), creator)
+        .then(QtFuture::Launch::Sync, [make](QFuture<std::optional<ExerciseStatus>> fetched) {
+            std::optional<ExerciseStatus> status;
+            try {
+                status = fetched.result();
+            } catch (const std::exception &e) {
+                log().severe(std::string("error initProgressiveOverloadAssistant\n") + e.what());
+            }
+            make(std::move(status));
+        });
+}
+
+std::optional<ValuePtr<ExerciseWorkout>> BaseExercisePlayer::getPreviousExercise()
+{
+    const std::optional<ExerciseStatus> status = cachedStatus();
+    if (!status || !status->previousSets || status->previousSets->empty())
+        return std::nullopt;
+    ValuePtr<ExerciseWorkout> copy = exerciseFromJsonWorkout(exerciseToJsonWorkout(baseExercise()));
+    auto *base = copy.as<BaseExerciseWorkout>();
+    if (!base)
+        return std::nullopt;
+    base->sets = *status->previousSets;
+    return copy;
+}
+
+bool BaseExercisePlayer::hasRepInput() const
+{
+    BaseExerciseWorkout &exercise = baseExercise();
+    if (exercise.disableRepInput == true)
+        return false;
+    return settings().showRepInput() || (exercise.isWeightedExercise() && settings().showWeightInput());
+}
+
+void BaseExercisePlayer::addSet()
+{
+    baseExercise().addSet();
+    updatePlayerState(false);
+}
+
+void BaseExercisePlayer::removeSet(int64_t setIndex)
+{
+    auto &sets = baseExercise().sets;
+    if (setIndex < 0 || setIndex >= static_cast<int64_t>(sets.size()))
+        return;
+    sets.erase(sets.begin() + setIndex);
+    if (currentSetIndex() >= numberOfSets())
+        baseExercise().setCurrentSet(numberOfSets() - 1);
+    updatePlayerState(false);
+}
+
+// ---- Swapping ----------------------------------------------------------------------------------------
+
+QFuture<void> BaseExercisePlayer::swapExercise(BaseExerciseRoutine routine, std::optional<ExercisePreset> preset)
+{
+    WorkoutPlayer &workout = workoutPlayer();
+    BaseExerciseWorkout &running = baseExercise();
+    if (!preset)
+        return replaceExercise(std::move(routine));
+    IExerciseSwapSources *sources = services().swapSources;
+    if (!sources)
+        return QtFuture::makeExceptionalFuture(
+            std::make_exception_ptr(std::runtime_error("No presets to swap the exercise with")));
+
+    const ExerciseBehavior behavior = running.getBehavior();
+    const std::string repRange = behavior.repRange.value_or("-");
+    // Both sides of a one-sided set count.
+    const auto performedSets = static_cast<int64_t>(running.sets.size());
+    const std::string scheduleId = workout.workout.programId.value_or("ACADEMY_SCHEDULE_BUILDER_ID");
+    const std::optional<std::string> mainAbility = running.mainAbility;
+    const std::optional<int64_t> runningRest =
+        running.exerciseTimings ? running.exerciseTimings->rest : std::optional<int64_t>();
+    QPointer<BaseExercisePlayer> guard(this);
+    const ExercisePreset chosen = *preset;
+    return sources->applyPreset(routine, chosen)
+        .then(QtFuture::Launch::Sync,
+              [guard, chosen, repRange, behavior, performedSets, scheduleId, mainAbility](BaseExerciseRoutine applied) {
+                  applied.id = chosen.id + repRange;
+                  applied.exerciseStatusId = chosen.exerciseStatusId.value_or("") + "-" + repRange
+                      + behavior.repRangeMetric.value_or("");
+                  applied.sets = performedSets;
+                  if (!guard)
+                      return QtFuture::makeReadyFuture(std::make_pair(applied, std::optional<ExercisePrescription>()));
+                  WorkoutPlayer &workout = guard->workoutPlayer();
+                  return guard->services()
+                      .swapSources
+                      ->prescriptionForPreset(scheduleId, mainAbility, workout.workout.phaseId, chosen.id,
+                                              workout.workout.routineId)
+                      .then(QtFuture::Launch::Sync, [applied](std::optional<ExercisePrescription> prescription) {
+                          return std::make_pair(applied, prescription);
+                      });
+              })
+        .unwrap()
+        .then(QtFuture::Launch::Sync,
+              [guard, chosen, behavior, runningRest](std::pair<BaseExerciseRoutine, std::optional<ExercisePrescription>> found) {
+                  if (!guard)
+                      return QtFuture::makeReadyFuture();
+                  auto &[applied, prescription] = found;
+                  std::optional<int64_t> rest = runningRest;
+                  applied.behavior = behavior;
+                  if (prescription) {
+                      const auto &picked = chosen.isStatic == true ? prescription->staticBehavior
+                                                                   : prescription->dynamicBehavior;
+                      if (picked || prescription->behavior)
+                          applied.behavior = picked ? *picked : *prescription->behavior;
+                      if (prescription->rest)
+                          rest = prescription->rest;
+                  }
+                  ExerciseTimings timings;
+                  if (chosen.exerciseTimings) {
+                      timings.holdDown = chosen.exerciseTimings->holdDown;
+                      timings.positives = chosen.exerciseTimings->positives;
+                      timings.hold = chosen.exerciseTimings->hold;
+                      timings.negatives = chosen.exerciseTimings->negatives;
+                  }
+                  timings.rest = rest;
+                  applied.exerciseTimings = timings;
+                  return guard->replaceExercise(std::move(applied));
+              })
+        .unwrap();
+}
+
+QFuture<void> BaseExercisePlayer::replaceExercise(BaseExerciseRoutine planned)
+{
+    WorkoutPlayer &workout = workoutPlayer();
+    BaseExerciseWorkout &running = baseExercise();
+    const std::string runningId = running.id;
+    // Where the exercise stands: in a superset of the workout, else among the workout's exercises.
+    ValuePtr<ExerciseWorkout> *slot = nullptr;
+    for (auto &entry : workout.workout.exercises()) {
+        if (auto *superset = entry.as<SupersetExerciseWorkout>()) {
+            for (auto &member : superset->exercises) {
+                if (member->id == runningId && !slot)
+                    slot = &member;
+            }
+        }
+    }
+    if (!slot) {
+        for (auto &entry : workout.workout.exercises()) {
+            if (entry->id == runningId && !slot)
+                slot = &entry;
+        }
+    }
+    if (!slot)
+        return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("Exercise not found in Routine")));
+
+    if (running.alternativeExercises) {
+        planned.alternativeExercises.emplace();
+        for (const auto &alternative : *running.alternativeExercises) {
+            if (const std::optional<Json> written = exerciseToJson(alternative.get())) {
+                if (ValuePtr<ExerciseRoutine> read = exerciseFromJson(*written))
+                    planned.alternativeExercises->push_back(std::move(read));
+            }
+        }
+    }
+    BaseExerciseWorkout fresh = BaseExerciseWorkout::fromExerciseRoutine(planned, workout.workout);
+    // The recommendation engine points at the exercise that goes.
+    overloadAssistant.reset();
+    *slot = ValuePtr<ExerciseWorkout>(std::move(fresh));
+    setExercise(**slot);
+    QPointer<BaseExercisePlayer> guard(this);
+    return initProgressiveOverloadAssistant().then(QtFuture::Launch::Sync, [guard]() {
+        if (guard)
+            guard->workoutPlayer().updateWorkoutPlayerSubject();
+    });
 }
 
 // ---- Getters -----------------------------------------------------------------------------------------

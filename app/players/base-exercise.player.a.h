@@ -1,6 +1,10 @@
 #pragma once
 
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-state.h"
+#include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/resistance-band-value.model.h"
+#include "models/value-ptr.h"
 #include "players/exercise.player.a.h"
 
 #include <QFuture>
@@ -13,11 +17,14 @@
 namespace movara {
 
 class AppSettings;
+class BaseExerciseRoutine;
 class BaseExerciseWorkout;
 class ExercisePreset;
 class ExerciseSet;
 class ExerciseTimings;
+class ExerciseWorkout;
 class FutureTimer;
+class ExerciseStatus;
 class ProgressiveOverloadAssistant;
 struct PlayerServices;
 
@@ -83,12 +90,44 @@ public:
     /// Ends the set when the count reached the previous set's repetitions; true when it did.
     bool checkStopAtPrevious();
 
+    // Set inputs and feedback.
     /// Commits the count of the running set into the set, then clears it.
     void enterRepCount();
-    /// Stores typed or counted repetitions into the set.
+    /// Stores typed or counted repetitions into the set; one second after the last of a burst of entries
+    /// the feedback is worked out and the workout persisted, once.
     void setReps(ExerciseSet &set, std::optional<double> reps);
+    void increaseReps(ExerciseSet &set);
+    void decreaseReps(ExerciseSet &set);
+    /// The weight of the set at the index, and with auto-fill of every later set; cancels a pending follow-up.
+    void setWeight(std::optional<double> weight, int64_t setIndex);
+    /// A weight as the user typed it, in the form of the locale ("62,5") or the plain one; an unreadable
+    /// text clears the weight.
+    void setWeightText(const QString &text, int64_t setIndex);
+    void setBandValue(std::optional<ResistanceBandValue> band, int64_t setIndex);
     /// Takes the set's recommendation as its values.
     void commitRecommendation(ExerciseSet &set);
+    void calculateFeedback();
+    void calculateWeightFeedback();
+    void calculateProgressionFeedback();
+    void handleProgressing();
+    void persistUnfinishedWorkoutDispatch();
+    /// Makes the recommendation engine of the exercise from the athlete and the exercise's status; settles
+    /// once it is made (at once when the status is cached). A failure leaves the player without one.
+    QFuture<void> initProgressiveOverloadAssistant();
+    /// A copy of the exercise with the sets done last time; none without them.
+    std::optional<ValuePtr<ExerciseWorkout>> getPreviousExercise();
+    /// Whether the set views show a repetition input.
+    bool hasRepInput() const;
+    /// Appends a set (a pair for a one-sided exercise) and asks the views to show the current set.
+    void addSet();
+    /// Removes the set at the index, keeping the current set inside the list.
+    void removeSet(int64_t setIndex);
+    /// Replaces the running exercise, where it stands in the workout or its superset, by a planned one, or
+    /// by the preset applied to it with the program's prescription. Fails with std::runtime_error
+    /// "Exercise not found in Routine" when the exercise is no longer in the workout.
+    QFuture<void> swapExercise(BaseExerciseRoutine routine, std::optional<ExercisePreset> preset = std::nullopt);
+    /// Whether a repetition follow-up is pending.
+    bool hasPendingPersist() const { return m_persistPending; }
 
     /// exercise.currentSet limited to 0 .. number of sets.
     int64_t currentSetIndex() const;
@@ -133,8 +172,18 @@ private:
                        void (BaseExercisePlayer::*next)());
     void haltAfterNextSet();
     void staticHoldTick();
+    /// Replaces a pending repetition follow-up by one for this entry.
+    void schedulePersist(ExerciseSet &set, std::optional<double> reps);
+    /// Whether the exercise's status is cached, and it then.
+    std::optional<ExerciseStatus> cachedStatus() const;
+    void publishFeedback(int feedback);
+    /// Puts the planned exercise in place of the running one and makes its recommendation engine.
+    QFuture<void> replaceExercise(BaseExerciseRoutine planned);
 
     ISupersetParent *m_supersetExercisePlayer;
+    /// Each entry replaces the pending follow-up: only the latest generation runs.
+    uint64_t m_persistGeneration = 0;
+    bool m_persistPending = false;
 };
 
 } // namespace movara

@@ -1,14 +1,25 @@
 #pragma once
 
-#include <QFuture>
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-prescription.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-status/exercise-status.model.h"
+#include "models/user.model.h"
 
+#include <QFuture>
+#include <QTimer>
+
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace movara {
 
 class AppSettings;
 class BaseExercisePlayer;
+class BaseExerciseWorkout;
+class ExercisePreset;
 class ExerciseSet;
 class FutureTimer;
 
@@ -66,6 +77,34 @@ public:
     virtual void animateToPage(int page, int durationMs) = 0;
 };
 
+/// The exercise statuses of the athlete, as the players read them for previous values and recommendations.
+class IExerciseStatusSource {
+public:
+    virtual ~IExerciseStatusSource() = default;
+    /// The status held in the cache, none when it is not there.
+    virtual std::optional<ExerciseStatus> getExerciseStatusForExerciseLocal(const BaseExerciseWorkout &exercise) = 0;
+    /// The status of the athlete with that uid, fetched when the cache does not hold it; may be none.
+    virtual QFuture<std::optional<ExerciseStatus>> getExerciseStatusForExercise(const BaseExerciseWorkout &exercise,
+                                                                              const std::optional<std::string> &uid) = 0;
+};
+
+/// What swapping a running exercise for a preset needs of the program and the presets.
+class IExerciseSwapSources {
+public:
+    virtual ~IExerciseSwapSources() = default;
+    /// The planned exercise with the preset applied to it.
+    virtual QFuture<BaseExerciseRoutine> applyPreset(const BaseExerciseRoutine &routine, const ExercisePreset &preset) = 0;
+    /// The prescription for the preset in the program's phase: none without the program, the phase, the
+    /// ability or a prescription.
+    virtual QFuture<std::optional<ExercisePrescription>> prescriptionForPreset(
+        const std::string &scheduleId, const std::optional<std::string> &mainAbility,
+        const std::optional<std::string> &phaseId, const std::string &presetId,
+        const std::optional<std::string> &routineId) = 0;
+};
+
+/// Runs a callback once after a delay; later calls do not cancel earlier ones.
+using SingleShot = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
+
 /// Everything a workout player and its exercise players use of the rest of the App; none of it is owned.
 struct PlayerServices {
     FutureTimer &timer;
@@ -75,6 +114,19 @@ struct PlayerServices {
     IRepCounters &counters;
     /// Whether the screen may turn to landscape; the end of a workout turns it off.
     std::function<void(bool)> toggleAllowLandscape = [](bool) {};
+    /// Cached and stored exercise statuses; without them no previous values are known.
+    IExerciseStatusSource *statuses = nullptr;
+    /// The athlete of a workout by its creator's uid: the signed-in user, or a known user; none when unknown.
+    std::function<std::optional<User>(const std::optional<std::string> &creatorUid)> athlete =
+        [](const std::optional<std::string> &) { return std::nullopt; };
+    /// The program and presets a swap reads; without them a swap to a preset fails.
+    IExerciseSwapSources *swapSources = nullptr;
+    /// Writes the running workout as the unfinished workout, without waiting for the write.
+    std::function<void()> persistUnfinishedWorkout = []() {};
+    /// The follow-up timer of repetition entries.
+    SingleShot singleShot = [](std::chrono::milliseconds delay, std::function<void()> callback) {
+        QTimer::singleShot(delay, std::move(callback));
+    };
 };
 
 } // namespace movara

@@ -4,9 +4,11 @@
 #include "models/content/routine-workout/exercises/exercise-workout/alternatives-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
+#include "players/alternatives-exercise.player.h"
 #include "players/base-exercise.player.a.h"
 #include "players/exercise.player.a.h"
 #include "players/player-state.h"
+#include "players/superset-exercise.player.h"
 #include "utils/app-settings.h"
 #include "utils/async-timer.h"
 #include "utils/logging.h"
@@ -76,6 +78,11 @@ std::unique_ptr<ExercisePlayer> WorkoutPlayer::buildPlayer(ExerciseWorkout &exer
     // at the top level.
     if (typeid(exercise) == typeid(BaseExerciseWorkout))
         return std::make_unique<BaseExercisePlayer>(static_cast<BaseExerciseWorkout &>(exercise), *this);
+    if (typeid(exercise) == typeid(SupersetExerciseWorkout))
+        return std::make_unique<SupersetExercisePlayer>(static_cast<SupersetExerciseWorkout &>(exercise), *this);
+    if (typeid(exercise) == typeid(AlternativesExerciseWorkout))
+        return std::make_unique<AlternativesExercisePlayer>(static_cast<AlternativesExerciseWorkout &>(exercise),
+                                                            *this);
     throw std::invalid_argument("Player not implemented for this workout exercise");
 }
 

@@ -218,4 +218,26 @@ Json convertSnakeCaseToCamelCase(const Json &map)
     return out;
 }
 
+std::optional<double> parseDecimalInput(const QString &text, const QLocale &locale)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    // Thousands separators are not typed into a set input; without this "62,5" would read as 625 in English.
+    QLocale strict = locale;
+    strict.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    double value = strict.toDouble(trimmed, &ok);
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    if (!ok)
+        value = plain.toDouble(trimmed, &ok);
+    // A comma typed where the locale writes a point still means the decimals.
+    if (!ok && !trimmed.contains(QLatin1Char('.')))
+        value = plain.toDouble(QString(trimmed).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 } // namespace movara

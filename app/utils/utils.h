@@ -7,6 +7,7 @@
 #include "models/seconds-text.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QTime>
 
@@ -39,6 +40,10 @@ std::string getLanguageName(std::string_view code);
 /// 80.0 gives "80"; anything else two decimals (82.5 gives "82.50"); NaN and the infinities give "NaN",
 /// "Infinity" and "-Infinity".
 std::string doubleToStringWithoutUnnecessaryDecimal(double value);
+
+/// A number typed into a set input: the locale's own form ("62,5" in German) or the plain one ("62.5"),
+/// blanks around it ignored; none for an empty or unreadable text.
+std::optional<double> parseDecimalInput(const QString &text, const QLocale &locale);
 
 /// "HH:MM:SS", or "MM:SS" below one hour.
 std::string secondsToHHMMSS(int64_t seconds);

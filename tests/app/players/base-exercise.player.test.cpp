@@ -500,6 +500,8 @@ TEST_F(BaseExercisePlayerTest, CommittingTheRecommendationTakesWeightAndIntensit
 {
     prefer("PLAY_GET_READY", false);
     BaseExerciseWorkout row = withRest("Row", 2, 30);
+    // Without the recommendation engine, which would work the recommendations out afresh.
+    row.behavior->enableProgressiveOverload = false;
     row.behavior->intensity = "1-2";
     row.sets[0].recommendedReps = 8;
     row.sets[0].recommendedWeight = 20;

@@ -14,6 +14,8 @@
 
 #include "support/event-loop.h"
 #include "support/fake-preferences.h"
+#include "support/player-fakes.h"
+#include "support/virtual-single-shots.h"
 #include "support/virtual-tick-source.h"
 
 #include <gtest/gtest.h>
@@ -24,87 +26,6 @@
 
 namespace movara::testing {
 
-/// The cues as a list of what was asked, in order.
-class RecordingAudioCues : public IWorkoutAudioCues {
-public:
-    void restCallback(int64_t millis) override { restTicks.push_back(millis); }
-    void secondsGoalCallback(int64_t millis) override { goalTicks.push_back(millis); }
-    void speakExerciseState() override { ++phaseWords; }
-    bool countOutRepsLoud(int64_t count) override
-    {
-        counted.push_back(count);
-        return count >= 1;
-    }
-    void countAttemptSecondsLoud(int64_t seconds) override { heldSeconds.push_back(seconds); }
-    void announceGetReadyUnilateralRight() override { said.push_back("get_ready_right_side"); }
-    void announceWorkoutFinished() override { said.push_back("workout_done"); }
-    void playRestAsNeeded() override { said.push_back("rest_as_needed"); }
-    void startRest(int64_t seconds, BaseExercisePlayer &) override { said.push_back("rest " + std::to_string(seconds)); }
-    void shouldAnnounceNextExercise(BaseExercisePlayer &) override { said.push_back("next exercise?"); }
-
-    std::vector<int64_t> restTicks;
-    std::vector<int64_t> goalTicks;
-    std::vector<int64_t> counted;
-    std::vector<int64_t> heldSeconds;
-    std::vector<std::string> said;
-    int phaseWords = 0;
-};
-
-/// A camera that records each set at once, or fails to stop when told to.
-class FakeSetRecorder : public ISetRecorder {
-public:
-    QFuture<void> startVideoRecording() override
-    {
-        ++starts;
-        recording = true;
-        return QtFuture::makeReadyFuture();
-    }
-    QFuture<void> stopVideoRecording(ExerciseSet &set) override
-    {
-        recording = false;
-        if (failStop)
-            return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("camera gone")));
-        stoppedSets.push_back(set.id.value_or(""));
-        return QtFuture::makeReadyFuture();
-    }
-    bool isRecording() const override { return recording; }
-    QFuture<void> dispose() override
-    {
-        ++disposals;
-        return QtFuture::makeReadyFuture();
-    }
-
-    int starts = 0;
-    int disposals = 0;
-    bool recording = false;
-    bool failStop = false;
-    std::vector<std::string> stoppedSets;
-};
-
-class FakeRepCounters : public IRepCounters {
-public:
-    void resetState() override { ++resets; }
-    void onSetFinished(bool isRecording) override { finished.push_back(isRecording); }
-    int64_t cameraRepCount() const override { return cameraCount; }
-    bool repsFromSensor() const override { return fromSensor; }
-
-    int resets = 0;
-    std::vector<bool> finished;
-    int64_t cameraCount = 0;
-    bool fromSensor = false;
-};
-
-class FakePageController : public IPlayerPageController {
-public:
-    void animateToPage(int page, int durationMs) override
-    {
-        pages.push_back(page);
-        lastDurationMs = durationMs;
-    }
-    std::vector<int> pages;
-    int lastDurationMs = 0;
-};
-
 /// A plain exercise with n open sets.
 inline BaseExerciseWorkout exerciseWithSets(const std::string &name, int n)
 {
@@ -114,14 +35,21 @@ inline BaseExerciseWorkout exerciseWithSets(const std::string &name, int n)
     return exercise;
 }
 
-inline Workout workoutOf(std::vector<BaseExerciseWorkout> exercises)
+/// A workout of exercises of any kind, the first one current.
+inline Workout workoutOfKinds(ExerciseWorkoutList exercises)
 {
     Workout workout = Workout::fromJson(Json::parse(R"({"id": "w", "name": "Workout"})"));
-    workout.storedExercises = ExerciseWorkoutList();
-    for (auto &exercise : exercises)
-        workout.storedExercises->emplace_back(std::move(exercise));
+    workout.storedExercises = std::move(exercises);
     workout.currentExercise = 0;
     return workout;
+}
+
+inline Workout workoutOf(std::vector<BaseExerciseWorkout> exercises)
+{
+    ExerciseWorkoutList list;
+    for (auto &exercise : exercises)
+        list.emplace_back(std::move(exercise));
+    return workoutOfKinds(std::move(list));
 }
 
 /// One phase the player showed and when it began, in virtual milliseconds.
@@ -133,6 +61,12 @@ struct Shown {
 
 class PlayerTest : public ::testing::Test {
 protected:
+    PlayerTest()
+    {
+        services.singleShot = shots.singleShot();
+        services.persistUnfinishedWorkout = [this]() { ++persists; };
+    }
+
     /// Stores a preference as the device would, before the player is made; the read-only ones too.
     void prefer(const std::string &key, PreferenceValue value) { preferences.values[key] = std::move(value); }
 
@@ -178,6 +112,9 @@ protected:
     std::vector<bool> landscape;
     PlayerServices services{timer, settings, audio, recorder, counters,
                             [this](bool allowed) { landscape.push_back(allowed); }};
+    /// The one-shot timers (the follow-up of repetition entries), on a virtual clock of their own.
+    VirtualSingleShots shots;
+    int persists = 0;
     std::unique_ptr<WorkoutPlayer> player;
     std::vector<Shown> shown;
     int workoutAnnouncements = 0;

@@ -2,6 +2,7 @@
 
 #include "api/firestore/_base.h"
 #include "logging/logging.h"
+#include "support/log-capture.h"
 #include "models/content/routine-workout/exercises/exercise-workout/emom-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/rep-challenge-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/time-challenge-exercise-workout.model.h"
@@ -30,18 +31,6 @@ std::vector<std::string> namesOf(const WorkoutPlayer &player)
         names.push_back(exercise->name);
     return names;
 }
-
-/// Collects the messages logged while it lives.
-struct LogCapture {
-    std::vector<std::string> messages;
-    Logger::Subscription subscription =
-        Logger::listen([this](const LogRecord &record) { messages.push_back(record.message); });
-    bool has(const std::string &prefix) const
-    {
-        return std::any_of(messages.begin(), messages.end(),
-                           [&prefix](const std::string &m) { return m.rfind(prefix, 0) == 0; });
-    }
-};
 
 using WorkoutPlayerTest = PlayerTest;
 

@@ -224,4 +224,26 @@ TEST(Formatting, SnakeCaseKeysBecomeCamelCaseInOrder)
     EXPECT_EQ(convertSnakeCaseToCamelCase(Json::parse(R"({"a_b": 1, "aB": 2})")).dump(), R"({"aB":2})");
 }
 
+struct DecimalCase {
+    const char *text;
+    QLocale::Language language;
+    std::optional<double> value;
+};
+
+class DecimalInput : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalInput, ReadsTheLocalesFormAndThePlainOne)
+{
+    EXPECT_EQ(parseDecimalInput(QString::fromUtf8(GetParam().text), QLocale(GetParam().language)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DecimalInput,
+                         ::testing::Values(DecimalCase{"62,5", QLocale::German, 62.5},
+                                           DecimalCase{"62.5", QLocale::German, 62.5},
+                                           DecimalCase{"62,5", QLocale::English, 62.5},
+                                           DecimalCase{" 80 ", QLocale::English, 80.0},
+                                           DecimalCase{"1,000.5", QLocale::English, std::nullopt},
+                                           DecimalCase{"", QLocale::German, std::nullopt},
+                                           DecimalCase{"abc", QLocale::English, std::nullopt}));
+
 } // namespace
