@@ -761,7 +761,7 @@ void BaseExercisePlayer::commitRecommendation(ExerciseSet &set)
 
 std::optional<ExerciseStatus> BaseExercisePlayer::cachedStatus() const
 {
-    IExerciseStatusSource *statuses = services().statuses;
+    IPlayerStatusSource *statuses = services().statuses;
     return statuses ? statuses->getExerciseStatusForExerciseLocal(baseExercise()) : std::nullopt;
 }
 
@@ -892,7 +892,7 @@ QFuture<void> BaseExercisePlayer::initProgressiveOverloadAssistant()
             log().severe(std::string("error initProgressiveOverloadAssistant\n") + e.what());
         }
     };
-    IExerciseStatusSource *statuses = services().statuses;
+    IPlayerStatusSource *statuses = services().statuses;
     std::optional<ExerciseStatus> cached = cachedStatus();
     if (cached || !statuses) {
         make(std::move(cached));

@@ -78,9 +78,9 @@ public:
 };
 
 /// The exercise statuses of the athlete, as the players read them for previous values and recommendations.
-class IExerciseStatusSource {
+class IPlayerStatusSource {
 public:
-    virtual ~IExerciseStatusSource() = default;
+    virtual ~IPlayerStatusSource() = default;
     /// The status held in the cache, none when it is not there.
     virtual std::optional<ExerciseStatus> getExerciseStatusForExerciseLocal(const BaseExerciseWorkout &exercise) = 0;
     /// The status of the athlete with that uid, fetched when the cache does not hold it; may be none.
@@ -115,7 +115,7 @@ struct PlayerServices {
     /// Whether the screen may turn to landscape; the end of a workout turns it off.
     std::function<void(bool)> toggleAllowLandscape = [](bool) {};
     /// Cached and stored exercise statuses; without them no previous values are known.
-    IExerciseStatusSource *statuses = nullptr;
+    IPlayerStatusSource *statuses = nullptr;
     /// The athlete of a workout by its creator's uid: the signed-in user, or a known user; none when unknown.
     std::function<std::optional<User>(const std::optional<std::string> &creatorUid)> athlete =
         [](const std::optional<std::string> &) { return std::nullopt; };

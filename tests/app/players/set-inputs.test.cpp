@@ -1,6 +1,7 @@
 #include "player-fixture.h"
 
 #include "models/content/routine-workout/exercises/exercise-workout/alternatives-exercise-workout.model.h"
+#include "players/player-status-source.h"
 #include "utils/progressive-overload-assistant.h"
 
 #include <QPromise>
@@ -12,7 +13,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /// Exercise statuses held in a cache, or fetched when the test settles the promise.
-class FakeStatuses : public IExerciseStatusSource {
+class FakeStatuses : public IPlayerStatusSource {
 public:
     std::optional<ExerciseStatus> getExerciseStatusForExerciseLocal(const BaseExerciseWorkout &) override
     {
@@ -255,6 +256,17 @@ TEST_F(SetInputsTest, TheRecommendationEngineIsMadeFromTheAthleteOnceTheStatusAr
     EXPECT_EQ(p.overloadAssistant->experienceLevel, "advanced");
     EXPECT_EQ(p.overloadAssistant->bodyweight, 70.0);
     EXPECT_TRUE(p.overloadAssistant->isFemale);
+}
+
+TEST_F(SetInputsTest, TheStatusHolderAnswersFromItsCacheForThePlayers)
+{
+    ExerciseStatusState holder;
+    ExerciseStatusState::Instance::Scope installed(holder);
+    ExerciseStatusStateSource source;
+    services.statuses = &source;
+    BaseExercisePlayer &p = one(exerciseWithSets("Dip", 2));
+    EXPECT_FALSE(p.getPreviousExercise());
+    ASSERT_NE(p.overloadAssistant, nullptr);
 }
 
 TEST_F(SetInputsTest, AnExerciseWithoutProgressiveOverloadGetsNoEngine)
