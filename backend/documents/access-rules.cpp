@@ -28,25 +28,43 @@ AccessRules AccessRules::standard()
     AccessRules rules;
     // Records name their owner under one of these keys and whom they are shared with in one of these lists;
     // an organisation's records carry its id.
-    CollectionRule owned{.ownerFields = {"uid", "userId", "ownerId", "coachUid", "createdBy", "creatorUid"},
+    CollectionRule owned{.ownerFields = {"uid", "userId", "ownerId", "coachUid", "createdBy", "creatorUid", "createdByUid"},
                          .participantFields = {"participants", "participantUids"},
                          .organizationScoped = true};
     owned.ownershipFields = owned.ownerFields;
     owned.ownershipFields.insert(owned.ownershipFields.end(), owned.participantFields.begin(), owned.participantFields.end());
     owned.ownershipFields.push_back("recipientUid");
-    for (const char *collection :
-         {"WorkoutThreads", "Routines", "Programs", "Lectures", "ExercisePresets", "Abilities", "Prescriptions",
-          "Leads", "MessageThreads", "Posts", "Products", "UserEvents", "SupportTickets", "Errors", "ScheduleStatus",
-          "ProgressMedia", "AiAssistantTasks", "MlCaptureSessions", "VideoProcessingStatus", "AffiliatePartners",
-          "Affiliates"})
+    // Whoever makes a thread, post, message, comment, piece of content or capture session names themself.
+    owned.authorFields = {"creatorUid", "createdBy", "createdByUid", "sendByUid"};
+    owned.nestedAuthorFields = {{"Messages", {"sendByUid"}}, {"Comments", {"creatorUid"}}};
+    // Content that an organisation publishes to its members.
+    for (const char *collection : {"Routines", "Programs", "Lectures", "ExercisePresets", "Abilities", "Prescriptions",
+                                   "Posts", "Products"})
         rules.set(collection, owned);
+    // One user's own records: the owner, whom they are shared with and the organisation's coaches.
+    CollectionRule personal = owned;
+    personal.organizationCoachesOnly = true;
+    for (const char *collection :
+         {"WorkoutThreads", "MessageThreads", "UserEvents", "SupportTickets", "Errors", "ScheduleStatus", "ProgressMedia",
+          "AiAssistantTasks", "MlCaptureSessions", "VideoProcessingStatus", "AffiliatePartners", "Affiliates",
+          "PresetStatuses"})
+        rules.set(collection, personal);
+    for (const char *collection : {"UserEvents", "SupportTickets", "Errors"})
+        rules.m_rules[collection].administratorsReach = true;
     CollectionRule users = owned;
     users.ownerIsDocumentId = true;
+    users.administratorsReach = true;
+    users.nestedOrganizationCoachesOnly = true;
     // Roles, membership and the links between coach, client and affiliate partner are granted by the server;
     // the review allowance is the coach's to give.
     users.serverOnlyFields = {"isAdmin", "isCoach", "organizationId", "coachUid", "clientIds", "affiliatePartnerId"};
     users.coachOnlyFields = {"allowedReviewSubmissions"};
+    users.growingFields = {"usedReviewSubmissions"};
     rules.set("Users", users);
+    // A lead is kept under its user's id and followed up by the coaches of that user's organisation.
+    rules.set("Leads", CollectionRule{.ownerIsDocumentId = true, .coachesOfOwnerOrganization = true,
+                                      .administratorsReach = true});
+    rules.set("Configs", CollectionRule{.sharedAdminWritten = true});
     const CollectionRule organization{.organizationIsDocumentId = true, .ownerFields = {"ownerId", "ownerUid"}};
     rules.set("Organizations", organization);
     rules.set("OrganizationLandingPages", organization);
@@ -68,13 +86,22 @@ bool AccessRules::isOwner(const Caller &caller, const CollectionRule &rule, cons
                        [&](const std::string &field) { return namesText(data, field, caller.uid); });
 }
 
+bool AccessRules::coachesOwner(const Caller &caller, const CollectionRule &rule, const std::string &rootId) const
+{
+    if (!rule.coachesOfOwnerOrganization || !caller.isCoach || !caller.organizationId || !m_userOrganization)
+        return false;
+    return m_userOrganization(rootId) == caller.organizationId;
+}
+
 bool AccessRules::allows(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
-                         const Json *rootData) const
+                         const Json *rootData, bool nested) const
 {
     const CollectionRule *rule = ruleFor(rootCollection);
     if (caller.uid.empty() || !rule)
         return false;
-    if (isOwner(caller, *rule, rootId, rootData))
+    if (rule->sharedAdminWritten || (rule->administratorsReach && caller.isAdmin))
+        return true;
+    if (isOwner(caller, *rule, rootId, rootData) || coachesOwner(caller, *rule, rootId))
         return true;
     if (rule->organizationIsDocumentId && caller.organizationId && rootId == *caller.organizationId)
         return true;
@@ -83,7 +110,9 @@ bool AccessRules::allows(const Caller &caller, const std::string &rootCollection
         if (list.is_array() && std::find(list.begin(), list.end(), Json(caller.uid)) != list.end())
             return true;
     }
-    return rule->organizationScoped && caller.organizationId && namesText(rootData, "organizationId", *caller.organizationId);
+    const bool coachesOnly = rule->organizationCoachesOnly || (nested && rule->nestedOrganizationCoachesOnly);
+    return rule->organizationScoped && caller.organizationId && (!coachesOnly || caller.isCoach) &&
+           namesText(rootData, "organizationId", *caller.organizationId);
 }
 
 bool AccessRules::allowsFieldChanges(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
@@ -98,10 +127,17 @@ bool AccessRules::allowsFieldChanges(const Caller &caller, const std::string &ro
     };
     if (anyChanged(rule->serverOnlyFields))
         return false;
-    if (anyChanged(rule->coachOnlyFields)) {
-        const bool coachesHere = caller.isCoach && caller.organizationId && namesText(before, "organizationId", *caller.organizationId);
-        if (!caller.isAdmin && !coachesHere)
-            return false;
+    const bool coachesHere = caller.isCoach && caller.organizationId && namesText(before, "organizationId", *caller.organizationId);
+    if (anyChanged(rule->coachOnlyFields) && !caller.isAdmin && !coachesHere)
+        return false;
+    if (!caller.isAdmin && !coachesHere) {
+        for (const auto &field : rule->growingFields) {
+            const Json old = fieldOf(before, field);
+            const Json now = fieldOf(&after, field);
+            const double from = old.is_number() ? old.get<double>() : 0.0;
+            if (changed(field) && !(now.is_number() && now.get<double>() >= from))
+                return false;
+        }
     }
     if (before && anyChanged(rule->ownershipFields) && !isOwner(caller, *rule, rootId, before)) {
         // A document that names no owner yet is taken by whoever may write it.
@@ -128,13 +164,47 @@ bool AccessRules::allowsCreate(const Caller &caller, const std::string &rootColl
     return rule && (!rule->ownerIsDocumentId || rootId == caller.uid);
 }
 
+bool AccessRules::allowsWriteIn(const Caller &caller, const std::string &rootCollection) const
+{
+    const CollectionRule *rule = ruleFor(rootCollection);
+    return rule && (!rule->sharedAdminWritten || caller.isAdmin);
+}
+
+bool AccessRules::allowsAuthorship(const Caller &caller, const std::vector<std::string> &pathSegments, const Json *before,
+                                   const Json &after) const
+{
+    const CollectionRule *rule = pathSegments.empty() ? nullptr : ruleFor(pathSegments.front());
+    if (!rule)
+        return false;
+    const std::vector<std::string> *fields = &rule->authorFields;
+    if (pathSegments.size() > 2) {
+        // The sub-collection that holds the document.
+        const auto nested = rule->nestedAuthorFields.find(pathSegments[pathSegments.size() - 2]);
+        if (nested == rule->nestedAuthorFields.end())
+            return true;
+        fields = &nested->second;
+    }
+    return std::all_of(fields->begin(), fields->end(), [&](const std::string &field) {
+        const Json value = fieldOf(&after, field);
+        if (value.is_null() || (before && fieldOf(before, field) == value))
+            return true;
+        return value.is_string() && value.get_ref<const std::string &>() == caller.uid;
+    });
+}
+
 SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRule &rule, const std::string &rootAlias) const
 {
     const std::string data = rootAlias + ".data";
     SqlFragment f;
+    if (rule.sharedAdminWritten || (rule.administratorsReach && caller.isAdmin))
+        return f.append("1");
     f.append("(0");
     if (rule.ownerIsDocumentId)
         f.append(" OR d.root_id = ").bind(caller.uid);
+    if (rule.coachesOfOwnerOrganization && caller.isCoach && caller.organizationId) {
+        f.append(" OR EXISTS (SELECT 1 FROM documents u WHERE u.path = 'Users/' || d.root_id AND ");
+        f.append("json_extract(u.data, '$.organizationId') IS ").bind(*caller.organizationId).append(")");
+    }
     if (rule.organizationIsDocumentId && caller.organizationId)
         f.append(" OR d.root_id = ").bind(*caller.organizationId);
     for (const auto &field : rule.ownerFields)
@@ -144,8 +214,12 @@ SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRul
         f.append("FROM json_each(" + data + ", ").bind("$.\"" + field + "\"").append(") p WHERE p.type = 'text' AND p.value = ");
         f.bind(caller.uid).append("))");
     }
-    if (rule.organizationScoped && caller.organizationId)
-        f.append(" OR json_extract(" + data + ", '$.organizationId') IS ").bind(*caller.organizationId);
+    if (rule.organizationScoped && caller.organizationId && (!rule.organizationCoachesOnly || caller.isCoach)) {
+        // A member who is no coach reaches the top-level documents only, not what is nested under them.
+        const bool topLevelOnly = rule.nestedOrganizationCoachesOnly && !caller.isCoach;
+        f.append(topLevelOnly ? " OR (d.path = d.root AND json_extract(" : " OR (json_extract(");
+        f.append(data + ", '$.organizationId') IS ").bind(*caller.organizationId).append(")");
+    }
     f.append(")");
     return f;
 }
@@ -179,7 +253,7 @@ bool AccessRules::grantedByFilters(const Caller &caller, const std::string &root
         const bool owner = value == caller.uid &&
                            std::find(rule->ownerFields.begin(), rule->ownerFields.end(), filter.field) != rule->ownerFields.end();
         const bool organization = rule->organizationScoped && caller.organizationId && filter.field == "organizationId" &&
-                                  value == *caller.organizationId;
+                                  value == *caller.organizationId && (!rule->organizationCoachesOnly || caller.isCoach);
         return owner || organization;
     });
 }

@@ -3,6 +3,7 @@
 #include "backend/documents/document-query.h"
 #include "backend/json.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,21 +34,49 @@ struct CollectionRule {
     std::vector<std::string> participantFields;
     /// The document's "organizationId" is the caller's organisation.
     bool organizationScoped = false;
+    /// The organisation ground holds for the organisation's coaches only: the documents are one user's own
+    /// (workouts, chats, schedules), which the user's coach follows and the other members never see.
+    bool organizationCoachesOnly = false;
+    /// The same for the documents nested under a top-level document (a user's entries, schedules, notes),
+    /// while the top-level document itself stays visible to every member.
+    bool nestedOrganizationCoachesOnly = false;
     /// Top-level fields that callers may not change; only the server sets them (roles, organisation
     /// membership, coach links, affiliate ids).
     std::vector<std::string> serverOnlyFields;
     /// Top-level fields that only an administrator or a coach of the document's organisation changes.
     std::vector<std::string> coachOnlyFields;
+    /// Top-level counters that only grow unless an administrator or a coach of the document's organisation
+    /// sets them (the review submissions a user has used against the allowance the coach gave).
+    std::vector<std::string> growingFields;
     /// Top-level fields that name who owns or shares a document: only an owner changes them, so that someone
     /// who shares a document cannot take it over or let others in.
     std::vector<std::string> ownershipFields;
+    /// Top-level fields that name who made a document (its creator, sender or author): whoever creates the
+    /// document or changes such a field names themself, so that nobody writes in another's name.
+    std::vector<std::string> authorFields;
+    /// The same for the documents of sub-collections under this collection, by sub-collection id
+    /// (MessageThreads/{id}/Messages/{id}: "Messages").
+    std::map<std::string, std::vector<std::string>> nestedAuthorFields;
+    /// The document id is a user id: a coach of that user's organisation reaches the document.
+    bool coachesOfOwnerOrganization = false;
+    /// Every signed-in caller reads the collection's documents; only administrators write them.
+    bool sharedAdminWritten = false;
+    /// Administrators reach every document of the collection (the administrator console).
+    bool administratorsReach = false;
 };
 
 /// The access rules of the store, one per top-level collection; deny by default.
 class AccessRules {
 public:
+    /// The organisation named on a user's document; none when the user or the field is missing.
+    using UserOrganization = std::function<std::optional<std::string>(const std::string &uid)>;
+
     /// The rules of every collection the App uses.
     static AccessRules standard();
+
+    /// How the rules look up another user's organisation (for coachesOfOwnerOrganization); the store that
+    /// holds the user documents installs it.
+    void setUserOrganization(UserOrganization lookup) { m_userOrganization = std::move(lookup); }
 
     void set(const std::string &rootCollection, CollectionRule rule) { m_rules[rootCollection] = std::move(rule); }
 
@@ -60,9 +89,19 @@ public:
     /// a collection keyed by user id, only that user creates.
     bool allowsCreate(const Caller &caller, const std::string &rootCollection, const std::string &rootId) const;
 
-    /// Whether the caller reaches a top-level document with this id and data (none while it does not exist).
+    /// Whether the caller may write anywhere under the top-level collection at all (shared documents are the
+    /// administrators' to write).
+    bool allowsWriteIn(const Caller &caller, const std::string &rootCollection) const;
+
+    /// Whether a document written at path (top-level or nested) names the caller in each of its author fields
+    /// that is new or changed; a field left absent or null names nobody and passes.
+    bool allowsAuthorship(const Caller &caller, const std::vector<std::string> &pathSegments, const Json *before,
+                          const Json &after) const;
+
+    /// Whether the caller reaches a top-level document with this id and data (none while it does not exist),
+    /// or, with nested, the documents nested under it.
     bool allows(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
-                const Json *rootData) const;
+                const Json *rootData, bool nested = false) const;
 
     /// The same decision as SQL over the documents table (alias d) and its top-level document (alias r, or
     /// d itself for top-level documents), for query results. When rootCollection is given only that
@@ -80,7 +119,10 @@ private:
     bool isOwner(const Caller &caller, const CollectionRule &rule, const std::string &rootId, const Json *data) const;
     SqlFragment ruleCondition(const Caller &caller, const CollectionRule &rule, const std::string &rootAlias) const;
 
+    bool coachesOwner(const Caller &caller, const CollectionRule &rule, const std::string &rootId) const;
+
     std::map<std::string, CollectionRule> m_rules;
+    UserOrganization m_userOrganization;
 };
 
 } // namespace movara::backend

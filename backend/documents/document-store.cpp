@@ -123,6 +123,13 @@ DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clo
     SqliteStatement last(m_db, "SELECT COALESCE(MAX(version), 0) FROM documents");
     last.step();
     m_version = last.integer(0);
+    m_rules.setUserOrganization([this](const std::string &uid) -> std::optional<std::string> {
+        const auto user = read("Users/" + uid);
+        if (!user)
+            return std::nullopt;
+        const Json organization = user->data.value("organizationId", Json());
+        return organization.is_string() ? std::optional(organization.get<std::string>()) : std::nullopt;
+    });
 }
 
 DocumentStore::~DocumentStore() = default;
@@ -180,7 +187,7 @@ std::optional<StoredDocument> DocumentStore::readChecked(const Caller &caller, c
     const bool isRoot = path.segments().size() == 2;
     const std::optional<StoredDocument> root = isRoot ? document : read(path.rootDocument());
     // Refused alike whether the document exists or not, so that a refusal tells nothing about another's data.
-    if (!m_rules.allows(caller, path.rootCollection(), path.segments()[1], root ? &root->data : nullptr))
+    if (!m_rules.allows(caller, path.rootCollection(), path.segments()[1], root ? &root->data : nullptr, !isRoot))
         denied(path.text());
     return document;
 }
@@ -218,7 +225,11 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
 {
     const std::string &collection = path.rootCollection();
     const std::string &rootId = path.segments()[1];
+    if (!m_rules.allowsWriteIn(caller, collection))
+        denied(path.text());
     if (!existing && newData && !m_rules.allowsCreate(caller, collection, rootId))
+        denied(path.text());
+    if (newData && !m_rules.allowsAuthorship(caller, path.segments(), existing ? &existing->data : nullptr, *newData))
         denied(path.text());
     if (path.segments().size() == 2) {
         // A top-level document must be the caller's before and after the write, so nobody takes over
@@ -235,7 +246,7 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
         return;
     }
     const std::optional<StoredDocument> root = read(path.rootDocument());
-    if (!m_rules.allows(caller, collection, rootId, root ? &root->data : nullptr))
+    if (!m_rules.allows(caller, collection, rootId, root ? &root->data : nullptr, true))
         denied(path.text());
 }
 
@@ -370,7 +381,8 @@ DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuer
         if (collection->segments().size() > 1) {
             // One top-level document decides for the whole collection: read it once, not for every row.
             const auto root = read(collection->rootDocument());
-            plan.empty = !m_rules.allows(caller, *rootCollection, collection->segments()[1], root ? &root->data : nullptr);
+            plan.empty =
+                !m_rules.allows(caller, *rootCollection, collection->segments()[1], root ? &root->data : nullptr, true);
         } else if (!m_rules.grantedByFilters(caller, *rootCollection, query.filters)) {
             access = m_rules.sqlCondition(caller, rootCollection, "d");
         }
@@ -492,7 +504,12 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
         const Caller &caller = callerFor(callers, listener.uid);
         if (listener.document) {
             std::vector<std::pair<std::string, int64_t>> state;
-            const auto document = readChecked(caller, *listener.document);
+            std::optional<StoredDocument> document;
+            // A listener that was shown the document learns that it is gone: that tells it nothing more,
+            // while the rules, which decide on the document's data, could no longer let it read the absence.
+            const bool wasShown = listener.delivered && !listener.state.empty();
+            if (!wasShown || read(listener.document->text()))
+                document = readChecked(caller, *listener.document);
             if (document)
                 state.emplace_back(document->path, document->version);
             if (listener.delivered && state == listener.state)

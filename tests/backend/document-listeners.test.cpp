@@ -101,3 +101,21 @@ TEST_F(DocumentStoreTest, AKilledWriterLeavesNoTornDocument)
     EXPECT_EQ(a["payload"].get<std::string>().size(), 20000u);
     EXPECT_EQ(b["payload"].get<std::string>().size(), 20000u);
 }
+
+TEST_F(DocumentStoreTest, AListenerShownADocumentLearnsThatItWasDeleted)
+{
+    store->set("alice", "Posts/p1", {{"creatorUid", "alice"}});
+    std::vector<Json> seen;
+    std::vector<std::string> errors;
+    store->listenDocument(
+        "alice", "Posts/p1", [&](const std::optional<StoredDocument> &document) { seen.push_back(document ? document->data : Json()); },
+        [&](const BackendError &e) { errors.push_back(e.code()); });
+    store->remove("alice", "Posts/p1");
+    EXPECT_EQ(seen, (std::vector<Json>{{{"creatorUid", "alice"}}, Json()}));
+    EXPECT_TRUE(errors.empty());
+
+    // Created again by another, it is refused as any document the caller may not read.
+    store->set("carol", "Posts/p1", {{"creatorUid", "carol"}});
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(errors, std::vector<std::string>{"permission-denied"});
+}

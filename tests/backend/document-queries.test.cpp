@@ -117,7 +117,10 @@ TEST_F(DocumentStoreTest, CollectionGroupQueriesReachOnlyWhatTheCallerMay)
     DocumentQuery group{.collection = "Comments", .collectionGroup = true, .orderBy = {{"at"}}};
     EXPECT_EQ(idsOf(store->query("alice", group)), (std::vector<std::string>{"c2", "c1", "c4"}));
     EXPECT_EQ(idsOf(store->query("carol", group)), (std::vector<std::string>{"c3"}));
-    // Organisation members reach one another's user documents and what lies under them.
+    // Organisation members reach the organisation's posts, but not what lies under another member's user
+    // document; the organisation's coaches do.
+    EXPECT_EQ(store->count("bob", group), 2);
+    serverSet("Users/bob", {{"isCoach", true}});
     EXPECT_EQ(store->count("bob", group), 3);
 }
 

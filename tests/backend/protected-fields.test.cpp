@@ -40,6 +40,10 @@ TEST_F(ProtectedFields, OnlyTheRightCallerChangesThem)
         {"take clients", "alice", "Users/alice", {{"clientIds", {"bob"}}}, "permission-denied"},
         {"become an affiliate", "alice", "Users/alice", {{"affiliatePartnerId", "p1"}}, "permission-denied"},
         {"raise the own review allowance", "alice", "Users/alice", {{"allowedReviewSubmissions", 9}}, "permission-denied"},
+        {"count a used review submission", "alice", "Users/alice", {{"usedReviewSubmissions", 2}}, ""},
+        {"take used review submissions back", "alice", "Users/alice", {{"usedReviewSubmissions", 1}}, "permission-denied"},
+        {"clear the used count", "alice", "Users/alice", {{"usedReviewSubmissions", nullptr}}, "permission-denied"},
+        {"the organisation's coach resets it", "dave", "Users/alice", {{"usedReviewSubmissions", 0}}, ""},
         {"write back the stored values", "alice", "Users/alice",
          {{"name", "Al"}, {"organizationId", "org1"}, {"coachUid", "dave"}, {"allowedReviewSubmissions", 2}}, ""},
         {"a member sets another's allowance", "bob", "Users/alice", {{"allowedReviewSubmissions", 9}}, "permission-denied"},
@@ -57,7 +61,8 @@ TEST_F(ProtectedFields, OnlyTheRightCallerChangesThem)
         {"a post into the own organisation", "alice", "Posts/p3", {{"creatorUid", "alice"}, {"organizationId", "org1"}}, ""},
         {"create under another user", "alice", "Users/bob/Notes/x", {{"text", "mine"}}, "permission-denied"},
         {"create another user", "alice", "Users/zed", {{"organizationId", "org1"}}, "permission-denied"},
-        {"write a member's existing note", "alice", "Users/bob/Notes/n", {{"seen", true}}, ""},
+        {"write a member's existing note", "alice", "Users/bob/Notes/n", {{"seen", true}}, "permission-denied"},
+        {"the organisation's coach writes it", "dave", "Users/bob/Notes/n", {{"seen", true}}, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
