@@ -232,4 +232,11 @@ void logCrashlyticsEvent()
             "Caught Exception reporting to crashlytics: Updating Program");
 }
 
+void reportErrorSaved(const std::string &errorId)
+{
+    guarded(services().productAnalytics, "track", Json{{"event", "Error Saved"}, {"properties", {{"errorId", errorId}}}},
+            "error tracking error saved");
+    guarded(services().crashReporting, "log", Json{{"message", "Error Saved: " + errorId}}, "error logging error saved");
+}
+
 } // namespace movara::analytics

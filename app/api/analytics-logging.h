@@ -52,6 +52,9 @@ void setAnalyticsDebugging(bool enabled);
 QFuture<void> reportCaughtException(const std::string &message, const std::string &error,
                                     const std::string &stackTrace, bool fatal);
 void logCrashlyticsEvent();
+/// Tells product analytics (when it is set up) and the crash-reporting log about a saved error report;
+/// each failure is only logged.
+void reportErrorSaved(const std::string &errorId);
 /// A page shown by the router: a screen view for hosted and session analytics and a navigation
 /// breadcrumb for crash reports.
 void logScreenView(const std::string &screenName);

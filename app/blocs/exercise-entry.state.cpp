@@ -1,7 +1,7 @@
 #include "blocs/exercise-entry.state.h"
 
 #include "api/firestore/_base.h"
-#include "api/firestore/workout.h"
+#include "api/firestore/content.h"
 #include "utils/then-for.h"
 
 namespace movara {

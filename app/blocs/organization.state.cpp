@@ -23,6 +23,11 @@ public:
         const OrganizationState *state = OrganizationState::Instance::find();
         return state ? state->organizationId() : std::nullopt;
     }
+    std::optional<std::string> loadedOrganizationId() const override
+    {
+        const OrganizationState *state = OrganizationState::Instance::find();
+        return state && state->organization() ? state->organization()->id : std::nullopt;
+    }
 };
 
 Json textOrNull(const std::optional<std::string> &text)

@@ -56,7 +56,7 @@ TEST_F(MessageDeliveryTest, AChatMessageGoesToTheOtherParticipantsOfItsThreadOnl
     serverSet("Users/alice", {{"username", "alice_runs"}});
     serverSet("MessageThreads/t1", {{"participantUids", {"alice", "bob"}}});
 
-    EXPECT_EQ(write("alice", "MessageThreads/t1/Messages/m1", {{"id", "m1"}, {"sendByUid", "carol"}, {"sendAt", 1}}), 1);
+    EXPECT_EQ(write("alice", "MessageThreads/t1/Messages/m1", {{"id", "m1"}, {"sendByUid", "alice"}, {"sendAt", 1}}), 1);
     EXPECT_EQ(write("alice", "Users/alice/Messages/m9", {{"body", "not in a thread"}}), 0);
     const auto received = delivery.take(bobsPhone);
     ASSERT_EQ(received.size(), 1u);

@@ -74,6 +74,29 @@ void setDefaultDatabase(DocumentDatabase *database)
     g_database = database;
 }
 
+const std::string &pathSegment(const std::string &id)
+{
+    const bool reserved = id.size() >= 4 && id.starts_with("__") && id.ends_with("__");
+    if (id.empty() || id == "." || id == ".." || id.find('/') != std::string::npos || reserved || id.size() > 1500)
+        throw InvalidDocumentId("not a document id: \"" + id.substr(0, 64) + "\"");
+    return id;
+}
+
+SequentialSchedule docToStatus(const Json &data, const std::string &id)
+{
+    SequentialSchedule schedule = SequentialSchedule::fromJson(data);
+    schedule.id = id;
+    return schedule;
+}
+
+Json dataWithDocumentId(const Json &data, const std::string &id)
+{
+    Json copy = deepCastMap(data);
+    if (!copy.contains("id") || copy["id"].is_null())
+        copy["id"] = id;
+    return copy;
+}
+
 void logFailure(const std::string &message, const std::exception &error)
 {
     log().severe(message + "\n" + error.what());

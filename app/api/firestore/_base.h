@@ -5,6 +5,7 @@
 // clean-up and diagnostics that run around writes.
 
 #include "models/json.h"
+#include "models/schedule/sequential-schedule.model.h"
 #include "sdk/document-database.h"
 
 #include <QFuture>
@@ -12,7 +13,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace movara::firestore {
@@ -38,6 +41,26 @@ enum class OnFailure {
     /// No handling: the failure reaches the caller unchanged.
     propagates,
 };
+
+/// An id that cannot stand as one segment of a document path.
+class InvalidDocumentId : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+/// The id itself when it is one path segment: not empty, not "." or "..", without "/", not of the reserved
+/// "__...__" form, at most 1500 bytes. Ids that come from outside (assistant references, pushed message
+/// data, "uid:entryId" keys) would otherwise name another document than the one asked for.
+/// Throws InvalidDocumentId.
+const std::string &pathSegment(const std::string &id);
+
+/// The schedule stored in a document: every schedule document is read as a sequential schedule, with its
+/// id set to the document id.
+SequentialSchedule docToStatus(const Json &data, const std::string &id);
+
+/// A deep copy of a document's data (an empty map for none) with the document id under "id" where the data
+/// holds none, for records that ask for an "id" that older writers left out.
+Json dataWithDocumentId(const Json &data, const std::string &id);
 
 /// Logs a failure at severe level on the shared logger: the message, the error and where it came from.
 void logFailure(const std::string &message, const std::exception &error);
@@ -65,7 +88,24 @@ template <typename T> QFuture<T> handleFailure(QFuture<T> future, OnFailure onFa
     });
 }
 
+template <typename> struct FutureValue;
+template <typename T> struct FutureValue<QFuture<T>> {
+    using type = T;
+};
+
 } // namespace detail
+
+/// Runs a routine body that builds its database call; a throw while building it (an invalid id) fails the
+/// returned future instead of escaping to the caller.
+template <typename F> std::invoke_result_t<F> failedOnThrow(F &&body)
+{
+    using T = typename detail::FutureValue<std::invoke_result_t<F>>::type;
+    try {
+        return body();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<T>(std::current_exception());
+    }
+}
 
 /// Organisation filter: with organisation mode on, the query gets "organizationId" == the selected
 /// organisation, or none when no organisation is selected (the routine then returns its empty result

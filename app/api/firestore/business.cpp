@@ -1,7 +1,10 @@
 #include "api/firestore/business.h"
 
+#include "api/analytics-logging.h"
 #include "api/firestore/_base.h"
+#include "models/services/model-services.h"
 #include "utils/debug-print.h"
+#include "utils/logging.h"
 
 namespace movara::firestore {
 
@@ -9,18 +12,34 @@ namespace {
 
 constexpr int kUserEventsPage = 50;
 
+CollectionReference affiliateCollection(const std::string &affiliateCode, const char *collection)
+{
+    return database().collection("Affiliates").doc(pathSegment(affiliateCode)).collection(collection);
+}
+
+QFuture<int64_t> customersWithStatus(const std::string &affiliateCode, const char *status)
+{
+    return failedOnThrow([&] { return affiliateCollection(affiliateCode, "StripeCustomers").where("status", "==", status).count(); });
+}
+
+QFuture<std::vector<Json>> plainMaps(const Query &query)
+{
+    return readQuery<Json>(query, [](const Json &data, const std::string &) { return data; }, OnFailure::propagates, "",
+                           std::nullopt, false);
+}
+
 } // namespace
 
 QFuture<std::optional<Organization>> fetchOrganization(const std::string &id)
 {
-    return readDocument<Organization>(
-        database().collection("Organizations").doc(id),
+    return failedOnThrow([&] { return readDocument<Organization>(
+        database().collection("Organizations").doc(pathSegment(id)),
         [](const Json &data, const std::string &documentId) {
             Organization organization = Organization::fromJson(data);
             organization.id = documentId;
             return organization;
         },
-        OnFailure::logAndRethrow, "error fetching organization " + id);
+        OnFailure::logAndRethrow, "error fetching organization " + id); });
 }
 
 QFuture<void> saveOrganization(const Organization &organization)
@@ -29,7 +48,7 @@ QFuture<void> saveOrganization(const Organization &organization)
     const Json data = organization.toJson();
     return guardedWrite(
         [id, data] {
-            return database().collection("Organizations").doc(id).set(data, true).then([id] {
+            return database().collection("Organizations").doc(pathSegment(id)).set(data, true).then([id] {
                 debugPrint("Organization " + id + " saved");
             });
         },
@@ -38,13 +57,13 @@ QFuture<void> saveOrganization(const Organization &organization)
 
 QFuture<OrganizationLandingPage> fetchOrganizationLandingPage(const std::string &organizationId)
 {
-    return readDocument<OrganizationLandingPage>(
-               database().collection("OrganizationLandingPages").doc(organizationId),
+    return failedOnThrow([&] { return readDocument<OrganizationLandingPage>(
+               database().collection("OrganizationLandingPages").doc(pathSegment(organizationId)),
                [](const Json &data, const std::string &) { return OrganizationLandingPage::fromJson(data); },
                OnFailure::logAndRethrow, "error fetching organization landing page " + organizationId)
         .then([](const std::optional<OrganizationLandingPage> &page) {
             return page.value_or(OrganizationLandingPage{});
-        });
+        }); });
 }
 
 QFuture<void> saveOrganizationLandingPage(const std::string &organizationId, const OrganizationLandingPage &page)
@@ -52,7 +71,7 @@ QFuture<void> saveOrganizationLandingPage(const std::string &organizationId, con
     const Json data = page.toJson();
     return guardedWrite(
         [organizationId, data] {
-            return database().collection("OrganizationLandingPages").doc(organizationId).set(data).then([organizationId] {
+            return database().collection("OrganizationLandingPages").doc(pathSegment(organizationId)).set(data).then([organizationId] {
                 debugPrint("Organization landing page " + organizationId + " saved");
             });
         },
@@ -63,7 +82,7 @@ QFuture<void> pushUserEvent(const UserEvent &event)
 {
     const std::string id = event.id.value_or("");
     const Json data = event.toJson();
-    return guardedWrite([id, data] { return database().collection("UserEvents").doc(id).set(data); },
+    return guardedWrite([id, data] { return database().collection("UserEvents").doc(pathSegment(id)).set(data); },
                         OnFailure::propagates, "error pushing user event " + id);
 }
 
@@ -81,6 +100,93 @@ QFuture<std::vector<UserEvent>> fetchUserEvents(const std::optional<std::string>
             return event;
         },
         OnFailure::logAndRethrow, "error fetching user events");
+}
+
+QFuture<std::vector<OrganizationProduct>> fetchOrganizationProducts()
+{
+    QFuture<std::vector<OrganizationProduct>> read = failedOnThrow([] {
+        const auto organizationId = services::loadedOrganizationId();
+        if (!organizationId)
+            throw std::runtime_error("Organization ID is not set");
+        return readQuery<OrganizationProduct>(
+            database().collection("Products").where("organizationId", "==", *organizationId),
+            [](const Json &data, const std::string &id) {
+                OrganizationProduct product = OrganizationProduct::fromJson(data);
+                product.productId = id;
+                return product;
+            },
+            OnFailure::propagates, "", std::nullopt, false);
+    });
+    return detail::handleFailure<std::vector<OrganizationProduct>>(read, OnFailure::logAndRethrow,
+                                                                    "error fetching organization products", {});
+}
+
+QFuture<void> pushOrganizationProduct(const OrganizationProduct &product)
+{
+    const std::string id = product.productId.value_or("");
+    const Json data = product.toJson();
+    return guardedWrite([id, data] { return database().collection("Products").doc(pathSegment(id)).set(data); },
+                        OnFailure::logAndRethrow, "error pushing organization product " + id, false);
+}
+
+QFuture<std::string> pushSupportTicket(const Json &ticket)
+{
+    return database().collection("SupportTickets").add(ticket).then([](const DocumentReference &added) { return added.path(); });
+}
+
+QFuture<std::string> saveError(const std::string &error, const std::string &stackTrace, const Json &data,
+                               const std::optional<std::string> &userId)
+{
+    const Json report = {{"error", error},
+                         {"stacktrace", stackTrace},
+                         {"data", data},
+                         {"userId", userId ? Json(*userId) : Json()},
+                         {"timestamp", services::nowMs()}};
+    return database().collection("Errors").add(report).then([](const DocumentReference &added) {
+        log().info("Error saved id: " + added.id());
+        analytics::reportErrorSaved(added.id());
+        return added.path();
+    });
+}
+
+QFuture<std::optional<AffiliatePartnersInfo>> getAffiliatePartner(const std::string &partnerId)
+{
+    return failedOnThrow([&] {
+        return readDocument<AffiliatePartnersInfo>(
+            database().collection("AffiliatePartners").doc(pathSegment(partnerId)),
+            [](const Json &data, const std::string &) { return AffiliatePartnersInfo::fromJson(data); },
+            OnFailure::propagates, "", false);
+    });
+}
+
+QFuture<std::optional<AffiliateStatus>> fetchAffiliateCodeData(const std::string &affiliateCode)
+{
+    return failedOnThrow([&] {
+        return readDocument<AffiliateStatus>(
+            database().collection("Affiliates").doc(pathSegment(affiliateCode)),
+            [](const Json &data, const std::string &) { return AffiliateStatus::fromJson(data); }, OnFailure::propagates, "",
+            false);
+    });
+}
+
+QFuture<std::vector<Json>> fetchAffiliateInvoices(const std::string &affiliateCode)
+{
+    return failedOnThrow([&] { return plainMaps(affiliateCollection(affiliateCode, "Invoices")); });
+}
+
+QFuture<std::vector<Json>> fetchAffiliateCodeEvents(const std::string &affiliateCode)
+{
+    return failedOnThrow([&] { return plainMaps(affiliateCollection(affiliateCode, "Events").orderBy("created", true)); });
+}
+
+QFuture<int64_t> fetchTrailAffiliateCodeCount(const std::string &affiliateCode)
+{
+    return customersWithStatus(affiliateCode, "trialing");
+}
+
+QFuture<int64_t> fetchActiveAffiliateCodeSubscriptionsCount(const std::string &affiliateCode)
+{
+    return customersWithStatus(affiliateCode, "active");
 }
 
 } // namespace movara::firestore

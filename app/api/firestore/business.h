@@ -2,7 +2,10 @@
 
 // Organisation documents and the user events.
 
+#include "models/affiliate-partners-info.model.h"
+#include "models/affiliate-status.model.h"
 #include "models/organization-landing-page/organization-landing-page.model.h"
+#include "models/organization-product.model.h"
 #include "models/organization.model.h"
 #include "models/user-event.model.h"
 
@@ -24,10 +27,33 @@ QFuture<OrganizationLandingPage> fetchOrganizationLandingPage(const std::string 
 /// Replaces "OrganizationLandingPages/{organizationId}" with the page.
 QFuture<void> saveOrganizationLandingPage(const std::string &organizationId, const OrganizationLandingPage &page);
 
+/// The products of the loaded organisation; fails with "Organization ID is not set" before one has loaded.
+QFuture<std::vector<OrganizationProduct>> fetchOrganizationProducts();
+/// Replaces "Products/{product id}" with the product.
+QFuture<void> pushOrganizationProduct(const OrganizationProduct &product);
+
 /// Replaces "UserEvents/{event id}" with the event; completes at once under the test harness.
 QFuture<void> pushUserEvent(const UserEvent &event);
 /// The next page of up to 50 events dated before the cursor, newest first; only those of the affiliate
 /// code when one is given.
 QFuture<std::vector<UserEvent>> fetchUserEvents(const std::optional<std::string> &affiliateCode, int64_t cursorDate);
+
+/// Adds the request to "SupportTickets"; the result is the new document's path.
+QFuture<std::string> pushSupportTicket(const Json &ticket);
+/// Adds an error report to "Errors", then tells analytics and crash reporting about it; only the add can
+/// fail the call. The result is the new document's path.
+QFuture<std::string> saveError(const std::string &error, const std::string &stackTrace, const Json &data,
+                               const std::optional<std::string> &userId);
+
+// The affiliate dashboard's reads; failures reach the caller.
+
+QFuture<std::optional<AffiliatePartnersInfo>> getAffiliatePartner(const std::string &partnerId);
+QFuture<std::optional<AffiliateStatus>> fetchAffiliateCodeData(const std::string &affiliateCode);
+QFuture<std::vector<Json>> fetchAffiliateInvoices(const std::string &affiliateCode);
+/// Newest first.
+QFuture<std::vector<Json>> fetchAffiliateCodeEvents(const std::string &affiliateCode);
+/// Counted by the store: no documents are transferred.
+QFuture<int64_t> fetchTrailAffiliateCodeCount(const std::string &affiliateCode);
+QFuture<int64_t> fetchActiveAffiliateCodeSubscriptionsCount(const std::string &affiliateCode);
 
 } // namespace movara::firestore

@@ -42,6 +42,40 @@ QFuture<void> updatePresetStatus(const std::string &uid, const PresetStatusGroup
         OnFailure::logAndGoOn, "Error updating preset status ");
 }
 
+QFuture<std::vector<PresetStatusGroup>> fetchRecentPresetStatuses(const std::string &uid)
+{
+    return failedOnThrow([&] {
+        const Query recent = database()
+                                 .collection("Users")
+                                 .doc(pathSegment(uid))
+                                 .collection("PresetStatuses")
+                                 .orderBy("latestPrAchievedAt", true)
+                                 .limit(25);
+        return readQuery<PresetStatusGroup>(recent, readPresetStatusGroup, OnFailure::logAndReturnEmpty,
+                                            "Error fetching recent preset statuses ", std::nullopt, false);
+    });
+}
+
+QFuture<std::optional<ExerciseStatusGroup>> fetchExerciseStatusGroup(const std::string &uid)
+{
+    return failedOnThrow([&] {
+        return database()
+            .collection("Users")
+            .doc(pathSegment(uid))
+            .collection("ExerciseStatusGroups")
+            .doc("PersonalProgramExerciseStatusGroup")
+            .get()
+            .then([](const DocumentSnapshot &snapshot) -> std::optional<ExerciseStatusGroup> {
+                if (!snapshot.exists || !snapshot.data.is_object())
+                    return std::nullopt;
+                searchForInfinityInJson(snapshot.data, "");
+                Json withId = snapshot.data;
+                withId["id"] = snapshot.id;
+                return ExerciseStatusGroup::fromJson(withId);
+            });
+    });
+}
+
 QFuture<std::vector<PresetStatusGroup>> fetchAllPresetStatuses(const std::string &uid)
 {
     return readQuery<PresetStatusGroup>(Query(presetStatusesOf(uid)), readPresetStatusGroup,

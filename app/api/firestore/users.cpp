@@ -1,6 +1,7 @@
 #include "api/firestore/users.h"
 
 #include "api/firestore/_base.h"
+#include "models/services/model-services.h"
 #include "sdk/field-value.h"
 #include "utils/debug-print.h"
 #include "utils/utils.h"
@@ -23,7 +24,19 @@ User readUser(const Json &data, const std::string &id)
 
 DocumentReference userDocument(const std::string &uid)
 {
-    return database().collection("Users").doc(uid);
+    return database().collection("Users").doc(pathSegment(uid));
+}
+
+DocumentReference leadDocument(const std::string &uid)
+{
+    return database().collection("Leads").doc(pathSegment(uid));
+}
+
+Lead readLead(const Json &data, const std::string &id)
+{
+    Lead lead = Lead::fromJson(data);
+    lead.id = id;
+    return lead;
 }
 
 } // namespace
@@ -56,7 +69,9 @@ QFuture<void> updateUser(const User &user)
 
 QFuture<std::optional<User>> fetchUser(const std::string &uid)
 {
-    return readDocument<User>(userDocument(uid), readUser, OnFailure::logAndRethrow, "error fetching user " + uid);
+    return failedOnThrow([&] {
+        return readDocument<User>(userDocument(uid), readUser, OnFailure::logAndRethrow, "error fetching user " + uid);
+    });
 }
 
 QFuture<std::optional<User>> fetchUserByEmail(const std::string &email)
@@ -141,8 +156,64 @@ QFuture<void> addFcmToken(const std::string &uid, const std::string &deviceId, c
 QFuture<void> removeFcmToken(const std::string &uid, const std::string &deviceId)
 {
     return guardedWrite(
-        [uid, deviceId] { return userDocument(uid).update(Json{{"fcmTokens." + deviceId, FieldValue::deleteField()}}); },
+        [uid, deviceId] { return userDocument(uid).update(Json{{"fcmTokens." + pathSegment(deviceId), FieldValue::deleteField()}}); },
         OnFailure::logAndRethrow, "error removing push token of user " + uid);
+}
+
+QFuture<void> incrementUsedReviewSubmissions(const std::string &uid, int64_t by)
+{
+    return guardedWrite(
+        [uid, by] { return userDocument(uid).set(Json{{"usedReviewSubmissions", FieldValue::increment(by)}}, true); },
+        OnFailure::propagates, "");
+}
+
+QFuture<void> addLeadLifecycleEvent(const std::string &uid, const std::string &type, bool isContext,
+                                    const std::optional<Json> &properties)
+{
+    Json event = {{"type", type}, {"date", services::nowMs()}};
+    if (properties)
+        event["properties"] = *properties;
+    return guardedWrite(
+        [uid, event, isContext] {
+            const Json added = FieldValue::arrayUnion(Json::array({event}));
+            if (isContext)
+                return leadDocument(uid).set(Json{{"lifecycleEvents", added}}, true);
+            return leadDocument(uid).update(Json{{"lifecycleEvents", added},
+                                                 {"latestUpdateDate", event["date"]},
+                                                 {"latestUpdateEvent", event["type"]},
+                                                 {"latestUpdateSeen", false}});
+        },
+        OnFailure::logAndGoOn, "Error adding lifecycle event", false);
+}
+
+QFuture<std::optional<Lead>> fetchLead(const std::string &uid)
+{
+    QFuture<std::optional<Lead>> read = failedOnThrow([&] {
+        return leadDocument(uid).get().then([](const DocumentSnapshot &snapshot) -> std::optional<Lead> {
+            if (!snapshot.exists || !snapshot.data.is_object())
+                return std::nullopt;
+            return readLead(snapshot.data, snapshot.id);
+        });
+    });
+    return detail::handleFailure<std::optional<Lead>>(read, OnFailure::logAndReturnEmpty, "Error fetching lead", std::nullopt);
+}
+
+QFuture<std::vector<Lead>> fetchLeadsForDay(const QDateTime &day)
+{
+    const QDateTime local = day.toLocalTime();
+    const int64_t start = QDateTime(local.date(), QTime(0, 0)).toMSecsSinceEpoch();
+    const int64_t end = QDateTime(local.date(), QTime(23, 59, 59, 999)).toMSecsSinceEpoch();
+    const Query query = database()
+                            .collection("Leads")
+                            .where("latestUpdateDate", ">=", start)
+                            .where("latestUpdateDate", "<=", end)
+                            .orderBy("latestUpdateDate", true);
+    return readQuery<Lead>(query, readLead, OnFailure::logAndReturnEmpty, "Error fetching leads for day");
+}
+
+QFuture<void> markLeadAsSeen(const std::string &uid)
+{
+    return failedOnThrow([&] { return leadDocument(uid).update(Json{{"latestUpdateSeen", true}}); });
 }
 
 } // namespace movara::firestore

@@ -2,9 +2,11 @@
 
 // The user documents: one account each under "Users/{uid}".
 
+#include "models/lead.model.h"
 #include "models/user.model.h"
 #include "sdk/document-database.h"
 
+#include <QDateTime>
 #include <QFuture>
 
 #include <functional>
@@ -47,5 +49,21 @@ QFuture<void> unarchiveUser(const std::string &uid);
 QFuture<void> addFcmToken(const std::string &uid, const std::string &deviceId, const std::string &token);
 /// Removes only this device's entry of "fcmTokens"; failures are logged and passed on.
 QFuture<void> removeFcmToken(const std::string &uid, const std::string &deviceId);
+/// Counts set recordings sent for coach review (from 0 when never counted); completes at once under the
+/// test harness.
+QFuture<void> incrementUsedReviewSubmissions(const std::string &uid, int64_t by = 1);
+
+// The coaching-lead documents: "Leads/{uid}".
+
+/// Records a life-cycle event of the user. A context event only extends the list (creating the lead); any
+/// other event also becomes the lead's latest, unseen update, and needs the lead to exist. Never fails
+/// towards the caller, so that recording an event never breaks the action that raised it.
+QFuture<void> addLeadLifecycleEvent(const std::string &uid, const std::string &type, bool isContext = true,
+                                    const std::optional<Json> &properties = std::nullopt);
+/// None when missing or on a failure (logged).
+QFuture<std::optional<Lead>> fetchLead(const std::string &uid);
+/// The leads last updated on the local calendar day of the time, latest first; empty on a failure.
+QFuture<std::vector<Lead>> fetchLeadsForDay(const QDateTime &day);
+QFuture<void> markLeadAsSeen(const std::string &uid);
 
 } // namespace movara::firestore

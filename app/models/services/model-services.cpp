@@ -72,6 +72,12 @@ std::optional<std::string> currentOrganizationId()
     return organization ? organization->organizationId() : std::nullopt;
 }
 
+std::optional<std::string> loadedOrganizationId()
+{
+    const auto *organization = modelServices().organization;
+    return organization ? organization->loadedOrganizationId() : std::nullopt;
+}
+
 bool useLbs()
 {
     const auto *settings = modelServices().settings;

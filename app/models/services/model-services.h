@@ -68,6 +68,8 @@ bool signedInUserIsAdmin();
 bool signedInUserIsCoach();
 bool signedInUserHasCoach();
 std::optional<std::string> currentOrganizationId();
+/// The id of the loaded organisation record; none while none has loaded.
+std::optional<std::string> loadedOrganizationId();
 bool useLbs();
 bool useYards();
 bool playGetReady();

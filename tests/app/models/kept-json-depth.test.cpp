@@ -1,4 +1,3 @@
-#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-set.model.h"
 #include "models/content/routine-workout/routine.model.h"
 #include "models/content/routine-workout/workout.model.h"
@@ -48,7 +47,6 @@ INSTANTIATE_TEST_SUITE_P(, KeptJsonDepth,
         KeptValue{"routine", "data", {{"id", "r"}, {"name", "Push"}}, [](const Json &j) { Routine::fromJson(j); }},
         KeptValue{"workout", "data", {{"id", "w"}, {"name", "Push"}}, [](const Json &j) { Workout::fromJson(j); }},
         KeptValue{"set", "poseEstimation", Json::object(), [](const Json &j) { ExerciseSet::fromJson(j); }},
-        KeptValue{"preset", "tutor", {{"id", "p"}, {"name", "Squat"}}, [](const Json &j) { ExercisePreset::fromJson(j); }},
         KeptValue{"attachment", "metadata", Json::object(), [](const Json &j) { FileAttachment::fromJson(j); }}),
     [](const auto &info) { return std::string(info.param.record); });
 

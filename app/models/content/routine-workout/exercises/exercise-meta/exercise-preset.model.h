@@ -9,6 +9,7 @@
 #include "models/file-attachment.model.h"
 #include "models/json.h"
 #include "models/localization-map.model.h"
+#include "models/tutor.model.h"
 #include "models/value-ptr.h"
 
 #include <cstdint>
@@ -62,8 +63,8 @@ public:
     std::optional<std::string> audioName;
     std::optional<std::string> audioFormCues;
     std::optional<std::string> audioAnnouncement;
-    /// The lecture that teaches the exercise, kept as its stored object.
-    std::optional<Json> tutor;
+    /// The lecture that teaches the exercise.
+    std::optional<Tutor> tutor;
     std::optional<bool> hasTutor;
     std::optional<LocalizationMap> guideMdLocalized;
     std::optional<bool> hasGuide;

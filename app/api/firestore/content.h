@@ -1,0 +1,106 @@
+#pragma once
+
+// Training content and what athletes log against it: routines with their exercise lists, programs,
+// lectures, the exercise catalogue, abilities, prescriptions, exercise entries, the cardio interval history
+// and the assessment forms assigned to a user.
+
+#include "models/ability-definition.model.h"
+#include "models/content/program/program.model.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-behavior.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/cardio-interval-history-entry.model.h"
+#include "models/content/routine-workout/routine.model.h"
+#include "models/tutor.model.h"
+#include "sdk/document-database.h"
+
+#include <QFuture>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara::firestore {
+
+/// One page of exercise entries and the cursor of the next.
+struct ExerciseEntriesQueryResult {
+    std::vector<BaseExerciseWorkout> entries;
+    /// The page's last document, passed back for the next page; none for an empty page.
+    std::optional<DocumentSnapshot> lastDocument;
+};
+
+// Routines: "Routines/{id}", with the exercises once more in "Routines/{id}/Exercises/Exercises".
+
+/// None for a missing routine and on any failure; only a refused read is logged.
+QFuture<std::optional<Routine>> fetchRoutine(const std::string &routineId);
+/// None for a missing document; a list that cannot be read gives an empty list (logged).
+QFuture<std::optional<ExerciseRoutineList>> fetchRoutineExercises(const std::string &routineId);
+QFuture<void> pushRoutine(const Routine &routine);
+QFuture<void> pushRoutineExercises(const ExerciseRoutineList &exercises, const std::string &routineId);
+QFuture<void> deleteRoutine(const std::string &routineId);
+QFuture<void> unlistRoutine(const std::string &routineId);
+/// 30 public routines (of the selected organisation in organisation mode); broken documents are left out.
+QFuture<std::vector<Routine>> fetchRoutines();
+/// Every routine of the selected organisation; none without one.
+QFuture<std::vector<Routine>> fetchRoutinesOrganization();
+/// 50 private routines of the user.
+QFuture<std::vector<Routine>> fetchCreatedRoutines(const std::string &uid);
+/// The private routines assigned to the user.
+QFuture<std::vector<Routine>> fetchAssignedRoutines(const std::string &uid);
+/// The user's generated routines that the user edited and did not unlist, each with its exercises.
+QFuture<std::vector<Routine>> fetchUserUpdatedRoutines(const std::string &uid);
+
+// Programs and lectures.
+
+QFuture<std::vector<Program>> fetchPrograms();
+QFuture<std::optional<Program>> fetchProgram(const std::string &programId);
+QFuture<void> editProgram(const Program &program);
+/// None for a missing lecture and on a failure (logged).
+QFuture<std::optional<Tutor>> fetchLecture(const std::string &lectureId);
+QFuture<void> pushLecture(const Tutor &lecture);
+QFuture<void> deleteLecture(const std::string &lectureId);
+
+// The exercise catalogue ("ExercisePresets/{id}", in its routine form), abilities and prescriptions.
+
+QFuture<ExerciseRoutineList> fetchExercises();
+QFuture<std::optional<ValuePtr<ExerciseRoutine>>> fetchExercise(const std::string &exerciseId);
+QFuture<void> pushExercise(const ExerciseRoutine &exercise);
+QFuture<void> deleteExercise(const ExerciseRoutine &exercise);
+QFuture<std::vector<AbilityDefinition>> fetchAbilities();
+QFuture<std::vector<ExerciseBehavior>> fetchPrescriptions();
+QFuture<std::optional<ExerciseBehavior>> fetchPrescription(const std::string &prescriptionId);
+QFuture<void> pushPrescription(const ExerciseBehavior &prescription);
+QFuture<void> deletePrescription(const ExerciseBehavior &prescription);
+
+// Exercise entries: "Users/{uid}/ExerciseEntries/{entryId}".
+
+/// Replaces the entry with the JSON form of its exact kind.
+QFuture<void> pushExerciseEntry(const std::string &uid, const BaseExerciseWorkout &exercise);
+QFuture<std::optional<BaseExerciseWorkout>> fetchExerciseEntry(const std::string &uid, const std::string &entryId);
+QFuture<void> deleteExerciseEntry(const std::string &uid, const BaseExerciseWorkout &exercise);
+/// 25 entries with recordings, latest workout first, after the cursor of the previous page.
+QFuture<ExerciseEntriesQueryResult> fetchExerciseEntriesWithVideo(const std::string &uid,
+                                                                  const std::optional<DocumentSnapshot> &cursor);
+/// 50 entries with recordings of every user the caller reaches (the administrator console).
+QFuture<ExerciseEntriesQueryResult> fetchAllExerciseEntriesWithVideo(const std::optional<DocumentSnapshot> &cursor);
+QFuture<std::vector<BaseExerciseWorkout>> fetchStandaloneExerciseEntries(const std::string &uid);
+QFuture<std::vector<BaseExerciseWorkout>> fetchExerciseEntriesForPresetId(const std::string &uid, const std::string &presetId);
+/// Puts an uploaded recording on the first set with the id and marks the entry as having recordings. Fails
+/// with a plain error when the entry or the set is missing.
+QFuture<void> patchExerciseEntrySetAttachment(const std::string &uid, const std::string &entryId, const std::string &setId,
+                                              const Json &attachment, const std::optional<Json> &poseEstimation);
+
+// Cardio interval history and assessment forms.
+
+/// The five interval plans run last.
+QFuture<std::vector<CardioIntervalHistoryEntry>> getRecentCardioIntervalHistory(const std::string &uid);
+/// Saves the plan under its content hash, so running it again moves it to the front.
+QFuture<void> saveCardioIntervalHistory(const std::string &uid, CardioType cardioType,
+                                        const std::vector<CardioInterval> &intervals);
+/// Every snapshot of the user's assigned forms, as plain maps.
+std::unique_ptr<ListenerRegistration> listenAssignedAssessmentForms(const std::string &uid,
+                                                                    std::function<void(const std::vector<Json> &)> onChange);
+
+} // namespace movara::firestore

@@ -1,0 +1,284 @@
+#include "api/firestore/social.h"
+
+#include "api/firestore/_base.h"
+#include "embedding/standard-method-codec.h"
+#include "models/services/model-services.h"
+#include "sdk/field-value.h"
+#include "utils/debug-print.h"
+
+#include <algorithm>
+
+namespace movara::firestore {
+
+namespace {
+
+constexpr int kSocialPageSize = 15;
+
+CollectionReference messageThreads()
+{
+    return database().collection("MessageThreads");
+}
+
+CollectionReference threadMessages(const std::string &threadId)
+{
+    return messageThreads().doc(pathSegment(threadId)).collection("Messages");
+}
+
+CollectionReference postComments(const std::string &postId)
+{
+    return database().collection("Posts").doc(pathSegment(postId)).collection("Comments");
+}
+
+MessageThread threadFromData(const Json &data, const std::string &)
+{
+    return MessageThread::fromJson(data);
+}
+
+Message messageWithDocumentId(const Json &data, const std::string &id)
+{
+    Message message = Message::fromJson(data);
+    message.id = id;
+    return message;
+}
+
+Post postOf(const Json &data, const std::string &id)
+{
+    Post post = Post::fromJson(deepCastMap(data));
+    post.id = id;
+    return post;
+}
+
+PostComment commentOf(const Json &data, const std::string &id)
+{
+    PostComment comment = PostComment::fromJson(data);
+    comment.id = id;
+    return comment;
+}
+
+template <typename T>
+QFuture<SocialPage<T>> socialPage(const std::optional<Query> &query, RecordReader<T> reader)
+{
+    if (!query)
+        return QtFuture::makeReadyFuture(SocialPage<T>{});
+    return query->get().then([reader](const QuerySnapshot &snapshot) {
+        SocialPage<T> page;
+        for (const auto &document : snapshot.docs)
+            page.items.push_back(reader(document.data, document.id));
+        if (!snapshot.docs.empty())
+            page.lastDocument = snapshot.docs.back();
+        return page;
+    });
+}
+
+std::optional<Query> postsQuery()
+{
+    std::optional<Query> query = organizationScoped(database().collection("Posts"));
+    if (query)
+        query = query->orderBy("postedAt", true);
+    return query;
+}
+
+QFuture<SocialPage<Post>> postsPage(const std::optional<Query> &query)
+{
+    QFuture<SocialPage<Post>> read = failedOnThrow([&] { return socialPage<Post>(query, postOf); });
+    return read.onFailed([](const std::exception &error) {
+        if (const auto *database = dynamic_cast<const embedding::PlatformException *>(&error))
+            debugPrint(database->what());
+        logFailure("error fetching posts pagination", error);
+        return SocialPage<Post>{};
+    });
+}
+
+/// A listener whose set-up failure is logged and passed on.
+template <typename F> std::unique_ptr<ListenerRegistration> loggedListener(const std::string &message, F &&start)
+{
+    try {
+        return start();
+    } catch (const std::exception &error) {
+        logFailure(message, error);
+        throw;
+    }
+}
+
+} // namespace
+
+QFuture<void> pushMessageThread(const MessageThread &thread)
+{
+    const Json data = thread.toJson();
+    const std::string id = thread.id;
+    return guardedWrite([id, data] { return messageThreads().doc(pathSegment(id)).set(data); }, OnFailure::propagates, "");
+}
+
+QFuture<void> pushMessageMessageThread(const Message &message, const std::string &threadId)
+{
+    const Json data = message.toJson();
+    const std::string id = message.id;
+    return guardedWrite([threadId, id, data] { return threadMessages(threadId).doc(pathSegment(id)).set(data); },
+                        OnFailure::propagates, "");
+}
+
+QFuture<std::optional<MessageThread>> getMessageThread(const std::string &threadId)
+{
+    return failedOnThrow([&] {
+        return readDocument<MessageThread>(messageThreads().doc(pathSegment(threadId)), threadFromData,
+                                           OnFailure::propagates, "", false);
+    });
+}
+
+QFuture<std::optional<Message>> getMessage(const std::string &messageId, const std::string &threadId)
+{
+    return failedOnThrow([&] {
+        return readDocument<Message>(
+            threadMessages(threadId).doc(pathSegment(messageId)),
+            [](const Json &data, const std::string &) { return Message::fromJson(data); }, OnFailure::propagates, "", false);
+    });
+}
+
+QFuture<std::vector<MessageThread>> getMessageThreadsForUser(const std::string &uid)
+{
+    return readQuery<MessageThread>(
+        messageThreads().where("participantUids", "array-contains", uid),
+        [](const Json &data, const std::string &id) {
+            MessageThread thread = MessageThread::fromJson(deepCastMap(data));
+            thread.id = id;
+            return thread;
+        },
+        OnFailure::propagates, "");
+}
+
+std::unique_ptr<ListenerRegistration> listenMessageThreads(std::function<void(const std::vector<MessageThread> &)> onChange,
+                                                           const std::string &uid)
+{
+    return loggedListener("error listening message threads", [&] {
+        return listenQuery<MessageThread>(messageThreads().where("participantUids", "array-contains", uid), threadFromData,
+                                          std::move(onChange), "error listening message threads", false);
+    });
+}
+
+std::unique_ptr<ListenerRegistration> listenMessageThreadsOrganization(
+    std::function<void(const std::vector<MessageThread> &)> onChange)
+{
+    return loggedListener("error listening message threads", [&] {
+        std::optional<Query> query;
+        if (const auto organizationId = services::currentOrganizationId())
+            query = messageThreads().where("organizationId", "==", *organizationId);
+        return listenQuery<MessageThread>(query, threadFromData, std::move(onChange), "error listening message threads",
+                                          false);
+    });
+}
+
+std::unique_ptr<ListenerRegistration> listenMessageThreadMessages(const std::string &threadId,
+                                                                  std::function<void(const std::vector<Message> &)> onChange)
+{
+    return loggedListener("error listening message thread messages", [&] {
+        return listenQuery<Message>(threadMessages(threadId).orderBy("sendAt"), messageWithDocumentId, std::move(onChange),
+                                    "error listening message thread messages", false);
+    });
+}
+
+QFuture<Message> getLatestMessageFromMessageThread(const std::string &threadId)
+{
+    return failedOnThrow([&] {
+        return readQuery<Message>(threadMessages(threadId).orderBy("sendAt", true).limit(1), messageWithDocumentId,
+                                  OnFailure::propagates, "", std::nullopt, false)
+            .then([](const std::vector<Message> &latest) {
+                if (latest.empty())
+                    throw std::runtime_error("Bad state: No element");
+                return latest.front();
+            });
+    });
+}
+
+QFuture<std::vector<Message>> getUnreadMessagesFromMessageThread(const std::string &threadId, const std::string &uid)
+{
+    return failedOnThrow([&] {
+        return readQuery<Message>(threadMessages(threadId), messageWithDocumentId, OnFailure::propagates, "", std::nullopt,
+                                  false)
+            .then([uid](const std::vector<Message> &messages) {
+                std::vector<Message> unread;
+                std::copy_if(messages.begin(), messages.end(), std::back_inserter(unread), [&uid](const Message &message) {
+                    const auto &readers = message.readByUids();
+                    return std::find(readers.begin(), readers.end(), uid) == readers.end();
+                });
+                return unread;
+            });
+    });
+}
+
+QFuture<void> markMessageAsRead(const Message &message, const MessageThread &thread, const std::string &uid)
+{
+    return failedOnThrow([&] {
+        return threadMessages(thread.id)
+            .doc(pathSegment(message.id))
+            .update(Json{{"readByUids", FieldValue::arrayUnion(Json::array({uid}))}});
+    });
+}
+
+QFuture<std::optional<std::string>> pushCommunityPost(const Post &post)
+{
+    return failedOnThrow([&] {
+        Json data = post.toJson();
+        // The organisation's feed selects posts by it; the post's own form does not carry it.
+        const auto organizationId = services::currentOrganizationId();
+        if (organizationId && !data.contains("organizationId"))
+            data["organizationId"] = *organizationId;
+        if (!post.id)
+            return database().collection("Posts").add(data).then(
+                [](const DocumentReference &added) { return std::optional<std::string>(added.path()); });
+        return database().collection("Posts").doc(pathSegment(*post.id)).set(data).then([] {
+            return std::optional<std::string>();
+        });
+    });
+}
+
+QFuture<std::optional<Post>> fetchPost(const std::string &postId)
+{
+    return failedOnThrow([&] {
+        return readDocument<Post>(database().collection("Posts").doc(pathSegment(postId)), postOf, OnFailure::propagates,
+                                  "", false);
+    });
+}
+
+QFuture<SocialPage<Post>> fetchPostsPagination(int64_t cursor)
+{
+    std::optional<Query> query = postsQuery();
+    if (query)
+        query = query->startAfter(Json::array({cursor})).limit(kSocialPageSize);
+    return postsPage(query);
+}
+
+QFuture<SocialPage<Post>> fetchPostsPagination(const DocumentSnapshot &after)
+{
+    std::optional<Query> query = postsQuery();
+    if (query)
+        query = query->startAfterDocument(after).limit(kSocialPageSize);
+    return postsPage(query);
+}
+
+QFuture<void> deleteCommunityPost(const Post &post)
+{
+    return failedOnThrow([&] { return database().collection("Posts").doc(pathSegment(post.id.value_or(""))).remove(); });
+}
+
+QFuture<SocialPage<PostComment>> fetchPostCommentsPagination(const std::string &postId, int64_t cursor)
+{
+    return failedOnThrow([&] {
+        const Query query = postComments(postId).orderBy("postedAt", true).startAfter(Json::array({cursor})).limit(kSocialPageSize);
+        return socialPage<PostComment>(query, commentOf);
+    });
+}
+
+QFuture<SocialPage<PostComment>> fetchPostCommentsPagination(const std::string &postId, const DocumentSnapshot &after)
+{
+    return failedOnThrow([&] {
+        const Query query = postComments(postId).orderBy("postedAt", true).startAfterDocument(after).limit(kSocialPageSize);
+        return socialPage<PostComment>(query, commentOf);
+    });
+}
+
+QFuture<void> deletePostComment(const std::string &postId, const PostComment &comment)
+{
+    return failedOnThrow([&] { return postComments(postId).doc(pathSegment(comment.id.value_or(""))).remove(); });
+}
+
+} // namespace movara::firestore

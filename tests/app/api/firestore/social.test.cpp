@@ -1,0 +1,124 @@
+#include "api/firestore/social.h"
+
+#include "document-routines-fixture.h"
+
+using namespace movara;
+using namespace movara::firestore;
+using namespace movara::testing;
+
+namespace {
+
+class SocialDocuments : public DocumentRoutinesTest {
+protected:
+    static MessageThread thread(const std::string &id, const std::string &creator, const std::string &other)
+    {
+        MessageThread thread = MessageThread::create(creator, other);
+        thread.id = id;
+        thread.organizationId = "org1";
+        return thread;
+    }
+
+    static Message message(const std::string &id, const std::string &sender, int64_t sendAt)
+    {
+        Message message(sender);
+        message.id = id;
+        message.sendAt = sendAt;
+        return message;
+    }
+
+    static Post post(std::optional<std::string> id, int64_t postedAt)
+    {
+        Post post = Post::empty("alice");
+        post.id = std::move(id);
+        post.postedAt = postedAt;
+        return post;
+    }
+};
+
+TEST_F(SocialDocuments, ThreadsAndMessagesReachOnlyTheirParticipants)
+{
+    settled(pushMessageThread(thread("t1", "alice", "dave")));
+    settled(pushMessageMessageThread(message("m1", "alice", 10), "t1"));
+    settled(pushMessageMessageThread(message("m2", "alice", 20), "t1"));
+    EXPECT_EQ(settled(getMessageThread("t1"))->creatorUid, "alice");
+    EXPECT_EQ(settled(getMessage("m2", "t1"))->sendAt, 20);
+    EXPECT_EQ(settled(getMessageThreadsForUser("alice")).size(), 1u);
+    EXPECT_EQ(settled(getLatestMessageFromMessageThread("t1")).id, "m2");
+
+    std::vector<std::vector<std::string>> messages;
+    auto listener = listenMessageThreadMessages("t1", [&](const std::vector<Message> &list) {
+        std::vector<std::string> ids;
+        for (const auto &m : list)
+            ids.push_back(m.id);
+        messages.push_back(ids);
+    });
+    ASSERT_TRUE(waitUntil([&] { return messages.size() == 1; }));
+    EXPECT_EQ(messages[0], (std::vector<std::string>{"m1", "m2"}));
+
+    as("dave");
+    EXPECT_EQ(settled(getUnreadMessagesFromMessageThread("t1", "dave")).size(), 2u);
+    settled(markMessageAsRead(message("m1", "alice", 10), thread("t1", "alice", "dave"), "dave"));
+    settled(markMessageAsRead(message("m1", "alice", 10), thread("t1", "alice", "dave"), "dave"));
+    EXPECT_EQ(stored("MessageThreads/t1/Messages/m1")["readByUids"], (Json{"alice", "dave"})) << "read once";
+    const auto unread = settled(getUnreadMessagesFromMessageThread("t1", "dave"));
+    ASSERT_EQ(unread.size(), 1u);
+    EXPECT_EQ(unread[0].id, "m2");
+    ASSERT_TRUE(waitUntil([&] { return messages.size() >= 2; })) << "the read mark reaches the listener";
+    EXPECT_EQ(codeOf(pushMessageMessageThread(message("m3", "alice", 30), "t1")), "permission-denied")
+        << "nobody sends in another's name";
+
+    std::vector<size_t> organizationThreads;
+    auto organizationListener = listenMessageThreadsOrganization(
+        [&](const std::vector<MessageThread> &threads) { organizationThreads.push_back(threads.size()); });
+    ASSERT_TRUE(waitUntil([&] { return organizationThreads.size() == 1; }));
+    EXPECT_EQ(organizationThreads[0], 1u);
+
+    as("carol");
+    EXPECT_EQ(codeOf(getMessageThread("t1")), "permission-denied");
+    EXPECT_TRUE(settled(getMessageThreadsForUser("alice")).empty());
+    EXPECT_EQ(codeOf(getLatestMessageFromMessageThread("none")), "exception: Bad state: No element");
+    organization.selected.reset();
+    int calls = 0;
+    auto silent = listenMessageThreadsOrganization([&](const auto &) { ++calls; });
+    drainEvents();
+    EXPECT_EQ(calls, 0) << "no organisation selected: never called back";
+}
+
+TEST_F(SocialDocuments, PostsCarryTheOrganisationAndPageAfterTheLastDocument)
+{
+    const auto added = settled(pushCommunityPost(post(std::nullopt, 100)));
+    ASSERT_TRUE(added);
+    settled(pushCommunityPost(post(std::nullopt, 100)));
+    EXPECT_EQ(stored(*added)["organizationId"], "org1");
+    for (int i = 0; i < 15; ++i)
+        settled(pushCommunityPost(post("p" + std::to_string(i), 100)));
+
+    as("bob");
+    const auto first = settled(fetchPostsPagination(int64_t(1000)));
+    ASSERT_EQ(first.items.size(), 15u);
+    const auto second = settled(fetchPostsPagination(*first.lastDocument));
+    EXPECT_EQ(second.items.size(), 2u) << "all 17 posts share one time, and none is skipped";
+    EXPECT_TRUE(settled(fetchPostsPagination(int64_t(100))).items.empty()) << "a value cursor excludes equal times";
+
+    as("owen");
+    EXPECT_TRUE(settled(fetchPostsPagination(int64_t(1000))).items.empty());
+    organization.selected.reset();
+    EXPECT_TRUE(settled(fetchPostsPagination(int64_t(1000))).items.empty());
+
+    as("bob");
+    PostComment comment = PostComment::fromJson(Json{{"creatorUid", "bob"}, {"postedAt", 5}});
+    comment.id = "c1";
+    settled(documents.doc("Posts/p1/Comments/c1").set(comment.toJson()));
+    const auto comments = settled(fetchPostCommentsPagination("p1", int64_t(10)));
+    ASSERT_EQ(comments.items.size(), 1u);
+    EXPECT_EQ(comments.items[0].id, "c1");
+    settled(deletePostComment("p1", comment));
+    EXPECT_TRUE(stored("Posts/p1/Comments/c1").is_null());
+
+    as("alice");
+    EXPECT_EQ(settled(fetchPost("p1"))->creatorUid, "alice");
+    settled(deleteCommunityPost(post("p1", 100)));
+    EXPECT_TRUE(stored("Posts/p1").is_null());
+}
+
+} // namespace
