@@ -51,6 +51,7 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
                 StartUp::Edition{.isCoachingPlatform = edition.isCoachingPlatform, .name = editionName(edition.id)}, this)
 {
     m_services.setInitialDataLoad([this] { m_initialData.fetchNeededData(); }, [this] { m_initialData.forgetFetchedUid(); });
+    m_services.kit.setLauncher([this](const QString &address) { openLink(address); });
 }
 
 AppRuntime::~AppRuntime()

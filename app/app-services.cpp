@@ -11,6 +11,7 @@
 #include "utils/when-done.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QNetworkInformation>
 #include <QStandardPaths>
 
@@ -21,7 +22,16 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
       backend(messenger), preferences(messenger), settings(preferences),
       appearance(messenger, platformBrightness), selectedBrightness(settings, platformBrightness),
       theme(themes::themeForEdition(edition.id)), localNotificationsPlatform(messenger), notifications(notificationServices()),
-      pushPlatform(messenger), push(pushServices()), m_speech(messenger), m_recordLog(logger), m_recordTexts(LocaleSettings::instance()),
+      pushPlatform(messenger), push(pushServices()),
+      filePicker(messenger),
+      mediaProcessing(messenger, QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath("videos")),
+      kitDocuments(documents),
+      fileSelection({&filePicker, &mediaProcessing,
+                     [this](const QString &title, const QString &message) {
+                         if (showKitError)
+                             showKitError(title, message);
+                     }}),
+      m_speech(messenger), m_recordLog(logger), m_recordTexts(LocaleSettings::instance()),
       m_timerInstance(timer), m_config(std::make_unique<ConfigState>(configServices())),
       m_organization(std::make_unique<OrganizationState>(&preferences)), m_users(std::make_unique<UsersState>()),
       m_userEvents(std::make_unique<UsersEventState>()),
@@ -34,6 +44,12 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     theme.setDark(selectedBrightness.brightness() == Brightness::dark);
     QObject::connect(&selectedBrightness, &SelectedBrightness::brightnessChanged, &theme,
                      [this] { theme.setDark(selectedBrightness.brightness() == Brightness::dark); });
+    KitServices::install(&kit);
+    kit.setDocuments(&kitDocuments);
+    kit.setFileSelection(&fileSelection);
+    kit.setIsCoachingPlatform(editionGlobals.isCoachingPlatform);
+    // The CDN's pull-zone domain, whose failed videos may still be encoding.
+    kit.setPullZoneDomain(QStringLiteral("b-cdn.net"));
     resets.join(ResetStep::organization, [] { OrganizationState::reset(); });
     resets.join(ResetStep::exerciseStatus, [] { ExerciseStatusState::reset(); });
     resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
@@ -47,6 +63,7 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
 
 AppServices::~AppServices()
 {
+    KitServices::install(nullptr);
     Theme::install(nullptr);
     firestore::setDefaultDatabase(nullptr);
 }
@@ -142,6 +159,10 @@ void AppServices::follow(ConfigState &config)
     theme.setAppTheme(config.appTheme());
     QObject::connect(&config, &ConfigState::appThemeChanged, &theme,
                      [this, &config] { theme.setAppTheme(config.appTheme()); });
+    kit.setDataSaveMode(settings.dataSaveMode());
+    kit.setIsMobileConnection(config.isMobileConnection());
+    QObject::connect(&config, &ConfigState::isMobileConnectionChanged, &kit,
+                     [this, &config] { kit.setIsMobileConnection(config.isMobileConnection()); });
     // Without a platform backend that reports the transport, the connection counts as mobile, so media
     // views save data rather than spend it.
     if (QNetworkInformation::load(QNetworkInformation::Feature::TransportMedium)) {

@@ -12,6 +12,9 @@
 #include "blocs/tts-helper.h"
 #include "blocs/user-event.state.h"
 #include "blocs/users.state.h"
+#include "components/shared/media/file-selection.h"
+#include "components/shared/media/kit-services.singleton.h"
+#include "components/shared/media/media-services.h"
 #include "components/shared/theme.singleton.h"
 #include "embedding/binary-messenger.h"
 #include "i18n/tree-record-texts.h"
@@ -19,6 +22,8 @@
 #include "models/services/model-services.h"
 #include "sdk/document-database.h"
 #include "sdk/local-notifications.client.h"
+#include "sdk/file-picker.client.h"
+#include "sdk/media-processing.client.h"
 #include "sdk/preferences.client.h"
 #include "sdk/push-messaging.client.h"
 #include "sdk/text-to-speech.client.h"
@@ -73,6 +78,15 @@ public:
     PushMessagingClient pushPlatform;
     /// This device's push token on the account, and the chat messages that arrive while the app runs.
     PushMessaging push;
+    /// What the kit's media views read and call: the desktop's pickers, frames of videos, the processing
+    /// documents of videos, the data-save preference and the connection.
+    FilePickerClient filePicker;
+    MediaProcessingClient mediaProcessing;
+    DatabaseDocumentWatcher kitDocuments;
+    FileSelection fileSelection;
+    KitServices kit;
+    /// Where file selection shows its errors; the root view's dialogs once they exist.
+    std::function<void(const QString &title, const QString &message)> showKitError;
 
     /// The selected organisation; a reset replaces it, so it is asked for each time rather than kept.
     OrganizationState &organization() const { return m_organization.instance(); }

@@ -36,6 +36,9 @@ MyAppState::MyAppState(Services services, QObject *parent)
     m_router = new AppRouter(app.editionGlobals, app.editionConfig, *m_session, *m_catalog, this);
     m_router->addScreenObserver([](const std::string &screen) { analytics::logScreenView(screen); });
     m_commonDialogs = std::make_unique<CommonDialogs>(m_dialogs, Texts::instance(), dialogRoutes());
+    app.showKitError = [dialogs = m_commonDialogs.get()](const QString &title, const QString &message) {
+        dialogs->showErrorDialog(title, message);
+    };
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
     if (m_services.application)
@@ -57,6 +60,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
 
 MyAppState::~MyAppState()
 {
+    m_services.app->showKitError = nullptr;
     // The pages refer to the catalog and the session, which go after the router.
     delete m_router;
 }

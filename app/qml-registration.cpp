@@ -17,6 +17,10 @@ void registerQmlTypes()
 {
     static std::once_flag once;
     std::call_once(once, []() {
+        // Qt Multimedia reads its backend once, at the first player. Its FFmpeg backend decodes MP4 and HLS
+        // with the FFmpeg libraries the frames already use; GStreamer would need further plugin packages.
+        if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
         qml_register_types_Movara_Texts();
         qml_register_types_Movara_Blocs();
         qml_register_types_Movara_Router();

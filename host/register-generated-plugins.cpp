@@ -7,6 +7,8 @@
 #include "host/services/event-log/event-log.service.h"
 #include "host/services/functions/functions.service.h"
 #include "host/services/notifications/local-notifications.service.h"
+#include "host/services/media-processing/media-processing.service.h"
+#include "host/services/pickers/file-picker.service.h"
 #include "host/services/preferences/preferences.service.h"
 #include "host/services/push/push-messaging.service.h"
 #include "host/services/remote-config/remote-config.service.h"
@@ -23,9 +25,9 @@ const std::array<NativeServiceRegistration, 40> kNativeServiceRegistrations{{
     {"functions", &movara::host::FunctionsService::registerWith},
     {"connectivity", nullptr},
     {"device_info", nullptr},
-    {"media_processing", nullptr},
-    {"file_picker", nullptr},
-    {"file_dialogs", nullptr},
+    {"media_processing", &movara::host::MediaProcessingService::registerWith},
+    {"file_picker", &movara::host::FilePickerService::registerWith},
+    {"file_dialogs", &movara::host::FileDialogsService::registerWith},
     {"generative_ai", nullptr},
     {"analytics", &movara::host::EventLogService::registerAnalytics},
     {"app_check", nullptr},

@@ -3,9 +3,39 @@
 #include "support/fake-upload-queue.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QObject>
+#include <QProcess>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QtQuickTest>
+
+/// Media made when the runner starts, for the media views: a two-second test pattern video made by FFmpeg's
+/// generated sources (none where ffmpeg is missing) and a small picture.
+class TestMedia : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString videoPath MEMBER m_videoPath CONSTANT)
+    Q_PROPERTY(QString imagePath MEMBER m_imagePath CONSTANT)
+public:
+    explicit TestMedia(QObject *parent) : QObject(parent)
+    {
+        m_imagePath = m_dir.filePath("picture.png");
+        QImage picture(64, 36, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(m_imagePath);
+        const QString video = m_dir.filePath("pattern.mp4");
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=2:size=160x90:rate=25", "-pix_fmt",
+                                "yuv420p", "-c:v", "mpeg4", "-y", video});
+        if (ffmpeg.waitForFinished(30000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0)
+            m_videoPath = video;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_videoPath;
+    QString m_imagePath;
+};
 
 void qml_register_types_Movara_TextsFixture();
 
@@ -17,6 +47,13 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable()
     {
+        // Made for the first file that needs it only: most files show no media.
+        qmlRegisterSingletonType<TestMedia>("Movara.Testing", 1, 0, "TestMedia", [this](QQmlEngine *, QJSEngine *) -> QObject * {
+            if (!m_media)
+                m_media = new TestMedia(QCoreApplication::instance());
+            QJSEngine::setObjectOwnership(m_media, QJSEngine::CppOwnership);
+            return m_media;
+        });
         movara::registerQmlTypes();
         qml_register_types_Movara_TextsFixture();
         m_clock = new movara::testing::AnimationClock(QCoreApplication::instance());
@@ -40,6 +77,7 @@ public slots:
 
 private:
     movara::testing::AnimationClock *m_clock = nullptr;
+    TestMedia *m_media = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(movara, Setup)

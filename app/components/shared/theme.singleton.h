@@ -36,6 +36,8 @@ class Theme : public QObject, public IActiveTheme {
     Q_PROPERTY(QColor secondaryAccentLight READ secondaryAccentLight NOTIFY changed)
     Q_PROPERTY(QColor text READ text NOTIFY changed)
     Q_PROPERTY(QColor textAlpha READ textAlpha NOTIFY changed)
+    /// The text token as the dark brightness shows it, for light text on darkened pictures in both brightnesses.
+    Q_PROPERTY(QColor darkText READ darkText NOTIFY changed)
     Q_PROPERTY(QColor success READ success NOTIFY changed)
     Q_PROPERTY(QColor error READ error NOTIFY changed)
     /// The text token at the opacities of hints (50 %), placeholders' symbols (40 %) and muted messages (70 %).
@@ -97,6 +99,7 @@ public:
     QColor secondaryAccentLight() const { return resolve(m_theme.secondaryAccentLight); }
     QColor text() const { return resolve(m_theme.text); }
     QColor textAlpha() const { return resolve(m_theme.textAlpha); }
+    QColor darkText() const { return argb(m_theme.text.getColor(Brightness::dark)); }
     QColor success() const { return resolve(m_theme.success); }
     QColor error() const { return resolve(m_theme.error); }
     QColor hintText() const { return withOpacity(text(), 0.5); }

@@ -21,6 +21,7 @@ Rectangle {
     property var rest: 90
     property var setRest: -1
     property var goal: undefined
+    property int cardTaps: 0
 
     color: Theme.background00
     Material.theme: Theme.dark ? Material.Dark : Material.Light
@@ -243,6 +244,218 @@ Rectangle {
                             iconName: "inbox"
                             message: "No routines yet"
                             action: Component { GalleryButton { text: "Create routine" } }
+                        }
+                    }
+                  }
+                }
+
+                RowLayout {
+                    width: parent.width
+                    spacing: Theme.spacing.l
+
+                  ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing.l
+
+                    GallerySection {
+                        title: "Cards"
+                        MyCard {
+                            objectName: "sampleCard"
+                            width: parent.width
+                            implicitHeight: cardText.implicitHeight + 2 * Theme.spacing.l
+                            tappable: true
+                            onTapped: root.cardTaps += 1
+                            Text {
+                                id: cardText
+                                x: Theme.spacing.l
+                                y: Theme.spacing.l
+                                width: parent.width - 2 * Theme.spacing.l
+                                text: "A tappable card, tapped " + root.cardTaps + " times"
+                                font: Theme.bodyMedium.font
+                                color: Theme.bodyMedium.color
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                        MyCard {
+                            width: parent.width
+                            implicitHeight: 56
+                            borderWidth: 1
+                            borderColor: Theme.primaryAccent
+                            borderRadius: ({ topLeft: 20, topRight: 4, bottomLeft: 4, bottomRight: 20 })
+                            gradient: Gradient {
+                                orientation: Gradient.Horizontal
+                                GradientStop { position: 0; color: Qt.alpha(Theme.primaryAccent, 0.25) }
+                                GradientStop { position: 1; color: "transparent" }
+                            }
+                            Text {
+                                anchors.centerIn: parent
+                                text: "Own corners, outline and gradient"
+                                font: Theme.bodyMedium.font
+                                color: Theme.bodyMedium.color
+                            }
+                        }
+                        ActionInfoCard {
+                            width: parent.width
+                            title: "Routines missing"
+                            description: "Two routines of this program were removed. Add new ones or restore them."
+                            primaryAction: Component { GalleryButton { text: "Add" } }
+                            secondaryAction: Component { GalleryButton { text: "Restore" } }
+                        }
+                        ActionInfoCard {
+                            width: parent.width
+                            bottomActions: true
+                            outlineColor: Theme.primaryAccent
+                            title: "Schedule differs"
+                            description: "Your schedule no longer matches the program."
+                            primaryAction: Component { GalleryButton { text: "Update" } }
+                            secondaryAction: Component { GalleryButton { text: "Keep" } }
+                        }
+                        ActionInfoCard {
+                            width: parent.width
+                            compact: true
+                            description: "Workouts were reordered by hand."
+                            primaryAction: Component { GalleryButton { text: "Reset" } }
+                        }
+                        InfoCardWithIcon {
+                            width: parent.width
+                            text: "Hints wrap under their icon when they need a second line, as this one does in a narrow column."
+                        }
+                    }
+                  }
+                  ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing.l
+
+                    GallerySection {
+                        title: "Buttons and badges"
+                        CtaButtonNew { width: parent.width; label: "Start workout" }
+                        CtaButtonNew { width: parent.width; label: "Save all recordings"; tonal: true; backgroundColor: Theme.secondaryAccent }
+                        Flow {
+                            width: parent.width
+                            spacing: Theme.spacing.s
+                            ResponsiveFilledButton {
+                                icon: "add"
+                                label: "New Exercise"
+                                availableWidth: 800
+                                menuItems: [ ResponsiveButtonMenuItem { icon: "star"; label: "AI Bulk Creation" } ]
+                            }
+                            ResponsiveFilledButton { icon: "add"; label: "New Lecture"; availableWidth: 800 }
+                            ResponsiveFilledButton {
+                                icon: "add"
+                                label: "Narrow"
+                                availableWidth: 400
+                                menuItems: [ ResponsiveButtonMenuItem { icon: "star"; label: "AI Bulk Creation" } ]
+                            }
+                        }
+                        Row {
+                            spacing: Theme.spacing.s
+                            Repeater {
+                                model: 7
+                                DayCircle {
+                                    required property int index
+                                    label: "MTWTFSS"[index]
+                                    size: 26
+                                    fontSize: 12
+                                    showCheck: true
+                                    isFilled: index < 3
+                                    isToday: index === 3
+                                    isSelected: index === 1 || index === 4
+                                    isOutsideRange: index === 6
+                                }
+                            }
+                        }
+                        Row {
+                            spacing: Theme.spacing.s
+                            Repeater {
+                                model: 5
+                                DayCircle {
+                                    required property int index
+                                    label: String(index + 11)
+                                    isFilled: index === 0 || index === 2
+                                    isToday: index === 3
+                                    isSelected: index === 2
+                                }
+                            }
+                        }
+                        RoundedRect {
+                            width: parent.width
+                            height: 56
+                            tappable: true
+                            Text { text: "Rounded tile"; font: Theme.bodyMedium.font; color: Theme.text }
+                        }
+                        WorkInProgressBadge { width: parent.width }
+                    }
+                  }
+                  ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing.l
+
+                    GallerySection {
+                        title: "Media"
+                        Grid {
+                            width: parent.width
+                            columns: 2
+                            spacing: Theme.spacing.s
+                            MediaItem {
+                                width: (parent.width - Theme.spacing.s) / 2
+                                height: width * 9 / 16
+                                type: "image"
+                                url: ""
+                            }
+                            MediaItem {
+                                width: (parent.width - Theme.spacing.s) / 2
+                                height: width * 9 / 16
+                                type: "video"
+                                url: "https://example.org/preview.mp4"
+                                videoPlaceholderOnly: true
+                            }
+                            MediaItem {
+                                width: (parent.width - Theme.spacing.s) / 2
+                                height: width * 9 / 16
+                                type: "youtube"
+                                url: "https://www.youtube.com/watch?v=dQw4w9WgXcQ"
+                            }
+                            VideoPlayerLoadingThumbnail { width: (parent.width - Theme.spacing.s) / 2 }
+                            VideoMessageView {
+                                width: (parent.width - Theme.spacing.s) / 2
+                                message: "Failed to load."
+                                actionText: "Try again"
+                            }
+                            VideoMessageView {
+                                width: (parent.width - Theme.spacing.s) / 2
+                                busy: true
+                                iconName: ""
+                                dim: 0.7
+                                message: "Video is processing..."
+                                showAction: false
+                            }
+                        }
+                        InfoTextWithIcon {
+                            width: parent.width
+                            text: "A YouTube item opens the watch page in the browser; list previews show a play symbol."
+                        }
+                    }
+                    GallerySection {
+                        title: "Single file input"
+                        SingleFileInput {
+                            width: parent.width
+                            model: SingleFileInputViewModel { allowVideo: true; allowYoutube: true; showTutorialToggle: true }
+                        }
+                        SingleFileInput {
+                            objectName: "gallerySingleFileWithYoutube"
+                            width: parent.width
+                            model: SingleFileInputViewModel {
+                                allowVideo: true
+                                allowYoutube: true
+                                showTutorialToggle: true
+                                Component.onCompleted: submitYoutubeUrl("https://youtu.be/dQw4w9WgXcQ")
+                            }
                         }
                     }
                   }

@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Movara.Shared
+
+// A filled button that shows its icon and label from the smallest breakpoint on and only its icon below
+// it; with menu items it gains a drop-down part that lists them.
+Item {
+    id: root
+    required property string icon
+    required property string label
+    // The width the caller's area has, which decides between label and icon alone.
+    required property real availableWidth
+    property list<ResponsiveButtonMenuItem> menuItems
+
+    readonly property bool wide: KitRules.responsiveButtonShowsLabel(root.availableWidth)
+    readonly property bool hasMenu: root.menuItems.length > 0
+    readonly property real pillRadius: 100
+
+    signal pressed()
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    RowLayout {
+        id: row
+        spacing: 2
+
+        Button {
+            id: main
+            objectName: "responsiveMainButton"
+            Layout.preferredHeight: Theme.sizes.control
+            topInset: 0
+            bottomInset: 0
+            leftPadding: root.wide ? Theme.spacing.l : Theme.spacing.s
+            rightPadding: root.wide ? Theme.spacing.l : Theme.spacing.s
+            onClicked: root.pressed()
+            background: CardShape {
+                color: Theme.primaryAccent
+                opacity: main.down ? 0.85 : main.hovered ? 0.93 : 1
+                radius: root.pillRadius
+                corners: root.hasMenu ? { topLeft: root.pillRadius, bottomLeft: root.pillRadius, topRight: 0, bottomRight: 0 }
+                                      : null
+            }
+            contentItem: Row {
+                spacing: Theme.spacing.s
+                MaterialIcon {
+                    objectName: "responsiveIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: root.icon
+                    size: Theme.sizes.iconMedium
+                    color: Theme.colorForBackground(Theme.primaryAccent)
+                }
+                Text {
+                    objectName: "responsiveLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.wide
+                    text: root.label
+                    font: Theme.labelLarge.font
+                    color: Theme.colorForBackground(Theme.primaryAccent)
+                }
+            }
+        }
+
+        AbstractButton {
+            id: dropDown
+            objectName: "responsiveDropDown"
+            visible: root.hasMenu
+            Layout.preferredHeight: Theme.sizes.control
+            leftPadding: root.wide ? Theme.spacing.m : Theme.spacing.s
+            rightPadding: leftPadding
+            onClicked: menu.open()
+            background: CardShape {
+                color: Theme.primaryAccent
+                opacity: dropDown.down ? 0.85 : dropDown.hovered ? 0.93 : 1
+                corners: { "topLeft": 0, "bottomLeft": 0, "topRight": root.pillRadius, "bottomRight": root.pillRadius }
+            }
+            contentItem: MaterialIcon {
+                name: "arrow_drop_down"
+                size: root.wide ? Theme.sizes.iconLarge : Theme.sizes.iconMedium
+                color: Theme.colorForBackground(Theme.primaryAccent)
+            }
+
+            Menu {
+                id: menu
+                objectName: "responsiveMenu"
+                y: dropDown.height
+                // A repeater inside a menu does not make entries in 6.4; each entry is inserted as it is made.
+                Instantiator {
+                    model: root.menuItems.length
+                    onObjectAdded: (index, object) => menu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => menu.removeItem(object)
+                    delegate: MenuItem {
+                        id: entry
+                        // Instantiator gives its delegates their index as a context property only.
+                        readonly property ResponsiveButtonMenuItem entryItem: root.menuItems[index]
+                        objectName: "responsiveMenuItem"
+                        implicitHeight: 48
+                        onTriggered: entry.entryItem.pressed()
+                        contentItem: Row {
+                            spacing: Theme.spacing.s
+                            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: entry.entryItem.icon }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: entry.entryItem.label
+                                font: Theme.bodyMedium.font
+                                color: Theme.text
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "components/shared/cards/card-rules.h"
+
+#include <QColor>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace movara {
+
+/// The kit's small layout decisions for views: `KitRules.cardRadius(...)`. Stateless; the views pass what
+/// they know and bind to the answer.
+class KitRules : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    enum ActionInfoLayout { Standard, BottomActions, Compact };
+    Q_ENUM(ActionInfoLayout)
+
+    using QObject::QObject;
+
+    /// `radius` undefined or null means the default.
+    Q_INVOKABLE static qreal cardRadius(bool responsiveRadius, bool widthConstrained, const QVariant &radius);
+    Q_INVOKABLE static movara::KitRules::ActionInfoLayout actionInfoLayout(bool compact, bool bottomActions);
+    Q_INVOKABLE static bool responsiveButtonShowsLabel(qreal width);
+    /// `fontSize` undefined or null means 0.45 of the size.
+    Q_INVOKABLE static movara::DayCircleLook dayCircle(bool isFilled, bool isToday, bool isSelected,
+                                                       bool isOutsideRange, bool showCheck, qreal size,
+                                                       const QVariant &fontSize, const QColor &accent,
+                                                       const QColor &primaryText, const QColor &onAccent,
+                                                       bool flatColors);
+    /// The text as one rich-text paragraph whose first line starts after `indent`, so that a symbol placed
+    /// there sits inline and the lines after it wrap under it.
+    Q_INVOKABLE static QString indentedParagraph(const QString &text, qreal indent);
+};
+
+} // namespace movara

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace movara {
+
+/// The media views' decisions and texts: `MediaRules.view(...)`, `MediaRules.formatDuration(ms)`.
+class MediaRules : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    enum View { NoSource, DataSave, Image, LocalImage, VideoPlaceholder, ControlsVideo, PlainVideo, Youtube, YoutubeError, Unsupported };
+    Q_ENUM(View)
+
+    using QObject::QObject;
+
+    Q_INVOKABLE static movara::MediaRules::View view(const QString &url, const QString &type, bool showControls,
+                                                     bool videoPlaceholderOnly, bool isLocalFile, bool dataSaveMode,
+                                                     bool isMobileConnection);
+    Q_INVOKABLE static qreal noSourceTextScale(qreal width);
+    /// Logs the error and gives its text, for the view that stands in for an item that cannot be built.
+    Q_INVOKABLE static QString unsupportedMediaType(const QString &type);
+    Q_INVOKABLE static QString youtubeVideoId(const QString &url);
+    Q_INVOKABLE static QUrl youtubeThumbnailUrl(const QString &videoId);
+    Q_INVOKABLE static QString youtubeWatchUrl(const QString &videoId);
+    Q_INVOKABLE static QUrl localFileUrl(const QString &path);
+    Q_INVOKABLE static QString formatDuration(qint64 milliseconds);
+    Q_INVOKABLE static qint64 frameStepTarget(qint64 positionMs, qint64 durationMs, int frames);
+};
+
+} // namespace movara

@@ -1,0 +1,137 @@
+#include "host/services/media-processing/frame-extractor.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <memory>
+
+namespace movara::host {
+
+namespace {
+
+std::string frameAvError(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+struct FrameFormatCloser {
+    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
+};
+struct FrameCodecCloser {
+    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
+};
+struct FramePacketFree {
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+struct FrameFree {
+    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+};
+
+QImage frameToImage(const AVFrame *frame)
+{
+    QImage image(frame->width, frame->height, QImage::Format_RGB888);
+    SwsContext *scaler = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
+                                        frame->height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr);
+    if (!scaler)
+        return {};
+    uint8_t *planes[4] = {image.bits(), nullptr, nullptr, nullptr};
+    int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
+    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    sws_freeContext(scaler);
+    return image;
+}
+
+} // namespace
+
+std::string positionInSeconds(int64_t positionMs)
+{
+    std::string text = std::to_string(positionMs / 1000) + ".";
+    std::string fraction = std::to_string(1000 + positionMs % 1000).substr(1);
+    while (fraction.size() > 1 && fraction.back() == '0')
+        fraction.pop_back();
+    return text + fraction;
+}
+
+ExtractedFrame extractFrame(const QString &videoPath, int64_t positionMs)
+{
+    ExtractedFrame result;
+    const auto fail = [&result](const std::string &what, int code) {
+        result.log += what + ": " + frameAvError(code) + "\n";
+        return result;
+    };
+    AVFormatContext *opened = nullptr;
+    if (const int code = avformat_open_input(&opened, videoPath.toUtf8().constData(), nullptr, nullptr); code < 0)
+        return fail("Opening " + videoPath.toStdString(), code);
+    std::unique_ptr<AVFormatContext, FrameFormatCloser> format(opened);
+    if (const int code = avformat_find_stream_info(format.get(), nullptr); code < 0)
+        return fail("Reading the streams", code);
+    const AVCodec *decoder = nullptr;
+    const int streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (streamIndex < 0)
+        return fail("Finding a video stream", streamIndex);
+    AVStream *stream = format->streams[streamIndex];
+    std::unique_ptr<AVCodecContext, FrameCodecCloser> codec(avcodec_alloc_context3(decoder));
+    if (!codec)
+        return fail("Allocating the decoder", AVERROR(ENOMEM));
+    if (const int code = avcodec_parameters_to_context(codec.get(), stream->codecpar); code < 0)
+        return fail("Configuring the decoder", code);
+    if (const int code = avcodec_open2(codec.get(), decoder, nullptr); code < 0)
+        return fail("Opening the decoder", code);
+
+    const int64_t target = av_rescale_q(positionMs, AVRational{1, 1000}, stream->time_base)
+                           + (stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0);
+    if (positionMs > 0) {
+        if (const int code = av_seek_frame(format.get(), streamIndex, target, AVSEEK_FLAG_BACKWARD); code < 0)
+            return fail("Seeking to " + positionInSeconds(positionMs), code);
+        avcodec_flush_buffers(codec.get());
+    }
+
+    std::unique_ptr<AVPacket, FramePacketFree> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    bool draining = false;
+    while (true) {
+        if (!draining) {
+            const int read = av_read_frame(format.get(), packet.get());
+            if (read == AVERROR_EOF) {
+                draining = true;
+                avcodec_send_packet(codec.get(), nullptr);
+            } else if (read < 0) {
+                return fail("Reading a packet", read);
+            } else {
+                const bool ours = packet->stream_index == streamIndex;
+                const int sent = ours ? avcodec_send_packet(codec.get(), packet.get()) : 0;
+                av_packet_unref(packet.get());
+                if (sent < 0 && sent != AVERROR(EAGAIN))
+                    return fail("Decoding", sent);
+            }
+        }
+        while (true) {
+            const int received = avcodec_receive_frame(codec.get(), frame.get());
+            if (received == AVERROR(EAGAIN))
+                break;
+            if (received == AVERROR_EOF) {
+                result.log += "No frame at " + positionInSeconds(positionMs) + " s\n";
+                return result;
+            }
+            if (received < 0)
+                return fail("Decoding", received);
+            const int64_t shownAt = frame->best_effort_timestamp;
+            if (positionMs == 0 || shownAt == AV_NOPTS_VALUE || shownAt >= target) {
+                QImage image = frameToImage(frame.get());
+                if (image.isNull())
+                    return fail("Converting the frame", AVERROR(EINVAL));
+                result.image = std::move(image);
+                return result;
+            }
+            av_frame_unref(frame.get());
+        }
+    }
+}
+
+} // namespace movara::host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace movara::host {
+
+/// What one extraction gave: the frame, or none with the decoder's messages.
+struct ExtractedFrame {
+    std::optional<QImage> image;
+    std::string log;
+};
+
+/// Decodes the frame of a video shown at the position: seeks to the key frame before it and decodes up to
+/// the first frame at or after it, as FFmpeg's accurate input seeking does. A position past the end gives
+/// no frame. Runs in-process through libavformat, libavcodec and libswscale; never through a shell.
+ExtractedFrame extractFrame(const QString &videoPath, int64_t positionMs);
+
+/// The position as FFmpeg's seek argument reads it: seconds with at least one decimal (0.0, 1.5, 12.345).
+std::string positionInSeconds(int64_t positionMs);
+
+} // namespace movara::host

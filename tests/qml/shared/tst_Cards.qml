@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Movara.Shared
+
+TestCase {
+    id: testCase
+    name: "Cards"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 700
+
+    Component {
+        id: containedCard
+        ResponsiveContainer {
+            property alias card: card
+            Column {
+                MyCard { id: card; objectName: "card"; width: 200; height: 80; responsiveRadius: true }
+            }
+        }
+    }
+    Component { id: looseCard; MyCard { width: 200; height: 80 } }
+    Component {
+        id: tapCard
+        MyCard {
+            id: card
+            property int taps: 0
+            width: 200
+            height: 100
+            onTapped: card.taps += 1
+            Button { objectName: "inner"; x: 10; y: 10; width: 60; height: 30; text: "x" }
+        }
+    }
+    Component { id: button; Button { text: "Act" } }
+    Component {
+        id: actionCard
+        ActionInfoCard { width: 500; title: "Routines missing"; description: "Two routines were removed."; primaryAction: button }
+    }
+    Component { id: responsiveButton; ResponsiveFilledButton { icon: "add"; label: "New Exercise" } }
+    Component {
+        id: menuButton
+        ResponsiveFilledButton {
+            id: withMenu
+            property int bulkPresses: 0
+            icon: "add"
+            label: "New Exercise"
+            availableWidth: 800
+            menuItems: [ ResponsiveButtonMenuItem { icon: "star"; label: "AI Bulk Creation"; onPressed: withMenu.bulkPresses += 1 } ]
+        }
+    }
+
+    function test_responsiveRadius_data() {
+        return [
+            { tag: "wide window: constrained column", width: 1000, radius: 20 },
+            { tag: "narrow window: full width", width: 600, radius: 0 }
+        ];
+    }
+    function test_responsiveRadius(data) {
+        const container = createTemporaryObject(containedCard, testCase, { width: data.width });
+        tryCompare(container.card, "cornerRadius", data.radius);
+        compare(findChild(container.card, "cardShape").radius, data.radius);
+    }
+
+    function test_radiusOutsideAnyContainer() {
+        compare(createTemporaryObject(looseCard, testCase, { responsiveRadius: true }).cornerRadius, 0);
+        compare(createTemporaryObject(looseCard, testCase).cornerRadius, 20);
+        compare(createTemporaryObject(looseCard, testCase, { radius: 8 }).cornerRadius, 8);
+        const cornered = createTemporaryObject(looseCard, testCase,
+                                               { borderRadius: { topLeft: 4, topRight: 0, bottomLeft: 0, bottomRight: 4 } });
+        verify(findChild(cornered, "cardShapePath").visible);
+        verify(!findChild(cornered, "cardShapeRectangle").visible);
+    }
+
+    function test_tapAreaCoversTheCardButLeavesItsControls() {
+        const card = createTemporaryObject(tapCard, testCase, { tappable: true });
+        compare(findChild(card, "cardTapArea").cursorShape, Qt.PointingHandCursor);
+        mouseClick(card, 150, 80);
+        compare(card.taps, 1);
+        mouseClick(findChild(card, "inner"));
+        compare(card.taps, 1);
+        const plain = createTemporaryObject(tapCard, testCase);
+        mouseClick(plain, 150, 80);
+        compare(plain.taps, 0);
+        compare(findChild(plain, "cardTapArea").cursorShape, Qt.ArrowCursor);
+    }
+
+    function test_actionInfoCardLayout_data() {
+        return [
+            { tag: "standard", compact: false, bottom: false, layout: "standardLayout", title: true, secondary: true },
+            { tag: "bottom actions", compact: false, bottom: true, layout: "bottomActionsLayout", title: true, secondary: true },
+            { tag: "compact wins", compact: true, bottom: true, layout: "compactLayout", title: false, secondary: false }
+        ];
+    }
+    function test_actionInfoCardLayout(data) {
+        const card = createTemporaryObject(actionCard, testCase,
+                                           { compact: data.compact, bottomActions: data.bottom, secondaryAction: button });
+        const layout = findChild(card, "actionInfoLayout").item;
+        compare(layout.objectName, data.layout);
+        const title = findChild(layout, "actionInfoTitle");
+        compare(title !== null && title.visible, data.title);
+        const secondary = findChild(layout, "secondaryAction");
+        compare(secondary !== null && secondary.visible, data.secondary);
+        verify(findChild(layout, "primaryAction").item !== null);
+    }
+
+    function test_actionInfoCardWithoutTitle() {
+        const card = createTemporaryObject(actionCard, testCase, { title: "" });
+        verify(!findChild(findChild(card, "actionInfoLayout").item, "actionInfoTitle").visible);
+        verify(!findChild(findChild(card, "actionInfoLayout").item, "secondaryAction").visible);
+        const outlined = createTemporaryObject(actionCard, testCase, { outlineColor: "red" });
+        compare(outlined.borderWidth, 1);
+    }
+
+    function test_responsiveButtonWidth_data() {
+        return [{ tag: "576 shows the label", width: 576, label: true }, { tag: "575 only the icon", width: 575, label: false }];
+    }
+    function test_responsiveButtonWidth(data) {
+        const b = createTemporaryObject(responsiveButton, testCase, { availableWidth: data.width });
+        compare(findChild(b, "responsiveLabel").visible, data.label);
+        verify(findChild(b, "responsiveIcon").visible);
+        verify(!findChild(b, "responsiveDropDown").visible);
+    }
+
+    function test_responsiveButtonMenu() {
+        const b = createTemporaryObject(menuButton, testCase);
+        const dropDown = findChild(b, "responsiveDropDown");
+        verify(dropDown.visible);
+        mouseClick(dropDown);
+        const menu = findChild(b, "responsiveMenu");
+        tryCompare(menu, "opened", true);
+        compare(menu.count, 1);
+        menu.itemAt(0).triggered();
+        compare(b.bulkPresses, 1);
+    }
+}

@@ -1,0 +1,123 @@
+import QtQuick
+import QtTest
+import QtMultimedia
+import Movara.Shared
+import Movara.Testing
+
+TestCase {
+    id: testCase
+    name: "Media"
+    when: windowShown
+    visible: true
+    width: 640
+    height: 480
+
+    Component { id: mediaItem; MediaItem { width: 320; height: 180 } }
+    Component { id: controlsVideo; ControlsVideoItemNativeSimple { width: 320 } }
+    Component { id: plainVideo; VideoItemNativeSimple { width: 320 } }
+    Component { id: mistakeFrame; MistakeFrameImage { width: 320 } }
+    Component { id: spy; SignalSpy {} }
+
+    function cleanup() {
+        KitServices.dataSaveMode = false;
+        KitServices.isMobileConnection = true;
+    }
+
+    function content(item) {
+        return findChild(item, "mediaContent").item;
+    }
+
+    function test_placeholderWithoutSource_data() {
+        return [
+            { tag: "no address", url: "", type: "image" },
+            { tag: "no type", url: "https://example.org/a.jpg", type: "" },
+            { tag: "youtube without address", url: "", type: "youtube" }
+        ];
+    }
+    function test_placeholderWithoutSource(data) {
+        const item = createTemporaryObject(mediaItem, testCase, { url: data.url, type: data.type, width: 200 });
+        compare(content(item).objectName, "noSourcePlaceholder");
+        compare(findChild(item, "noSourceText").scale, 0.75);
+    }
+
+    function test_dataSaveFollowsTheConnection() {
+        KitServices.dataSaveMode = true;
+        const item = createTemporaryObject(mediaItem, testCase, { url: TestMedia.imagePath, type: "image", isLocalFile: true });
+        compare(content(item).objectName, "dataSavePlaceholder");
+        KitServices.isMobileConnection = false;
+        compare(content(item).objectName, "mediaImage");
+        KitServices.isMobileConnection = true;
+        compare(content(item).objectName, "dataSavePlaceholder");
+        // Without data-save mode at build time the connection does not matter.
+        KitServices.dataSaveMode = false;
+        const unsaved = createTemporaryObject(mediaItem, testCase, { url: TestMedia.imagePath, type: "image", isLocalFile: true });
+        compare(content(unsaved).objectName, "mediaImage");
+    }
+
+    function test_localImageIsShown() {
+        const item = createTemporaryObject(mediaItem, testCase, { url: TestMedia.imagePath, type: "image", isLocalFile: true });
+        tryCompare(content(item), "status", Image.Ready);
+        compare(content(item).fillMode, Image.PreserveAspectCrop);
+    }
+
+    function test_videoPreviewCreatesNoPlayer() {
+        const item = createTemporaryObject(mediaItem, testCase,
+                                           { url: "https://example.org/a.mp4", type: "video", videoPlaceholderOnly: true });
+        compare(content(item).objectName, "videoPlaceholder");
+        compare(findChild(item, "mediaPlayer"), null);
+    }
+
+    function test_youtubeOpensTheWatchPage() {
+        const item = createTemporaryObject(mediaItem, testCase, { url: "https://youtu.be/abc", type: "youtube" });
+        compare(content(item).objectName, "youtubeItem");
+        const opened = createTemporaryObject(spy, testCase, { target: KitServices, signalName: "linkOpened" });
+        mouseClick(findChild(item, "youtubeTap"));
+        mouseClick(findChild(item, "youtubeTap"));
+        compare(opened.count, 2);
+        compare(opened.signalArguments[0][0], "https://www.youtube.com/watch?v=abc");
+        const broken = createTemporaryObject(mediaItem, testCase, { url: "https://youtube.com/about", type: "youtube" });
+        compare(content(broken).objectName, "youtubeError");
+    }
+
+    function test_unsupportedTypeSaysSo() {
+        const item = createTemporaryObject(mediaItem, testCase, { url: "https://example.org/a.mp3", type: "audio" });
+        compare(content(item).text, "Unsupported Media Type audio");
+    }
+
+    function test_missingLocalVideoOffersToTryAgain() {
+        const item = createTemporaryObject(controlsVideo, testCase, { url: "/no/such/video.mp4", isLocalFile: true });
+        tryVerify(() => findChild(item, "videoFailed").visible, 10000);
+        compare(findChild(findChild(item, "videoFailed"), "videoMessage").text, "Failed to load.");
+        mouseClick(findChild(findChild(item, "videoFailed"), "videoAction"));
+        compare(item.loadState.attempt, 1);
+        tryVerify(() => findChild(item, "videoFailed").visible, 10000);
+    }
+
+    function test_localVideoWaitsForPlayThenPlays() {
+        if (TestMedia.videoPath.length === 0)
+            skip("ffmpeg is needed to make the test video");
+        const item = createTemporaryObject(controlsVideo, testCase, { url: TestMedia.videoPath, isLocalFile: true });
+        tryCompare(item.loadState, "view", VideoItemState.Player, 10000);
+        compare(item.player.playbackState, MediaPlayer.StoppedState);
+        compare(findChild(item, "videoTime").text, "00:00 / 00:02");
+        mouseClick(findChild(item, "playPause"));
+        tryVerify(() => item.player.position > 0, 10000);
+        compare(item.player.loops, MediaPlayer.Infinite);
+    }
+
+    function test_plainPreviewPlaysSilently() {
+        if (TestMedia.videoPath.length === 0)
+            skip("ffmpeg is needed to make the test video");
+        const item = createTemporaryObject(plainVideo, testCase, { url: "file://" + TestMedia.videoPath });
+        tryCompare(item.loadState, "view", VideoItemState.Player, 10000);
+        tryCompare(item.player, "playbackState", MediaPlayer.PlayingState, 10000);
+        compare(item.player.audioOutput.volume, 0);
+        compare(findChild(item, "videoControls"), null);
+    }
+
+    function test_unresolvableMistakeFrameTakesNoRoom() {
+        const frame = createTemporaryObject(mistakeFrame, testCase, { storageUrl: "gs://bucket/gone.png" });
+        compare(frame.implicitHeight, 0);
+        verify(!frame.visible);
+    }
+}
