@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/shared/cards/card-rules.h"
+#include "components/shared/cards/info-item-view.h"
 
 #include <QColor>
 #include <QObject>
@@ -34,6 +35,8 @@ public:
     /// The text as one rich-text paragraph whose first line starts after `indent`, so that a symbol placed
     /// there sits inline and the lines after it wrap under it.
     Q_INVOKABLE static QString indentedParagraph(const QString &text, qreal indent);
+    /// An information block from its record's JSON form, for previews and views that hold JSON.
+    Q_INVOKABLE static movara::InfoItemView infoItemView(const QVariantMap &json) { return InfoItemView::fromJson(json); }
 };
 
 } // namespace movara

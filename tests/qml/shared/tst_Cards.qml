@@ -112,6 +112,19 @@ TestCase {
         compare(outlined.borderWidth, 1);
     }
 
+    Component { id: infoCard; InfoItemCard { width: 400 } }
+
+    function test_infoItemCardShowsWhatTheBlockHas() {
+        const untitled = createTemporaryObject(infoCard, testCase, { item: KitRules.infoItemView({ body: "Keep the **elbows** in" }) });
+        compare(findChild(untitled, "infoItemTitle").text, "-");
+        verify(!findChild(untitled, "infoItemMedia").visible);
+        verify(findChild(untitled, "infoItemBody").visible);
+        const media = createTemporaryObject(infoCard, testCase,
+                                            { item: KitRules.infoItemView({ title: "Grip", mediaUrl: "https://youtu.be/abc", mediaType: "youtube" }) });
+        verify(findChild(media, "infoItemMedia").visible);
+        verify(!findChild(media, "infoItemBody").visible);
+    }
+
     function test_responsiveButtonWidth_data() {
         return [{ tag: "576 shows the label", width: 576, label: true }, { tag: "575 only the icon", width: 575, label: false }];
     }

@@ -322,6 +322,15 @@ Rectangle {
                             width: parent.width
                             text: "Hints wrap under their icon when they need a second line, as this one does in a narrow column."
                         }
+                        InfoItemCard {
+                            width: parent.width
+                            item: KitRules.infoItemView({
+                                title: "Hollow body hold",
+                                body: "Press the lower back into the floor and keep the **arms by the ears**.",
+                                faqs: [{ question: "How long?", answer: "Three sets of 20 to 30 seconds." }]
+                            })
+                            MaterialIcon { name: "link"; size: Theme.sizes.iconMedium; color: Theme.primaryText }
+                        }
                     }
                   }
                   ColumnLayout {

@@ -1,4 +1,5 @@
 #include "components/shared/cards/card-rules.h"
+#include "components/shared/cards/info-item-view.h"
 #include "components/shared/kit-rules.singleton.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,49 @@ TEST(InfoTextWithIcon, EscapesTheTextIntoOneIndentedParagraph)
     const QString html = KitRules::indentedParagraph("Use <b> & more\nlines", 24);
     EXPECT_TRUE(html.contains("text-indent:24px"));
     EXPECT_TRUE(html.contains("Use &lt;b&gt; &amp; more<br>lines"));
+}
+
+} // namespace
+} // namespace movara
+
+namespace movara {
+namespace {
+
+InfoItem cardInfoItem(const Json &json)
+{
+    return InfoItem::fromJson(json);
+}
+
+TEST(InfoItemView, ShowsADashWithoutTitleAndMediaOnlyWithAddressAndType)
+{
+    const InfoItemView empty = InfoItemView::from(cardInfoItem(Json::object()));
+    EXPECT_EQ(empty.title, "-");
+    EXPECT_FALSE(empty.hasMedia);
+    EXPECT_FALSE(empty.hasBody);
+    EXPECT_TRUE(empty.faqs.isEmpty());
+    EXPECT_TRUE(empty.equipments.isEmpty());
+    EXPECT_FALSE(InfoItemView::from(cardInfoItem({{"mediaUrl", "https://x/a.jpg"}})).hasMedia);
+    EXPECT_FALSE(InfoItemView::from(cardInfoItem({{"mediaUrl", "https://x/a.jpg"}, {"mediaType", ""}})).hasMedia);
+    const InfoItemView media = InfoItemView::from(cardInfoItem({{"mediaUrl", "https://x/a.jpg"}, {"mediaType", "image"}}));
+    EXPECT_TRUE(media.hasMedia);
+    EXPECT_EQ(media.mediaGap, 0) << "no gap below media without a body";
+    const InfoItemView both = InfoItemView::from(
+        cardInfoItem({{"title", "Grip"}, {"mediaUrl", "https://x/a.jpg"}, {"mediaType", "image"}, {"body", "Hold **tight**"}}));
+    EXPECT_EQ(both.title, "Grip");
+    EXPECT_EQ(both.mediaGap, 16);
+}
+
+TEST(InfoItemView, ShowsRawHtmlOfABodyAsTextAndListsQuestionsAndEquipment)
+{
+    const InfoItemView view = InfoItemView::from(cardInfoItem(
+        {{"body", "<img src=\"file:///etc/passwd\"> ok"},
+         {"faqs", {{{"question", "How often?"}, {"answer", "Daily"}}}},
+         {"equipments", {{{"name", "Rings"}, {"description", "Wooden"}}}}}));
+    EXPECT_EQ(view.body, "&lt;img src=\"file:///etc/passwd\"> ok");
+    ASSERT_EQ(view.faqs.size(), 1);
+    EXPECT_EQ(view.faqs[0].toMap()["question"], "How often?");
+    ASSERT_EQ(view.equipments.size(), 1);
+    EXPECT_EQ(view.equipments[0].toMap()["name"], "Rings");
 }
 
 } // namespace

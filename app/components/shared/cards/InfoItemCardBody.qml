@@ -1,0 +1,63 @@
+import QtQuick
+import Movara.Shared
+
+// The content of one information block: its media as a silent preview, its text, its questions and its
+// equipment, each only when the block has it.
+Column {
+    id: root
+    required property infoItemView item
+
+    MediaItem {
+        objectName: "infoItemMedia"
+        width: root.width
+        height: root.width * 9 / 16
+        visible: root.item.hasMedia
+        url: root.item.hasMedia ? root.item.mediaUrl : ""
+        type: root.item.hasMedia ? root.item.mediaType : ""
+    }
+    Item { width: 1; height: root.item.mediaGap; visible: root.item.hasMedia }
+    Text {
+        objectName: "infoItemBody"
+        x: Theme.spacing.m
+        width: root.width - 2 * Theme.spacing.m
+        bottomPadding: Theme.spacing.m
+        visible: root.item.hasBody
+        text: root.item.body
+        textFormat: Text.MarkdownText
+        font: Theme.bodyMedium.font
+        color: Theme.bodyMedium.color
+        wrapMode: Text.Wrap
+        onLinkActivated: link => KitServices.openLink(link)
+    }
+    Repeater {
+        objectName: "infoItemFaqs"
+        model: root.item.faqs
+        delegate: Column {
+            required property var modelData
+            x: Theme.spacing.m
+            width: root.width - 2 * Theme.spacing.m
+            bottomPadding: Theme.spacing.s
+            Text { width: parent.width; text: modelData.question; font: Theme.titleSmall.font; color: Theme.titleSmall.color; wrapMode: Text.Wrap }
+            Text { width: parent.width; text: modelData.answer; font: Theme.bodyMedium.font; color: Theme.bodyMedium.color; wrapMode: Text.Wrap }
+        }
+    }
+    Repeater {
+        objectName: "infoItemEquipments"
+        model: root.item.equipments
+        delegate: MyCard {
+            required property var modelData
+            x: Theme.spacing.m
+            width: root.width - 2 * Theme.spacing.m
+            implicitHeight: equipment.implicitHeight + 2 * Theme.spacing.m
+            color: Theme.foreground
+            Column {
+                id: equipment
+                x: Theme.spacing.m
+                y: Theme.spacing.m
+                width: parent.width - 2 * Theme.spacing.m
+                Text { width: parent.width; text: modelData.name; font: Theme.titleSmall.font; color: Theme.titleSmall.color; wrapMode: Text.Wrap }
+                Text { width: parent.width; text: modelData.description; font: Theme.bodySmall.font; color: Theme.bodySmall.color; wrapMode: Text.Wrap }
+            }
+        }
+    }
+}
