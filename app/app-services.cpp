@@ -40,6 +40,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
       m_recordServices(forRecords())
 {
     firestore::setDefaultDatabase(&documents);
+    media::BunnyCdnFlavorConfig::setEdition(edition.id);
+    media::setUploadUser(&m_uploadUser);
     Theme::install(&theme);
     theme.setDark(selectedBrightness.brightness() == Brightness::dark);
     QObject::connect(&selectedBrightness, &SelectedBrightness::brightnessChanged, &theme,
@@ -65,6 +67,7 @@ AppServices::~AppServices()
 {
     KitServices::install(nullptr);
     Theme::install(nullptr);
+    media::setUploadUser(nullptr);
     firestore::setDefaultDatabase(nullptr);
 }
 

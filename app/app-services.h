@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/backend-connection.h"
+#include "blocs/auth-upload-user.h"
 #include "blocs/auth.state.h"
 #include "blocs/config.state.h"
 #include "blocs/exercise-entry.state.h"
@@ -134,6 +135,7 @@ private:
     ExerciseStatusState::Instance::Scope m_exerciseStatuses;
     ExerciseEntryState::Instance::Scope m_exerciseEntries;
     AuthState::Instance::Scope m_auth;
+    AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
     // Last, so that the records' services go before what they point at.
     ModelServicesScope m_recordServices;
 };

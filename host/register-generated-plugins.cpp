@@ -13,6 +13,7 @@
 #include "host/services/push/push-messaging.service.h"
 #include "host/services/remote-config/remote-config.service.h"
 #include "host/services/speech/text-to-speech.service.h"
+#include "host/services/storage/storage.service.h"
 
 // The order is part of the contract with the App: services that read others at registration time rely on
 // it. A null entry marks a service whose native side this desktop build does not provide, or whose key is
@@ -36,7 +37,7 @@ const std::array<NativeServiceRegistration, 40> kNativeServiceRegistrations{{
     {"crash_reporting", &movara::host::EventLogService::registerCrashReporting},
     {"push_messaging", &movara::host::PushMessagingService::registerWith},
     {"remote_config", &movara::host::RemoteConfigService::registerWith},
-    {"storage", nullptr},
+    {"storage", &movara::host::StorageService::registerWith},
     {"bluetooth", nullptr},
     {"local_notifications", &movara::host::LocalNotificationsService::registerWith},
     {"timezone", &movara::host::TimezoneService::registerWith},

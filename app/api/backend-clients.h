@@ -18,6 +18,8 @@ struct BackendClients {
     const ServiceChannel *hostedAnalytics = nullptr;
     const ServiceChannel *sessionAnalytics = nullptr;
     const ServiceChannel *crashReporting = nullptr;
+    /// The storage service, which tells where the media endpoints are.
+    const ServiceChannel *storage = nullptr;
 };
 
 BackendClients &backendClients();

@@ -6,7 +6,7 @@ BackendConnection::BackendConnection(embedding::BinaryMessenger &messenger)
     : m_auth(messenger), m_functions(messenger), m_remoteConfig(messenger),
       m_productAnalytics(messenger, "movara/product_analytics"), m_hostedAnalytics(messenger, "movara/analytics"),
       m_sessionAnalytics(messenger, "movara/session_analytics"), m_crashReporting(messenger, "movara/crash_reporting"),
-      m_dataConnectChannel(messenger, dataconnect::ChannelTransport::kChannel)
+      m_dataConnectChannel(messenger, dataconnect::ChannelTransport::kChannel), m_storage(messenger, "movara/storage")
 {
     dataconnect::DataConnect::setTransport(&m_dataConnect);
     BackendClients &clients = backendClients();
@@ -17,6 +17,7 @@ BackendConnection::BackendConnection(embedding::BinaryMessenger &messenger)
     clients.hostedAnalytics = &m_hostedAnalytics;
     clients.sessionAnalytics = &m_sessionAnalytics;
     clients.crashReporting = &m_crashReporting;
+    clients.storage = &m_storage;
 }
 
 BackendConnection::~BackendConnection()

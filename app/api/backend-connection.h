@@ -27,6 +27,7 @@ private:
     ServiceChannel m_sessionAnalytics;
     ServiceChannel m_crashReporting;
     ServiceChannel m_dataConnectChannel;
+    ServiceChannel m_storage;
     /// The transport of the relational database's handles, installed for as long as this connection lives.
     dataconnect::ChannelTransport m_dataConnect{m_dataConnectChannel};
 };

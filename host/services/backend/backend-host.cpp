@@ -17,7 +17,9 @@ using backend::Json;
 
 BackendHost::BackendHost(const QString &dataDir, const QString &configDir, backend::PasswordHashing hashing,
                          QObject *parent)
-    : QObject(parent), m_dataDir(dataDir), m_configDir(configDir.isEmpty() ? dataDir : configDir), m_hashing(hashing)
+    : QObject(parent), m_dataDir(dataDir), m_configDir(configDir.isEmpty() ? dataDir : configDir), m_hashing(hashing),
+      m_media(std::make_unique<backend::media::MediaStore>(QDir(m_dataDir).filePath("media").toStdString(),
+                                                           QDir(m_configDir).filePath("media-keys.json").toStdString()))
 {
 }
 
@@ -106,6 +108,7 @@ backend::FunctionRegistry &BackendHost::functions()
     if (!m_functions) {
         m_functions = std::make_unique<backend::FunctionRegistry>();
         registerAccountFunctions(*m_functions);
+        registerMediaFunctions(*m_functions);
     }
     return *m_functions;
 }

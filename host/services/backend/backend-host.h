@@ -5,6 +5,7 @@
 #include "backend/data-folder-lock.h"
 #include "backend/documents/document-store.h"
 #include "backend/functions/function-registry.h"
+#include "backend/media/media-store.h"
 #include "backend/messaging/message-delivery.h"
 #include "backend/serial-worker.h"
 #include "embedding/plugin-registry.h"
@@ -86,6 +87,8 @@ public:
     /// The push messages of every device; a new chat message is delivered as the documents commit it.
     backend::MessageDelivery &messaging();
     backend::dataconnect::RelationalStore &relational();
+    /// Any thread: the media files and their keys.
+    backend::media::MediaStore &media() { return *m_media; }
     /// The signed-in account with the organisation its user document names.
     backend::dataconnect::RelationalCaller relationalCaller();
     /// The signed-in account's uid, "" when signed out; the session of the last run until someone signs in
@@ -102,6 +105,10 @@ public:
 
 private:
     void registerAccountFunctions(backend::FunctionRegistry &registry);
+    void registerMediaFunctions(backend::FunctionRegistry &registry);
+    /// Whether the caller may watch or download the owner's videos: the owner, an administrator, or a coach
+    /// of the owner's organisation.
+    bool maySeeMediaOf(const std::string &caller, const std::string &owner);
 
     QString m_dataDir;
     QString m_configDir;
@@ -116,6 +123,7 @@ private:
     std::unique_ptr<backend::FunctionRegistry> m_functions;
     std::unique_ptr<backend::MessageDelivery> m_messaging;
     std::unique_ptr<backend::dataconnect::RelationalStore> m_relational;
+    std::unique_ptr<backend::media::MediaStore> m_media;
     // Last, so that it is joined before the stores it runs on go away.
     backend::SerialWorker m_worker;
 };

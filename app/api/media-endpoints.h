@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFuture>
+
+#include <optional>
+#include <string>
+
+namespace movara::media {
+
+/// Where the storage zone, its pull zone and the video libraries are reached.
+struct MediaEndpoints {
+    std::string storageApi;
+    std::string pullZone;
+    std::string videoApi;
+    std::string legacyLibraryId;
+    std::string legacyPullZone;
+};
+
+/// The endpoints, asked of the storage service on first use and then kept; a failed question is asked
+/// again next time.
+QFuture<MediaEndpoints> mediaEndpoints();
+
+/// Replaces the endpoints (tests point them at a server of their own); none asks the service again.
+void setMediaEndpoints(std::optional<MediaEndpoints> endpoints);
+
+} // namespace movara::media

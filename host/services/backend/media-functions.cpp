@@ -1,0 +1,146 @@
+// The server functions of the media: upload signatures, signed addresses, private images and deletions.
+#include "host/services/backend/backend-host.h"
+
+#include "backend/backend-error.h"
+
+#include <sodium.h>
+
+namespace movara::host {
+
+using backend::BackendError;
+using backend::Json;
+
+namespace {
+
+std::string mediaFunctionCaller(const std::string &caller)
+{
+    if (caller.empty())
+        throw BackendError("unauthenticated", "sign in first");
+    return caller;
+}
+
+std::string mediaFunctionText(const Json &data, const char *key)
+{
+    if (!data.is_object() || !data.contains(key) || !data[key].is_string() || data[key].get<std::string>().empty())
+        throw BackendError(backend::errorCodes::invalidArgument, std::string("\"") + key + "\" is needed");
+    return data[key].get<std::string>();
+}
+
+int64_t mediaFunctionTtl(const Json &data)
+{
+    const auto ttl = data.is_object() ? data.find("ttlSeconds") : data.end();
+    return ttl != data.end() && ttl->is_number() ? ttl->get<int64_t>() : 3600;
+}
+
+/// The first "storagePath" text of the document, looked for a few levels deep (a progress-media document keeps
+/// it on its attachment).
+std::optional<std::string> mediaFunctionStoragePath(const Json &value, int depth = 0)
+{
+    if (depth > 4)
+        return std::nullopt;
+    if (value.is_object()) {
+        if (const auto path = value.find("storagePath"); path != value.end() && path->is_string())
+            return path->get<std::string>();
+        for (const auto &[key, child] : value.items())
+            if (auto found = mediaFunctionStoragePath(child, depth + 1))
+                return found;
+    } else if (value.is_array()) {
+        for (const auto &child : value)
+            if (auto found = mediaFunctionStoragePath(child, depth + 1))
+                return found;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool BackendHost::maySeeMediaOf(const std::string &caller, const std::string &owner)
+{
+    if (caller == owner)
+        return true;
+    const auto callerUser = documents().get(caller, "Users/" + caller);
+    if (!callerUser)
+        return false;
+    if (callerUser->data.value("isAdmin", Json()) == true)
+        return true;
+    if (callerUser->data.value("isCoach", Json()) != true)
+        return false;
+    std::optional<backend::StoredDocument> ownerUser;
+    try {
+        ownerUser = documents().get(caller, "Users/" + owner);
+    } catch (const BackendError &) {
+        return false;
+    }
+    const Json organization = callerUser->data.value("organizationId", Json());
+    return ownerUser && organization.is_string() && !organization.get<std::string>().empty()
+        && ownerUser->data.value("organizationId", Json()) == organization;
+}
+
+void BackendHost::registerMediaFunctions(backend::FunctionRegistry &registry)
+{
+    registry.add("getMediaAccessKey", [this](const Json &, const std::string &caller) {
+        return media().mediaAccessKey(mediaFunctionCaller(caller));
+    });
+    registry.add("createVideoUpload", [this](const Json &data, const std::string &caller) {
+        const std::string uid = mediaFunctionCaller(caller);
+        const Json name = data.is_object() ? data.value("fileName", Json()) : Json();
+        return media().createVideoUpload(uid, name.is_string() ? name.get<std::string>() : "video");
+    });
+    registry.add("signVideoUpload", [this](const Json &data, const std::string &caller) {
+        return media().signVideoUpload(mediaFunctionCaller(caller), mediaFunctionText(data, "videoId"));
+    });
+    registry.add("notifyUploadComplete", [this](const Json &data, const std::string &caller) {
+        const std::string uid = mediaFunctionCaller(caller);
+        const auto video = media().video(mediaFunctionText(data, "videoId"));
+        if (!video || video->owner != uid)
+            throw BackendError(backend::errorCodes::notFound, "no such video");
+        const std::string status = video->complete ? "finished" : "processing";
+        documents().commitAsServer({{backend::DocumentWrite::Kind::set, "VideoProcessingStatus/" + video->videoId,
+                                     Json{{"status", status}, {"videoId", video->videoId}}, true}});
+        return Json{{"videoId", video->videoId}, {"status", status}};
+    });
+    registry.add("deleteVideo", [this](const Json &data, const std::string &caller) {
+        const std::string uid = mediaFunctionCaller(caller);
+        const auto video = media().video(mediaFunctionText(data, "videoId"));
+        if (!video || video->libraryId != backend::media::MediaStore::kSignedLibraryId || video->owner != uid)
+            throw BackendError(backend::errorCodes::notFound, "no such video");
+        media().deleteVideo(video->videoId);
+        return Json{{"deleted", true}};
+    });
+    registry.add("getSignedVideoUrl", [this](const Json &data, const std::string &caller) {
+        const std::string uid = mediaFunctionCaller(caller);
+        const auto video = media().video(mediaFunctionText(data, "videoId"));
+        // A video the caller may not see is answered like a missing one.
+        if (!video || !maySeeMediaOf(uid, video->owner))
+            throw BackendError(backend::errorCodes::notFound, "no such video");
+        return media().signedVideoUrl(video->videoId, mediaFunctionText(data, "kind"), mediaFunctionTtl(data));
+    });
+    registry.add("getSignedAttachmentUrl", [this](const Json &data, const std::string &caller) {
+        const std::string uid = mediaFunctionCaller(caller);
+        // The document is read with the caller's rights: whoever may read it may see its attachment.
+        const auto document = documents().get(uid, mediaFunctionText(data, "docPath"));
+        const auto storagePath = document ? mediaFunctionStoragePath(document->data) : std::nullopt;
+        if (!storagePath || !media().hasPrivateFile(*storagePath))
+            throw BackendError(backend::errorCodes::notFound, "no such attachment");
+        return media().signedFileUrl(*storagePath, mediaFunctionTtl(data));
+    });
+    registry.add("uploadProgressMediaAttachment", [this](const Json &data, const std::string &caller) {
+        const std::string uid = mediaFunctionCaller(caller);
+        const std::string mimeType = mediaFunctionText(data, "mimeType");
+        if (mimeType.rfind("image/", 0) != 0)
+            throw BackendError(backend::errorCodes::invalidArgument, "only images are stored privately");
+        const std::string encoded = mediaFunctionText(data, "bytesBase64");
+        if (encoded.size() / 4 * 3 > backend::media::MediaStore::kMaxPrivateFileBytes + 3)
+            throw BackendError(backend::errorCodes::invalidArgument, "the file is too large");
+        std::string bytes(encoded.size() / 4 * 3 + 3, '\0');
+        size_t length = 0;
+        if (sodium_base642bin(reinterpret_cast<unsigned char *>(bytes.data()), bytes.size(), encoded.data(),
+                              encoded.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL)
+            != 0)
+            throw BackendError(backend::errorCodes::invalidArgument, "\"bytesBase64\" is not Base64");
+        bytes.resize(length);
+        return Json{{"storagePath", media().storePrivateFile(uid, mediaFunctionText(data, "fileName"), bytes)}};
+    });
+}
+
+} // namespace movara::host

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backend/media/media-store.h"
+
+#include <QAbstractHttpServer>
+#include <QString>
+
+#include <functional>
+
+namespace movara::host {
+
+/// The media endpoints on loopback: each request is handed to the media store and its answer written back.
+/// Requests are answered on the interface thread, one at a time, in the order they arrive.
+class MediaHttpServer : public QAbstractHttpServer {
+public:
+    /// refusal: "" while the data folder is ours, else why it is not; requests are then refused.
+    MediaHttpServer(backend::media::MediaStore &store, std::function<QString()> refusal, QObject *parent = nullptr);
+
+    /// Listens on 127.0.0.1 on a free port and tells the store its address; false when that fails.
+    bool start();
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    backend::media::MediaStore &m_store;
+    std::function<QString()> m_refusal;
+};
+
+} // namespace movara::host

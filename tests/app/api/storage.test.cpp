@@ -1,0 +1,84 @@
+#include "api/storage.h"
+#include "api/tus-upload.h"
+#include "support/future-results.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace movara;
+using namespace movara::media;
+
+namespace {
+
+struct SignedLibraryCase {
+    std::optional<std::string> fileType;
+    bool editionDefault;
+    std::optional<bool> explicitChoice;
+    bool expected;
+};
+class ShouldUseSignedLibrary : public ::testing::TestWithParam<SignedLibraryCase> {};
+TEST_P(ShouldUseSignedLibrary, OnlyVideosFollowTheCallerThenTheEdition)
+{
+    const auto &c = GetParam();
+    EXPECT_EQ(shouldUseSignedLibrary(c.fileType, c.editionDefault, c.explicitChoice), c.expected);
+}
+INSTANTIATE_TEST_SUITE_P(, ShouldUseSignedLibrary,
+                         ::testing::Values(SignedLibraryCase{"video", false, std::nullopt, false},
+                                           SignedLibraryCase{"video", false, true, true},
+                                           SignedLibraryCase{"video", true, std::nullopt, true},
+                                           SignedLibraryCase{"video", true, false, false},
+                                           SignedLibraryCase{"image", true, true, false},
+                                           SignedLibraryCase{std::nullopt, true, true, false}));
+
+TEST(BunnyCdnFlavorConfig, SignedLibraryByEdition)
+{
+    for (MovaraAppId id : {MovaraAppId::RAVELIN, MovaraAppId::QUILLON, MovaraAppId::BRISADE, MovaraAppId::TOLVERN,
+                           MovaraAppId::TORMUND, MovaraAppId::VARESCO})
+        EXPECT_TRUE(BunnyCdnFlavorConfig::forEdition(id).useSignedLibrary) << toString(id);
+    for (MovaraAppId id : {MovaraAppId::MOVARA, MovaraAppId::HOLMGARD, MovaraAppId::JORY5})
+        EXPECT_FALSE(BunnyCdnFlavorConfig::forEdition(id).useSignedLibrary) << toString(id);
+}
+
+TEST(MediaNames, MimeTypesStorageNamesAndTusMetadata)
+{
+    EXPECT_EQ(inferMimeFromExtension("A.JPG"), "image/jpeg");
+    EXPECT_EQ(inferMimeFromExtension("x.heif"), "image/heif");
+    EXPECT_EQ(inferMimeFromExtension("clip.mov"), "video/quicktime");
+    EXPECT_EQ(inferMimeFromExtension("notes.txt"), std::nullopt);
+    EXPECT_EQ(inferMimeFromExtension("noextension"), std::nullopt);
+
+    const std::string first = storageFileName("/home/ann/../../my photo.jpg");
+    EXPECT_EQ(first.size(), 36u + 1 + 12);
+    EXPECT_EQ(first.substr(36), "-my_photo.jpg");
+    EXPECT_NE(storageFileName("a.jpg"), storageFileName("a.jpg")) << "two uploads never share a name";
+    EXPECT_EQ(storageFileName("..").find('.'), std::string::npos) << "nothing of \"..\" is kept";
+
+    EXPECT_EQ(tusMetadata("/tmp/clip.mp4", std::nullopt), "filetype dmlkZW8vbXA0,title Y2xpcC5tcDQ=");
+    EXPECT_EQ(tusMetadata("/tmp/", std::nullopt), "filetype dmlkZW8vbXA0,title dmlkZW8=");
+    EXPECT_EQ(tusMetadata("my clip.mov", "video/quicktime"), "filetype dmlkZW8vcXVpY2t0aW1l,title bXkgY2xpcC5tb3Y=");
+}
+
+class NoUser : public UploadUser {
+public:
+    std::optional<std::string> uid() const override { return m_uid; }
+    std::optional<std::string> bunnyCdnCollectionId() const override { return std::nullopt; }
+    QFuture<void> saveBunnyCdnCollectionId(const std::string &) override { return QtFuture::makeReadyFuture(); }
+    std::optional<std::string> m_uid;
+};
+
+TEST(UploadDispatcher, NeedsASignedInUserAndALocalFile)
+{
+    NoUser user;
+    setUploadUser(&user);
+    auto attachment = std::make_shared<FileAttachment>();
+    attachment->fileType = "image";
+    const auto noUser = movara::testing::failureOf<std::runtime_error>(uploadAttachmentFileBunnyCDN(attachment));
+    EXPECT_STREQ(noUser.what(), "User not logged in");
+    user.m_uid = "u1";
+    const auto noFile = movara::testing::failureOf<std::runtime_error>(uploadAttachmentFileBunnyCDN(attachment));
+    EXPECT_STREQ(noFile.what(), "No local file");
+    setUploadUser(nullptr);
+}
+
+} // namespace

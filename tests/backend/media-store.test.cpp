@@ -1,0 +1,219 @@
+#include "backend/backend-error.h"
+#include "backend/media/media-signing.h"
+#include "backend/media/media-store.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace movara::backend;
+using namespace movara::backend::media;
+
+namespace {
+
+TEST(MediaSigning, MatchesPublishedAndIndependentVectors)
+{
+    // FIPS 180-4 "abc" and RFC 4231-style HMAC vectors; the upload signature joins its parts without separators.
+    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(hmacHex("key", "The quick brown fox jumps over the lazy dog"),
+              "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8");
+    EXPECT_EQ(tusSignature("1001", "library-key", 1700000000, "video-1"),
+              "7f3a6026b55bf888d6b0d9dc8528b1180437c2d27c20f100420a441b5fe09b36");
+    EXPECT_FALSE(sameSignature("", ""));
+    EXPECT_FALSE(sameSignature("abc", "abd"));
+    EXPECT_NE(randomUuid(), randomUuid());
+    EXPECT_EQ(randomUuid()[14], '4');
+}
+
+struct PathCase {
+    const char *path;
+    bool safe;
+};
+class MediaSafeSegments : public testing::TestWithParam<PathCase> {};
+TEST_P(MediaSafeSegments, RefusesEverythingButPlainNames)
+{
+    EXPECT_EQ(safeSegments(GetParam().path).has_value(), GetParam().safe) << GetParam().path;
+}
+INSTANTIATE_TEST_SUITE_P(, MediaSafeSegments,
+                         testing::Values(PathCase{"user-uploads/u1/a.jpg", true}, PathCase{"a", true},
+                                         PathCase{"../etc/passwd", false}, PathCase{"a/../b", false},
+                                         PathCase{"/absolute/name", false}, PathCase{"a//b", false},
+                                         PathCase{"a/", false}, PathCase{".", false}, PathCase{"a\\..\\b", false},
+                                         PathCase{"", false}));
+
+TEST(MediaFileNames, KeepOnlyASafeBaseName)
+{
+    EXPECT_EQ(sanitizedFileName("clip 1.mp4"), "clip_1.mp4");
+    EXPECT_EQ(sanitizedFileName("/home/ann/../../etc/passwd"), "passwd");
+    EXPECT_EQ(sanitizedFileName("..\\..\\boot.ini"), "boot.ini");
+    EXPECT_EQ(sanitizedFileName(".hidden"), "hidden");
+    EXPECT_EQ(sanitizedFileName("../"), "file");
+    EXPECT_EQ(sanitizedFileName(std::string(300, 'a') + ".png").size(), 120u);
+}
+
+class MediaStoreTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    int64_t clock = 1'700'000'000;
+    MediaStore store{std::filesystem::path(dir.path().toStdString()) / "media",
+                     std::filesystem::path(dir.path().toStdString()) / "config" / "media-keys.json",
+                     [this]() { return clock; }};
+
+    void SetUp() override { store.setBaseAddress("http://127.0.0.1:9"); }
+
+    MediaResponse send(const std::string &method, const std::string &path, std::map<std::string, std::string> headers = {},
+                       std::string body = {}, std::map<std::string, std::string> query = {})
+    {
+        return store.handle(MediaRequest{method, path, std::move(query), std::move(headers), std::move(body)});
+    }
+    std::string accessKey(const std::string &uid) { return store.mediaAccessKey(uid)["accessKey"].get<std::string>(); }
+    static std::map<std::string, std::string> queryOf(const std::string &url)
+    {
+        std::map<std::string, std::string> query;
+        std::string rest = url.substr(url.find('?') + 1);
+        while (!rest.empty()) {
+            const auto amp = rest.find('&');
+            const std::string pair = rest.substr(0, amp);
+            query[pair.substr(0, pair.find('='))] = pair.substr(pair.find('=') + 1);
+            rest = amp == std::string::npos ? "" : rest.substr(amp + 1);
+        }
+        return query;
+    }
+    static std::string pathOf(const std::string &url) { return url.substr(19, url.find('?') - 19); }
+};
+
+TEST_F(MediaStoreTest, StoragePutNeedsTheOwnersAccessKeyAndStaysInTheirFolder)
+{
+    const std::string key = accessKey("u1");
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u1/a.txt", {}, "x").status, 401);
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u1/a.txt", {{"accesskey", key + "0"}}, "x").status, 401);
+    std::string forged = key;
+    forged.replace(0, 2, "u2");
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u2/a.txt", {{"accesskey", forged}}, "x").status, 401);
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u2/a.txt", {{"accesskey", key}}, "x").status, 403);
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u1/../u2/a.txt", {{"accesskey", key}}, "x").status, 400);
+    EXPECT_EQ(send("PUT", "/storage/ravelin/other/u1/a.txt", {{"accesskey", key}}, "x").status, 403);
+
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u1/a.txt", {{"accesskey", key}}, "hello").status, 201);
+    EXPECT_EQ(send("GET", "/cdn/user-uploads/u1/a.txt").body, "hello");
+    const auto head = send("HEAD", "/cdn/user-uploads/u1/a.txt");
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.contentLength, 5u);
+    EXPECT_EQ(send("GET", "/cdn/user-uploads/u1/missing.txt").status, 404);
+
+    clock += MediaStore::kAccessKeySeconds;
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u1/b.txt", {{"accesskey", key}}, "late").status, 401)
+        << "an expired key";
+}
+
+TEST_F(MediaStoreTest, KeysAreMadeOnceInAPrivateFileAndKeptAcrossStarts)
+{
+    const std::string key = accessKey("u1");
+    const auto keysFile = std::filesystem::path(dir.path().toStdString()) / "config" / "media-keys.json";
+    ASSERT_TRUE(std::filesystem::exists(keysFile));
+    EXPECT_EQ(std::filesystem::status(keysFile).permissions() & std::filesystem::perms::group_all, std::filesystem::perms::none);
+    MediaStore again(std::filesystem::path(dir.path().toStdString()) / "media", keysFile, [this]() { return clock; });
+    EXPECT_EQ(again.accessKeyOwner(key), "u1");
+}
+
+TEST_F(MediaStoreTest, LegacyLibraryCreatesAndDeletesOnlyTheCallersVideos)
+{
+    const std::string key = accessKey("u1");
+    EXPECT_EQ(send("POST", "/video/library/1001/collections", {}, R"({"name":"u1"})").status, 401);
+    const auto collection = send("POST", "/video/library/1001/collections", {{"accesskey", key}}, R"({"name":"u1"})");
+    ASSERT_EQ(collection.status, 200);
+    const std::string collectionId = Json::parse(collection.body)["guid"];
+    EXPECT_EQ(send("POST", "/video/library/1001/videos", {{"accesskey", accessKey("u2")}},
+                   Json{{"title", "t"}, {"collectionId", collectionId}}.dump()).status, 400)
+        << "another user's collection";
+    const auto created = send("POST", "/video/library/1001/videos", {{"accesskey", key}},
+                              Json{{"title", "t"}, {"collectionId", collectionId}}.dump());
+    ASSERT_EQ(created.status, 200);
+    const std::string videoId = Json::parse(created.body)["guid"];
+    EXPECT_EQ(store.video(videoId)->owner, "u1");
+
+    EXPECT_EQ(send("DELETE", "/video/library/1001/videos/" + videoId, {{"accesskey", accessKey("u2")}}).status, 404);
+    EXPECT_EQ(send("DELETE", "/video/library/1001/videos/" + videoId, {{"accesskey", key}}).status, 200);
+    EXPECT_EQ(send("DELETE", "/video/library/1001/videos/" + videoId, {{"accesskey", key}}).status, 404);
+}
+
+TEST_F(MediaStoreTest, ResumableUploadChecksItsSignatureOffsetAndLength)
+{
+    const Json created = store.createVideoUpload("u1", "clip.mp4");
+    const std::string videoId = created["videoId"];
+    std::map<std::string, std::string> headers{{"authorizationsignature", created["signature"]},
+                                               {"authorizationexpire", std::to_string(created["expires"].get<int64_t>())},
+                                               {"videoid", videoId},
+                                               {"libraryid", created["libraryId"]},
+                                               {"tus-resumable", "1.0.0"}};
+    auto tampered = headers;
+    tampered["authorizationexpire"] = std::to_string(created["expires"].get<int64_t>() + 1);
+    EXPECT_EQ(send("POST", "/video/tusupload", tampered).status, 403);
+    auto otherVideo = headers;
+    otherVideo["videoid"] = store.createVideoUpload("u1", "other")["videoId"];
+    EXPECT_EQ(send("POST", "/video/tusupload", otherVideo).status, 403);
+    auto oldProtocol = headers;
+    oldProtocol["tus-resumable"] = "0.2.2";
+    EXPECT_EQ(send("POST", "/video/tusupload", oldProtocol).status, 412);
+
+    auto create = headers;
+    create["upload-length"] = "6";
+    const auto answer = send("POST", "/video/tusupload", create);
+    ASSERT_EQ(answer.status, 201);
+    std::string location;
+    for (const auto &[name, value] : answer.headers)
+        if (name == "Location")
+            location = value;
+    ASSERT_EQ(location.rfind("/video/tusupload/", 0), 0u);
+    const std::string &uploadPath = location;
+
+    auto patch = headers;
+    patch["content-type"] = "application/offset+octet-stream";
+    patch["upload-offset"] = "1";
+    EXPECT_EQ(send("PATCH", uploadPath, patch, "abc").status, 409);
+    patch["upload-offset"] = "0";
+    EXPECT_EQ(send("PATCH", uploadPath, patch, "abcdefg").status, 413);
+    EXPECT_EQ(send("PATCH", uploadPath, patch, "abc").status, 204);
+    const auto head = send("HEAD", uploadPath, headers);
+    EXPECT_EQ(head.headers.front(), (std::pair<std::string, std::string>{"Upload-Offset", "3"}));
+    EXPECT_FALSE(store.video(videoId)->complete);
+    patch["upload-offset"] = "3";
+    EXPECT_EQ(send("PATCH", uploadPath, patch, "def").status, 204);
+    EXPECT_TRUE(store.video(videoId)->complete);
+
+    clock = created["expires"].get<int64_t>();
+    EXPECT_EQ(send("HEAD", uploadPath, headers).status, 403) << "an expired signature";
+}
+
+TEST_F(MediaStoreTest, SignedAddressesServeUntilTheyExpireAndRefuseTampering)
+{
+    const std::string storagePath = store.storePrivateFile("u1", "../../photo 1.jpg", "jpeg-bytes");
+    EXPECT_EQ(storagePath.rfind("progress-media/u1/", 0), 0u);
+    EXPECT_EQ(storagePath.substr(storagePath.size() - 12), "-photo_1.jpg");
+    EXPECT_THROW(store.storePrivateFile("../u2", "a.jpg", "x"), BackendError);
+
+    const Json signedFile = store.signedFileUrl(storagePath, 120);
+    const std::string url = signedFile["url"];
+    EXPECT_EQ(signedFile["expires"], clock + 120);
+    EXPECT_EQ(send("GET", pathOf(url), {}, {}, queryOf(url)).body, "jpeg-bytes");
+    EXPECT_EQ(send("GET", pathOf(url)).status, 403) << "without its signature";
+    auto tampered = queryOf(url);
+    tampered["expires"] = std::to_string(clock + 100000);
+    EXPECT_EQ(send("GET", pathOf(url), {}, {}, tampered).status, 403);
+    EXPECT_THROW(store.signedFileUrl("progress-media/u1/none.jpg", 60), BackendError);
+
+    const std::string videoId = store.createVideoUpload("u1", "v")["videoId"];
+    EXPECT_THROW(store.signedVideoUrl(videoId, "mp4_1080p", 60), BackendError);
+    const std::string hls = store.signedVideoUrl(videoId, "hls", 3600)["url"];
+    EXPECT_NE(hls.find("/stream/2002/" + videoId + "/playlist.m3u8?token="), std::string::npos);
+    EXPECT_EQ(send("GET", pathOf(hls), {}, {}, queryOf(hls)).status, 404) << "nothing uploaded yet";
+    EXPECT_EQ(send("GET", pathOf(hls)).status, 403);
+
+    clock += 121;
+    EXPECT_EQ(send("GET", pathOf(url), {}, {}, queryOf(url)).status, 403) << "expired";
+}
+
+} // namespace
