@@ -7,6 +7,8 @@
 #include "auto_router/app-route-guards.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/routed-page.h"
+#include "components/pages/onboarding/onboarding-pages.h"
+#include "components/pages/onboarding/sign-in-account.h"
 #include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "liefcycle-event.handler.h"
@@ -39,6 +41,8 @@ MyAppState::MyAppState(Services services, QObject *parent)
     app.showKitError = [dialogs = m_commonDialogs.get()](const QString &title, const QString &message) {
         dialogs->showErrorDialog(title, message);
     };
+    m_signInAccount = std::make_unique<onboarding::AuthSignInAccount>(app.auth());
+    onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
     if (m_services.application)
@@ -143,6 +147,36 @@ DialogRoutes MyAppState::dialogRoutes()
         log().warning(std::string("The terms and privacy addresses are not set: ") + error.what());
     }
     return routes;
+}
+
+onboarding::OnboardingServices MyAppState::onboardingServices()
+{
+    const auto signInRoute = [](const std::string &routeName, bool shouldPop) -> PageRouteInfo {
+        if (routeName == LoginRoute::kName)
+            return LoginRoute(shouldPop);
+        return SignUpRoute(shouldPop);
+    };
+    onboarding::SignInRoutes routes;
+    routes.closeTop = [this] { m_router->navigator()->pop(); };
+    routes.replaceStack = [this](const std::string &routeName) {
+        m_router->navigator()->replaceAll({PageRouteInfo{routeName, nullptr, {}, {}, {}}});
+    };
+    routes.push = [this, signInRoute](const std::string &routeName, bool shouldPop) {
+        m_router->navigator()->push(signInRoute(routeName, shouldPop));
+    };
+    routes.replaceTop = [this, signInRoute](const std::string &routeName, bool shouldPop) {
+        m_router->navigator()->replace(signInRoute(routeName, shouldPop));
+    };
+    const DialogRoutes links = dialogRoutes();
+    return onboarding::OnboardingServices{*m_signInAccount,
+                                          *m_commonDialogs,
+                                          Texts::instance(),
+                                          std::move(routes),
+                                          {},
+                                          m_services.app->editionGlobals.isCoachingPlatform,
+                                          links.openLink,
+                                          links.termsAddress,
+                                          links.privacyAddress};
 }
 
 } // namespace movara

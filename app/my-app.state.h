@@ -24,6 +24,10 @@ class IUnfinishedWorkoutHolder;
 class IUnfinishedWorkoutReminder;
 class LiefcycleEventHandler;
 class PageCatalog;
+namespace onboarding {
+class AuthSignInAccount;
+struct OnboardingServices;
+}
 
 /// The state of the root view: the App's one router with its first location, the dialogs and transient
 /// messages drawn above every page, and the life-cycle observer that keeps a running workout safe while
@@ -73,6 +77,7 @@ signals:
 
 private:
     DialogRoutes dialogRoutes();
+    onboarding::OnboardingServices onboardingServices();
     void followOrganization();
 
     Services m_services;
@@ -82,6 +87,7 @@ private:
     DialogStack m_dialogs;
     SnackbarHost m_snackbars;
     std::unique_ptr<CommonDialogs> m_commonDialogs;
+    std::unique_ptr<onboarding::AuthSignInAccount> m_signInAccount;
     LiefcycleEventHandler *m_lifecycle = nullptr;
     QString m_frameKey = QString::fromLatin1(kDefaultFrameKey);
     QMetaObject::Connection m_organizationConnection;

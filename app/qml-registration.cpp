@@ -9,6 +9,7 @@ void qml_register_types_Movara_Blocs();
 void qml_register_types_Movara_Router();
 void qml_register_types_Movara_Shared();
 void qml_register_types_Movara_ProgramConfigPage();
+void qml_register_types_Movara_Onboarding();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -26,6 +27,7 @@ void registerQmlTypes()
         qml_register_types_Movara_Router();
         qml_register_types_Movara_Shared();
         qml_register_types_Movara_ProgramConfigPage();
+        qml_register_types_Movara_Onboarding();
         qml_register_types_Movara_App();
     });
 }

@@ -22,6 +22,11 @@ RoutedPage::RoutedPage(StackRouter &navigator, const RouteEntry &entry, RouteDat
     }
     m_url = spec.url;
     m_properties = spec.properties;
+    // A view model that the builder made for the page belongs to it and goes when the page leaves the stack.
+    for (const QVariant &value : std::as_const(m_properties)) {
+        if (QObject *object = value.value<QObject *>(); object && !object->parent())
+            object->setParent(this);
+    }
     if (spec.takesRoutedPage)
         m_properties.insert(QStringLiteral("routedPage"), QVariant::fromValue<QObject *>(this));
     if (entry.children)

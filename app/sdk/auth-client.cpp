@@ -18,7 +18,9 @@ std::optional<AuthUser> AuthClient::userFromJson(const Json &json)
 
 QFuture<AuthUser> AuthClient::signInCall(const std::string &method, const Json &arguments) const
 {
-    return m_channel.call(method, arguments).then([](const Json &reply) { return *userFromJson(reply); });
+    return m_channel.call(method, arguments)
+        .then([](const Json &reply) { return *userFromJson(reply); })
+        .onFailed([](const embedding::PlatformException &refusal) -> AuthUser { throw AuthException(refusal); });
 }
 
 QFuture<AuthUser> AuthClient::signUp(const std::string &email, const std::string &password) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/document-database.h"
+#include "embedding/standard-method-codec.h"
 #include "sdk/service-channel.h"
 
 #include <QFuture>
@@ -12,13 +13,20 @@
 
 namespace movara {
 
+/// A refusal of the accounts service, told apart from the failures of the other services that share its code
+/// texts, since a sign-up reads "already-exists" differently from each.
+class AuthException : public embedding::PlatformException {
+public:
+    explicit AuthException(const embedding::PlatformException &refusal) : embedding::PlatformException(refusal) {}
+};
+
 /// A signed-in account: its uid and e-mail address.
 struct AuthUser {
     std::string uid;
     std::optional<std::string> email;
 };
 
-/// The App's client of the accounts service. Refusals fail with embedding::PlatformException whose code
+/// The App's client of the accounts service. Refusals fail with AuthException whose code
 /// tells why ("invalid-credential", "email-already-in-use", "weak-password", "invalid-email",
 /// "too-many-requests", "invalid-action-code", "expired-action-code", "operation-not-allowed", ...).
 class AuthClient {

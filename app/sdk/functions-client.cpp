@@ -44,16 +44,18 @@ QFuture<Json> FunctionsClient::call(const std::string &name, const Json &data,
     QFuture<Json> future = pending->promise.future();
     m_singleShot(timeout.value_or(kDefaultTimeout), [pending, name]() {
         pending->settle([&name](QPromise<Json> &promise) {
-            promise.setException(std::make_exception_ptr(
-                embedding::PlatformException("deadline-exceeded", "The call of " + name + " timed out.")));
+            promise.setException(std::make_exception_ptr(FunctionsException(
+                embedding::PlatformException("deadline-exceeded", "The call of " + name + " timed out."))));
         });
     });
     m_channel.call("call", Json{{"name", name}, {"data", data}})
         .then([pending](const Json &result) {
             pending->settle([&result](QPromise<Json> &promise) { promise.addResult(result); });
         })
-        .onFailed([pending](const std::exception &) {
-            const std::exception_ptr error = std::current_exception();
+        .onFailed([pending](const std::exception &failure) {
+            const auto *refusal = dynamic_cast<const embedding::PlatformException *>(&failure);
+            const std::exception_ptr error =
+                refusal ? std::make_exception_ptr(FunctionsException(*refusal)) : std::current_exception();
             pending->settle([error](QPromise<Json> &promise) { promise.setException(error); });
         });
     return future;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "embedding/standard-method-codec.h"
 #include "sdk/service-channel.h"
 
 #include <QFuture>
@@ -10,6 +11,12 @@
 #include <string>
 
 namespace movara {
+
+/// A failure of a server function, with the function's code.
+class FunctionsException : public embedding::PlatformException {
+public:
+    explicit FunctionsException(const embedding::PlatformException &failure) : embedding::PlatformException(failure) {}
+};
 
 /// The App's client of the server functions: one call by name with JSON data, answered with the
 /// function's JSON result. A failure keeps the function's code ("unavailable", "not-found",

@@ -75,13 +75,18 @@ struct MyAppFixture {
         }
         return nullptr;
     }
+    /// The route whose page is on screen: a stand-in names its route, the sign-in start page is itself.
     QString shownRoute() const
     {
         std::vector<QQuickItem *> items;
         collect(view.rootObject(), items);
         for (QQuickItem *item : items) {
-            if (item->objectName() == QLatin1String("standInPage") && item->isVisible())
+            if (!item->isVisible())
+                continue;
+            if (item->objectName() == QLatin1String("standInPage"))
                 return item->property("routeName").toString();
+            if (item->objectName() == QLatin1String("movaraLandingPage"))
+                return QStringLiteral("LandingRoute");
         }
         return {};
     }

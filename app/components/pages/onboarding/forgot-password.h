@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace movara {
+
+class CommonDialogs;
+class Texts;
+
+namespace onboarding {
+
+class ISignInAccount;
+
+/// The address typed into the forgot-password dialog, for as long as the dialog is open.
+class ForgotPasswordViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the forgot-password dialog")
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+public:
+    using QObject::QObject;
+    QString email() const { return m_email; }
+    void setEmail(const QString &email);
+
+signals:
+    void emailChanged();
+
+private:
+    QString m_email;
+};
+
+/// Asks for the account's address and requests a reset link for it. The request is not awaited and the
+/// same confirmation follows whatever its outcome, so that nobody learns which addresses have an account.
+void openForgotPasswordDialog(CommonDialogs &dialogs, ISignInAccount &account, Texts &texts);
+
+} // namespace onboarding
+} // namespace movara

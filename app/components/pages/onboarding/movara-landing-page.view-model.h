@@ -1,0 +1,53 @@
+#pragma once
+
+#include "components/pages/onboarding/email-signup.view-model.h"
+#include "components/pages/onboarding/login-form.view-model.h"
+#include "components/pages/onboarding/sign-in-page.view-model.h"
+
+#include <QVariantList>
+
+namespace movara::onboarding {
+
+/// The start page of the coaching platform: a chooser that presents the platform, a login pane and a
+/// sign-up pane, of which one is shown. Signing in or up here always makes the user's home the whole stack.
+class MovaraLandingViewModel : public SignInPageViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the router")
+    Q_PROPERTY(View view READ view NOTIFY viewChanged)
+    Q_PROPERTY(movara::onboarding::LoginFormViewModel *loginForm READ loginForm CONSTANT)
+    Q_PROPERTY(movara::onboarding::EmailSignupViewModel *signup READ signup CONSTANT)
+    Q_PROPERTY(QVariantList featureBullets READ featureBullets CONSTANT)
+public:
+    enum class View { Chooser, Login, Signup };
+    Q_ENUM(View)
+
+    MovaraLandingViewModel(OnboardingServices services, bool initialSignup, QObject *parent = nullptr);
+
+    View view() const { return m_view; }
+    LoginFormViewModel *loginForm() const { return m_loginForm; }
+    EmailSignupViewModel *signup() const { return m_signup; }
+    /// The three claims of the chooser, each an icon name and a text.
+    QVariantList featureBullets() const;
+
+    Q_INVOKABLE void showLogin() { setView(View::Login); }
+    Q_INVOKABLE void showSignUp() { setView(View::Signup); }
+    /// Back to the chooser; the login pane's texts go, so that a later visit starts clean.
+    Q_INVOKABLE void goBack();
+    /// Below 992 the panes fill the page; from 992 the page splits into a branding and a form side.
+    Q_INVOKABLE static bool isSmallLayout(qreal width);
+
+signals:
+    void viewChanged();
+
+private:
+    void setView(View view);
+    /// Loads the user document when only the account is known yet, then routes by it.
+    void complete();
+
+    View m_view;
+    LoginFormViewModel *m_loginForm;
+    EmailSignupViewModel *m_signup;
+};
+
+} // namespace movara::onboarding

@@ -1,0 +1,38 @@
+#include "components/pages/onboarding/onboarding-pages.h"
+
+#include "auto_router/client-routes.h"
+#include "auto_router/page-catalog.h"
+#include "components/pages/onboarding/login-page.view-model.h"
+#include "components/pages/onboarding/movara-landing-page.view-model.h"
+
+namespace movara::onboarding {
+
+namespace {
+
+PageSpec onboardingPage(const char *file, QObject *model)
+{
+    return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/Onboarding/") + QLatin1String(file)),
+                    {{QStringLiteral("model"), QVariant::fromValue(model)}}};
+}
+
+} // namespace
+
+void addOnboardingPages(PageCatalog &catalog, std::function<OnboardingServices()> services)
+{
+    catalog.add({"LandingRoute", [services](const RouteData &data) {
+                     // Opened by its path, the page reads the sign-up request from the query and is not on top.
+                     const auto args = data.argsAs<LandingRouteArgs>(&LandingRouteArgs::fromPath);
+                     return onboardingPage("MovaraLandingPage.qml",
+                                           new MovaraLandingViewModel(services(), args->initialSignup));
+                 }});
+    catalog.add({"LoginRoute", [services](const RouteData &data) {
+                     const auto args = data.argsAs<LoginRouteArgs>(&LoginRouteArgs::fromPath);
+                     return onboardingPage("LoginPage.qml", new LoginPageViewModel(services(), args->shouldPop));
+                 }});
+    catalog.add({"SignUpRoute", [services](const RouteData &data) {
+                     const auto args = data.argsAs<SignUpRouteArgs>(&SignUpRouteArgs::fromPath);
+                     return onboardingPage("SignUpPage.qml", new SignUpPageViewModel(services(), args->shouldPop));
+                 }});
+}
+
+} // namespace movara::onboarding

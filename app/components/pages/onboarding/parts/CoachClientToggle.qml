@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+import Movara.Shared
+
+// The coach / client choice of the coaching platform's sign-up. Coach is always the selected half: the
+// platform registers coaches, and clients come in through their coach's invitation.
+Row {
+    id: root
+    signal clientChosen()
+
+    spacing: 4
+
+    Repeater {
+        model: [{ label: "I'm a Coach", selected: true }, { label: "I'm a Client", selected: false }]
+        delegate: AbstractButton {
+            id: half
+            required property var modelData
+            objectName: half.modelData.selected ? "coachChoice" : "clientChoice"
+            width: (root.width - root.spacing) / 2
+            implicitHeight: 44
+            background: Rectangle {
+                radius: 10
+                color: half.modelData.selected ? Theme.primaryAccent : "transparent"
+                border.color: half.modelData.selected ? Theme.primaryAccent : Qt.rgba(1, 1, 1, 0.24)
+            }
+            contentItem: Text {
+                text: half.modelData.label
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 15
+                font.bold: half.modelData.selected
+                color: half.modelData.selected ? "white" : Qt.rgba(1, 1, 1, 0.7)
+            }
+            onClicked: if (!half.modelData.selected) root.clientChosen()
+        }
+    }
+}

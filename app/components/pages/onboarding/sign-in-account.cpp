@@ -1,0 +1,39 @@
+#include "components/pages/onboarding/sign-in-account.h"
+
+#include "api/auth.h"
+#include "blocs/auth.state.h"
+
+namespace movara::onboarding {
+
+QFuture<std::string> AuthSignInAccount::login(const std::string &email, const std::string &password)
+{
+    return m_auth.login(email, password);
+}
+
+QFuture<void> AuthSignInAccount::signUpEmail(const std::string &email, const std::string &password,
+                                             const std::string &username, bool optingEmailUpdates)
+{
+    return m_auth.signUpEmail(email, password, username, optingEmailUpdates);
+}
+
+QFuture<bool> AuthSignInAccount::forgotPassword(const std::string &email)
+{
+    return auth::forgotPassword(email);
+}
+
+bool AuthSignInAccount::isSignedIn() const
+{
+    return m_auth.isSignedIn();
+}
+
+const std::optional<User> &AuthSignInAccount::user() const
+{
+    return m_auth.user();
+}
+
+QFuture<std::optional<User>> AuthSignInAccount::getCurrentUser()
+{
+    return m_auth.getCurrentUser();
+}
+
+} // namespace movara::onboarding

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "models/user.model.h"
+
+#include <QFuture>
+
+#include <optional>
+#include <string>
+
+namespace movara {
+
+class AuthState;
+
+namespace onboarding {
+
+/// What the sign-in pages ask of the signed-in account; the App's AuthState stands behind it.
+class ISignInAccount {
+public:
+    virtual ~ISignInAccount() = default;
+    /// "SUCCESS" or the code with which the accounts service refused.
+    virtual QFuture<std::string> login(const std::string &email, const std::string &password) = 0;
+    /// Creates the account and its user document; fails with the refusal.
+    virtual QFuture<void> signUpEmail(const std::string &email, const std::string &password,
+                                      const std::string &username, bool optingEmailUpdates) = 0;
+    /// Asks for the reset mail; the answer is never shown, so that nobody learns which addresses exist.
+    virtual QFuture<bool> forgotPassword(const std::string &email) = 0;
+    virtual bool isSignedIn() const = 0;
+    virtual const std::optional<User> &user() const = 0;
+    virtual QFuture<std::optional<User>> getCurrentUser() = 0;
+};
+
+/// The sign-in pages over the App's signed-in account.
+class AuthSignInAccount : public ISignInAccount {
+public:
+    explicit AuthSignInAccount(AuthState &auth) : m_auth(auth) {}
+
+    QFuture<std::string> login(const std::string &email, const std::string &password) override;
+    QFuture<void> signUpEmail(const std::string &email, const std::string &password, const std::string &username,
+                              bool optingEmailUpdates) override;
+    QFuture<bool> forgotPassword(const std::string &email) override;
+    bool isSignedIn() const override;
+    const std::optional<User> &user() const override;
+    QFuture<std::optional<User>> getCurrentUser() override;
+
+private:
+    AuthState &m_auth;
+};
+
+} // namespace onboarding
+} // namespace movara

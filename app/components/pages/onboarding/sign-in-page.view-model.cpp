@@ -1,0 +1,37 @@
+#include "components/pages/onboarding/sign-in-page.view-model.h"
+
+#include "components/pages/onboarding/forgot-password.h"
+#include "utils/logging.h"
+
+#include <QUrl>
+
+namespace movara::onboarding {
+
+SignInPageViewModel::SignInPageViewModel(OnboardingServices services, QObject *parent)
+    : QObject(parent), m_services(std::move(services))
+{
+}
+
+void SignInPageViewModel::forgotPassword()
+{
+    openForgotPasswordDialog(m_services.dialogs, m_services.account, m_services.texts);
+}
+
+bool SignInPageViewModel::isWebAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+void SignInPageViewModel::openWebAddress(const QString &address) const
+{
+    if (!isWebAddress(address)) {
+        log().warning("Refused to open a link that is not a web address");
+        return;
+    }
+    if (m_services.openLink)
+        m_services.openLink(address);
+}
+
+} // namespace movara::onboarding

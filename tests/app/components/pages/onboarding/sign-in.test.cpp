@@ -1,0 +1,406 @@
+#include "components/pages/onboarding/email-signup.view-model.h"
+#include "components/pages/onboarding/login-form.view-model.h"
+#include "components/pages/onboarding/movara-landing-page.view-model.h"
+#include "components/pages/onboarding/sign-in-account.h"
+#include "components/pages/onboarding/sign-in-completion.h"
+#include "components/pages/onboarding/sign-in-errors.h"
+#include "components/pages/onboarding/sign-in-page.view-model.h"
+#include "components/pages/onboarding/sign-in-validators.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/translations.generated.h"
+#include "sdk/auth-client.h"
+#include "sdk/functions-client.h"
+#include "support/future-results.h"
+#include "support/virtual-single-shots.h"
+
+#include <gtest/gtest.h>
+
+#include <QPromise>
+#include <QSignalSpy>
+
+using namespace std::chrono_literals;
+
+namespace movara::onboarding {
+namespace {
+
+using movara::testing::drainEvents;
+
+const TranslationsAppLoginEn &loginTexts()
+{
+    return *Texts::instance().app()->login();
+}
+
+// --- The fields' checks ---------------------------------------------------------------------------------
+
+struct FieldCase {
+    const char *field;
+    const char *value;
+    const char *message; // "" when valid
+};
+
+class FieldCheck : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldCheck, ShowsTheFirstFailingMessage)
+{
+    const auto &c = GetParam();
+    const QString value = QString::fromUtf8(c.value);
+    const std::string field = c.field;
+    QString message;
+    if (field == "email")
+        message = emailFieldError(value, loginTexts());
+    else if (field == "username")
+        message = usernameFieldError(value, loginTexts());
+    else if (field == "newPassword")
+        message = passwordFieldError(value, true, loginTexts());
+    else if (field == "loginPassword")
+        message = passwordFieldError(value, false, loginTexts());
+    else
+        message = confirmationFieldError(value, QStringLiteral("secret1"), loginTexts());
+    EXPECT_EQ(message.toStdString(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FieldCheck,
+    ::testing::Values(FieldCase{"email", "", "This field is required"},
+                      FieldCase{"email", "anna@", "Please enter a valid email address"},
+                      FieldCase{"email", "anna example.org", "Please enter a valid email address"},
+                      FieldCase{"email", "anna@-example.org", "Please enter a valid email address"},
+                      FieldCase{"email", "anna.b+coach@mail.example.org", ""},
+                      FieldCase{"email", "anna@localhost", ""},
+                      FieldCase{"username", "", "This field is required"},
+                      FieldCase{"username", "ab", "Username must be at least 3 characters"},
+                      FieldCase{"username", "abc", ""},
+                      FieldCase{"newPassword", "", "This field is required"},
+                      FieldCase{"newPassword", "12345", "Password must be at least 6 characters"},
+                      FieldCase{"newPassword", "123456", ""},
+                      FieldCase{"loginPassword", "1", ""},
+                      FieldCase{"confirmation", "secret2", "Must match entered password"},
+                      FieldCase{"confirmation", "", "Must match entered password"},
+                      FieldCase{"confirmation", "secret1", ""}));
+
+// --- What a result or a failure marks -------------------------------------------------------------------
+
+void expectErrors(const SignInErrors &errors, const char *email, const char *password, const char *general)
+{
+    EXPECT_EQ(errors.email.toStdString(), email);
+    EXPECT_EQ(errors.password.toStdString(), password);
+    EXPECT_EQ(errors.general.toStdString(), general);
+}
+
+struct LoginResultCase {
+    const char *result;
+    const char *email;
+    const char *password;
+    const char *general;
+};
+
+class LoginResult : public ::testing::TestWithParam<LoginResultCase> {};
+
+TEST_P(LoginResult, MarksTheFieldItIsAbout)
+{
+    const auto &c = GetParam();
+    expectErrors(loginResultErrors(c.result, loginTexts()), c.email, c.password, c.general);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LoginResult,
+    ::testing::Values(LoginResultCase{"SUCCESS", "", "", ""},
+                      LoginResultCase{"wrong-password", "", "Wrong Password or Email", ""},
+                      LoginResultCase{"invalid-credential", "", "Wrong Password or Email", ""},
+                      LoginResultCase{"user-not-found", "Email Address not found", "", ""},
+                      LoginResultCase{"too-many-requests", "", "", "Something went wrong, please try again later!"}));
+
+struct SignUpFailureCase {
+    SignUpFailure family;
+    const char *code;
+    const char *email;
+    const char *password;
+    const char *general;
+};
+
+class SignUpFailureText : public ::testing::TestWithParam<SignUpFailureCase> {};
+
+TEST_P(SignUpFailureText, DependsOnTheFamily)
+{
+    const auto &c = GetParam();
+    expectErrors(signUpErrors(c.family, c.code, loginTexts()), c.email, c.password, c.general);
+}
+
+constexpr const char *kTaken = "Email Address already in use";
+constexpr const char *kGeneral = "Something went wrong, please try again later!";
+
+INSTANTIATE_TEST_SUITE_P(
+    , SignUpFailureText,
+    ::testing::Values(SignUpFailureCase{SignUpFailure::accounts, "email-already-in-use", kTaken, "", ""},
+                      SignUpFailureCase{SignUpFailure::accounts, "already-exists", "", "", kGeneral},
+                      SignUpFailureCase{SignUpFailure::accounts, "weak-password", "", "Password too weak", ""},
+                      SignUpFailureCase{SignUpFailure::accounts, "invalid-email", "", "", kGeneral},
+                      SignUpFailureCase{SignUpFailure::functions, "email-already-in-use", kTaken, "", ""},
+                      SignUpFailureCase{SignUpFailure::functions, "already-exists", kTaken, "", ""},
+                      SignUpFailureCase{SignUpFailure::functions, "weak-password", "", "Password too weak", ""},
+                      SignUpFailureCase{SignUpFailure::functions, "internal", "", "", kGeneral}));
+
+TEST(SignUpFailureFamily, ComesFromTheServiceThatRefused)
+{
+    const embedding::PlatformException refusal("already-exists");
+    EXPECT_EQ(signUpFailureOf(AuthException(refusal)), SignUpFailure::accounts);
+    EXPECT_EQ(signUpFailureOf(FunctionsException(refusal)), SignUpFailure::functions);
+    EXPECT_EQ(signUpFailureOf(refusal), SignUpFailure::other);
+    EXPECT_EQ(signUpFailureCode(FunctionsException(refusal)), "already-exists");
+    EXPECT_EQ(signUpFailureCode(std::runtime_error("disk full")), std::nullopt);
+}
+
+// --- Where a signed-in user goes ------------------------------------------------------------------------
+
+struct CompletionCase {
+    bool shouldPop;
+    std::optional<bool> isCoach; // none: no user document
+    const char *expected;        // "close" or the route made the whole stack
+};
+
+class Completion : public ::testing::TestWithParam<CompletionCase> {};
+
+TEST_P(Completion, ClosesThePageOrReplacesTheStack)
+{
+    const auto &c = GetParam();
+    std::string done;
+    SignInRoutes routes;
+    routes.closeTop = [&] { done = "close"; };
+    routes.replaceStack = [&](const std::string &route) { done = route; };
+    std::optional<User> user;
+    if (c.isCoach)
+        user = User::create("coach@example.org", *c.isCoach, false, "u1", "coach");
+    onSignupOrLoginSuccess(routes, c.shouldPop, user);
+    EXPECT_EQ(done, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Completion,
+                         ::testing::Values(CompletionCase{true, true, "close"},
+                                           CompletionCase{false, true, "CoachingNavigationRoute"},
+                                           CompletionCase{false, false, "HomeRoute"},
+                                           CompletionCase{false, std::nullopt, "HomeRoute"}));
+
+TEST(SignInLinks, OpenOnlyWebAddresses)
+{
+    EXPECT_TRUE(SignInPageViewModel::isWebAddress("https://example.org/terms"));
+    EXPECT_TRUE(SignInPageViewModel::isWebAddress("http://example.org"));
+    EXPECT_FALSE(SignInPageViewModel::isWebAddress("file:///etc/passwd"));
+    EXPECT_FALSE(SignInPageViewModel::isWebAddress("javascript:alert(1)"));
+    EXPECT_FALSE(SignInPageViewModel::isWebAddress(""));
+}
+
+// --- The forms and the landing page over a scripted account ---------------------------------------------
+
+/// An account whose calls settle when the test says so.
+class ScriptedAccount : public ISignInAccount {
+public:
+    QFuture<std::string> login(const std::string &email, const std::string &password) override
+    {
+        logins.push_back(email + "/" + password);
+        loginResult = std::make_shared<QPromise<std::string>>();
+        loginResult->start();
+        return loginResult->future();
+    }
+    QFuture<void> signUpEmail(const std::string &email, const std::string &, const std::string &username,
+                              bool) override
+    {
+        signUps.push_back(email + "/" + username);
+        signUpResult = std::make_shared<QPromise<void>>();
+        signUpResult->start();
+        return signUpResult->future();
+    }
+    QFuture<bool> forgotPassword(const std::string &) override { return QtFuture::makeReadyFuture(true); }
+    bool isSignedIn() const override { return signedIn; }
+    const std::optional<User> &user() const override { return document; }
+    QFuture<std::optional<User>> getCurrentUser() override
+    {
+        ++userLoads;
+        userLoad = std::make_shared<QPromise<std::optional<User>>>();
+        userLoad->start();
+        return userLoad->future();
+    }
+
+    template <typename T> static void fail(std::shared_ptr<QPromise<T>> &promise, std::exception_ptr error)
+    {
+        promise->setException(error);
+        promise->finish();
+    }
+
+    std::vector<std::string> logins;
+    std::vector<std::string> signUps;
+    std::shared_ptr<QPromise<std::string>> loginResult;
+    std::shared_ptr<QPromise<void>> signUpResult;
+    std::shared_ptr<QPromise<std::optional<User>>> userLoad;
+    int userLoads = 0;
+    bool signedIn = false;
+    std::optional<User> document;
+};
+
+class SignInFlow : public ::testing::Test {
+protected:
+    SignInFlow() : dialogs(stack, Texts::instance(), {}) {}
+
+    OnboardingServices services()
+    {
+        SignInRoutes routes;
+        routes.closeTop = [this] { routed.push_back("close"); };
+        routes.replaceStack = [this](const std::string &route) { routed.push_back(route); };
+        return {account, dialogs, Texts::instance(), routes, time.singleShot(), true, {}, {}, {}};
+    }
+    bool spinnerShown() const
+    {
+        return stack.count() > 0 &&
+               stack.data(stack.index(stack.count() - 1), DialogStack::KindRole).value<DialogStack::Kind>() ==
+                   DialogStack::Kind::Spinner;
+    }
+    void answerLogin(const std::string &result)
+    {
+        account.loginResult->addResult(result);
+        account.loginResult->finish();
+        drainEvents();
+    }
+
+    ScriptedAccount account;
+    DialogStack stack;
+    CommonDialogs dialogs;
+    testing::VirtualSingleShots time;
+    std::vector<std::string> routed;
+};
+
+TEST_F(SignInFlow, LoginChecksTheFormOnlyAfterTheClearedErrorsWereShown)
+{
+    LoginFormViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    form.setEmail("anna@");
+    form.signIn();
+    EXPECT_TRUE(form.emailError().isEmpty()); // not checked before the pause
+    time.advance(100ms);
+    EXPECT_EQ(form.emailError(), "Please enter a valid email address");
+    EXPECT_EQ(form.passwordError(), "This field is required");
+    EXPECT_TRUE(account.logins.empty());
+}
+
+TEST_F(SignInFlow, LoginResultMarksAFieldAndASecondAttemptClearsIt)
+{
+    LoginFormViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    form.setEmail("anna@example.org");
+    form.setPassword("wrong");
+    form.signIn();
+    time.advance(100ms);
+    ASSERT_EQ(account.logins, std::vector<std::string>{"anna@example.org/wrong"});
+    EXPECT_TRUE(spinnerShown());
+    answerLogin("invalid-credential");
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(form.passwordError(), "Wrong Password or Email");
+
+    form.signIn();
+    EXPECT_TRUE(form.passwordError().isEmpty());
+}
+
+TEST_F(SignInFlow, ALoginThatFailsInsteadOfAnsweringClosesTheSpinnerAndSaysSo)
+{
+    LoginFormViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    QSignalSpy signedIn(&form, &LoginFormViewModel::signedIn);
+    form.setEmail("anna@example.org");
+    form.setPassword("secret1");
+    form.signIn();
+    time.advance(100ms);
+    ScriptedAccount::fail(account.loginResult, std::make_exception_ptr(std::runtime_error("channel closed")));
+    drainEvents();
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(form.generalError(), kGeneral);
+    EXPECT_EQ(signedIn.count(), 0);
+}
+
+TEST_F(SignInFlow, SignUpShowsCodedRefusalsInTheFormAndOtherFailuresInTheErrorDialog)
+{
+    EmailSignupViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    form.setEmail("anna@example.org");
+    form.setUsername("anna");
+    form.setPassword("secret1");
+    form.setConfirmPassword("secret1");
+
+    auto refused = form.onSignUp();
+    time.advance(100ms);
+    ASSERT_EQ(account.signUps.size(), 1u);
+    ScriptedAccount::fail(account.signUpResult,
+                          std::make_exception_ptr(AuthException(embedding::PlatformException("email-already-in-use"))));
+    EXPECT_FALSE(movara::testing::settled(refused));
+    EXPECT_EQ(form.emailError(), kTaken);
+    EXPECT_EQ(stack.count(), 0);
+
+    auto failed = form.onSignUp();
+    time.advance(100ms);
+    ScriptedAccount::fail(account.signUpResult, std::make_exception_ptr(std::runtime_error("disk full")));
+    EXPECT_THROW(movara::testing::settled(failed), std::runtime_error);
+    EXPECT_TRUE(form.emailError().isEmpty());
+    ASSERT_EQ(stack.count(), 1); // the error dialog, the spinner gone
+    EXPECT_EQ(stack.data(stack.index(0), DialogStack::KindRole).value<DialogStack::Kind>(), DialogStack::Kind::Message);
+}
+
+TEST_F(SignInFlow, SignUpRefusesAnInvalidFormWithoutCallingTheService)
+{
+    EmailSignupViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    form.setEmail("anna@example.org");
+    form.setUsername("an");
+    form.setPassword("secret1");
+    form.setConfirmPassword("secret2");
+    auto result = form.onSignUp();
+    time.advance(100ms);
+    EXPECT_FALSE(movara::testing::settled(result));
+    EXPECT_EQ(form.usernameError(), "Username must be at least 3 characters");
+    EXPECT_EQ(form.confirmPasswordError(), "Must match entered password");
+    EXPECT_TRUE(account.signUps.empty());
+}
+
+TEST_F(SignInFlow, LandingPageStartsOnTheAskedPaneAndGoingBackClearsTheLoginTexts)
+{
+    MovaraLandingViewModel opened(services(), true);
+    EXPECT_EQ(opened.view(), MovaraLandingViewModel::View::Signup);
+
+    MovaraLandingViewModel landing(services(), false);
+    EXPECT_EQ(landing.view(), MovaraLandingViewModel::View::Chooser);
+    landing.showLogin();
+    landing.loginForm()->setEmail("anna@example.org");
+    landing.loginForm()->setPassword("secret1");
+    landing.loginForm()->signIn();
+    time.advance(100ms);
+    answerLogin("user-not-found");
+    EXPECT_EQ(landing.loginForm()->emailError(), "Email Address not found");
+    landing.goBack();
+    EXPECT_EQ(landing.view(), MovaraLandingViewModel::View::Chooser);
+    EXPECT_TRUE(landing.loginForm()->emailError().isEmpty());
+}
+
+TEST_F(SignInFlow, LandingCompletionLoadsAMissingUserDocumentBehindTheSpinnerThenGoesHome)
+{
+    MovaraLandingViewModel landing(services(), false);
+    landing.showLogin();
+    landing.loginForm()->setEmail("coach@example.org");
+    landing.loginForm()->setPassword("secret1");
+    landing.loginForm()->signIn();
+    time.advance(100ms);
+    account.signedIn = true;
+    answerLogin("SUCCESS");
+    ASSERT_EQ(account.userLoads, 1);
+    EXPECT_TRUE(spinnerShown());
+    EXPECT_TRUE(routed.empty());
+    account.userLoad->addResult(User::create("coach@example.org", true, false, "u1", "coach"));
+    account.userLoad->finish();
+    drainEvents();
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(routed, std::vector<std::string>{"CoachingNavigationRoute"});
+}
+
+TEST_F(SignInFlow, LandingCompletionWithAKnownDocumentGoesHomeAtOnce)
+{
+    account.signedIn = true;
+    account.document = User::create("anna@example.org", false, false, "u2", "anna");
+    MovaraLandingViewModel landing(services(), false);
+    emit landing.signup()->succeeded();
+    EXPECT_EQ(account.userLoads, 0);
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(routed, std::vector<std::string>{"HomeRoute"});
+}
+
+} // namespace
+} // namespace movara::onboarding
