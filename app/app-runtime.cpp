@@ -3,6 +3,7 @@
 #include "api/analytics-logging.h"
 #include "api/backend-clients.h"
 #include "blocs/preset-status.jobs.h"
+#include "blocs/workout-thread.state.h"
 #include "my-app.state.h"
 #include "utils/deployment-settings.h"
 #include "utils/then-for.h"
@@ -30,6 +31,11 @@ QFuture<void> StartedHolders::initializeNotifications()
 QFuture<void> StartedHolders::initializePushMessaging()
 {
     return m_services.push.initializeFCM();
+}
+
+QFuture<void> StartedHolders::loadRecentWorkouts(const std::string &uid)
+{
+    return RecentWorkoutsLoader().loadRecentWorkouts(uid);
 }
 
 AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickWidget &view)

@@ -26,6 +26,7 @@ public:
     QFuture<void> backfillPersonalRecords() override;
     QFuture<void> initializeNotifications() override;
     QFuture<void> initializePushMessaging() override;
+    QFuture<void> loadRecentWorkouts(const std::string &uid) override;
 
 private:
     AppServices &m_services;

@@ -36,7 +36,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
       m_organization(std::make_unique<OrganizationState>(&preferences)), m_users(std::make_unique<UsersState>()),
       m_userEvents(std::make_unique<UsersEventState>()),
       m_exerciseStatuses(std::make_unique<ExerciseStatusState>()),
-      m_exerciseEntries(std::make_unique<ExerciseEntryState>()), m_auth(std::make_unique<AuthState>(authServices())),
+      m_exerciseEntries(std::make_unique<ExerciseEntryState>()),
+      m_workoutThreads(std::make_unique<WorkoutThreadState>()), m_auth(std::make_unique<AuthState>(authServices())),
       m_recordServices(forRecords())
 {
     firestore::setDefaultDatabase(&documents);
@@ -54,12 +55,17 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     kit.setPullZoneDomain(QStringLiteral("b-cdn.net"));
     resets.join(ResetStep::organization, [] { OrganizationState::reset(); });
     resets.join(ResetStep::exerciseStatus, [] { ExerciseStatusState::reset(); });
+    resets.join(ResetStep::workoutThread, [] { WorkoutThreadState::reset(); });
     resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
     resets.join(ResetStep::users, [] { UsersState::reset(); });
     // Every change of the account's user document may be the one that shows an account not yet migrated.
     QObject::connect(&auth(), &AuthState::userChanged, &auth(), [this] {
-        if (auth().hasUser())
-            leaveRunning(&auth(), migratePresetStatuses(), "Migrating preset statuses");
+        if (!auth().hasUser())
+            return;
+        leaveRunning(&auth(), migratePresetStatuses(), "Migrating preset statuses");
+        if (auth().uid())
+            leaveRunning(&auth(), WorkoutThreadState::instance().migrateStreakIfNeeded(*auth().uid()),
+                         "Counting the workout streak");
     });
 }
 

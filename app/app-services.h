@@ -16,6 +16,7 @@
 #include "components/shared/media/file-selection.h"
 #include "components/shared/media/kit-services.singleton.h"
 #include "components/shared/media/media-services.h"
+#include "blocs/workout-thread.state.h"
 #include "components/shared/theme.singleton.h"
 #include "embedding/binary-messenger.h"
 #include "i18n/tree-record-texts.h"
@@ -134,6 +135,7 @@ private:
     UsersEventState::Instance::Scope m_userEvents;
     ExerciseStatusState::Instance::Scope m_exerciseStatuses;
     ExerciseEntryState::Instance::Scope m_exerciseEntries;
+    WorkoutThreadState::Instance::Scope m_workoutThreads;
     AuthState::Instance::Scope m_auth;
     AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
     // Last, so that the records' services go before what they point at.

@@ -1,0 +1,153 @@
+#include "blocs/workout-thread.state.h"
+
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+
+#include "signed-in-fixture.h"
+#include "support/event-loop.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+using namespace movara::testing;
+
+namespace {
+
+constexpr int64_t kDayMs = 86400000;
+
+class WorkoutThreadTest : public SignedInTest {
+protected:
+    WorkoutThreadState::Instance::Scope threads{std::make_unique<WorkoutThreadState>()};
+    std::string uid;
+    int64_t now = QDateTime::currentMSecsSinceEpoch();
+
+    WorkoutThreadState &history() { return WorkoutThreadState::instance(); }
+
+    void signIn(const Json &user = Json::object())
+    {
+        serverSet("Organizations/org1", {{"name", "One"}});
+        uid = signUpAccount("tia@example.com");
+        Json document = {{"email", "tia@example.com"}, {"organizationId", "org1"}, {"weekStreak", 1}};
+        document.update(user);
+        serverSet("Users/" + uid, document);
+        ASSERT_TRUE(waitUntil([&] { return authState().hasUser() && OrganizationState::instance().organizationId(); }));
+    }
+
+    Json threadJson(const std::string &id, int64_t createdAt, const Json &exercises = Json())
+    {
+        Json workout = {{"id", id}, {"name", "W " + id}, {"finishedAt", createdAt}};
+        if (!exercises.is_null())
+            workout["exercises"] = exercises;
+        return {{"id", id}, {"creatorUid", uid}, {"organizationId", "org1"}, {"unreadMessages", Json::object()},
+                {"lastEdit", createdAt}, {"createdAt", createdAt}, {"workout", workout}};
+    }
+
+    void storeThread(const std::string &id, int64_t createdAt) { serverSet("WorkoutThreads/" + id, threadJson(id, createdAt)); }
+
+    std::vector<std::string> cachedIds()
+    {
+        std::vector<std::string> ids;
+        for (const auto &thread : history().getAllWorkouts())
+            ids.push_back(thread.id);
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_F(WorkoutThreadTest, PagesFollowTheLastThreadWithoutSkippingTies)
+{
+    signIn();
+    // Seventeen threads; the 15th and 16th share their creation time, and a 17th is a millisecond older.
+    for (int i = 0; i < 15; ++i)
+        storeThread("t" + std::to_string(i), now - 1000 - i * 10);
+    storeThread("tie", now - 1000 - 14 * 10);
+    storeThread("older", now - 1000 - 14 * 10 - 1);
+
+    EXPECT_FALSE(settled(history().loadRecentWorkouts(uid)));
+    EXPECT_EQ(history().getAllWorkouts().size(), 15u);
+    EXPECT_FALSE(settled(history().loadRecentWorkouts(uid))) << "a short page is not empty";
+    auto ids = cachedIds();
+    EXPECT_EQ(ids.size(), 17u);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    EXPECT_TRUE(settled(history().loadRecentWorkouts(uid)));
+}
+
+TEST_F(WorkoutThreadTest, SavesDeletesAndPatchesTheCachedCopy)
+{
+    signIn();
+    const Json exercises = Json::array({{{"type", "BASE_EXERCISE"}, {"id", "e1"}, {"name", "Squat"}, {"entryId", "en1"},
+                                         {"sets", Json::array({{{"id", "s1"}, {"reps", 5}}})}}});
+    const WorkoutThread strength = WorkoutThread::fromJson(threadJson("strong", now, exercises));
+    const WorkoutThread cardio = WorkoutThread::fromJson(threadJson("cardio", now - 5));
+    serverSet("Users/" + uid + "/ExerciseEntries/en1", {{"id", "e1"}, {"name", "Squat"}});
+
+    settled(history().saveWorkoutThread(strength));
+    settled(history().saveWorkoutThread(cardio));
+    EXPECT_FALSE(stored("WorkoutThreads/strong")["workout"].contains("exercises"));
+    EXPECT_EQ(stored("WorkoutThreads/strong/Exercises/Exercises")["exercises"].size(), 1u);
+    EXPECT_TRUE(stored("WorkoutThreads/cardio").is_object());
+    EXPECT_TRUE(stored("WorkoutThreads/cardio/Exercises/Exercises").is_null());
+    EXPECT_EQ(cachedIds(), (std::vector<std::string>{"strong", "cardio"}));
+
+    history().applyUploadedAttachment("strong", "s1", {{"url", "https://cdn.example/v.mp4"}, {"type", "video"}},
+                                      Json{{"reps", 5}});
+    const ExerciseSet &patched = history().cached("strong")->workout->storedExercises->front()->getBaseExercises().front()->sets.front();
+    ASSERT_TRUE(patched.attachment);
+    EXPECT_EQ(patched.poseEstimation, (Json{{"reps", 5}}));
+    history().applyUploadedAttachment("unknown", "s1", {{"url", "x"}}, std::nullopt);
+    EXPECT_EQ(cachedIds().size(), 2u);
+
+    settled(history().deleteWorkoutThread(strength));
+    // A missing thread names no owner, so it is seen through the owner's query.
+    const QuerySnapshot left = settled(documents.collection("WorkoutThreads").where("creatorUid", "==", uid).get());
+    ASSERT_EQ(left.docs.size(), 1u);
+    EXPECT_EQ(left.docs[0].id, "cardio");
+    EXPECT_TRUE(stored("Users/" + uid + "/ExerciseEntries/en1").is_null());
+    EXPECT_EQ(cachedIds(), (std::vector<std::string>{"cardio"}));
+}
+
+TEST_F(WorkoutThreadTest, LoadsBackToATimeOnlyOnce)
+{
+    signIn();
+    storeThread("recent", now - 2 * kDayMs);
+    storeThread("old", now - 20 * kDayMs);
+    auto since = settled(history().fetchWorkoutThreadUntilTimestamp(now - 10 * kDayMs));
+    ASSERT_EQ(since.size(), 1u);
+    EXPECT_EQ(since[0].id, "recent");
+    EXPECT_EQ(history().fetchedUntil(), now - 10 * kDayMs);
+
+    // The range already loaded is not read again; an earlier time reads only what lies before it.
+    storeThread("late-arrival", now - 3 * kDayMs);
+    EXPECT_EQ(settled(history().fetchWorkoutThreadUntilTimestamp(now - 10 * kDayMs)).size(), 1u);
+    EXPECT_EQ(settled(history().fetchWorkoutThreadUntilTimestamp(now - 30 * kDayMs)).size(), 2u);
+    EXPECT_EQ(cachedIds(), (std::vector<std::string>{"recent", "old"}));
+}
+
+TEST_F(WorkoutThreadTest, CountsTheLastSevenDaysOfTheUser)
+{
+    signIn();
+    storeThread("a", now - kDayMs);
+    storeThread("b", now - 7 * kDayMs + 60000);
+    storeThread("c", now - 8 * kDayMs);
+    settled(history().loadRecentWorkouts(uid));
+    Json foreign = threadJson("d", now);
+    foreign["creatorUid"] = "someone";
+    history().addFinishedWorkoutThread(WorkoutThread::fromJson(foreign));
+    EXPECT_EQ(history().getWorkoutsLast7DaysCount(uid), 2);
+}
+
+TEST_F(WorkoutThreadTest, StreakOfAUserWithoutOneIsCountedFromTheHistory)
+{
+    signIn({{"weekStreak", nullptr}});
+    authState().user()->weekStreak.reset();
+    storeThread("this-week", now);
+    storeThread("last-week", now - 7 * kDayMs);
+    storeThread("long-ago", now - 60 * kDayMs);
+    settled(history().loadRecentWorkouts(uid));
+    ASSERT_TRUE(waitUntil([&] { return authState().user()->weekStreak.has_value(); }));
+    EXPECT_EQ(authState().user()->weekStreak, 2);
+    EXPECT_EQ(authState().user()->lastFinishedWorkout, now);
+}
