@@ -168,15 +168,25 @@ onboarding::OnboardingServices MyAppState::onboardingServices()
         m_router->navigator()->replace(signInRoute(routeName, shouldPop));
     };
     const DialogRoutes links = dialogRoutes();
-    return onboarding::OnboardingServices{*m_signInAccount,
-                                          *m_commonDialogs,
-                                          Texts::instance(),
-                                          std::move(routes),
-                                          {},
-                                          m_services.app->editionGlobals.isCoachingPlatform,
-                                          links.openLink,
-                                          links.termsAddress,
-                                          links.privacyAddress};
+    onboarding::OnboardingServices services{*m_signInAccount,
+                                            *m_commonDialogs,
+                                            Texts::instance(),
+                                            std::move(routes),
+                                            {},
+                                            m_services.app->editionGlobals.isCoachingPlatform,
+                                            links.openLink,
+                                            links.termsAddress,
+                                            links.privacyAddress};
+    services.homePageBanner = QString::fromStdString(m_services.app->theme.appTheme().homePageBanner);
+    const EditionConfig &edition = m_services.app->editionConfig;
+    try {
+        services.authMethods = edition.AUTH_METHODS();
+        services.allowSkipLogin = edition.ALLOW_SKIP_LOGIN();
+    } catch (const std::exception &error) {
+        // Before the edition is configured the pages offer e-mail only and no skipping.
+        log().warning(std::string("The sign-in methods are not set: ") + error.what());
+    }
+    return services;
 }
 
 } // namespace movara

@@ -1,28 +1,34 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Onboarding
 
 // The start page of the coaching platform. Narrow windows show the current pane over a dark gradient;
 // wide ones split into the branding side and a form side. Both read the same pane, so a resize keeps it.
-Item {
+// The page is in the forced dark look.
+ThemeBrightnessOverride {
     id: root
     required property MovaraLandingViewModel model
     readonly property bool small: root.model.isSmallLayout(root.width)
+    readonly property Theme theme: ThemeBrightnessOverride.theme
+    // The narrow layout's panes fill the window below their top gap; the wide one's are as high as they are.
+    readonly property real paneHeight: root.small ? root.height * 0.95 : 0
 
     objectName: "movaraLandingPage"
+    Material.theme: Material.Dark
 
     Component {
         id: chooser
-        ChooserPane { model: root.model; large: !root.small }
+        ChooserPane { model: root.model; large: !root.small; availableHeight: root.paneHeight }
     }
     Component {
         id: login
-        LoginPane { model: root.model }
+        LoginPane { model: root.model; availableHeight: root.paneHeight }
     }
     Component {
         id: signup
-        SignUpPane { model: root.model; dense: root.small }
+        SignUpPane { model: root.model; dense: root.small; availableHeight: root.paneHeight }
     }
 
     // The narrow layout's backdrop: a diagonal gradient under two soft glows.
@@ -54,36 +60,34 @@ Item {
         }
     }
 
-    // The wide layout's branding side.
-    Rectangle {
+    // The wide layout's branding side: the banner under a darkening gradient, the mark near the bottom.
+    Item {
         id: brandingSide
+        objectName: "brandingSide"
         visible: !root.small
         width: root.width / 2
         height: root.height
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#1B1640" }
-            GradientStop { position: 1; color: "#0A0E2A" }
+        Image {
+            objectName: "banner"
+            anchors.fill: parent
+            source: root.model.bannerSource
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
         }
-        Column {
-            anchors.horizontalCenter: parent.horizontalCenter
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.3) }
+                GradientStop { position: 0.5; color: Qt.rgba(0, 0, 0, 0.3) }
+                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.6) }
+            }
+        }
+        Branding {
+            width: parent.width
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.height / 5
-            spacing: 8
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                source: "qrc:/assets/icons/movara-icon.png"
-                sourceSize: Qt.size(100, 100)
-                width: 100
-                height: 100
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: Theme.displayName
-                color: "white"
-                font.pixelSize: 40
-                font.bold: true
-            }
+            size: 100
         }
     }
     Rectangle {
@@ -91,7 +95,7 @@ Item {
         x: root.width / 2
         width: root.width / 2
         height: root.height
-        color: "#121212"
+        color: root.theme.background00
     }
 
     Flickable {
@@ -100,7 +104,7 @@ Item {
         x: root.small ? 32 : root.width / 2 + 48
         width: root.small ? root.width - 64 : root.width / 2 - 96
         height: root.height
-        contentHeight: Math.max(pane.implicitHeight + 64, height)
+        contentHeight: Math.max(pane.y + pane.implicitHeight + (root.small ? 0 : 32), height)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}

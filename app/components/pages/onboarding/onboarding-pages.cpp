@@ -2,6 +2,7 @@
 
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/onboarding/landing-page.view-model.h"
 #include "components/pages/onboarding/login-page.view-model.h"
 #include "components/pages/onboarding/movara-landing-page.view-model.h"
 
@@ -22,8 +23,12 @@ void addOnboardingPages(PageCatalog &catalog, std::function<OnboardingServices()
     catalog.add({"LandingRoute", [services](const RouteData &data) {
                      // Opened by its path, the page reads the sign-up request from the query and is not on top.
                      const auto args = data.argsAs<LandingRouteArgs>(&LandingRouteArgs::fromPath);
-                     return onboardingPage("MovaraLandingPage.qml",
-                                           new MovaraLandingViewModel(services(), args->initialSignup));
+                     OnboardingServices made = services();
+                     // The coaching platform starts on its product page, where `shouldPop` plays no part.
+                     if (made.isCoachingPlatform)
+                         return onboardingPage("MovaraLandingPage.qml",
+                                               new MovaraLandingViewModel(std::move(made), args->initialSignup));
+                     return onboardingPage("LandingPage.qml", new LandingViewModel(std::move(made), args->shouldPop));
                  }});
     catalog.add({"LoginRoute", [services](const RouteData &data) {
                      const auto args = data.argsAs<LoginRouteArgs>(&LoginRouteArgs::fromPath);

@@ -3,9 +3,12 @@
 #include "components/pages/onboarding/sign-in-completion.h"
 #include "components/pages/onboarding/sign-in-form.h"
 
+#include "utils/assets.h"
+
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace movara {
 
@@ -28,6 +31,11 @@ struct OnboardingServices {
     std::function<void(const QString &address)> openLink;
     QString termsAddress;
     QString privacyAddress;
+    /// The edition's sign-in methods and whether a person may go on without an account.
+    std::vector<AUTH_METHOD> authMethods{AUTH_METHOD::EMAIL};
+    bool allowSkipLogin = false;
+    /// The theme's home banner: a path below "assets/", or a web address.
+    QString homePageBanner;
 };
 
 } // namespace onboarding

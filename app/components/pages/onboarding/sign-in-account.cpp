@@ -21,6 +21,21 @@ QFuture<bool> AuthSignInAccount::forgotPassword(const std::string &email)
     return auth::forgotPassword(email);
 }
 
+QFuture<std::optional<bool>> AuthSignInAccount::requestLoginLink(const std::string &email)
+{
+    return auth::requestLoginLink(email);
+}
+
+QFuture<std::string> AuthSignInAccount::loginGoogle(bool optingEmailUpdates)
+{
+    return m_auth.loginGoogle(optingEmailUpdates);
+}
+
+QFuture<std::string> AuthSignInAccount::signInWithApple(bool optingEmailUpdates)
+{
+    return m_auth.signInWithApple(optingEmailUpdates);
+}
+
 bool AuthSignInAccount::isSignedIn() const
 {
     return m_auth.isSignedIn();

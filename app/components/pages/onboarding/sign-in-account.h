@@ -24,6 +24,11 @@ public:
                                       const std::string &username, bool optingEmailUpdates) = 0;
     /// Asks for the reset mail; the answer is never shown, so that nobody learns which addresses exist.
     virtual QFuture<bool> forgotPassword(const std::string &email) = 0;
+    /// Asks the server to mail a sign-in link; the server's answer, none when it gave none.
+    virtual QFuture<std::optional<bool>> requestLoginLink(const std::string &email) = 0;
+    /// The providers' sheets: "SUCCESS", or why not ("aborted", a refusal code, an error text).
+    virtual QFuture<std::string> loginGoogle(bool optingEmailUpdates) = 0;
+    virtual QFuture<std::string> signInWithApple(bool optingEmailUpdates) = 0;
     virtual bool isSignedIn() const = 0;
     virtual const std::optional<User> &user() const = 0;
     virtual QFuture<std::optional<User>> getCurrentUser() = 0;
@@ -38,6 +43,9 @@ public:
     QFuture<void> signUpEmail(const std::string &email, const std::string &password, const std::string &username,
                               bool optingEmailUpdates) override;
     QFuture<bool> forgotPassword(const std::string &email) override;
+    QFuture<std::optional<bool>> requestLoginLink(const std::string &email) override;
+    QFuture<std::string> loginGoogle(bool optingEmailUpdates) override;
+    QFuture<std::string> signInWithApple(bool optingEmailUpdates) override;
     bool isSignedIn() const override;
     const std::optional<User> &user() const override;
     QFuture<std::optional<User>> getCurrentUser() override;

@@ -24,6 +24,13 @@ bool SignInPageViewModel::isWebAddress(const QString &address)
            !url.host().isEmpty();
 }
 
+QUrl SignInPageViewModel::imageSource(const QString &path)
+{
+    if (path.startsWith(QLatin1String("assets/")) && !path.contains(QLatin1String("..")))
+        return QUrl(QStringLiteral("qrc:/") + path);
+    return isWebAddress(path) ? QUrl(path) : QUrl();
+}
+
 void SignInPageViewModel::openWebAddress(const QString &address) const
 {
     if (!isWebAddress(address)) {

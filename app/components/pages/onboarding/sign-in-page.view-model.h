@@ -3,6 +3,7 @@
 #include "components/pages/onboarding/onboarding-services.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace movara::onboarding {
@@ -14,6 +15,8 @@ class SignInPageViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     Q_PROPERTY(bool isCoachingPlatform READ isCoachingPlatform CONSTANT)
+    /// The theme's home banner as an image source; empty when the theme names none a view may load.
+    Q_PROPERTY(QUrl bannerSource READ bannerSource CONSTANT)
 public:
     explicit SignInPageViewModel(OnboardingServices services, QObject *parent = nullptr);
 
@@ -21,12 +24,18 @@ public:
     Q_INVOKABLE void openTerms() const { openWebAddress(m_services.termsAddress); }
     Q_INVOKABLE void openPrivacyPolicy() const { openWebAddress(m_services.privacyAddress); }
     Q_INVOKABLE void forgotPassword();
+    QUrl bannerSource() const { return imageSource(m_services.homePageBanner); }
+
+    /// A picture named by a theme: a path below "assets/" is one of the App's own, a web address is loaded
+    /// from there; anything else (a file path, another scheme) is not shown.
+    static QUrl imageSource(const QString &path);
 
     /// Whether an address may be handed to the browser: http and https only.
     static bool isWebAddress(const QString &address);
 
 protected:
     OnboardingServices &services() { return m_services; }
+    const OnboardingServices &services() const { return m_services; }
 
 private:
     void openWebAddress(const QString &address) const;

@@ -9,76 +9,77 @@ Column {
     // The wide layout shows the branding beside the pane and a heading in it; the narrow one the branding.
     property bool large: false
 
+    // Below 992 the pane fills the window's height, its ways on at the bottom; from 992 it is as high as its
+    // content.
+    property real availableHeight: 0
+
     spacing: 0
 
     Column {
-        visible: !root.large
+        id: upper
         width: root.width
-        spacing: 6
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: "qrc:/assets/icons/movara-icon.png"
-            sourceSize: Qt.size(70, 70)
-            width: 70
-            height: 70
+        Branding {
+            visible: !root.large
+            width: root.width
         }
         Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Theme.displayName
-            color: "white"
-            font.pixelSize: 30
-            font.bold: true
-        }
-    }
-    Text {
-        objectName: "chooserHeading"
-        visible: root.large
-        width: root.width
-        text: "All-In-One Coaching Platform"
-        color: "white"
-        font.pixelSize: 28
-        font.bold: true
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        bottomPadding: 8
-    }
-    Text {
-        width: root.width
-        text: "Everything coaches and clients need in one place"
-        color: Qt.rgba(1, 1, 1, 0.7)
-        font.pixelSize: root.large ? 16 : 14
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        topPadding: root.large ? 0 : 6
-        bottomPadding: 32
-    }
-    Repeater {
-        model: root.model.featureBullets
-        delegate: FeatureBullet {
-            required property var modelData
+            objectName: "chooserHeading"
+            visible: root.large
             width: root.width
-            icon: modelData.icon
-            text: modelData.text
+            text: "All-In-One Coaching Platform"
+            color: "white"
+            font.pixelSize: 28
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            bottomPadding: 8
+        }
+        Text {
+            width: root.width
+            text: "Everything coaches and clients need in one place"
+            color: Qt.rgba(1, 1, 1, 0.7)
+            font.pixelSize: root.large ? 16 : 14
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            topPadding: root.large ? 0 : 6
+            bottomPadding: 32
         }
     }
-    Item { width: 1; height: root.large ? 40 : 16 }
-    LandingButton {
-        objectName: "signUpButton"
+    // The free height lies between the presentation and the claims.
+    Item { width: 1; height: Math.max(0, root.availableHeight - upper.height - lower.height) }
+    Column {
+        id: lower
         width: root.width
-        label: root.model.isCoachingPlatform ? "Register as Coach" : Texts.app.login.signUp
-        onClicked: root.model.showSignUp()
-    }
-    Item { width: 1; height: 12 }
-    LandingButton {
-        objectName: "loginButton"
-        width: root.width
-        filled: false
-        label: Texts.app.login.login
-        onClicked: root.model.showLogin()
-    }
-    Item { width: 1; height: 16 }
-    TermsLine {
-        onTermsClicked: root.model.openTerms()
-        onPrivacyClicked: root.model.openPrivacyPolicy()
+        Repeater {
+            model: root.model.featureBullets
+            delegate: FeatureBullet {
+                required property var modelData
+                width: root.width
+                icon: modelData.icon
+                text: modelData.text
+            }
+        }
+        Item { width: 1; height: root.large ? 40 : 16 }
+        LandingButton {
+            objectName: "signUpButton"
+            width: Math.min(root.width, 500)
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: root.model.isCoachingPlatform ? "Register as Coach" : Texts.app.login.signUp
+            onClicked: root.model.showSignUp()
+        }
+        Item { width: 1; height: 12 }
+        LandingButton {
+            objectName: "loginButton"
+            width: Math.min(root.width, 500)
+            anchors.horizontalCenter: parent.horizontalCenter
+            filled: false
+            label: Texts.app.login.login
+            onClicked: root.model.showLogin()
+        }
+        Item { width: 1; height: 16 }
+        TermsLine {
+            onTermsClicked: root.model.openTerms()
+            onPrivacyClicked: root.model.openPrivacyPolicy()
+        }
     }
 }

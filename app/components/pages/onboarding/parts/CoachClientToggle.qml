@@ -7,6 +7,7 @@ import Movara.Shared
 Row {
     id: root
     signal clientChosen()
+    readonly property Theme theme: ThemeBrightnessOverride.theme
 
     spacing: 4
 
@@ -20,8 +21,8 @@ Row {
             implicitHeight: 44
             background: Rectangle {
                 radius: 10
-                color: half.modelData.selected ? Theme.primaryAccent : "transparent"
-                border.color: half.modelData.selected ? Theme.primaryAccent : Qt.rgba(1, 1, 1, 0.24)
+                color: half.modelData.selected ? root.theme.primaryAccent : "transparent"
+                border.color: half.modelData.selected ? root.theme.primaryAccent : Qt.rgba(1, 1, 1, 0.24)
             }
             contentItem: Text {
                 text: half.modelData.label
@@ -29,7 +30,9 @@ Row {
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 15
                 font.bold: half.modelData.selected
-                color: half.modelData.selected ? "white" : Qt.rgba(1, 1, 1, 0.7)
+                // The accent may be light (white in the dark look): the selected label stays readable on it.
+                color: half.modelData.selected ? root.theme.colorForBackground(root.theme.primaryAccent)
+                                               : Qt.rgba(1, 1, 1, 0.7)
             }
             onClicked: if (!half.modelData.selected) root.clientChosen()
         }

@@ -6,6 +6,7 @@ Row {
     id: root
     required property string icon
     required property string text
+    readonly property Theme theme: ThemeBrightnessOverride.theme
 
     spacing: 14
     topPadding: 8
@@ -15,12 +16,12 @@ Row {
         width: 36
         height: 36
         radius: 8
-        color: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.15)
+        color: Qt.rgba(root.theme.primaryAccent.r, root.theme.primaryAccent.g, root.theme.primaryAccent.b, 0.15)
         MaterialIcon {
             anchors.centerIn: parent
             name: root.icon
             size: 20
-            color: Theme.primaryAccent
+            color: root.theme.primaryAccent
         }
     }
     Text {

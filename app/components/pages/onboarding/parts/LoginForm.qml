@@ -7,9 +7,13 @@ Column {
     id: root
     required property LoginFormViewModel form
 
+    // The page's blurred banner, which the fields frost.
+    property Item blurredBackdrop: null
+
     spacing: 24
 
     FormTextField {
+        blurredBackdrop: root.blurredBackdrop
         objectName: "emailField"
         width: root.width
         text: root.form.email
@@ -20,6 +24,7 @@ Column {
         onSubmitted: root.form.signIn()
     }
     FormTextField {
+        blurredBackdrop: root.blurredBackdrop
         objectName: "passwordField"
         width: root.width
         text: root.form.password

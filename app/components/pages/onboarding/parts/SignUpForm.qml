@@ -10,9 +10,17 @@ Column {
     property bool dense: false
     property real fieldSpacing: 24
 
+    // The page's blurred banner, which the fields frost.
+    property Item blurredBackdrop: null
+    readonly property Theme theme: ThemeBrightnessOverride.theme
+
+    signal termsClicked()
+    signal privacyClicked()
+
     spacing: root.fieldSpacing
 
     FormTextField {
+        blurredBackdrop: root.blurredBackdrop
         objectName: "emailField"
         width: root.width
         dense: root.dense
@@ -23,6 +31,7 @@ Column {
         onEdited: (text) => root.form.email = text
     }
     FormTextField {
+        blurredBackdrop: root.blurredBackdrop
         objectName: "usernameField"
         width: root.width
         dense: root.dense
@@ -32,6 +41,7 @@ Column {
         onEdited: (text) => root.form.username = text
     }
     FormTextField {
+        blurredBackdrop: root.blurredBackdrop
         objectName: "passwordField"
         width: root.width
         dense: root.dense
@@ -42,6 +52,7 @@ Column {
         onEdited: (text) => root.form.password = text
     }
     FormTextField {
+        blurredBackdrop: root.blurredBackdrop
         objectName: "confirmPasswordField"
         width: root.width
         dense: root.dense
@@ -56,5 +67,20 @@ Column {
         visible: root.form.isCoachingPlatform
         width: root.width
         onClientChosen: root.form.chooseClient()
+    }
+    Text {
+        objectName: "signUpTermsLine"
+        visible: !root.form.isCoachingPlatform
+        width: root.width
+        topPadding: 8
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.StyledText
+        font.pixelSize: 12
+        color: root.theme.textAlpha
+        linkColor: root.theme.primaryText
+        text: Texts.app.login.bySigningUp + "<a href=\"terms\">" + Texts.app.login.tos + "</a>"
+              + Texts.app.login.andThe + "<a href=\"privacy\">" + Texts.app.login.privacyPolicy + "</a>"
+        onLinkActivated: (link) => link === "terms" ? root.termsClicked() : root.privacyClicked()
     }
 }

@@ -8,48 +8,55 @@ Column {
     required property MovaraLandingViewModel model
     property bool dense: false
 
+    // Below 992 the pane fills the window's height, its ways on at the bottom; from 992 it is as high as its
+    // content.
+    property real availableHeight: 0
+
     spacing: 0
 
-    Text {
-        text: Texts.app.login.signUp
-        color: "white"
-        font.pixelSize: 26
-        font.bold: true
-        bottomPadding: 24
-    }
-    SignUpForm {
-        width: Math.min(root.width, 600)
-        anchors.horizontalCenter: parent.horizontalCenter
-        form: root.model.signup
-        dense: root.dense
-        fieldSpacing: root.dense ? 16 : 24
-    }
-    Text {
-        objectName: "signUpGeneralError"
-        visible: text.length > 0
+    Column {
+        id: upper
         width: root.width
-        topPadding: 8
-        text: root.model.signup.generalError
-        color: Theme.error
-        wrapMode: Text.Wrap
+        Text {
+            text: Texts.app.login.signUp
+            color: "white"
+            font.pixelSize: 26
+            font.bold: true
+            bottomPadding: 24
+        }
+        EmailSignup {
+            width: root.width
+            form: root.model.signup
+            dense: root.dense
+            fieldSpacing: root.dense ? 16 : 24
+            onTermsClicked: root.model.openTerms()
+            onPrivacyClicked: root.model.openPrivacyPolicy()
+        }
     }
-    Item { width: 1; height: 24 }
-    LandingButton {
-        objectName: "signUpButton"
+    // The free height pushes the buttons down.
+    Item { width: 1; height: Math.max(0, root.availableHeight - upper.height - lower.height) }
+    Column {
+        id: lower
         width: root.width
-        label: root.model.isCoachingPlatform ? "Register as Coach" : Texts.app.login.signUp
-        onClicked: root.model.signup.signUp()
-    }
-    Item { width: 1; height: 16 }
-    TextLinkButton {
-        objectName: "backButton"
-        width: root.width
-        label: Texts.app.general.goBack
-        onClicked: root.model.goBack()
-    }
-    Item { width: 1; height: 8 }
-    TermsLine {
-        onTermsClicked: root.model.openTerms()
-        onPrivacyClicked: root.model.openPrivacyPolicy()
+        Item { width: 1; height: 24 }
+        LandingButton {
+            objectName: "signUpButton"
+            width: Math.min(root.width, 500)
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: root.model.isCoachingPlatform ? "Register as Coach" : Texts.app.login.signUp
+            onClicked: root.model.signup.signUp()
+        }
+        Item { width: 1; height: 16 }
+        TextLinkButton {
+            objectName: "backButton"
+            width: root.width
+            label: Texts.app.general.goBack
+            onClicked: root.model.goBack()
+        }
+        Item { width: 1; height: 8 }
+        TermsLine {
+            onTermsClicked: root.model.openTerms()
+            onPrivacyClicked: root.model.openPrivacyPolicy()
+        }
     }
 }

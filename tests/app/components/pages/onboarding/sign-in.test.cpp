@@ -1,4 +1,6 @@
+#include "components/pages/onboarding/auth-provider-buttons.view-model.h"
 #include "components/pages/onboarding/email-signup.view-model.h"
+#include "components/pages/onboarding/landing-page.view-model.h"
 #include "components/pages/onboarding/login-form.view-model.h"
 #include "components/pages/onboarding/movara-landing-page.view-model.h"
 #include "components/pages/onboarding/sign-in-account.h"
@@ -210,6 +212,26 @@ public:
         return signUpResult->future();
     }
     QFuture<bool> forgotPassword(const std::string &) override { return QtFuture::makeReadyFuture(true); }
+    QFuture<std::optional<bool>> requestLoginLink(const std::string &email) override
+    {
+        linkRequests.push_back(email);
+        return QtFuture::makeReadyFuture(std::optional<bool>(true));
+    }
+    QFuture<std::string> loginGoogle(bool optingEmailUpdates) override
+    {
+        return providerCall("google", optingEmailUpdates);
+    }
+    QFuture<std::string> signInWithApple(bool optingEmailUpdates) override
+    {
+        return providerCall("apple", optingEmailUpdates);
+    }
+    QFuture<std::string> providerCall(const std::string &provider, bool consent)
+    {
+        providerLogins.push_back(provider + (consent ? "/consent" : "/no consent"));
+        loginResult = std::make_shared<QPromise<std::string>>();
+        loginResult->start();
+        return loginResult->future();
+    }
     bool isSignedIn() const override { return signedIn; }
     const std::optional<User> &user() const override { return document; }
     QFuture<std::optional<User>> getCurrentUser() override
@@ -228,6 +250,8 @@ public:
 
     std::vector<std::string> logins;
     std::vector<std::string> signUps;
+    std::vector<std::string> providerLogins;
+    std::vector<std::string> linkRequests;
     std::shared_ptr<QPromise<std::string>> loginResult;
     std::shared_ptr<QPromise<void>> signUpResult;
     std::shared_ptr<QPromise<std::optional<User>>> userLoad;
@@ -400,6 +424,179 @@ TEST_F(SignInFlow, LandingCompletionWithAKnownDocumentGoesHomeAtOnce)
     EXPECT_EQ(account.userLoads, 0);
     EXPECT_FALSE(spinnerShown());
     EXPECT_EQ(routed, std::vector<std::string>{"HomeRoute"});
+}
+
+// --- The client landing page and the provider buttons --------------------------------------------------
+
+struct EditionCase {
+    const char *tag;
+    std::vector<AUTH_METHOD> methods;
+    bool allowSkipLogin;
+    bool apple, google, providers, linkFooter;
+};
+
+class LandingEdition : public ::testing::TestWithParam<EditionCase> {};
+
+TEST_P(LandingEdition, ShowsWhatTheEditionOffers)
+{
+    const EditionCase &c = GetParam();
+    ScriptedAccount account;
+    DialogStack stack;
+    CommonDialogs dialogs(stack, Texts::instance(), {});
+    OnboardingServices services{account, dialogs, Texts::instance(), {}, {}, false, {}, {}, {}};
+    services.authMethods = c.methods;
+    services.allowSkipLogin = c.allowSkipLogin;
+    LandingViewModel landing(services, false);
+    EXPECT_EQ(landing.providers()->showsApple(), c.apple);
+    EXPECT_EQ(landing.providers()->showsGoogle(), c.google);
+    EXPECT_EQ(landing.hasAuthProviders(), c.providers);
+    EXPECT_EQ(landing.showsEmailLinkFooter(), c.linkFooter);
+    EXPECT_EQ(landing.allowSkipLogin(), c.allowSkipLogin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LandingEdition,
+    ::testing::Values(EditionCase{"emailOnly", {AUTH_METHOD::EMAIL}, false, false, false, false, false},
+                    EditionCase{"googleOnly", {AUTH_METHOD::EMAIL, AUTH_METHOD::GOOGLE}, false, false, true, true, false},
+                    EditionCase{"both", {AUTH_METHOD::GOOGLE, AUTH_METHOD::APPLE}, true, true, true, true, false},
+                    EditionCase{"link", {AUTH_METHOD::EMAIL, AUTH_METHOD::LINK}, false, false, false, false, true}),
+    [](const ::testing::TestParamInfo<EditionCase> &info) { return std::string(info.param.tag); });
+
+TEST(AuthProviderLayout, StandsSideBySideFrom768OfItsOwnWidth)
+{
+    EXPECT_FALSE(AuthProviderButtonsViewModel::isSideBySide(767));
+    EXPECT_TRUE(AuthProviderButtonsViewModel::isSideBySide(768));
+}
+
+TEST(BannerSource, LoadsOwnAssetsAndWebAddressesOnly)
+{
+    EXPECT_EQ(SignInPageViewModel::imageSource("assets/images/gym.JPG"), QUrl("qrc:/assets/images/gym.JPG"));
+    EXPECT_EQ(SignInPageViewModel::imageSource("https://cdn.example.org/b.jpg"), QUrl("https://cdn.example.org/b.jpg"));
+    EXPECT_TRUE(SignInPageViewModel::imageSource("/etc/passwd").isEmpty());
+    EXPECT_TRUE(SignInPageViewModel::imageSource("file:///home/a/b.jpg").isEmpty());
+    EXPECT_TRUE(SignInPageViewModel::imageSource("assets/../../secret.png").isEmpty());
+}
+
+class ProviderFlow : public SignInFlow {
+protected:
+    DialogStack::Kind topKind() const
+    {
+        return stack.data(stack.index(stack.count() - 1), DialogStack::KindRole).value<DialogStack::Kind>();
+    }
+    QString topMessage() const { return stack.data(stack.index(stack.count() - 1), DialogStack::MessageRole).toString(); }
+    int topId() const { return stack.data(stack.index(stack.count() - 1), DialogStack::DialogIdRole).toInt(); }
+};
+
+TEST_F(ProviderFlow, TermsComeFirstAndTheirConsentReachesTheSignIn)
+{
+    AuthProviderButtonsViewModel row({account, dialogs, loginTexts(), time.singleShot()},
+                                     {AUTH_METHOD::APPLE, AUTH_METHOD::GOOGLE}, true);
+    row.signIn(AuthProviderButtonsViewModel::Provider::Google);
+    ASSERT_EQ(topKind(), DialogStack::Kind::Terms);
+    stack.close(topId(), false); // cancelled
+    drainEvents();
+    EXPECT_TRUE(account.providerLogins.empty());
+
+    row.signIn(AuthProviderButtonsViewModel::Provider::Apple);
+    stack.setChecked(topId(), true);
+    stack.close(topId(), true);
+    drainEvents();
+    EXPECT_EQ(account.providerLogins, std::vector<std::string>{"apple/consent"});
+    EXPECT_TRUE(spinnerShown());
+}
+
+TEST_F(ProviderFlow, WithoutTermsTheSignInRunsAtOnceWithoutConsent)
+{
+    AuthProviderButtonsViewModel row({account, dialogs, loginTexts(), time.singleShot()}, {AUTH_METHOD::GOOGLE}, false);
+    QSignalSpy signedIn(&row, &AuthProviderButtonsViewModel::signedIn);
+    row.signIn(AuthProviderButtonsViewModel::Provider::Google);
+    EXPECT_EQ(account.providerLogins, std::vector<std::string>{"google/no consent"});
+    answerLogin("SUCCESS");
+    EXPECT_EQ(stack.count(), 0);
+    EXPECT_EQ(signedIn.count(), 1);
+}
+
+struct ProviderFailureCase {
+    const char *tag;
+    AuthProviderButtonsViewModel::Provider provider;
+    bool throws;
+    const char *result;
+    const char *message;
+};
+
+class ProviderFailure : public ProviderFlow, public ::testing::WithParamInterface<ProviderFailureCase> {};
+
+TEST_P(ProviderFailure, ClosesTheSpinnerAndShowsTheProvidersMessage)
+{
+    const ProviderFailureCase &c = GetParam();
+    AuthProviderButtonsViewModel row({account, dialogs, loginTexts(), time.singleShot()},
+                                     {AUTH_METHOD::APPLE, AUTH_METHOD::GOOGLE}, false);
+    QSignalSpy signedIn(&row, &AuthProviderButtonsViewModel::signedIn);
+    row.signIn(c.provider);
+    if (c.throws) {
+        ScriptedAccount::fail(account.loginResult, std::make_exception_ptr(std::runtime_error("no network")));
+        drainEvents();
+    } else {
+        answerLogin(c.result);
+    }
+    ASSERT_EQ(stack.count(), 1); // the spinner has gone
+    EXPECT_EQ(topKind(), DialogStack::Kind::Message);
+    EXPECT_EQ(topMessage(), c.message);
+    EXPECT_EQ(signedIn.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ProviderFailure,
+    ::testing::Values(
+        ProviderFailureCase{"googleCancelled", AuthProviderButtonsViewModel::Provider::Google, false, "aborted",
+                            "An error occurred when signing in with google. Please try again later or contact the support"},
+        ProviderFailureCase{"unavailable", AuthProviderButtonsViewModel::Provider::Google, false, "operation-not-allowed",
+                            "An error occurred when signing in with google. Please try again later or contact the support"},
+        ProviderFailureCase{"appleErrorText", AuthProviderButtonsViewModel::Provider::Apple, false,
+                            "Sign-in with Apple is not available in this installation.",
+                            "An error occurred when signing in with apple. Please try again later or contact the support"},
+        ProviderFailureCase{"googleThrows", AuthProviderButtonsViewModel::Provider::Google, true, "",
+                            "An error occurred when signing in with google. Please try again later or contact the support"}),
+    [](const ::testing::TestParamInfo<ProviderFailureCase> &info) { return std::string(info.param.tag); });
+
+TEST_F(SignInFlow, ClientLandingButtonsOpenThePagesAndSkipGoesHomeWithoutAccount)
+{
+    std::vector<std::string> pushed;
+    OnboardingServices made = services();
+    made.routes.push = [&pushed](const std::string &route, bool shouldPop) {
+        pushed.push_back(route + (shouldPop ? "/pop" : ""));
+    };
+    made.allowSkipLogin = true;
+    account.signedIn = true;
+    account.document = User::create("coach@example.org", true, false, "u1", "coach"); // a stale document
+    LandingViewModel onTop(made, true);
+    onTop.openLogin();
+    onTop.openSignUp();
+    EXPECT_EQ(pushed, (std::vector<std::string>{"LoginRoute/pop", "SignUpRoute/pop"}));
+    onTop.skip();
+    LandingViewModel start(made, false);
+    start.skip();
+    // A dialog closes; the start page goes to the client home, never the coach workspace.
+    EXPECT_EQ(routed, (std::vector<std::string>{"close", "HomeRoute"}));
+}
+
+TEST_F(SignInFlow, EmailLinkFooterChecksTheAddressThenMailsTheLink)
+{
+    OnboardingServices made = services();
+    made.authMethods = {AUTH_METHOD::EMAIL, AUTH_METHOD::LINK};
+    LandingViewModel landing(made, false);
+    landing.setLinkEmail("anna@");
+    landing.sendLoginLink();
+    EXPECT_EQ(landing.linkEmailError(), "Please enter a valid email address");
+    EXPECT_TRUE(account.linkRequests.empty());
+    landing.setLinkEmail("anna@example.org");
+    landing.sendLoginLink();
+    drainEvents();
+    EXPECT_EQ(account.linkRequests, std::vector<std::string>{"anna@example.org"});
+    EXPECT_TRUE(landing.linkSentNotice().contains("anna@example.org"));
+    EXPECT_EQ(stack.count(), 0);
+    landing.resetLoginLink();
+    EXPECT_TRUE(landing.linkSentNotice().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "components/pages/onboarding/auth-provider-buttons.view-model.h"
+#include "components/pages/onboarding/sign-in-page.view-model.h"
+
+namespace movara::onboarding {
+
+/// The start page of the client editions: the banner, the ways to log in or sign up, the edition's
+/// providers, going on without an account where the edition allows it, and the sign-in link by e-mail where
+/// the edition offers it. Every way in ends in `onSignupOrLoginSuccess` with the page's `shouldPop`.
+class LandingViewModel : public SignInPageViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the router")
+    Q_PROPERTY(bool hasAuthProviders READ hasAuthProviders CONSTANT)
+    Q_PROPERTY(bool allowSkipLogin READ allowSkipLogin CONSTANT)
+    Q_PROPERTY(bool showsEmailLinkFooter READ showsEmailLinkFooter CONSTANT)
+    Q_PROPERTY(movara::onboarding::AuthProviderButtonsViewModel *providers READ providers CONSTANT)
+    Q_PROPERTY(QString linkEmail READ linkEmail WRITE setLinkEmail NOTIFY linkChanged)
+    Q_PROPERTY(QString linkEmailError READ linkEmailError NOTIFY linkChanged)
+    /// The notice after a sign-in link was mailed; empty before.
+    Q_PROPERTY(QString linkSentNotice READ linkSentNotice NOTIFY linkChanged)
+public:
+    LandingViewModel(OnboardingServices services, bool shouldPop, QObject *parent = nullptr);
+
+    bool hasAuthProviders() const { return m_providers->showsApple() || m_providers->showsGoogle(); }
+    bool allowSkipLogin() const;
+    bool showsEmailLinkFooter() const;
+    AuthProviderButtonsViewModel *providers() const { return m_providers; }
+    QString linkEmail() const { return m_linkEmail; }
+    void setLinkEmail(const QString &email);
+    QString linkEmailError() const { return m_linkEmailError; }
+    QString linkSentNotice() const { return m_linkSentNotice; }
+
+    /// Opens the login or the sign-up page above this one; they inherit `shouldPop`.
+    Q_INVOKABLE void openLogin();
+    Q_INVOKABLE void openSignUp();
+    /// Goes on without an account: a dialog closes, otherwise the client home becomes the whole stack.
+    Q_INVOKABLE void skip();
+    /// Mails a sign-in link to the address of the footer, behind the spinner.
+    Q_INVOKABLE void sendLoginLink();
+    /// Back to the footer's field, to send again or to another address.
+    Q_INVOKABLE void resetLoginLink();
+    /// The footer's way to the password login, as a page of its own rather than above this one.
+    Q_INVOKABLE void openPasswordLogin();
+
+signals:
+    void linkChanged();
+
+private:
+    bool m_shouldPop;
+    AuthProviderButtonsViewModel *m_providers;
+    QString m_linkEmail;
+    QString m_linkEmailError;
+    QString m_linkSentNotice;
+};
+
+} // namespace movara::onboarding

@@ -1,0 +1,280 @@
+// The sign-in pages as a person uses them: the real pages and view models over the signed-in state and the
+// embedded back end, driven through their fields and buttons. With MOVARA_SCREENSHOT_DIR set, the tests
+// also save pictures of the states they reach (the chooser, a login error, the sign-up) at 900 and 1400.
+#include "app/blocs/signed-in-fixture.h"
+#include "components/pages/onboarding/login-page.view-model.h"
+#include "components/pages/onboarding/movara-landing-page.view-model.h"
+#include "components/pages/onboarding/sign-in-account.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/translations.generated.h"
+#include "qml-registration.h"
+#include "support/event-loop.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include <memory>
+
+namespace movara::onboarding {
+namespace {
+
+using movara::testing::drainEvents;
+using movara::testing::waitUntil;
+
+class SignInPages : public movara::testing::SignedInTest {
+protected:
+    DialogStack stack;
+    CommonDialogs dialogs{stack, Texts::instance(), {}};
+    std::unique_ptr<AuthSignInAccount> account;
+    std::vector<std::string> routed;
+    std::unique_ptr<QQuickView> view;
+    std::vector<std::unique_ptr<QObject>> models;
+
+    void SetUp() override
+    {
+        SignedInTest::SetUp();
+        account = std::make_unique<AuthSignInAccount>(authState());
+        registerQmlTypes();
+    }
+    void TearDown() override
+    {
+        // The view goes before the models it shows.
+        view.reset();
+        models.clear();
+        SignedInTest::TearDown();
+    }
+
+    /// A page's view model that lives until the test's view has gone.
+    template <typename Model, typename... Args> Model &make(Args &&...args)
+    {
+        models.push_back(std::make_unique<Model>(std::forward<Args>(args)...));
+        return static_cast<Model &>(*models.back());
+    }
+
+    OnboardingServices services()
+    {
+        SignInRoutes routes;
+        routes.closeTop = [this] { routed.push_back("close"); };
+        routes.replaceStack = [this](const std::string &route) { routed.push_back(route); };
+        routes.push = [this](const std::string &route, bool) { routed.push_back("push " + route); };
+        routes.replaceTop = [this](const std::string &route, bool) { routed.push_back("replace " + route); };
+        OnboardingServices made{*account, dialogs, Texts::instance(), routes, {}, true, {}, {}, {}};
+        made.homePageBanner = "assets/images/gym.JPG";
+        return made;
+    }
+
+    QQuickItem *show(const char *page, QObject *model, int width, int height = 860)
+    {
+        view = std::make_unique<QQuickView>();
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        configureEngine(*view->engine());
+        view->setInitialProperties({{"model", QVariant::fromValue(model)}});
+        view->resize(width, height);
+        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Movara/Onboarding/") + QLatin1String(page)));
+        EXPECT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
+        view->show();
+        drainEvents();
+        return view->rootObject();
+    }
+    /// The visible item of that name: panes built again carry the same names.
+    QQuickItem *find(const char *name) const
+    {
+        for (QQuickItem *item : view->rootObject()->findChildren<QQuickItem *>(QLatin1String(name)))
+            if (item->isVisible() && item->window())
+                return item;
+        return nullptr;
+    }
+    void type(const char *field, const QString &text)
+    {
+        QQuickItem *item = find(field);
+        ASSERT_TRUE(item) << field;
+        QMetaObject::invokeMethod(item, "edited", Q_ARG(QString, text));
+    }
+    void click(const char *button)
+    {
+        QQuickItem *item = find(button);
+        ASSERT_TRUE(item) << button;
+        QMetaObject::invokeMethod(item, "clicked");
+        drainEvents();
+    }
+    /// The error line under a field; empty while none is shown.
+    QString errorLine(const char *field) const
+    {
+        QQuickItem *item = find(field);
+        QQuickItem *line = item ? item->findChild<QQuickItem *>("errorLine") : nullptr;
+        return line && line->isVisible() ? line->property("text").toString() : QString();
+    }
+    QString shownText(const char *name) const
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    /// Saves a picture of the window when pictures were asked for.
+    void picture(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("MOVARA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        waitUntil([] { return false; }, 400); // the pane's cross-fade and the banner's loading
+        view->grabWindow().save(QDir(dir).filePath(name + ".png"));
+    }
+
+    void registerOn(MovaraLandingViewModel &landing, const QString &email)
+    {
+        show("MovaraLandingPage.qml", &landing, 1400);
+        click("signUpButton"); // the chooser's
+        ASSERT_EQ(landing.view(), MovaraLandingViewModel::View::Signup);
+        type("emailField", email);
+        type("usernameField", "anna");
+        type("passwordField", "secret-1");
+        type("confirmPasswordField", "secret-1");
+        click("signUpButton"); // the pane's
+    }
+};
+
+TEST_F(SignInPages, RegisterSignOutThenLogInAfterAWrongPassword)
+{
+    {
+        auto &landing = make<MovaraLandingViewModel>(services(), false);
+        registerOn(landing, "anna@example.org");
+        ASSERT_TRUE(waitUntil([&] { return !routed.empty(); }));
+        EXPECT_EQ(routed, std::vector<std::string>{"HomeRoute"}); // a new registrant is no coach
+        EXPECT_TRUE(authState().isSignedIn());
+        ASSERT_TRUE(authState().user().has_value());
+        EXPECT_EQ(stack.count(), 0);
+    }
+    movara::testing::settled(authState().logout());
+    ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
+    routed.clear();
+
+    auto &landing = make<MovaraLandingViewModel>(services(), false);
+    show("MovaraLandingPage.qml", &landing, 1400);
+    click("loginButton"); // the chooser's
+    type("emailField", "anna@example.org");
+    type("passwordField", "secret-2");
+    click("loginButton"); // the pane's
+    ASSERT_TRUE(waitUntil([&] { return !errorLine("passwordField").isEmpty(); }));
+    // Local accounts answer an unknown address and a wrong password alike: the password field is marked.
+    EXPECT_EQ(errorLine("passwordField"), "Wrong Password or Email");
+    EXPECT_TRUE(errorLine("emailField").isEmpty());
+    EXPECT_EQ(stack.count(), 0);
+    picture("login-error-1400");
+    view->resize(900, 860);
+    picture("login-error-900");
+
+    type("passwordField", "secret-1");
+    click("loginButton");
+    EXPECT_TRUE(errorLine("passwordField").isEmpty()); // cleared before the new attempt is checked
+    ASSERT_TRUE(waitUntil([&] { return !routed.empty(); }));
+    EXPECT_EQ(routed, std::vector<std::string>{"HomeRoute"});
+    EXPECT_TRUE(authState().isSignedIn());
+}
+
+TEST_F(SignInPages, AnAddressTakenAlreadyMarksTheEmailField)
+{
+    signUpAccount("taken@example.org");
+    movara::testing::settled(authState().logout());
+    ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
+
+    auto &landing = make<MovaraLandingViewModel>(services(), false);
+    registerOn(landing, "taken@example.org");
+    ASSERT_TRUE(waitUntil([&] { return !errorLine("emailField").isEmpty(); }));
+    EXPECT_EQ(errorLine("emailField"), "Email Address already in use");
+    EXPECT_TRUE(routed.empty());
+    EXPECT_EQ(stack.count(), 0);
+}
+
+TEST_F(SignInPages, FieldLimitsAreCheckedAtTheirBoundaries)
+{
+    auto &landing = make<MovaraLandingViewModel>(services(), true);
+    show("MovaraLandingPage.qml", &landing, 1400);
+    type("emailField", "anna@example.org");
+    type("usernameField", "an");
+    type("passwordField", "12345");
+    type("confirmPasswordField", "");
+    click("signUpButton");
+    ASSERT_TRUE(waitUntil([&] { return !errorLine("usernameField").isEmpty(); }));
+    EXPECT_EQ(errorLine("usernameField"), "Username must be at least 3 characters");
+    EXPECT_EQ(errorLine("passwordField"), "Password must be at least 6 characters");
+    EXPECT_EQ(errorLine("confirmPasswordField"), "Must match entered password");
+
+    type("usernameField", "ann");
+    type("passwordField", "123456");
+    type("confirmPasswordField", "123456");
+    click("signUpButton");
+    ASSERT_TRUE(waitUntil([&] { return !routed.empty(); }));
+    EXPECT_TRUE(errorLine("usernameField").isEmpty());
+    EXPECT_TRUE(errorLine("passwordField").isEmpty());
+    EXPECT_EQ(routed, std::vector<std::string>{"HomeRoute"});
+}
+
+TEST_F(SignInPages, InitialSignupOpensTheSignUpPaneAndGoBackShowsTheChooser)
+{
+    auto &landing = make<MovaraLandingViewModel>(services(), true);
+    show("MovaraLandingPage.qml", &landing, 1400);
+    EXPECT_TRUE(find("confirmPasswordField"));
+    picture("signup-1400");
+    view->resize(900, 860);
+    picture("signup-900");
+    click("backButton");
+    EXPECT_EQ(landing.view(), MovaraLandingViewModel::View::Chooser);
+    EXPECT_FALSE(find("confirmPasswordField"));
+    EXPECT_TRUE(find("signUpButton"));
+    picture("chooser-900");
+    view->resize(1400, 860);
+    picture("chooser-1400");
+}
+
+TEST_F(SignInPages, GoBackClearsTheLoginErrorsAndAResizeAcross992KeepsThePane)
+{
+    auto &landing = make<MovaraLandingViewModel>(services(), false);
+    QQuickItem *page = show("MovaraLandingPage.qml", &landing, 992);
+    EXPECT_FALSE(page->property("small").toBool());
+    EXPECT_TRUE(find("brandingSide"));
+    click("loginButton");
+    type("emailField", "nobody@example.org");
+    type("passwordField", "whatever");
+    click("loginButton");
+    ASSERT_TRUE(waitUntil([&] { return !errorLine("passwordField").isEmpty(); }));
+
+    view->resize(991, 860);
+    EXPECT_TRUE(waitUntil([&] { return page->property("small").toBool(); }));
+    EXPECT_FALSE(find("brandingSide"));
+    EXPECT_EQ(landing.view(), MovaraLandingViewModel::View::Login);
+    EXPECT_EQ(errorLine("passwordField"), "Wrong Password or Email"); // the same pane, texts and all
+
+    click("backButton");
+    click("loginButton");
+    EXPECT_TRUE(errorLine("passwordField").isEmpty());
+    EXPECT_TRUE(shownText("generalError").isEmpty());
+}
+
+TEST_F(SignInPages, ASignUpPageLowerThan700IsCompact)
+{
+    for (const int height : {699, 700}) {
+        auto &model = make<SignUpPageViewModel>(services(), false);
+        show("SignUpPage.qml", &model, 900, height);
+        QQuickItem *field = find("emailField");
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->property("dense").toBool(), height < 700) << height;
+    }
+}
+
+TEST_F(SignInPages, ALoginThatFailsInsteadOfAnsweringClosesTheSpinner)
+{
+    auto &model = make<LoginPageViewModel>(services(), false);
+    show("LoginPage.qml", &model, 900);
+    // Without its service the accounts channel fails every call instead of answering.
+    authService.reset();
+    type("emailField", "anna@example.org");
+    type("passwordField", "secret-1");
+    click("loginButton");
+    ASSERT_TRUE(waitUntil([&] { return !shownText("generalError").isEmpty(); }));
+    EXPECT_EQ(shownText("generalError"), "Something went wrong, please try again later!");
+    EXPECT_EQ(stack.count(), 0);
+    EXPECT_TRUE(routed.empty());
+}
+
+} // namespace
+} // namespace movara::onboarding
