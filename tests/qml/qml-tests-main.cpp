@@ -1,3 +1,6 @@
+#include "i18n/locale-settings.h"
+#include "i18n/tree-record-texts.h"
+#include "models/services/model-services.h"
 #include "qml-registration.h"
 #include "support/animation-clock.h"
 #include "support/fake-upload-queue.h"
@@ -9,6 +12,8 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQuickTest>
+
+#include <memory>
 
 /// Media made when the runner starts, for the media views: a two-second test pattern video made by FFmpeg's
 /// generated sources (none where ffmpeg is missing) and a small picture.
@@ -64,6 +69,9 @@ public slots:
                 return clock;
             });
         qmlRegisterType<movara::testing::FakeUploadQueue>("Movara.Testing", 1, 0, "FakeUploadQueue");
+        // Records put their texts (units, rest, badges) in English, as the App does by default.
+        m_recordTexts = std::make_unique<movara::TreeRecordTexts>(movara::LocaleSettings::instance());
+        movara::modelServices().texts = m_recordTexts.get();
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -73,11 +81,16 @@ public slots:
     }
 
     /// Called once after the last test file: animations go back to Qt's own clock before the application ends.
-    void cleanupTestCase() { m_clock->uninstall(); }
+    void cleanupTestCase()
+    {
+        m_clock->uninstall();
+        movara::modelServices().texts = nullptr;
+    }
 
 private:
     movara::testing::AnimationClock *m_clock = nullptr;
     TestMedia *m_media = nullptr;
+    std::unique_ptr<movara::TreeRecordTexts> m_recordTexts;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(movara, Setup)

@@ -4,6 +4,9 @@
 //                [--light | --dark] [--click objectName]
 #include "components/shared/theme.singleton.h"
 #include "embedding/qt-message-route.h"
+#include "i18n/locale-settings.h"
+#include "i18n/tree-record-texts.h"
+#include "models/services/model-services.h"
 #include "qml-registration.h"
 
 #include <QCommandLineParser>
@@ -33,6 +36,11 @@ int main(int argc, char *argv[])
         parser.showHelp(2);
 
     movara::registerQmlTypes();
+    // Records put their texts (units, rest, badges) in the current language, as they do in the App.
+    const movara::TreeRecordTexts texts(movara::LocaleSettings::instance());
+    movara::ModelServices services = movara::modelServices();
+    services.texts = &texts;
+    const movara::ModelServicesScope recordTexts(services);
     QQuickView view;
     movara::configureEngine(*view.engine());
     if (parser.isSet("light") || parser.isSet("dark"))

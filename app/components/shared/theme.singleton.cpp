@@ -79,6 +79,11 @@ QColor Theme::colorForBackground(const QColor &background) const
     return argb(MyColors::getColorForBackground(background.rgba(), m_theme.text));
 }
 
+QColor Theme::textAlphaForBackground(const QColor &background) const
+{
+    return argb(MyColors::getColorForBackground(background.rgba(), m_theme.textAlpha));
+}
+
 ThemeTextStyle Theme::inputText() const
 {
     ThemeTextStyle input = titleSmall();

@@ -38,6 +38,7 @@ class Theme : public QObject, public IActiveTheme {
     Q_PROPERTY(QColor textAlpha READ textAlpha NOTIFY changed)
     /// The text token as the dark brightness shows it, for light text on darkened pictures in both brightnesses.
     Q_PROPERTY(QColor darkText READ darkText NOTIFY changed)
+    Q_PROPERTY(QColor darkTextAlpha READ darkTextAlpha NOTIFY changed)
     Q_PROPERTY(QColor success READ success NOTIFY changed)
     Q_PROPERTY(QColor error READ error NOTIFY changed)
     /// The text token at the opacities of hints (50 %), placeholders' symbols (40 %) and muted messages (70 %).
@@ -100,6 +101,7 @@ public:
     QColor text() const { return resolve(m_theme.text); }
     QColor textAlpha() const { return resolve(m_theme.textAlpha); }
     QColor darkText() const { return argb(m_theme.text.getColor(Brightness::dark)); }
+    QColor darkTextAlpha() const { return argb(m_theme.textAlpha.getColor(Brightness::dark)); }
     QColor success() const { return resolve(m_theme.success); }
     QColor error() const { return resolve(m_theme.error); }
     QColor hintText() const { return withOpacity(text(), 0.5); }
@@ -132,6 +134,8 @@ public:
 
     /// The text colour that stays readable on the background, whatever brightness is shown.
     Q_INVOKABLE QColor colorForBackground(const QColor &background) const;
+    /// The same for the softer textAlpha token.
+    Q_INVOKABLE QColor textAlphaForBackground(const QColor &background) const;
 
     static QColor argb(Argb color) { return QColor::fromRgba(color); }
     static QColor withOpacity(QColor color, qreal opacity)

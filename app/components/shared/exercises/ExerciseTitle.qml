@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Layouts
+import Movara.Shared
+
+// An exercise's name line: the main name shrinking to fit, and below it the second name and the badge
+// (not included, or a challenge or EMOM label that opens its help text).
+ColumnLayout {
+    id: root
+    required property var exercise
+    property bool onDark: false
+    property bool large: false
+    property bool dense: false
+    property bool compact: false
+
+    readonly property var look: ExerciseViews.title(root.exercise)
+    readonly property color textColor: root.onDark ? Theme.darkText : Theme.text
+    readonly property color textAlphaColor: root.onDark ? Theme.darkTextAlpha : Theme.textAlpha
+
+    spacing: 0
+
+    Text {
+        id: mainName
+        objectName: "exerciseName"
+        Layout.fillWidth: true
+        text: root.look.name
+        maximumLineCount: 1
+        elide: root.look.twoLines ? Text.ElideNone : Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
+        font.family: Theme.titleMedium.font.family
+        font.weight: Font.Bold
+        font.pixelSize: ExerciseViews.titleFontSize(root.look.twoLines, root.compact, root.large)
+        color: root.textColor
+    }
+
+    RowLayout {
+        objectName: "secondLine"
+        visible: root.look.twoLines
+        Layout.fillWidth: true
+        spacing: 0
+
+        Text {
+            objectName: "secondName"
+            visible: root.look.secondName !== ""
+            Layout.fillWidth: true
+            Layout.bottomMargin: 4
+            text: root.look.secondName
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.family: (root.dense ? Theme.bodySmall : Theme.bodyMedium).font.family
+            font.pixelSize: (root.dense ? Theme.bodySmall : Theme.bodyMedium).font.pixelSize
+            font.weight: Font.Bold
+            color: Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.5)
+        }
+        Rectangle {
+            visible: root.look.secondName !== "" && root.look.badgeKind !== ""
+            Layout.leftMargin: 4
+            Layout.rightMargin: 4
+            width: 1
+            height: 12
+            color: root.textAlphaColor
+        }
+        Text {
+            objectName: "badgeText"
+            visible: root.look.badgeKind === "text"
+            text: root.look.badgeLabel
+            font: Theme.bodySmall.font
+            color: root.textAlphaColor
+        }
+        ExerciseHelpLabel {
+            objectName: "badgeHelp"
+            visible: root.look.badgeKind === "help"
+            label: root.look.badgeLabel
+            helpTitle: root.look.helpTitle
+            helpText: root.look.helpText
+            labelFont: Theme.bodySmall.font
+            labelColor: root.textAlphaColor
+            indicatorColor: root.textAlphaColor
+        }
+        Item { visible: root.look.secondName === ""; Layout.fillWidth: true }
+    }
+}

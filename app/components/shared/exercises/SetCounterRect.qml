@@ -1,0 +1,44 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Movara.Shared
+
+// The square that shows an exercise's set count ("3x"), accented for the exercise in play.
+Item {
+    id: root
+    property var count: undefined
+    property bool highlighted: false
+    property bool large: false
+    property string suffix: ""
+
+    readonly property color fill: root.highlighted ? Theme.primaryAccent : Theme.foreground
+
+    implicitWidth: root.large ? 45 : 40
+    implicitHeight: root.large ? 45 : 40
+
+    DropShadow {
+        anchors.fill: box
+        source: box
+        visible: root.highlighted
+        horizontalOffset: 2
+        verticalOffset: 3
+        radius: 7
+        color: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.4)
+    }
+    Rectangle {
+        id: box
+        objectName: "setCounterBox"
+        anchors.fill: parent
+        radius: root.large ? 12 : 10
+        color: root.fill
+
+        Text {
+            objectName: "setCounterText"
+            anchors.centerIn: parent
+            text: ExerciseViews.counterText(root.count, root.suffix)
+            font.family: Theme.bodyMedium.font.family
+            font.weight: Font.Bold
+            font.pixelSize: ExerciseViews.counterFontSize(root.count, root.large)
+            color: Theme.colorForBackground(root.fill)
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Layouts
+import Movara.Shared
+
+// A superset group's name in a full-width pill; tapping it explains what a superset is.
+Rectangle {
+    id: root
+    property string name: ""
+
+    implicitHeight: help.implicitHeight + 8
+    radius: height / 2
+    color: Theme.background10
+
+    ExerciseHelpLabel {
+        id: help
+        objectName: "supersetHelp"
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, root.width - 16)
+        label: root.name
+        labelFont: Theme.labelMedium.font
+        labelColor: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.5)
+        labelAlignment: Text.AlignHCenter
+        helpTitle: root.name
+        helpText: "This is a Superset Exercise, also called Alternating Exercise, which means the listed exercises are done in alternating order, i.e. you do one set of the first exercise, then one set of the second exercise and so on."
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace movara {
+
+/// What ExerciseVideoItem shows of a catalogue exercise: its attachment, or else its preview.
+class ExerciseVideoLook {
+    Q_GADGET
+    QML_VALUE_TYPE(exerciseVideoLook)
+    Q_PROPERTY(bool fromAttachment MEMBER fromAttachment CONSTANT)
+    Q_PROPERTY(QString url MEMBER url CONSTANT)
+    Q_PROPERTY(QString type MEMBER type CONSTANT)
+    Q_PROPERTY(QString thumbnailUrl MEMBER thumbnailUrl CONSTANT)
+    /// A tutorial plays in the player with controls.
+    Q_PROPERTY(bool isTutorial MEMBER isTutorial CONSTANT)
+public:
+    bool fromAttachment = false;
+    QString url;
+    QString type;
+    QString thumbnailUrl;
+    bool isTutorial = false;
+
+    /// The attachment's own type comes first, then the preset's preview type.
+    static ExerciseVideoLook of(const ExercisePreset &preset);
+
+    bool operator==(const ExerciseVideoLook &) const = default;
+};
+
+} // namespace movara

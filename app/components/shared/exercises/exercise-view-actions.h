@@ -1,0 +1,48 @@
+#pragma once
+
+#include "components/shared/dialogs/dialog-stack.h"
+#include "components/shared/exercises/exercise-handle.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace movara {
+
+/// Where the exercise views lead beyond themselves: the coach's note and the prescription explanation in
+/// dialogs above `stack`, and the preset page of an exercise. A page hands its views one instance.
+class ExerciseViewActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(movara::DialogStack *stack READ stack WRITE setStack NOTIFY stackChanged)
+public:
+    /// Opens the preset page: the preset id, and the level to start at (empty for none).
+    using OpenPreset = std::function<void(const QString &presetId, const QString &startProgressionId)>;
+
+    using QObject::QObject;
+
+    DialogStack *stack() const { return m_stack; }
+    void setStack(DialogStack *stack);
+    void setPresetOpener(OpenPreset open) { m_openPreset = std::move(open); }
+
+    Q_INVOKABLE void showExerciseNote(const QString &note);
+    /// The explanation of the shown base exercise's prescription; `setIndex` undefined for the exercise's own.
+    Q_INVOKABLE void openPrescriptionExplanation(const movara::ExerciseHandle &exercise, const QVariant &setIndex = {});
+    /// The preset page of the shown base exercise: a level opens its parent preset at itself.
+    Q_INVOKABLE void openTutor(const movara::ExerciseHandle &exercise);
+
+signals:
+    void stackChanged();
+    /// Every preset page asked for, also when no opener is set.
+    void presetRequested(const QString &presetId, const QString &startProgressionId);
+
+private:
+    QPointer<DialogStack> m_stack;
+    OpenPreset m_openPreset;
+};
+
+} // namespace movara
