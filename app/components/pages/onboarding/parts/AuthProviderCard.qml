@@ -9,6 +9,7 @@ MyCard {
     required property url iconSource
     property bool dense: false
 
+    implicitWidth: content.implicitWidth + 2 * root.margin + 20
     implicitHeight: root.dense ? 40 : 47
     color: "white"
     radius: 200
@@ -16,6 +17,7 @@ MyCard {
     tappable: true
 
     Row {
+        id: content
         x: (root.width - 2 * root.margin - width) / 2
         y: (root.height - 2 * root.margin - height) / 2
         spacing: 16

@@ -14,7 +14,8 @@ Column {
     FormTextField {
         objectName: "linkEmailField"
         visible: !root.sent
-        width: root.width
+        width: Math.min(root.width, 500)
+        anchors.horizontalCenter: parent.horizontalCenter
         text: root.model.linkEmail
         hintText: Texts.app.login.emailAddress
         errorText: root.model.linkEmailError

@@ -17,6 +17,8 @@ Column {
         id: upper
         width: root.width
         Text {
+            width: root.width
+            horizontalAlignment: Text.AlignHCenter
             text: "Login"
             color: "white"
             font.pixelSize: 26

@@ -17,6 +17,7 @@ Column {
         color: root.theme.text
         font.pixelSize: 30
         font.weight: Font.Bold
+        horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
     }
     Item { width: 1; height: 32 }

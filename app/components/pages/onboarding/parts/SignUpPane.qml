@@ -18,6 +18,8 @@ Column {
         id: upper
         width: root.width
         Text {
+            width: root.width
+            horizontalAlignment: Text.AlignHCenter
             text: Texts.app.login.signUp
             color: "white"
             font.pixelSize: 26

@@ -2,6 +2,7 @@
 // embedded back end, driven through their fields and buttons. With MOVARA_SCREENSHOT_DIR set, the tests
 // also save pictures of the states they reach (the chooser, a login error, the sign-up) at 900 and 1400.
 #include "app/blocs/signed-in-fixture.h"
+#include "components/pages/onboarding/landing-page.view-model.h"
 #include "components/pages/onboarding/login-page.view-model.h"
 #include "components/pages/onboarding/movara-landing-page.view-model.h"
 #include "components/pages/onboarding/sign-in-account.h"
@@ -274,6 +275,98 @@ TEST_F(SignInPages, ALoginThatFailsInsteadOfAnsweringClosesTheSpinner)
     EXPECT_EQ(shownText("generalError"), "Something went wrong, please try again later!");
     EXPECT_EQ(stack.count(), 0);
     EXPECT_TRUE(routed.empty());
+}
+
+struct ClientLandingCase {
+    const char *tag;
+    std::vector<AUTH_METHOD> methods;
+    bool allowSkipLogin;
+    std::vector<const char *> shown;
+    std::vector<const char *> hidden;
+};
+
+class ClientLanding : public SignInPages, public ::testing::WithParamInterface<ClientLandingCase> {};
+
+TEST_P(ClientLanding, ShowsTheEditionsWaysIn)
+{
+    const ClientLandingCase &c = GetParam();
+    OnboardingServices made = services();
+    made.isCoachingPlatform = false;
+    made.authMethods = c.methods;
+    made.allowSkipLogin = c.allowSkipLogin;
+    auto &landing = make<LandingViewModel>(made, false);
+    show("LandingPage.qml", &landing, 900);
+    for (const char *name : c.shown)
+        EXPECT_TRUE(find(name)) << name;
+    for (const char *name : c.hidden)
+        EXPECT_FALSE(find(name)) << name;
+    picture(QStringLiteral("client-landing-") + QLatin1String(c.tag) + "-900");
+    view->resize(1400, 860);
+    picture(QStringLiteral("client-landing-") + QLatin1String(c.tag) + "-1400");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ClientLanding,
+    ::testing::Values(
+        ClientLandingCase{"emailOnly", {AUTH_METHOD::EMAIL}, false, {"loginButton", "signUpButton", "branding"},
+                          {"orContinueWith", "appleButton", "googleButton", "skipSignUpButton", "linkEmailField"}},
+        ClientLandingCase{"everything",
+                          {AUTH_METHOD::EMAIL, AUTH_METHOD::APPLE, AUTH_METHOD::GOOGLE, AUTH_METHOD::LINK}, true,
+                          {"orContinueWith", "appleButton", "googleButton", "skipSignUpButton", "linkEmailField"}, {}},
+        ClientLandingCase{"googleOnly", {AUTH_METHOD::GOOGLE}, false, {"googleButton"}, {"appleButton"}}),
+    [](const ::testing::TestParamInfo<ClientLandingCase> &info) { return std::string(info.param.tag); });
+
+TEST_F(SignInPages, AProviderButtonAsksForTheTermsThenEndsInTheProvidersMessageHere)
+{
+    OnboardingServices made = services();
+    made.isCoachingPlatform = false;
+    made.authMethods = {AUTH_METHOD::GOOGLE};
+    auto &landing = make<LandingViewModel>(made, false);
+    show("LandingPage.qml", &landing, 900);
+    QQuickItem *google = find("googleButton");
+    ASSERT_TRUE(google);
+    QMetaObject::invokeMethod(google, "tapped");
+    ASSERT_EQ(stack.count(), 1);
+    const int terms = stack.data(stack.index(0), DialogStack::DialogIdRole).toInt();
+    EXPECT_EQ(stack.data(stack.index(0), DialogStack::KindRole).value<DialogStack::Kind>(), DialogStack::Kind::Terms);
+    stack.close(terms, true);
+    // The accounts service of this installation has no provider sheets: the provider's message, no sign-in.
+    ASSERT_TRUE(waitUntil([&] {
+        return stack.count() == 1 &&
+               stack.data(stack.index(0), DialogStack::KindRole).value<DialogStack::Kind>() == DialogStack::Kind::Message;
+    }));
+    EXPECT_EQ(stack.data(stack.index(0), DialogStack::MessageRole).toString(),
+              "An error occurred when signing in with google. Please try again later or contact the support");
+    EXPECT_FALSE(authState().isSignedIn());
+    EXPECT_TRUE(routed.empty());
+}
+
+TEST_F(SignInPages, ClientLoginAndSignUpPagesShowTheirWays)
+{
+    auto &login = make<LoginPageViewModel>(services(), false);
+    show("LoginPage.qml", &login, 900);
+    type("emailField", "anna@");
+    click("loginButton");
+    ASSERT_TRUE(waitUntil([&] { return !errorLine("emailField").isEmpty(); }));
+    EXPECT_EQ(errorLine("emailField"), "Please enter a valid email address");
+    EXPECT_EQ(errorLine("passwordField"), "This field is required");
+    picture("client-login-error-900");
+    view->resize(1400, 860);
+    picture("client-login-error-1400");
+    click("signUpHereButton");
+    EXPECT_EQ(routed, std::vector<std::string>{"push SignUpRoute"});
+
+    OnboardingServices made = services();
+    made.isCoachingPlatform = false;
+    auto &signUp = make<SignUpPageViewModel>(made, false);
+    show("SignUpPage.qml", &signUp, 900);
+    EXPECT_TRUE(find("signUpTermsLine"));
+    EXPECT_FALSE(find("clientChoice"));
+    picture("client-signup-900");
+    view->resize(1400, 860);
+    picture("client-signup-1400");
+    click("goToLoginButton");
+    EXPECT_EQ(routed.back(), "replace LoginRoute");
 }
 
 } // namespace
