@@ -37,7 +37,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
       m_userEvents(std::make_unique<UsersEventState>()),
       m_exerciseStatuses(std::make_unique<ExerciseStatusState>()),
       m_exerciseEntries(std::make_unique<ExerciseEntryState>()),
-      m_workoutThreads(std::make_unique<WorkoutThreadState>()), m_auth(std::make_unique<AuthState>(authServices())),
+      m_workoutThreads(std::make_unique<WorkoutThreadState>()),
+      m_routines(std::make_unique<RoutineState>(routineServices())), m_auth(std::make_unique<AuthState>(authServices())),
       m_recordServices(forRecords())
 {
     firestore::setDefaultDatabase(&documents);
@@ -56,6 +57,7 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     resets.join(ResetStep::organization, [] { OrganizationState::reset(); });
     resets.join(ResetStep::exerciseStatus, [] { ExerciseStatusState::reset(); });
     resets.join(ResetStep::workoutThread, [] { WorkoutThreadState::reset(); });
+    resets.join(ResetStep::routine, [] { RoutineState::reset(); });
     resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
     resets.join(ResetStep::users, [] { UsersState::reset(); });
     // Every change of the account's user document may be the one that shows an account not yet migrated.
@@ -85,6 +87,17 @@ ConfigState::Services AppServices::configServices()
         .edition = editionGlobals.movaraAppId(),
         .deviceLocaleName = {},
         .attach = [this](ConfigState &config) { follow(config); },
+    };
+}
+
+RoutineState::Services AppServices::routineServices()
+{
+    return RoutineState::Services{
+        .backend = [this] { return editionGlobals.backend; },
+        .favoriteRoutineIds = [this] {
+            const auto &user = auth().user();
+            return user ? user->favoriteRoutineIds : std::nullopt;
+        },
     };
 }
 

@@ -9,6 +9,7 @@
 #include "blocs/fcm.h"
 #include "blocs/notifications.h"
 #include "blocs/organization.state.h"
+#include "blocs/routine.state.h"
 #include "blocs/state-reset.registry.h"
 #include "blocs/tts-helper.h"
 #include "blocs/user-event.state.h"
@@ -99,6 +100,8 @@ public:
     /// The exercise statuses; the account's reset replaces it, so it is asked for each time.
     ExerciseStatusState &exerciseStatuses() const { return ExerciseStatusState::instance(); }
     ExerciseEntryState &exerciseEntries() const { return m_exerciseEntries.instance(); }
+    /// The routine cache; the account's reset replaces it, so it is asked for each time.
+    RoutineState &routines() const { return RoutineState::instance(); }
     AuthState &auth() const { return m_auth.instance(); }
 
     /// Asking for notification permission behind the explaining dialogs that the caller shows.
@@ -117,6 +120,7 @@ private:
     LocalNotifications::Services notificationServices();
     PushMessaging::Services pushServices();
     ConfigState::Services configServices();
+    RoutineState::Services routineServices();
     AuthState::Services authServices();
     /// Makes the root's look follow a configuration; run for each fresh one.
     void follow(ConfigState &config);
@@ -136,6 +140,7 @@ private:
     ExerciseStatusState::Instance::Scope m_exerciseStatuses;
     ExerciseEntryState::Instance::Scope m_exerciseEntries;
     WorkoutThreadState::Instance::Scope m_workoutThreads;
+    RoutineState::Instance::Scope m_routines;
     AuthState::Instance::Scope m_auth;
     AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
     // Last, so that the records' services go before what they point at.

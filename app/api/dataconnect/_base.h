@@ -20,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -208,6 +209,22 @@ QFuture<T> readPolicy(
             else
                 logSevere(message, error);
             return empty;
+        }
+    });
+}
+
+/// The rethrow policy of writes: any failure is logged with message and passed on unchanged.
+template <typename T> QFuture<T> rethrowPolicy(QFuture<T> work, std::string message)
+{
+    return work.then([message](QFuture<T> done) {
+        try {
+            if constexpr (std::is_void_v<T>)
+                done.waitForFinished();
+            else
+                return done.result();
+        } catch (...) {
+            logSevere(message, std::current_exception());
+            throw;
         }
     });
 }

@@ -1,8 +1,13 @@
 #include "api/dataconnect/routines-db-dataconnect.h"
 
+#include "generated/dataconnect/assign_user_to_routine.h"
 #include "generated/dataconnect/count_routines.h"
 #include "generated/dataconnect/count_routines_search.h"
+#include "generated/dataconnect/delete_routine.h"
+#include "generated/dataconnect/delete_routine_exercise.h"
 #include "generated/dataconnect/get_routine.h"
+#include "generated/dataconnect/get_routine_assignments.h"
+#include "generated/dataconnect/get_routine_exercises.h"
 #include "generated/dataconnect/get_routine_with_exercises.h"
 #include "generated/dataconnect/get_routines_by_ids.h"
 #include "generated/dataconnect/list_assigned_routines.h"
@@ -10,6 +15,11 @@
 #include "generated/dataconnect/list_routines.h"
 #include "generated/dataconnect/list_routines_paginated.h"
 #include "generated/dataconnect/search_routines_paginated.h"
+#include "generated/dataconnect/unassign_user_from_routine.h"
+#include "generated/dataconnect/unlist_routine.h"
+#include "generated/dataconnect/upsert_routine_exercise.h"
+#include "generated/dataconnect/upsert_routine_with_embedding.h"
+#include "utils/future-start.h"
 #include "utils/logging.h"
 
 #include <QDateTime>
@@ -18,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <set>
 
 namespace movara::dataconnect {
 
@@ -33,6 +44,23 @@ using ListCreatedRoutinesResult = OperationResult<ListCreatedRoutinesData, ListC
 using ListRoutinesResult = OperationResult<ListRoutinesData, ListRoutinesVariables>;
 using ListRoutinesPaginatedResult = OperationResult<ListRoutinesPaginatedData, ListRoutinesPaginatedVariables>;
 using SearchRoutinesPaginatedResult = OperationResult<SearchRoutinesPaginatedData, SearchRoutinesPaginatedVariables>;
+using GetRoutineExercisesResult = OperationResult<GetRoutineExercisesData, GetRoutineExercisesVariables>;
+using GetRoutineAssignmentsResult = OperationResult<GetRoutineAssignmentsData, GetRoutineAssignmentsVariables>;
+
+/// Keys of a routine's JSON form that have columns of their own or that the reader rebuilds.
+constexpr std::array<const char *, 32> kRoutineColumnKeys{"id", "name", "description", "descriptionMarkdown", "subtitle",
+    "nameLocalized", "descriptionLocalized", "descriptionMarkdownLocalized", "subtitleLocalized", "availability",
+    "workoutType", "rounds", "routineOrigin", "exerciseCount", "calculatedDuration", "unlisted", "isAdjustable",
+    "isGeneratedRoutine", "isStandaloneWorkoutGenerator", "isAiGenerated", "isProvisional", "thumbnailUrl", "mediaUrl",
+    "attachment", "exercises", "exerciseStatusGroupId", "minFeatureVersion", "organizationId", "creatorUid", "createdAt",
+    "userEdited", "assignedUserIds"};
+
+/// Keys of an exercise that have columns of their own in its exercise row.
+constexpr std::array<const char *, 14> kRoutineExerciseColumnKeys{"id", "name", "sets", "minSets", "maxSets", "phaseIds",
+    "isFromAbility", "presetId", "exerciseStatusId", "exerciseTemplateId", "nameLocalized", "organizationId",
+    "orderIndex", "type"};
+
+constexpr size_t kEmbeddingExerciseNames = 10;
 
 /// Fields of an exercise that arrive as texts but are whole numbers.
 constexpr std::array<const char *, 22> kRoutineNumericFields{"sets", "minSets", "maxSets", "exerciseWeight", "createdAt",
@@ -177,7 +205,357 @@ std::string routineBoolText(bool value)
     return value ? "true" : "false";
 }
 
+std::optional<Json> routineJsonValue(const Json &form, const char *key)
+{
+    const auto it = form.find(key);
+    if (it == form.end() || it->is_null())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<std::string> routineJsonText(const Json &form, const char *key)
+{
+    const auto value = routineJsonValue(form, key);
+    return value && value->is_string() ? std::optional<std::string>(value->get<std::string>()) : std::nullopt;
+}
+
+/// The signed-in user, or a failure "User is not authenticated".
+std::string routineSignedInUser(const Scope &scope)
+{
+    if (!scope.userId)
+        throw std::runtime_error("User is not authenticated");
+    return *scope.userId;
+}
+
+/// A mutation of one routine that names the signed-in user as its creator, under the rethrow policy.
+template <typename Builder>
+QFuture<void> routineByCreator(const std::string &routineId, Builder (DefaultConnector::*operation)(std::string, std::string) const,
+    const std::string &message)
+{
+    if (isTestHarness())
+        return QtFuture::makeReadyFuture();
+    auto write = futureOf([&] {
+        return (connector().*operation)(routineId, routineSignedInUser(currentScope())).execute().then([](const auto &) {});
+    });
+    return rethrowPolicy(write, message);
+}
+
+/// Each exercise row is written only after the one before it has been answered; a failure stops the rest.
+QFuture<std::vector<std::string>> upsertRoutineExerciseRows(std::shared_ptr<const ExerciseRoutineList> exercises,
+    std::string routineId, Scope scope, std::string creatorUid, size_t index, std::vector<std::string> written)
+{
+    if (index >= exercises->size())
+        return QtFuture::makeReadyFuture(std::move(written));
+    const ExerciseRoutine &exercise = *(*exercises)[index];
+    const Json own = exercise.toJson();
+    // The kind goes into the row from the kind itself: the exercise's own form carries "type" only when it
+    // was read with one, and a group stored as a plain exercise would come back without its members.
+    const Json kind = exerciseToJson(&exercise).value_or(Json::object());
+    const std::string exerciseType = routineJsonText(kind, "type").value_or(
+        routineJsonText(own, "type").value_or("BASE_EXERCISE"));
+    Json data = own;
+    for (const char *key : kRoutineExerciseColumnKeys)
+        data.erase(key);
+    written.push_back(exercise.id);
+    auto upsert = connector()
+                      .upsertRoutineExercise(exercise.id, routineId, creatorUid, int64_t(index), exerciseType, exercise.name)
+                      .nameLocalized(routineJsonValue(own, "nameLocalized"))
+                      .exerciseStatusId(routineJsonText(own, "exerciseStatusId"))
+                      .presetId(routineJsonText(own, "presetId"))
+                      .exerciseTemplateId(routineJsonText(own, "exerciseTemplateId"))
+                      .organizationId(scope.organizationId)
+                      .sets(exercise.sets)
+                      .minSets(exercise.minSets)
+                      .maxSets(exercise.maxSets)
+                      .phaseIds(exercise.phaseIds)
+                      .isFromAbility(exercise.isFromAbility)
+                      .data(data.empty() ? std::nullopt : std::optional<Json>(data))
+                      .execute();
+    return upsert
+        .then([exercises, routineId, scope, creatorUid, index, written](const auto &) mutable {
+            return upsertRoutineExerciseRows(exercises, routineId, scope, creatorUid, index + 1, std::move(written));
+        })
+        .unwrap();
+}
+
+/// Deletes the rows one after another; a failed delete is logged and the next one still runs.
+QFuture<void> deleteRoutineStragglers(std::shared_ptr<const std::vector<std::string>> ids, std::string routineId,
+    std::string creatorUid, size_t index)
+{
+    if (index >= ids->size())
+        return QtFuture::makeReadyFuture();
+    const std::string id = (*ids)[index];
+    return futureOf([&] { return connector().deleteRoutineExercise(id, routineId, creatorUid).execute(); })
+        .then([](QFuture<OperationResult<DeleteRoutineExerciseData, DeleteRoutineExerciseVariables>> done) {
+            done.waitForFinished();
+        })
+        .onFailed([id, routineId]() {
+            logSevere("Failed to delete straggler RoutineExercise id=" + id + " for routine=" + routineId,
+                std::current_exception());
+        })
+        .then([ids, routineId, creatorUid, index]() {
+            return deleteRoutineStragglers(ids, routineId, creatorUid, index + 1);
+        })
+        .unwrap();
+}
+
+/// Completes when every one of the calls has finished; fails then with the failure that came first.
+QFuture<void> allFinished(std::vector<QFuture<void>> calls)
+{
+    if (calls.empty())
+        return QtFuture::makeReadyFuture();
+    struct State {
+        size_t remaining;
+        std::exception_ptr firstError;
+        QPromise<void> promise;
+    };
+    auto state = std::make_shared<State>();
+    state->remaining = calls.size();
+    state->promise.start();
+    QFuture<void> all = state->promise.future();
+    for (QFuture<void> &call : calls)
+        call.then([state](QFuture<void> done) {
+            try {
+                done.waitForFinished();
+            } catch (...) {
+                if (!state->firstError)
+                    state->firstError = std::current_exception();
+            }
+            if (--state->remaining > 0)
+                return;
+            if (state->firstError)
+                state->promise.setException(state->firstError);
+            state->promise.finish();
+        });
+    return all;
+}
+
 } // namespace
+
+std::optional<Json> serializeExercisesForJsonColumn(const std::optional<ExerciseRoutineList> &exercises)
+{
+    if (!exercises || exercises->empty())
+        return std::nullopt;
+    const Json written = exercisesToJsonNull(*exercises);
+    if (!written.is_array() || written.empty())
+        return std::nullopt;
+    // Through text and back, so that only plain JSON values are sent.
+    return Json::parse(written.dump());
+}
+
+std::optional<Json> extractRoutineExtraData(const Routine &routine)
+{
+    Json form = routine.toJson();
+    for (const char *key : kRoutineColumnKeys)
+        form.erase(key);
+    if (form.empty())
+        return std::nullopt;
+    return form;
+}
+
+std::string buildRoutineEmbeddingText(const Routine &routine)
+{
+    std::vector<std::string> parts;
+    if (const std::string name = routine.localizedName(); !name.empty())
+        parts.push_back(name);
+    for (const auto &text : {routine.localizedDescription(), routine.localizedSubtitle()})
+        if (text && !text->empty())
+            parts.push_back(*text);
+    if (routine.storedExercises && !routine.storedExercises->empty()) {
+        std::string names;
+        size_t taken = 0;
+        for (const auto &exercise : *routine.storedExercises) {
+            const std::string name = exercise->localizedName();
+            if (name.empty())
+                continue;
+            names += (taken == 0 ? "" : ", ") + name;
+            if (++taken == kEmbeddingExerciseNames)
+                break;
+        }
+        if (taken > 0)
+            parts.push_back("Exercises: " + names);
+    }
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : ". ") + parts[i];
+    return text;
+}
+
+QFuture<void> upsertRoutineDataConnect(const Routine &routine)
+{
+    if (isTestHarness())
+        return QtFuture::makeReadyFuture();
+    auto write = futureOf([&] {
+        const Scope scope = currentScope();
+        const Json form = routine.toJson();
+        const auto creatorUid = routine.creatorUid ? routine.creatorUid : scope.userId;
+        if (!creatorUid)
+            throw std::runtime_error("User is not authenticated");
+        // The plain columns hold the stored base texts: a save in another language must not make that
+        // language's text everyone's base text. The display texts only feed the search text.
+        return connector()
+            .upsertRoutineWithEmbedding(routine.id, routine.name, buildRoutineEmbeddingText(routine), *creatorUid)
+            .description(routine.description)
+            .descriptionMarkdown(routine.descriptionMarkdown)
+            .subtitle(routine.subtitle)
+            .nameLocalized(routineJsonValue(form, "nameLocalized"))
+            .descriptionLocalized(routineJsonValue(form, "descriptionLocalized"))
+            .descriptionMarkdownLocalized(routineJsonValue(form, "descriptionMarkdownLocalized"))
+            .subtitleLocalized(routineJsonValue(form, "subtitleLocalized"))
+            .availability(routine.availability)
+            .workoutType(routineJsonText(form, "workoutType"))
+            .rounds(routine.rounds)
+            .routineOrigin(routineJsonText(form, "routineOrigin"))
+            .exerciseCount(routine.exerciseCount)
+            .calculatedDuration(routine.calculatedDuration)
+            .unlisted(routine.unlisted)
+            .isAdjustable(routine.isAdjustable)
+            .isGeneratedRoutine(routine.isGeneratedRoutine)
+            .isStandaloneWorkoutGenerator(routine.isStandaloneWorkoutGenerator)
+            .isAiGenerated(routine.isAiGenerated)
+            .isProvisional(routine.isProvisional)
+            .thumbnailUrl(routine.thumbnailUrl)
+            .mediaUrl(routine.mediaUrl)
+            .attachment(routineJsonValue(form, "attachment"))
+            .exercises(serializeExercisesForJsonColumn(routine.storedExercises))
+            .exerciseStatusGroupId(routine.exerciseStatusGroupId)
+            .minFeatureVersion(routine.minFeatureVersion)
+            .organizationId(routine.organizationId ? routine.organizationId : scope.organizationId)
+            .userEdited(routine.userEdited)
+            .programId(routine.programId)
+            .extraData(extractRoutineExtraData(routine))
+            .execute()
+            .then([](const auto &) {});
+    });
+    return rethrowPolicy(write, "Error upserting routine in Data Connect");
+}
+
+QFuture<void> pushRoutineExercisesDataConnect(const ExerciseRoutineList &exercises, const std::string &routineId)
+{
+    if (isTestHarness())
+        return QtFuture::makeReadyFuture();
+    return futureOf([&] {
+        const Scope scope = currentScope();
+        const std::string creatorUid = routineSignedInUser(scope);
+        auto plan = std::make_shared<const ExerciseRoutineList>(exercises);
+        return upsertRoutineExerciseRows(plan, routineId, scope, creatorUid, 0, {})
+            .then([routineId, scope, creatorUid](std::vector<std::string> written) {
+                return connector()
+                    .getRoutineExercises(routineId)
+                    .organizationId(scope.organizationId)
+                    .execute()
+                    .then([routineId, creatorUid, written](const GetRoutineExercisesResult &result) {
+                        const std::set<std::string> kept(written.begin(), written.end());
+                        auto stragglers = std::make_shared<std::vector<std::string>>();
+                        for (const auto &row : result.data.routineExercises)
+                            if (!kept.count(row.id))
+                                stragglers->push_back(row.id);
+                        return deleteRoutineStragglers(stragglers, routineId, creatorUid, 0);
+                    })
+                    .unwrap()
+                    .onFailed([routineId]() {
+                        logSevere("Failed to fetch existing RoutineExercise rows for straggler cleanup (routine="
+                                + routineId + ")",
+                            std::current_exception());
+                    });
+            })
+            .unwrap();
+    });
+}
+
+QFuture<void> deleteRoutineDataConnect(const std::string &routineId)
+{
+    return routineByCreator(routineId, &DefaultConnector::deleteRoutine, "Error deleting routine from Data Connect");
+}
+
+QFuture<void> unlistRoutineDataConnect(const std::string &routineId)
+{
+    return routineByCreator(routineId, &DefaultConnector::unlistRoutine, "Error unlisting routine from Data Connect");
+}
+
+QFuture<std::vector<std::string>> getRoutineAssignedUsersDataConnect(const std::string &routineId)
+{
+    if (isTestHarness())
+        return QtFuture::makeReadyFuture(std::vector<std::string>());
+    auto read = futureOf([&] {
+        return connector().getRoutineAssignments(routineId).execute().then([](const GetRoutineAssignmentsResult &result) {
+            std::vector<std::string> users;
+            for (const auto &row : result.data.routineAssignments)
+                users.push_back(row.userId);
+            return users;
+        });
+    });
+    return readPolicy<std::vector<std::string>>(read, {}, "Error getting routine assignments from Data Connect");
+}
+
+QFuture<void> assignUserToRoutineDataConnect(const std::string &userId, const std::string &routineId)
+{
+    if (isTestHarness())
+        return QtFuture::makeReadyFuture();
+    auto write = futureOf([&] {
+        const Scope scope = currentScope();
+        if (!scope.organizationId)
+            throw std::runtime_error("Organization ID is required");
+        return connector()
+            .assignUserToRoutine(routineId, userId, *scope.organizationId)
+            .assignedBy(scope.userId)
+            .execute()
+            .then([userId, routineId](const auto &) {
+                debugLine("Assigned user " + userId + " to routine " + routineId);
+            });
+    });
+    return rethrowPolicy(write, "Error assigning user to routine in Data Connect");
+}
+
+QFuture<void> unassignUserFromRoutineDataConnect(const std::string &userId, const std::string &routineId)
+{
+    if (isTestHarness())
+        return QtFuture::makeReadyFuture();
+    auto write = futureOf([&] {
+        return connector().unassignUserFromRoutine(routineId, userId).execute().then([userId, routineId](const auto &) {
+            debugLine("Unassigned user " + userId + " from routine " + routineId);
+        });
+    });
+    return rethrowPolicy(write, "Error unassigning user from routine in Data Connect");
+}
+
+QFuture<void> syncRoutineAssignmentsDataConnect(
+    const std::string &routineId, const std::optional<std::vector<std::string>> &wantedUserIds)
+{
+    if (isTestHarness())
+        return QtFuture::makeReadyFuture();
+    const std::vector<std::string> wanted = wantedUserIds.value_or(std::vector<std::string>{});
+    auto sync = getRoutineAssignedUsersDataConnect(routineId)
+                    .then([routineId, wanted](const std::vector<std::string> &current) {
+                        const auto minus = [](const std::vector<std::string> &from, const std::vector<std::string> &other) {
+                            std::vector<std::string> rest;
+                            for (const std::string &id : from)
+                                if (std::find(other.begin(), other.end(), id) == other.end()
+                                    && std::find(rest.begin(), rest.end(), id) == rest.end())
+                                    rest.push_back(id);
+                            return rest;
+                        };
+                        const auto toAdd = minus(wanted, current);
+                        const auto toRemove = minus(current, wanted);
+                        if (toAdd.empty() && toRemove.empty()) {
+                            debugLine("No assignment changes needed for routine " + routineId);
+                            return QtFuture::makeReadyFuture();
+                        }
+                        debugLine("Syncing assignments for routine " + routineId + ": adding "
+                            + std::to_string(toAdd.size()) + ", removing " + std::to_string(toRemove.size()));
+                        std::vector<QFuture<void>> calls;
+                        for (const std::string &user : toAdd)
+                            calls.push_back(assignUserToRoutineDataConnect(user, routineId));
+                        for (const std::string &user : toRemove)
+                            calls.push_back(unassignUserFromRoutineDataConnect(user, routineId));
+                        return allFinished(std::move(calls)).then([routineId](QFuture<void> done) {
+                            debugLine("Assignment sync complete for routine " + routineId);
+                            done.waitForFinished();
+                        });
+                    })
+                    .unwrap();
+    return rethrowPolicy(sync, "Error syncing routine assignments in Data Connect");
+}
 
 Routine mapRoutineFromDataConnect(const Json &row)
 {

@@ -36,6 +36,33 @@ QFuture<PaginatedResult<Routine>> fetchRoutinesPaginatedDataConnect(
 QFuture<PaginatedResult<Routine>> searchRoutinesPaginatedDataConnect(const std::string &query, int64_t limit, int64_t offset,
     bool sortAscending = true, const std::optional<std::string> &sortKey = std::nullopt);
 
+/// Saves the routine row: every column, the plan as one JSON column, the other fields as extra data and the
+/// search text. The stored base texts are written, never the current language's; the organisation is the
+/// routine's own, else the selected one; the creator the routine's own, else the signed-in user.
+QFuture<void> upsertRoutineDataConnect(const Routine &routine);
+/// One row per top-level exercise, in plan order, one after another; then the rows of exercises no longer in
+/// the plan are deleted. Fails with "User is not authenticated" when nobody is signed in.
+QFuture<void> pushRoutineExercisesDataConnect(const ExerciseRoutineList &exercises, const std::string &routineId);
+QFuture<void> deleteRoutineDataConnect(const std::string &routineId);
+QFuture<void> unlistRoutineDataConnect(const std::string &routineId);
+
+/// The users assigned to the routine, in row order; empty on failure (logged).
+QFuture<std::vector<std::string>> getRoutineAssignedUsersDataConnect(const std::string &routineId);
+/// Fails with "Organization ID is required" when no organisation is selected.
+QFuture<void> assignUserToRoutineDataConnect(const std::string &userId, const std::string &routineId);
+QFuture<void> unassignUserFromRoutineDataConnect(const std::string &userId, const std::string &routineId);
+/// Makes the routine's assignments the wanted set (none: nobody): the missing ones are assigned and the
+/// others unassigned, all at once. Fails with the first failure once every call has finished.
+QFuture<void> syncRoutineAssignmentsDataConnect(
+    const std::string &routineId, const std::optional<std::vector<std::string>> &wantedUserIds);
+
+/// The plan as the exercises column holds it: each exercise with its kind; none for an empty plan.
+std::optional<Json> serializeExercisesForJsonColumn(const std::optional<ExerciseRoutineList> &exercises);
+/// The routine's JSON form without the keys that have columns of their own; none when nothing is left.
+std::optional<Json> extractRoutineExtraData(const Routine &routine);
+/// The display texts and the first ten exercise names, as the service's semantic search reads them.
+std::string buildRoutineEmbeddingText(const Routine &routine);
+
 /// A routine row's JSON object as a routine: columns win over extraData, assignments become assigned user ids.
 Routine mapRoutineFromDataConnect(const Json &row);
 /// An exercise row as an exercise of the plan; none when the exercise reader cannot read it. Throws (logged)

@@ -3,6 +3,7 @@
 #include "api/dataconnect/routines-db-dataconnect.h"
 #include "generated/dataconnect/assign_user_to_routine.h"
 #include "generated/dataconnect/default.h"
+#include "generated/dataconnect/get_routine_exercises.h"
 #include "generated/dataconnect/upsert_routine_exercise.h"
 #include "generated/dataconnect/upsert_routine_with_embedding.h"
 #include "host/services/data-connect/data-connect.service.h"
@@ -152,6 +153,79 @@ TEST_F(RoutineAccessEndToEnd, PagesAndSearchesAgreeWithTheirFallback)
     const auto searchFallback = settled(searchRoutinesPaginatedDataConnect("50%", 20, 0));
     EXPECT_EQ(idsOf(searchFallback.items), idsOf(search.items));
     EXPECT_EQ(searchFallback.totalCount, search.totalCount);
+}
+
+TEST_F(RoutineAccessEndToEnd, ASavedRoutineReadsBackAsItWasSaved)
+{
+    for (const char *uid : {"carol", "dave"})
+        serverSet(std::string("Users/") + uid, {{"organizationId", "org1"}});
+    // Saved by a German-speaking coach: the base texts stay the stored ones.
+    services.language = "de";
+    const Routine saved = Routine::fromJson(Json::parse(R"({
+        "id": "r9", "name": "Push", "nameLocalized": {"en": "Push", "de": "Drücken"},
+        "description": "Chest and arms", "descriptionLocalized": {"de": "Brust und Arme"},
+        "availability": "private", "routineOrigin": "manual", "creatorUid": "alice", "organizationId": "org1",
+        "programName": "Strength", "phaseId": "p1", "rounds": 2, "workoutType": "CIRCUIT",
+        "assignedUserIds": ["carol", "dave"],
+        "exercises": [
+            {"type": "BASE_EXERCISE", "id": "b1", "name": "Bench", "sets": 3, "exerciseWeight": 40},
+            {"type": "SUPERSET_EXERCISE", "id": "s1", "name": "Pair", "sets": 2, "exercises": [
+                {"type": "BASE_EXERCISE", "id": "m1", "name": "Dip"}, {"type": "BASE_EXERCISE", "id": "m2", "name": "Chin"}]}]
+    })"));
+    settled(upsertRoutineDataConnect(saved));
+    settled(pushRoutineExercisesDataConnect(*saved.storedExercises, "r9"));
+    settled(syncRoutineAssignmentsDataConnect("r9", saved.assignedUserIds));
+
+    const auto read = settled(fetchRoutineWithExercisesDataConnect("r9"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, "Push");
+    EXPECT_EQ(read->description, "Chest and arms");
+    EXPECT_EQ(read->localizedName(), "Drücken");
+    Json expected = saved.toJson();
+    Json actual = read->toJson();
+    ASSERT_TRUE(actual.contains("createdAt"));
+    actual.erase("createdAt");
+    EXPECT_EQ(actual, expected) << actual.dump() << "\n" << expected.dump();
+
+    // The exercise rows mirror the plan: with the column cleared, the plan comes from them with its kinds.
+    Routine withoutColumn = saved;
+    withoutColumn.storedExercises = ExerciseRoutineList{};
+    settled(upsertRoutineDataConnect(withoutColumn));
+    const auto fromRows = settled(fetchRoutineExercisesDataConnect("r9"));
+    ASSERT_TRUE(fromRows);
+    EXPECT_EQ(exercisesToJsonNull(*fromRows), exercisesToJsonNull(*saved.storedExercises));
+}
+
+TEST_F(RoutineAccessEndToEnd, APlanThatLostTwoExercisesLosesExactlyTheirRows)
+{
+    const auto plan = [](std::vector<std::string> ids) {
+        Json list = Json::array();
+        for (const auto &id : ids)
+            list.push_back({{"type", "BASE_EXERCISE"}, {"id", id}, {"name", "Exercise " + id}});
+        return *exercisesFromJsonNull(&list);
+    };
+    settled(pushRoutineExercisesDataConnect(plan({"e1", "e2", "e3", "e4"}), "r2"));
+    settled(pushRoutineExercisesDataConnect(plan({"e3", "e1"}), "r2"));
+    const auto rows = settled(connector.getRoutineExercises("r2").organizationId("org1").execute()).data.routineExercises;
+    std::vector<std::pair<std::string, int64_t>> kept;
+    for (const auto &row : rows)
+        kept.push_back({row.id, row.orderIndex});
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::pair<std::string, int64_t>>{{"e1", 1}, {"e3", 0}}));
+}
+
+TEST_F(RoutineAccessEndToEnd, ASyncMakesTheAssignmentsTheWantedOnes)
+{
+    for (const char *uid : {"a", "b", "c"})
+        serverSet(std::string("Users/") + uid, {{"organizationId", "org1"}});
+    settled(assignUserToRoutineDataConnect("b", "r1"));
+    settled(assignUserToRoutineDataConnect("c", "r1"));
+    settled(syncRoutineAssignmentsDataConnect("r1", std::vector<std::string>{"a", "b"}));
+    auto users = settled(getRoutineAssignedUsersDataConnect("r1"));
+    std::sort(users.begin(), users.end());
+    EXPECT_EQ(users, (std::vector<std::string>{"a", "b"}));
+    settled(syncRoutineAssignmentsDataConnect("r1", std::nullopt));
+    EXPECT_TRUE(settled(getRoutineAssignedUsersDataConnect("r1")).empty());
 }
 
 } // namespace

@@ -28,6 +28,9 @@ public:
     std::optional<CoachInfo> coachInfo;
     /// The stored exercises; none means not loaded.
     std::optional<ExerciseRoutineList> storedExercises;
+    /// Not part of the JSON: a working copy that the user has not saved yet. The relational store keeps it in
+    /// a column of its own.
+    bool isProvisional = false;
 
     /// Reads the routine; "id" and "name" are required. A missing origin is derived from the other fields.
     static Routine fromJson(const Json &j);

@@ -1,6 +1,7 @@
 #include "api/dataconnect/routines-db-dataconnect.h"
 
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "support/scripted-transport.h"
 #include "sdk/data-connect.h"
 #include "support/fake-model-services.h"
 #include "support/future-results.h"
@@ -19,47 +20,7 @@ namespace movara::dataconnect {
 namespace {
 
 using movara::testing::settled;
-
-/// Answers each operation by name: with data, with a failure, or not yet (held until the test answers).
-class ScriptedTransport : public Transport {
-public:
-    QFuture<Json> execute(OperationKind, const std::string &operationName, const std::string &variablesText) override
-    {
-        sent.push_back({operationName, Json::parse(variablesText)});
-        QPromise<Json> promise;
-        promise.start();
-        QFuture<Json> future = promise.future();
-        if (held.count(operationName)) {
-            pending.push_back(std::move(promise));
-            return future;
-        }
-        if (const auto failure = failures.find(operationName); failure != failures.end()) {
-            promise.setException(failure->second);
-        } else {
-            promise.addResult(answers.count(operationName) ? answers[operationName] : Json::object());
-        }
-        promise.finish();
-        return future;
-    }
-
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> result;
-        for (const auto &s : sent)
-            result.push_back(s.operation);
-        return result;
-    }
-
-    struct Sent {
-        std::string operation;
-        Json variables;
-    };
-    std::vector<Sent> sent;
-    std::map<std::string, Json> answers;
-    std::map<std::string, std::exception_ptr> failures;
-    std::set<std::string> held;
-    std::vector<QPromise<Json>> pending;
-};
+using movara::testing::ScriptedTransport;
 
 class RoutineAccess : public ::testing::Test {
 protected:
@@ -67,6 +28,11 @@ protected:
     {
         services.user = "u1";
         services.organization = "org1";
+        // The answers of the writes, which the client reads.
+        transport.answers["UpsertRoutineWithEmbedding"] = {{"routine_upsert", {{"id", "r1"}}}};
+        transport.answers["UpsertRoutineExercise"] = {{"routineExercise_upsert", {{"id", "e"}}}};
+        transport.answers["AssignUserToRoutine"] = {{"routineAssignment_insert", {{"id", "x"}}}};
+        transport.answers["UnassignUserFromRoutine"] = {{"routineAssignment_deleteMany", 1}};
         DataConnect::setTransport(&transport);
         setTimeoutTickSource([clock = clock]() { return std::make_unique<movara::testing::VirtualTickSource>(clock); });
         previousPrinter = setDebugPrinter([this](std::string_view line) { lines.emplace_back(line); });
@@ -388,6 +354,238 @@ TEST_F(RoutineAccess, NestedExercisesHaveTheirNumericTextsReadAsNumbers)
     EXPECT_EQ(written["exercises"][0]["sets"], 4);
     EXPECT_EQ(written["exercises"][0]["name"], "");
     EXPECT_TRUE(severes.empty());
+}
+
+/// A routine with a plan read from its stored JSON form.
+Routine routineWith(Json extra, Json exercises = Json())
+{
+    Json j{{"id", "r1"}, {"name", "Push"}};
+    if (extra.is_object())
+        j.update(extra);
+    if (!exercises.is_null())
+        j["exercises"] = exercises;
+    return Routine::fromJson(j);
+}
+
+Json namedExercises(const std::vector<std::string> &names)
+{
+    Json list = Json::array();
+    for (size_t i = 0; i < names.size(); ++i)
+        list.push_back({{"type", "BASE_EXERCISE"}, {"id", "e" + std::to_string(i)}, {"name", names[i]}});
+    return list;
+}
+
+TEST_F(RoutineAccess, AnUpsertSendsEveryColumnWithTheBaseTextsAndNullsForWhatIsAbsent)
+{
+    services.language = "de";
+    services.organization.reset();
+    Routine routine = routineWith({{"nameLocalized", {{"en", "Push"}, {"de", "Drücken"}}}, {"subtitle", "Base"},
+                                      {"subtitleLocalized", {{"de", "Basis"}}}, {"programName", "Strength"},
+                                      {"routineOrigin", "OnDemand"}, {"availability", "public"}},
+        namedExercises({"Bench"}));
+    routine.isProvisional = true;
+    settled(upsertRoutineDataConnect(routine));
+    ASSERT_EQ(transport.names(), std::vector<std::string>{"UpsertRoutineWithEmbedding"});
+    const Json &sent = transport.sent[0].variables;
+    EXPECT_EQ(sent.size(), 33u) << "every optional variable is sent: " << sent.dump();
+    EXPECT_EQ(sent["name"], "Push") << "the base text, not the current language's";
+    EXPECT_EQ(sent["subtitle"], "Base");
+    EXPECT_EQ(sent["embeddingText"], "Drücken. Basis. Exercises: Bench");
+    EXPECT_TRUE(sent["description"].is_null());
+    EXPECT_TRUE(sent["thumbnailUrl"].is_null());
+    EXPECT_TRUE(sent["organizationId"].is_null()) << "no organisation of its own and none selected";
+    EXPECT_EQ(sent["creatorUid"], "u1");
+    EXPECT_EQ(sent["isProvisional"], true);
+    EXPECT_EQ(sent["routineOrigin"], "OnDemand");
+    EXPECT_EQ(sent["workoutType"], "SETS_AND_REPS");
+    EXPECT_EQ(sent["nameLocalized"], Json::parse(R"({"en": "Push", "de": "Drücken"})"));
+    EXPECT_EQ(sent["exercises"], exercisesToJsonNull(*routine.storedExercises)) << "each exercise with its kind";
+    EXPECT_EQ(sent["exercises"][0]["type"], "BASE_EXERCISE");
+    EXPECT_EQ(sent["extraData"], Json::parse(R"({"programName": "Strength"})"));
+
+    // Only keys with columns of their own leave no extra data; the routine's own organisation and creator win.
+    transport.sent.clear();
+    services.organization = "org1";
+    settled(upsertRoutineDataConnect(routineWith({{"organizationId", "orgX"}, {"creatorUid", "c9"}})));
+    EXPECT_TRUE(transport.sent[0].variables["extraData"].is_null()) << transport.sent[0].variables.dump();
+    EXPECT_TRUE(transport.sent[0].variables["exercises"].is_null());
+    EXPECT_EQ(transport.sent[0].variables["organizationId"], "orgX");
+    EXPECT_EQ(transport.sent[0].variables["creatorUid"], "c9");
+
+    // Without creator and signed-in user the save fails, logged.
+    services.user.reset();
+    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(upsertRoutineDataConnect(routineWith({}))).what(),
+        "User is not authenticated");
+    ASSERT_EQ(severes.size(), 1u);
+    EXPECT_NE(severes[0].find("Error upserting routine in Data Connect"), std::string::npos);
+}
+
+TEST_F(RoutineAccess, TheEmbeddingTextNamesTheDisplayTextsAndTheFirstTenExercises)
+{
+    struct Case {
+        Json extra;
+        std::vector<std::string> exercises;
+        const char *expected;
+    };
+    const std::vector<std::string> twelve{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    for (const Case &c : {Case{{}, twelve, "Push. Exercises: a, b, c, d, e, f, g, h, i, j"},
+             Case{{{"description", "Chest"}, {"subtitle", ""}}, {"", "", ""}, "Push. Chest"},
+             Case{{{"name", ""}}, {}, ""}, Case{{{"name", ""}}, {"", "x"}, "Exercises: x"}}) {
+        const Routine routine = routineWith(c.extra, c.exercises.empty() ? Json() : namedExercises(c.exercises));
+        EXPECT_EQ(buildRoutineEmbeddingText(routine), c.expected) << c.extra.dump();
+    }
+}
+
+TEST_F(RoutineAccess, ExerciseRowsAreWrittenInPlanOrderAndStragglersDeleted)
+{
+    const auto plan = routineWith({}, Json::parse(R"([
+        {"type": "BASE_EXERCISE", "id": "e1", "name": "Squat", "sets": 3, "phaseIds": ["p1"], "exerciseWeight": 40},
+        {"type": "BASE_EXERCISE", "id": "e2", "name": "Row"},
+        {"id": "s", "name": "Pair", "exercises": [{"type": "BASE_EXERCISE", "id": "m1", "name": "Dip"},
+                                                   {"type": "BASE_EXERCISE", "id": "m2", "name": "Chin"}]}])"));
+    // The group's kind comes from its list; its own form then has no type of its own.
+    Json supersetForm = Json::parse(R"({"type": "SUPERSET_EXERCISE", "id": "s", "name": "Pair", "exercises": [
+        {"type": "BASE_EXERCISE", "id": "m1", "name": "Dip"}, {"type": "BASE_EXERCISE", "id": "m2", "name": "Chin"}]})");
+    ExerciseRoutineList exercises = *plan.storedExercises;
+    exercises[2] = exerciseFromJson(supersetForm);
+    exercises[2]->type.reset();
+    transport.answers["GetRoutineExercises"] = Json::parse(R"({"routineExercises": [
+        {"id": "old1", "routineId": "r1", "orderIndex": 0, "exerciseType": "BASE_EXERCISE", "name": "A"},
+        {"id": "e1", "routineId": "r1", "orderIndex": 1, "exerciseType": "BASE_EXERCISE", "name": "Squat"},
+        {"id": "old2", "routineId": "r1", "orderIndex": 2, "exerciseType": "BASE_EXERCISE", "name": "B"},
+        {"id": "old3", "routineId": "r1", "orderIndex": 3, "exerciseType": "BASE_EXERCISE", "name": "C"}]})");
+    transport.failWhen = [](const std::string &operation, const Json &variables) -> std::exception_ptr {
+        if (operation == "DeleteRoutineExercise" && variables["id"] == "old2")
+            return std::make_exception_ptr(std::runtime_error("locked"));
+        return nullptr;
+    };
+    settled(pushRoutineExercisesDataConnect(exercises, "r1"));
+    EXPECT_EQ(transport.names(), (std::vector<std::string>{"UpsertRoutineExercise", "UpsertRoutineExercise",
+                                     "UpsertRoutineExercise", "GetRoutineExercises", "DeleteRoutineExercise",
+                                     "DeleteRoutineExercise", "DeleteRoutineExercise"}));
+    Json first = transport.sent[0].variables;
+    // The data holds what has no column: here the weight and the behaviour the exercise writes.
+    const Json data = first["data"];
+    first.erase("data");
+    EXPECT_EQ(first, Json::parse(R"({"id": "e1", "routineId": "r1", "creatorUid": "u1", "orderIndex": 0,
+        "exerciseType": "BASE_EXERCISE", "name": "Squat", "nameLocalized": null, "exerciseStatusId": null, "presetId": null,
+        "exerciseTemplateId": null, "organizationId": "org1", "sets": 3, "minSets": null, "maxSets": null,
+        "phaseIds": ["p1"], "isFromAbility": null})"))
+        << first.dump();
+    EXPECT_EQ(data["exerciseWeight"], 40);
+    for (const char *column : {"id", "name", "sets", "phaseIds", "type", "orderIndex"})
+        EXPECT_FALSE(data.contains(column)) << column;
+    const Json &group = transport.sent[2].variables;
+    EXPECT_EQ(group["orderIndex"], 2);
+    EXPECT_EQ(group["exerciseType"], "SUPERSET_EXERCISE");
+    ASSERT_EQ(group["data"]["exercises"].size(), 2u);
+    EXPECT_EQ(group["data"]["exercises"][1]["id"], "m2");
+    EXPECT_FALSE(group.contains("parentExerciseId"));
+    std::vector<std::string> deleted;
+    for (size_t i = 4; i < transport.sent.size(); ++i)
+        deleted.push_back(transport.sent[i].variables["id"]);
+    EXPECT_EQ(deleted, (std::vector<std::string>{"old1", "old2", "old3"}));
+    ASSERT_EQ(severes.size(), 1u);
+    EXPECT_NE(severes[0].find("Failed to delete straggler RoutineExercise id=old2 for routine=r1"), std::string::npos);
+
+    // An empty plan writes nothing and deletes every row; a failing clean-up read ends the save normally.
+    transport.sent.clear();
+    transport.failures["GetRoutineExercises"] = std::make_exception_ptr(std::runtime_error("offline"));
+    settled(pushRoutineExercisesDataConnect({}, "r1"));
+    EXPECT_EQ(transport.names(), std::vector<std::string>{"GetRoutineExercises"});
+    EXPECT_NE(severes.back().find("Failed to fetch existing RoutineExercise rows for straggler cleanup (routine=r1)"),
+        std::string::npos);
+
+    // A failing upsert stops the rows and skips the clean-up; nobody signed in sends nothing.
+    transport.sent.clear();
+    transport.failures["UpsertRoutineExercise"] = std::make_exception_ptr(std::runtime_error("full"));
+    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(pushRoutineExercisesDataConnect(exercises, "r1")).what(), "full");
+    EXPECT_EQ(transport.names(), std::vector<std::string>{"UpsertRoutineExercise"});
+    services.user.reset();
+    transport.sent.clear();
+    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(pushRoutineExercisesDataConnect(exercises, "r1")).what(),
+        "User is not authenticated");
+    EXPECT_TRUE(transport.sent.empty());
+}
+
+TEST_F(RoutineAccess, DeleteAndUnlistNameTheSignedInUserAndLogTheirFailures)
+{
+    settled(deleteRoutineDataConnect("r1"));
+    settled(unlistRoutineDataConnect("r1"));
+    EXPECT_EQ(transport.names(), (std::vector<std::string>{"DeleteRoutine", "UnlistRoutine"}));
+    EXPECT_EQ(transport.sent[1].variables, Json::parse(R"({"id": "r1", "creatorUid": "u1"})"));
+    services.user.reset();
+    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(unlistRoutineDataConnect("r1")).what(),
+        "User is not authenticated");
+    ASSERT_EQ(severes.size(), 1u);
+    EXPECT_NE(severes[0].find("Error unlisting routine from Data Connect"), std::string::npos);
+    EXPECT_EQ(transport.sent.size(), 2u);
+}
+
+TEST_F(RoutineAccess, ASyncAssignsTheMissingAndUnassignsTheOthers)
+{
+    const auto assignments = [](std::vector<std::string> users) {
+        Json rows = Json::array();
+        for (const auto &user : users)
+            rows.push_back({{"id", "x" + user}, {"userId", user}, {"organizationId", "org1"}});
+        return Json{{"routineAssignments", rows}};
+    };
+    struct Case {
+        std::vector<std::string> current;
+        std::optional<std::vector<std::string>> wanted;
+        std::vector<std::string> calls;
+    };
+    for (const Case &c : {Case{{"b", "c"}, std::vector<std::string>{"a", "b"}, {"AssignUserToRoutine a", "UnassignUserFromRoutine c"}},
+             Case{{"a"}, std::nullopt, {"UnassignUserFromRoutine a"}},
+             Case{{"a", "b"}, std::vector<std::string>{"b", "a"}, {}}}) {
+        transport.sent.clear();
+        transport.answers["GetRoutineAssignments"] = assignments(c.current);
+        settled(syncRoutineAssignmentsDataConnect("r1", c.wanted));
+        std::vector<std::string> calls;
+        for (size_t i = 1; i < transport.sent.size(); ++i)
+            calls.push_back(transport.sent[i].operation + " " + transport.sent[i].variables["userId"].get<std::string>());
+        EXPECT_EQ(calls, c.calls);
+    }
+    EXPECT_TRUE(printed("Syncing assignments for routine r1: adding 1, removing 1"));
+    EXPECT_TRUE(printed("No assignment changes needed for routine r1"));
+    EXPECT_EQ(transport.sent.size(), 1u);
+    EXPECT_TRUE(severes.empty());
+
+    // A failed read counts as nobody assigned; the assignment names the organisation and who assigned.
+    transport.sent.clear();
+    transport.failures["GetRoutineAssignments"] = std::make_exception_ptr(std::runtime_error("offline"));
+    settled(syncRoutineAssignmentsDataConnect("r1", std::vector<std::string>{"a"}));
+    EXPECT_EQ(transport.sent.at(1).variables,
+        Json::parse(R"({"routineId": "r1", "userId": "a", "organizationId": "org1", "assignedBy": "u1"})"));
+    EXPECT_TRUE(printed("Assigned user a to routine r1"));
+    severes.clear();
+
+    // Without an organisation every assignment fails; the unassignment still runs and the sync fails after it.
+    transport.sent.clear();
+    transport.failures.erase("GetRoutineAssignments");
+    transport.answers["GetRoutineAssignments"] = assignments({"c"});
+    services.organization.reset();
+    const auto failure = movara::testing::failureOf<std::runtime_error>(
+        syncRoutineAssignmentsDataConnect("r1", std::vector<std::string>{"a"}));
+    EXPECT_STREQ(failure.what(), "Organization ID is required");
+    EXPECT_EQ(transport.names(), (std::vector<std::string>{"GetRoutineAssignments", "UnassignUserFromRoutine"}));
+    ASSERT_EQ(severes.size(), 2u);
+    EXPECT_NE(severes[0].find("Error assigning user to routine in Data Connect"), std::string::npos);
+    EXPECT_NE(severes[1].find("Error syncing routine assignments in Data Connect"), std::string::npos);
+}
+
+TEST_F(RoutineAccess, UnderTheTestHarnessNoWriteIsSent)
+{
+    qputenv("MOVARA_TEST_HARNESS", "1");
+    settled(upsertRoutineDataConnect(routineWith({})));
+    settled(pushRoutineExercisesDataConnect({}, "r1"));
+    settled(deleteRoutineDataConnect("r1"));
+    settled(unlistRoutineDataConnect("r1"));
+    settled(syncRoutineAssignmentsDataConnect("r1", std::vector<std::string>{"a"}));
+    settled(assignUserToRoutineDataConnect("a", "r1"));
+    settled(unassignUserFromRoutineDataConnect("a", "r1"));
+    EXPECT_TRUE(settled(getRoutineAssignedUsersDataConnect("r1")).empty());
+    EXPECT_TRUE(transport.sent.empty());
 }
 
 } // namespace
