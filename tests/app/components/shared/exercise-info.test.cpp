@@ -1,4 +1,5 @@
 #include "components/shared/exercises/exercise-info.h"
+#include "components/shared/exercises/exercise-video.h"
 
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-workout-list.h"
@@ -176,6 +177,24 @@ TEST_F(ExerciseInfoItems, RestAndSecondsGoalTexts)
     EXPECT_EQ(secGoalString(59), "59 Sec.");
     EXPECT_EQ(secGoalString(60), "01:00 Sec.");
     EXPECT_EQ(secGoalString(90), "01:30 Sec.");
+}
+
+TEST_F(ExerciseInfoItems, VideoShowsTheAttachmentWithItsOwnTypeElseThePreview)
+{
+    auto look = [](const std::string &keys) {
+        return ExerciseVideoLook::of(ExercisePreset::fromJson(Json::parse(R"({"id": "p", "name": "Dip")" + keys + "}")));
+    };
+    const auto tutorial = look(R"(, "previewType": "image", "attachment": {"fileUrl": "https://x/dip.mp4",
+        "fileType": "video", "thumbnailUrl": "https://x/dip.jpg", "isTutorial": true})");
+    EXPECT_TRUE(tutorial.fromAttachment);
+    EXPECT_EQ(tutorial.url, "https://x/dip.mp4");
+    EXPECT_EQ(tutorial.type, "video");
+    EXPECT_EQ(tutorial.thumbnailUrl, "https://x/dip.jpg");
+    EXPECT_TRUE(tutorial.isTutorial);
+    // Without a type of its own the attachment takes the preset's preview type; no tutorial flag is none.
+    const auto untyped = look(R"(, "previewType": "image", "attachment": {"fileUrl": "https://x/dip.webp"})");
+    EXPECT_EQ(untyped.type, "image");
+    EXPECT_FALSE(untyped.isTutorial);
 }
 
 } // namespace

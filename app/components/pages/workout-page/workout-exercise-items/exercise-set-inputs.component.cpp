@@ -1,0 +1,221 @@
+#include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.component.h"
+
+#include "components/pages/workout-page/workout-exercise-items/set-input-view.component.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/services/model-services.h"
+#include "players/base-exercise.player.a.h"
+#include "players/player-state.h"
+#include "utils/app-settings.h"
+#include "utils/progressive-overload-assistant.h"
+#include "utils/utils.h"
+
+#include <QLocale>
+
+namespace movara {
+
+namespace {
+
+const QStringList &setInputsRirScale()
+{
+    static const QStringList scale = {"0-1", "1-2", "2-3", "3-5", "5+"};
+    return scale;
+}
+
+} // namespace
+
+ExerciseSetInputs::ExerciseSetInputs(BaseExercisePlayer &player, AppSettings &settings, int64_t index,
+                                     std::unique_ptr<ITickSource> weightTimer)
+    : m_player(player), m_settings(settings), m_index(index), m_weightTimer(std::move(weightTimer))
+{
+}
+
+ExerciseSetInputs::~ExerciseSetInputs()
+{
+    if (m_weightTimer)
+        m_weightTimer->stop();
+}
+
+BaseExerciseWorkout &ExerciseSetInputs::exercise() const
+{
+    return m_player.baseExercise();
+}
+
+ExerciseSet *ExerciseSetInputs::set() const
+{
+    auto &sets = exercise().sets;
+    return m_index >= 0 && m_index < static_cast<int64_t>(sets.size()) ? &sets[static_cast<size_t>(m_index)] : nullptr;
+}
+
+QString ExerciseSetInputs::heading() const
+{
+    const ExerciseSet *shown = set();
+    if (shown && (shown->isLeft == true || shown->isRight == true)) {
+        const int64_t number = exercise().getUnilateralCorrectedSetIndex(m_index) + 1;
+        return QString::number(number) + ". Set - " + (shown->isLeft == true ? "Left" : "Right");
+    }
+    return QString::number(m_index + 1) + ". Set";
+}
+
+bool ExerciseSetInputs::isAtCurrentIndex() const
+{
+    return m_index == m_player.currentSetIndex();
+}
+
+bool ExerciseSetInputs::isCurrentSet() const
+{
+    return m_player.isCurrentPlayer() && isAtCurrentIndex() && m_player.playerState().isSetRunning();
+}
+
+bool ExerciseSetInputs::isActive() const
+{
+    if (!isCurrentSet())
+        return false;
+    const auto state = m_player.playerState().exerciseState();
+    return state == ExerciseState::Exercising || state == ExerciseState::Static || state == ExerciseState::Hold
+        || state == ExerciseState::HoldDown || state == ExerciseState::Negative || state == ExerciseState::Positive;
+}
+
+QString ExerciseSetInputs::chipFill() const
+{
+    if (isCurrentSet())
+        return QStringLiteral("primaryAccent");
+    ExerciseSet *shown = set();
+    return shown && shown->isCompleted() ? QStringLiteral("success") : QStringLiteral("background05");
+}
+
+QString ExerciseSetInputs::background() const
+{
+    return getSetBackground(set(), m_player.isCurrentPlayer(), isAtCurrentIndex());
+}
+
+double ExerciseSetInputs::fullWidth() const
+{
+    const bool weighted = exercise().getPreset().isWeighted == true;
+    const bool intense = exercise().getBehavior(m_index).intensity.has_value();
+    return kBaseWidth + (weighted ? kWeightWidth : 0) + (intense ? kIntensityWidth : 0);
+}
+
+bool ExerciseSetInputs::isRepInputCompact(double availableWidth) const
+{
+    return availableWidth < fullWidth();
+}
+
+bool ExerciseSetInputs::showsRepInput() const
+{
+    return m_settings.showRepInput();
+}
+
+bool ExerciseSetInputs::showsWeightInput() const
+{
+    return exercise().getPreset().isWeighted == true && m_settings.showWeightInput();
+}
+
+bool ExerciseSetInputs::showsRirInput() const
+{
+    return exercise().getBehavior(m_index).intensity.has_value() && m_settings.showRIRInput();
+}
+
+bool ExerciseSetInputs::showsBandInput() const
+{
+    return exercise().getPreset().enableBandAssisted == true;
+}
+
+QStringList ExerciseSetInputs::rirChoices() const
+{
+    QStringList choices = setInputsRirScale();
+    const ExerciseSet *shown = set();
+    if (shown && shown->intensityValue) {
+        const QString own = QString::fromStdString(*shown->intensityValue);
+        if (!choices.contains(own))
+            choices.append(own);
+    }
+    return choices;
+}
+
+int ExerciseSetInputs::rirIndex() const
+{
+    const ExerciseSet *shown = set();
+    if (!shown || !shown->intensityValue)
+        return -1;
+    return static_cast<int>(rirChoices().indexOf(QString::fromStdString(*shown->intensityValue)));
+}
+
+void ExerciseSetInputs::chooseRir(const QString &choice)
+{
+    if (ExerciseSet *shown = set()) {
+        shown->intensityValue = choice.toStdString();
+        m_player.updatePlayerState();
+    }
+}
+
+QString ExerciseSetInputs::typeReps(const QString &typed)
+{
+    const QString kept = filterRepInput(typed);
+    if (ExerciseSet *shown = set())
+        m_player.setReps(*shown, repsFromInput(kept));
+    return kept;
+}
+
+void ExerciseSetInputs::decreaseReps()
+{
+    if (ExerciseSet *shown = set())
+        m_player.decreaseReps(*shown);
+}
+
+void ExerciseSetInputs::increaseReps()
+{
+    if (ExerciseSet *shown = set())
+        m_player.increaseReps(*shown);
+}
+
+QString ExerciseSetInputs::weightUnit() const
+{
+    return m_settings.useLbs() ? QStringLiteral("lbs") : QStringLiteral("kg");
+}
+
+void ExerciseSetInputs::typeWeight(const QString &text)
+{
+    ExerciseSet *shown = set();
+    if (!shown)
+        return;
+    // A decimal comma reads as the point whatever the language, as on the number pads that offer only one.
+    QString plain = text;
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    m_pendingWeight = parseDecimalInput(plain, QLocale::c());
+    shown->weight = m_pendingWeight;
+    shown->weightUnit = weightUnit().toStdString();
+    if (m_weightTimer)
+        m_weightTimer->start(kWeightCommitMs, [this]() { commitWeight(); });
+}
+
+bool ExerciseSetInputs::isWeightCommitPending() const
+{
+    return m_weightTimer && m_weightTimer->isActive();
+}
+
+void ExerciseSetInputs::commitWeight()
+{
+    m_weightTimer->stop();
+    m_player.setWeight(m_pendingWeight, m_index);
+}
+
+void ExerciseSetInputs::toggleCompleted()
+{
+    ExerciseSet *shown = set();
+    if (!shown)
+        return;
+    if (shown->timestamp && shown->reps.value_or(0) == 0) {
+        shown->timestamp.reset();
+        m_player.updatePlayerState();
+        return;
+    }
+    m_player.commitRecommendation(*shown);
+    shown->timestamp = services::nowMs();
+    shown->isAutoFilled = false;
+    shown->isRecommendedWeight = false;
+    m_player.startRestForSet(m_index);
+    if (m_player.overloadAssistant)
+        m_player.overloadAssistant->recalculate();
+}
+
+} // namespace movara

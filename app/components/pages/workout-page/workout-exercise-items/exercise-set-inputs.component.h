@@ -1,0 +1,94 @@
+#pragma once
+
+#include "utils/tick-source.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace movara {
+
+class AppSettings;
+class BaseExercisePlayer;
+class BaseExerciseWorkout;
+class ExerciseSet;
+
+/// The decisions of one set row of a running exercise: its heading and fills, which inputs it shows and
+/// how narrow they get, the RIR choices, and what typing, choosing and ticking the check box do to the set
+/// and the player. The row stands for the set at its position; every read goes to the player's exercise.
+class ExerciseSetInputs {
+public:
+    /// The widths the inputs need side by side; below it the repetition input drops its buttons.
+    static constexpr double kBaseWidth = 238;
+    static constexpr double kWeightWidth = 90;
+    static constexpr double kIntensityWidth = 64;
+    /// How long a typed weight waits for more keystrokes before it is committed.
+    static constexpr int kWeightCommitMs = 800;
+
+    /// `weightTimer` runs the weight commit.
+    ExerciseSetInputs(BaseExercisePlayer &player, AppSettings &settings, int64_t index,
+                      std::unique_ptr<ITickSource> weightTimer);
+    /// A weight still waiting stays in the set, uncommitted.
+    ~ExerciseSetInputs();
+    ExerciseSetInputs(const ExerciseSetInputs &) = delete;
+    ExerciseSetInputs &operator=(const ExerciseSetInputs &) = delete;
+
+    int64_t index() const { return m_index; }
+    /// Null when the set is gone (deleted by another row).
+    ExerciseSet *set() const;
+
+    /// "2. Set", or "1. Set - Left" and "1. Set - Right" for the two sides of one set.
+    QString heading() const;
+    /// The row is at the current index of the current player while a set runs.
+    bool isCurrentSet() const;
+    /// As isCurrentSet, and the exercise is in one of its working phases.
+    bool isActive() const;
+    /// The set chip's theme token: "primaryAccent" while current, "success" when completed, else "background05".
+    QString chipFill() const;
+    /// The row's background token (see getSetBackground).
+    QString background() const;
+
+    double fullWidth() const;
+    bool isRepInputCompact(double availableWidth) const;
+    bool showsRepInput() const;
+    bool showsWeightInput() const;
+    bool showsRirInput() const;
+    bool showsBandInput() const;
+
+    /// The RIR choices, with the set's own value last when it is none of them.
+    QStringList rirChoices() const;
+    /// The position of the set's value among the choices; -1 without a value.
+    int rirIndex() const;
+    void chooseRir(const QString &choice);
+
+    /// The repetition field's text as typed: filtered, then stored through the player at once.
+    QString typeReps(const QString &typed);
+    void decreaseReps();
+    void increaseReps();
+
+    /// "kg" or "lbs".
+    QString weightUnit() const;
+    /// Stores the typed weight in the set at once and commits it to the player once typing pauses.
+    void typeWeight(const QString &text);
+    bool isWeightCommitPending() const;
+
+    /// The check box: a set done by time alone is undone; any other set takes its recommendation, is
+    /// stamped now and its rest starts.
+    void toggleCompleted();
+
+private:
+    BaseExerciseWorkout &exercise() const;
+    bool isAtCurrentIndex() const;
+    void commitWeight();
+
+    BaseExercisePlayer &m_player;
+    AppSettings &m_settings;
+    int64_t m_index;
+    std::unique_ptr<ITickSource> m_weightTimer;
+    std::optional<double> m_pendingWeight;
+};
+
+} // namespace movara
