@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Shapes
 import Movara.Shared
 import Movara.Onboarding
 
@@ -32,15 +33,30 @@ ThemeBrightnessOverride {
     }
 
     // The narrow layout's backdrop: a diagonal gradient under two soft glows.
-    Rectangle {
+    Item {
+        objectName: "narrowBackdrop"
         anchors.fill: parent
         visible: root.small
-        gradient: Gradient {
-            // A vertical gradient stands in for the diagonal one: Qt Quick 6.4 gradients run along one axis.
-            orientation: Gradient.Vertical
-            GradientStop { position: 0; color: "#0F0A1A" }
-            GradientStop { position: 0.4; color: "#0A0E2A" }
-            GradientStop { position: 1; color: "#0A0A12" }
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+            strokeColor: "transparent"
+            fillGradient: LinearGradient {
+                x1: 0
+                y1: 0
+                x2: root.width
+                y2: root.height
+                GradientStop { position: 0; color: "#0F0A1A" }
+                GradientStop { position: 0.4; color: "#0A0E2A" }
+                GradientStop { position: 1; color: "#0A0A12" }
+            }
+            startX: 0
+            startY: 0
+            PathLine { x: root.width; y: 0 }
+            PathLine { x: root.width; y: root.height }
+            PathLine { x: 0; y: root.height }
+            PathLine { x: 0; y: 0 }
+            }
         }
         Glow {
             x: parent.width - width + 100
