@@ -4,6 +4,7 @@
 #include "api/backend-clients.h"
 #include "blocs/preset-status.jobs.h"
 #include "blocs/workout-thread.state.h"
+#include "blocs/workout.bloc.h"
 #include "my-app.state.h"
 #include "utils/deployment-settings.h"
 #include "utils/then-for.h"
@@ -36,6 +37,16 @@ QFuture<void> StartedHolders::initializePushMessaging()
 QFuture<void> StartedHolders::loadRecentWorkouts(const std::string &uid)
 {
     return RecentWorkoutsLoader().loadRecentWorkouts(uid);
+}
+
+QFuture<void> StartedHolders::loadUnfinishedWorkout()
+{
+    return WorkoutBloc::instance().loadUnfinishedWorkout();
+}
+
+QFuture<void> StartedHolders::persistUnfinishedWorkout()
+{
+    return WorkoutBloc::instance().persistUnfinishedWorkout();
 }
 
 AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickWidget &view)

@@ -27,6 +27,8 @@ public:
     QFuture<void> initializeNotifications() override;
     QFuture<void> initializePushMessaging() override;
     QFuture<void> loadRecentWorkouts(const std::string &uid) override;
+    QFuture<void> loadUnfinishedWorkout() override;
+    QFuture<void> persistUnfinishedWorkout() override;
 
 private:
     AppServices &m_services;

@@ -9,6 +9,7 @@
 #include "utils/app-themes.h"
 #include "utils/qt-tick-source.h"
 #include "utils/when-done.h"
+#include "workout-runtime.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -69,10 +70,14 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
             leaveRunning(&auth(), WorkoutThreadState::instance().migrateStreakIfNeeded(*auth().uid()),
                          "Counting the workout streak");
     });
+    m_workout = std::make_unique<WorkoutRuntime>(*this);
+    m_workout->bloc().init();
 }
 
 AppServices::~AppServices()
 {
+    // The running workout's players use the timer and settings above.
+    m_workout.reset();
     KitServices::install(nullptr);
     Theme::install(nullptr);
     media::setUploadUser(nullptr);
@@ -107,8 +112,10 @@ LocalNotifications::Services AppServices::notificationServices()
         .platform = &localNotificationsPlatform,
         .notificationIcon = [this] { return editionConfig.ANDROID_NOTIFICATION_ICON(); },
         .unfinishedWorkoutReminderEnabled = [this] { return settings.enableUnfinishedWorkoutReminder(); },
-        // No workout player runs in this App yet; the running workout's holder answers here once it joins.
-        .hasRunningWorkoutPlayer = [] { return false; },
+        .hasRunningWorkoutPlayer = [] {
+            const WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+            return bloc && bloc->workoutPlayer();
+        },
         .now = [] { return QDateTime::currentMSecsSinceEpoch(); },
         .reportFatal =
             [](const std::string &context, const std::string &error) {

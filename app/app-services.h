@@ -48,6 +48,8 @@ namespace movara {
 /// other and handed to classes by constructor; nothing looks them up. While it lives, its services are
 /// the installed static instances of the holders that are looked up by type (the timer, the selected
 /// organisation, the default document database, the back-end clients) and the records' services.
+class WorkoutRuntime;
+
 class AppServices {
 public:
     AppServices(embedding::BinaryMessenger &messenger, const Edition &edition);
@@ -107,6 +109,9 @@ public:
     /// Asking for notification permission behind the explaining dialogs that the caller shows.
     NotificationPermissionFlow notificationPermission(INotificationPermissionDialogs &dialogs);
 
+    /// The running workout's holder and what its players use.
+    WorkoutRuntime &workout() const { return *m_workout; }
+
     /// The voice of the workout cues, made on first use; it follows the app language from then on.
     TtsHelper &tts();
 
@@ -143,6 +148,7 @@ private:
     RoutineState::Instance::Scope m_routines;
     AuthState::Instance::Scope m_auth;
     AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
+    std::unique_ptr<WorkoutRuntime> m_workout;
     // Last, so that the records' services go before what they point at.
     ModelServicesScope m_recordServices;
 };

@@ -53,4 +53,42 @@ template <typename R, typename T, typename Step> QFuture<R> thenFor(const QObjec
     return result;
 }
 
+/// Continues a future with a step of a receiver that may die first, where the step starts more work: the
+/// result settles with that work. A failure of the future, of the step or of its work fails it.
+template <typename R, typename T, typename Step> QFuture<R> chainFor(const QObject *receiver, QFuture<T> future, Step step)
+{
+    auto promise = std::make_shared<QPromise<R>>();
+    promise->start();
+    QFuture<R> result = promise->future();
+    auto fail = [promise](const std::exception &) {
+        promise->setException(std::current_exception());
+        promise->finish();
+    };
+    auto settle = [receiver, promise, fail](QFuture<R> next) {
+        if constexpr (std::is_void_v<R>) {
+            whenDone(receiver, next, [promise]() { promise->finish(); }, fail);
+        } else {
+            whenDone(receiver, next, [promise](R value) {
+                promise->addResult(std::move(value));
+                promise->finish();
+            }, fail);
+        }
+    };
+    auto run = [settle, fail](auto start) {
+        QFuture<R> next;
+        try {
+            next = start();
+        } catch (const std::exception &e) {
+            fail(e);
+            return;
+        }
+        settle(next);
+    };
+    if constexpr (std::is_void_v<T>)
+        whenDone(receiver, future, [run, step]() mutable { run([&] { return step(); }); }, fail);
+    else
+        whenDone(receiver, future, [run, step](T value) mutable { run([&] { return step(std::move(value)); }); }, fail);
+    return result;
+}
+
 } // namespace movara

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "blocs/wearable.state.h"
+#include "blocs/workout.bloc.h"
+#include "players/audio-callbacks.h"
+#include "players/camera-service.h"
+#include "players/player-services.h"
+#include "players/player-status-source.h"
+#include "players/rep-interpreters.h"
+#include "players/video-capture.player.h"
+
+#include <memory>
+
+namespace movara {
+
+class AppServices;
+
+/// The running workout as the App builds it: the holder, the wearable bridge, and the voice, camera and
+/// repetition counters its players use. The desktop has no camera and no learned counters, so the
+/// counters here count nothing and the camera never opens.
+class WorkoutRuntime {
+public:
+    explicit WorkoutRuntime(AppServices &services);
+    ~WorkoutRuntime();
+
+    WorkoutBloc &bloc() const { return WorkoutBloc::instance(); }
+    WearableState &wearable() { return m_wearable; }
+
+private:
+    /// The cues' voice, spoken by the App's text to speech.
+    class Speech : public ISpeech {
+    public:
+        explicit Speech(AppServices &services) : m_services(services) {}
+        QFuture<void> speakReplace(const std::string &text) override;
+        // The next utterance replaces what is being said; nothing else needs stopping.
+        void stop() override {}
+
+    private:
+        AppServices &m_services;
+    };
+
+    /// A sound player made on its first sound, so that no media player exists before a workout cues one.
+    class LazyAudioPlayer : public IAudioPlayer {
+    public:
+        QFuture<void> play(const std::string &source, bool isAsset, double volume) override;
+        void stop() override;
+
+    private:
+        std::unique_ptr<IAudioPlayer> m_player;
+    };
+
+    /// Counters where no learned model or distance sensor runs: nothing is ever counted.
+    class IdleCounters : public IRepCounters, public IMlRepInterpreter, public IPoseEstimationInterpreter {
+    public:
+        void resetState() override {}
+        void onSetFinished(bool) override {}
+        int64_t cameraRepCount() const override { return 0; }
+        bool repsFromSensor() const override { return false; }
+        bool isActiveForCurrentPreset() const override { return false; }
+        void processPose(const DetectedPose &) override {}
+        void checkInactivity() override {}
+        int64_t repCount() const override { return 0; }
+        const std::vector<RepData> &reps() const override { return m_reps; }
+        std::optional<RepSnapshotMarker> pendingSnapshot() const override { return std::nullopt; }
+        void clearPendingSnapshot() override {}
+        std::optional<std::string> exerciseDetectionConfig() const override { return std::nullopt; }
+        std::optional<std::string> exerciseName() const override { return std::nullopt; }
+
+    private:
+        std::vector<RepData> m_reps;
+    };
+
+    Speech m_speech;
+    IdleCounters m_counters;
+    ExerciseStatusStateSource m_statuses;
+    NoCameraService m_camera;
+    AudioCallbacks m_audio;
+    AudioCallbacks::Instance::Scope m_audioInstance;
+    VideoCapturePlayer m_recorder;
+    VideoCapturePlayer::Instance::Scope m_recorderInstance;
+    PlayerServices m_playerServices;
+    WearableState m_wearable;
+    WearableState::Instance::Scope m_wearableInstance;
+    WorkoutBloc::Instance::Scope m_blocInstance;
+};
+
+} // namespace movara
