@@ -5,6 +5,7 @@
 #include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
 #include "players/qt-audio-player.h"
+#include "blocs/unified-timeline.state.h"
 #include "players/workout.player.h"
 
 #include <QStandardPaths>
@@ -94,6 +95,7 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
         if (!services::signedInUserId())
             WorkoutBloc::reset();
     });
+    services.resets.join(ResetStep::unifiedTimelines, [] { UnifiedTimelineState::resetAll(); });
 }
 
 WorkoutRuntime::~WorkoutRuntime() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "blocs/evolution-progress-delta.state.h"
+#include "blocs/progress-media.state.h"
 #include "blocs/wearable.state.h"
 #include "blocs/workout.bloc.h"
 #include "players/audio-callbacks.h"
@@ -15,8 +17,8 @@ namespace movara {
 
 class AppServices;
 
-/// The running workout as the App builds it: the holder, the wearable bridge, and the voice, camera and
-/// repetition counters its players use. The desktop has no camera and no learned counters, so the
+/// The running workout as the App builds it: the holder, the wearable bridge, the voice, camera and
+/// repetition counters its players use, and the holders of what a finished workout leaves behind. The desktop has no camera and no learned counters, so the
 /// counters here count nothing and the camera never opens.
 class WorkoutRuntime {
 public:
@@ -82,6 +84,11 @@ private:
     WearableState m_wearable;
     WearableState::Instance::Scope m_wearableInstance;
     WorkoutBloc::Instance::Scope m_blocInstance;
+    // What the pages after a workout read: the evolution snapshots and the progress media.
+    EvolutionProgressDeltaState m_deltas;
+    EvolutionProgressDeltaState::Instance::Scope m_deltasInstance{m_deltas};
+    ProgressMediaState m_progressMedia;
+    ProgressMediaState::Instance::Scope m_progressMediaInstance{m_progressMedia};
 };
 
 } // namespace movara

@@ -7,6 +7,7 @@
 #include "utils/async-timer.h"
 
 #include "signed-in-fixture.h"
+#include "workout-bloc-fixture.h"
 #include "support/event-loop.h"
 #include "support/player-fakes.h"
 #include "support/virtual-tick-source.h"
@@ -103,12 +104,7 @@ public:
 
 class WorkoutSessionTest : public SignedInTest {
 protected:
-    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
-    FutureTimer timer{std::make_unique<VirtualTickSource>(clock)};
-    RecordingAudioCues audio;
-    FakeSetRecorder recorder;
-    FakeRepCounters counters;
-    PlayerServices playerServices{timer, settings, audio, recorder, counters};
+    WorkoutBlocPlayerKit kit{settings};
     WearableState wearable;
     NotingSchedules schedules;
     std::vector<std::string> hooks;
@@ -120,7 +116,7 @@ protected:
     {
         SignedInTest::SetUp();
         bloc = std::make_unique<WorkoutBloc>(WorkoutBloc::Services{
-            .preferences = &preferences, .settings = &settings, .playerServices = &playerServices,
+            .preferences = &preferences, .settings = &settings, .playerServices = &kit.services,
             .wearable = &wearable, .schedules = &schedules,
             .makeFollowAlongSession = [this](const Workout &workout) -> std::unique_ptr<WorkoutSession> {
                 return std::make_unique<NotingSession>(*bloc, workout, hooks);

@@ -15,6 +15,7 @@
 #include "utils/async-timer.h"
 
 #include "signed-in-fixture.h"
+#include "workout-bloc-fixture.h"
 #include "support/event-loop.h"
 #include "support/player-fakes.h"
 #include "support/virtual-tick-source.h"
@@ -32,17 +33,6 @@ using namespace movara;
 using namespace movara::testing;
 
 namespace {
-
-/// Everything a workout player needs, as fakes on virtual time.
-struct WorkoutBlocPlayerKit {
-    explicit WorkoutBlocPlayerKit(AppSettings &settings) : services{timer, settings, audio, recorder, counters} {}
-    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
-    FutureTimer timer{std::make_unique<VirtualTickSource>(clock)};
-    RecordingAudioCues audio;
-    FakeSetRecorder recorder;
-    FakeRepCounters counters;
-    PlayerServices services;
-};
 
 class RecordingReminder : public IUnfinishedWorkoutReminder {
 public:
