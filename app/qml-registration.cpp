@@ -10,6 +10,7 @@ void qml_register_types_Movara_Router();
 void qml_register_types_Movara_Shared();
 void qml_register_types_Movara_ProgramConfigPage();
 void qml_register_types_Movara_Onboarding();
+void qml_register_types_Movara_WorkoutPage();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -28,6 +29,7 @@ void registerQmlTypes()
         qml_register_types_Movara_Shared();
         qml_register_types_Movara_ProgramConfigPage();
         qml_register_types_Movara_Onboarding();
+        qml_register_types_Movara_WorkoutPage();
         qml_register_types_Movara_App();
     });
 }

@@ -4,6 +4,7 @@
 #include "qml-registration.h"
 #include "support/animation-clock.h"
 #include "support/fake-upload-queue.h"
+#include "support/set-row-fixture.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -69,6 +70,7 @@ public slots:
                 return clock;
             });
         qmlRegisterType<movara::testing::FakeUploadQueue>("Movara.Testing", 1, 0, "FakeUploadQueue");
+        qmlRegisterType<movara::testing::SetRowFixture>("Movara.Testing", 1, 0, "SetRowFixture");
         // Records put their texts (units, rest, badges) in English, as the App does by default.
         m_recordTexts = std::make_unique<movara::TreeRecordTexts>(movara::LocaleSettings::instance());
         movara::modelServices().texts = m_recordTexts.get();

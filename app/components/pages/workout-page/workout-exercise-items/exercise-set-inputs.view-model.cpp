@@ -1,0 +1,62 @@
+#include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.view-model.h"
+
+#include "components/pages/workout-page/workout-exercise-items/set-input-view.component.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "players/base-exercise.player.a.h"
+#include "players/player-state.h"
+#include "utils/utils.h"
+
+namespace movara {
+
+ExerciseSetInputsViewModel::ExerciseSetInputsViewModel(BaseExercisePlayer &player, AppSettings &settings,
+                                                       int64_t index, std::unique_ptr<ITickSource> weightTimer,
+                                                       QObject *parent)
+    : QObject(parent), m_player(&player), m_row(player, settings, index, std::move(weightTimer))
+{
+    connect(&player.playerState(), &PlayerState::stateChanged, this, &ExerciseSetInputsViewModel::changed);
+}
+
+bool ExerciseSetInputsViewModel::isLast() const
+{
+    return m_player && m_row.index() == static_cast<int64_t>(m_player->baseExercise().sets.size()) - 1;
+}
+
+bool ExerciseSetInputsViewModel::isCompleted() const
+{
+    ExerciseSet *set = m_row.set();
+    return set && set->isCompleted();
+}
+
+QString ExerciseSetInputsViewModel::repText() const
+{
+    const ExerciseSet *set = m_row.set();
+    return set ? repsToInput(set->reps) : QString();
+}
+
+QString ExerciseSetInputsViewModel::repHint() const
+{
+    const ExerciseSet *set = m_row.set();
+    if (set && set->isAutoFilled == true && set->recommendedReps && !set->reps)
+        return repsToInput(set->recommendedReps);
+    return m_player ? QString::fromStdString(m_player->baseExercise().getPreset().getMetric()) : QString();
+}
+
+QString ExerciseSetInputsViewModel::weightText() const
+{
+    const ExerciseSet *set = m_row.set();
+    return set && set->weight ? QString::fromStdString(doubleToStringWithoutUnnecessaryDecimal(*set->weight)) : QString();
+}
+
+void ExerciseSetInputsViewModel::play()
+{
+    if (m_player)
+        m_player->startSet(m_row.index());
+}
+
+void ExerciseSetInputsViewModel::remove()
+{
+    if (m_player)
+        m_player->removeSet(m_row.index());
+}
+
+} // namespace movara

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.component.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace movara {
+
+class BaseExercisePlayer;
+
+/// One set row for QML: the row's decisions as properties, renewed whenever the player announces a change,
+/// and the user's actions as calls.
+class ExerciseSetInputsViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the set list")
+    Q_PROPERTY(int index READ index CONSTANT)
+    Q_PROPERTY(QString heading READ heading NOTIFY changed)
+    Q_PROPERTY(QString chipFill READ chipFill NOTIFY changed)
+    Q_PROPERTY(QString background READ background NOTIFY changed)
+    Q_PROPERTY(bool isFirst READ isFirst NOTIFY changed)
+    Q_PROPERTY(bool isLast READ isLast NOTIFY changed)
+    Q_PROPERTY(bool isActive READ isActive NOTIFY changed)
+    Q_PROPERTY(bool isCompleted READ isCompleted NOTIFY changed)
+    Q_PROPERTY(qreal fullWidth READ fullWidth NOTIFY changed)
+    Q_PROPERTY(bool showsRepInput READ showsRepInput NOTIFY changed)
+    Q_PROPERTY(bool showsWeightInput READ showsWeightInput NOTIFY changed)
+    Q_PROPERTY(bool showsRirInput READ showsRirInput NOTIFY changed)
+    Q_PROPERTY(bool showsBandInput READ showsBandInput NOTIFY changed)
+    /// The stored repetitions as the field shows them.
+    Q_PROPERTY(QString repText READ repText NOTIFY changed)
+    Q_PROPERTY(QString repHint READ repHint NOTIFY changed)
+    Q_PROPERTY(QString weightText READ weightText NOTIFY changed)
+    Q_PROPERTY(QString weightUnit READ weightUnit NOTIFY changed)
+    Q_PROPERTY(QStringList rirChoices READ rirChoices NOTIFY changed)
+    Q_PROPERTY(int rirIndex READ rirIndex NOTIFY changed)
+public:
+    ExerciseSetInputsViewModel(BaseExercisePlayer &player, AppSettings &settings, int64_t index,
+                               std::unique_ptr<ITickSource> weightTimer, QObject *parent = nullptr);
+
+    int index() const { return static_cast<int>(m_row.index()); }
+    QString heading() const { return m_row.heading(); }
+    QString chipFill() const { return m_row.chipFill(); }
+    QString background() const { return m_row.background(); }
+    bool isFirst() const { return m_row.index() == 0; }
+    bool isLast() const;
+    bool isActive() const { return m_row.isActive(); }
+    bool isCompleted() const;
+    qreal fullWidth() const { return m_row.fullWidth(); }
+    bool showsRepInput() const { return m_row.showsRepInput(); }
+    bool showsWeightInput() const { return m_row.showsWeightInput(); }
+    bool showsRirInput() const { return m_row.showsRirInput(); }
+    bool showsBandInput() const { return m_row.showsBandInput(); }
+    QString repText() const;
+    QString repHint() const;
+    QString weightText() const;
+    QString weightUnit() const { return m_row.weightUnit(); }
+    QStringList rirChoices() const { return m_row.rirChoices(); }
+    int rirIndex() const { return m_row.rirIndex(); }
+
+    Q_INVOKABLE bool isRepInputCompact(qreal availableWidth) const { return m_row.isRepInputCompact(availableWidth); }
+    /// Returns the text the field keeps.
+    Q_INVOKABLE QString typeReps(const QString &typed) { return m_row.typeReps(typed); }
+    Q_INVOKABLE void decreaseReps() { m_row.decreaseReps(); }
+    Q_INVOKABLE void increaseReps() { m_row.increaseReps(); }
+    Q_INVOKABLE void typeWeight(const QString &text) { m_row.typeWeight(text); }
+    Q_INVOKABLE void chooseRir(const QString &choice) { m_row.chooseRir(choice); }
+    Q_INVOKABLE void toggleCompleted() { m_row.toggleCompleted(); }
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void remove();
+
+signals:
+    void changed();
+
+private:
+    QPointer<BaseExercisePlayer> m_player;
+    ExerciseSetInputs m_row;
+};
+
+} // namespace movara

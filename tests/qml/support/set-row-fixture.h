@@ -1,0 +1,75 @@
+#pragma once
+
+#include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.view-model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/workout.model.h"
+#include "players/base-exercise.player.a.h"
+#include "players/workout.player.h"
+#include "utils/app-settings.h"
+#include "utils/async-timer.h"
+
+#include "../../support/event-loop.h"
+#include "../../support/fake-preferences.h"
+#include "../../support/player-fakes.h"
+#include "../../support/virtual-tick-source.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <memory>
+
+namespace movara::testing {
+
+/// A running workout of one exercise on virtual time, for the set row's view tests: `load` an exercise's
+/// JSON, take a `row`, and read back what reached the player's exercise.
+class SetRowFixture : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void load(const QString &exerciseJson)
+    {
+        m_player.reset();
+        waitFor(m_settings.loadPreferences());
+        Workout workout = Workout::fromJson(Json::parse(R"({"id": "w", "name": "Workout"})"));
+        ExerciseWorkoutList exercises;
+        exercises.emplace_back(BaseExerciseWorkout::fromJson(Json::parse(exerciseJson.toStdString())));
+        workout.storedExercises = std::move(exercises);
+        workout.currentExercise = 0;
+        m_player = std::make_unique<WorkoutPlayer>(std::move(workout), m_services);
+    }
+    Q_INVOKABLE movara::ExerciseSetInputsViewModel *row(int index)
+    {
+        return new ExerciseSetInputsViewModel(base(), m_settings, index,
+                                              std::make_unique<VirtualTickSource>(m_weightClock), this);
+    }
+    Q_INVOKABLE int setCount() { return static_cast<int>(base().baseExercise().sets.size()); }
+    /// The set's repetitions, or undefined.
+    Q_INVOKABLE QVariant reps(int index)
+    {
+        const auto &reps = base().baseExercise().sets.at(static_cast<size_t>(index)).reps;
+        return reps ? QVariant(*reps) : QVariant();
+    }
+    /// Stores repetitions as a counter would, and announces the change as the player does.
+    Q_INVOKABLE void countReps(int index, double reps)
+    {
+        base().baseExercise().sets.at(static_cast<size_t>(index)).reps = reps;
+        base().updatePlayerState();
+    }
+
+private:
+    BaseExercisePlayer &base() { return *m_player->currentBasePlayer(); }
+
+    std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
+    std::shared_ptr<VirtualClock> m_weightClock = std::make_shared<VirtualClock>();
+    FutureTimer m_timer{std::make_unique<VirtualTickSource>(m_clock)};
+    FakePreferences m_preferences;
+    AppSettings m_settings{m_preferences};
+    RecordingAudioCues m_audio;
+    FakeSetRecorder m_recorder;
+    FakeRepCounters m_counters;
+    PlayerServices m_services{m_timer, m_settings, m_audio, m_recorder, m_counters};
+    std::unique_ptr<WorkoutPlayer> m_player;
+};
+
+} // namespace movara::testing
