@@ -7,16 +7,29 @@
 #include "i18n/locale-settings.h"
 #include "models/unique-id.h"
 #include "utils/app-themes.h"
+#include "utils/deployment-settings.h"
 #include "utils/qt-tick-source.h"
 #include "utils/when-done.h"
 #include "workout-runtime.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QNetworkInformation>
 #include <QStandardPaths>
 
 namespace movara {
+
+namespace {
+
+// The App's pictures are resources; a configuration may name one this build does not carry.
+QUrl appServicesAssetUrl(const std::string &path)
+{
+    const QString resource = QStringLiteral(":/") + QString::fromStdString(path);
+    return QUrl(QStringLiteral("qrc") + (QFile::exists(resource) ? resource : QStringLiteral(":/assets/images/rings.JPG")));
+}
+
+} // namespace
 
 AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &edition)
     : editionGlobals(edition), logger(log()), timer(std::make_unique<QtTickSource>()), documents(messenger),
@@ -52,9 +65,17 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     KitServices::install(&kit);
     kit.setDocuments(&kitDocuments);
     kit.setFileSelection(&fileSelection);
+    kit.setErrorReporter([this](const QString &title, const QString &message) {
+        if (showKitError)
+            showKitError(title, message);
+    });
     kit.setIsCoachingPlatform(editionGlobals.isCoachingPlatform);
-    // The CDN's pull-zone domain, whose failed videos may still be encoding.
-    kit.setPullZoneDomain(QStringLiteral("b-cdn.net"));
+    kit.setContentPlaceholder(appServicesAssetUrl(theme.appTheme().contentPlaceholder));
+    kit.setEditionContentPlaceholder(appServicesAssetUrl(theme.appTheme().contentPlaceholder));
+    QObject::connect(&theme, &Theme::changed, &kit, [this] {
+        kit.setContentPlaceholder(appServicesAssetUrl(theme.appTheme().contentPlaceholder));
+    });
+    kit.setPullZoneDomain(QString::fromStdString(DeploymentSettings::fromBuild().cdnPullZoneDomain));
     resets.join(ResetStep::organization, [] { OrganizationState::reset(); });
     resets.join(ResetStep::exerciseStatus, [] { ExerciseStatusState::reset(); });
     resets.join(ResetStep::workoutThread, [] { WorkoutThreadState::reset(); });

@@ -89,7 +89,7 @@ public:
     MediaProcessingClient mediaProcessing;
     DatabaseDocumentWatcher kitDocuments;
     FileSelection fileSelection;
-    KitServices kit;
+    KitServices kit{nullptr};
     /// Where file selection shows its errors; the root view's dialogs once they exist.
     std::function<void(const QString &title, const QString &message)> showKitError;
 

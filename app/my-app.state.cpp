@@ -38,8 +38,11 @@ MyAppState::MyAppState(Services services, QObject *parent)
     m_router = new AppRouter(app.editionGlobals, app.editionConfig, *m_session, *m_catalog, this);
     m_router->addScreenObserver([](const std::string &screen) { analytics::logScreenView(screen); });
     m_commonDialogs = std::make_unique<CommonDialogs>(m_dialogs, Texts::instance(), dialogRoutes());
+    m_imageEditing = std::make_unique<ImageEditing>(ImageEditing::Services{
+        .dialogs = m_commonDialogs.get(), .frames = &app.mediaProcessing, .now = {}});
     app.showKitError = [dialogs = m_commonDialogs.get()](const QString &title, const QString &message) {
-        dialogs->showErrorDialog(title, message);
+        // The message is also what support receives as the error.
+        dialogs->showErrorDialog(message, message, {}, title);
     };
     m_signInAccount = std::make_unique<onboarding::AuthSignInAccount>(app.auth());
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });

@@ -4,6 +4,7 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/feedback/snackbar-host.h"
+#include "components/shared/media/image-editing.h"
 
 #include <QObject>
 #include <QPointer>
@@ -61,6 +62,8 @@ public:
 
     AppRouter &router() const { return *m_router; }
     CommonDialogs &commonDialogs() const { return *m_commonDialogs; }
+    /// The annotation editor on video frames and pictures, over this window.
+    ImageEditing &imageEditing() const { return *m_imageEditing; }
     LiefcycleEventHandler &lifecycle() const { return *m_lifecycle; }
     StackRouter *navigator() const;
     DialogStack *dialogs() { return &m_dialogs; }
@@ -87,6 +90,7 @@ private:
     DialogStack m_dialogs;
     SnackbarHost m_snackbars;
     std::unique_ptr<CommonDialogs> m_commonDialogs;
+    std::unique_ptr<ImageEditing> m_imageEditing;
     std::unique_ptr<onboarding::AuthSignInAccount> m_signInAccount;
     LiefcycleEventHandler *m_lifecycle = nullptr;
     QString m_frameKey = QString::fromLatin1(kDefaultFrameKey);

@@ -1,5 +1,7 @@
 #include "qml-registration.h"
 
+#include "components/shared/media/cached-network-access.h"
+
 #include <QQmlEngine>
 
 #include <mutex>
@@ -37,6 +39,7 @@ void registerQmlTypes()
 void configureEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setNetworkAccessManagerFactory(&CachedNetworkAccessFactory::instance());
 }
 
 } // namespace movara

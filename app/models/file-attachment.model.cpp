@@ -16,6 +16,12 @@ std::map<std::string, FileAttachment::LocalFile> &localFiles()
     return table;
 }
 
+std::map<std::string, FileAttachment::Bytes> &localContents()
+{
+    static std::map<std::string, FileAttachment::Bytes> table;
+    return table;
+}
+
 std::map<std::string, FileAttachment::Bytes> &localThumbs()
 {
     static std::map<std::string, FileAttachment::Bytes> table;
@@ -177,6 +183,7 @@ void FileAttachment::setLocalThumbnailBytes(std::optional<Bytes> bytes)
 void FileAttachment::clearLocalSource()
 {
     localFiles().erase(ensureId());
+    localContents().erase(*id);
     localPath.reset();
 }
 
@@ -187,8 +194,25 @@ void FileAttachment::setLocalFile(const LocalFile &file)
 
 void FileAttachment::forgetLocalFile()
 {
-    if (id)
+    if (id) {
         localFiles().erase(*id);
+        localContents().erase(*id);
+    }
+}
+
+void FileAttachment::setLocalContent(Bytes content)
+{
+    localFiles()[ensureId()] = LocalFile();
+    localContents()[*id] = std::move(content);
+}
+
+std::optional<FileAttachment::Bytes> FileAttachment::localContent() const
+{
+    if (!id)
+        return std::nullopt;
+    const auto &table = localContents();
+    const auto it = table.find(*id);
+    return it == table.end() ? std::nullopt : std::optional(it->second);
 }
 
 std::string getYoutubeThumbnailUrl(const std::string &videoId)

@@ -74,6 +74,11 @@ public:
     void setLocalFile(const LocalFile &file);
     /// Removes the table entry only, as the upload routines do after a successful upload.
     void forgetLocalFile();
+    /// A picked file held in memory only (pasted or dropped content): its local file has an empty path and
+    /// its content is kept under the id.
+    void setLocalContent(Bytes content);
+    /// The content of a local file held in memory only; none for files on disk.
+    std::optional<Bytes> localContent() const;
 
     bool operator==(const FileAttachment &) const = default;
 };

@@ -3,7 +3,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-set.model.h"
 #include "models/file-attachment.model.h"
 #include "utils/app-settings.h"
-#include "utils/camera-image.h"
+#include "utils/camera-image-utils.h"
 #include "utils/logging.h"
 
 #include <QDir>
@@ -332,7 +332,16 @@ void VideoCapturePlayer::captureSnapshot(const CameraFrame &frame, RepSnapshotMa
         if (guard)
             guard->m_isCapturingSnapshot = false;
     };
-    m_context.runInBackground([bytes, width, height]() { return convertCameraImageToJpeg(bytes, width, height); })
+    m_context.runInBackground([bytes, width, height]() {
+            // An empty result is reported as a failed encoding below.
+            try {
+                const std::vector<uint8_t> jpeg = convertCameraImageToJpeg(
+                    CameraImageData{std::vector<uint8_t>(bytes.begin(), bytes.end()), width, height});
+                return QByteArray(reinterpret_cast<const char *>(jpeg.data()), qsizetype(jpeg.size()));
+            } catch (const std::exception &) {
+                return QByteArray();
+            }
+        })
         .then(this,
               [guard, marker, fail](const QByteArray &jpeg) {
                   if (!guard)

@@ -19,6 +19,7 @@ DeploymentSettings DeploymentSettings::fromBuild()
         .amplitudeToken = MOVARA_AMPLITUDE_TOKEN,
         .posthogToken = MOVARA_POSTHOG_TOKEN,
         .posthogHost = MOVARA_POSTHOG_HOST,
+        .cdnPullZoneDomain = MOVARA_CDN_PULL_ZONE_DOMAIN,
         .hostedService =
             HostedServiceOptions{
                 .apiKey = MOVARA_HOSTED_API_KEY,

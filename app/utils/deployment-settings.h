@@ -27,6 +27,8 @@ struct DeploymentSettings {
     std::string posthogToken;
     /// Where the session analytics service takes its events.
     std::string posthogHost;
+    /// The domain of the media CDN's pull zones, whose failed videos may still be encoding.
+    std::string cdnPullZoneDomain;
     HostedServiceOptions hostedService;
 
     /// The values this build was configured with.

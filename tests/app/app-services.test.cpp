@@ -6,6 +6,8 @@
 
 #include "embedding/messenger-hub.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace movara;
@@ -40,6 +42,10 @@ TEST(AppServices, InstallsTheNamedStaticInstancesWhileItLives)
         AppServices services(hub.hostMessenger(), Edition{MovaraAppId::MOVARA, AppBackend::dataConnect, true});
         EXPECT_EQ(&FutureTimer::instance(), &services.timer);
         EXPECT_EQ(&OrganizationState::instance(), &services.organization());
+        EXPECT_EQ(&KitServices::current(), &services.kit);
+        EXPECT_EQ(KitServices::current().pullZoneDomain(), "b-cdn.net") << "the deployment's CDN domain by default";
+        EXPECT_EQ(KitServices::current().contentPlaceholder(), QUrl("qrc:/assets/images/rings.JPG"));
+        EXPECT_TRUE(QFile::exists(":/assets/images/rings.JPG")) << "the placeholder picture is built in";
 
         services.organization().setOrganizationId("org1");
         EXPECT_EQ(services::currentOrganizationId(), "org1");

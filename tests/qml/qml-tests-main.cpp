@@ -5,8 +5,10 @@
 #include "support/animation-clock.h"
 #include "support/fake-upload-queue.h"
 #include "support/set-row-fixture.h"
+#include "support/fake-media-resolver.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QObject>
 #include <QProcess>
@@ -22,6 +24,8 @@ class TestMedia : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString videoPath MEMBER m_videoPath CONSTANT)
     Q_PROPERTY(QString imagePath MEMBER m_imagePath CONSTANT)
+    /// The picture's bytes, for content held in memory only.
+    Q_PROPERTY(QByteArray imageBytes MEMBER m_imageBytes CONSTANT)
 public:
     explicit TestMedia(QObject *parent) : QObject(parent)
     {
@@ -29,6 +33,9 @@ public:
         QImage picture(64, 36, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         picture.save(m_imagePath);
+        QFile saved(m_imagePath);
+        if (saved.open(QIODevice::ReadOnly))
+            m_imageBytes = saved.readAll();
         const QString video = m_dir.filePath("pattern.mp4");
         QProcess ffmpeg;
         ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=2:size=160x90:rate=25", "-pix_fmt",
@@ -41,6 +48,7 @@ private:
     QTemporaryDir m_dir;
     QString m_videoPath;
     QString m_imagePath;
+    QByteArray m_imageBytes;
 };
 
 void qml_register_types_Movara_TextsFixture();
@@ -74,6 +82,12 @@ public slots:
         // Records put their texts (units, rest, badges) in English, as the App does by default.
         m_recordTexts = std::make_unique<movara::TreeRecordTexts>(movara::LocaleSettings::instance());
         movara::modelServices().texts = m_recordTexts.get();
+        m_resolver = new movara::testing::FakeMediaResolver(QCoreApplication::instance());
+        qmlRegisterSingletonType<movara::testing::FakeMediaResolver>(
+            "Movara.Testing", 1, 0, "FakeMediaResolver", [resolver = m_resolver](QQmlEngine *, QJSEngine *) -> QObject * {
+                QJSEngine::setObjectOwnership(resolver, QJSEngine::CppOwnership);
+                return resolver;
+            });
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -93,6 +107,7 @@ private:
     movara::testing::AnimationClock *m_clock = nullptr;
     TestMedia *m_media = nullptr;
     std::unique_ptr<movara::TreeRecordTexts> m_recordTexts;
+    movara::testing::FakeMediaResolver *m_resolver = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(movara, Setup)

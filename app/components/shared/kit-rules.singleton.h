@@ -16,6 +16,8 @@ class KitRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// The heading of a coach's note on an exercise; a fixed English text of the system.
+    Q_PROPERTY(QString noteFromCoach READ noteFromCoach CONSTANT)
 public:
     enum ActionInfoLayout { Standard, BottomActions, Compact };
     Q_ENUM(ActionInfoLayout)
@@ -37,6 +39,10 @@ public:
     Q_INVOKABLE static QString indentedParagraph(const QString &text, qreal indent);
     /// An information block from its record's JSON form, for previews and views that hold JSON.
     Q_INVOKABLE static movara::InfoItemView infoItemView(const QVariantMap &json) { return InfoItemView::fromJson(json); }
+    /// The question of a FAQ list that is open after a tap on `tapped`: at most one is, and a tap on the open
+    /// one closes it. -1 is none.
+    Q_INVOKABLE static int faqOpenAfterTap(int openIndex, int tapped) { return openIndex == tapped ? -1 : tapped; }
+    static QString noteFromCoach() { return QStringLiteral("Note from coach"); }
 };
 
 } // namespace movara

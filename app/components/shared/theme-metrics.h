@@ -41,6 +41,8 @@ class ThemeShapes {
     Q_PROPERTY(qreal border MEMBER border CONSTANT)
     Q_PROPERTY(qreal focusBorder MEMBER focusBorder CONSTANT)
     Q_PROPERTY(qreal rule MEMBER rule CONSTANT)
+    Q_PROPERTY(qreal media MEMBER media CONSTANT)
+    Q_PROPERTY(qreal thumbnail MEMBER thumbnail CONSTANT)
 public:
     qreal input = 16;
     qreal compact = 8;
@@ -51,6 +53,10 @@ public:
     qreal focusBorder = 2;
     /// The hairline of dividers and heading rules.
     qreal rule = 0.5;
+    /// Pictures and videos inside formatted text.
+    qreal media = 10;
+    /// The frame of an attachment's thumbnail.
+    qreal thumbnail = 12;
 
     bool operator==(const ThemeShapes &) const = default;
 };
@@ -78,6 +84,10 @@ class ThemeSizes {
     Q_PROPERTY(qreal avatarLarge MEMBER avatarLarge CONSTANT)
     Q_PROPERTY(qreal control MEMBER control CONSTANT)
     Q_PROPERTY(qreal compactControl MEMBER compactControl CONSTANT)
+    Q_PROPERTY(qreal attachmentIcon MEMBER attachmentIcon CONSTANT)
+    Q_PROPERTY(qreal fileCardIcon MEMBER fileCardIcon CONSTANT)
+    Q_PROPERTY(qreal errorIcon MEMBER errorIcon CONSTANT)
+    Q_PROPERTY(qreal markdownToolbar MEMBER markdownToolbar CONSTANT)
     Q_PROPERTY(int transitionMs MEMBER transitionMs CONSTANT)
     Q_PROPERTY(int themeChangeMs MEMBER themeChangeMs CONSTANT)
 public:
@@ -104,6 +114,13 @@ public:
     /// The height of one-line inputs and dropdowns, so that a row of them lines up.
     qreal control = 40;
     qreal compactControl = 32;
+    /// The kind symbol of an attachment's placeholder and the play symbol over a video's poster.
+    qreal attachmentIcon = 40;
+    /// The kind symbol of a file shown full screen.
+    qreal fileCardIcon = 80;
+    qreal errorIcon = 48;
+    /// The formatting buttons' row under a Markdown input.
+    qreal markdownToolbar = 44;
     /// How long small elements take to slide or fade in and out.
     int transitionMs = 150;
     /// How long the whole window takes to change to another theme or brightness, linearly.

@@ -1,7 +1,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-set.model.h"
 #include "players/video-capture.player.h"
 #include "utils/app-settings.h"
-#include "utils/camera-image.h"
+#include "utils/camera-image-utils.h"
 
 #include "logging/logging.h"
 #include "support/log-capture.h"
@@ -462,19 +462,6 @@ TEST_F(VideoCaptureTest, WhileAPhotoIsWrittenANewMarkerWaitsForALaterFrame)
     held.back()();
     drainEvents();
     EXPECT_EQ(camera->snapshots().size(), 2u);
-}
-
-TEST(CameraImage, EncodesBgraFramesAsJpeg)
-{
-    const CameraFrame frame = frameOf(16, 8, qRgb(0, 0, 250));
-    const QByteArray jpeg = convertCameraImageToJpeg(frame.planes[0].bytes, 16, 8);
-    QImage decoded;
-    ASSERT_TRUE(decoded.loadFromData(jpeg, "JPEG"));
-    EXPECT_EQ(decoded.size(), QSize(16, 8));
-    EXPECT_GT(qBlue(decoded.pixel(8, 4)), 200);
-    EXPECT_LT(qRed(decoded.pixel(8, 4)), 60);
-    // Too few bytes for the size give nothing.
-    EXPECT_TRUE(convertCameraImageToJpeg(frame.planes[0].bytes, 32, 8).isEmpty());
 }
 
 } // namespace

@@ -146,4 +146,26 @@ TestCase {
         menu.itemAt(0).triggered();
         compare(b.bulkPresses, 1);
     }
+
+    Component {
+        id: alignedCardComponent
+        MyCard { width: 400; height: 200; Rectangle { width: 100; height: 50 } }
+    }
+
+    function test_alignedCardKeepsItsContentSizeAndPlace_data() {
+        return [
+            { tag: "fills without alignment", alignment: undefined, x: 0, y: 0, width: 400, height: 200 },
+            { tag: "bottom right", alignment: Qt.AlignRight | Qt.AlignBottom, x: 300, y: 150, width: 100, height: 50 },
+            { tag: "top left", alignment: Qt.AlignTop | Qt.AlignLeft, x: 0, y: 0, width: 100, height: 50 },
+            { tag: "centred", alignment: Qt.AlignCenter, x: 150, y: 75, width: 100, height: 50 },
+        ];
+    }
+    function test_alignedCardKeepsItsContentSizeAndPlace(data) {
+        const card = createTemporaryObject(alignedCardComponent, testCase, { alignment: data.alignment });
+        const frame = findChild(card, "cardFrame");
+        compare(frame.x, data.x);
+        compare(frame.y, data.y);
+        compare(frame.width, data.width);
+        compare(frame.height, data.height);
+    }
 }

@@ -16,30 +16,19 @@ Column {
         type: root.item.hasMedia ? root.item.mediaType : ""
     }
     Item { width: 1; height: root.item.mediaGap; visible: root.item.hasMedia }
-    Text {
+    MyMarkdownText {
         objectName: "infoItemBody"
         x: Theme.spacing.m
         width: root.width - 2 * Theme.spacing.m
         bottomPadding: Theme.spacing.m
         visible: root.item.hasBody
         text: root.item.body
-        textFormat: Text.MarkdownText
-        font: Theme.bodyMedium.font
-        color: Theme.bodyMedium.color
-        wrapMode: Text.Wrap
-        onLinkActivated: link => KitServices.openLink(link)
     }
-    Repeater {
+    FaqItemsComponent {
         objectName: "infoItemFaqs"
-        model: root.item.faqs
-        delegate: Column {
-            required property var modelData
-            x: Theme.spacing.m
-            width: root.width - 2 * Theme.spacing.m
-            bottomPadding: Theme.spacing.s
-            Text { width: parent.width; text: modelData.question; font: Theme.titleSmall.font; color: Theme.titleSmall.color; wrapMode: Text.Wrap }
-            Text { width: parent.width; text: modelData.answer; font: Theme.bodyMedium.font; color: Theme.bodyMedium.color; wrapMode: Text.Wrap }
-        }
+        width: root.width
+        visible: root.item.faqs.length > 0
+        faqItems: root.item.faqs
     }
     Repeater {
         objectName: "infoItemEquipments"

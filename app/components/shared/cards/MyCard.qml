@@ -22,6 +22,9 @@ Item {
     property Gradient gradient: null
     // Rounds the corners only inside a width-constrained responsive column.
     property bool responsiveRadius: false
+    // With an alignment (Qt.AlignTop | Qt.AlignRight, ...) a card given more room than its content keeps its
+    // content's size and sits at that place of the room; without one it fills the room.
+    property var alignment: undefined
 
     readonly property real cornerRadius: KitRules.cardRadius(root.responsiveRadius,
                                                              ResponsiveContainerState.widthConstrained, root.radius)
@@ -36,8 +39,15 @@ Item {
     Item {
         id: frame
         objectName: "cardFrame"
-        anchors.fill: parent
-        anchors.margins: root.margin
+        readonly property bool aligned: root.alignment !== undefined && root.alignment !== null
+        readonly property real room: root.width - 2 * root.margin
+        readonly property real roomHeight: root.height - 2 * root.margin
+        width: aligned ? Math.min(room, body.childrenRect.width) : room
+        height: aligned ? Math.min(roomHeight, body.childrenRect.height) : roomHeight
+        x: root.margin + (!aligned ? 0 : (root.alignment & Qt.AlignRight) ? room - width
+                          : (root.alignment & Qt.AlignHCenter) ? (room - width) / 2 : 0)
+        y: root.margin + (!aligned ? 0 : (root.alignment & Qt.AlignBottom) ? roomHeight - height
+                          : (root.alignment & Qt.AlignVCenter) ? (roomHeight - height) / 2 : 0)
 
         CardShape {
             id: shape

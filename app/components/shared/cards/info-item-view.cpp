@@ -15,10 +15,8 @@ InfoItemView InfoItemView::from(const InfoItem &item)
     view.mediaUrl = QString::fromStdString(url);
     view.mediaType = QString::fromStdString(type);
     view.hasBody = item.body && !item.body->empty();
-    if (view.hasBody) {
+    if (view.hasBody)
         view.body = QString::fromStdString(*item.body);
-        view.body.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    }
     view.mediaGap = view.hasMedia && view.hasBody ? 16 : 0;
     for (const ProgramFaqItem &faq : item.faqs.value_or(std::vector<ProgramFaqItem>{}))
         view.faqs.append(QVariantMap{{"question", QString::fromStdString(faq.question)},

@@ -35,7 +35,7 @@ public:
     QString mediaUrl;
     QString mediaType;
     bool hasBody = false;
-    /// Markdown with its raw HTML shown as text: a block's body is written by coaches and read by clients.
+    /// Markdown as written; the Markdown view shows raw HTML in it as text.
     QString body;
     qreal mediaGap = 0;
     QVariantList faqs;

@@ -32,16 +32,19 @@ Item {
         id: dialog
         objectName: "kitDialog"
         parent: T.Overlay.overlay
+        readonly property bool fullScreen: root.kind === DialogStack.FullScreen
         anchors.centerIn: parent
         modal: true
         closePolicy: root.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
         // A spinner keeps to the width of its texts; every other dialog has the reading width.
-        width: root.kind === DialogStack.Spinner
+        width: dialog.fullScreen ? (parent ? parent.width : 0)
+             : root.kind === DialogStack.Spinner
                ? implicitWidth
                : Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
-        padding: root.bare ? 0 : Theme.spacing.xl
+        height: dialog.fullScreen ? (parent ? parent.height : 0) : implicitHeight
+        padding: root.bare || dialog.fullScreen ? 0 : Theme.spacing.xl
         topPadding: root.title.length > 0 ? Theme.spacing.m : padding
-        background: DialogSurface { visible: !root.bare }
+        background: DialogSurface { visible: !root.bare && !dialog.fullScreen }
         // The stack learns of the closing only once the dialog is down and out of its own handlers: its
         // answer removes this delegate.
         onClosed: Qt.callLater(root.report)
@@ -66,7 +69,8 @@ Item {
                 case DialogStack.Spinner: return spinnerBody;
                 case DialogStack.Progress: return progressBody;
                 case DialogStack.Terms: return termsBody;
-                case DialogStack.Custom: return customBody;
+                case DialogStack.Custom:
+                case DialogStack.FullScreen: return customBody;
                 default: return messageBody;
                 }
             }

@@ -144,6 +144,12 @@ QFuture<std::optional<bool>> CommonDialogs::showStartProgramFirstDialog()
                       button(texts->confirmButton(), Style::FilledAccent, true)}});
 }
 
+QFuture<void> CommonDialogs::showHelpItemDialog(const QString &helpText, const QString &title)
+{
+    DialogStack::Request request{DialogStack::Kind::Message, title, helpText, {}, {}};
+    return m_stack.show(std::move(request)).outcome.then([](const DialogOutcome &) {});
+}
+
 void CommonDialogs::showExerciseNote(const QString &note)
 {
     m_stack.show({DialogStack::Kind::Markdown,

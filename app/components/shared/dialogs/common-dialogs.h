@@ -73,6 +73,9 @@ public:
     void showUnimplementedDialog();
     /// "Cancel" (false) and "Start Program & Workout" (true).
     QFuture<std::optional<bool>> showStartProgramFirstDialog();
+    /// A help text under its title, without buttons: a click beside it or Escape closes it, and the future
+    /// settles then.
+    QFuture<void> showHelpItemDialog(const QString &helpText, const QString &title);
     /// The coach's note on an exercise as formatted text.
     void showExerciseNote(const QString &note);
     /// The last step of signing up: accepted only with Continue; the e-mail box's last state in any case.

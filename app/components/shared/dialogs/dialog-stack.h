@@ -55,6 +55,7 @@ public:
         Progress, ///< an upload's percentage and bar
         Terms,    ///< the sign-up terms with the e-mail permission box
         Custom,   ///< a feature's own body (a QML file given its view model as `model`) above the buttons
+        FullScreen, ///< a feature's own body over the whole window, without title or buttons
     };
     Q_ENUM(Kind)
 

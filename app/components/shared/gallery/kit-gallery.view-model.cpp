@@ -1,6 +1,9 @@
 #include "components/shared/gallery/kit-gallery.view-model.h"
 
+#include "components/shared/media/image-editing.h"
+
 #include "i18n/translations.generated.h"
+#include "utils/when-done.h"
 
 #include <QTimer>
 
@@ -112,6 +115,24 @@ void KitGalleryViewModel::showExerciseNote()
 {
     m_common->showExerciseNote(QStringLiteral("## Focus\n\n- Keep the **core tight**\n- Lower slowly, 3 seconds\n\n"
                                               "Stop the set when your form breaks."));
+}
+
+void KitGalleryViewModel::showHelpItemDialog()
+{
+    m_common->showHelpItemDialog(QStringLiteral("A superset runs its exercises back to back without rest."),
+                                 QStringLiteral("Supersets"));
+}
+
+void KitGalleryViewModel::annotatePicture()
+{
+    ImageEditing editing({.dialogs = m_common.get(), .frames = nullptr, .now = {}});
+    whenDone(
+        this, editing.editNetworkImage(QUrl(QStringLiteral("qrc:/assets/icons/movara-icon.png"))),
+        [this](const std::optional<EditedImage> &edited) {
+            answer(edited ? QStringLiteral("%1, %2 bytes").arg(edited->fileName).arg(edited->bytes.size())
+                          : QStringLiteral("closed without a picture"));
+        },
+        [this](const std::exception &e) { answer(QString::fromUtf8(e.what())); });
 }
 
 void KitGalleryViewModel::showTosAndEmailPermissionDialog()

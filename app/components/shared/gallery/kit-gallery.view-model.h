@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE void showSuccessSnackbar();
     Q_INVOKABLE void showErrorSnackbar();
     Q_INVOKABLE void showNoConnectionMessage();
+    Q_INVOKABLE void showHelpItemDialog();
+    /// The annotation editor on a built-in picture; the answer tells the edited picture's name and size.
+    Q_INVOKABLE void annotatePicture();
 
 signals:
     void lastAnswerChanged();

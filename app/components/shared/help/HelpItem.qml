@@ -10,12 +10,16 @@ Item {
     property bool hideIndicator: false
     property bool disabled: false
     property var indicatorColor: undefined
+    // Where the row sits when the item is given more width than its content needs.
+    property int alignment: Qt.AlignLeft
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
     Row {
         id: row
+        x: root.alignment === Qt.AlignRight ? root.width - row.width
+         : root.alignment === Qt.AlignHCenter ? (root.width - row.width) / 2 : 0
         Item {
             id: slot
             width: root.child ? root.child.implicitWidth : 0

@@ -16,7 +16,7 @@ QPointer<KitServices> &kitServicesInstalled()
 
 KitServices &kitServicesDefault()
 {
-    static KitServices *fallback = new KitServices();
+    static KitServices *fallback = new KitServices(nullptr);
     return *fallback;
 }
 
@@ -82,6 +82,21 @@ bool KitServices::openLink(const QString &address)
         m_launch(url.toString(QUrl::FullyEncoded));
     emit linkOpened(url.toString(QUrl::FullyEncoded));
     return true;
+}
+
+bool KitServices::openLinkOrExplain(const QString &address, const QString &title, const QString &message)
+{
+    if (openLink(address))
+        return true;
+    showError(title, message + QStringLiteral("\n\n") + address);
+    return false;
+}
+
+void KitServices::showError(const QString &title, const QString &message)
+{
+    if (m_showError)
+        m_showError(title, message);
+    emit errorShown(title, message);
 }
 
 } // namespace movara

@@ -35,8 +35,11 @@ class KitServices : public QObject {
     Q_PROPERTY(QString refusedLink READ refusedLink NOTIFY linkRefused)
 public:
     using Launch = std::function<void(const QString &address)>;
+    using ShowError = std::function<void(const QString &title, const QString &message)>;
 
-    explicit KitServices(QObject *parent = nullptr);
+    /// No default constructor on purpose: Qt 6.4 builds a QML singleton with its default constructor when
+    /// it has one, and the views would then read an instance of their own instead of the installed one.
+    explicit KitServices(QObject *parent);
 
     static KitServices *create(QQmlEngine *, QJSEngine *engine);
     static void install(KitServices *services);
@@ -61,8 +64,14 @@ public:
     /// http, https and mailto are opened: a local file or another scheme could start a local program.
     Q_INVOKABLE bool openLink(const QString &address);
     static bool isOpenableLink(const QUrl &url);
+    /// Opens the address like openLink; an address it refuses is shown to the user under the title, after the
+    /// message, so that the user sees what was not opened and why.
+    Q_INVOKABLE bool openLinkOrExplain(const QString &address, const QString &title, const QString &message);
+    /// The common error dialog with a title and message; nothing where no dialog layer is installed.
+    Q_INVOKABLE void showError(const QString &title, const QString &message);
 
     void setLauncher(Launch launch) { m_launch = std::move(launch); }
+    void setErrorReporter(ShowError showError) { m_showError = std::move(showError); }
     IDocumentWatcher *documents() const { return m_documents; }
     void setDocuments(IDocumentWatcher *documents) { m_documents = documents; }
     IStorageDownloadUrls *storage() const { return m_storage; }
@@ -78,6 +87,7 @@ signals:
     void pullZoneDomainChanged();
     void linkRefused(const QString &address);
     void linkOpened(const QString &address);
+    void errorShown(const QString &title, const QString &message);
 
 private:
     bool m_dataSaveMode = false;
@@ -89,6 +99,7 @@ private:
     QString m_pullZoneDomain;
     QString m_refusedLink;
     Launch m_launch;
+    ShowError m_showError;
     IDocumentWatcher *m_documents = nullptr;
     IStorageDownloadUrls *m_storage = nullptr;
     FileSelection *m_fileSelection = nullptr;

@@ -58,4 +58,12 @@ qint64 MediaRules::frameStepTarget(qint64 positionMs, qint64 durationMs, int fra
     return video::frameStepTarget(positionMs, durationMs, frames);
 }
 
+int MediaRules::cachedImageDecodeWidth(qreal width, qreal devicePixelRatio)
+{
+    static constexpr int kDefaultDecodeWidth = 1080;
+    if (!(width > 0))
+        return kDefaultDecodeWidth;
+    return qRound(width * (devicePixelRatio > 0 ? devicePixelRatio : 1.0));
+}
+
 } // namespace movara

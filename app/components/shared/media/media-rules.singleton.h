@@ -30,6 +30,9 @@ public:
     Q_INVOKABLE static QUrl localFileUrl(const QString &path);
     Q_INVOKABLE static QString formatDuration(qint64 milliseconds);
     Q_INVOKABLE static qint64 frameStepTarget(qint64 positionMs, qint64 durationMs, int frames);
+    /// The width a network picture is decoded at: the shown width in device pixels, 1080 without a width, so
+    /// that large pictures do not fill memory in long lists.
+    Q_INVOKABLE static int cachedImageDecodeWidth(qreal width, qreal devicePixelRatio);
 };
 
 } // namespace movara

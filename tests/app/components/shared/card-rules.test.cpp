@@ -160,13 +160,13 @@ TEST(InfoItemView, ShowsADashWithoutTitleAndMediaOnlyWithAddressAndType)
     EXPECT_EQ(both.mediaGap, 16);
 }
 
-TEST(InfoItemView, ShowsRawHtmlOfABodyAsTextAndListsQuestionsAndEquipment)
+TEST(InfoItemView, KeepsTheBodyAsWrittenAndListsQuestionsAndEquipment)
 {
     const InfoItemView view = InfoItemView::from(cardInfoItem(
         {{"body", "<img src=\"file:///etc/passwd\"> ok"},
          {"faqs", {{{"question", "How often?"}, {"answer", "Daily"}}}},
          {"equipments", {{{"name", "Rings"}, {"description", "Wooden"}}}}}));
-    EXPECT_EQ(view.body, "&lt;img src=\"file:///etc/passwd\"> ok");
+    EXPECT_EQ(view.body, "<img src=\"file:///etc/passwd\"> ok");
     ASSERT_EQ(view.faqs.size(), 1);
     EXPECT_EQ(view.faqs[0].toMap()["question"], "How often?");
     ASSERT_EQ(view.equipments.size(), 1);

@@ -113,6 +113,20 @@ TEST_F(CommonDialogsTest, AlertWithoutActionsHasOneOkayThatGivesNothing)
     EXPECT_TRUE(settled(answer).isNull());
 }
 
+TEST_F(CommonDialogsTest, HelpDialogHasNoButtonsAndSettlesWhenDismissed)
+{
+    auto closed = dialogs->showHelpItemDialog("Rest between sets.", "Rest");
+    EXPECT_EQ(top(DialogStack::TitleRole).toString(), "Rest");
+    EXPECT_EQ(top(DialogStack::MessageRole).toString(), "Rest between sets.");
+    EXPECT_TRUE(topButtonTexts().isEmpty());
+    EXPECT_TRUE(top(DialogStack::DismissibleRole).toBool());
+    EXPECT_FALSE(closed.isFinished());
+    stack.dismiss(topId());
+    drainEvents();
+    EXPECT_TRUE(closed.isFinished());
+    EXPECT_EQ(stack.count(), 0);
+}
+
 TEST_F(CommonDialogsTest, ErrorDialogDefaultsAndContactSupportAfterClosing)
 {
     auto closed = dialogs->showErrorDialog("timeout");

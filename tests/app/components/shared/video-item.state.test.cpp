@@ -289,7 +289,7 @@ TEST(MistakeFrameImage, ResolvesHidesOnFailureAndDropsALateAnswerForAnOldAddress
 
 TEST(LinkOpener, OpensOnlyWebAndMailAddresses)
 {
-    KitServices services;
+    KitServices services{nullptr};
     std::vector<QString> launched;
     services.setLauncher([&launched](const QString &a) { launched.push_back(a); });
     EXPECT_TRUE(services.openLink("https://www.youtube.com/watch?v=abc"));

@@ -1,0 +1,104 @@
+import QtQuick
+import Movara.Shared
+
+// The one Markdown view: formatted text with the app's style sheet, linked pictures from the disk cache and
+// linked videos as silent players. As tall as its content; it never scrolls by itself.
+Column {
+    id: root
+    required property string text
+    // The paragraph style; null keeps the theme's body style at 90 % of the text colour.
+    property var style: null
+    property bool rawMarkdown: false
+    property bool hideLeadingHeading: false
+    property bool selectable: false
+
+    readonly property MarkdownTextModel model: renderer
+
+    MarkdownTextModel {
+        id: renderer
+        text: root.text
+        rawMarkdown: root.rawMarkdown
+        hideLeadingHeading: root.hideLeadingHeading
+        baseFont: root.style ? root.style.font : Theme.bodyMedium.font
+        baseColor: root.style ? root.style.color : Qt.alpha(Theme.text, 0.9)
+        textColor: Theme.text
+        textAlphaColor: Theme.textAlpha
+        accentColor: Theme.primaryAccent
+        headingFamily: Theme.titleLarge.font.family
+    }
+
+    Repeater {
+        objectName: "markdownSegments"
+        model: renderer.segments
+        delegate: Loader {
+            required property var modelData
+            width: root.width
+            sourceComponent: modelData.kind === "text" ? textSegment
+                           : modelData.kind === "video" ? videoSegment : imageSegment
+            onLoaded: item.segment = modelData
+        }
+    }
+
+    Component {
+        id: textSegment
+        TextEdit {
+            property var segment
+            objectName: "markdownBody"
+            readOnly: true
+            selectByMouse: root.selectable
+            activeFocusOnPress: root.selectable
+            textFormat: TextEdit.RichText
+            wrapMode: TextEdit.Wrap
+            text: segment ? segment.html : ""
+            color: Theme.text
+            selectionColor: Qt.alpha(Theme.primaryAccent, 0.4)
+            onLinkActivated: link => renderer.tapLink(link)
+            HoverHandler {
+                cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor
+                           : root.selectable ? Qt.IBeamCursor : Qt.ArrowCursor
+            }
+        }
+    }
+    Component {
+        id: imageSegment
+        Item {
+            property var segment
+            implicitHeight: picture.height + Theme.spacing.s
+            MyCard {
+                id: picture
+                objectName: "markdownImage"
+                width: parent.width
+                height: image.implicitHeight
+                radius: 10
+                color: "transparent"
+                MyCachedNetworkImage {
+                    id: image
+                    width: parent.width
+                    url: segment ? segment.url : ""
+                    keepAspect: true
+                }
+            }
+        }
+    }
+    Component {
+        id: videoSegment
+        Item {
+            property var segment
+            implicitHeight: video.height + Theme.spacing.s
+            MyCard {
+                id: video
+                objectName: "markdownVideo"
+                width: parent.width
+                height: width * 9 / 16
+                radius: 10
+                color: "transparent"
+                MediaItem {
+                    anchors.fill: parent
+                    url: segment ? segment.url : ""
+                    type: "video"
+                    showControls: false
+                }
+            }
+        }
+    }
+}
