@@ -250,8 +250,10 @@ ModelServices AppServices::forRecords()
         .texts = &m_recordTexts,
         .exerciseStatuses = &ExerciseStatusState::source(),
         .log = &m_recordLog,
+        .schedules = &m_scheduleEnvironment,
         .edition = &editionConfig,
         .isCoachingPlatform = editionGlobals.isCoachingPlatform,
+        .editionId = editionName(editionGlobals.movaraAppId()),
         .appDataFolder = dataFolder.isEmpty() ? std::nullopt
                                               : std::optional(std::filesystem::path(dataFolder.toStdString())),
     };

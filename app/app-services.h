@@ -10,6 +10,7 @@
 #include "blocs/notifications.h"
 #include "blocs/organization.state.h"
 #include "blocs/routine.state.h"
+#include "blocs/schedule-environment.h"
 #include "blocs/state-reset.registry.h"
 #include "blocs/tts-helper.h"
 #include "blocs/user-event.state.h"
@@ -105,6 +106,8 @@ public:
     /// The routine cache; the account's reset replaces it, so it is asked for each time.
     RoutineState &routines() const { return RoutineState::instance(); }
     AuthState &auth() const { return m_auth.instance(); }
+    /// What the schedule logic starts; the schedule status cache joins it.
+    AppScheduleEnvironment &scheduleEnvironment() { return m_scheduleEnvironment; }
 
     /// Asking for notification permission behind the explaining dialogs that the caller shows.
     NotificationPermissionFlow notificationPermission(INotificationPermissionDialogs &dialogs);
@@ -149,6 +152,7 @@ private:
     AuthState::Instance::Scope m_auth;
     AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
     std::unique_ptr<WorkoutRuntime> m_workout;
+    AppScheduleEnvironment m_scheduleEnvironment{{.auth = &auth(), .notifications = &notifications, .settings = &settings}};
     // Last, so that the records' services go before what they point at.
     ModelServicesScope m_recordServices;
 };

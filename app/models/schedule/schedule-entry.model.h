@@ -40,6 +40,14 @@ public:
     std::optional<Json> adjustedQuestionnaireMin;
     Json extras = Json::object();
 
+    // Links to the day's place, set when the schedule is initialised and never stored. A day inserted or
+    // moved since then keeps the links it had; a new day has none.
+    std::optional<std::string> scheduleId;
+    /// The phase's index within the working phase list.
+    std::optional<int64_t> phaseIndex;
+    /// The day's index within its phase.
+    std::optional<int64_t> entryIndex;
+
     /// The keys, in written order.
     static const json::FieldTable<ScheduleEntry> kFields;
 

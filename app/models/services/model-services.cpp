@@ -177,6 +177,16 @@ bool isCoachingPlatform()
     return modelServices().isCoachingPlatform;
 }
 
+std::string editionId()
+{
+    return modelServices().editionId;
+}
+
+IScheduleEnvironment *scheduleEnvironment()
+{
+    return modelServices().schedules;
+}
+
 std::optional<std::filesystem::path> appDataFolder()
 {
     return modelServices().appDataFolder;

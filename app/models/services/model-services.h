@@ -23,6 +23,7 @@
 namespace movara {
 
 class IExerciseStatusSource;
+class IScheduleEnvironment;
 
 /// The instances behind the services; none of them is owned here.
 struct ModelServices {
@@ -35,10 +36,14 @@ struct ModelServices {
     /// The status holder of the state layer; without it no exercise status is found.
     const IExerciseStatusSource *exerciseStatuses = nullptr;
     IRecordLog *log = nullptr;
+    /// What the schedule logic starts beyond the record itself; without it, nothing is started.
+    IScheduleEnvironment *schedules = nullptr;
     /// Read when a record needs it, since the edition configuration is written after the services are built.
     const IRecordEdition *edition = nullptr;
     /// The coaching platform switch of the edition; the entry routine turns it on.
     bool isCoachingPlatform = false;
+    /// The edition's id ("MOVARA", "TOLVERN", ...); the entry routine sets it.
+    std::string editionId = "MOVARA";
     /// Everyone's profile picture until they choose one.
     std::string defaultAvatarUrl = "https://images.unsplash.com/photo-1535713875002-d1d0cf377fde?w=400";
     /// The app's own data folder; local files named by stored records are honoured only inside it.
@@ -88,6 +93,8 @@ void logInfo(std::string_view message);
 void logWarning(std::string_view message);
 void logSevere(std::string_view message, std::string_view error);
 bool isCoachingPlatform();
+std::string editionId();
+IScheduleEnvironment *scheduleEnvironment();
 std::optional<std::filesystem::path> appDataFolder();
 
 } // namespace services
