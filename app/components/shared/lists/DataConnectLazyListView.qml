@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Movara.Shared
+
+// A server-paged list: search field, selection bar, sortable header, rows and "Load More". The view model
+// decides everything; this file lays it out and forwards what the user does.
+Item {
+    id: root
+    required property DataConnectLazyListViewModel model
+    /// Beside the search field, for example a filter and a create button.
+    property Component actions: null
+    property Component emptyAction: null
+    property Component toolbarLeading: null
+    property string emptyIcon: "inbox"
+
+    onWidthChanged: root.model.setAvailableWidth(width)
+    Component.onCompleted: {
+        root.model.setAvailableWidth(width)
+        root.model.setScreenWidth(Window.window ? Window.window.width : width)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spacing.s
+
+        RowLayout {
+            Layout.fillWidth: true
+            TextField {
+                objectName: "listSearch"
+                Layout.fillWidth: true
+                placeholderText: root.model.searchHint
+                onTextChanged: root.model.searchChanged(text)
+            }
+            Loader { sourceComponent: root.actions }
+        }
+
+        LazyListMassActionBar {
+            Layout.fillWidth: true
+            model: root.model
+            toolbarLeading: root.toolbarLeading
+        }
+
+        LazyListHeader {
+            Layout.fillWidth: true
+            model: root.model
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            LazyListErrorState {
+                anchors.centerIn: parent
+                visible: root.model.hasError
+                texts: root.model.texts
+                onRetry: root.model.reload()
+            }
+
+            EmptyStateWidget {
+                objectName: "listEmptyState"
+                anchors.fill: parent
+                visible: root.model.showEmptyState
+                iconName: root.emptyIcon
+                message: root.model.emptyTitle
+                action: root.model.showEmptyAction ? root.emptyAction : null
+            }
+
+            ListView {
+                objectName: "listRows"
+                anchors.fill: parent
+                clip: true
+                visible: !root.model.hasError && !root.model.showEmptyState
+                model: root.model
+                delegate: LazyListRow {
+                    width: ListView.view.width
+                    list: root.model
+                }
+            }
+        }
+    }
+}

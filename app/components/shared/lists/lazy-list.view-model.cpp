@@ -1,0 +1,393 @@
+#include "components/shared/lists/lazy-list.view-model.h"
+
+#include "utils/when-done.h"
+
+#include <QPromise>
+
+namespace movara {
+
+DataConnectLazyListViewModel::DataConnectLazyListViewModel(LazyListConfiguration configuration, IListFeedback &feedback,
+                                                           QObject *parent)
+    : QAbstractListModel(parent), m_config(std::move(configuration)), m_feedback(feedback)
+{
+    m_selectedIds = m_config.initialSelection;
+    if (m_config.initialSortColumn) {
+        m_sortColumn = *m_config.initialSortColumn;
+        m_sortAscending = m_config.initialSortAscending;
+    } else {
+        for (const auto &column : m_config.columns)
+            if (column.sortKey) {
+                m_sortColumn = *column.sortKey;
+                break;
+            }
+    }
+    m_searchDebounce.setSingleShot(true);
+    m_searchDebounce.setInterval(m_config.searchDebounceMs);
+    connect(&m_searchDebounce, &QTimer::timeout, this, &DataConnectLazyListViewModel::runSearch);
+    loadInitialData();
+}
+
+int DataConnectLazyListViewModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || m_hasError)
+        return 0;
+    if (m_isLoading)
+        return kPlaceholderRows;
+    return int(m_items.size()) + (m_hasMore && !m_items.empty() ? 1 : 0);
+}
+
+QVariant DataConnectLazyListViewModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const bool loadMoreEntry = !m_isLoading && index.row() == int(m_items.size());
+    if (role == LoadMoreRole)
+        return loadMoreEntry;
+    if (role == PlaceholderRole)
+        return m_isLoading;
+    if (loadMoreEntry)
+        return {};
+    const ListRow row = m_isLoading ? (m_config.createPlaceholder ? m_config.createPlaceholder() : ListRow{})
+                                    : m_items[size_t(index.row())];
+    switch (role) {
+    case IdRole:
+        return row.id;
+    case CellsRole:
+        return row.cells;
+    case LeadingRole:
+        return row.leading;
+    case SelectedRole:
+        return m_selectedIds.contains(row.id);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> DataConnectLazyListViewModel::roleNames() const
+{
+    return {{IdRole, "itemId"},           {CellsRole, "cells"},          {LeadingRole, "leading"},
+            {SelectedRole, "selected"},   {PlaceholderRole, "isPlaceholder"}, {LoadMoreRole, "isLoadMore"}};
+}
+
+bool DataConnectLazyListViewModel::showEmptyState() const
+{
+    return !m_hasError && !m_isLoading && m_items.empty();
+}
+
+QString DataConnectLazyListViewModel::emptyTitle() const
+{
+    return m_searchQuery.isEmpty() ? m_config.emptyTitle : m_config.noResultsTitle;
+}
+
+bool DataConnectLazyListViewModel::showEmptyAction() const
+{
+    return m_config.hasEmptyAction && m_searchQuery.isEmpty();
+}
+
+QString DataConnectLazyListViewModel::loadMoreText() const
+{
+    return QStringLiteral("Showing %1 of %2 %3").arg(m_items.size()).arg(m_totalCount).arg(m_config.itemLabel);
+}
+
+QVariantList DataConnectLazyListViewModel::columns() const
+{
+    QVariantList out;
+    for (const auto &column : m_config.columns) {
+        const bool active = column.sortKey && *column.sortKey == m_sortColumn;
+        out.append(QVariantMap{{"title", column.title},
+                               {"sortable", column.sortKey.has_value()},
+                               {"sortKey", column.sortKey.value_or(QString())},
+                               {"flex", column.flex},
+                               {"visible", m_isWide || column.showOnNarrow},
+                               {"active", active},
+                               {"ascending", !active || m_sortAscending}});
+    }
+    return out;
+}
+
+QStringList DataConnectLazyListViewModel::actionLabels() const
+{
+    QStringList labels;
+    for (const auto &action : m_config.actions)
+        labels.append(action.label);
+    return labels;
+}
+
+bool DataConnectLazyListViewModel::showSelectAll() const
+{
+    return m_config.enableSelection && (!m_veryNarrowScreen || m_selectionMode);
+}
+
+bool DataConnectLazyListViewModel::showSelectButton() const
+{
+    return m_config.enableSelection && m_veryNarrowScreen && !m_selectionMode;
+}
+
+bool DataConnectLazyListViewModel::showDoneButton() const
+{
+    return m_config.enableSelection && m_veryNarrowScreen && m_selectionMode;
+}
+
+bool DataConnectLazyListViewModel::showRowCheckboxes() const
+{
+    return showSelectAll();
+}
+
+bool DataConnectLazyListViewModel::showMassActionBar() const
+{
+    return !m_selectedIds.isEmpty() || m_config.hasToolbarLeading;
+}
+
+QString DataConnectLazyListViewModel::deleteSelectedText() const
+{
+    return QStringLiteral("Delete Selected (%1)").arg(m_selectedIds.size());
+}
+
+QVariantMap DataConnectLazyListViewModel::texts() const
+{
+    return {{"select", "Select"},   {"done", "Done"},   {"clearSelection", "Clear Selection"},
+            {"loadMore", "Load More"}, {"retry", "Retry"}, {"failedToLoad", "Failed to load data"}};
+}
+
+void DataConnectLazyListViewModel::setAvailableWidth(double width)
+{
+    if (std::exchange(m_isWide, width >= kWideFrom) != m_isWide)
+        emit stateChanged();
+}
+
+void DataConnectLazyListViewModel::setScreenWidth(double width)
+{
+    if (std::exchange(m_veryNarrowScreen, width < kWideFrom) != m_veryNarrowScreen)
+        emit stateChanged();
+}
+
+std::optional<SortConfig> DataConnectLazyListViewModel::sortConfig() const
+{
+    if (m_sortColumn.isEmpty())
+        return std::nullopt;
+    return SortConfig{m_sortColumn, m_sortAscending};
+}
+
+QFuture<ListPage> DataConnectLazyListViewModel::requestPage(int64_t offset) const
+{
+    if (m_searchQuery.isEmpty())
+        return m_config.fetchPage(m_config.pageSize, offset, sortConfig());
+    return m_config.searchPage(m_searchQuery, m_config.pageSize, offset, sortConfig());
+}
+
+void DataConnectLazyListViewModel::resetRows(const std::function<void()> &change)
+{
+    beginResetModel();
+    change();
+    endResetModel();
+    emit stateChanged();
+}
+
+QFuture<void> DataConnectLazyListViewModel::loadInitialData()
+{
+    const int64_t generation = ++m_generation;
+    resetRows([this] {
+        m_isLoading = true;
+        m_isLoadingMore = false;
+        m_hasError = false;
+    });
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    const auto settle = [promise] { promise->finish(); };
+    whenDone(
+        this, requestPage(0),
+        [this, generation, settle](ListPage page) {
+            if (generation == m_generation)
+                resetRows([&] {
+                    m_items = std::move(page.rows);
+                    m_totalCount = page.totalCount;
+                    m_hasMore = page.hasMore;
+                    m_isLoading = false;
+                });
+            settle();
+        },
+        [this, generation, settle](const std::exception &) {
+            if (generation == m_generation)
+                resetRows([this] {
+                    m_isLoading = false;
+                    m_hasError = true;
+                });
+            settle();
+        });
+    return promise->future();
+}
+
+QFuture<void> DataConnectLazyListViewModel::refresh()
+{
+    resetRows([this] {
+        m_items.clear();
+        m_hasMore = true;
+    });
+    return loadInitialData();
+}
+
+void DataConnectLazyListViewModel::loadMore()
+{
+    if (m_isLoadingMore || !m_hasMore || m_isLoading)
+        return;
+    m_isLoadingMore = true;
+    emit stateChanged();
+    const int64_t generation = m_generation;
+    whenDone(
+        this, requestPage(int64_t(m_items.size())),
+        [this, generation](ListPage page) {
+            if (generation != m_generation)
+                return;
+            const int first = int(m_items.size());
+            if (!page.rows.empty()) {
+                beginInsertRows({}, first, first + int(page.rows.size()) - 1);
+                for (auto &row : page.rows)
+                    m_items.push_back(std::move(row));
+                endInsertRows();
+            }
+            const bool hadMore = m_hasMore;
+            m_totalCount = page.totalCount;
+            m_hasMore = page.hasMore;
+            m_isLoadingMore = false;
+            if (hadMore && !m_hasMore) {
+                beginRemoveRows({}, int(m_items.size()), int(m_items.size()));
+                endRemoveRows();
+            }
+            emit stateChanged();
+        },
+        [this, generation](const std::exception &error) {
+            if (generation != m_generation)
+                return;
+            m_isLoadingMore = false;
+            emit stateChanged();
+            m_feedback.showMessage(QStringLiteral("Failed to load more items: %1").arg(QString::fromUtf8(error.what())));
+        });
+}
+
+void DataConnectLazyListViewModel::searchChanged(const QString &text)
+{
+    m_typedQuery = text.toLower().trimmed();
+    m_searchDebounce.start();
+}
+
+void DataConnectLazyListViewModel::runSearch()
+{
+    if (m_typedQuery == m_searchQuery)
+        return;
+    m_searchQuery = m_typedQuery;
+    refresh();
+}
+
+void DataConnectLazyListViewModel::sortBy(const QString &sortKey)
+{
+    if (sortKey == m_sortColumn) {
+        m_sortAscending = !m_sortAscending;
+    } else {
+        m_sortColumn = sortKey;
+        m_sortAscending = true;
+    }
+    refresh();
+}
+
+void DataConnectLazyListViewModel::notifySelectionChanged()
+{
+    emit stateChanged();
+    if (m_config.onSelectionChanged)
+        m_config.onSelectionChanged(m_selectedIds);
+}
+
+void DataConnectLazyListViewModel::toggleSelectionMode()
+{
+    m_selectionMode = !m_selectionMode;
+    if (!m_selectionMode) {
+        m_selectedIds.clear();
+        m_allSelected = false;
+    }
+    if (!m_items.empty())
+        emit dataChanged(index(0), index(int(m_items.size()) - 1), {SelectedRole});
+    notifySelectionChanged();
+}
+
+void DataConnectLazyListViewModel::toggleSelectAll()
+{
+    if (m_allSelected) {
+        m_selectedIds.clear();
+        m_allSelected = false;
+    } else {
+        m_selectedIds.clear();
+        for (const auto &row : m_items)
+            m_selectedIds.insert(row.id);
+        m_allSelected = true;
+    }
+    if (!m_items.empty())
+        emit dataChanged(index(0), index(int(m_items.size()) - 1), {SelectedRole});
+    notifySelectionChanged();
+}
+
+void DataConnectLazyListViewModel::toggleItemSelection(const QString &id)
+{
+    if (!m_selectedIds.remove(id))
+        m_selectedIds.insert(id);
+    m_allSelected = m_selectedIds.size() == qsizetype(m_items.size());
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].id == id)
+            emit dataChanged(index(int(i)), index(int(i)), {SelectedRole});
+    notifySelectionChanged();
+}
+
+void DataConnectLazyListViewModel::clearSelection()
+{
+    m_selectedIds.clear();
+    m_allSelected = false;
+    if (!m_items.empty())
+        emit dataChanged(index(0), index(int(m_items.size()) - 1), {SelectedRole});
+    notifySelectionChanged();
+}
+
+void DataConnectLazyListViewModel::massDeleteSelected()
+{
+    if (!m_config.onMassDelete)
+        return;
+    std::vector<ListRow> targets;
+    for (const auto &row : m_items)
+        if (m_selectedIds.contains(row.id))
+            targets.push_back(row);
+    const auto count = targets.size();
+    const QString message = QStringLiteral("%1 (%2 items)").arg(m_config.massDeleteMessage).arg(count);
+    whenDone(
+        this, m_feedback.confirm(m_config.massDeleteTitle, message),
+        [this, targets = std::move(targets), count](bool confirmed) {
+            if (!confirmed)
+                return;
+            whenDone(
+                this, m_feedback.whileBusy(m_config.onMassDelete(targets)),
+                [this, count] {
+                    m_selectedIds.clear();
+                    m_allSelected = false;
+                    whenDone(
+                        this, refresh(),
+                        [this, count] {
+                            m_feedback.showMessage(QStringLiteral("%1 item(s) deleted successfully").arg(count));
+                        },
+                        [](const std::exception &) {});
+                },
+                [this](const std::exception &error) { m_feedback.showError(QString::fromUtf8(error.what())); });
+        },
+        [](const std::exception &) {});
+}
+
+void DataConnectLazyListViewModel::tapRow(int row)
+{
+    if (m_config.onItemTap && !m_isLoading && row >= 0 && row < int(m_items.size()))
+        m_config.onItemTap(m_items[size_t(row)]);
+}
+
+void DataConnectLazyListViewModel::triggerAction(int row, int action)
+{
+    if (m_isLoading || row < 0 || row >= int(m_items.size()) || action < 0 || action >= int(m_config.actions.size()))
+        return;
+    if (const auto &onPressed = m_config.actions[size_t(action)].onPressed)
+        onPressed(m_items[size_t(row)]);
+}
+
+} // namespace movara

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "components/shared/lists/list-row.h"
+
+#include <QAbstractListModel>
+#include <QFuture>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QSet>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace movara {
+
+/// What the owner of a server-paged list gives it once.
+struct LazyListConfiguration {
+    std::function<QFuture<ListPage>(int pageSize, int64_t offset, std::optional<SortConfig> sort)> fetchPage;
+    /// The search text comes lower-cased, trimmed and never empty.
+    std::function<QFuture<ListPage>(const QString &search, int pageSize, int64_t offset, std::optional<SortConfig> sort)>
+        searchPage;
+    std::function<ListRow()> createPlaceholder;
+    int pageSize = 50;
+    int searchDebounceMs = 500;
+    QString searchHint;
+    QString itemLabel;
+    QString emptyTitle;
+    QString noResultsTitle;
+    bool hasEmptyAction = false;
+    bool hasToolbarLeading = false;
+    std::vector<ListColumn> columns;
+    std::vector<ListAction> actions;
+    std::function<void(const ListRow &)> onItemTap;
+    std::function<QFuture<void>(const std::vector<ListRow> &)> onMassDelete;
+    QString massDeleteTitle;
+    QString massDeleteMessage;
+    bool enableSelection = true;
+    QSet<QString> initialSelection;
+    std::function<void(const QSet<QString> &)> onSelectionChanged;
+    std::optional<QString> initialSortColumn;
+    bool initialSortAscending = true;
+};
+
+/// The state of a list whose rows a server hands out a page at a time: the first page, further pages on
+/// "Load More", searches after a pause in typing, sorting on the server, reloads when the owner signals a
+/// change, and selection with mass deletion. A reload supersedes whatever request was still running: late
+/// answers of an earlier load are dropped, so the rows always belong to the latest query.
+class DataConnectLazyListViewModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the list's owner")
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY stateChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
+    Q_PROPERTY(bool showEmptyState READ showEmptyState NOTIFY stateChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY stateChanged)
+    Q_PROPERTY(bool showEmptyAction READ showEmptyAction NOTIFY stateChanged)
+    Q_PROPERTY(QString loadMoreText READ loadMoreText NOTIFY stateChanged)
+    Q_PROPERTY(QString searchHint READ searchHint CONSTANT)
+    Q_PROPERTY(QVariantList columns READ columns NOTIFY stateChanged)
+    Q_PROPERTY(QStringList actionLabels READ actionLabels CONSTANT)
+    Q_PROPERTY(bool hasLeading READ hasLeading CONSTANT)
+    Q_PROPERTY(bool allSelected READ allSelected NOTIFY stateChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY stateChanged)
+    Q_PROPERTY(bool showSelectAll READ showSelectAll NOTIFY stateChanged)
+    Q_PROPERTY(bool showSelectButton READ showSelectButton NOTIFY stateChanged)
+    Q_PROPERTY(bool showDoneButton READ showDoneButton NOTIFY stateChanged)
+    Q_PROPERTY(bool showRowCheckboxes READ showRowCheckboxes NOTIFY stateChanged)
+    Q_PROPERTY(bool showMassActionBar READ showMassActionBar NOTIFY stateChanged)
+    Q_PROPERTY(bool canMassDelete READ canMassDelete NOTIFY stateChanged)
+    Q_PROPERTY(QString deleteSelectedText READ deleteSelectedText NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+public:
+    static constexpr int kPlaceholderRows = 8;
+    /// Narrower than this, only the main columns show and selection needs "Select" first.
+    static constexpr double kWideFrom = 576;
+
+    enum Role { IdRole = Qt::UserRole + 1, CellsRole, LeadingRole, SelectedRole, PlaceholderRole, LoadMoreRole };
+    Q_ENUM(Role)
+
+    DataConnectLazyListViewModel(LazyListConfiguration configuration, IListFeedback &feedback, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    bool isLoading() const { return m_isLoading; }
+    bool isLoadingMore() const { return m_isLoadingMore; }
+    bool hasError() const { return m_hasError; }
+    bool hasMore() const { return m_hasMore; }
+    int64_t totalCount() const { return m_totalCount; }
+    const QString &searchQuery() const { return m_searchQuery; }
+    const QString &sortColumn() const { return m_sortColumn; }
+    bool sortAscending() const { return m_sortAscending; }
+    const std::vector<ListRow> &items() const { return m_items; }
+    const QSet<QString> &selectedIds() const { return m_selectedIds; }
+    bool showEmptyState() const;
+    QString emptyTitle() const;
+    bool showEmptyAction() const;
+    QString loadMoreText() const;
+    QString searchHint() const { return m_config.searchHint; }
+    QVariantList columns() const;
+    QStringList actionLabels() const;
+    bool hasLeading() const { return false; }
+    bool allSelected() const { return m_allSelected; }
+    int selectedCount() const { return int(m_selectedIds.size()); }
+    bool showSelectAll() const;
+    bool showSelectButton() const;
+    bool showDoneButton() const;
+    bool showRowCheckboxes() const;
+    bool showMassActionBar() const;
+    bool canMassDelete() const { return bool(m_config.onMassDelete); }
+    QString deleteSelectedText() const;
+    /// The fixed texts of the list's controls.
+    QVariantMap texts() const;
+
+    Q_INVOKABLE void setAvailableWidth(double width);
+    Q_INVOKABLE void setScreenWidth(double width);
+    Q_INVOKABLE void searchChanged(const QString &text);
+    Q_INVOKABLE void sortBy(const QString &sortKey);
+    Q_INVOKABLE void loadMore();
+    /// Empties the rows and loads the first page again; settles when it is loaded.
+    QFuture<void> refresh();
+    Q_INVOKABLE void reload() { refresh(); }
+    Q_INVOKABLE void toggleSelectionMode();
+    Q_INVOKABLE void toggleSelectAll();
+    Q_INVOKABLE void toggleItemSelection(const QString &id);
+    Q_INVOKABLE void clearSelection();
+    Q_INVOKABLE void massDeleteSelected();
+    Q_INVOKABLE void tapRow(int row);
+    Q_INVOKABLE void triggerAction(int row, int action);
+
+public slots:
+    /// The owner's change notification: reload from the first page.
+    void onRefreshNotified() { refresh(); }
+
+signals:
+    void stateChanged();
+
+private:
+    std::optional<SortConfig> sortConfig() const;
+    QFuture<ListPage> requestPage(int64_t offset) const;
+    QFuture<void> loadInitialData();
+    void runSearch();
+    void notifySelectionChanged();
+    void resetRows(const std::function<void()> &change);
+
+    LazyListConfiguration m_config;
+    IListFeedback &m_feedback;
+    std::vector<ListRow> m_items;
+    int64_t m_totalCount = 0;
+    bool m_hasMore = true;
+    bool m_isLoading = false;
+    bool m_isLoadingMore = false;
+    bool m_hasError = false;
+    QString m_searchQuery;
+    QString m_typedQuery;
+    QString m_sortColumn;
+    bool m_sortAscending = true;
+    QSet<QString> m_selectedIds;
+    bool m_allSelected = false;
+    bool m_isWide = false;
+    bool m_veryNarrowScreen = false;
+    bool m_selectionMode = false;
+    /// Raised by every reload; answers of an earlier one are dropped.
+    int64_t m_generation = 0;
+    QTimer m_searchDebounce;
+};
+
+} // namespace movara

@@ -1,0 +1,242 @@
+#include "components/shared/lists/lazy-list.view-model.h"
+
+#include "support/event-loop.h"
+
+#include <QPromise>
+#include <QFuture>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace movara;
+using movara::testing::drainEvents;
+using movara::testing::waitUntil;
+
+namespace {
+
+struct Request {
+    QString search;
+    int64_t offset;
+    QString sort;
+};
+
+/// Rows "r000" to "r119" served a page at a time; a held request waits for the test.
+class FakeServer {
+public:
+    int total = 120;
+    std::vector<Request> requests;
+    bool failNext = false;
+    std::vector<std::shared_ptr<QPromise<ListPage>>> held;
+    bool holdRequests = false;
+
+    QFuture<ListPage> page(const QString &search, int size, int64_t offset, const std::optional<SortConfig> &sort)
+    {
+        const QString sortText = sort ? sort->column + (sort->ascending ? "+" : "-") : QString();
+        requests.push_back({search, offset, sortText});
+        if (std::exchange(failNext, false))
+            return QtFuture::makeExceptionalFuture<ListPage>(std::make_exception_ptr(std::runtime_error("timeout")));
+        ListPage answer;
+        answer.totalCount = total;
+        for (int64_t i = offset; i < std::min<int64_t>(offset + size, total); ++i)
+            answer.rows.push_back({QStringLiteral("r%1").arg(i, 3, 10, QChar('0')), {search, sortText}, {}, {}});
+        answer.hasMore = offset + int64_t(answer.rows.size()) < total;
+        if (!holdRequests)
+            return QtFuture::makeReadyFuture(answer);
+        auto promise = std::make_shared<QPromise<ListPage>>();
+        promise->start();
+        held.push_back(promise);
+        promise->addResult(answer);
+        return promise->future();
+    }
+};
+
+class FakeFeedback : public IListFeedback {
+public:
+    bool answer = true;
+    QStringList messages;
+    QStringList errors;
+    QStringList confirmations;
+    QFuture<bool> confirm(const QString &title, const QString &message) override
+    {
+        confirmations.append(title + ": " + message);
+        return QtFuture::makeReadyFuture(answer);
+    }
+    QFuture<void> whileBusy(QFuture<void> work) override { return work; }
+    void showError(const QString &error) override { errors.append(error); }
+    void showMessage(const QString &message) override { messages.append(message); }
+};
+
+class LazyList : public ::testing::Test {
+protected:
+    FakeServer server;
+    FakeFeedback feedback;
+    std::vector<std::vector<QString>> deleted;
+
+    LazyListConfiguration configuration()
+    {
+        LazyListConfiguration c;
+        c.fetchPage = [this](int size, int64_t offset, std::optional<SortConfig> sort) {
+            return server.page({}, size, offset, sort);
+        };
+        c.searchPage = [this](const QString &search, int size, int64_t offset, std::optional<SortConfig> sort) {
+            return server.page(search, size, offset, sort);
+        };
+        c.createPlaceholder = [] { return ListRow{"placeholder", {}, {}, {}}; };
+        c.itemLabel = "Routines";
+        c.emptyTitle = "No routines yet";
+        c.noResultsTitle = "No routines found";
+        c.hasEmptyAction = true;
+        c.searchDebounceMs = 50;
+        c.columns = {{"Name", QString("name"), true, 2}, {"Created", QString("createdAt"), false, 1}};
+        c.massDeleteTitle = "Mass Delete Routines";
+        c.massDeleteMessage = "Delete selected routines?";
+        c.onMassDelete = [this](const std::vector<ListRow> &rows) {
+            std::vector<QString> ids;
+            for (const auto &row : rows)
+                ids.push_back(row.id);
+            deleted.push_back(ids);
+            return QtFuture::makeReadyFuture();
+        };
+        return c;
+    }
+
+    std::vector<int64_t> offsets() const
+    {
+        std::vector<int64_t> out;
+        for (const auto &request : server.requests)
+            out.push_back(request.offset);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(LazyList, PagesThroughTheRowsUntilNothingFollows)
+{
+    DataConnectLazyListViewModel list(configuration(), feedback);
+    drainEvents();
+    EXPECT_EQ(list.items().size(), 50u);
+    EXPECT_EQ(list.rowCount(), 51); // the load-more entry
+    EXPECT_EQ(list.loadMoreText(), "Showing 50 of 120 Routines");
+    EXPECT_EQ(server.requests[0].sort, "name+"); // the first sortable column
+
+    list.loadMore();
+    list.loadMore(); // ignored while a page is loading
+    drainEvents();
+    list.loadMore();
+    drainEvents();
+    EXPECT_EQ(offsets(), (std::vector<int64_t>{0, 50, 100}));
+    EXPECT_EQ(list.items().size(), 120u);
+    EXPECT_FALSE(list.hasMore());
+    EXPECT_EQ(list.rowCount(), 120);
+
+    server.failNext = true;
+    list.refresh();
+    drainEvents();
+    EXPECT_TRUE(list.hasError());
+    EXPECT_EQ(list.rowCount(), 0);
+    list.reload();
+    drainEvents();
+    EXPECT_FALSE(list.hasError());
+    EXPECT_EQ(list.items().size(), 50u);
+
+    server.failNext = true;
+    list.loadMore();
+    drainEvents();
+    EXPECT_EQ(feedback.messages, QStringList{"Failed to load more items: timeout"});
+    EXPECT_EQ(list.items().size(), 50u);
+    EXPECT_TRUE(list.hasMore());
+}
+
+TEST_F(LazyList, SearchesAfterAPauseAndSortsOnTheServer)
+{
+    DataConnectLazyListViewModel list(configuration(), feedback);
+    drainEvents();
+    list.searchChanged("Pu");
+    list.searchChanged("  Push ");
+    ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 2; }));
+    drainEvents();
+    EXPECT_EQ(server.requests[1].search, "push");
+    EXPECT_EQ(server.requests[1].offset, 0);
+
+    list.searchChanged("push ");
+    waitUntil([] { return false; }, 150);
+    EXPECT_EQ(server.requests.size(), 2u);
+
+    server.total = 0;
+    list.searchChanged("zzz");
+    ASSERT_TRUE(waitUntil([&] { return list.showEmptyState(); }));
+    EXPECT_EQ(list.emptyTitle(), "No routines found");
+    EXPECT_FALSE(list.showEmptyAction());
+
+    server.total = 120;
+    list.sortBy("name");
+    drainEvents();
+    EXPECT_EQ(server.requests.back().sort, "name-");
+    list.sortBy("createdAt");
+    drainEvents();
+    EXPECT_EQ(server.requests.back().sort, "createdAt+");
+    EXPECT_EQ(server.requests.back().offset, 0);
+}
+
+TEST_F(LazyList, KeepsOnlyTheAnswerOfTheLatestLoad)
+{
+    server.holdRequests = true;
+    DataConnectLazyListViewModel list(configuration(), feedback);
+    list.sortBy("createdAt");
+    server.held[1]->finish();
+    drainEvents();
+    server.held[0]->finish(); // the superseded first load answers late
+    drainEvents();
+    EXPECT_FALSE(list.isLoading());
+    ASSERT_EQ(list.items().size(), 50u);
+    EXPECT_EQ(list.items()[0].cells[1], "createdAt+");
+    EXPECT_EQ(list.columns()[1].toMap()["active"], true);
+}
+
+TEST_F(LazyList, SelectsLoadedRowsAndDeletesOnlyThose)
+{
+    DataConnectLazyListViewModel list(configuration(), feedback);
+    drainEvents();
+    list.setScreenWidth(400);
+    EXPECT_TRUE(list.showSelectButton());
+    EXPECT_FALSE(list.showRowCheckboxes());
+    list.toggleSelectionMode();
+    EXPECT_TRUE(list.showDoneButton());
+    EXPECT_TRUE(list.showRowCheckboxes());
+
+    list.toggleSelectAll();
+    EXPECT_EQ(list.selectedCount(), 50);
+    list.loadMore();
+    drainEvents();
+    EXPECT_TRUE(list.allSelected()); // stays until the next single toggle
+    list.toggleItemSelection("r060");
+    EXPECT_FALSE(list.allSelected());
+    EXPECT_EQ(list.deleteSelectedText(), "Delete Selected (51)");
+
+    feedback.answer = false;
+    list.massDeleteSelected();
+    drainEvents();
+    EXPECT_TRUE(deleted.empty());
+    EXPECT_EQ(list.selectedCount(), 51);
+
+    feedback.answer = true;
+    const size_t requestsBefore = server.requests.size();
+    list.massDeleteSelected();
+    drainEvents();
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_EQ(deleted[0].size(), 51u);
+    EXPECT_EQ(feedback.confirmations.back(), "Mass Delete Routines: Delete selected routines? (51 items)");
+    EXPECT_EQ(server.requests.size(), requestsBefore + 1);
+    EXPECT_EQ(server.requests.back().offset, 0);
+    EXPECT_EQ(feedback.messages.back(), "51 item(s) deleted successfully");
+    EXPECT_EQ(list.selectedCount(), 0);
+
+    list.toggleSelectionMode();
+    list.toggleSelectionMode();
+    list.toggleItemSelection("r001");
+    list.toggleSelectionMode(); // "Done" clears the selection
+    EXPECT_EQ(list.selectedCount(), 0);
+}
