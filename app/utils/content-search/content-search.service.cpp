@@ -91,6 +91,7 @@ ContentSearchService::ContentSearchService(Sources sources, QObject *parent)
     : QObject(parent), m_sources(std::move(sources))
 {
     m_debounce.setSingleShot(true);
+    m_debounce.setTimerType(Qt::PreciseTimer);
     m_debounce.setInterval(kDebounceMs);
     connect(&m_debounce, &QTimer::timeout, this, [this] {
         if (auto pending = std::exchange(m_pending, nullptr))

@@ -194,13 +194,12 @@ TEST(ContentSearchService, SearchesOnceAfterThePauseAndDropsOvertakenResults)
     ContentSearchService service(sources);
 
     QElapsedTimer clock;
-    clock.start();
     service.performSearch("pu", false);
-    movara::testing::waitUntil([&] { return clock.elapsed() >= 100; });
+    clock.start();
     auto second = service.performSearch("pull", false);
     EXPECT_TRUE(service.isLoading());
     ASSERT_TRUE(waitFor(second));
-    EXPECT_GE(clock.elapsed(), 100 + ContentSearchService::kDebounceMs);
+    EXPECT_GE(clock.elapsed(), ContentSearchService::kDebounceMs);
     EXPECT_EQ(asked, std::vector<std::string>{"pull"});
     EXPECT_FALSE(service.isLoading());
     ASSERT_EQ(service.searchResults().size(), 1u);

@@ -186,8 +186,12 @@ TEST_F(SetRowTest, CheckBoxUndoesATimedSetAndStampsOneWithRepetitionsAgain)
     EXPECT_FALSE(exercise(0).sets[0].timestamp.has_value());
 
     const auto done = row(1);
+    const int64_t before = services::nowMs();
     done->toggleCompleted();
-    EXPECT_EQ(exercise(0).sets[1].timestamp, services::nowMs());
+    // The system clock may tick between the stamp and this check.
+    ASSERT_TRUE(exercise(0).sets[1].timestamp.has_value());
+    EXPECT_GE(*exercise(0).sets[1].timestamp, before);
+    EXPECT_LE(*exercise(0).sets[1].timestamp, services::nowMs());
     EXPECT_EQ(exercise(0).sets[1].reps, 8);
     EXPECT_TRUE(state(0).isResting());
     EXPECT_EQ(base(0).currentSetIndex(), 1);
