@@ -68,6 +68,8 @@ public:
     void setSession(const std::optional<std::string> &uid);
 
     const std::filesystem::path &outbox() const { return m_outbox; }
+    /// Puts a mail into the outbox.
+    void writeMail(const std::string &to, const std::string &subject, const std::string &body);
     /// How many Argon2id computations (hashes and checks) this store has run: what a request costs.
     size_t hashCount() const { return m_hashCount; }
 
@@ -81,7 +83,6 @@ private:
     /// The subject of a valid code of that kind, which is used up; fails otherwise.
     std::string redeemCode(const std::string &kind, const std::string &code);
     std::string hashPassword(const std::string &password);
-    void writeMail(const std::string &to, const std::string &subject, const std::string &body);
 
     SqliteDatabase m_db;
     std::filesystem::path m_outbox;

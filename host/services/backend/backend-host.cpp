@@ -109,6 +109,7 @@ backend::FunctionRegistry &BackendHost::functions()
         m_functions = std::make_unique<backend::FunctionRegistry>();
         registerAccountFunctions(*m_functions);
         registerMediaFunctions(*m_functions);
+        registerSupportFunctions(*m_functions);
     }
     return *m_functions;
 }

@@ -106,6 +106,10 @@ public:
 private:
     void registerAccountFunctions(backend::FunctionRegistry &registry);
     void registerMediaFunctions(backend::FunctionRegistry &registry);
+    void registerSupportFunctions(backend::FunctionRegistry &registry);
+    /// The caller when their user document says they are an administrator; fails otherwise.
+    std::string requireAdministrator(const std::string &caller);
+    backend::StoredDocument supportTicket(const std::string &ticketId);
     /// Whether the caller may watch or download the owner's videos: the owner, an administrator, or a coach
     /// of the owner's organisation.
     bool maySeeMediaOf(const std::string &caller, const std::string &owner);
