@@ -90,6 +90,7 @@ class ThemeSizes {
     Q_PROPERTY(qreal markdownToolbar MEMBER markdownToolbar CONSTANT)
     Q_PROPERTY(int transitionMs MEMBER transitionMs CONSTANT)
     Q_PROPERTY(int themeChangeMs MEMBER themeChangeMs CONSTANT)
+    Q_PROPERTY(int pageFadeMs MEMBER pageFadeMs CONSTANT)
 public:
     qreal iconSmall = 16;
     qreal iconMedium = 20;
@@ -125,6 +126,8 @@ public:
     int transitionMs = 150;
     /// How long the whole window takes to change to another theme or brightness, linearly.
     int themeChangeMs = 200;
+    /// A page that follows another in one place fades over this long.
+    int pageFadeMs = 300;
 
     bool operator==(const ThemeSizes &) const = default;
 };
