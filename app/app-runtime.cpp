@@ -1,5 +1,8 @@
 #include "app-runtime.h"
 
+#include "blocs/launch-url.h"
+#include "components/shared/notifications/notification-status.view-model.h"
+
 #include "api/analytics-logging.h"
 #include "api/backend-clients.h"
 #include "blocs/preset-status.jobs.h"
@@ -62,17 +65,26 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
           },
           this),
       m_core(*m_messenger, "movara/core"), m_amplitude(*m_messenger, "movara/amplitude_analytics"),
-      m_urlLauncher(*m_messenger, "movara/url_launcher"),
       m_startUp(*this, m_holders,
                 StartUp::Console{.print = &AppRuntime::print, .now = [] { return QDateTime::currentMSecsSinceEpoch(); }},
                 StartUp::Edition{.isCoachingPlatform = edition.isCoachingPlatform, .name = editionName(edition.id)}, this)
 {
     m_services.setInitialDataLoad([this] { m_initialData.fetchNeededData(); }, [this] { m_initialData.forgetFetchedUid(); });
     m_services.kit.setLauncher([this](const QString &address) { openLink(address); });
+    NotificationStatusViewModel::install(NotificationStatusServices{
+        .getNotificationStatus =
+            [this] {
+                return m_services.pushPlatform.getNotificationSettings().then(
+                    [](PushAuthorizationStatus status) { return toNotificationStatus(status); });
+            },
+        .openAppSettings = [this] { return m_services.pushPlatform.openNotificationSettings(); },
+        .application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()),
+    });
 }
 
 AppRuntime::~AppRuntime()
 {
+    NotificationStatusViewModel::install({});
     // The root view's state refers to the services; it goes first.
     delete m_myApp.data();
 }
@@ -241,8 +253,8 @@ QFuture<void> AppRuntime::showRootView()
 
 void AppRuntime::openLink(const QString &address) const
 {
-    leaveRunning(this, m_urlLauncher.send("launch", Json{{"url", address.toStdString()}}),
-                 "Opening " + address.toStdString());
+    // Addresses come from content and other users: only web and mail links open, and only outside the App.
+    (void)launchURL(address.toStdString());
 }
 
 } // namespace movara

@@ -83,7 +83,6 @@ private:
     remote_config::RemoteConfigSession m_remoteConfig;
     ServiceChannel m_core;
     ServiceChannel m_amplitude;
-    ServiceChannel m_urlLauncher;
     Logger::Subscription m_console;
     QPointer<MyAppState> m_myApp;
     StartUp m_startUp;

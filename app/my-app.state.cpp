@@ -1,19 +1,28 @@
 #include "my-app.state.h"
 
 #include "api/analytics-logging.h"
+#include "api/firestore/business.h"
 #include "app-page-catalog.h"
 #include "app-route-session.h"
 #include "app-services.h"
 #include "auto_router/app-route-guards.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/routed-page.h"
+#include "blocs/custom-rating-prompt.h"
+#include "blocs/launch-url.h"
 #include "components/pages/onboarding/onboarding-pages.h"
 #include "components/pages/onboarding/sign-in-account.h"
+#include "auto_router/coach-routes.h"
+#include "components/shared/app-bar/app-bar.state.h"
+#include "components/shared/profile/profile-settings-menu.view-model.h"
+#include "components/shared/rating/rating-prompt-dialogs.h"
 #include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "liefcycle-event.handler.h"
 #include "utils/logging.h"
 
+#include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QPromise>
 
@@ -45,6 +54,9 @@ MyAppState::MyAppState(Services services, QObject *parent)
         dialogs->showErrorDialog(message, message, {}, title);
     };
     m_signInAccount = std::make_unique<onboarding::AuthSignInAccount>(app.auth());
+    m_ratingDialogs = std::make_unique<KitRatingPromptDialogs>(m_dialogs, m_snackbars);
+    m_ratingPrompt = std::make_unique<CustomRatingPrompt>(ratingPromptServices());
+    installAppBar();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
@@ -67,6 +79,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
 
 MyAppState::~MyAppState()
 {
+    AppBarState::install(nullptr);
     m_services.app->showKitError = nullptr;
     // The pages refer to the catalog and the session, which go after the router.
     delete m_router;
@@ -99,6 +112,12 @@ void MyAppState::followOrganization()
     disconnect(m_organizationConnection);
     m_organizationConnection =
         connect(&organization, &OrganizationState::organizationIdChanged, this, &MyAppState::followOrganization);
+    disconnect(m_organizationNameConnection);
+    if (m_appBar) {
+        m_organizationNameConnection =
+            connect(&organization, &OrganizationState::organizationChanged, m_appBar.get(), &AppBarState::refresh);
+        m_appBar->refresh();
+    }
     const auto id = organization.organizationId();
     const QString key = id ? QString::fromStdString(*id) : QString::fromLatin1(kDefaultFrameKey);
     if (key == m_frameKey)
@@ -150,6 +169,79 @@ DialogRoutes MyAppState::dialogRoutes()
         log().warning(std::string("The terms and privacy addresses are not set: ") + error.what());
     }
     return routes;
+}
+
+std::unique_ptr<ProfileSettingsMenuViewModel> MyAppState::makeProfileSettingsMenu(bool showShare)
+{
+    AppServices &app = *m_services.app;
+    return std::make_unique<ProfileSettingsMenuViewModel>(
+        ProfileSettingsMenuServices{
+            .hasUser = [&app] { return app.auth().hasUser(); },
+            .isSignedIn = [&app] { return app.auth().isSignedIn(); },
+            // The profile editor is a page of its own that this menu opens once it exists.
+            .openEditProfile = {},
+            .openSupport = [this] { m_router->navigator()->push(SupportRoute()); },
+            .writeReview = [this] { return m_ratingPrompt->writeReview(); },
+            // The desktop has no share sheet: the text goes to the clipboard, ready to paste anywhere.
+            .share =
+                [this](const QString &text, const QRectF &) {
+                    QGuiApplication::clipboard()->setText(text);
+                    m_snackbars.showSuccess(Texts::instance().app()->aiAssistant()->messageCopied());
+                },
+            .shareMessage = [&app] { return QString::fromStdString(app.editionConfig.SHARE_MESSAGE()); },
+            .openSettings = [this] { m_router->navigator()->push(AppSettingsRoute()); },
+            .logout = [&app] { return app.auth().logout(); },
+            .openLanding = [this] { m_router->navigator()->replace(LandingRoute()); },
+            .dialogs = m_commonDialogs.get(),
+        },
+        showShare);
+}
+
+void MyAppState::installAppBar()
+{
+    AppServices &app = *m_services.app;
+    m_appBar = std::make_unique<AppBarState>(nullptr);
+    m_appBar->setTheme(&app.theme);
+    m_appBar->setServices(AppBarState::Services{
+        .organizationName = [&app]() -> std::optional<std::string> {
+            const auto &organization = app.organization().organization();
+            return organization ? organization->name : std::nullopt;
+        },
+        .isCoach = [&app] { return app.auth().isCoach(); },
+        .isCoachingPlatform = [&app] { return app.editionGlobals.isCoachingPlatform; },
+        .openDashboard = [this] { m_router->navigator()->replace(CoachingNavigationRoute()); },
+        .openAllMessages = [this] { m_router->navigator()->push(ChatThreadListRoute()); },
+        .tabTitles = {},
+    });
+    AppBarState::install(m_appBar.get());
+    // The account's role changes under the bar; the organisation's name is followed with the organisation.
+    connect(&app.auth(), &AuthState::userChanged, m_appBar.get(), &AppBarState::refresh);
+}
+
+CustomRatingPrompt::Services MyAppState::ratingPromptServices()
+{
+    AppServices &app = *m_services.app;
+    const auto editionText = [](const WriteOnce<std::string> &value) {
+        try {
+            return value();
+        } catch (const std::exception &error) {
+            log().warning(std::string("The edition is not configured: ") + error.what());
+            return std::string();
+        }
+    };
+    static InAppReview desktopReview;
+    return CustomRatingPrompt::Services{
+        .settings = &app.settings,
+        .dialogs = m_ratingDialogs.get(),
+        .review = &desktopReview,
+        .appName = editionText(app.editionConfig.APP_NAME),
+        .storeLink = editionText(app.editionConfig.PLAY_STORE_LINK),
+        .uid = [&app]() { return app.auth().uid(); },
+        .email = [&app]() { return app.auth().user() ? app.auth().user()->email : std::nullopt; },
+        .nowMs = []() { return QDateTime::currentMSecsSinceEpoch(); },
+        .pushSupportTicket = [](const Json &ticket) { return firestore::pushSupportTicket(ticket).then([](const std::string &) {}); },
+        .launchUrl = &launchURL,
+    };
 }
 
 onboarding::OnboardingServices MyAppState::onboardingServices()

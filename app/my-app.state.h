@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auto_router/app-routes.h"
+#include "blocs/custom-rating-prompt.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/feedback/snackbar-host.h"
@@ -21,6 +22,9 @@ namespace movara {
 
 class AppRouteSession;
 class AppServices;
+class AppBarState;
+class ProfileSettingsMenuViewModel;
+class KitRatingPromptDialogs;
 class IUnfinishedWorkoutHolder;
 class IUnfinishedWorkoutReminder;
 class LiefcycleEventHandler;
@@ -64,6 +68,10 @@ public:
     CommonDialogs &commonDialogs() const { return *m_commonDialogs; }
     /// The annotation editor on video frames and pictures, over this window.
     ImageEditing &imageEditing() const { return *m_imageEditing; }
+    /// Asks for a review at moments of success, with its dialogs above this root.
+    CustomRatingPrompt &ratingPrompt() const { return *m_ratingPrompt; }
+    /// The account menu of the profile page (with "share") or of the coach workspace's drawer (without).
+    std::unique_ptr<ProfileSettingsMenuViewModel> makeProfileSettingsMenu(bool showShare);
     LiefcycleEventHandler &lifecycle() const { return *m_lifecycle; }
     StackRouter *navigator() const;
     DialogStack *dialogs() { return &m_dialogs; }
@@ -80,6 +88,8 @@ signals:
 
 private:
     DialogRoutes dialogRoutes();
+    CustomRatingPrompt::Services ratingPromptServices();
+    void installAppBar();
     onboarding::OnboardingServices onboardingServices();
     void followOrganization();
 
@@ -91,10 +101,14 @@ private:
     SnackbarHost m_snackbars;
     std::unique_ptr<CommonDialogs> m_commonDialogs;
     std::unique_ptr<ImageEditing> m_imageEditing;
+    std::unique_ptr<KitRatingPromptDialogs> m_ratingDialogs;
+    std::unique_ptr<CustomRatingPrompt> m_ratingPrompt;
+    std::unique_ptr<AppBarState> m_appBar;
     std::unique_ptr<onboarding::AuthSignInAccount> m_signInAccount;
     LiefcycleEventHandler *m_lifecycle = nullptr;
     QString m_frameKey = QString::fromLatin1(kDefaultFrameKey);
     QMetaObject::Connection m_organizationConnection;
+    QMetaObject::Connection m_organizationNameConnection;
 };
 
 } // namespace movara

@@ -1,8 +1,10 @@
 #include "blocs/content-helpers.h"
 
 #include "api/storage.h"
+#include "blocs/preset-cache.interface.h"
 #include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
+#include "models/unique-id.h"
 #include "utils/debug-print.h"
 #include "utils/when-done.h"
 
@@ -34,7 +36,129 @@ void contentFlatten(ExerciseRoutine &exercise, std::vector<BaseExerciseRoutine *
     }
 }
 
+bool applyPresetHasTimings(const Json &presetJson)
+{
+    const auto timings = presetJson.find("exerciseTimings");
+    return timings != presetJson.end() && timings->is_object() && !timings->empty();
+}
+
+/// The preset's JSON as it goes over a slot: without its id, which the slot keeps.
+Json applyPresetJson(const ExercisePreset &preset)
+{
+    Json presetJson = preset.toJson();
+    presetJson.erase("id");
+    return presetJson;
+}
+
+/// The slot's own timings win field by field; the preset fills the others. An empty map counts as none, so
+/// it never wipes the slot's timings.
+void applyPresetMergeTimings(Json &presetJson, const std::optional<ExerciseTimings> &own)
+{
+    if (!own)
+        return;
+    if (!applyPresetHasTimings(presetJson)) {
+        presetJson.erase("exerciseTimings");
+        return;
+    }
+    ExerciseTimings merged = ExerciseTimings::fromJson(presetJson["exerciseTimings"]);
+    for (auto field : {&ExerciseTimings::holdDown, &ExerciseTimings::positives, &ExerciseTimings::hold, &ExerciseTimings::negatives,
+                       &ExerciseTimings::rest, &ExerciseTimings::lastRest, &ExerciseTimings::bilateralRest})
+        if ((*own).*field)
+            merged.*field = (*own).*field;
+    presetJson["exerciseTimings"] = merged.toJson();
+}
+
+template <typename Exercise> Exercise applyPresetRead(Json exerciseJson, const Json &presetJson, const ExercisePreset &preset)
+{
+    for (const auto &[key, value] : presetJson.items())
+        exerciseJson[key] = value;
+    Exercise applied = Exercise::fromJson(exerciseJson);
+    applied.baseExerciseFieldMigration();
+    applied.migrateToNewAttachment();
+    applied.isCustomPresetExercise = false;
+    applied.presetId = preset.id;
+    // The behaviour in force is the selected level's (filled from the exercise) or the exercise's own; the
+    // migration above made sure one exists.
+    ExercisePreset &inForce = applied.getPreset();
+    if (inForce.behavior)
+        inForce.behavior->repRangeMetric = preset.isStatic == true ? "TM" : "Reps";
+    return applied;
+}
+
+template <typename Exercise> Exercise applyPresetMerged(const Exercise &exercise, const ExercisePreset &preset)
+{
+    Json presetJson = applyPresetJson(preset);
+    if (!presetJson.contains("progressions"))
+        presetJson["progressions"] = Json();
+    applyPresetMergeTimings(presetJson, exercise.exerciseTimings);
+    Exercise applied = applyPresetRead<Exercise>(exercise.toJson(), presetJson, preset);
+    if constexpr (std::is_same_v<Exercise, BaseExerciseWorkout>) {
+        if (!applied.selectedProgressionId && applied.progressions && !applied.progressions->empty())
+            applied.selectedProgressionId = applied.progressions->front()->id;
+        if (applied.selectedProgressionId)
+            applied.selectProgression(*applied.selectedProgressionId);
+    }
+    return applied;
+}
+
+template <typename Exercise> void applyPresetCustom(Exercise &exercise, const std::string &customName)
+{
+    exercise.name = customName;
+    exercise.id = generateUniqueId();
+    exercise.presetId = generateUniqueId();
+    exercise.isWeighted = exercise.isBilateral = exercise.isStatic = exercise.isPushing = false;
+    exercise.isCustomPresetExercise = true;
+    ExerciseTimings timings;
+    timings.rest = exercise.exerciseTimings && exercise.exerciseTimings->rest ? *exercise.exerciseTimings->rest : 120;
+    exercise.exerciseTimings = timings;
+}
+
+template <typename Exercise>
+QFuture<std::shared_ptr<Exercise>> applyPresetAsync(PresetCache &presets, std::shared_ptr<Exercise> exercise,
+                                                    std::shared_ptr<const ExercisePreset> preset,
+                                                    const std::optional<std::string> &customName)
+{
+    if (!preset) {
+        if (customName && !customName->empty())
+            applyPresetCustom(*exercise, *customName);
+        return QtFuture::makeReadyFuture(exercise);
+    }
+    return presets.getPreset(preset->id).then(continuationAnchor(), [exercise, preset](std::shared_ptr<ExercisePreset> newest) {
+        const ExercisePreset &source = newest ? *newest : *preset;
+        return std::make_shared<Exercise>(applyPresetMerged<Exercise>(*exercise, source));
+    });
+}
+
 } // namespace
+
+QFuture<std::shared_ptr<BaseExerciseRoutine>> applyPreset(PresetCache &presets, std::shared_ptr<BaseExerciseRoutine> exercise,
+                                                          std::shared_ptr<const ExercisePreset> preset,
+                                                          const std::optional<std::string> &customName)
+{
+    return applyPresetAsync(presets, std::move(exercise), std::move(preset), customName);
+}
+
+QFuture<std::shared_ptr<BaseExerciseWorkout>> applyPreset(PresetCache &presets, std::shared_ptr<BaseExerciseWorkout> exercise,
+                                                          std::shared_ptr<const ExercisePreset> preset,
+                                                          const std::optional<std::string> &customName)
+{
+    return applyPresetAsync(presets, std::move(exercise), std::move(preset), customName);
+}
+
+BaseExerciseRoutine applyPresetSync(const PresetCache &presets, const BaseExerciseRoutine &exercise, const ExercisePreset &preset)
+{
+    const auto cached = presets.getCachedPreset(preset.id);
+    const ExercisePreset &source = cached ? *cached : preset;
+    // The base writer: a challenge or EMOM slot loses its kind's own keys here.
+    return applyPresetRead<BaseExerciseRoutine>(exercise.BaseExerciseRoutine::toJson(), applyPresetJson(source), source);
+}
+
+BaseExerciseWorkout applyPresetSync(const PresetCache &presets, const BaseExerciseWorkout &exercise, const ExercisePreset &preset)
+{
+    const auto cached = presets.getCachedPreset(preset.id);
+    const ExercisePreset &source = cached ? *cached : preset;
+    return applyPresetRead<BaseExerciseWorkout>(exercise.toJson(), applyPresetJson(source), source);
+}
 
 QFuture<void> uploadExercisePresetPreview(std::shared_ptr<ExercisePreset> preset, Progress onProgress)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
 #include "models/content/routine-workout/routine.model.h"
@@ -11,11 +12,33 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
-// Helpers shared by the editors and players: uploading the local media of presets, routines and lectures
-// before they are saved, and flattening a routine's exercises.
+namespace movara {
+class PresetCache;
+}
+
+// Helpers shared by the editors and players: putting a catalogue exercise into a slot, uploading the local
+// media of presets, routines and lectures before they are saved, and flattening a routine's exercises.
 namespace movara::content {
+
+/// The slot rebuilt from the newest cached copy of the preset (loaded when missing): the preset's values over
+/// the slot's, the slot's own timings kept field by field, the preset's progressions (none clears the slot's),
+/// linked to the preset and counted in seconds for a static one. Any routine kind comes back as a plain routine
+/// exercise; a performed one gets its progression selected. Without a preset, a non-empty custom name turns the
+/// slot into a custom exercise in place; an empty one leaves it as it is.
+QFuture<std::shared_ptr<BaseExerciseRoutine>> applyPreset(PresetCache &presets, std::shared_ptr<BaseExerciseRoutine> exercise,
+                                                          std::shared_ptr<const ExercisePreset> preset,
+                                                          const std::optional<std::string> &customName = std::nullopt);
+QFuture<std::shared_ptr<BaseExerciseWorkout>> applyPreset(PresetCache &presets, std::shared_ptr<BaseExerciseWorkout> exercise,
+                                                          std::shared_ptr<const ExercisePreset> preset,
+                                                          const std::optional<std::string> &customName = std::nullopt);
+/// For builders that hold the preset already: the cached copy without loading, the preset's timings and
+/// progressions taken only where it has them, the base writer for every routine kind, no progression selected.
+BaseExerciseRoutine applyPresetSync(const PresetCache &presets, const BaseExerciseRoutine &exercise, const ExercisePreset &preset);
+BaseExerciseWorkout applyPresetSync(const PresetCache &presets, const BaseExerciseWorkout &exercise, const ExercisePreset &preset);
 
 using Progress = std::function<void(double)>;
 

@@ -81,12 +81,7 @@ QFuture<void> CustomRatingPrompt::showNativeReviewDialog(Json properties)
         properties["reason"] = reason;
         analytics::logEvent("Review Dialog Not Presented", properties);
     };
-    QFuture<bool> available;
-    try {
-        available = m_services.review->isAvailable();
-    } catch (...) {
-        available = QtFuture::makeExceptionalFuture<bool>(std::current_exception());
-    }
+    QFuture<bool> available = failedOnThrow([this] { return m_services.review->isAvailable(); });
     const auto failed = [properties, notPresented](const std::exception &error) {
         log().severe(std::string("Error showing native review dialog: ") + error.what());
         notPresented(properties, "error");
@@ -114,12 +109,7 @@ QFuture<void> CustomRatingPrompt::showNativeReviewDialog(Json properties)
 
 QFuture<void> CustomRatingPrompt::writeReview()
 {
-    QFuture<void> listing;
-    try {
-        listing = m_services.review->openStoreListing();
-    } catch (...) {
-        listing = QtFuture::makeExceptionalFuture<void>(std::current_exception());
-    }
+    QFuture<void> listing = failedOnThrow([this] { return m_services.review->openStoreListing(); });
     return listing.then(continuationAnchor(), [this](QFuture<void> done) -> QFuture<void> {
         try {
             done.waitForFinished();

@@ -29,6 +29,25 @@ inline QObject *continuationAnchor()
     return anchor;
 }
 
+namespace detail {
+template <typename> struct FutureValue;
+template <typename T> struct FutureValue<QFuture<T>> {
+    using type = T;
+};
+} // namespace detail
+
+/// Runs a body that starts some work and gives its future; a throw while starting it fails the returned
+/// future instead of escaping to the caller.
+template <typename F> std::invoke_result_t<F> failedOnThrow(F &&body)
+{
+    using T = typename detail::FutureValue<std::invoke_result_t<F>>::type;
+    try {
+        return body();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<T>(std::current_exception());
+    }
+}
+
 /// Continues a future on the main thread for a receiver that may die first: the continuation runs on
 /// the application object (QFuture::then with a context asserts in 6.4 when the context dies before the
 /// future settles) and does nothing once the receiver is gone. onValue takes the value (nothing for a

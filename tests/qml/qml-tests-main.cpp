@@ -4,6 +4,7 @@
 #include "qml-registration.h"
 #include "support/animation-clock.h"
 #include "support/fake-upload-queue.h"
+#include "support/kit-fixture.h"
 #include "support/set-row-fixture.h"
 #include "support/fake-media-resolver.h"
 
@@ -88,6 +89,7 @@ public slots:
                 QJSEngine::setObjectOwnership(resolver, QJSEngine::CppOwnership);
                 return resolver;
             });
+        qmlRegisterType<movara::testing::KitFixture>("Movara.Testing", 1, 0, "KitFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

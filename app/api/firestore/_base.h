@@ -7,6 +7,7 @@
 #include "models/json.h"
 #include "models/schedule/sequential-schedule.model.h"
 #include "sdk/document-database.h"
+#include "utils/when-done.h"
 
 #include <QFuture>
 
@@ -88,24 +89,11 @@ template <typename T> QFuture<T> handleFailure(QFuture<T> future, OnFailure onFa
     });
 }
 
-template <typename> struct FutureValue;
-template <typename T> struct FutureValue<QFuture<T>> {
-    using type = T;
-};
-
 } // namespace detail
 
 /// Runs a routine body that builds its database call; a throw while building it (an invalid id) fails the
 /// returned future instead of escaping to the caller.
-template <typename F> std::invoke_result_t<F> failedOnThrow(F &&body)
-{
-    using T = typename detail::FutureValue<std::invoke_result_t<F>>::type;
-    try {
-        return body();
-    } catch (...) {
-        return QtFuture::makeExceptionalFuture<T>(std::current_exception());
-    }
-}
+using movara::failedOnThrow;
 
 /// Organisation filter: with organisation mode on, the query gets "organizationId" == the selected
 /// organisation, or none when no organisation is selected (the routine then returns its empty result

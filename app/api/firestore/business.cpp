@@ -134,6 +134,18 @@ QFuture<std::string> pushSupportTicket(const Json &ticket)
     return database().collection("SupportTickets").add(ticket).then([](const DocumentReference &added) { return added.path(); });
 }
 
+QFuture<std::vector<SupportTicket>> fetchSupportTickets(int limit)
+{
+    return readQuery<SupportTicket>(
+        database().collection("SupportTickets").orderBy("date", true).limit(limit),
+        [](const Json &data, const std::string &id) {
+            SupportTicket ticket = SupportTicket::fromJson(data);
+            ticket.id = id;
+            return ticket;
+        },
+        OnFailure::logAndRethrow, "error fetching support tickets");
+}
+
 QFuture<std::string> saveError(const std::string &error, const std::string &stackTrace, const Json &data,
                                const std::optional<std::string> &userId)
 {

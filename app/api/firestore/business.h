@@ -7,6 +7,7 @@
 #include "models/organization-landing-page/organization-landing-page.model.h"
 #include "models/organization-product.model.h"
 #include "models/organization.model.h"
+#include "models/support-ticket.model.h"
 #include "models/user-event.model.h"
 
 #include <QFuture>
@@ -40,6 +41,9 @@ QFuture<std::vector<UserEvent>> fetchUserEvents(const std::optional<std::string>
 
 /// Adds the request to "SupportTickets"; the result is the new document's path.
 QFuture<std::string> pushSupportTicket(const Json &ticket);
+/// The newest support requests by "date", each with its document id; the back end gives the whole list only
+/// to administrators and anyone else only their own.
+QFuture<std::vector<SupportTicket>> fetchSupportTickets(int limit = 50);
 /// Adds an error report to "Errors", then tells analytics and crash reporting about it; only the add can
 /// fail the call. The result is the new document's path.
 QFuture<std::string> saveError(const std::string &error, const std::string &stackTrace, const Json &data,

@@ -2,11 +2,14 @@
 #include "backend-services-fixture.h"
 
 #include "api/backend-connection.h"
+#include "api/firestore/_base.h"
+#include "api/firestore/business.h"
 #include "api/support-reply.h"
 #include "sdk/auth-client.h"
 #include "sdk/document-database.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 using namespace movara;
 using movara::testing::BackendServicesTest;
@@ -95,6 +98,30 @@ TEST_F(SupportRepliesTest, TheFirstReplySeedsTheChatWithTheTicketAndOnlyAnAdmini
     auto missing = std::make_shared<SupportTicket>(*ticket);
     missing->id = "none";
     EXPECT_EQ(errorCodeOf(support::sendInAppSupportReply("x", missing)), "not-found");
+}
+
+TEST_F(SupportRepliesTest, OnlyAnAdministratorListsEveryTicketNewestFirst)
+{
+    firestore::setDefaultDatabase(&database);
+    const auto uninstall = qScopeGuard([] { firestore::setDefaultDatabase(nullptr); });
+    const std::string ann = signUp("ann@example.com");
+    settled(database.doc("SupportTickets/older").set({{"uid", ann}, {"message", "Old"}, {"date", 1'000}}));
+    const std::string bob = signUp("bob@example.com");
+    settled(database.doc("SupportTickets/newer").set({{"uid", bob}, {"message", "New"}, {"date", 2'000}}));
+
+    const auto ids = [](const std::vector<SupportTicket> &tickets) {
+        std::vector<std::string> out;
+        for (const auto &ticket : tickets)
+            out.push_back(ticket.id.value_or("?"));
+        return out;
+    };
+    EXPECT_EQ(ids(settled(firestore::fetchSupportTickets())), std::vector<std::string>{"newer"}) << "bob sees only his own";
+
+    serverSet("Users/" + bob, {{"isAdmin", true}});
+    const auto all = settled(firestore::fetchSupportTickets());
+    EXPECT_EQ(ids(all), (std::vector<std::string>{"newer", "older"}));
+    EXPECT_EQ(all[1].message, "Old");
+    EXPECT_EQ(ids(settled(firestore::fetchSupportTickets(1))), std::vector<std::string>{"newer"});
 }
 
 } // namespace

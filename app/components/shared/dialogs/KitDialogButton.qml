@@ -14,6 +14,7 @@ Button {
     readonly property color labelColor: root.filled ? Theme.colorForBackground(root.fill)
                                         : root.buttonStyle === DialogButtonStyle.Emphasised ? Theme.primaryText
                                         : root.buttonStyle === DialogButtonStyle.Neutral ? Theme.text
+                                        : root.buttonStyle === DialogButtonStyle.SecondaryAccent ? Theme.secondaryAccent
                                         : Theme.textAlpha
 
     leftPadding: Theme.spacing.l

@@ -17,6 +17,7 @@ enum Style {
     Neutral,           ///< a text button labelled in the text token
     FilledDestructive, ///< a filled button on the error token
     FilledAccent,      ///< a filled button on the primaryAccent token
+    SecondaryAccent,   ///< a text button labelled in the secondaryAccent token (leaving, logging out)
 };
 Q_ENUM_NS(Style)
 } // namespace DialogButtonStyle

@@ -13,15 +13,16 @@ Item {
     Repeater {
         model: root.pages.length
         delegate: Loader {
+            id: page
             required property int index
-            objectName: "fadingPage" + index
+            objectName: "fadingPage" + page.index
             anchors.centerIn: parent
             width: root.width
             height: root.height
-            sourceComponent: root.pages[index]
+            sourceComponent: root.pages[page.index]
             // A page that has faded out is gone, so that only the shown one takes input.
-            active: opacity > 0
-            opacity: index === root.shownIndex ? 1 : 0
+            active: page.opacity > 0
+            opacity: page.index === root.shownIndex ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Theme.sizes.pageFadeMs } }
         }
     }

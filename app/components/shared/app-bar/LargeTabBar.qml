@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Shared
+
+// The top bar of wide windows as the main navigation: the branding on the left (a tap goes home), one
+// button per main tab on the right, the messages and, for coaches, the way to the coach workspace.
+ResponsiveContainer {
+    id: root
+
+    implicitHeight: 56
+
+    RowLayout {
+        height: root.height
+        spacing: Theme.spacing.s
+
+        MouseArea {
+            objectName: "largeTabBarBranding"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: AppBarState.selectTab(0)
+            AppBarBranding {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width)
+            }
+        }
+        // An equal share of the free space between the branding and the tabs.
+        Item { Layout.fillWidth: true }
+
+        Repeater {
+            model: AppBarState.tabTitles
+            delegate: Button {
+                id: tab
+                required property int index
+                required property string modelData
+                readonly property bool active: AppBarState.activeTab === tab.index
+                objectName: "largeTab" + tab.index
+                text: tab.modelData
+                checked: tab.active
+                Layout.minimumHeight: 40
+                topInset: 0
+                bottomInset: 0
+                font: Theme.labelLarge.font
+                onClicked: AppBarState.selectTab(tab.index)
+                background: Rectangle {
+                    radius: Theme.shapes.pill
+                    color: tab.active ? Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.8)
+                                      : tab.hovered ? Theme.background10 : "transparent"
+                }
+                contentItem: Text {
+                    text: tab.text
+                    font: tab.font
+                    color: tab.active ? "white" : Theme.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+
+        RoundButton {
+            objectName: "largeTabBarMessages"
+            visible: AppBarState.showAllMessages
+            flat: true
+            onClicked: AppBarState.openAllMessages()
+            contentItem: MaterialIcon { name: "chat_bubble_outline" }
+        }
+
+        KitFilledButton {
+            objectName: "largeTabBarDashboard"
+            visible: AppBarState.isCoach
+            tonal: true
+            text: Texts.app.navigation.dashboard
+            onClicked: AppBarState.openDashboard()
+        }
+    }
+}

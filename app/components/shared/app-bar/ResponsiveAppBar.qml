@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Shared
+
+// The top bar of the pages: below 992 pixels the page's title (the branding on the home page) with its
+// actions; from 992 on the large tab bar, which drops the title and the actions. Never a back button.
+ToolBar {
+    id: root
+    property string title
+    property list<Item> actions
+    property bool isHome: false
+    // The window's width decides; views in tests pass their own.
+    property real windowWidth: root.Window.width
+
+    readonly property bool large: AppBarState.usesLargeTabBar(root.windowWidth)
+
+    implicitHeight: 56
+    Material.background: Theme.appBarBackground
+    Material.foreground: Theme.appBarForeground
+
+    // The page's actions stand in the small bar's row.
+    function placeActions() {
+        for (let i = 0; i < root.actions.length; ++i)
+            root.actions[i].parent = actionRow;
+    }
+    onActionsChanged: root.placeActions()
+    Component.onCompleted: root.placeActions()
+
+    LargeTabBar {
+        objectName: "largeTabBar"
+        visible: root.large
+        anchors.fill: parent
+    }
+
+    RowLayout {
+        objectName: "smallAppBar"
+        visible: !root.large
+        anchors.fill: parent
+        anchors.leftMargin: Theme.spacing.l
+        anchors.rightMargin: Theme.spacing.s
+        spacing: Theme.spacing.s
+
+        Text {
+            objectName: "appBarTitle"
+            visible: !root.isHome
+            Layout.fillWidth: true
+            text: root.title
+            font: Theme.appBarTitle.font
+            color: Theme.appBarForeground
+            elide: Text.ElideRight
+        }
+        AppBarBranding {
+            objectName: "appBarBranding"
+            visible: root.isHome
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+        }
+        Item { Layout.fillWidth: root.isHome }
+        Row {
+            id: actionRow
+            objectName: "appBarActions"
+            spacing: Theme.spacing.xs
+        }
+    }
+}

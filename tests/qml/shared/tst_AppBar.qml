@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Movara.Shared
+import Movara.Testing
+
+TestCase {
+    id: testCase
+    name: "AppBar"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 200
+
+    KitFixture { id: kit }
+
+    Component {
+        id: barComponent
+        ResponsiveAppBar {
+            width: testCase.width
+            title: "Progress"
+            isHome: true
+            actions: [ToolButton { objectName: "pageAction"; text: "+" }]
+        }
+    }
+
+    function initTestCase() {
+        kit.installAppBar();
+    }
+
+    function test_smallAndLargeForms_data() {
+        return [{ tag: "991", width: 991, large: false }, { tag: "992", width: 992, large: true }];
+    }
+
+    function test_smallAndLargeForms(data) {
+        const bar = createTemporaryObject(barComponent, testCase, { windowWidth: data.width });
+        compare(findChild(bar, "largeTabBar").visible, data.large);
+        compare(findChild(bar, "smallAppBar").visible, !data.large);
+        compare(findChild(bar, "appBarBranding").visible, !data.large, "the home page's branding as title");
+        compare(findChild(bar, "pageAction").visible, !data.large, "the page's actions go with the large bar");
+    }
+
+    function test_tabsSelectAndTheBrandingGoesHome() {
+        const bar = createTemporaryObject(barComponent, testCase, { windowWidth: 1200 });
+        const search = findChild(bar, "largeTab2");
+        compare(search.text, "Search");
+        mouseClick(search);
+        compare(AppBarState.activeTab, 2);
+        verify(search.active);
+        verify(!findChild(bar, "largeTab0").active);
+
+        mouseClick(findChild(bar, "largeTabBarBranding"), 5, 5);
+        compare(AppBarState.activeTab, 0);
+    }
+
+    function test_theDashboardIsForCoachesOnly() {
+        const bar = createTemporaryObject(barComponent, testCase, { windowWidth: 1200 });
+        const dashboard = findChild(bar, "largeTabBarDashboard");
+        verify(!dashboard.visible);
+        kit.setCoach(true);
+        verify(dashboard.visible);
+        mouseClick(dashboard);
+        compare(kit.done, ["dashboard"]);
+        kit.setCoach(false);
+    }
+
+    function test_withoutLogoTheIconAndTheThemesName() {
+        const branding = createTemporaryObject(brandingComponent, testCase);
+        verify(!AppBarState.hasLogo);
+        compare(findChild(branding, "appBarName").text, AppBarState.displayName);
+        verify(findChild(branding, "appBarIcon").visible);
+    }
+
+    Component {
+        id: brandingComponent
+        AppBarBranding { width: 300; height: 56 }
+    }
+}

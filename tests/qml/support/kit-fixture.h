@@ -1,0 +1,103 @@
+#pragma once
+
+#include "components/shared/app-bar/app-bar.state.h"
+#include "components/shared/notifications/notification-status.view-model.h"
+#include "components/shared/profile/profile-settings-menu.view-model.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+namespace movara::testing {
+
+/// Real view models of the kit over fakes that a view test sets and reads: what was chosen or opened is
+/// listed in `done`.
+class KitFixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList done READ done NOTIFY doneChanged)
+public:
+    using QObject::QObject;
+    ~KitFixture() override
+    {
+        if (m_appBarSet)
+            AppBarState::current().setServices({});
+    }
+
+    QStringList done() const { return m_done; }
+    Q_INVOKABLE void clear()
+    {
+        m_done.clear();
+        emit doneChanged();
+    }
+
+    /// A notification status model whose permission reads as given ("authorized", "denied", "notDetermined").
+    Q_INVOKABLE movara::NotificationStatusViewModel *notificationStatus(const QString &status)
+    {
+        const NotificationStatus value = status == "denied"       ? NotificationStatus::denied
+                                         : status == "authorized" ? NotificationStatus::authorized
+                                                                  : NotificationStatus::notDetermined;
+        return new NotificationStatusViewModel(
+            NotificationStatusServices{
+                .getNotificationStatus = [value] { return QtFuture::makeReadyFuture(value); },
+                .openAppSettings = [this] { record("settings"); return QtFuture::makeReadyFuture(); },
+                .application = nullptr,
+            },
+            this);
+    }
+
+    Q_INVOKABLE movara::ProfileSettingsMenuViewModel *profileMenu(bool signedIn, bool showShare)
+    {
+        const auto note = [this](const char *what) { return [this, what] { record(what); }; };
+        return new ProfileSettingsMenuViewModel(
+            ProfileSettingsMenuServices{
+                .hasUser = [signedIn] { return signedIn; },
+                .isSignedIn = [signedIn] { return signedIn; },
+                .openEditProfile = note("edit-profile"),
+                .openSupport = note("support"),
+                .writeReview = [this] { record("review"); return QtFuture::makeReadyFuture(); },
+                .share = [this](const QString &text, const QRectF &) { record("share " + text); },
+                .shareMessage = [] { return QStringLiteral("Train with us"); },
+                .openSettings = note("settings"),
+                .logout = [] { return QtFuture::makeReadyFuture(); },
+                .openLanding = note("landing"),
+                .dialogs = nullptr,
+            },
+            showShare, this);
+    }
+
+    /// Gives the app bar state that the views read (the process's one) services over this fixture.
+    Q_INVOKABLE void installAppBar()
+    {
+        m_appBarSet = true;
+        AppBarState::current().setServices(AppBarState::Services{
+            .organizationName = {},
+            .isCoach = [this] { return m_coach; },
+            .isCoachingPlatform = [] { return false; },
+            .openDashboard = [this] { record("dashboard"); },
+            .openAllMessages = {},
+            .tabTitles = {},
+        });
+    }
+    Q_INVOKABLE void setCoach(bool coach)
+    {
+        m_coach = coach;
+        AppBarState::current().refresh();
+    }
+
+signals:
+    void doneChanged();
+
+private:
+    void record(const QString &what)
+    {
+        m_done.append(what);
+        emit doneChanged();
+    }
+
+    QStringList m_done;
+    bool m_appBarSet = false;
+    bool m_coach = false;
+};
+
+} // namespace movara::testing
