@@ -53,16 +53,10 @@ std::string messageOf(const std::exception_ptr &error)
     }
 }
 
-void answer(const SequentialSchedule::Done &done, std::exception_ptr error = nullptr)
-{
-    if (done)
-        done(error);
-}
-
 /// The environment is always handed an answer to call, also when the caller wants none.
 SequentialSchedule::Done answerTo(SequentialSchedule::Done done)
 {
-    return [done = std::move(done)](std::exception_ptr error) { answer(done, error); };
+    return [done = std::move(done)](std::exception_ptr error) { SequentialSchedule::answer(done, error); };
 }
 
 /// The schedules whose next cycle is being generated: a schedule read again while its generation runs is a
@@ -109,6 +103,12 @@ void takeOverOlderEvolutionState(SequentialSchedule &schedule, const ExerciseSta
 }
 
 } // namespace
+
+void SequentialSchedule::answer(const Done &done, std::exception_ptr error)
+{
+    if (done)
+        done(error);
+}
 
 void SequentialSchedule::saveChanges(Done done) const
 {
@@ -201,18 +201,18 @@ void migrateExerciseStatusGroup(std::shared_ptr<SequentialSchedule> schedule, Se
     const auto uid = services::signedInUserId();
     if (!environment || !uid || schedule->evolutions || schedule->isStarted != true
         || schedule->id == Schedule::kPersonalProgramId) {
-        answer(done);
+        SequentialSchedule::answer(done);
         return;
     }
     environment->fetchExerciseStatusGroup(*uid, [schedule, done](std::optional<ExerciseStatusGroup> group,
                                                                  std::exception_ptr error) {
         if (error || !group || schedule->exerciseStatusGroupId != kOlderStatusGroupId) {
-            answer(done, error);
+            SequentialSchedule::answer(done, error);
             return;
         }
         takeOverOlderEvolutionState(*schedule, *group);
         schedule->saveChanges();
-        answer(done);
+        SequentialSchedule::answer(done);
     });
 }
 
@@ -221,7 +221,7 @@ void updateEvolutions(std::shared_ptr<SequentialSchedule> schedule, std::shared_
 {
     IScheduleEnvironment *environment = services::scheduleEnvironment();
     if (!environment) {
-        answer(done);
+        SequentialSchedule::answer(done);
         return;
     }
     migrateExerciseStatusGroup(schedule, [environment, schedule, workout, done](std::exception_ptr migrationError) {
@@ -243,7 +243,7 @@ void updateEvolutions(std::shared_ptr<SequentialSchedule> schedule, std::shared_
             environment->checkEvolutionConditionsForWorkout(*schedule, *workout, [=](std::exception_ptr conditionError) {
                 if (conditionError)
                     services::logSevere(checkFailure, messageOf(conditionError));
-                answer(done);
+                SequentialSchedule::answer(done);
             });
         });
     });

@@ -27,6 +27,8 @@ class Workout;
 class SequentialSchedule final : public Schedule {
 public:
     using Done = std::function<void(std::exception_ptr error)>;
+    /// Calls the answer when there is one.
+    static void answer(const Done &done, std::exception_ptr error = nullptr);
 
     /// Computed from the clock and the days, written for readers elsewhere, never read back.
     int64_t currentPhaseIndex = 0;

@@ -28,12 +28,6 @@ void logScheduleEvent(const std::string &name, const Json &properties)
         environment->logEvent(name, properties);
 }
 
-void answer(const SequentialSchedule::Done &done, std::exception_ptr error = nullptr)
-{
-    if (done)
-        done(error);
-}
-
 } // namespace
 
 void SequentialSchedule::recordOn(ScheduleEntry &day, const Workout &workout, bool clearMissed) const

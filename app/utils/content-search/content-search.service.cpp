@@ -37,7 +37,7 @@ private:
         if (m_next == m_steps.size()) {
             try {
                 auto results = contentSearch::ranked(std::move(m_items), m_normalizedQuery);
-                logger().fine("Done content search");
+                log().fine("Done content search");
                 m_promise.addResult(std::move(results));
             } catch (...) {
                 m_promise.setException(std::current_exception());
@@ -64,12 +64,6 @@ private:
     {
         m_promise.setException(error);
         m_promise.finish();
-    }
-
-    static const Logger &logger()
-    {
-        static const Logger &log = Logger::named("ContentSearchService");
-        return log;
     }
 
     std::vector<contentSearch::SourceStep> m_steps;

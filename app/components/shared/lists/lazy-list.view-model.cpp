@@ -1,5 +1,6 @@
 #include "components/shared/lists/lazy-list.view-model.h"
 
+#include "components/shared/layout/breakpoints.h"
 #include "utils/when-done.h"
 
 #include <QPromise>
@@ -151,14 +152,22 @@ QVariantMap DataConnectLazyListViewModel::texts() const
 
 void DataConnectLazyListViewModel::setAvailableWidth(double width)
 {
-    if (std::exchange(m_isWide, width >= kWideFrom) != m_isWide)
-        emit stateChanged();
+    // Narrower than this, only the main columns show.
+    const bool wide = !breakpoints::isExtremeVerySmallScreen(width);
+    if (wide == m_isWide)
+        return;
+    m_isWide = wide;
+    emit stateChanged();
 }
 
 void DataConnectLazyListViewModel::setScreenWidth(double width)
 {
-    if (std::exchange(m_veryNarrowScreen, width < kWideFrom) != m_veryNarrowScreen)
-        emit stateChanged();
+    // On a very small screen, selecting needs "Select" first.
+    const bool veryNarrow = breakpoints::isExtremeVerySmallScreen(width);
+    if (veryNarrow == m_veryNarrowScreen)
+        return;
+    m_veryNarrowScreen = veryNarrow;
+    emit stateChanged();
 }
 
 std::optional<SortConfig> DataConnectLazyListViewModel::sortConfig() const

@@ -63,7 +63,6 @@ class DataConnectLazyListViewModel : public QAbstractListModel {
     Q_PROPERTY(QString searchHint READ searchHint CONSTANT)
     Q_PROPERTY(QVariantList columns READ columns NOTIFY stateChanged)
     Q_PROPERTY(QStringList actionLabels READ actionLabels CONSTANT)
-    Q_PROPERTY(bool hasLeading READ hasLeading CONSTANT)
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY stateChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY stateChanged)
     Q_PROPERTY(bool showSelectAll READ showSelectAll NOTIFY stateChanged)
@@ -76,8 +75,6 @@ class DataConnectLazyListViewModel : public QAbstractListModel {
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 public:
     static constexpr int kPlaceholderRows = 8;
-    /// Narrower than this, only the main columns show and selection needs "Select" first.
-    static constexpr double kWideFrom = 576;
 
     enum Role { IdRole = Qt::UserRole + 1, CellsRole, LeadingRole, SelectedRole, PlaceholderRole, LoadMoreRole };
     Q_ENUM(Role)
@@ -105,7 +102,6 @@ public:
     QString searchHint() const { return m_config.searchHint; }
     QVariantList columns() const;
     QStringList actionLabels() const;
-    bool hasLeading() const { return false; }
     bool allSelected() const { return m_allSelected; }
     int selectedCount() const { return int(m_selectedIds.size()); }
     bool showSelectAll() const;
