@@ -78,6 +78,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     kit.setPullZoneDomain(QString::fromStdString(DeploymentSettings::fromBuild().cdnPullZoneDomain));
     resets.join(ResetStep::organization, [] { OrganizationState::reset(); });
     resets.join(ResetStep::exerciseStatus, [] { ExerciseStatusState::reset(); });
+    m_schedules.emplace(std::make_unique<ScheduleStatusState>(scheduleServices()));
+    resets.join(ResetStep::scheduleStatus, [] { ScheduleStatusState::reset(); });
     resets.join(ResetStep::workoutThread, [] { WorkoutThreadState::reset(); });
     resets.join(ResetStep::routine, [] { RoutineState::reset(); });
     resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
@@ -124,6 +126,14 @@ RoutineState::Services AppServices::routineServices()
             const auto &user = auth().user();
             return user ? user->favoriteRoutineIds : std::nullopt;
         },
+    };
+}
+
+ScheduleStatusState::Services AppServices::scheduleServices()
+{
+    return ScheduleStatusState::Services{
+        .backend = [this] { return editionGlobals.backend; },
+        .deleteRoutine = [](const std::string &id) { return RoutineState::instance().deleteRoutine(id); },
     };
 }
 

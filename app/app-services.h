@@ -11,6 +11,7 @@
 #include "blocs/organization.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule-environment.h"
+#include "blocs/schedule.state.h"
 #include "blocs/state-reset.registry.h"
 #include "blocs/tts-helper.h"
 #include "blocs/user-event.state.h"
@@ -105,6 +106,8 @@ public:
     ExerciseEntryState &exerciseEntries() const { return m_exerciseEntries.instance(); }
     /// The routine cache; the account's reset replaces it, so it is asked for each time.
     RoutineState &routines() const { return RoutineState::instance(); }
+    /// The schedules; the account's reset replaces it, so it is asked for each time.
+    ScheduleStatusState &schedules() const { return ScheduleStatusState::instance(); }
     AuthState &auth() const { return m_auth.instance(); }
     /// What the schedule logic starts; the schedule status cache joins it.
     AppScheduleEnvironment &scheduleEnvironment() { return m_scheduleEnvironment; }
@@ -129,6 +132,7 @@ private:
     PushMessaging::Services pushServices();
     ConfigState::Services configServices();
     RoutineState::Services routineServices();
+    ScheduleStatusState::Services scheduleServices();
     AuthState::Services authServices();
     /// Makes the root's look follow a configuration; run for each fresh one.
     void follow(ConfigState &config);
@@ -149,6 +153,8 @@ private:
     ExerciseEntryState::Instance::Scope m_exerciseEntries;
     WorkoutThreadState::Instance::Scope m_workoutThreads;
     RoutineState::Instance::Scope m_routines;
+    // Listens from its creation on, so it comes after what the records read of the signed-in user.
+    std::optional<ScheduleStatusState::Instance::Scope> m_schedules;
     AuthState::Instance::Scope m_auth;
     AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
     std::unique_ptr<WorkoutRuntime> m_workout;

@@ -3,11 +3,17 @@
 // A transport of the relational database client for tests of the access layer.
 
 #include "sdk/data-connect.h"
+#include "support/fake-model-services.h"
+#include "utils/debug-print.h"
+#include "utils/logging.h"
+
+#include <gtest/gtest.h>
 
 #include <QFuture>
 #include <QPromise>
 
 #include <functional>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -62,6 +68,41 @@ public:
     /// A failure for one call of an operation, chosen by its variables; null lets the call answer.
     std::function<std::exception_ptr(const std::string &operation, const Json &variables)> failWhen;
     std::vector<QPromise<Json>> pending;
+};
+
+/// A test of the access layer: "u1" signed in with "org1" selected, every operation sent to a scripted
+/// transport, the "[DataConnect] " lines and the severe log entries collected.
+class DataConnectAccessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        services.user = "u1";
+        services.organization = "org1";
+        dataconnect::DataConnect::setTransport(&transport);
+        previousPrinter = setDebugPrinter([this](std::string_view line) { lines.emplace_back(line); });
+        subscription = Logger::listen([this](const LogRecord &record) {
+            if (record.level == LogLevel::severe)
+                severes.push_back(record.message);
+        });
+    }
+    void TearDown() override
+    {
+        qunsetenv("MOVARA_TEST_HARNESS");
+        dataconnect::DataConnect::setTransport(nullptr);
+        setDebugPrinter(previousPrinter);
+    }
+
+    bool printed(const std::string &line) const
+    {
+        return std::find(lines.begin(), lines.end(), "[DataConnect] " + line) != lines.end();
+    }
+
+    test::FakeModelServices services;
+    ScriptedTransport transport;
+    DebugPrinter previousPrinter;
+    Logger::Subscription subscription;
+    std::vector<std::string> lines;
+    std::vector<std::string> severes;
 };
 
 } // namespace movara::testing

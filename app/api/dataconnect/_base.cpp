@@ -79,6 +79,26 @@ std::string searchPattern(const std::string &query)
     return "%" + query + "%";
 }
 
+std::string joinTexts(const std::vector<std::string> &texts, const std::string &separator)
+{
+    std::string joined;
+    for (size_t i = 0; i < texts.size(); ++i)
+        joined += (i == 0 ? "" : separator) + texts[i];
+    return joined;
+}
+
+std::string joinFirstNonEmpty(const std::vector<std::string> &texts, size_t limit)
+{
+    std::vector<std::string> kept;
+    for (const std::string &text : texts) {
+        if (kept.size() == limit)
+            break;
+        if (!text.empty())
+            kept.push_back(text);
+    }
+    return joinTexts(kept, ", ");
+}
+
 int64_t epochMillis(const Timestamp &timestamp)
 {
     return timestamp.seconds * 1000 + timestamp.nanoseconds / 1'000'000;

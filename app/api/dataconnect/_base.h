@@ -64,6 +64,11 @@ SortOrder sortOrderOf(const std::optional<std::string> &sortKey, bool sortAscend
 /// "%" + query + "%", the query as typed.
 std::string searchPattern(const std::string &query);
 
+/// The texts joined with separator.
+std::string joinTexts(const std::vector<std::string> &texts, const std::string &separator);
+/// The first limit texts that are not empty, joined with ", "; empty when none is.
+std::string joinFirstNonEmpty(const std::vector<std::string> &texts, size_t limit);
+
 /// Whole epoch milliseconds of a timestamp, rounded down.
 int64_t epochMillis(const Timestamp &timestamp);
 

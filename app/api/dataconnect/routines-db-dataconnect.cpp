@@ -361,24 +361,14 @@ std::string buildRoutineEmbeddingText(const Routine &routine)
     for (const auto &text : {routine.localizedDescription(), routine.localizedSubtitle()})
         if (text && !text->empty())
             parts.push_back(*text);
-    if (routine.storedExercises && !routine.storedExercises->empty()) {
-        std::string names;
-        size_t taken = 0;
-        for (const auto &exercise : *routine.storedExercises) {
-            const std::string name = exercise->localizedName();
-            if (name.empty())
-                continue;
-            names += (taken == 0 ? "" : ", ") + name;
-            if (++taken == kEmbeddingExerciseNames)
-                break;
-        }
-        if (taken > 0)
-            parts.push_back("Exercises: " + names);
+    if (routine.storedExercises) {
+        std::vector<std::string> names;
+        for (const auto &exercise : *routine.storedExercises)
+            names.push_back(exercise->localizedName());
+        if (const std::string named = joinFirstNonEmpty(names, kEmbeddingExerciseNames); !named.empty())
+            parts.push_back("Exercises: " + named);
     }
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : ". ") + parts[i];
-    return text;
+    return joinTexts(parts, ". ");
 }
 
 QFuture<void> upsertRoutineDataConnect(const Routine &routine)

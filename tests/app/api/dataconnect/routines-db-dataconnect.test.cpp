@@ -22,31 +22,22 @@ namespace {
 using movara::testing::settled;
 using movara::testing::ScriptedTransport;
 
-class RoutineAccess : public ::testing::Test {
+class RoutineAccess : public movara::testing::DataConnectAccessTest {
 protected:
     void SetUp() override
     {
-        services.user = "u1";
-        services.organization = "org1";
+        DataConnectAccessTest::SetUp();
         // The answers of the writes, which the client reads.
         transport.answers["UpsertRoutineWithEmbedding"] = {{"routine_upsert", {{"id", "r1"}}}};
         transport.answers["UpsertRoutineExercise"] = {{"routineExercise_upsert", {{"id", "e"}}}};
         transport.answers["AssignUserToRoutine"] = {{"routineAssignment_insert", {{"id", "x"}}}};
         transport.answers["UnassignUserFromRoutine"] = {{"routineAssignment_deleteMany", 1}};
-        DataConnect::setTransport(&transport);
         setTimeoutTickSource([clock = clock]() { return std::make_unique<movara::testing::VirtualTickSource>(clock); });
-        previousPrinter = setDebugPrinter([this](std::string_view line) { lines.emplace_back(line); });
-        subscription = Logger::listen([this](const LogRecord &record) {
-            if (record.level == LogLevel::severe)
-                severes.push_back(record.message);
-        });
     }
     void TearDown() override
     {
-        qunsetenv("MOVARA_TEST_HARNESS");
-        DataConnect::setTransport(nullptr);
+        DataConnectAccessTest::TearDown();
         setTimeoutTickSource({});
-        setDebugPrinter(previousPrinter);
     }
 
     /// A routine row of a list as the service gives it, created at the given second of 2024-05-01.
@@ -67,18 +58,7 @@ protected:
         return ids;
     }
 
-    bool printed(const std::string &line) const
-    {
-        return std::find(lines.begin(), lines.end(), "[DataConnect] " + line) != lines.end();
-    }
-
-    test::FakeModelServices services;
-    ScriptedTransport transport;
     std::shared_ptr<movara::testing::VirtualClock> clock = std::make_shared<movara::testing::VirtualClock>();
-    DebugPrinter previousPrinter;
-    Logger::Subscription subscription;
-    std::vector<std::string> lines;
-    std::vector<std::string> severes;
 };
 
 TEST_F(RoutineAccess, UnderTheTestHarnessNothingIsSent)

@@ -1,0 +1,32 @@
+#pragma once
+
+// Schedules in the relational database: the read of one schedule with its phases, the mapping of every
+// schedule row to the schedule model, the save with every column, and the deletion.
+
+#include "api/dataconnect/_base.h"
+#include "models/schedule/sequential-schedule.model.h"
+
+#include <QFuture>
+
+#include <optional>
+#include <string>
+
+namespace movara::dataconnect {
+
+/// The schedule of the selected organisation; none when there is none, no organisation is selected or the
+/// read fails (logged). Never fails.
+QFuture<std::optional<SequentialSchedule>> fetchScheduleWithPhasesDataConnect(const std::string &id);
+/// Saves the schedule with every column it has, null where it has no value, so a read and a save keep the
+/// stored row as it was. A template goes with its search text. Fails "Organization ID is required" when the
+/// schedule has no organisation and none is selected.
+QFuture<void> upsertScheduleWithPhasesDataConnect(const SequentialSchedule &schedule);
+QFuture<void> deleteScheduleDataConnect(const std::string &id);
+
+/// A schedule row's JSON object as a schedule: timestamps as epoch milliseconds, no phases as an empty list.
+SequentialSchedule mapScheduleFromDataConnect(const Json &row);
+/// The title, the tag texts and the first five phase titles, as the service's semantic search reads them.
+std::string buildScheduleEmbeddingText(const Schedule &schedule);
+/// The timestamp of epoch milliseconds.
+Timestamp millisToTimestamp(int64_t millis);
+
+} // namespace movara::dataconnect

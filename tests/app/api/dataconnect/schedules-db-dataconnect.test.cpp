@@ -1,0 +1,172 @@
+#include "api/dataconnect/schedules-db-dataconnect.h"
+
+#include "support/fake-model-services.h"
+#include "support/future-results.h"
+#include "support/scripted-transport.h"
+#include "utils/debug-print.h"
+#include "utils/logging.h"
+
+#include <gtest/gtest.h>
+
+namespace movara::dataconnect {
+namespace {
+
+using movara::testing::settled;
+
+class ScheduleAccess : public movara::testing::DataConnectAccessTest {
+protected:
+    void SetUp() override
+    {
+        DataConnectAccessTest::SetUp();
+        transport.answers["UpsertSchedule"] = {{"schedule_upsert", {{"id", "s1"}}}};
+        transport.answers["UpsertScheduleWithEmbeddingUser"] = {{"schedule_upsert", {{"id", "s1"}}}};
+    }
+
+    static SequentialSchedule schedule(const Json &extra)
+    {
+        Json j{{"id", "s1"}};
+        if (extra.is_object())
+            j.update(extra);
+        return SequentialSchedule::fromJson(j);
+    }
+    static Json phases(std::vector<std::string> titles)
+    {
+        Json list = Json::array();
+        for (const auto &title : titles)
+            list.push_back({{"id", "p" + std::to_string(list.size())}, {"title", title}, {"schedule", Json::array()}});
+        return list;
+    }
+    const Json &saved(const SequentialSchedule &s)
+    {
+        transport.sent.clear();
+        settled(upsertScheduleWithPhasesDataConnect(s));
+        return transport.sent.at(0).variables;
+    }
+};
+
+TEST_F(ScheduleAccess, TheEmbeddingTextNamesTitleTagsAndTheFirstFivePhases)
+{
+    struct Case {
+        Json extra;
+        const char *expected;
+    };
+    const Json tags = Json::parse(R"([{"tag": "Cycle"}, {"tag": ""}, {}])");
+    for (const Case &c : {Case{{{"title", "Strength"}, {"tags", tags}, {"templatePhases", phases({"Base", "", "Peak"})}},
+                              "Strength. Cycle. Phases: Base, Peak"},
+             Case{{{"title", "T"}, {"tags", Json::parse(R"([{"tag": ""}])")}, {"phases", phases({"A"})}}, "T. . Phases: A"},
+             Case{{{"title", "Seven"}, {"phases", phases({"1", "2", "3", "4", "5", "6", "7"})}}, "Seven. Phases: 1, 2, 3, 4, 5"},
+             Case{{{"templatePhases", phases({"Designed"})}, {"phases", phases({"Running"})}}, "Phases: Designed"},
+             Case{{{"title", ""}}, ""}, Case{{}, ""}}) {
+        EXPECT_EQ(buildScheduleEmbeddingText(schedule(c.extra)), c.expected) << c.extra.dump();
+    }
+}
+
+TEST_F(ScheduleAccess, ATemplateIsSavedWithItsSearchTextAndUntitledWithoutTitle)
+{
+    struct Case {
+        Json extra;
+        const char *title;
+        const char *embeddingText;
+    };
+    for (const Case &c : {Case{{{"isTemplate", true}}, "Untitled Program", "Untitled Program"},
+             Case{{{"isTemplate", true}, {"title", ""}}, "", ""},
+             Case{{{"isTemplate", true}, {"title", "Base"}, {"phases", phases({"One"})}}, "Base", "Base. Phases: One"}}) {
+        const Json &sent = saved(schedule(c.extra));
+        EXPECT_EQ(transport.sent.at(0).operation, "UpsertScheduleWithEmbeddingUser");
+        EXPECT_EQ(sent["title"], c.title);
+        EXPECT_EQ(sent["embeddingText"], c.embeddingText);
+    }
+    saved(schedule({{"title", "Mine"}, {"uid", "u1"}}));
+    EXPECT_EQ(transport.sent.at(0).operation, "UpsertSchedule");
+    EXPECT_FALSE(transport.sent.at(0).variables.contains("embeddingText"));
+}
+
+TEST_F(ScheduleAccess, ASaveSetsEveryColumnAndNullsWhatTheScheduleLacks)
+{
+    const Json &sent = saved(schedule({{"title", "Mine"}, {"startedAt", int64_t(1700000000123)}, {"phases", Json::array()},
+        {"templatePhases", phases({"Designed"})}, {"questionnaire", {{"goal", "strength"}}}, {"unknownKey", 7}}));
+    // The three required ones and every optional one but the programming guidelines, which the service keeps.
+    EXPECT_EQ(sent.size(), 50u) << sent.dump();
+    EXPECT_FALSE(sent.contains("programmingGuidelines"));
+    EXPECT_EQ(sent["scheme"], "sequential");
+    EXPECT_EQ(sent["phases"], Json::array()) << "an empty phase list stays empty";
+    EXPECT_EQ(sent["templatePhases"].size(), 1u);
+    EXPECT_TRUE(sent["evolutions"].is_null());
+    EXPECT_TRUE(sent["uid"].is_null());
+    EXPECT_EQ(sent["organizationId"], "org1");
+    EXPECT_EQ(sent["creatorUid"], "u1");
+    EXPECT_EQ(sent["questionnaire"], (Json{{"goal", "strength"}}));
+    EXPECT_EQ(sent["extras"], (Json{{"unknownKey", 7}}));
+    EXPECT_EQ(sent["startedAt"], "2023-11-14T22:13:20.123000000Z");
+    const Timestamp started = millisToTimestamp(1700000000123);
+    EXPECT_EQ(started.seconds, 1700000000);
+    EXPECT_EQ(started.nanoseconds, 123'000'000);
+
+    // Without phases the designed ones are the phases; without either both are null.
+    EXPECT_EQ(saved(schedule({{"templatePhases", phases({"Designed"})}}))["phases"][0]["title"], "Designed");
+    EXPECT_TRUE(saved(schedule({}))["phases"].is_null());
+    EXPECT_TRUE(printed("Upserted schedule s1 with 0 phases"));
+}
+
+TEST_F(ScheduleAccess, WritesWithoutOrganisationFailAndUnderTheHarnessNothingIsSent)
+{
+    services.organization.reset();
+    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(upsertScheduleWithPhasesDataConnect(schedule({}))).what(),
+        "Organization ID is required");
+    ASSERT_EQ(severes.size(), 1u);
+    EXPECT_NE(severes[0].find("Error upserting schedule with phases in Data Connect"), std::string::npos);
+    EXPECT_TRUE(transport.sent.empty());
+    // The schedule's own organisation is enough; a deletion needs none.
+    settled(upsertScheduleWithPhasesDataConnect(schedule({{"organizationId", "own"}})));
+    EXPECT_EQ(transport.sent.at(0).variables["organizationId"], "own");
+    settled(deleteScheduleDataConnect("s1"));
+    EXPECT_EQ(transport.sent.at(1).variables, Json::parse(R"({"id": "s1", "creatorUid": "u1"})"));
+
+    transport.sent.clear();
+    qputenv("MOVARA_TEST_HARNESS", "1");
+    settled(upsertScheduleWithPhasesDataConnect(schedule({})));
+    settled(deleteScheduleDataConnect("s1"));
+    EXPECT_FALSE(settled(fetchScheduleWithPhasesDataConnect("s1")));
+    EXPECT_TRUE(transport.sent.empty());
+}
+
+TEST_F(ScheduleAccess, RowsMapWithTimestampsInMillisecondsAndPhasesAlwaysAList)
+{
+    const SequentialSchedule mapped = mapScheduleFromDataConnect(Json::parse(R"({"id": "s1", "title": "T",
+        "organizationId": "org1", "createdAt": "2024-05-01T08:00:05.250Z", "updatedAt": "2024-05-02T08:00:00Z",
+        "phases": null, "extras": {"future": 1}, "isProvisional": true, "questionnaire": {"goal": "x"}})"));
+    EXPECT_EQ(mapped.createdAt, 1714550405250);
+    EXPECT_FALSE(mapped.startedAt);
+    ASSERT_TRUE(mapped.phases);
+    EXPECT_TRUE(mapped.phases->empty());
+    EXPECT_EQ(mapped.extras, (Json{{"future", 1}})) << "the row's update time is not one of the extras";
+    EXPECT_EQ(mapped.isProvisional, true);
+    EXPECT_EQ(mapped.questionnaire, (Json{{"goal", "x"}}));
+}
+
+TEST_F(ScheduleAccess, AReadAnswersTheFirstRowOrNoneAndLogsOnlyUnexpectedFailures)
+{
+    const Json row{{"id", "s1"}, {"title", "First"}, {"organizationId", "org1"}};
+    transport.answers["GetScheduleWithPhases"] = {{"schedules", Json::array({row, {{"id", "s1"}, {"title", "Second"}, {"organizationId", "org1"}}})}};
+    const auto read = settled(fetchScheduleWithPhasesDataConnect("s1"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->title, "First");
+    EXPECT_EQ(transport.sent.at(0).variables, Json::parse(R"({"id": "s1", "organizationId": "org1"})"));
+
+    transport.answers["GetScheduleWithPhases"] = {{"schedules", Json::array()}};
+    EXPECT_FALSE(settled(fetchScheduleWithPhasesDataConnect("s2")));
+    EXPECT_TRUE(printed("Schedule not found or no permission: s2"));
+    transport.failures["GetScheduleWithPhases"] = std::make_exception_ptr(OperationError("permission-denied", "not yours"));
+    EXPECT_FALSE(settled(fetchScheduleWithPhasesDataConnect("s3")));
+    EXPECT_TRUE(printed("Error message: not yours"));
+    EXPECT_TRUE(severes.empty());
+
+    services.organization.reset();
+    EXPECT_FALSE(settled(fetchScheduleWithPhasesDataConnect("s4")));
+    EXPECT_TRUE(printed("Cannot fetch schedule - no organization"));
+    ASSERT_EQ(severes.size(), 1u);
+    EXPECT_NE(severes[0].find("Organization ID is required"), std::string::npos);
+}
+
+} // namespace
+} // namespace movara::dataconnect
