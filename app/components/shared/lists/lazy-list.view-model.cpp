@@ -1,6 +1,7 @@
 #include "components/shared/lists/lazy-list.view-model.h"
 
 #include "components/shared/layout/breakpoints.h"
+#include "components/shared/lists/list-helpers.h"
 #include "utils/when-done.h"
 
 #include <QPromise>
@@ -9,9 +10,9 @@ namespace movara {
 
 DataConnectLazyListViewModel::DataConnectLazyListViewModel(LazyListConfiguration configuration, IListFeedback &feedback,
                                                            QObject *parent)
-    : QAbstractListModel(parent), m_config(std::move(configuration)), m_feedback(feedback)
+    : QAbstractListModel(parent), m_config(std::move(configuration)), m_feedback(feedback),
+      m_selection(m_config.initialSelection)
 {
-    m_selectedIds = m_config.initialSelection;
     if (m_config.initialSortColumn) {
         m_sortColumn = *m_config.initialSortColumn;
         m_sortAscending = m_config.initialSortAscending;
@@ -58,7 +59,7 @@ QVariant DataConnectLazyListViewModel::data(const QModelIndex &index, int role) 
     case LeadingRole:
         return row.leading;
     case SelectedRole:
-        return m_selectedIds.contains(row.id);
+        return m_selection.ids().contains(row.id);
     default:
         return {};
     }
@@ -92,26 +93,12 @@ QString DataConnectLazyListViewModel::loadMoreText() const
 
 QVariantList DataConnectLazyListViewModel::columns() const
 {
-    QVariantList out;
-    for (const auto &column : m_config.columns) {
-        const bool active = column.sortKey && *column.sortKey == m_sortColumn;
-        out.append(QVariantMap{{"title", column.title},
-                               {"sortable", column.sortKey.has_value()},
-                               {"sortKey", column.sortKey.value_or(QString())},
-                               {"flex", column.flex},
-                               {"visible", m_isWide || column.showOnNarrow},
-                               {"active", active},
-                               {"ascending", !active || m_sortAscending}});
-    }
-    return out;
+    return lists::columnStates(m_config.columns, m_sortColumn, m_sortAscending, m_isWide);
 }
 
 QStringList DataConnectLazyListViewModel::actionLabels() const
 {
-    QStringList labels;
-    for (const auto &action : m_config.actions)
-        labels.append(action.label);
-    return labels;
+    return lists::actionLabels(m_config.actions);
 }
 
 bool DataConnectLazyListViewModel::showSelectAll() const
@@ -136,12 +123,12 @@ bool DataConnectLazyListViewModel::showRowCheckboxes() const
 
 bool DataConnectLazyListViewModel::showMassActionBar() const
 {
-    return !m_selectedIds.isEmpty() || m_config.hasToolbarLeading;
+    return m_selection.count() > 0 || m_config.hasToolbarLeading;
 }
 
 QString DataConnectLazyListViewModel::deleteSelectedText() const
 {
-    return QStringLiteral("Delete Selected (%1)").arg(m_selectedIds.size());
+    return QStringLiteral("Delete Selected (%1)").arg(m_selection.count());
 }
 
 QVariantMap DataConnectLazyListViewModel::texts() const
@@ -300,56 +287,36 @@ void DataConnectLazyListViewModel::sortBy(const QString &sortKey)
 
 void DataConnectLazyListViewModel::notifySelectionChanged()
 {
+    if (!m_items.empty())
+        emit dataChanged(index(0), index(int(m_items.size()) - 1), {SelectedRole});
     emit stateChanged();
     if (m_config.onSelectionChanged)
-        m_config.onSelectionChanged(m_selectedIds);
+        m_config.onSelectionChanged(m_selection.ids());
 }
 
 void DataConnectLazyListViewModel::toggleSelectionMode()
 {
     m_selectionMode = !m_selectionMode;
-    if (!m_selectionMode) {
-        m_selectedIds.clear();
-        m_allSelected = false;
-    }
-    if (!m_items.empty())
-        emit dataChanged(index(0), index(int(m_items.size()) - 1), {SelectedRole});
+    if (!m_selectionMode)
+        m_selection.clear();
     notifySelectionChanged();
 }
 
 void DataConnectLazyListViewModel::toggleSelectAll()
 {
-    if (m_allSelected) {
-        m_selectedIds.clear();
-        m_allSelected = false;
-    } else {
-        m_selectedIds.clear();
-        for (const auto &row : m_items)
-            m_selectedIds.insert(row.id);
-        m_allSelected = true;
-    }
-    if (!m_items.empty())
-        emit dataChanged(index(0), index(int(m_items.size()) - 1), {SelectedRole});
+    m_selection.toggleAll(lists::idsOf(m_items));
     notifySelectionChanged();
 }
 
 void DataConnectLazyListViewModel::toggleItemSelection(const QString &id)
 {
-    if (!m_selectedIds.remove(id))
-        m_selectedIds.insert(id);
-    m_allSelected = m_selectedIds.size() == qsizetype(m_items.size());
-    for (size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i].id == id)
-            emit dataChanged(index(int(i)), index(int(i)), {SelectedRole});
+    m_selection.toggle(id, qsizetype(m_items.size()));
     notifySelectionChanged();
 }
 
 void DataConnectLazyListViewModel::clearSelection()
 {
-    m_selectedIds.clear();
-    m_allSelected = false;
-    if (!m_items.empty())
-        emit dataChanged(index(0), index(int(m_items.size()) - 1), {SelectedRole});
+    m_selection.clear();
     notifySelectionChanged();
 }
 
@@ -357,32 +324,16 @@ void DataConnectLazyListViewModel::massDeleteSelected()
 {
     if (!m_config.onMassDelete)
         return;
+    // Selected rows that are not loaded are not deleted.
     std::vector<ListRow> targets;
     for (const auto &row : m_items)
-        if (m_selectedIds.contains(row.id))
+        if (m_selection.ids().contains(row.id))
             targets.push_back(row);
-    const auto count = targets.size();
-    const QString message = QStringLiteral("%1 (%2 items)").arg(m_config.massDeleteMessage).arg(count);
-    whenDone(
-        this, m_feedback.confirm(m_config.massDeleteTitle, message),
-        [this, targets = std::move(targets), count](bool confirmed) {
-            if (!confirmed)
-                return;
-            whenDone(
-                this, m_feedback.whileBusy(m_config.onMassDelete(targets)),
-                [this, count] {
-                    m_selectedIds.clear();
-                    m_allSelected = false;
-                    whenDone(
-                        this, refresh(),
-                        [this, count] {
-                            m_feedback.showMessage(QStringLiteral("%1 item(s) deleted successfully").arg(count));
-                        },
-                        [](const std::exception &) {});
-                },
-                [this](const std::exception &error) { m_feedback.showError(QString::fromUtf8(error.what())); });
-        },
-        [](const std::exception &) {});
+    lists::massDelete(this, m_feedback, m_config.massDeleteTitle, m_config.massDeleteMessage, std::move(targets),
+                      m_config.onMassDelete, [this] {
+            m_selection.clear();
+            return refresh();
+        });
 }
 
 void DataConnectLazyListViewModel::tapRow(int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/shared/lists/list-row.h"
+#include "components/shared/lists/list-selection.h"
 
 #include <QAbstractListModel>
 #include <QFuture>
@@ -94,7 +95,7 @@ public:
     const QString &sortColumn() const { return m_sortColumn; }
     bool sortAscending() const { return m_sortAscending; }
     const std::vector<ListRow> &items() const { return m_items; }
-    const QSet<QString> &selectedIds() const { return m_selectedIds; }
+    const QSet<QString> &selectedIds() const { return m_selection.ids(); }
     bool showEmptyState() const;
     QString emptyTitle() const;
     bool showEmptyAction() const;
@@ -102,8 +103,9 @@ public:
     QString searchHint() const { return m_config.searchHint; }
     QVariantList columns() const;
     QStringList actionLabels() const;
-    bool allSelected() const { return m_allSelected; }
-    int selectedCount() const { return int(m_selectedIds.size()); }
+    bool hasLeading() const { return false; }
+    bool allSelected() const { return m_selection.allSelected(); }
+    int selectedCount() const { return m_selection.count(); }
     bool showSelectAll() const;
     bool showSelectButton() const;
     bool showDoneButton() const;
@@ -142,6 +144,7 @@ private:
     QFuture<ListPage> requestPage(int64_t offset) const;
     QFuture<void> loadInitialData();
     void runSearch();
+    /// Tells the rows and the owner about a selection the user changed.
     void notifySelectionChanged();
     void resetRows(const std::function<void()> &change);
 
@@ -157,8 +160,7 @@ private:
     QString m_typedQuery;
     QString m_sortColumn;
     bool m_sortAscending = true;
-    QSet<QString> m_selectedIds;
-    bool m_allSelected = false;
+    ListSelection m_selection;
     bool m_isWide = false;
     bool m_veryNarrowScreen = false;
     bool m_selectionMode = false;

@@ -1,0 +1,65 @@
+#include "components/shared/lists/list-helpers.h"
+
+#include "utils/when-done.h"
+
+#include <QVariantMap>
+
+namespace movara::lists {
+
+QVariantList columnStates(const std::vector<ListColumn> &columns, const QString &sortColumn, bool ascending, bool isWide)
+{
+    QVariantList out;
+    for (const auto &column : columns) {
+        const bool active = column.sortKey && *column.sortKey == sortColumn;
+        out.append(QVariantMap{{"title", column.title},
+                               {"sortable", column.sortKey.has_value()},
+                               {"sortKey", column.sortKey.value_or(QString())},
+                               {"flex", column.flex},
+                               {"visible", isWide || column.showOnNarrow},
+                               {"active", active},
+                               {"ascending", !active || ascending}});
+    }
+    return out;
+}
+
+QStringList actionLabels(const std::vector<ListAction> &actions)
+{
+    QStringList labels;
+    for (const auto &action : actions)
+        labels.append(action.label);
+    return labels;
+}
+
+QStringList idsOf(const std::vector<ListRow> &rows)
+{
+    QStringList ids;
+    for (const auto &row : rows)
+        ids.append(row.id);
+    return ids;
+}
+
+void massDelete(QObject *owner, IListFeedback &feedback, const QString &title, const QString &message,
+                std::vector<ListRow> targets, const std::function<QFuture<void>(const std::vector<ListRow> &)> &remove,
+                std::function<QFuture<void>()> afterDeleting)
+{
+    const auto count = targets.size();
+    IListFeedback *shown = &feedback;
+    whenDone(
+        owner, feedback.confirm(title, QStringLiteral("%1 (%2 items)").arg(message).arg(count)),
+        [owner, shown, remove, afterDeleting, targets = std::move(targets), count](bool confirmed) {
+            if (!confirmed)
+                return;
+            whenDone(
+                owner, shown->whileBusy(remove(targets)),
+                [owner, shown, afterDeleting, count] {
+                    const auto report = [shown, count] {
+                        shown->showMessage(QStringLiteral("%1 item(s) deleted successfully").arg(count));
+                    };
+                    whenDone(owner, afterDeleting(), report, [](const std::exception &) {});
+                },
+                [shown](const std::exception &error) { shown->showError(QString::fromUtf8(error.what())); });
+        },
+        [](const std::exception &) {});
+}
+
+} // namespace movara::lists
