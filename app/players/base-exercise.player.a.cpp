@@ -923,6 +923,12 @@ std::optional<ValuePtr<ExerciseWorkout>> BaseExercisePlayer::getPreviousExercise
     return copy;
 }
 
+std::optional<std::vector<ExerciseSet>> BaseExercisePlayer::previousSets() const
+{
+    std::optional<ExerciseStatus> status = cachedStatus();
+    return status ? std::move(status->previousSets) : std::nullopt;
+}
+
 bool BaseExercisePlayer::hasRepInput() const
 {
     BaseExerciseWorkout &exercise = baseExercise();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace movara {
 
@@ -116,6 +117,8 @@ public:
     QFuture<void> initProgressiveOverloadAssistant();
     /// A copy of the exercise with the sets done last time; none without them.
     std::optional<ValuePtr<ExerciseWorkout>> getPreviousExercise();
+    /// The sets done last time, from the cached status; none when it is not cached.
+    std::optional<std::vector<ExerciseSet>> previousSets() const;
     /// Whether the set views show a repetition input.
     bool hasRepInput() const;
     /// Appends a set (a pair for a one-sided exercise) and asks the views to show the current set.

@@ -24,6 +24,8 @@ namespace movara::testing {
 /// JSON, take a `row`, and read back what reached the player's exercise.
 class SetRowFixture : public QObject {
     Q_OBJECT
+    /// How often a row asked to open its set's note page.
+    Q_PROPERTY(int notesOpened MEMBER m_notesOpened CONSTANT)
 public:
     using QObject::QObject;
 
@@ -40,8 +42,10 @@ public:
     }
     Q_INVOKABLE movara::ExerciseSetInputsViewModel *row(int index)
     {
-        return new ExerciseSetInputsViewModel(base(), m_settings, index,
-                                              std::make_unique<VirtualTickSource>(m_weightClock), this);
+        auto *row = new ExerciseSetInputsViewModel(base(), m_settings, index,
+                                                   std::make_unique<VirtualTickSource>(m_weightClock), this);
+        row->setNoteOpener([this](const navigation::ExerciseSetPageOptions &) { ++m_notesOpened; });
+        return row;
     }
     Q_INVOKABLE int setCount() { return static_cast<int>(base().baseExercise().sets.size()); }
     /// The set's repetitions, or undefined.
@@ -49,6 +53,12 @@ public:
     {
         const auto &reps = base().baseExercise().sets.at(static_cast<size_t>(index)).reps;
         return reps ? QVariant(*reps) : QVariant();
+    }
+    /// The set's band as its wire text, or undefined.
+    Q_INVOKABLE QVariant band(int index)
+    {
+        const auto &band = base().baseExercise().sets.at(static_cast<size_t>(index)).resistanceBand;
+        return band ? QVariant(QString::fromStdString(enumToWire(kResistanceBandValueWire, *band))) : QVariant();
     }
     /// Stores repetitions as a counter would, and announces the change as the player does.
     Q_INVOKABLE void countReps(int index, double reps)
@@ -70,6 +80,7 @@ private:
     FakeRepCounters m_counters;
     PlayerServices m_services{m_timer, m_settings, m_audio, m_recorder, m_counters};
     std::unique_ptr<WorkoutPlayer> m_player;
+    int m_notesOpened = 0;
 };
 
 } // namespace movara::testing

@@ -70,4 +70,31 @@ TestCase {
         mouseClick(remove);
         compare(fixture.setCount(), 1);
     }
+
+    function test_noteActionOpensTheSetsPage() {
+        const row = makeRow(0);
+        waitForRendering(row);
+        mouseDrag(row, 260, row.height - 20, -row.width / 2, 0);
+        tryCompare(row.swipe, "position", -1);
+        mouseClick(findChild(row, "setNote"));
+        compare(fixture.notesOpened, 1);
+        tryCompare(row.swipe, "position", 0);
+    }
+
+    function test_bandDialogWritesTheChosenBandAndStaysOpen() {
+        fixture.load(JSON.stringify({ id: "e", name: "Pull-up", enableBandAssisted: true, sets: [{}, {}] }));
+        const row = makeRow(0);
+        const button = findChild(row, "bandButton");
+        verify(button.visible);
+        mouseClick(button);
+        const dialog = findChild(row, "bandDialog");
+        verify(dialog);
+        tryCompare(dialog, "opened", true);
+        const medium = findChild(dialog.contentItem, "bandChoice3");
+        mouseClick(medium);
+        compare(fixture.band(0), "medium");
+        verify(dialog.opened);
+        mouseClick(findChild(dialog.footer, "bandDone"));
+        tryVerify(() => !dialog || !dialog.visible);
+    }
 }

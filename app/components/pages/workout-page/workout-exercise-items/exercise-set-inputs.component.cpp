@@ -5,11 +5,14 @@
 #include "models/services/model-services.h"
 #include "players/base-exercise.player.a.h"
 #include "players/player-state.h"
+#include "components/pages/rep-range-intensity-explanation-page/rep-range-intensity-explanation.page.h"
 #include "utils/app-settings.h"
 #include "utils/progressive-overload-assistant.h"
 #include "utils/utils.h"
 
 #include <QLocale>
+
+#include <set>
 
 namespace movara {
 
@@ -118,6 +121,140 @@ bool ExerciseSetInputs::showsRirInput() const
 bool ExerciseSetInputs::showsBandInput() const
 {
     return exercise().getPreset().enableBandAssisted == true;
+}
+
+QString ExerciseSetInputs::metric() const
+{
+    const ExerciseBehavior behavior = exercise().getBehavior(m_index);
+    if (behavior.repRangeMetric == "Distance")
+        return QString::fromStdString(distanceMetric());
+    if (behavior.repRangeMetric)
+        return QString::fromStdString(*behavior.repRangeMetric);
+    return QString::fromStdString(exercise().getPreset().getMetric());
+}
+
+std::optional<ExerciseSet> ExerciseSetInputs::previousSet() const
+{
+    const ExerciseSet *shown = set();
+    const auto previous = m_player.previousSets();
+    if (!shown || !previous || m_index >= static_cast<int64_t>(previous->size()))
+        return std::nullopt;
+    const ExerciseSet &before = (*previous)[static_cast<size_t>(m_index)];
+    if (before.selectedProgressionId != shown->selectedProgressionId)
+        return std::nullopt;
+    return before;
+}
+
+bool ExerciseSetInputs::showRepRangeLabel() const
+{
+    if (!getRepRangeAndIntensityString(exercise().getBehavior(m_index), metric().toStdString()))
+        return false;
+    const ExerciseSet *shown = set();
+    const bool recommendationShown = shown && shown->recommendedReps && m_settings.autoFillRecommendations()
+        && m_settings.showProgressionRecommendation();
+    return !recommendationShown;
+}
+
+QString ExerciseSetInputs::progressionName() const
+{
+    std::set<std::string> levels;
+    for (const ExerciseSet &each : exercise().sets) {
+        if (each.selectedProgressionId)
+            levels.insert(*each.selectedProgressionId);
+    }
+    const ExerciseSet *shown = set();
+    if (levels.size() < 2 || !shown)
+        return {};
+    const Progression *level = shown->selectedProgressionId ? exercise().getProgressionById(*shown->selectedProgressionId)
+                                                            : nullptr;
+    if (!level)
+        level = exercise().getSelectedProgression();
+    return level ? QString::fromStdString(level->localizedName()) : QString();
+}
+
+namespace {
+
+QString setInputsPreviousText(BaseExerciseWorkout &exercise, const std::optional<ExerciseSet> &previous)
+{
+    if (!previous || previous->reps.value_or(0) <= 0)
+        return {};
+    return QString::fromStdString(setSummaryText(previous->reps, exercise.getPreset().getMetric(),
+                                                 exercise.isWeightedExercise(), previous->weightUnit, previous->weight));
+}
+
+} // namespace
+
+std::vector<SetHeadingPill> ExerciseSetInputs::headingPills() const
+{
+    std::vector<SetHeadingPill> pills;
+    const bool rangeShown = showRepRangeLabel();
+    const ExerciseBehavior behavior = exercise().getBehavior(m_index);
+    if (const QString previous = setInputsPreviousText(exercise(), previousSet()); !previous.isEmpty() && !rangeShown)
+        pills.push_back({QStringLiteral("history"), previous, QStringLiteral("background05")});
+    if (rangeShown) {
+        const auto label = getRepRangeAndIntensityString(behavior, metric().toStdString());
+        pills.push_back({QString(), QString::fromStdString(label.value_or("")), QStringLiteral("background05")});
+    }
+    const bool restRuns = m_player.playerState().isResting() && m_player.isCurrentPlayer() && isAtCurrentIndex();
+    const QString fill = restRuns ? QStringLiteral("primaryAccent") : QStringLiteral("background05");
+    if (behavior.isEmom == true)
+        pills.push_back({QStringLiteral("timer"), QString("EMOM %1s").arg(behavior.emomDuration.value_or(60)).toUpper(), fill});
+    else
+        pills.push_back({QStringLiteral("pause"), QString::fromStdString(exercise().getRestString(m_index)).toUpper(), fill});
+    return pills;
+}
+
+QString ExerciseSetInputs::previousResultLine() const
+{
+    return showRepRangeLabel() ? setInputsPreviousText(exercise(), previousSet()) : QString();
+}
+
+bool ExerciseSetInputs::showsVideoEdit() const
+{
+    const ExerciseSet *shown = set();
+    return shown && shown->hasVideoAttached();
+}
+
+std::vector<SetBandChoice> ExerciseSetInputs::bandChoices() const
+{
+    const ExerciseSet *shown = set();
+    const std::optional<ResistanceBandValue> own = shown ? shown->resistanceBand : std::nullopt;
+    std::vector<SetBandChoice> choices;
+    for (const ResistanceBandOption *option : bandOptionsInOrder())
+        choices.push_back({QString::fromStdString(option->label), option->color, option->value == own, option->value});
+    return choices;
+}
+
+std::optional<Argb> ExerciseSetInputs::bandColor() const
+{
+    const ExerciseSet *shown = set();
+    if (!shown || !shown->resistanceBand)
+        return std::nullopt;
+    return bandOption(shown->resistanceBand).color;
+}
+
+void ExerciseSetInputs::chooseBand(int choice)
+{
+    const std::vector<SetBandChoice> choices = bandChoices();
+    if (choice < 0 || choice >= static_cast<int>(choices.size()) || !set())
+        return;
+    m_player.setBandValue(choices[static_cast<size_t>(choice)].value, m_index);
+}
+
+navigation::ExerciseSetPageOptions ExerciseSetInputs::notePageOptions(std::shared_ptr<const MessageThread> coachThread) const
+{
+    navigation::ExerciseSetPageOptions options;
+    options.exercise = std::make_shared<const BaseExerciseWorkout>(exercise());
+    if (const ExerciseSet *shown = set())
+        options.exerciseSet = std::make_shared<const ExerciseSet>(*shown);
+    options.messageThread = std::move(coachThread);
+    options.isSubmissionPage = false;
+    return options;
+}
+
+void ExerciseSetInputs::stop()
+{
+    m_player.stop();
 }
 
 QStringList ExerciseSetInputs::rirChoices() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "auto_router/navigation-shortcuts.h"
+#include "models/content/routine-workout/exercises/exercise-workout/resistance-band-option.model.h"
 #include "utils/tick-source.h"
 
 #include <QString>
@@ -15,6 +17,23 @@ class AppSettings;
 class BaseExercisePlayer;
 class BaseExerciseWorkout;
 class ExerciseSet;
+
+/// One pill of a set row's heading: its icon (empty for none), text and theme fill token.
+struct SetHeadingPill {
+    QString icon;
+    QString text;
+    QString fill;
+
+    bool operator==(const SetHeadingPill &) const = default;
+};
+
+/// One line of the band dialog.
+struct SetBandChoice {
+    QString label;
+    Argb color;
+    bool isSelected;
+    std::optional<ResistanceBandValue> value;
+};
 
 /// The decisions of one set row of a running exercise: its heading and fills, which inputs it shows and
 /// how narrow they get, the RIR choices, and what typing, choosing and ticking the check box do to the set
@@ -57,6 +76,36 @@ public:
     bool showsWeightInput() const;
     bool showsRirInput() const;
     bool showsBandInput() const;
+
+    /// The unit of the set's goal: the distance unit for distances, the prescription's own unit, else the
+    /// preset's.
+    QString metric() const;
+    /// The set done at this position last time, when it was done at the same level.
+    std::optional<ExerciseSet> previousSet() const;
+    /// The prescription's label shows in the heading, unless the filled-in recommendation stands for it.
+    bool showRepRangeLabel() const;
+    /// The set's level, named in the heading only when the sets were done at more than one level.
+    QString progressionName() const;
+    /// The heading's pills after the set chip and the progression: the previous result or the prescription,
+    /// then the rest (or EMOM round) that follows the set, highlighted while that rest runs.
+    std::vector<SetHeadingPill> headingPills() const;
+    /// The previous result drawn below the inputs, where the prescription took its place in the heading;
+    /// empty when there is none.
+    QString previousResultLine() const;
+    /// Whether the set carries a video, edited on the set's page.
+    bool showsVideoEdit() const;
+
+    /// The band options as the dialog lists them, the set's own marked.
+    std::vector<SetBandChoice> bandChoices() const;
+    /// The fill of the band button; none without a band.
+    std::optional<Argb> bandColor() const;
+    /// Writes the band of the choice at that position of bandChoices() into the set.
+    void chooseBand(int choice);
+
+    /// The set's note page: the exercise and the set as they are now, with the coach's thread.
+    navigation::ExerciseSetPageOptions notePageOptions(std::shared_ptr<const MessageThread> coachThread) const;
+    /// The button of a set in its working phase: ends the set (an EMOM round rests for what is left).
+    void stop();
 
     /// The RIR choices, with the set's own value last when it is none of them.
     QStringList rirChoices() const;

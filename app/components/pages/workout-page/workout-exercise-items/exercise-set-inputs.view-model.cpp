@@ -53,6 +53,35 @@ void ExerciseSetInputsViewModel::play()
         m_player->startSet(m_row.index());
 }
 
+QVariantList ExerciseSetInputsViewModel::headingPills() const
+{
+    QVariantList pills;
+    for (const SetHeadingPill &pill : m_row.headingPills())
+        pills.append(QVariantMap{{"icon", pill.icon}, {"text", pill.text}, {"fill", pill.fill}});
+    return pills;
+}
+
+QColor ExerciseSetInputsViewModel::bandColor() const
+{
+    const auto color = m_row.bandColor();
+    return color ? QColor::fromRgba(*color) : QColor(Qt::transparent);
+}
+
+QVariantList ExerciseSetInputsViewModel::bandChoices() const
+{
+    QVariantList choices;
+    for (const SetBandChoice &choice : m_row.bandChoices())
+        choices.append(QVariantMap{
+            {"label", choice.label}, {"color", QColor::fromRgba(choice.color)}, {"isSelected", choice.isSelected}});
+    return choices;
+}
+
+void ExerciseSetInputsViewModel::openNote()
+{
+    if (m_openNote && m_row.set())
+        m_openNote(m_row.notePageOptions(nullptr));
+}
+
 void ExerciseSetInputsViewModel::remove()
 {
     if (m_player)

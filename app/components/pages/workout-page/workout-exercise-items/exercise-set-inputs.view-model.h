@@ -2,15 +2,22 @@
 
 #include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.component.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 namespace movara {
 
 class BaseExercisePlayer;
+
+/// Opens a set's note page; the workout page hands in one that reaches the router.
+using SetNoteOpener = std::function<void(navigation::ExerciseSetPageOptions)>;
 
 /// One set row for QML: the row's decisions as properties, renewed whenever the player announces a change,
 /// and the user's actions as calls.
@@ -38,6 +45,16 @@ class ExerciseSetInputsViewModel : public QObject {
     Q_PROPERTY(QString weightUnit READ weightUnit NOTIFY changed)
     Q_PROPERTY(QStringList rirChoices READ rirChoices NOTIFY changed)
     Q_PROPERTY(int rirIndex READ rirIndex NOTIFY changed)
+    /// The set's level when the sets were done at several; empty otherwise.
+    Q_PROPERTY(QString progressionName READ progressionName NOTIFY changed)
+    /// The heading's pills after the progression: maps of icon, text and fill token.
+    Q_PROPERTY(QVariantList headingPills READ headingPills NOTIFY changed)
+    Q_PROPERTY(QString previousResultLine READ previousResultLine NOTIFY changed)
+    Q_PROPERTY(bool showsVideoEdit READ showsVideoEdit NOTIFY changed)
+    Q_PROPERTY(bool hasBand READ hasBand NOTIFY changed)
+    Q_PROPERTY(QColor bandColor READ bandColor NOTIFY changed)
+    /// The band dialog's lines: maps of label, color and isSelected.
+    Q_PROPERTY(QVariantList bandChoices READ bandChoices NOTIFY changed)
 public:
     ExerciseSetInputsViewModel(BaseExercisePlayer &player, AppSettings &settings, int64_t index,
                                std::unique_ptr<ITickSource> weightTimer, QObject *parent = nullptr);
@@ -61,6 +78,16 @@ public:
     QString weightUnit() const { return m_row.weightUnit(); }
     QStringList rirChoices() const { return m_row.rirChoices(); }
     int rirIndex() const { return m_row.rirIndex(); }
+    QString progressionName() const { return m_row.progressionName(); }
+    QVariantList headingPills() const;
+    QString previousResultLine() const { return m_row.previousResultLine(); }
+    bool showsVideoEdit() const { return m_row.showsVideoEdit(); }
+    bool hasBand() const { return m_row.bandColor().has_value(); }
+    QColor bandColor() const;
+    QVariantList bandChoices() const;
+
+    /// Without one, the note action does nothing.
+    void setNoteOpener(SetNoteOpener opener) { m_openNote = std::move(opener); }
 
     Q_INVOKABLE bool isRepInputCompact(qreal availableWidth) const { return m_row.isRepInputCompact(availableWidth); }
     /// Returns the text the field keeps.
@@ -72,6 +99,11 @@ public:
     Q_INVOKABLE void toggleCompleted() { m_row.toggleCompleted(); }
     Q_INVOKABLE void play();
     Q_INVOKABLE void remove();
+    Q_INVOKABLE void stop() { m_row.stop(); }
+    Q_INVOKABLE void chooseBand(int choice) { m_row.chooseBand(choice); }
+    /// The set's note page, for the note action and the video button. No coach thread is known to the
+    /// running workout yet, so the page opens without one.
+    Q_INVOKABLE void openNote();
 
 signals:
     void changed();
@@ -79,6 +111,7 @@ signals:
 private:
     QPointer<BaseExercisePlayer> m_player;
     ExerciseSetInputs m_row;
+    SetNoteOpener m_openNote;
 };
 
 } // namespace movara

@@ -2,11 +2,36 @@
 #include "components/pages/workout-page/workout-exercise-items/set-input-view.component.h"
 
 #include "app/players/player-fixture.h"
+#include "support/english-record-texts.h"
+
+#include "models/content/routine-workout/exercises/exercise-status/exercise-status.model.h"
 
 using namespace movara;
 using namespace movara::testing;
 
+namespace movara {
+void PrintTo(const SetHeadingPill &pill, std::ostream *out)
+{
+    *out << pill.icon.toStdString() << "|" << pill.text.toStdString() << "|" << pill.fill.toStdString();
+}
+} // namespace movara
+
 namespace {
+
+/// The sets of the exercise's last workout, as the status cache holds them.
+class SetRowPreviousSets : public IPlayerStatusSource {
+public:
+    std::optional<ExerciseStatus> getExerciseStatusForExerciseLocal(const BaseExerciseWorkout &) override
+    {
+        return ExerciseStatus("status", std::nullopt, sets);
+    }
+    QFuture<std::optional<ExerciseStatus>> getExerciseStatusForExercise(const BaseExerciseWorkout &,
+                                                                      const std::optional<std::string> &) override
+    {
+        return QtFuture::makeReadyFuture(getExerciseStatusForExerciseLocal(BaseExerciseWorkout()));
+    }
+    std::vector<ExerciseSet> sets;
+};
 
 class SetRowTest : public PlayerTest {
 protected:
@@ -30,6 +55,7 @@ protected:
     }
 
     std::shared_ptr<VirtualClock> weightClock = std::make_shared<VirtualClock>();
+    test::EnglishRecordTexts texts;
 };
 
 constexpr const char *kSides = R"({"id": "e", "name": "Lunge", "behavior": {"repRange": "8"},
@@ -205,6 +231,134 @@ TEST_F(SetRowTest, BandOptionsListMediumBeforeHeavy)
     EXPECT_EQ(values, (std::vector<std::optional<ResistanceBandValue>>{
                           std::nullopt, ResistanceBandValue::ultra_light, ResistanceBandValue::light,
                           ResistanceBandValue::medium, ResistanceBandValue::heavy, ResistanceBandValue::super_heavy}));
+}
+
+} // namespace
+
+namespace {
+
+ExerciseSet setRowDone(double reps, std::optional<double> weight, std::optional<std::string> level = std::nullopt)
+{
+    ExerciseSet set;
+    set.reps = reps;
+    set.weight = weight;
+    set.weightUnit = "kg";
+    set.selectedProgressionId = std::move(level);
+    return set;
+}
+
+struct HeadingCase {
+    const char *name;
+    std::string exercise;
+    std::vector<ExerciseSet> previous;
+    std::vector<SetHeadingPill> pills;
+    QString lineBelow;
+};
+
+class SetRowHeading : public SetRowTest, public ::testing::WithParamInterface<HeadingCase> {};
+
+TEST_P(SetRowHeading, ShowsThePreviousResultOrThePrescriptionAndTheRestAfterTheSet)
+{
+    SetRowPreviousSets statuses;
+    statuses.sets = GetParam().previous;
+    services.statuses = &statuses;
+    playerOf(GetParam().exercise);
+    const auto first = row(0);
+    EXPECT_EQ(first->headingPills(), GetParam().pills);
+    EXPECT_EQ(first->previousResultLine(), GetParam().lineBelow);
+}
+
+const SetHeadingPill kSetRowRest{"pause", "01:00 REST", "background05"};
+
+INSTANTIATE_TEST_SUITE_P(
+    , SetRowHeading,
+    ::testing::Values(
+        // Without a prescription the previous result stands in the heading.
+        HeadingCase{"previous", R"({"id": "e", "name": "Row", "isWeighted": true, "behavior": {"rest": 60}, "sets": [{}]})",
+                    {setRowDone(8, 20)}, {{"history", "8 Reps + 20 kg", "background05"}, kSetRowRest}, ""},
+        // With one, the prescription takes the heading and the previous result moves below the inputs.
+        HeadingCase{"range",
+                    R"({"id": "e", "name": "Row", "behavior": {"repRange": "8-12", "rest": 60}, "sets": [{}]})",
+                    {setRowDone(9, std::nullopt)}, {{"", "8-12 Reps", "background05"}, kSetRowRest}, "9 Reps "},
+        // A set done last time at another level is no previous result.
+        HeadingCase{"level", R"({"id": "e", "name": "Row", "behavior": {"rest": 60}, "sets": [{"progressionId": "b"}]})",
+                    {setRowDone(9, std::nullopt, "a")}, {kSetRowRest}, ""},
+        HeadingCase{"nothing", R"({"id": "e", "name": "Row", "behavior": {"rest": 60}, "sets": [{}]})",
+                    {setRowDone(0, std::nullopt)}, {kSetRowRest}, ""},
+        HeadingCase{"emom",
+                    R"({"id": "e", "name": "Row", "behavior": {"isEmom": true, "emomDuration": 45}, "sets": [{}]})",
+                    {}, {{"timer", "EMOM 45S", "background05"}}, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SetRowTest, RestPillLightsUpWhileTheRestAfterItsSetRuns)
+{
+    playerOf(R"({"id": "e", "name": "Dip", "behavior": {"rest": 60}, "sets": [{"reps": 5}, {}]})");
+    row(0)->toggleCompleted();
+    EXPECT_EQ(row(0)->headingPills().back().fill, "primaryAccent");
+    EXPECT_EQ(row(1)->headingPills().back().fill, "background05");
+}
+
+TEST_F(SetRowTest, HeadingNamesTheLevelOnlyWhenSetsWereDoneAtSeveral)
+{
+    constexpr const char *kLevels = R"({"id": "e", "name": "Push-up", "selectedProgressionId": "knee",
+        "progressions": [{"id": "knee", "name": "Knee Push-up"}, {"id": "full", "name": "Push-up"}],
+        "sets": [{"progressionId": "full"}, {"progressionId": "knee"}, {}]})";
+    playerOf(kLevels);
+    EXPECT_EQ(row(0)->progressionName(), "Push-up");
+    EXPECT_EQ(row(1)->progressionName(), "Knee Push-up");
+    // A set without its own level is named after the selected one.
+    EXPECT_EQ(row(2)->progressionName(), "Knee Push-up");
+
+    playerOf(R"({"id": "e", "name": "Push-up", "selectedProgressionId": "knee",
+                 "progressions": [{"id": "knee", "name": "Knee Push-up"}],
+                 "sets": [{"progressionId": "knee"}, {}]})");
+    EXPECT_EQ(row(0)->progressionName(), "");
+}
+
+TEST_F(SetRowTest, BandChoiceMarksTheSetsBandAndFillsLaterSets)
+{
+    prefer("AUTO_FILL_WEIGHT", true);
+    playerOf(R"({"id": "e", "name": "Pull-up", "enableBandAssisted": true, "sets": [{}, {}, {}]})");
+    const auto second = row(1);
+    EXPECT_TRUE(second->showsBandInput());
+    EXPECT_FALSE(second->bandColor().has_value());
+    EXPECT_TRUE(second->bandChoices().front().isSelected);
+
+    second->chooseBand(4);
+    EXPECT_EQ(exercise(0).sets[1].resistanceBand, ResistanceBandValue::heavy);
+    EXPECT_EQ(exercise(0).sets[2].resistanceBand, ResistanceBandValue::heavy);
+    EXPECT_FALSE(exercise(0).sets[0].resistanceBand.has_value());
+    const auto choices = second->bandChoices();
+    std::vector<bool> selected;
+    for (const SetBandChoice &choice : choices)
+        selected.push_back(choice.isSelected);
+    EXPECT_EQ(selected, (std::vector<bool>{false, false, false, false, true, false}));
+    EXPECT_EQ(second->bandColor(), choices[4].color);
+
+    // The option without a band takes it off again; a choice out of range changes nothing.
+    second->chooseBand(0);
+    second->chooseBand(6);
+    EXPECT_FALSE(exercise(0).sets[1].resistanceBand.has_value());
+}
+
+TEST_F(SetRowTest, StopEndsTheRunningSetAndTheNoteOpensOnItsOwnSet)
+{
+    playerOf(R"({"id": "e", "name": "Dip", "behavior": {"rest": 60}, "sets": [{}, {"attachment": {"fileUrl": "v.mp4"}}]})");
+    base(0).startSet(0);
+    const auto first = row(0);
+    ASSERT_TRUE(first->isActive());
+    first->stop();
+    EXPECT_FALSE(first->isActive());
+    EXPECT_FALSE(state(0).isSetRunning());
+
+    EXPECT_FALSE(first->showsVideoEdit());
+    const auto second = row(1);
+    EXPECT_TRUE(second->showsVideoEdit());
+    const navigation::ExerciseSetPageOptions options = second->notePageOptions(nullptr);
+    ASSERT_TRUE(options.exercise && options.exerciseSet);
+    EXPECT_EQ(options.exercise->id, "e");
+    EXPECT_EQ(options.exerciseSet->id, exercise(0).sets[1].id);
+    EXPECT_EQ(options.isSubmissionPage, false);
 }
 
 } // namespace
