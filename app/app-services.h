@@ -4,6 +4,7 @@
 #include "blocs/auth-upload-user.h"
 #include "blocs/auth.state.h"
 #include "blocs/config.state.h"
+#include "blocs/connectivity.state.h"
 #include "blocs/exercise-entry.state.h"
 #include "blocs/exercise-status.state.h"
 #include "blocs/fcm.h"
@@ -109,6 +110,8 @@ public:
     /// The schedules; the account's reset replaces it, so it is asked for each time.
     ScheduleStatusState &schedules() const { return ScheduleStatusState::instance(); }
     AuthState &auth() const { return m_auth.instance(); }
+    /// Whether the device has a connection; it lives as long as the App.
+    ConnectivityState &connectivity() const { return m_connectivity.instance(); }
     /// What the schedule logic starts; the schedule status cache joins it.
     AppScheduleEnvironment &scheduleEnvironment() { return m_scheduleEnvironment; }
 
@@ -156,6 +159,9 @@ private:
     // Listens from its creation on, so it comes after what the records read of the signed-in user.
     std::optional<ScheduleStatusState::Instance::Scope> m_schedules;
     AuthState::Instance::Scope m_auth;
+    // The back end is served on this machine, so a workout starts without a network.
+    ConnectivityClient m_connectivityClient{true};
+    ConnectivityState::Instance::Scope m_connectivity{std::make_unique<ConnectivityState>(m_connectivityClient)};
     AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
     std::unique_ptr<WorkoutRuntime> m_workout;
     AppScheduleEnvironment m_scheduleEnvironment{{.auth = &auth(), .notifications = &notifications, .settings = &settings}};
