@@ -37,7 +37,7 @@ ConnectivityClient::Medium connectivityMedium(QNetworkInformation::TransportMedi
 ConnectivityClient::ConnectivityClient(bool localBackend, QObject *parent) : QObject(parent), m_localBackend(localBackend)
 {
     // Reachability is the feature every Qt network backend offers; the medium comes with it where known.
-    m_informationAvailable = QNetworkInformation::load(QNetworkInformation::Feature::Reachability);
+    m_informationAvailable = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     if (m_informationAvailable) {
         QNetworkInformation *network = QNetworkInformation::instance();
         connect(network, &QNetworkInformation::reachabilityChanged, this, &ConnectivityClient::update);

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesktopCase{"no network information", false, Reach::disconnected, Medium::unknown, false, {R::other}},
         DesktopCase{"reachability unknown", true, Reach::unknown, Medium::unknown, false, {R::other}}));
 
-TEST(DesktopConnectivity, LocalBackEndKeepsTheDeviceOnline)
+TEST(DesktopConnectivityClient, LocalBackEndKeepsTheDeviceOnline)
 {
     ConnectivityClient client(true);
     ConnectivityState state(client);

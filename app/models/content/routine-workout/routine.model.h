@@ -44,6 +44,8 @@ public:
     /// A copy of the stored exercises, shared by callers within 500 ms; the stored list itself for an
     /// adjustable routine; a new empty list when not loaded.
     ExerciseRoutineList &exercises();
+    /// Drops the copy exercises() hands out, so that the next call copies the stored list again.
+    void clearExercisesCopy() { m_copy.reset(); }
     /// Groups, and base kinds that are unlocked and not replaced.
     std::vector<ExerciseRoutine *> exercisesIncludedInWorkout();
     /// The same choice over a list already taken from exercises().
