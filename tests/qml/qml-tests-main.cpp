@@ -5,6 +5,7 @@
 #include "support/animation-clock.h"
 #include "support/fake-upload-queue.h"
 #include "support/kit-fixture.h"
+#include "support/list-fixture.h"
 #include "support/set-row-fixture.h"
 #include "support/fake-media-resolver.h"
 
@@ -90,6 +91,7 @@ public slots:
                 return resolver;
             });
         qmlRegisterType<movara::testing::KitFixture>("Movara.Testing", 1, 0, "KitFixture");
+        qmlRegisterType<movara::testing::ListFixture>("Movara.Testing", 1, 0, "ListFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/done-recorder.h"
+
 #include "components/shared/app-bar/app-bar.state.h"
 #include "components/shared/notifications/notification-status.view-model.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
@@ -13,22 +15,14 @@ namespace movara::testing {
 
 /// Real view models of the kit over fakes that a view test sets and reads: what was chosen or opened is
 /// listed in `done`.
-class KitFixture : public QObject {
+class KitFixture : public DoneRecorder {
     Q_OBJECT
-    Q_PROPERTY(QStringList done READ done NOTIFY doneChanged)
 public:
-    using QObject::QObject;
+    using DoneRecorder::DoneRecorder;
     ~KitFixture() override
     {
         if (m_appBarSet)
             AppBarState::current().setServices({});
-    }
-
-    QStringList done() const { return m_done; }
-    Q_INVOKABLE void clear()
-    {
-        m_done.clear();
-        emit doneChanged();
     }
 
     /// A notification status model whose permission reads as given ("authorized", "denied", "notDetermined").
@@ -85,17 +79,7 @@ public:
         AppBarState::current().refresh();
     }
 
-signals:
-    void doneChanged();
-
 private:
-    void record(const QString &what)
-    {
-        m_done.append(what);
-        emit doneChanged();
-    }
-
-    QStringList m_done;
     bool m_appBarSet = false;
     bool m_coach = false;
 };

@@ -35,13 +35,13 @@ Item {
             Loader { sourceComponent: root.actions }
         }
 
-        LazyListMassActionBar {
+        ListMassActionBar {
             Layout.fillWidth: true
             model: root.model
             toolbarLeading: root.toolbarLeading
         }
 
-        LazyListHeader {
+        ListHeader {
             Layout.fillWidth: true
             model: root.model
         }

@@ -11,6 +11,7 @@ Item {
     required property int index
     required property string itemId
     required property var cells
+    required property var leading
     required property bool selected
     required property bool isPlaceholder
     required property bool isLoadMore
@@ -39,49 +40,19 @@ Item {
         }
     }
 
-    RowLayout {
+    ListRowCells {
         visible: !root.isLoadMore
         anchors.fill: parent
         anchors.leftMargin: Theme.spacing.s
         anchors.rightMargin: Theme.spacing.s
-        opacity: root.isPlaceholder ? 0.3 : 1
-
-        Repeater {
-            model: root.list.columns
-            delegate: Text {
-                required property var modelData
-                required property int index
-                visible: modelData.visible
-                Layout.fillWidth: true
-                Layout.horizontalStretchFactor: modelData.flex
-                text: root.isPlaceholder ? "" : (root.cells[index] ?? "")
-                color: Theme.text
-                elide: Text.ElideRight
-            }
-        }
-        CheckBox {
-            visible: root.list.showRowCheckboxes && !root.isPlaceholder
-            checked: root.selected
-            onClicked: root.list.toggleItemSelection(root.itemId)
-        }
-        ToolButton {
-            id: more
-            visible: root.list.actionLabels.length > 0 && !root.isPlaceholder
-            text: "\u22ee"
-            onClicked: menu.open()
-            Menu {
-                id: menu
-                Repeater {
-                    model: root.list.actionLabels
-                    delegate: MenuItem {
-                        required property string modelData
-                        required property int index
-                        text: modelData
-                        onTriggered: root.list.triggerAction(root.index, index)
-                    }
-                }
-            }
-        }
+        list: root.list
+        index: root.index
+        itemId: root.itemId
+        cells: root.cells
+        leading: root.leading
+        selected: root.selected
+        isPlaceholder: root.isPlaceholder
+        showCheckbox: root.list.showRowCheckboxes
     }
     TapHandler {
         enabled: !root.isLoadMore && !root.isPlaceholder

@@ -1,5 +1,6 @@
 #include "components/shared/lists/generic-list.view-model.h"
 
+#include "components/shared/layout/breakpoints.h"
 #include "components/shared/lists/list-helpers.h"
 
 #include <algorithm>
@@ -80,6 +81,11 @@ QString GenericListViewModel::deleteSelectedText() const
     return QStringLiteral("Delete Selected (%1)").arg(m_selection.count());
 }
 
+QVariantMap GenericListViewModel::texts() const
+{
+    return lists::viewTexts();
+}
+
 void GenericListViewModel::rebuild()
 {
     std::vector<ListRow> rows = m_config.getItems ? m_config.getItems() : std::vector<ListRow>{};
@@ -98,7 +104,7 @@ void GenericListViewModel::rebuild()
 
 void GenericListViewModel::setAvailableWidth(double width)
 {
-    if (std::exchange(m_isWide, width >= kWideFrom) != m_isWide)
+    if (std::exchange(m_isWide, !breakpoints::isExtremeVerySmallScreen(width)) != m_isWide)
         emit stateChanged();
 }
 

@@ -56,9 +56,9 @@ class GenericListViewModel : public QAbstractListModel {
     Q_PROPERTY(QString selectionText READ selectionText NOTIFY stateChanged)
     Q_PROPERTY(bool canMassDelete READ canMassDelete CONSTANT)
     Q_PROPERTY(QString deleteSelectedText READ deleteSelectedText NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 public:
     static constexpr int kPlaceholderRows = 8;
-    static constexpr double kWideFrom = 576;
 
     enum Role { IdRole = Qt::UserRole + 1, CellsRole, LeadingRole, SelectedRole, PlaceholderRole };
     Q_ENUM(Role)
@@ -86,6 +86,7 @@ public:
     QString selectionText() const;
     bool canMassDelete() const { return bool(m_config.onMassDelete); }
     QString deleteSelectedText() const;
+    QVariantMap texts() const;
 
     /// Recomputes the shown rows from the owner's items.
     Q_INVOKABLE void rebuild();

@@ -133,8 +133,7 @@ QString DataConnectLazyListViewModel::deleteSelectedText() const
 
 QVariantMap DataConnectLazyListViewModel::texts() const
 {
-    return {{"select", "Select"},   {"done", "Done"},   {"clearSelection", "Clear Selection"},
-            {"loadMore", "Load More"}, {"retry", "Retry"}, {"failedToLoad", "Failed to load data"}};
+    return lists::viewTexts();
 }
 
 void DataConnectLazyListViewModel::setAvailableWidth(double width)

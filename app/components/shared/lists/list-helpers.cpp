@@ -4,10 +4,16 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace movara::lists {
 
 QVariantList columnStates(const std::vector<ListColumn> &columns, const QString &sortColumn, bool ascending, bool isWide)
 {
+    const auto shows = [isWide](const ListColumn &column) { return isWide || column.showOnNarrow; };
+    int shownFlex = 0;
+    for (const auto &column : columns)
+        shownFlex += shows(column) ? std::max(column.flex, 1) : 0;
     QVariantList out;
     for (const auto &column : columns) {
         const bool active = column.sortKey && *column.sortKey == sortColumn;
@@ -15,7 +21,9 @@ QVariantList columnStates(const std::vector<ListColumn> &columns, const QString 
                                {"sortable", column.sortKey.has_value()},
                                {"sortKey", column.sortKey.value_or(QString())},
                                {"flex", column.flex},
-                               {"visible", isWide || column.showOnNarrow},
+                               {"visible", shows(column)},
+                               // The part of the cells' width that the column takes; 0 when hidden.
+                               {"share", shows(column) ? double(std::max(column.flex, 1)) / shownFlex : 0.0},
                                {"active", active},
                                {"ascending", !active || ascending}});
     }
@@ -28,6 +36,12 @@ QStringList actionLabels(const std::vector<ListAction> &actions)
     for (const auto &action : actions)
         labels.append(action.label);
     return labels;
+}
+
+QVariantMap viewTexts()
+{
+    return {{"select", "Select"},   {"done", "Done"},   {"clearSelection", "Clear Selection"},
+            {"loadMore", "Load More"}, {"retry", "Retry"}, {"failedToLoad", "Failed to load data"}};
 }
 
 QStringList idsOf(const std::vector<ListRow> &rows)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 #include <vector>
@@ -15,6 +16,8 @@ namespace movara::lists {
 /// they show at the current width.
 QVariantList columnStates(const std::vector<ListColumn> &columns, const QString &sortColumn, bool ascending, bool isWide);
 QStringList actionLabels(const std::vector<ListAction> &actions);
+/// The fixed texts of the list views' buttons and states, by key.
+QVariantMap viewTexts();
 /// The rows' ids in order.
 QStringList idsOf(const std::vector<ListRow> &rows);
 

@@ -6,11 +6,20 @@ import Movara.Shared
 // The owner's toolbar and, while rows are selected, "Clear Selection" and "Delete Selected (n)".
 RowLayout {
     id: root
-    required property DataConnectLazyListViewModel model
+    /// A list view model: its selection count, texts and whether it may delete.
+    required property QtObject model
     property Component toolbarLeading: null
+    /// "<n> <items> selected", where the list says it.
+    property string selectionText: ""
 
     visible: root.model.showMassActionBar
     Loader { sourceComponent: root.toolbarLeading }
+    Text {
+        visible: root.selectionText.length > 0
+        text: root.selectionText
+        font.pixelSize: Theme.titleSmall.font.pixelSize
+        color: Theme.text
+    }
     Item { Layout.fillWidth: true }
     Button {
         objectName: "listClearSelection"

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Movara.Shared
+
+// A list over items the owner already holds: search field, selection bar, sortable header and rows that
+// are made only as they scroll into view. The view model searches, sorts and selects; this file lays it
+// out and forwards what the user does.
+Item {
+    id: root
+    required property GenericListViewModel model
+    /// Beside the search field, typically a create button.
+    property Component headerAction: null
+    property Component emptyAction: null
+    property string emptyIcon: "inbox"
+
+    onWidthChanged: root.model.setAvailableWidth(width)
+    Component.onCompleted: root.model.setAvailableWidth(width)
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spacing.s
+
+        RowLayout {
+            Layout.fillWidth: true
+            TextField {
+                objectName: "listSearch"
+                Layout.fillWidth: true
+                placeholderText: root.model.searchHint
+                onTextChanged: root.model.setSearch(text)
+            }
+            Loader { sourceComponent: root.headerAction }
+        }
+
+        ListMassActionBar {
+            Layout.fillWidth: true
+            model: root.model
+            selectionText: root.model.selectionText
+        }
+
+        ListHeader {
+            Layout.fillWidth: true
+            model: root.model
+            showSelectAll: true
+            showSelectionModeButton: false
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            EmptyStateWidget {
+                objectName: "listEmptyState"
+                anchors.fill: parent
+                visible: root.model.showEmptyState
+                iconName: root.emptyIcon
+                message: root.model.emptyTitle
+                action: root.model.showEmptyAction ? root.emptyAction : null
+            }
+
+            ListView {
+                objectName: "listRows"
+                anchors.fill: parent
+                clip: true
+                visible: !root.model.showEmptyState
+                model: root.model
+                reuseItems: true
+                delegate: Item {
+                    id: row
+                    required property int index
+                    required property string itemId
+                    required property var cells
+                    required property var leading
+                    required property bool selected
+                    required property bool isPlaceholder
+                    width: ListView.view.width
+                    implicitHeight: 50
+
+                    ListRowCells {
+                        anchors.fill: parent
+                        anchors.leftMargin: Theme.spacing.s
+                        anchors.rightMargin: Theme.spacing.s
+                        list: root.model
+                        index: row.index
+                        itemId: row.itemId
+                        cells: row.cells
+                        leading: row.leading
+                        selected: row.selected
+                        isPlaceholder: row.isPlaceholder
+                    }
+                    TapHandler {
+                        enabled: !row.isPlaceholder
+                        onTapped: root.model.tapRow(row.index)
+                    }
+                }
+            }
+        }
+    }
+}

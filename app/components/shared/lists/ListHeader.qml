@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Movara.Shared
+
+// The column titles (sortable ones with their direction arrow) and the selection control.
+RowLayout {
+    id: root
+    /// A list view model: its columns, sort, and selection state.
+    required property QtObject model
+    property bool showSelectAll: root.model.showSelectAll
+    /// The narrow layout's "Select" / "Done" button, which only the paged list has.
+    property bool showSelectionModeButton: root.model.showSelectButton || root.model.showDoneButton
+
+    Item { Layout.preferredWidth: Theme.spacing.s }
+    Item {
+        id: titlesArea
+        Layout.fillWidth: true
+        implicitHeight: titles.implicitHeight
+        Row {
+            id: titles
+            width: parent.width
+            Repeater {
+                model: root.model.columns
+                delegate: Item {
+                    id: header
+                    required property var modelData
+                    visible: header.modelData.visible
+                    width: titlesArea.width * header.modelData.share
+                    implicitHeight: title.implicitHeight + Theme.spacing.s
+                    height: implicitHeight
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        spacing: Theme.spacing.xs
+                        Text {
+                            id: title
+                            width: Math.min(implicitWidth, header.width - arrow.width - Theme.spacing.xs)
+                            text: header.modelData.title
+                            font.pixelSize: Theme.titleSmall.font.pixelSize
+                            font.bold: header.modelData.active
+                            color: header.modelData.active ? Theme.primaryAccent : Theme.text
+                            elide: Text.ElideRight
+                        }
+                        MaterialIcon {
+                            id: arrow
+                            visible: header.modelData.sortable
+                            name: header.modelData.ascending ? "arrow_upward" : "arrow_downward"
+                            size: Theme.sizes.iconSmall
+                            color: header.modelData.active ? Theme.primaryAccent : Theme.faintText
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: header.modelData.sortable
+                        onClicked: root.model.sortBy(header.modelData.sortKey)
+                    }
+                }
+            }
+        }
+    }
+    CheckBox {
+        objectName: "listSelectAll"
+        visible: root.showSelectAll
+        checked: root.model.allSelected
+        onClicked: root.model.toggleSelectAll()
+    }
+    Button {
+        objectName: "listSelect"
+        visible: root.showSelectionModeButton
+        flat: true
+        text: root.model.showSelectButton ? root.model.texts.select : root.model.texts.done
+        onClicked: root.model.toggleSelectionMode()
+    }
+    Item { Layout.preferredWidth: Theme.spacing.xxl; visible: root.model.actionLabels.length > 0 }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Movara.Shared
+import Movara.Testing
+
+TestCase {
+    id: testCase
+    name: "Lists"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 600
+
+    ListFixture { id: fixture }
+
+    Component {
+        id: lazyComponent
+        DataConnectLazyListView { anchors.fill: parent }
+    }
+    Component {
+        id: listComponent
+        GenericListView { anchors.fill: parent }
+    }
+
+    function makeList(count) {
+        const view = createTemporaryObject(listComponent, testCase, { model: fixture.genericList(count) });
+        waitForRendering(view);
+        return view;
+    }
+
+    function rows(view) {
+        return findChild(view, "listRows");
+    }
+
+    function visibleTexts(item, found) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (!child.visible)
+                continue;
+            if (child.text !== undefined && typeof child.text === "string" && child.text.length > 0)
+                found.push(child.text);
+            visibleTexts(child, found);
+        }
+        return found;
+    }
+
+    function test_onlyTheRowsInViewAreMade() {
+        const view = makeList(10000);
+        const list = rows(view);
+        compare(list.count, 10000);
+        verify(list.contentItem.children.length < 40, "made " + list.contentItem.children.length + " rows");
+        list.positionViewAtIndex(5000, ListView.Beginning);
+        waitForRendering(view);
+        verify(list.contentItem.children.length < 40);
+        // Sorted by name, as the first sortable column asks.
+        const names = [];
+        for (let i = 0; i < 10000; ++i)
+            names.push("Item " + i);
+        names.sort();
+        verify(visibleTexts(list.contentItem, []).indexOf(names[5000]) >= 0);
+    }
+
+    function test_searchFiltersAndTheEmptyStateNamesWhy() {
+        const view = makeList(12);
+        const search = findChild(view, "listSearch");
+        search.text = "ITEM 1";
+        tryCompare(rows(view), "count", 3); // Item 1, Item 10, Item 11
+        search.text = "nothing";
+        tryCompare(findChild(view, "listEmptyState"), "visible", true);
+        verify(visibleTexts(view, []).indexOf("No items found") >= 0);
+    }
+
+    function test_narrowWindowsHideSecondaryColumns() {
+        const view = makeList(3);
+        verify(visibleTexts(view, []).indexOf("Group") >= 0);
+        view.anchors.fill = undefined;
+        view.width = 500;
+        view.height = 400;
+        waitForRendering(view);
+        const texts = visibleTexts(view, []);
+        verify(texts.indexOf("Group") < 0, "the second column shows only from 576 px");
+        verify(texts.indexOf("Name") >= 0);
+    }
+
+    function test_selectAllThenDeleteTheSelection() {
+        const view = makeList(4);
+        const selectAll = findChild(view, "listSelectAll");
+        mouseClick(selectAll);
+        verify(visibleTexts(view, []).indexOf("4 item(s) selected") >= 0);
+        mouseClick(findChild(view, "listDeleteSelected"));
+        tryVerify(() => fixture.done.indexOf("4 item(s) deleted successfully") >= 0, 2000, fixture.done.join(" | "));
+        verify(fixture.done.indexOf("deleted 4") >= 0);
+        tryCompare(findChild(view, "listEmptyState"), "visible", true);
+        verify(!findChild(view, "listDeleteSelected").visible);
+    }
+
+    function test_thePagedListLoadsMoreOnRequest() {
+        const view = createTemporaryObject(lazyComponent, testCase, { model: fixture.lazyList(30, 20) });
+        const list = rows(view);
+        tryCompare(list, "count", 21); // twenty rows and the load-more entry
+        // The load-more entry is taller than a row: its height is known only once it has been made.
+        list.positionViewAtEnd();
+        waitForRendering(view);
+        list.positionViewAtEnd();
+        waitForRendering(view);
+        let loadMore = null;
+        for (let i = 0; i < list.contentItem.children.length; ++i)
+            if (list.contentItem.children[i].isLoadMore)
+                loadMore = findChild(list.contentItem.children[i], "listLoadMore");
+        verify(loadMore, "no load-more entry at the end");
+        tryCompare(loadMore, "visible", true);
+        mouseClick(loadMore);
+        tryCompare(list, "count", 30);
+    }
+}

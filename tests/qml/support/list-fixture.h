@@ -1,0 +1,90 @@
+#pragma once
+
+#include "support/done-recorder.h"
+
+#include "components/shared/lists/generic-list.view-model.h"
+#include "components/shared/lists/lazy-list.view-model.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QStringList>
+
+#include <algorithm>
+
+#include <vector>
+
+namespace movara::testing {
+
+/// In-memory lists for the list views: rows "Item 0" … "Item n-1" with a second column, every deletion
+/// confirmed, and what the user did listed in `done`.
+class ListFixture : public DoneRecorder, public IListFeedback {
+    Q_OBJECT
+public:
+    using DoneRecorder::DoneRecorder;
+
+
+    /// A generic list of `count` items; deleting removes them from the fixture's items.
+    Q_INVOKABLE movara::GenericListViewModel *genericList(int count)
+    {
+        m_items.clear();
+        for (int i = 0; i < count; ++i)
+            m_items.push_back({QString("id%1").arg(i), {QString("Item %1").arg(i), QString("Group %1").arg(i % 3)}, {}, {}});
+        GenericListConfiguration c;
+        c.getItems = [this] { return m_items; };
+        c.matchesSearch = [](const ListRow &row, const QString &q) { return row.cells[0].toString().toLower().contains(q); };
+        c.compare = [](const ListRow &a, const ListRow &b, const QString &) {
+            return QString::compare(a.cells[0].toString(), b.cells[0].toString());
+        };
+        c.columns = {{"Name", QString("name"), true, 2}, {"Group", std::nullopt, false, 1}};
+        c.actions = {{"edit", "Edit Item", [this](const ListRow &row) { record("edit " + row.id); }, false}};
+        c.onItemTap = [this](const ListRow &row) { record("tap " + row.id); };
+        c.onMassDelete = [this](const std::vector<ListRow> &rows) {
+            for (const auto &row : rows)
+                std::erase_if(m_items, [&](const ListRow &item) { return item.id == row.id; });
+            record(QString("deleted %1").arg(rows.size()));
+            // The owner of the items tells the list that they changed.
+            m_list->rebuild();
+            return QtFuture::makeReadyFuture();
+        };
+        c.searchHint = "Search items";
+        c.itemLabel = "Item(s)";
+        c.emptyTitle = "No items yet";
+        c.noResultsTitle = "No items found";
+        m_list = new GenericListViewModel(std::move(c), *this, this);
+        return m_list;
+    }
+
+    /// A paged list over `count` rows handed out `pageSize` at a time, each page at once.
+    Q_INVOKABLE movara::DataConnectLazyListViewModel *lazyList(int count, int pageSize)
+    {
+        LazyListConfiguration c;
+        c.fetchPage = [count](int size, int64_t offset, std::optional<SortConfig>) {
+            ListPage page;
+            for (int64_t i = offset; i < std::min<int64_t>(offset + size, count); ++i)
+                page.rows.push_back({QString("id%1").arg(i), {QString("Row %1").arg(i)}, {}, {}});
+            page.totalCount = count;
+            page.hasMore = offset + size < count;
+            return QtFuture::makeReadyFuture(page);
+        };
+        c.pageSize = pageSize;
+        c.columns = {{"Name", std::nullopt, true, 1}};
+        c.itemLabel = "Row(s)";
+        c.emptyTitle = "No rows yet";
+        return new DataConnectLazyListViewModel(std::move(c), *this, this);
+    }
+
+    QFuture<bool> confirm(const QString &title, const QString &) override
+    {
+        record("confirm " + title);
+        return QtFuture::makeReadyFuture(true);
+    }
+    QFuture<void> whileBusy(QFuture<void> work) override { return work; }
+    void showError(const QString &error) override { record("error " + error); }
+    void showMessage(const QString &message) override { record(message); }
+
+private:
+    std::vector<ListRow> m_items;
+    GenericListViewModel *m_list = nullptr;
+};
+
+} // namespace movara::testing
