@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/workout-page/workout-exercise-items/exercise-player-page.view-model.h"
 #include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.view-model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/workout.model.h"
@@ -46,6 +47,12 @@ public:
                                                    std::make_unique<VirtualTickSource>(m_weightClock), this);
         row->setNoteOpener([this](const navigation::ExerciseSetPageOptions &) { ++m_notesOpened; });
         return row;
+    }
+    /// The page of the exercise, its rows on the same weight clock.
+    Q_INVOKABLE movara::ExercisePlayerPageViewModel *page()
+    {
+        return new ExercisePlayerPageViewModel(base(), m_settings, false,
+                                               [this] { return std::make_unique<VirtualTickSource>(m_weightClock); }, this);
     }
     Q_INVOKABLE int setCount() { return static_cast<int>(base().baseExercise().sets.size()); }
     /// The set's repetitions, or undefined.

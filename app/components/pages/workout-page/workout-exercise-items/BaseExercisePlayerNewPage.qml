@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.Texts
+import Movara.WorkoutPage
+
+// The page of one base exercise in a running workout, in the arrangement the window's width takes: the
+// video, the title with the all-sets switch, the coach's instruction, and the card of set rows (or the
+// set counter) with the summary and "Add Set".
+Item {
+    id: root
+    required property ExercisePlayerPageViewModel model
+
+    readonly property real windowWidth: root.Window.window ? root.Window.window.width : root.width
+    readonly property string layout: root.model.layoutFor(root.windowWidth)
+
+    implicitHeight: root.layout === "desktop" ? Math.max(desktopLeft.implicitHeight, desktopRight.implicitHeight + 16)
+                                             : column.implicitHeight
+
+    component VideoArea: Rectangle {
+        color: Theme.background00
+        // The camera area stays empty: this desktop has no camera.
+        implicitHeight: root.model.videoArea === "preview" ? width * 9 / 16 : root.model.videoArea === "camera" ? width * 9 / 16 : 0
+        Rectangle {
+            visible: root.model.videoArea === "preview"
+            anchors.fill: parent
+            radius: 12
+            color: Theme.background10
+            MaterialIcon { anchors.centerIn: parent; name: "play_circle"; size: 48; color: Theme.textAlpha }
+        }
+    }
+
+    component Header: RowLayout {
+        spacing: 8
+        Text {
+            objectName: "exerciseTitle"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            text: root.model.title
+            font: Theme.titleLarge.font
+            color: Theme.text
+            elide: Text.ElideRight
+        }
+        RoundButton {
+            objectName: "allSetsToggle"
+            Layout.rightMargin: 8
+            flat: true
+            contentItem: MaterialIcon {
+                name: root.model.showAllSets ? "fullscreen" : "fullscreen_exit"
+                size: 20
+                color: Theme.text
+            }
+            onClicked: root.model.toggleShowAllSets()
+        }
+    }
+
+    component CoachInstruction: Rectangle {
+        visible: root.model.coachInstruction !== ""
+        implicitHeight: visible ? instruction.implicitHeight + 24 : 0
+        radius: 12
+        color: Theme.background10
+        Text {
+            id: instruction
+            x: 12
+            y: 12
+            width: parent.width - 24
+            text: root.model.coachInstruction
+            wrapMode: Text.Wrap
+            font: Theme.bodyMedium.font
+            color: Theme.text
+        }
+    }
+
+    component InputsCard: Rectangle {
+        color: Theme.background00
+        implicitHeight: inputs.implicitHeight
+        ColumnLayout {
+            id: inputs
+            width: parent.width
+            spacing: 0
+            SetCounter {
+                visible: root.model.showsSetCounter
+                Layout.fillWidth: true
+                Layout.margins: 8
+                model: root.model
+            }
+            ExerciseSets {
+                visible: !root.model.showsSetCounter
+                Layout.fillWidth: true
+                Layout.margins: 8
+                model: root.model
+            }
+            // In reading order, the last figure at the right edge.
+            Row {
+                objectName: "exerciseSummary"
+                visible: !root.model.showsSetCounter
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: 8
+                Layout.bottomMargin: 4
+                spacing: 12
+                Repeater {
+                    model: root.model.summary
+                    delegate: Text {
+                        required property var modelData
+                        text: modelData.text + modelData.delta
+                        font: Theme.labelSmall.font
+                        color: Theme.text
+                    }
+                }
+            }
+            Row {
+                visible: !root.model.showsSetCounter
+                Layout.alignment: Qt.AlignRight
+                spacing: 8
+                Button {
+                    objectName: "editRest"
+                    flat: true
+                    icon.name: "timer"
+                    text: Texts.workout.baseExercisePlayer.editRestTimer
+                    Material.foreground: Theme.primaryAccent
+                    onClicked: root.model.editRest()
+                }
+                AddSetItem { model: root.model }
+            }
+        }
+    }
+
+    // Tablet and mobile: one column, the video folding away while all sets are shown.
+    ColumnLayout {
+        id: column
+        visible: root.layout !== "desktop"
+        width: parent.width
+        spacing: 0
+        VideoArea {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            Layout.preferredHeight: implicitHeight
+            Behavior on implicitHeight { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        }
+        Header { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4 }
+        CoachInstruction { Layout.fillWidth: true; Layout.leftMargin: 12; Layout.rightMargin: 12; Layout.topMargin: 4; Layout.bottomMargin: 4 }
+        InputsCard {
+            Layout.fillWidth: true
+            Layout.margins: root.layout === "tablet" ? 8 : 0
+        }
+    }
+
+    // Desktop: the video and the exercise on the left, the inputs in a column 450 wide on the right.
+    ColumnLayout {
+        id: desktopLeft
+        visible: root.layout === "desktop"
+        width: parent.width - 450
+        spacing: 0
+        VideoArea { Layout.fillWidth: true; Layout.margins: 8; Layout.preferredHeight: implicitHeight }
+        Header { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4 }
+        CoachInstruction { Layout.fillWidth: true; Layout.leftMargin: 12; Layout.rightMargin: 12; Layout.topMargin: 4; Layout.bottomMargin: 4 }
+    }
+    ColumnLayout {
+        id: desktopRight
+        visible: root.layout === "desktop"
+        x: parent.width - 450
+        y: 16
+        width: 450
+        InputsCard { Layout.fillWidth: true }
+    }
+}

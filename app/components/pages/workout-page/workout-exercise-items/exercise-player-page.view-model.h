@@ -1,0 +1,95 @@
+#pragma once
+
+#include "components/pages/workout-page/workout-exercise-items/exercise-rest-edit.component.h"
+#include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.view-model.h"
+#include "utils/tick-source.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace movara {
+
+class AppSettings;
+class BaseExercisePlayer;
+
+/// The page of one base exercise in a running workout, and its all-sets page: the rows of its sets, the
+/// set counter, the summary against the previous workout and the arrangement for the window's width.
+/// Renewed whenever the player announces a change.
+class ExercisePlayerPageViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the exercise pager")
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    /// One row per set, in set order; rows are made again only when the number of sets changes.
+    Q_PROPERTY(QList<QObject *> rows READ rows NOTIFY rowsChanged)
+    /// The counter in place of the rows: when the exercise takes no repetitions, or the workout asks so.
+    Q_PROPERTY(bool showsSetCounter READ showsSetCounter NOTIFY changed)
+    /// Maps of isRest, label, side and fill.
+    Q_PROPERTY(QVariantList counterChips READ counterChips NOTIFY changed)
+    /// Maps of text and delta, with the volume.
+    Q_PROPERTY(QVariantList summary READ summary NOTIFY changed)
+    /// The same without the volume, for the all-sets page.
+    Q_PROPERTY(QVariantList averages READ averages NOTIFY changed)
+    Q_PROPERTY(bool showAllSets READ showAllSets NOTIFY changed)
+    /// "camera" while the form is recorded (an empty area: this desktop has no camera), "none" while all
+    /// sets are shown, else "preview".
+    Q_PROPERTY(QString videoArea READ videoArea NOTIFY changed)
+    Q_PROPERTY(QString coachInstruction READ coachInstruction NOTIFY changed)
+    /// The all-sets page offers "Edit Rest" only for an exercise with a rest of its own.
+    Q_PROPERTY(bool hasOwnRest READ hasOwnRest NOTIFY changed)
+public:
+    using TickSourceFactory = std::function<std::unique_ptr<ITickSource>()>;
+
+    /// `disableRepInput` is the running workout's; `ticks` makes each row's weight timer.
+    ExercisePlayerPageViewModel(BaseExercisePlayer &player, AppSettings &settings, bool disableRepInput,
+                                TickSourceFactory ticks, QObject *parent = nullptr);
+
+    QString title() const;
+    QList<QObject *> rows() const { return m_rows; }
+    bool showsSetCounter() const;
+    QVariantList counterChips() const;
+    QVariantList summary() const;
+    QVariantList averages() const;
+    bool showAllSets() const;
+    QString videoArea() const;
+    QString coachInstruction() const;
+    bool hasOwnRest() const;
+
+    /// "mobile", "tablet" or "desktop" for the window's width.
+    Q_INVOKABLE QString layoutFor(qreal width) const;
+    /// The badge of the set at that position.
+    Q_INVOKABLE QString setBadge(int index) const;
+    Q_INVOKABLE void addSet();
+    Q_INVOKABLE void toggleShowAllSets();
+    /// "Edit Rest"; does nothing until the page is handed what editing the rest reaches.
+    Q_INVOKABLE void editRest();
+
+    /// Handed to every row.
+    void setNoteOpener(SetNoteOpener opener);
+    void setRestEditing(ExerciseRestEditServices services) { m_restEditing = std::move(services); }
+
+signals:
+    void changed();
+    void rowsChanged();
+
+private:
+    void syncRows();
+    QVariantList summaryMaps(bool withVolume) const;
+
+    QPointer<BaseExercisePlayer> m_player;
+    AppSettings &m_settings;
+    bool m_disableRepInput;
+    TickSourceFactory m_ticks;
+    SetNoteOpener m_openNote;
+    std::optional<ExerciseRestEditServices> m_restEditing;
+    QList<QObject *> m_rows;
+};
+
+} // namespace movara
