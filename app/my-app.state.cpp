@@ -14,6 +14,7 @@
 #include "components/pages/onboarding/sign-in-account.h"
 #include "auto_router/coach-routes.h"
 #include "components/shared/app-bar/app-bar.state.h"
+#include "components/shared/dialogs/routine-page-ui.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
 #include "components/shared/rating/rating-prompt-dialogs.h"
 #include "i18n/locale-settings.h"
@@ -242,6 +243,22 @@ CustomRatingPrompt::Services MyAppState::ratingPromptServices()
         .pushSupportTicket = [](const Json &ticket) { return firestore::pushSupportTicket(ticket).then([](const std::string &) {}); },
         .launchUrl = &launchURL,
     };
+}
+
+std::unique_ptr<RoutinePageUi> MyAppState::makeRoutinePageUi()
+{
+    RoutinePageUi::Routes routes;
+    routes.push = [this](const std::string &routeName) {
+        m_router->navigator()->push(PageRouteInfo{routeName, nullptr, {}, {}, {}});
+    };
+    routes.replaceStack = [this](const std::vector<std::string> &routeNames) {
+        std::vector<PageRouteInfo> stack;
+        for (const auto &name : routeNames)
+            stack.push_back(PageRouteInfo{name, nullptr, {}, {}, {}});
+        m_router->navigator()->replaceAll(stack);
+    };
+    routes.closeTop = [this] { m_router->navigator()->pop(); };
+    return std::make_unique<RoutinePageUi>(*m_commonDialogs, &m_snackbars, std::move(routes));
 }
 
 onboarding::OnboardingServices MyAppState::onboardingServices()

@@ -24,6 +24,7 @@ class AppRouteSession;
 class AppServices;
 class AppBarState;
 class ProfileSettingsMenuViewModel;
+class RoutinePageUi;
 class KitRatingPromptDialogs;
 class IUnfinishedWorkoutHolder;
 class IUnfinishedWorkoutReminder;
@@ -72,6 +73,8 @@ public:
     CustomRatingPrompt &ratingPrompt() const { return *m_ratingPrompt; }
     /// The account menu of the profile page (with "share") or of the coach workspace's drawer (without).
     std::unique_ptr<ProfileSettingsMenuViewModel> makeProfileSettingsMenu(bool showShare);
+    /// What a routine page's state shows and where it moves: this root's dialogs, snack bar and navigator.
+    std::unique_ptr<RoutinePageUi> makeRoutinePageUi();
     LiefcycleEventHandler &lifecycle() const { return *m_lifecycle; }
     StackRouter *navigator() const;
     DialogStack *dialogs() { return &m_dialogs; }

@@ -272,6 +272,21 @@ TEST_F(RoutinePageStateTest, ReadsAnotherUsersStatusesAfterForgettingTheCachedOn
     }
 }
 
+TEST_F(RoutinePageStateTest, QuickStartLoadsFirstThenStartsForTheClient)
+{
+    const std::shared_ptr<RoutinePageState> state =
+        settled(RoutinePageState::createSync(services(), nullptr, "R1", std::nullopt, "client"));
+    EXPECT_EQ(state->routine(), routines["R1"]);
+    EXPECT_FALSE(state->scheduleId());
+    EXPECT_EQ(calls, (std::vector<std::string>{"getRoutine R1 ensure", "statuses R1 client"}));
+    EXPECT_EQ(statusResets, 1);
+    start(*state, true);
+    EXPECT_TRUE(ui.dialogs.empty());
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].uid, "client");
+    EXPECT_FALSE(starts[0].day);
+}
+
 TEST_F(RoutinePageStateTest, StartsAndOpensTheWorkoutWithTheDaysLinks)
 {
     ScheduleEntry day = scheduleDay("A......", 0);
