@@ -52,7 +52,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
       m_exerciseStatuses(std::make_unique<ExerciseStatusState>()),
       m_exerciseEntries(std::make_unique<ExerciseEntryState>()),
       m_workoutThreads(std::make_unique<WorkoutThreadState>()),
-      m_routines(std::make_unique<RoutineState>(routineServices())), m_auth(std::make_unique<AuthState>(authServices())),
+      m_routines(std::make_unique<RoutineState>(routineServices())),
+      m_programs(std::make_unique<ProgramState>()), m_auth(std::make_unique<AuthState>(authServices())),
       m_recordServices(forRecords())
 {
     firestore::setDefaultDatabase(&documents);
@@ -81,6 +82,7 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     m_schedules.emplace(std::make_unique<ScheduleStatusState>(scheduleServices()));
     resets.join(ResetStep::scheduleStatus, [] { ScheduleStatusState::reset(); });
     resets.join(ResetStep::workoutThread, [] { WorkoutThreadState::reset(); });
+    resets.join(ResetStep::program, [] { ProgramState::reset(); });
     resets.join(ResetStep::routine, [] { RoutineState::reset(); });
     resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
     resets.join(ResetStep::users, [] { UsersState::reset(); });

@@ -10,6 +10,7 @@
 #include "blocs/fcm.h"
 #include "blocs/notifications.h"
 #include "blocs/organization.state.h"
+#include "blocs/program.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule-environment.h"
 #include "blocs/schedule.state.h"
@@ -109,6 +110,8 @@ public:
     RoutineState &routines() const { return RoutineState::instance(); }
     /// The schedules; the account's reset replaces it, so it is asked for each time.
     ScheduleStatusState &schedules() const { return ScheduleStatusState::instance(); }
+    /// The program catalogue; the account's reset replaces it, so it is asked for each time.
+    ProgramState &programs() const { return ProgramState::instance(); }
     AuthState &auth() const { return m_auth.instance(); }
     /// Whether the device has a connection; it lives as long as the App.
     ConnectivityState &connectivity() const { return m_connectivity.instance(); }
@@ -156,6 +159,7 @@ private:
     ExerciseEntryState::Instance::Scope m_exerciseEntries;
     WorkoutThreadState::Instance::Scope m_workoutThreads;
     RoutineState::Instance::Scope m_routines;
+    ProgramState::Instance::Scope m_programs;
     // Listens from its creation on, so it comes after what the records read of the signed-in user.
     std::optional<ScheduleStatusState::Instance::Scope> m_schedules;
     AuthState::Instance::Scope m_auth;
