@@ -6,6 +6,7 @@
 #include "app-route-session.h"
 #include "app-services.h"
 #include "auto_router/app-route-guards.h"
+#include "auto_router/navigation-shortcuts.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/routed-page.h"
 #include "blocs/custom-rating-prompt.h"
@@ -13,6 +14,7 @@
 #include "components/pages/onboarding/onboarding-pages.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "auto_router/coach-routes.h"
+#include "components/content-cards/content-cards.singleton.h"
 #include "components/shared/app-bar/app-bar.state.h"
 #include "components/shared/dialogs/routine-page-ui.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
@@ -58,6 +60,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     m_ratingDialogs = std::make_unique<KitRatingPromptDialogs>(m_dialogs, m_snackbars);
     m_ratingPrompt = std::make_unique<CustomRatingPrompt>(ratingPromptServices());
     installAppBar();
+    installContentCards();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
@@ -81,6 +84,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
 MyAppState::~MyAppState()
 {
     AppBarState::install(nullptr);
+    ContentCards::current().setServices({});
     m_services.app->showKitError = nullptr;
     // The pages refer to the catalog and the session, which go after the router.
     delete m_router;
@@ -217,6 +221,39 @@ void MyAppState::installAppBar()
     AppBarState::install(m_appBar.get());
     // The account's role changes under the bar; the organisation's name is followed with the organisation.
     connect(&app.auth(), &AuthState::userChanged, m_appBar.get(), &AppBarState::refresh);
+}
+
+void MyAppState::installContentCards()
+{
+    // Pages are opened over the navigator of the moment: the frame replaces it on a new organisation.
+    ContentCards::current().setServices(ContentCards::Services{
+        .getRoutine =
+            [](const std::string &id) {
+                return RoutineState::instance().getRoutine(id).then([](RoutinePtr routine) {
+                    return std::shared_ptr<const Routine>(std::move(routine));
+                });
+            },
+        .getProgram = [](const std::string &id) { return ProgramState::instance().getProgram(id); },
+        .getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); },
+        .openRoutine =
+            [this](const RoutineRecord &routine) {
+                m_router->navigator()->push(RoutineRoute({.routine = routine.routine(), .routineId = routine.routine()->id}));
+            },
+        .openRoutineEditor =
+            [this](const QString &routineId, bool isDuplicating) {
+                m_router->navigator()->push(CreateRoutineRoute(routineId.toStdString(), nullptr, isDuplicating));
+            },
+        .openProgram =
+            [this](const ProgramRecord &program) {
+                m_router->navigator()->push(ProgramRoute(program.program(), program.program()->id));
+            },
+        .openPreset =
+            [this](const PresetRecord &preset) {
+                navigation::openTutorPagePreset(*m_router->navigator(), navigation::PresetTarget::of(*preset.preset()));
+            },
+        .openClient = [this](const QString &uid) { m_router->navigator()->push(CoachClientRoute(uid.toStdString())); },
+        .pickClients = {},
+    });
 }
 
 CustomRatingPrompt::Services MyAppState::ratingPromptServices()

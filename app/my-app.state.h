@@ -93,6 +93,8 @@ private:
     DialogRoutes dialogRoutes();
     CustomRatingPrompt::Services ratingPromptServices();
     void installAppBar();
+    /// Lets the content cards load their records through the holders and open their pages here.
+    void installContentCards();
     onboarding::OnboardingServices onboardingServices();
     void followOrganization();
 

@@ -3,6 +3,7 @@
 #include "models/services/model-services.h"
 #include "qml-registration.h"
 #include "support/animation-clock.h"
+#include "support/content-cards-fixture.h"
 #include "support/fake-upload-queue.h"
 #include "support/kit-fixture.h"
 #include "support/list-fixture.h"
@@ -92,6 +93,7 @@ public slots:
             });
         qmlRegisterType<movara::testing::KitFixture>("Movara.Testing", 1, 0, "KitFixture");
         qmlRegisterType<movara::testing::ListFixture>("Movara.Testing", 1, 0, "ListFixture");
+        qmlRegisterType<movara::testing::ContentCardsFixture>("Movara.Testing", 1, 0, "ContentCardsFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)
