@@ -29,17 +29,22 @@ Item {
 
     Repeater {
         model: users
-        delegate: AvatarCircle {
+        delegate: Item {
+            id: avatar
             required property int index
             required property bool loading
             required property bool found
             required property string imageUrl
-            objectName: "avatar" + index
-            x: index * root.spacing
-            size: root.size
-            loading: loading
-            found: found
-            imageUrl: imageUrl
+            objectName: "avatar" + avatar.index
+            x: avatar.index * root.spacing
+            width: root.size
+            height: root.size
+            AvatarCircle {
+                size: root.size
+                loading: avatar.loading
+                found: avatar.found
+                imageUrl: avatar.imageUrl
+            }
         }
     }
     AvatarCircle {

@@ -40,12 +40,7 @@ Item {
         tappable: true
         onTapped: vm.open()
 
-        MediaItem {
-            anchors.fill: parent
-            visible: !root.skeleton
-            url: vm.program.mediaUrl
-            type: vm.program.mediaType
-        }
+        ProgramMedia { anchors.fill: parent; program: vm.program }
         Column {
             id: panel
             anchors.bottom: parent.bottom

@@ -28,39 +28,6 @@ Item {
         font: Theme.bodyMedium.font
     }
 
-    Component {
-        id: badgeRow
-        Row {
-            spacing: 6
-            InfoBadge {
-                objectName: "schedulesBadge"
-                visible: root.shown.schedulesText.length > 0
-                icon: "schedule"
-                text: root.shown.schedulesText
-                fill: "#E62196F3"
-            }
-            InfoBadge {
-                objectName: "lecturesBadge"
-                visible: root.shown.lecturesText.length > 0
-                icon: "school"
-                text: root.shown.lecturesText
-                fill: "#E64CAF50"
-            }
-        }
-    }
-    Component {
-        id: media
-        Item {
-            Rectangle { anchors.fill: parent; visible: root.skeleton; color: Qt.alpha(Theme.textAlpha, 0.2) }
-            MediaItem {
-                anchors.fill: parent
-                visible: !root.skeleton
-                url: root.shown.mediaUrl
-                type: root.shown.mediaType
-            }
-        }
-    }
-
     MyCard {
         objectName: "programCard"
         anchors.fill: parent
@@ -76,7 +43,7 @@ Item {
             Item {
                 width: parent.width
                 height: parent.height - lower.height
-                Loader { anchors.fill: parent; sourceComponent: media }
+                ProgramMedia { anchors.fill: parent; program: root.shown }
                 Rectangle {
                     anchors.fill: parent
                     gradient: Gradient {
@@ -94,7 +61,7 @@ Item {
                     text: "Private"
                     fill: "#E6FF9800"
                 }
-                Loader { x: 12; anchors.bottom: parent.bottom; anchors.bottomMargin: 12; sourceComponent: badgeRow }
+                ProgramBadges { x: 12; anchors.bottom: parent.bottom; anchors.bottomMargin: 12; program: root.shown }
             }
             Column {
                 id: lower
@@ -134,7 +101,7 @@ Item {
         Row {
             visible: !root.vertical
             anchors.fill: parent
-            Loader { width: 300; height: 200; sourceComponent: media }
+            ProgramMedia { width: 300; height: 200; program: root.shown }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 300
@@ -143,7 +110,7 @@ Item {
                 topPadding: 8
                 bottomPadding: 8
                 spacing: 6
-                Loader { sourceComponent: badgeRow; height: item && (root.shown.schedulesText.length > 0 || root.shown.lecturesText.length > 0) ? item.implicitHeight + 2 : 0 }
+                ProgramBadges { program: root.shown; visible: root.shown.schedulesText.length > 0 || root.shown.lecturesText.length > 0 }
                 SkeletonText {
                     width: parent.width - 32
                     skeleton: root.skeleton

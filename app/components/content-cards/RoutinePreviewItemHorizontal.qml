@@ -32,146 +32,139 @@ Item {
         routineId: root.routineId
     }
 
-    Loader {
+    RestDayItem {
         anchors.fill: parent
-        sourceComponent: vm.state === RoutinePreviewViewModel.RestDay ? restDay
-                       : vm.state === RoutinePreviewViewModel.Collapsed ? null : card
+        visible: vm.state === RoutinePreviewViewModel.RestDay
     }
 
-    Component {
-        id: restDay
-        RestDayItem {}
-    }
+    MyCard {
+        objectName: "routineCard"
+        anchors.fill: parent
+        visible: vm.state === RoutinePreviewViewModel.Placeholder || vm.state === RoutinePreviewViewModel.Shown
+        color: root.color
+        radius: root.isSlider ? 12 : undefined
+        responsiveRadius: !root.isSlider
+        tappable: true
+        onTapped: {
+            if (root.opensPage)
+                vm.open()
+            root.tapped(vm.current)
+        }
 
-    Component {
-        id: card
-        MyCard {
-            objectName: "routineCard"
-            color: root.color
-            radius: root.isSlider ? 12 : undefined
-            responsiveRadius: !root.isSlider
-            tappable: true
-            onTapped: {
-                if (root.opensPage)
-                    vm.open()
-                root.tapped(vm.current)
+        Item {
+            objectName: "routineImage"
+            width: height
+            height: 140
+            Rectangle { anchors.fill: parent; visible: root.skeleton; color: Qt.alpha(Theme.textAlpha, 0.2) }
+            MediaItem {
+                anchors.fill: parent
+                visible: !root.skeleton
+                url: vm.current.thumbnailUrl
+                type: "image"
+            }
+        }
+        Column {
+            x: 140 + 12
+            y: 12
+            width: parent.width - x - 12
+            spacing: 8
+
+            Column {
+                width: parent.width
+                spacing: 6
+                SkeletonText {
+                    objectName: "routineSubtitle"
+                    visible: vm.current.subtitle.length > 0
+                    width: parent.width
+                    skeleton: root.skeleton
+                    text: vm.current.subtitle
+                    textColor: Theme.primaryAccent
+                    font.family: Theme.bodyMedium.font.family
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    maximumLineCount: 1
+                }
+                SkeletonText {
+                    objectName: "routineName"
+                    width: parent.width
+                    height: 26
+                    skeleton: root.skeleton
+                    text: vm.current.name
+                    font.family: Theme.titleLarge.font.family
+                    font.pixelSize: 22
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 16
+                    maximumLineCount: 1
+                }
+            }
+
+            SkeletonText {
+                objectName: "routineDescription"
+                visible: !root.isCoachView && vm.current.description.length > 0
+                width: parent.width
+                skeleton: root.skeleton
+                text: vm.current.description
+                textColor: Theme.textAlpha
+                font: Theme.bodyMedium.font
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
             }
 
             Item {
-                objectName: "routineImage"
-                width: height
-                height: 140
-                Rectangle { anchors.fill: parent; visible: root.skeleton; color: Qt.alpha(Theme.textAlpha, 0.2) }
-                MediaItem {
-                    anchors.fill: parent
-                    visible: !root.skeleton
-                    url: vm.current.thumbnailUrl
-                    type: "image"
-                }
-            }
-            Column {
-                x: 140 + 12
-                y: 12
-                width: parent.width - x - 12
-                spacing: 8
-
+                visible: root.isCoachView
+                width: parent.width
+                height: coachInfo.implicitHeight
                 Column {
-                    width: parent.width
-                    spacing: 6
-                    SkeletonText {
-                        objectName: "routineSubtitle"
-                        visible: vm.current.subtitle.length > 0
-                        width: parent.width
-                        skeleton: root.skeleton
-                        text: vm.current.subtitle
-                        textColor: Theme.primaryAccent
-                        font.family: Theme.bodyMedium.font.family
-                        font.pixelSize: 14
-                        font.weight: Font.Medium
-                        maximumLineCount: 1
+                    id: coachInfo
+                    width: parent.width - menuButton.width
+                    spacing: 4
+                    Text {
+                        objectName: "routineDate"
+                        visible: vm.current.lastChangeText.length > 0
+                        text: vm.current.lastChangeText
+                        color: Theme.textAlpha
+                        font: Theme.bodyMedium.font
                     }
-                    SkeletonText {
-                        objectName: "routineName"
-                        width: parent.width
-                        height: 26
-                        skeleton: root.skeleton
-                        text: vm.current.name
-                        font.family: Theme.titleLarge.font.family
-                        font.pixelSize: 22
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 16
-                        maximumLineCount: 1
+                    AssignedUsersAvatars {
+                        objectName: "routineAssignedUsers"
+                        visible: vm.showsAssignedUsers
+                        userIds: vm.current.assignedUserIds
+                        size: 35
+                        spacing: 20
+                        maxVisible: 3
+                        showDialogOnTap: false
                     }
                 }
-
-                SkeletonText {
-                    objectName: "routineDescription"
-                    visible: !root.isCoachView && vm.current.description.length > 0
-                    width: parent.width
-                    skeleton: root.skeleton
-                    text: vm.current.description
-                    textColor: Theme.textAlpha
-                    font: Theme.bodyMedium.font
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                }
-
-                Item {
-                    visible: root.isCoachView
-                    width: parent.width
-                    height: coachInfo.implicitHeight
-                    Column {
-                        id: coachInfo
-                        width: parent.width - menuButton.width
-                        spacing: 4
-                        Text {
-                            objectName: "routineDate"
-                            visible: vm.current.lastChangeText.length > 0
-                            text: vm.current.lastChangeText
-                            color: Theme.textAlpha
-                            font: Theme.bodyMedium.font
+                ToolButton {
+                    id: menuButton
+                    objectName: "routineMenuButton"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    width: 40
+                    height: 40
+                    contentItem: MaterialIcon { name: "more_vert"; size: 22 }
+                    onClicked: menu.open()
+                    Menu {
+                        id: menu
+                        objectName: "routineMenu"
+                        MenuItem {
+                            objectName: "routineMenuEdit"
+                            height: 48
+                            text: Texts.routine.routineCardHorizontal.edit
+                            icon.name: "edit"
+                            onTriggered: vm.edit()
                         }
-                        AssignedUsersAvatars {
-                            objectName: "routineAssignedUsers"
-                            visible: vm.showsAssignedUsers
-                            userIds: vm.current.assignedUserIds
-                            size: 35
-                            spacing: 20
-                            maxVisible: 3
-                            showDialogOnTap: false
+                        MenuItem {
+                            objectName: "routineMenuDuplicate"
+                            height: 48
+                            text: Texts.routine.routineCardHorizontal.duplicate
+                            onTriggered: vm.duplicate()
                         }
-                    }
-                    ToolButton {
-                        id: menuButton
-                        objectName: "routineMenuButton"
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        width: 40
-                        height: 40
-                        contentItem: MaterialIcon { name: "more_vert"; size: 22 }
-                        onClicked: menu.open()
-                        Menu {
-                            id: menu
-                            objectName: "routineMenu"
-                            MenuItem {
-                                objectName: "routineMenuEdit"
-                                height: 48
-                                text: Texts.routine.routineCardHorizontal.edit
-                                icon.name: "edit"
-                                onTriggered: vm.edit()
-                            }
-                            MenuItem {
-                                objectName: "routineMenuDuplicate"
-                                height: 48
-                                text: Texts.routine.routineCardHorizontal.duplicate
-                                onTriggered: vm.duplicate()
-                            }
-                            MenuItem {
-                                objectName: "routineMenuPreview"
-                                height: 48
-                                text: Texts.routine.routineCardHorizontal.preview
-                                onTriggered: vm.open()
-                            }
+                        MenuItem {
+                            objectName: "routineMenuPreview"
+                            height: 48
+                            text: Texts.routine.routineCardHorizontal.preview
+                            onTriggered: vm.open()
                         }
                     }
                 }
