@@ -20,6 +20,9 @@ TestCase {
     Component { id: routineCard; RoutinePreviewItemHorizontal { width: 500 } }
     Component { id: avatars; AssignedUsersAvatars {} }
     Component { id: usersList; AssignedUsersList { width: 400 } }
+    Component { id: presetRow; PresetListItem { width: 500; opensPage: false } }
+    Component { id: programCard; ProgramPreviewCardNew { width: 400 } }
+    Component { id: slider; RoutineCardSlider { width: 900 } }
 
     function init() {
         editorSpy.clear()
@@ -161,4 +164,55 @@ TestCase {
         compare(findChild(list, "assignedUsersHeader").text, data.count + " Assigned users")
         verify(!findChild(list, "assignedUsersEdit").visible, "no edit button without canEdit")
     }
+
+    function test_aDisabledPresetRowTakesNoTap_data() {
+        return [
+            { tag: "enabled", disableTap: false, taps: 1 },
+            { tag: "disabled", disableTap: true, taps: 0 },
+        ]
+    }
+    function test_aDisabledPresetRowTakesNoTap(data) {
+        var preset = ContentCards.presetFromJson({ id: "x1", name: "Squat", progressionCount: 3 })
+        var row = createTemporaryObject(presetRow, testCase, { preset: preset, disableTap: data.disableTap })
+        var spy = createTemporaryObject(signalSpy, testCase, { target: row, signalName: "presetTapped" })
+        mouseClick(row, row.width / 2, row.height / 2)
+        compare(spy.count, data.taps)
+        compare(findChild(row, "presetProgressions").text, "3 Progressions")
+    }
+
+    function test_programCardStandsUprightBelowTheMediumBreakpoint_data() {
+        return [
+            { tag: "1199", width: 1199, height: 360, privateShown: true },
+            { tag: "1200", width: 1200, height: 200, privateShown: false },
+        ]
+    }
+    function test_programCardStandsUprightBelowTheMediumBreakpoint(data) {
+        var program = ContentCards.programFromJson({ id: "p1", name: "Pull-up", scheduleIds: ["s1"], lectureIds: ["a", "b", "c"] })
+        var card = createTemporaryObject(programCard, testCase, { program: program, windowWidth: data.width })
+        compare(card.height, data.height)
+        compare(findChild(card, "privateBadge").visible, data.privateShown)
+    }
+
+    function test_aCardWithoutAProgramSaysSo() {
+        var card = createTemporaryObject(programCard, testCase)
+        verify(findChild(card, "programNotFound").visible)
+        verify(!findChild(card, "programCard").visible)
+    }
+
+    function test_fiveRoutinesMakeThreeColumnsAndOnlyTheLastHasRightSpace() {
+        var routines = []
+        for (var i = 0; i < 5; ++i)
+            routines.push(ContentCards.routineFromJson({ id: "r" + i, name: "Routine " + i }))
+        var view = createTemporaryObject(slider, testCase, { routines: routines })
+        var pages = findChild(view, "sliderPages")
+        compare(pages.count, 3)
+        compare(view.controller.viewportFraction, 0.6)
+        tryVerify(() => findChild(view, "sliderColumn0") !== null)
+        compare(findChild(view, "sliderColumn0").rightPadding, 0)
+        pages.positionViewAtEnd()
+        tryVerify(() => findChild(view, "sliderColumn2") !== null)
+        compare(findChild(view, "sliderColumn2").rightPadding, 8)
+    }
+
+    Component { id: signalSpy; SignalSpy {} }
 }
