@@ -54,7 +54,7 @@ Page {
                     icon.name: "timer"
                     text: Texts.workout.baseExercisePlayer.editRestTimer
                     Material.foreground: Theme.primaryAccent
-                    onClicked: root.model.editRest()
+                    onClicked: root.model.editRestFromAllSets()
                 }
                 AddSetItem { model: root.model }
             }

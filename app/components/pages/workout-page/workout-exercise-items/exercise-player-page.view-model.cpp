@@ -148,6 +148,12 @@ void ExercisePlayerPageViewModel::editRest()
         editExerciseRest(*m_player, *m_restEditing);
 }
 
+void ExercisePlayerPageViewModel::editRestFromAllSets()
+{
+    if (m_player && m_restEditing && m_restEditing->askRest)
+        editExerciseRestFromAllSets(*m_player, *m_restEditing);
+}
+
 void ExercisePlayerPageViewModel::toggleShowAllSets()
 {
     m_settings.setShowAllSets(!m_settings.showAllSets());

@@ -70,6 +70,8 @@ public:
     Q_INVOKABLE void toggleShowAllSets();
     /// "Edit Rest"; does nothing until the page is handed what editing the rest reaches.
     Q_INVOKABLE void editRest();
+    /// The same from the all-sets page, which starts from the exercise's own rest and names its ability.
+    Q_INVOKABLE void editRestFromAllSets();
 
     /// Handed to every row.
     void setNoteOpener(SetNoteOpener opener);

@@ -2,6 +2,7 @@
 
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/schedule/program-config-models/program-config.model.h"
 #include "models/schedule/schedule-phase.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/workout.player.h"
@@ -108,7 +109,96 @@ QFuture<void> restEditForFuture(const std::shared_ptr<RestEditRun> &run)
         .onFailed([run](const std::exception &error) { restEditFailed(run, "Error reading the program: ", error); });
 }
 
+ProgramAbility *restEditProgramAbility(const SchedulePtr &schedule, const std::optional<std::string> &mainAbility)
+{
+    if (!schedule || !mainAbility || !schedule->programConfig || !schedule->programConfig->categories)
+        return nullptr;
+    for (ProgramAbilityCategory &category : *schedule->programConfig->categories) {
+        if (!category.abilities)
+            continue;
+        for (ProgramAbility &ability : *category.abilities) {
+            if (ability.key == mainAbility)
+                return &ability;
+        }
+    }
+    return nullptr;
+}
+
+/// Writes the rest into the ability's prescription of the phase that holds the routine; false when the
+/// schedule's phases do not hold it.
+bool restEditProgramPrescription(SequentialSchedule &schedule, ProgramAbility &ability,
+                                 const std::optional<std::string> &routineId, int64_t seconds)
+{
+    std::optional<std::string> phaseId;
+    if (const std::vector<SchedulePhase> *phases = schedule.workingPhases()) {
+        const SchedulePhase *holding = nullptr;
+        for (const SchedulePhase &phase : *phases) {
+            for (const ScheduleEntry &day : phase.schedule) {
+                if (routineId && day.routineId == routineId) {
+                    holding = &phase;
+                    break;
+                }
+            }
+            if (holding)
+                break;
+        }
+        if (!holding)
+            return false;
+        phaseId = holding->id;
+    }
+    ExercisePrescription *prescription = phaseId ? json::entry(*ability.prescription, *phaseId) : nullptr;
+    if (!prescription)
+        prescription = json::entry(*ability.prescription, "default");
+    if (prescription)
+        prescription->rest = seconds;
+    return true;
+}
+
 } // namespace
+
+QFuture<void> editExerciseRestFromAllSets(BaseExercisePlayer &player, ExerciseRestEditServices services)
+{
+    auto run = std::make_shared<RestEditRun>(RestEditRun{&player, std::move(services)});
+    const std::string programId =
+        player.workoutPlayer().workout.programId.value_or(Schedule::kPersonalProgramId);
+    return run->services.getSchedule(programId)
+        .then(QtFuture::Launch::Sync,
+              [run](SchedulePtr schedule) {
+                  BaseExercisePlayer *player = run->player;
+                  if (!player)
+                      return QtFuture::makeReadyFuture();
+                  ProgramAbility *ability = restEditProgramAbility(schedule, player->baseExercise().mainAbility);
+                  const auto &own = player->baseExercise().exerciseTimings;
+                  RestTimeDialogArgs args{own ? own->rest.value_or(0) : 0, true, std::nullopt};
+                  if (ability && ability->name)
+                      args.abilityName = QString::fromStdString(*ability->name);
+                  return run->services.askRest(args)
+                      .then(QtFuture::Launch::Sync,
+                            [run, schedule, ability](std::optional<RestTimeResult> answer) -> QFuture<void> {
+                                BaseExercisePlayer *player = run->player;
+                                if (!player || !answer)
+                                    return QtFuture::makeReadyFuture();
+                                ExercisePreset &preset = player->baseExercise().getPreset();
+                                if (!preset.exerciseTimings)
+                                    preset.exerciseTimings = ExerciseTimings();
+                                run->seconds = answer->rest;
+                                preset.exerciseTimings->rest = answer->rest;
+                                player->updatePlayerState();
+                                if (!answer->saveForFutureWorkouts)
+                                    return QtFuture::makeReadyFuture();
+                                if (ability && ability->prescription) {
+                                    if (restEditProgramPrescription(*schedule, *ability,
+                                                                    player->workoutPlayer().workout.routineId, run->seconds))
+                                        player->workoutPlayer().shouldUpdateProgram = true;
+                                    return QtFuture::makeReadyFuture();
+                                }
+                                return restEditRoutine(run);
+                            })
+                      .unwrap();
+              })
+        .unwrap()
+        .onFailed([run](const std::exception &error) { restEditFailed(run, "Error reading the program: ", error); });
+}
 
 QFuture<void> editExerciseRest(BaseExercisePlayer &player, ExerciseRestEditServices services)
 {

@@ -38,4 +38,11 @@ struct ExerciseRestEditServices {
 /// logged and shown; the rest of this workout stays changed. Settles when all of it is done.
 QFuture<void> editExerciseRest(BaseExercisePlayer &player, ExerciseRestEditServices services);
 
+/// "Edit Rest" of the all-sets page: starts from the exercise's own rest and names the program's ability
+/// for it (the workout's program, else the personal program). Kept for future workouts, the rest goes into
+/// that ability's prescription for the phase that holds the workout's routine (else its "default" one)
+/// and the program is adjusted when the workout finishes; a program whose phases do not hold the routine
+/// keeps its prescriptions. Without such an ability it goes into the routine, as above.
+QFuture<void> editExerciseRestFromAllSets(BaseExercisePlayer &player, ExerciseRestEditServices services);
+
 } // namespace movara

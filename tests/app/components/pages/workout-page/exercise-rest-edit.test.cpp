@@ -127,3 +127,66 @@ TEST_F(RestEditTest, AFailedRoutineSaveIsShownAndTheWorkoutKeepsTheRest)
 }
 
 } // namespace
+
+namespace {
+
+/// The all-sets page's rest editing, against the program's abilities by phase.
+class AllSetsRestEditTest : public RestEditTest {
+protected:
+    AllSetsRestEditTest()
+    {
+        schedule = std::make_shared<SequentialSchedule>(SequentialSchedule::recordFromJson(Json::parse(
+            R"({"id": "program",
+                "phases": [{"id": "p1", "schedule": [{"routineId": "other"}]}, {"id": "p2", "schedule": [{"routineId": "routine"}]}],
+                "programConfig": {"categories": [{"abilities": [{"key": "pull", "name": "Pulling",
+                    "prescription": {"p2": {"rest": 90}, "default": {"rest": 45}}}]}]}})")));
+    }
+
+    ExercisePrescription &prescription(const char *phase)
+    {
+        auto &ability = schedule->programConfig->categories->front().abilities->front();
+        return *json::entry(*ability.prescription, phase);
+    }
+};
+
+TEST_F(AllSetsRestEditTest, KeptRestGoesIntoThePrescriptionOfThePhaseHoldingTheRoutine)
+{
+    BaseExercisePlayer &player = start("program");
+    std::optional<QString> named;
+    services.askRest = [this, &named](const RestTimeDialogArgs &args) {
+        asked.push_back(args.initialRest);
+        named = args.abilityName;
+        return QtFuture::makeReadyFuture(answer);
+    };
+    waitFor(editExerciseRestFromAllSets(player, services));
+    EXPECT_EQ(asked, (std::vector<qint64>{60}));
+    EXPECT_EQ(named, "Pulling");
+    EXPECT_EQ(prescription("p2").rest, 120);
+    EXPECT_EQ(prescription("default").rest, 45);
+    EXPECT_TRUE(player.workoutPlayer().shouldUpdateProgram);
+    EXPECT_EQ(exercise(0).getPreset().exerciseTimings->rest, 120);
+}
+
+TEST_F(AllSetsRestEditTest, PhasesWithoutTheRoutineKeepTheirPrescriptionsAndTheProgramStays)
+{
+    (*schedule->workingPhases())[1].schedule.front().routineId = "elsewhere";
+    BaseExercisePlayer &player = start("program");
+    waitFor(editExerciseRestFromAllSets(player, services));
+    EXPECT_EQ(prescription("p2").rest, 90);
+    EXPECT_EQ(prescription("default").rest, 45);
+    EXPECT_FALSE(player.workoutPlayer().shouldUpdateProgram);
+    EXPECT_EQ(routineWrites, 0);
+    EXPECT_EQ(exercise(0).getPreset().exerciseTimings->rest, 120);
+}
+
+TEST_F(AllSetsRestEditTest, WithoutTheProgramsAbilityTheOwnRoutineIsWritten)
+{
+    schedule->programConfig->categories->front().abilities->front().key = "push";
+    BaseExercisePlayer &player = start("program");
+    waitFor(editExerciseRestFromAllSets(player, services));
+    EXPECT_EQ(routineRest(), 120);
+    EXPECT_EQ(routineWrites, 1);
+    EXPECT_FALSE(player.workoutPlayer().shouldUpdateProgram);
+}
+
+} // namespace
