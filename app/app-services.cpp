@@ -4,6 +4,7 @@
 #include "api/firestore/_base.h"
 #include "api/firestore/users.h"
 #include "blocs/preset-status.jobs.h"
+#include "blocs/schedule-joins.h"
 #include "i18n/locale-settings.h"
 #include "models/unique-id.h"
 #include "utils/app-themes.h"
@@ -80,6 +81,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     resets.join(ResetStep::organization, [] { OrganizationState::reset(); });
     resets.join(ResetStep::exerciseStatus, [] { ExerciseStatusState::reset(); });
     m_schedules.emplace(std::make_unique<ScheduleStatusState>(scheduleServices()));
+    m_scheduleEnvironment.joinScheduleCache(scheduleJoins::scheduleCache());
+    m_scheduleEnvironment.joinRoutineNames(scheduleJoins::routineName);
     resets.join(ResetStep::scheduleStatus, [] { ScheduleStatusState::reset(); });
     resets.join(ResetStep::workoutThread, [] { WorkoutThreadState::reset(); });
     resets.join(ResetStep::program, [] { ProgramState::reset(); });
@@ -135,7 +138,11 @@ ScheduleStatusState::Services AppServices::scheduleServices()
 {
     return ScheduleStatusState::Services{
         .backend = [this] { return editionGlobals.backend; },
+        .logEvent = [](const std::string &name, const Json &properties) { analytics::logEvent(name, properties); },
         .deleteRoutine = [](const std::string &id) { return RoutineState::instance().deleteRoutine(id); },
+        .updateEvolutions = scheduleJoins::updateEvolutions,
+        .markWorkoutAsFinished = scheduleJoins::markWorkoutAsFinished,
+        .startSchedule = scheduleJoins::startSchedule,
     };
 }
 
