@@ -100,12 +100,14 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     });
     m_workout = std::make_unique<WorkoutRuntime>(*this);
     m_workout->bloc().init();
+    ContentSearchService::setInstance(&m_contentSearch);
 }
 
 AppServices::~AppServices()
 {
     // The running workout's players use the timer and settings above.
     m_workout.reset();
+    ContentSearchService::setInstance(nullptr);
     KitServices::install(nullptr);
     Theme::install(nullptr);
     media::setUploadUser(nullptr);

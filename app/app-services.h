@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/backend-connection.h"
+#include "api/content-search-access.h"
 #include "blocs/auth-upload-user.h"
 #include "blocs/auth.state.h"
 #include "blocs/config.state.h"
@@ -37,6 +38,7 @@
 #include "utils/app-settings.h"
 #include "utils/assets.h"
 #include "utils/async-timer.h"
+#include "utils/content-search/content-search.service.h"
 #include "utils/logger-record-log.h"
 #include "utils/notification-permission.h"
 #include "utils/platform-brightness.h"
@@ -118,6 +120,9 @@ public:
     /// What the schedule logic starts; the schedule status cache joins it.
     AppScheduleEnvironment &scheduleEnvironment() { return m_scheduleEnvironment; }
 
+    /// The one search over training and coaching content, behind the search dialog and message tags.
+    ContentSearchService &contentSearch() { return m_contentSearch; }
+
     /// Asking for notification permission behind the explaining dialogs that the caller shows.
     NotificationPermissionFlow notificationPermission(INotificationPermissionDialogs &dialogs);
 
@@ -169,6 +174,7 @@ private:
     AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
     std::unique_ptr<WorkoutRuntime> m_workout;
     AppScheduleEnvironment m_scheduleEnvironment{{.auth = &auth(), .notifications = &notifications, .settings = &settings}};
+    ContentSearchService m_contentSearch{contentSearchSources()};
     // Last, so that the records' services go before what they point at.
     ModelServicesScope m_recordServices;
 };
