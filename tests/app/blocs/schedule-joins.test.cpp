@@ -1,6 +1,10 @@
 #include "blocs/schedule-joins.h"
 
+#include "api/dataconnect/schedules-db-dataconnect.h"
 #include "api/firestore/workout.h"
+#include "host/services/data-connect/data-connect.service.h"
+#include "sdk/data-connect.h"
+#include "sdk/service-channel.h"
 #include "models/content/routine-workout/workout.model.h"
 #include "signed-in-fixture.h"
 #include "support/schedule-fixture.h"
@@ -28,10 +32,12 @@ protected:
         // An athlete's own schedules, outside any organisation.
         installed.isCoachingPlatform = false;
         joined = std::make_unique<ModelServicesScope>(installed);
+        dataconnect::DataConnect::setTransport(&relationalTransport);
     }
     void TearDown() override
     {
         cache.reset();
+        dataconnect::DataConnect::setTransport(nullptr);
         joined.reset();
         SignedInTest::TearDown();
     }
@@ -39,7 +45,7 @@ protected:
     void startCache()
     {
         cache = std::make_unique<ScheduleStatusState::Instance::Scope>(std::make_unique<ScheduleStatusState>(
-            ScheduleStatusState::Services{.backend = [] { return AppBackend::firestore; },
+            ScheduleStatusState::Services{.backend = [] { return AppBackend::dataConnect; },
                                           .updateEvolutions = scheduleJoins::updateEvolutions,
                                           .markWorkoutAsFinished = scheduleJoins::markWorkoutAsFinished,
                                           .startSchedule = scheduleJoins::startSchedule}));
@@ -48,11 +54,15 @@ protected:
     std::unique_ptr<AppScheduleEnvironment> environment;
     std::unique_ptr<ModelServicesScope> joined;
     std::unique_ptr<ScheduleStatusState::Instance::Scope> cache;
+    std::shared_ptr<host::DataConnectService> relational = host::DataConnectService::create(hub.hostMessenger(), backend);
+    ServiceChannel relationalChannel{appMessenger, dataconnect::ChannelTransport::kChannel};
+    dataconnect::ChannelTransport relationalTransport{relationalChannel};
 };
 
-TEST_F(ScheduleJoins, AFinishedWorkoutIsRecordedOnTheCachedScheduleAndStored)
+TEST_F(ScheduleJoins, AFinishedWorkoutIsRecordedOnTheCachedScheduleAndStoredInBothStores)
 {
     const std::string uid = signUpAccount("runner@example.com");
+    serverSet("Users/" + uid, {{"organizationId", "org1"}});
     // A program started today whose first day is routine A, then a rest day and routine B.
     SequentialSchedule program;
     program.id = "p1";
@@ -60,9 +70,10 @@ TEST_F(ScheduleJoins, AFinishedWorkoutIsRecordedOnTheCachedScheduleAndStored)
     program.phases = std::vector<SchedulePhase>{test::phaseOf("A.B")};
     SequentialSchedule started = SequentialSchedule::startSchedule(program, std::nullopt);
     started.uid = uid;
+    started.organizationId = "org1";
     settled(firestore::updateScheduleStatus(started, uid));
     startCache();
-    ASSERT_TRUE(waitUntil([] { return ScheduleStatusState::instance().getScheduleStatusSync("p1") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return ScheduleStatusState::instance().getSchedulesForUid(uid).size() == 1; }));
 
     Workout workout = Workout::fromJson({{"id", "w1"}, {"name", "A"}, {"routineId", "A"}});
     workout.startedAt = QDateTime::currentMSecsSinceEpoch();
@@ -73,8 +84,12 @@ TEST_F(ScheduleJoins, AFinishedWorkoutIsRecordedOnTheCachedScheduleAndStored)
     const auto &days = stored->phases->front().schedule;
     EXPECT_EQ(days[0].workoutId, std::optional<std::string>("w1"));
     EXPECT_FALSE(days[2].workoutId);
+    // The relational copy follows the documents.
+    const auto mirrored = settled(dataconnect::fetchScheduleWithPhasesDataConnect("p1"));
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(mirrored->phases->front().schedule[0].workoutId, std::optional<std::string>("w1"));
     // The cache holds the recorded day too: it is the object the logic recorded on.
-    EXPECT_EQ(ScheduleStatusState::instance().getScheduleStatusSync("p1")->phases->front().schedule[0].workoutId,
+    EXPECT_EQ(ScheduleStatusState::instance().getSchedulesForUid(uid).front()->phases->front().schedule[0].workoutId,
               std::optional<std::string>("w1"));
 }
 
