@@ -8,6 +8,7 @@
 #include "blocs/preset-status.jobs.h"
 #include "blocs/workout-thread.state.h"
 #include "blocs/workout.bloc.h"
+#include "workout-runtime.h"
 #include "my-app.state.h"
 #include "utils/deployment-settings.h"
 #include "utils/then-for.h"
@@ -71,6 +72,7 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
 {
     m_services.setInitialDataLoad([this] { m_initialData.fetchNeededData(); }, [this] { m_initialData.forgetFetchedUid(); });
     m_services.kit.setLauncher([this](const QString &address) { openLink(address); });
+    m_services.workout().setDialogs([this]() -> DialogStack * { return m_myApp ? m_myApp->dialogs() : nullptr; });
     NotificationStatusViewModel::install(NotificationStatusServices{
         .getNotificationStatus =
             [this] {

@@ -11,6 +11,7 @@
 #include "utils/deployment-settings.h"
 #include "utils/qt-tick-source.h"
 #include "utils/when-done.h"
+#include "blocs/workout-finish.services.h"
 #include "workout-runtime.h"
 
 #include <QDateTime>
@@ -84,6 +85,7 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     m_scheduleEnvironment.joinScheduleCache(scheduleJoins::scheduleCache());
     m_scheduleEnvironment.joinRoutineNames(scheduleJoins::routineName);
     resets.join(ResetStep::scheduleStatus, [] { ScheduleStatusState::reset(); });
+    joinScheduleEvolutionChecks(m_scheduleEnvironment);
     resets.join(ResetStep::workoutThread, [] { WorkoutThreadState::reset(); });
     resets.join(ResetStep::program, [] { ProgramState::reset(); });
     resets.join(ResetStep::routine, [] { RoutineState::reset(); });

@@ -2,6 +2,7 @@
 
 #include "app-services.h"
 #include "blocs/auth.state.h"
+#include "blocs/follow-along-video-workout.player.h"
 #include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
 #include "players/qt-audio-player.h"
@@ -70,17 +71,31 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
       m_recorderInstance(m_recorder),
       m_playerServices{services.timer, services.settings, m_audio, m_recorder, m_counters},
       m_wearableInstance(m_wearable),
+      m_uploads(RecordingUploadQueue::Services{
+          .preferences = &services.preferences,
+          .documentsDirectory = [] {
+              return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+          },
+      }),
+      m_finishServices(AppWorkoutFinishServices::Services{.uploads = &m_uploads, .refreshStatistics = {}}),
+      m_finishDialog([this] { return m_dialogs ? m_dialogs() : nullptr; }, []() -> WorkoutBloc & { return WorkoutBloc::instance(); }),
       m_blocInstance(std::make_unique<WorkoutBloc>(WorkoutBloc::Services{
           .preferences = &services.preferences,
           .settings = &services.settings,
           .playerServices = &m_playerServices,
           .wearable = &m_wearable,
           .reminder = &services.notifications,
+          .recordings = &m_uploads,
+          .schedules = &m_finishServices,
           .assistantWelcomeText = [] { return services::text("workout.assistant.welcome"); },
           .requestPushPermission = [&services] {
               leaveRunning(&services.push, services.push.requestFCMPermission().then([](auto) {}),
                            "Requesting push permission");
           },
+          .makeFollowAlongSession = [this](WorkoutBloc &holder, const Workout &workout) -> std::unique_ptr<WorkoutSession> {
+              return std::make_unique<FollowAlongVideoWorkoutPlayer>(holder, workout, &m_machine);
+          },
+          .connectedMachineType = [this] { return m_machine.deviceType(); },
       }))
 {
     m_playerServices.statuses = &m_statuses;
@@ -99,5 +114,15 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
 }
 
 WorkoutRuntime::~WorkoutRuntime() = default;
+
+QFuture<bool> WorkoutRuntime::finishWorkout()
+{
+    if (!m_finish || m_finishFor != &bloc()) {
+        m_finish = std::make_unique<WorkoutFinishExtensionNew>(
+            bloc(), WorkoutFinishExtensionNew::Services{.dialog = &m_finishDialog, .finish = &m_finishServices});
+        m_finishFor = &bloc();
+    }
+    return m_finish->finishWorkout();
+}
 
 } // namespace movara

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "blocs/evolution-progress-delta.state.h"
+#include "blocs/machine-connection.interface.h"
 #include "blocs/progress-media.state.h"
+#include "blocs/recording-upload-queue.state.h"
+#include "blocs/workout-finish.bloc.h"
+#include "blocs/workout-finish.services.h"
+#include "components/pages/workout-page/finish/finishing-workout-progress.dialog.h"
 #include "blocs/wearable.state.h"
 #include "blocs/workout.bloc.h"
 #include "players/audio-callbacks.h"
@@ -11,11 +16,13 @@
 #include "players/rep-interpreters.h"
 #include "players/video-capture.player.h"
 
+#include <functional>
 #include <memory>
 
 namespace movara {
 
 class AppServices;
+class DialogStack;
 
 /// The running workout as the App builds it: the holder, the wearable bridge, the voice, camera and
 /// repetition counters its players use, and the holders of what a finished workout leaves behind. The desktop has no camera and no learned counters, so the
@@ -27,6 +34,15 @@ public:
 
     WorkoutBloc &bloc() const { return WorkoutBloc::instance(); }
     WearableState &wearable() { return m_wearable; }
+    RecordingUploadQueue &uploads() { return m_uploads; }
+    IMachineConnection &machine() { return m_machine; }
+    AppWorkoutFinishServices &finishServices() { return m_finishServices; }
+
+    /// Finishes the running strength workout into the saved history, with its progress dialog over the
+    /// window; true once finished, false when nobody is signed in. A failure leaves the workout running.
+    QFuture<bool> finishWorkout();
+    /// Where the finish's progress dialog opens: the dialogs of the window shown now.
+    void setDialogs(std::function<DialogStack *()> dialogs) { m_dialogs = std::move(dialogs); }
 
 private:
     /// The cues' voice, spoken by the App's text to speech.
@@ -83,7 +99,17 @@ private:
     PlayerServices m_playerServices;
     WearableState m_wearable;
     WearableState::Instance::Scope m_wearableInstance;
+    // What the running workout and its finish reach: the fitness machine, the recordings' durable copies and
+    // their uploads, the schedules, the coach's chat and the progress dialog.
+    NoMachineConnection m_machine;
+    RecordingUploadQueue m_uploads;
+    AppWorkoutFinishServices m_finishServices;
+    std::function<DialogStack *()> m_dialogs;
+    FinishingWorkoutProgressDialog m_finishDialog;
     WorkoutBloc::Instance::Scope m_blocInstance;
+    // Made for the holder installed now: signing out installs a fresh holder.
+    std::unique_ptr<WorkoutFinishExtensionNew> m_finish;
+    QPointer<WorkoutBloc> m_finishFor;
     // What the pages after a workout read: the evolution snapshots and the progress media.
     EvolutionProgressDeltaState m_deltas;
     EvolutionProgressDeltaState::Instance::Scope m_deltasInstance{m_deltas};

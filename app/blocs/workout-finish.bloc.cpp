@@ -157,7 +157,7 @@ QFuture<void> WorkoutFinishExtensionNew::finishAfterSaving(std::shared_ptr<Run> 
 {
     std::vector<FinishStep> steps;
     steps.push_back([this, run] {
-        return finishSoftly(this, enqueueRecordingUploads(run->thread), "Error enqueueing recording uploads ");
+        return finishSoftly(this, enqueueRecordingUploads(run), "Error enqueueing recording uploads ");
     });
     steps.push_back([this, run] {
         return finishSoftly(this, chargeReviewRequests(run->thread), "Error charging mid-workout review submissions ");
@@ -266,8 +266,9 @@ QFuture<void> WorkoutFinishExtensionNew::pushExerciseEntry(const WorkoutThread &
     return firestore::pushExerciseEntry(finishAthleteUid(thread).value_or(""), exercise);
 }
 
-QFuture<void> WorkoutFinishExtensionNew::enqueueRecordingUploads(const WorkoutThread &thread)
+QFuture<void> WorkoutFinishExtensionNew::enqueueRecordingUploads(std::shared_ptr<Run> run)
 {
+    const WorkoutThread &thread = run->thread;
     const std::optional<std::string> athlete = finishAthleteUid(thread);
     if (!athlete || !thread.workout)
         return QtFuture::makeReadyFuture();
@@ -280,10 +281,10 @@ QFuture<void> WorkoutFinishExtensionNew::enqueueRecordingUploads(const WorkoutTh
         resolved = finishSoftly(this, thenFor<void>(this, m_services.finish->getMessageThreadForUser(*coachUid),
                                                    [coachThread](const std::string &id) { *coachThread = id; }),
                                 "Error resolving coach thread for deferred submission ");
-    return chainFor<void>(this, resolved, [this, thread, athlete, coachUid, senderUid, coachThread] {
+    return chainFor<void>(this, resolved, [this, run, athlete, coachUid, senderUid, coachThread] {
         std::vector<FinishStep> submissions;
-        Workout workout = *thread.workout;
-        for (BaseExerciseWorkout *exercise : workout.getCurrentBaseExercises()) {
+        WorkoutThread &thread = run->thread;
+        for (BaseExerciseWorkout *exercise : thread.workout->getCurrentBaseExercises()) {
             for (ExerciseSet &set : exercise->sets) {
                 if (!set.attachment || !exercise->entryId || !set.id || !set.attachment->hasLocalFile()
                     || set.attachment->fileUrl)
@@ -304,7 +305,19 @@ QFuture<void> WorkoutFinishExtensionNew::enqueueRecordingUploads(const WorkoutTh
                                                               set.note,
                                                               set.timestamp.value_or(services::nowMs())};
                 }
-                submissions.push_back([this, submission] { return m_services.finish->submitRecording(submission); });
+                const std::string entryId = *exercise->entryId;
+                const std::string setId = *set.id;
+                submissions.push_back([this, run, submission, entryId, setId] {
+                    return thenFor<void>(this, m_services.finish->submitRecording(submission), [run, entryId, setId] {
+                        // Queued: its upload is pending, so the coach's messages leave the set to the queue.
+                        for (BaseExerciseWorkout *queued : run->thread.workout->getCurrentBaseExercises()) {
+                            for (ExerciseSet &set : queued->sets) {
+                                if (queued->entryId == entryId && set.id == setId && set.attachment)
+                                    set.attachment->uploadStatus = "pending";
+                            }
+                        }
+                    });
+                });
             }
         }
         return finishInOrder(this, submissions);

@@ -95,10 +95,12 @@ public:
     QFuture<bool> finishWorkout();
     /// Sets the entry fields on the running workout's exercises and starts their writes.
     QFuture<std::vector<QFuture<void>>> correctAndPushExerciseEntries(const WorkoutThread &thread);
-    QFuture<void> enqueueRecordingUploads(const WorkoutThread &thread);
 
 private:
     struct Run;
+    /// Hands every recorded set to the upload queue; the run's thread keeps what that gives its sets (the
+    /// submission ids, the pending upload), which the coach's messages read afterwards.
+    QFuture<void> enqueueRecordingUploads(std::shared_ptr<Run> run);
     QFuture<void> pushExerciseEntry(const WorkoutThread &thread, BaseExerciseWorkout &exercise,
                                     const std::optional<std::string> &submissionThreadId);
     QFuture<void> chargeReviewRequests(const WorkoutThread &thread);

@@ -161,7 +161,7 @@ QFuture<void> WorkoutBloc::loadUnfinishedWorkout()
                 return QtFuture::makeReadyFuture();
             }
             m_workoutThread = thread;
-            m_workoutSession = make(*thread.workout);
+            m_workoutSession = make(*this, *thread.workout);
             emit workoutChanged();
             return QtFuture::makeReadyFuture();
         }
@@ -387,7 +387,7 @@ QFuture<bool> WorkoutBloc::startCardioWorkout(CardioType cardioType, const std::
     return chainFor<bool>(this, disposeActiveSessions(), [this, cardioType, intervals]() -> QFuture<bool> {
         if (!m_services.makeCardioSession)
             throw std::logic_error("No cardio session can run here");
-        m_workoutSession = m_services.makeCardioSession(cardioType, intervals);
+        m_workoutSession = m_services.makeCardioSession(*this, cardioType, intervals);
         return m_workoutSession->startWorkout(std::nullopt, false);
     });
 }
@@ -416,7 +416,7 @@ QFuture<bool> WorkoutBloc::startFollowAlong(const std::optional<std::string> &ui
         Workout workout = Workout::fromRoutine(*shared);
         workoutBlocCopyScheduleEntry(workout, selectedScheduleEntry);
         workout.cardioType = cardioTypeFromConnectedDevice();
-        m_workoutSession = m_services.makeFollowAlongSession(workout);
+        m_workoutSession = m_services.makeFollowAlongSession(*this, workout);
         return m_workoutSession->startWorkout(uid, startedFromProgramPage);
     });
 }

@@ -28,6 +28,7 @@ class Routine;
 class IWorkoutSchedules;
 class WearableState;
 
+class WorkoutBloc;
 class WorkoutSession;
 
 /// The schedule day a workout is started for, as the routine page knows it.
@@ -97,13 +98,15 @@ public:
         std::function<void()> requestPushPermission = [] {};
         /// Carries the athlete's last weights into a new workout; by default from the exercise statuses.
         std::function<QFuture<bool>(Workout &, const QObject *, const std::optional<std::string> &)> applyStatusWeights;
+        // The session makers are given the holder the session belongs to.
         /// Makes the cardio session of a kind, on the fitness machine connected now.
-        std::function<std::unique_ptr<WorkoutSession>(CardioType, const std::optional<std::vector<CardioInterval>> &)>
+        std::function<std::unique_ptr<WorkoutSession>(WorkoutBloc &, CardioType,
+                                                      const std::optional<std::vector<CardioInterval>> &)>
             makeCardioSession;
         /// Makes the cardio session that continues a stored cardio workout.
-        std::function<std::unique_ptr<WorkoutSession>(const Workout &)> restoreCardioSession;
+        std::function<std::unique_ptr<WorkoutSession>(WorkoutBloc &, const Workout &)> restoreCardioSession;
         /// Makes the follow-along session of a workout.
-        std::function<std::unique_ptr<WorkoutSession>(const Workout &)> makeFollowAlongSession;
+        std::function<std::unique_ptr<WorkoutSession>(WorkoutBloc &, const Workout &)> makeFollowAlongSession;
         /// The "deviceType" label of the connected fitness machine, none without one.
         std::function<std::optional<std::string>()> connectedMachineType = [] { return std::nullopt; };
         /// Deletes a local file; settles once it is gone.

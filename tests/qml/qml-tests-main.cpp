@@ -7,6 +7,7 @@
 #include "support/fake-upload-queue.h"
 #include "support/kit-fixture.h"
 #include "support/list-fixture.h"
+#include "support/finish-dialog-fixture.h"
 #include "support/set-row-fixture.h"
 #include "support/fake-media-resolver.h"
 
@@ -82,6 +83,7 @@ public slots:
             });
         qmlRegisterType<movara::testing::FakeUploadQueue>("Movara.Testing", 1, 0, "FakeUploadQueue");
         qmlRegisterType<movara::testing::SetRowFixture>("Movara.Testing", 1, 0, "SetRowFixture");
+        qmlRegisterType<movara::testing::FinishDialogFixture>("Movara.Testing", 1, 0, "FinishDialogFixture");
         // Records put their texts (units, rest, badges) in English, as the App does by default.
         m_recordTexts = std::make_unique<movara::TreeRecordTexts>(movara::LocaleSettings::instance());
         movara::modelServices().texts = m_recordTexts.get();

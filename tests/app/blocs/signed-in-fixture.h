@@ -113,6 +113,19 @@ protected:
         return snapshot.exists ? snapshot.data : Json();
     }
 
+    /// Signs up a member of the organisation "org1" whose user document holds the given fields as well, and
+    /// waits until the user record and the organisation are loaded.
+    std::string signInMember(const std::string &email, const Json &user = Json::object())
+    {
+        serverSet("Organizations/org1", {{"name", "One"}});
+        const std::string uid = signUpAccount(email);
+        Json document = {{"email", email}, {"organizationId", "org1"}};
+        document.update(user);
+        serverSet("Users/" + uid, document);
+        EXPECT_TRUE(waitUntil([&] { return authState().hasUser() && OrganizationState::instance().organizationId(); }));
+        return uid;
+    }
+
     /// Creates an account and signs it in; waits until its user document has arrived when it has one.
     std::string signUpAccount(const std::string &email)
     {

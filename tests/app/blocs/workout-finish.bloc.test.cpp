@@ -119,12 +119,8 @@ protected:
 
     void signIn(const Json &user = Json::object())
     {
-        serverSet("Organizations/org1", {{"name", "One"}});
-        uid = signUpAccount("kai@example.com");
-        Json document = {{"email", "kai@example.com"}, {"organizationId", "org1"}};
-        document.update(user);
-        serverSet("Users/" + uid, document);
-        ASSERT_TRUE(waitUntil([&] { return authState().hasUser() && OrganizationState::instance().organizationId(); }));
+        uid = signInMember("kai@example.com", user);
+        ASSERT_TRUE(authState().hasUser());
     }
 
     /// A running workout of two exercises of two sets, the first set recorded, the other sets logged.

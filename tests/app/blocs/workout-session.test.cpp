@@ -118,8 +118,8 @@ protected:
         bloc = std::make_unique<WorkoutBloc>(WorkoutBloc::Services{
             .preferences = &preferences, .settings = &settings, .playerServices = &kit.services,
             .wearable = &wearable, .schedules = &schedules,
-            .makeFollowAlongSession = [this](const Workout &workout) -> std::unique_ptr<WorkoutSession> {
-                return std::make_unique<NotingSession>(*bloc, workout, hooks);
+            .makeFollowAlongSession = [this](WorkoutBloc &holder, const Workout &workout) -> std::unique_ptr<WorkoutSession> {
+                return std::make_unique<NotingSession>(holder, workout, hooks);
             }});
     }
     void TearDown() override

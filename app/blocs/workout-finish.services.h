@@ -1,0 +1,73 @@
+#pragma once
+
+#include "blocs/schedule.state.h"
+#include "blocs/workout-finish.bloc.h"
+#include "blocs/workout-session.h"
+#include "models/message-thread.model.h"
+
+#include <QFuture>
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace movara {
+
+class AppScheduleEnvironment;
+class RecordingUploadQueue;
+
+/// What a finished workout reaches in the running App: the chat thread with the coach and the messages
+/// sent into it, the recording upload queue, the schedule status cache with the schedule logic, and the
+/// statistics. Serves the strength finish and the sessions alike.
+class AppWorkoutFinishServices : public QObject, public IWorkoutFinishServices, public IWorkoutSchedules {
+    Q_OBJECT
+public:
+    struct Services {
+        RecordingUploadQueue *uploads = nullptr;
+        /// Reloads the logged-exercise statistics; none while no statistics are held, so none to reload.
+        std::function<QFuture<void>()> refreshStatistics;
+    };
+
+    explicit AppWorkoutFinishServices(Services services, QObject *parent = nullptr);
+
+    /// The thread between the signed-in user and the partner: one stored with both, else one made here and
+    /// kept for later calls (written with its first message). Fails for the user's own uid or signed out.
+    QFuture<MessageThread> messageThreadWith(const std::string &partnerUid);
+
+    QFuture<std::string> getMessageThreadForUser(const std::string &coachUid) override;
+    /// Sends the coach the workout, then every set with an uploaded recording or a note, except sets whose
+    /// recording still waits for its upload; a set's submission message id becomes its message's id, so a
+    /// later review refers to the same message.
+    QFuture<void> sendFinishedWorkoutMessages(const WorkoutThread &thread) override;
+    QFuture<void> submitRecording(const RecordingSubmission &submission) override;
+    QFuture<std::optional<SequentialSchedule>> getScheduleStatus(const std::string &programId) override;
+    QFuture<void> updateEvolutions(const SequentialSchedule &schedule, const Workout &workout) override;
+    void completeWorkout(const SequentialSchedule &schedule, const Workout &workout) override;
+    QFuture<void> checkIsPartOfSchedule(const Workout &workout) override;
+    QFuture<void> adjustPersonalProgram() override;
+    void updateScheduleStream() override;
+    QFuture<void> refreshStatistics() override;
+
+    QFuture<void> completeScheduledWorkout(const Workout &workout) override;
+
+private:
+    Services m_services;
+    /// Threads made here, by signed-in uid and partner, until a listener of the threads holds them.
+    std::map<std::pair<std::string, std::string>, MessageThread> m_madeThreads;
+};
+
+/// The schedule logic a finished workout runs on each cached schedule: the evolution update, then the
+/// recording of the workout on its day.
+ScheduleStatusState::Services withScheduleWorkoutSteps(ScheduleStatusState::Services services);
+QFuture<void> updateScheduleEvolutionsFor(const SchedulePtr &schedule, const Workout &workout);
+QFuture<void> markScheduleWorkoutFinished(const SchedulePtr &schedule, const Workout &workout);
+/// Lets the schedule logic store, cache and regenerate schedules through the schedule status cache, and
+/// check the evolution goals of a finished workout.
+void joinScheduleStatusCache(AppScheduleEnvironment &environment);
+/// Lets the schedule logic check the evolution goals of a finished workout.
+void joinScheduleEvolutionChecks(AppScheduleEnvironment &environment);
+
+} // namespace movara

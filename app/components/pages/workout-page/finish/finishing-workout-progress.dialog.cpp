@@ -1,0 +1,58 @@
+#include "components/pages/workout-page/finish/finishing-workout-progress.dialog.h"
+
+#include "components/pages/workout-page/finish/finishing-workout-progress.view-model.h"
+#include "components/shared/dialogs/dialog-stack.h"
+
+#include <QJSEngine>
+
+namespace movara {
+
+FinishingWorkoutProgressDialog::FinishingWorkoutProgressDialog(std::function<DialogStack *()> stack,
+                                                               std::function<WorkoutBloc &()> bloc)
+    : m_stack(std::move(stack)), m_bloc(std::move(bloc))
+{
+}
+
+FinishingWorkoutProgressDialog::~FinishingWorkoutProgressDialog()
+{
+    close();
+}
+
+void FinishingWorkoutProgressDialog::show()
+{
+    // A second finish while the first one's dialog is up shows the one dialog.
+    if (isOpen())
+        return;
+    DialogStack *stack = m_stack ? m_stack() : nullptr;
+    if (!stack)
+        return;
+    auto *model = new FinishingWorkoutProgressViewModel(m_bloc());
+    QJSEngine::setObjectOwnership(model, QJSEngine::CppOwnership);
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::Custom;
+    request.dismissible = false;
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutPage/finish/FinishingWorkoutProgressDialog.qml"));
+    request.bodyModel = model;
+    const DialogStack::Shown shown = stack->show(std::move(request));
+    m_openOn = stack;
+    m_id = shown.id;
+    m_model = model;
+}
+
+void FinishingWorkoutProgressDialog::close()
+{
+    if (m_openOn && m_id && m_openOn->isOpen(*m_id))
+        m_openOn->close(*m_id, QVariant());
+    m_id.reset();
+    m_openOn = nullptr;
+    // The dialog's view may still be going down; it lets go of the model before the next event turn.
+    if (m_model)
+        m_model->deleteLater();
+}
+
+bool FinishingWorkoutProgressDialog::isOpen() const
+{
+    return m_openOn && m_id && m_openOn->isOpen(*m_id);
+}
+
+} // namespace movara

@@ -1,0 +1,74 @@
+#include "blocs/follow-along-video-workout.player.h"
+
+#include "blocs/machine-connection.interface.h"
+#include "blocs/wearable.state.h"
+#include "blocs/workout.bloc.h"
+
+#include "workout-bloc-fixture.h"
+#include "support/fake-preferences.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+using namespace movara::testing;
+
+namespace {
+
+/// A connection whose machine the test connects and lets send samples.
+class FakeMachineConnection final : public IMachineConnection {
+public:
+    std::optional<std::string> deviceType() const override { return type; }
+    void send(int64_t power)
+    {
+        FtmsWorkoutDataPoint sample;
+        sample.power = power;
+        emit sampled(sample);
+    }
+    std::optional<std::string> type;
+};
+
+class FollowAlongSessionTest : public ::testing::Test {
+protected:
+    FakePreferences preferences;
+    AppSettings settings{preferences};
+    WorkoutBlocPlayerKit kit{settings};
+    WearableState wearable;
+    WorkoutBloc bloc{WorkoutBloc::Services{
+        .preferences = &preferences, .settings = &settings, .playerServices = &kit.services, .wearable = &wearable}};
+    FakeMachineConnection machine;
+
+    static Workout video() { return Workout::fromJson({{"id", "fa"}, {"name", "Ride along"}, {"startedAt", 1000}}); }
+};
+
+} // namespace
+
+TEST_F(FollowAlongSessionTest, KeepsOnlyChangedVideoPositions)
+{
+    FollowAlongVideoWorkoutPlayer session(bloc, video(), &machine);
+    QSignalSpy changes(&session, &WorkoutSession::changed);
+    for (qint64 seconds : {12, 12, 13})
+        session.updatePlaybackTime(seconds);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(session.workout().playbackTime, 13);
+}
+
+TEST_F(FollowAlongSessionTest, RecordsTheMachinesSamplesUntilItIsDisposed)
+{
+    FollowAlongVideoWorkoutPlayer session(bloc, video(), &machine);
+    QSignalSpy changes(&session, &WorkoutSession::changed);
+    machine.send(120);
+    machine.send(135);
+    ASSERT_TRUE(session.workout().dataPoints);
+    ASSERT_EQ(session.workout().dataPoints->size(), 2u);
+    EXPECT_EQ((*session.workout().dataPoints)[1].power, 135);
+    EXPECT_EQ(changes.count(), 2);
+
+    session.dispose();
+    machine.send(150);
+    EXPECT_EQ(session.workout().dataPoints->size(), 2u) << "what was recorded stays; nothing more is";
+
+    FollowAlongVideoWorkoutPlayer alone(bloc, video(), nullptr);
+    EXPECT_FALSE(alone.workout().dataPoints) << "no machine, no samples";
+}
