@@ -25,11 +25,6 @@ bool openExerciseSetPage(StackRouter &router, const SignedInUser &user, const Ex
     return router.push(ExerciseSetNoteRoute(std::move(route)));
 }
 
-PresetTarget PresetTarget::of(const BaseExerciseWorkout &exercise)
-{
-    return PresetTarget{exercise.presetId ? exercise.presetId : std::optional<std::string>(exercise.id), exercise.parentPresetId};
-}
-
 PresetTarget PresetTarget::of(const ExercisePreset &preset)
 {
     return PresetTarget{preset.id, preset.parentPresetId};

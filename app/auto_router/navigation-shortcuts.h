@@ -2,6 +2,7 @@
 
 #include "auto_router/stack-router.h"
 #include "models/content/goal-journey-models/goal-journey-item.model.h"
+#include "models/content/routine-workout/exercises/exercise-meta/base-exercise.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-set.model.h"
@@ -40,7 +41,12 @@ struct PresetTarget {
     std::optional<std::string> ownPresetId;
     std::optional<std::string> parentPresetId;
 
-    static PresetTarget of(const BaseExerciseWorkout &exercise);
+    /// A slot of either form: a routine's or a performed exercise.
+    template <typename Family> static PresetTarget of(const BaseExercise<Family> &exercise)
+    {
+        return PresetTarget{exercise.presetId ? exercise.presetId : std::optional<std::string>(exercise.id),
+                            exercise.parentPresetId};
+    }
     static PresetTarget of(const ExercisePreset &preset);
 };
 

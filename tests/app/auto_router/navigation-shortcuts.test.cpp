@@ -2,6 +2,9 @@
 #include "auto_router/navigation-shortcuts.h"
 #include "auto_router/root-router.h"
 #include "auto_router/routed-page.h"
+#include "components/shared/exercises/exercise-view-actions.h"
+#include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/content/routine-workout/exercises/exercise-workout/exercise-workout-list.h"
 #include "router-fixture.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +59,31 @@ TEST(NavigationShortcuts, AProgressionOpensItsParentPresetAtItself)
     } catch (const std::invalid_argument &e) {
         EXPECT_STREQ(e.what(), "Cant open tutor without the exercise or its id");
     }
+}
+
+TEST(NavigationShortcuts, TheExerciseViewsTutorButtonOpensThePresetPageOfTheShownExercise)
+{
+    ShortcutFixture f;
+    ExerciseViewActions actions;
+    const RoutedPage *before = f.navigator().top();
+    actions.openTutor(ExerciseHandle::plan(exerciseFromJson(
+        Json{{"type", "BASE_EXERCISE"}, {"id", "slot"}, {"name", "Dip"}, {"presetId", "q"}, {"parentPresetId", "p"}})));
+    EXPECT_EQ(f.navigator().top(), before) << "no router, no page";
+
+    actions.setRouter(&f.navigator());
+    actions.openTutor(ExerciseHandle::plan(exerciseFromJson(
+        Json{{"type", "BASE_EXERCISE"}, {"id", "slot"}, {"name", "Dip"}, {"presetId", "q"}, {"parentPresetId", "p"}})));
+    EXPECT_EQ(f.openedPreset().presetId, "p") << "a level opens its parent";
+    EXPECT_EQ(f.openedPreset().startProgressionId, "q");
+    EXPECT_FALSE(f.openedPreset().showWorkoutControls);
+
+    // A superset shows its first member; a performed exercise without a preset id opens its own id.
+    f.navigator().pop();
+    actions.openTutor(ExerciseHandle::log(exerciseFromJsonWorkout(Json{
+        {"type", "SUPERSET_EXERCISE"}, {"id", "ss"}, {"name", "Pair"}, {"currentPlayerIndex", 0},
+        {"exercises", Json::array({Json{{"type", "BASE_EXERCISE"}, {"id", "own"}, {"name", "Row"}, {"sets", Json::array()}}})}})));
+    EXPECT_EQ(f.openedPreset().presetId, "own");
+    EXPECT_EQ(f.openedPreset().startProgressionId, std::nullopt);
 }
 
 TEST(NavigationShortcuts, TheSetPageShowsTheExercisesAuthorAndIsASubmissionPageForACoach)

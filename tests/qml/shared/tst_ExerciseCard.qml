@@ -103,4 +103,59 @@ TestCase {
         compare(presetSpy.signalArguments[0][0], "dip-preset");
         compare(presetSpy.signalArguments[0][1], "");
     }
+
+    Component {
+        id: videoComponent
+        ExerciseVideoItem { width: 320 }
+    }
+
+    function test_videoShowsTheAttachmentItemElseThePreview() {
+        const withAttachment = createTemporaryObject(videoComponent, testCase, {
+            video: ExerciseViews.video({ id: "p", name: "Dip", previewType: "image",
+                attachment: { fileUrl: "https://x/dip.mp4", fileType: "video", isTutorial: true } })
+        });
+        compare(withAttachment.height, 180);
+        const media = findChild(withAttachment, "exerciseAttachmentMedia");
+        verify(media !== null);
+        compare(media.attachment.fileUrl, "https://x/dip.mp4");
+        compare(media.type, "video");
+        verify(media.showControls);
+        compare(findChild(withAttachment, "exerciseVideoMedia"), null);
+
+        // Reading a preset turns its older preview fields into an attachment, so only a preset without
+        // either shows the plain media item, with its placeholder.
+        const bare = createTemporaryObject(videoComponent, testCase, { video: ExerciseViews.video({ id: "p", name: "Dip" }) });
+        const plain = findChild(bare, "exerciseVideoMedia");
+        verify(plain !== null);
+        compare(plain.url, "");
+        compare(findChild(bare, "exerciseAttachmentMedia"), null);
+    }
+
+    function shownChild(item, name) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child.objectName === name && child.visible)
+                return child;
+            const found = shownChild(child, name);
+            if (found !== null)
+                return found;
+        }
+        return null;
+    }
+
+    function test_challengeBadgeOpensItsHelpText() {
+        const card = createTemporaryObject(cardComponent, testCase, {
+            exercise: ExerciseViews.fromJson({ type: "REP_CHALLENGE_TYPE", id: "r", name: "Push-up", challengeGoal: 50 }, false)
+        });
+        waitForRendering(card);
+        // The header holds a title for each of its layouts; the collapsed card shows the one with the picture.
+        const badge = shownChild(card, "badgeHelp");
+        verify(badge !== null);
+        compare(findChild(badge, "helpLabel").text, "Rep Challenge");
+        mouseClick(findChild(badge, "helpItemArea"));
+        const dialog = findChild(badge, "helpItemDialog");
+        tryVerify(() => dialog.opened);
+        compare(dialog.helpTitle, "Rep Challenge Exercise");
+        dialog.close();
+    }
 }

@@ -67,15 +67,20 @@ ColumnLayout {
             font: Theme.bodySmall.font
             color: root.textAlphaColor
         }
-        ExerciseHelpLabel {
+        HelpItem {
             objectName: "badgeHelp"
             visible: root.look.badgeKind === "help"
-            label: root.look.badgeLabel
             helpTitle: root.look.helpTitle
             helpText: root.look.helpText
-            labelFont: Theme.bodySmall.font
-            labelColor: root.textAlphaColor
             indicatorColor: root.textAlphaColor
+            Text {
+                objectName: "helpLabel"
+                text: root.look.badgeLabel
+                font: Theme.bodySmall.font
+                color: root.textAlphaColor
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
         }
         Item { visible: root.look.secondName === ""; Layout.fillWidth: true }
     }

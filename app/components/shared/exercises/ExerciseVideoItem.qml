@@ -1,7 +1,8 @@
 import QtQuick
 import Movara.Shared
 
-// A catalogue exercise's video or picture at 16:9: its attachment when it has one, else its preview.
+// A catalogue exercise's video or picture at 16:9: its attachment when it has one (private media get their
+// signed addresses first), else its preview.
 Item {
     id: root
     // An exerciseVideoLook, from ExerciseViews.video(preset).
@@ -10,12 +11,34 @@ Item {
     implicitWidth: 320
     implicitHeight: width / (16 / 9)
 
-    MediaItem {
-        objectName: "exerciseVideoMedia"
+    AttachmentModel {
+        id: attachmentModel
+        json: root.video.attachment
+    }
+
+    Loader {
         anchors.fill: parent
-        url: root.video.url
-        type: root.video.type
-        thumbnailUrl: root.video.thumbnailUrl
-        showControls: root.video.isTutorial
+        sourceComponent: root.video.fromAttachment ? attachmentMedia : previewMedia
+    }
+
+    Component {
+        id: attachmentMedia
+        AttachmentMediaItem {
+            objectName: "exerciseAttachmentMedia"
+            attachment: attachmentModel
+            type: root.video.type
+            showControls: root.video.isTutorial
+        }
+    }
+
+    Component {
+        id: previewMedia
+        MediaItem {
+            objectName: "exerciseVideoMedia"
+            url: root.video.url
+            type: root.video.type
+            thumbnailUrl: root.video.thumbnailUrl
+            showControls: root.video.isTutorial
+        }
     }
 }

@@ -11,16 +11,22 @@ Rectangle {
     radius: height / 2
     color: Theme.background10
 
-    ExerciseHelpLabel {
+    HelpItem {
         id: help
         objectName: "supersetHelp"
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 16)
-        label: root.name
-        labelFont: Theme.labelMedium.font
-        labelColor: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.5)
-        labelAlignment: Text.AlignHCenter
+        width: root.width - 16
+        alignment: Qt.AlignHCenter
         helpTitle: root.name
         helpText: "This is a Superset Exercise, also called Alternating Exercise, which means the listed exercises are done in alternating order, i.e. you do one set of the first exercise, then one set of the second exercise and so on."
+        Text {
+            objectName: "helpLabel"
+            text: root.name
+            font: Theme.labelMedium.font
+            color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.5)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
     }
 }

@@ -1,5 +1,8 @@
 #include "components/shared/exercises/exercise-video.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace movara {
 
 ExerciseVideoLook ExerciseVideoLook::of(const ExercisePreset &preset)
@@ -8,6 +11,7 @@ ExerciseVideoLook ExerciseVideoLook::of(const ExercisePreset &preset)
     ExerciseVideoLook look;
     if (const auto &attachment = preset.attachment) {
         look.fromAttachment = true;
+        look.attachment = QJsonDocument::fromJson(QByteArray::fromStdString(attachment->toJson().dump())).object().toVariantMap();
         look.url = text(attachment->fileUrl);
         look.type = text(attachment->fileType ? attachment->fileType : preset.previewType);
         look.thumbnailUrl = text(attachment->thumbnailUrl);

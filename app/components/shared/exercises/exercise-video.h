@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace movara {
@@ -13,6 +14,8 @@ class ExerciseVideoLook {
     Q_GADGET
     QML_VALUE_TYPE(exerciseVideoLook)
     Q_PROPERTY(bool fromAttachment MEMBER fromAttachment CONSTANT)
+    /// The attachment's JSON form, for the attachment media item; empty without one.
+    Q_PROPERTY(QVariantMap attachment MEMBER attachment CONSTANT)
     Q_PROPERTY(QString url MEMBER url CONSTANT)
     Q_PROPERTY(QString type MEMBER type CONSTANT)
     Q_PROPERTY(QString thumbnailUrl MEMBER thumbnailUrl CONSTANT)
@@ -20,6 +23,7 @@ class ExerciseVideoLook {
     Q_PROPERTY(bool isTutorial MEMBER isTutorial CONSTANT)
 public:
     bool fromAttachment = false;
+    QVariantMap attachment;
     QString url;
     QString type;
     QString thumbnailUrl;

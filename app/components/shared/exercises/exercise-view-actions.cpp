@@ -1,5 +1,7 @@
 #include "components/shared/exercises/exercise-view-actions.h"
 
+#include "auto_router/navigation-shortcuts.h"
+
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/exercises/exercise-family.h"
 #include "components/shared/exercises/exercise-views.singleton.h"
@@ -14,6 +16,14 @@ void ExerciseViewActions::setStack(DialogStack *stack)
         return;
     m_stack = stack;
     emit stackChanged();
+}
+
+void ExerciseViewActions::setRouter(StackRouter *router)
+{
+    if (router == m_router)
+        return;
+    m_router = router;
+    emit routerChanged();
 }
 
 void ExerciseViewActions::showExerciseNote(const QString &note)
@@ -39,21 +49,21 @@ void ExerciseViewActions::openPrescriptionExplanation(const ExerciseHandle &exer
 void ExerciseViewActions::openTutor(const ExerciseHandle &exercise)
 {
     const auto target = exercise.visit(
-        [](auto &slot) -> std::pair<QString, QString> {
+        [](auto &slot) -> std::optional<navigation::PresetTarget> {
             const auto *base = shownBaseExercise(slot);
-            if (!base)
-                return {};
-            const QString own = QString::fromStdString(base->presetId.value_or(base->id));
-            if (base->parentPresetId)
-                return {QString::fromStdString(*base->parentPresetId), own};
-            return {own, QString()};
+            return base ? std::optional(navigation::PresetTarget::of(*base)) : std::nullopt;
         },
-        std::pair<QString, QString>());
-    if (target.first.isEmpty())
+        std::optional<navigation::PresetTarget>());
+    // The button shows only for an exercise with a preset; an empty group has nothing to open.
+    if (!target)
         return;
-    emit presetRequested(target.first, target.second);
-    if (m_openPreset)
-        m_openPreset(target.first, target.second);
+    const auto text = [](const std::optional<std::string> &id) { return QString::fromStdString(id.value_or("")); };
+    if (target->parentPresetId)
+        emit presetRequested(text(target->parentPresetId), text(target->ownPresetId));
+    else
+        emit presetRequested(text(target->ownPresetId), QString());
+    if (m_router)
+        navigation::openTutorPagePreset(*m_router, target);
 }
 
 } // namespace movara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "auto_router/stack-router.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/exercises/exercise-handle.h"
 
@@ -9,25 +10,23 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 
 namespace movara {
 
 /// Where the exercise views lead beyond themselves: the coach's note and the prescription explanation in
-/// dialogs above `stack`, and the preset page of an exercise. A page hands its views one instance.
+/// dialogs above `stack`, and the preset page of an exercise on `router`. A page hands its views one instance.
 class ExerciseViewActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(movara::DialogStack *stack READ stack WRITE setStack NOTIFY stackChanged)
+    Q_PROPERTY(movara::StackRouter *router READ router WRITE setRouter NOTIFY routerChanged)
 public:
-    /// Opens the preset page: the preset id, and the level to start at (empty for none).
-    using OpenPreset = std::function<void(const QString &presetId, const QString &startProgressionId)>;
-
     using QObject::QObject;
 
     DialogStack *stack() const { return m_stack; }
     void setStack(DialogStack *stack);
-    void setPresetOpener(OpenPreset open) { m_openPreset = std::move(open); }
+    StackRouter *router() const { return m_router; }
+    void setRouter(StackRouter *router);
 
     Q_INVOKABLE void showExerciseNote(const QString &note);
     /// The explanation of the shown base exercise's prescription; `setIndex` undefined for the exercise's own.
@@ -37,12 +36,14 @@ public:
 
 signals:
     void stackChanged();
-    /// Every preset page asked for, also when no opener is set.
+    void routerChanged();
+    /// Every preset page asked for, also when no router is set: the preset id, and the level to start at
+    /// (empty for none).
     void presetRequested(const QString &presetId, const QString &startProgressionId);
 
 private:
     QPointer<DialogStack> m_stack;
-    OpenPreset m_openPreset;
+    QPointer<StackRouter> m_router;
 };
 
 } // namespace movara

@@ -191,10 +191,14 @@ TEST_F(ExerciseInfoItems, VideoShowsTheAttachmentWithItsOwnTypeElseThePreview)
     EXPECT_EQ(tutorial.type, "video");
     EXPECT_EQ(tutorial.thumbnailUrl, "https://x/dip.jpg");
     EXPECT_TRUE(tutorial.isTutorial);
+    // The attachment media item reads the attachment itself, to resolve private media.
+    EXPECT_EQ(tutorial.attachment.value("fileUrl").toString(), "https://x/dip.mp4");
+    EXPECT_EQ(tutorial.attachment.value("isTutorial").toBool(), true);
     // Without a type of its own the attachment takes the preset's preview type; no tutorial flag is none.
     const auto untyped = look(R"(, "previewType": "image", "attachment": {"fileUrl": "https://x/dip.webp"})");
     EXPECT_EQ(untyped.type, "image");
     EXPECT_FALSE(untyped.isTutorial);
+    EXPECT_TRUE(look("").attachment.isEmpty()) << "no attachment, no picture at all";
 }
 
 } // namespace
