@@ -2,6 +2,7 @@
 
 #include "api/backend-connection.h"
 #include "api/content-search-access.h"
+#include "api/dataconnect/presets-db-dataconnect.h"
 #include "blocs/auth-upload-user.h"
 #include "blocs/auth.state.h"
 #include "blocs/config.state.h"
@@ -11,6 +12,7 @@
 #include "blocs/fcm.h"
 #include "blocs/notifications.h"
 #include "blocs/organization.state.h"
+#include "blocs/presets.state.h"
 #include "blocs/program.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule-environment.h"
@@ -117,6 +119,8 @@ public:
     AuthState &auth() const { return m_auth.instance(); }
     /// Whether the device has a connection; it lives as long as the App.
     ConnectivityState &connectivity() const { return m_connectivity.instance(); }
+    /// The exercise presets by id, read from the relational database; kept across account changes.
+    PresetState &presets() { return m_presets; }
     /// What the schedule logic starts; the schedule status cache joins it.
     AppScheduleEnvironment &scheduleEnvironment() { return m_scheduleEnvironment; }
 
@@ -173,6 +177,7 @@ private:
     ConnectivityState::Instance::Scope m_connectivity{std::make_unique<ConnectivityState>(m_connectivityClient)};
     AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
     std::unique_ptr<WorkoutRuntime> m_workout;
+    PresetState m_presets{&dataconnect::fetchPresetDataConnect};
     AppScheduleEnvironment m_scheduleEnvironment{{.auth = &auth(), .notifications = &notifications, .settings = &settings}};
     ContentSearchService m_contentSearch{contentSearchSources()};
     // Last, so that the records' services go before what they point at.

@@ -23,11 +23,14 @@
 #include "i18n/translations.generated.h"
 #include "liefcycle-event.handler.h"
 #include "utils/logging.h"
+#include "utils/when-done.h"
+#include "workout-runtime.h"
 
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QPromise>
+#include <QTimer>
 
 namespace movara {
 
@@ -61,6 +64,9 @@ MyAppState::MyAppState(Services services, QObject *parent)
     m_ratingPrompt = std::make_unique<CustomRatingPrompt>(ratingPromptServices());
     installAppBar();
     installContentCards();
+    // The home page's moment to ask for a rating, taken where the App arrives on it; the home page itself
+    // takes it over once it exists.
+    connect(m_router, &RootRouter::locationChanged, this, &MyAppState::askRatingAfterFinishedWorkout);
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
@@ -134,6 +140,22 @@ void MyAppState::followOrganization()
         m_router->navigate(std::string(kStartPath));
     }
     emit frameKeyChanged();
+}
+
+void MyAppState::askRatingAfterFinishedWorkout()
+{
+    if (m_router->location() != QLatin1String("/home"))
+        return;
+    WorkoutBloc &workout = m_services.app->workout().bloc();
+    if (!workout.lastFinishedThread())
+        return;
+    workout.setLastFinishedThread(std::nullopt);
+    QTimer::singleShot(0, this, [this] {
+        // No review dialog on this desktop is the usual answer; it is only printed.
+        whenDone(this, m_ratingPrompt->askRatingOnWorkoutFinished(), [] {}, [](const std::exception &error) {
+            log().info(std::string("No rating asked after the workout: ") + error.what());
+        });
+    });
 }
 
 DialogRoutes MyAppState::dialogRoutes()

@@ -97,6 +97,8 @@ private:
     void installContentCards();
     onboarding::OnboardingServices onboardingServices();
     void followOrganization();
+    /// Back on the home page after a finished workout: asks for a rating once, after the page is drawn.
+    void askRatingAfterFinishedWorkout();
 
     Services m_services;
     std::unique_ptr<PageCatalog> m_catalog;

@@ -14,6 +14,9 @@ namespace movara::support {
 
 namespace {
 
+/// Where the support functions are deployed.
+constexpr const char *kSupportReplyRegion = "europe-west3";
+
 std::string supportTrimmed(const std::string &text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -110,7 +113,7 @@ QFuture<MessageThread> sendInAppSupportReply(const std::string &reply, std::shar
             list.push_back(attachment.toJson());
         request["seedAttachments"] = list;
     }
-    return functionsClient().call("sendSupportReply", request).then(continuationAnchor(), [ticket](const Json &answer) {
+    return functionsClient().call("sendSupportReply", request, std::nullopt, kSupportReplyRegion).then(continuationAnchor(), [ticket](const Json &answer) {
         MessageThread thread = MessageThread::fromJson(answer.at("thread"));
         ticket->threadId = thread.id;
         if (const Json first = answer.value("firstReplyAt", Json()); first.is_number_integer())
@@ -125,7 +128,7 @@ QFuture<void> sendSupportReplyEmailCopy(const std::string &reply, const SupportT
         return QtFuture::makeExceptionalFuture<void>(
             std::make_exception_ptr(std::runtime_error("SupportTicket has no id \u2014 cannot email a reply copy.")));
     return functionsClient()
-        .call("sendSupportReplyEmail", Json{{"ticketId", *ticket.id}, {"replyBody", reply}})
+        .call("sendSupportReplyEmail", Json{{"ticketId", *ticket.id}, {"replyBody", reply}}, std::nullopt, kSupportReplyRegion)
         .then(continuationAnchor(), [](const Json &) {});
 }
 

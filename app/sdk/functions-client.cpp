@@ -24,7 +24,8 @@ FunctionsClient::FunctionsClient(embedding::BinaryMessenger &messenger, SingleSh
 }
 
 QFuture<Json> FunctionsClient::call(const std::string &name, const Json &data,
-                                    std::optional<std::chrono::milliseconds> timeout) const
+                                    std::optional<std::chrono::milliseconds> timeout,
+                                    const std::optional<std::string> &region) const
 {
     // Whichever comes first, the answer or the time-out, settles the call; the other is dropped.
     struct Pending {
@@ -48,7 +49,10 @@ QFuture<Json> FunctionsClient::call(const std::string &name, const Json &data,
                 embedding::PlatformException("deadline-exceeded", "The call of " + name + " timed out."))));
         });
     });
-    m_channel.call("call", Json{{"name", name}, {"data", data}})
+    Json request{{"name", name}, {"data", data}};
+    if (region)
+        request["region"] = *region;
+    m_channel.call("call", request)
         .then([pending](const Json &result) {
             pending->settle([&result](QPromise<Json> &promise) { promise.addResult(result); });
         })

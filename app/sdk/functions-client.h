@@ -34,8 +34,10 @@ public:
     /// Time-outs run on the event loop's timers unless another single shot (virtual time in tests) is given.
     explicit FunctionsClient(embedding::BinaryMessenger &messenger, SingleShot singleShot = {});
 
+    /// region names where the function is deployed; sent only when given.
     QFuture<Json> call(const std::string &name, const Json &data = Json(),
-                       std::optional<std::chrono::milliseconds> timeout = std::nullopt) const;
+                       std::optional<std::chrono::milliseconds> timeout = std::nullopt,
+                       const std::optional<std::string> &region = std::nullopt) const;
 
 private:
     ServiceChannel m_channel;

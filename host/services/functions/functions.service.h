@@ -7,7 +7,8 @@
 
 namespace movara::host {
 
-/// The server functions service: method channel "movara/functions", method "call" with {"name", "data"},
+/// The server functions service: method channel "movara/functions", method "call" with {"name", "data"} and
+/// an optional "region", which this one back end serves for every region alike,
 /// answered with the function's result or its error code and message. The functions run on the back end's
 /// worker with the signed-in caller.
 class FunctionsService : public std::enable_shared_from_this<FunctionsService> {

@@ -1,5 +1,6 @@
 #include "api/backend-clients.h"
 #include "api/functions.h"
+#include "api/support-reply.h"
 #include "fake-services.h"
 #include "support/future-results.h"
 #include "support/fake-model-services.h"
@@ -167,4 +168,19 @@ TEST_F(FunctionRoutinesTest, CreatingAnOrganisationSendsItsJson)
     EXPECT_EQ(lastCall().second["organization"], organization.toJson());
     EXPECT_EQ(lastCall().second["initializeWithExampleContent"], true);
     EXPECT_EQ(lastCall().second["taskId"], "task");
+}
+
+TEST_F(FunctionRoutinesTest, TheSupportReplyCopyIsCalledInItsRegionAndOthersNameNone)
+{
+    SupportTicket ticket;
+    ticket.id = "t1";
+    settled(support::sendSupportReplyEmailCopy("Thanks!", ticket));
+    const Json &arguments = fake.calls.back()["arguments"];
+    EXPECT_EQ(arguments["name"], "sendSupportReplyEmail");
+    EXPECT_EQ(arguments["region"], "europe-west3");
+    EXPECT_EQ(arguments["data"]["ticketId"], "t1");
+    EXPECT_EQ(arguments["data"]["replyBody"], "Thanks!");
+
+    (void)settled(functions.call("anyFunction", Json::object()));
+    EXPECT_FALSE(fake.calls.back()["arguments"].contains("region")) << "no region unless the caller names one";
 }

@@ -1,0 +1,167 @@
+#include "blocs/presets.state.h"
+#include "support/event-loop.h"
+
+#include <gtest/gtest.h>
+
+#include <QPromise>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace movara;
+using movara::testing::drainEvents;
+
+namespace {
+
+/// A back end whose reads wait until the test answers them, in any order.
+struct HeldPresetReads {
+    struct Read {
+        std::string id;
+        std::shared_ptr<QPromise<std::optional<ExercisePreset>>> answer;
+    };
+    std::vector<Read> reads;
+
+    PresetState::Fetch fetch()
+    {
+        return [this](const std::string &id) {
+            auto answer = std::make_shared<QPromise<std::optional<ExercisePreset>>>();
+            answer->start();
+            reads.push_back(Read{id, answer});
+            return answer->future();
+        };
+    }
+    std::vector<std::string> ids() const
+    {
+        std::vector<std::string> ids;
+        for (const Read &read : reads)
+            ids.push_back(read.id);
+        return ids;
+    }
+    void answer(size_t index, std::optional<std::string> name = std::nullopt)
+    {
+        auto &promise = *reads.at(index).answer;
+        if (name)
+            promise.addResult(ExercisePreset::fromJson(Json{{"id", reads[index].id}, {"name", *name}}));
+        else
+            promise.addResult(std::optional<ExercisePreset>());
+        promise.finish();
+        drainEvents();
+    }
+    void fail(size_t index)
+    {
+        auto &promise = *reads.at(index).answer;
+        promise.setException(std::make_exception_ptr(std::runtime_error("offline")));
+        promise.finish();
+        drainEvents();
+    }
+};
+
+std::vector<std::string> presetStateIds(int from, int to)
+{
+    std::vector<std::string> ids;
+    for (int i = from; i < to; ++i)
+        ids.push_back("p" + std::to_string(i));
+    return ids;
+}
+
+TEST(PresetState, RunsAtMostSixReadsAndStartsTheWaitingOnesInRequestOrder)
+{
+    HeldPresetReads backEnd;
+    PresetState presets(backEnd.fetch());
+    std::vector<QFuture<std::shared_ptr<ExercisePreset>>> asked;
+    for (const std::string &id : presetStateIds(0, 20))
+        asked.push_back(presets.getPreset(id));
+    EXPECT_EQ(backEnd.ids(), presetStateIds(0, 6));
+    EXPECT_EQ(presets.activeFetches(), 6);
+
+    backEnd.answer(2, "Dip");
+    EXPECT_EQ(backEnd.ids(), presetStateIds(0, 7)) << "one answer frees one slot";
+    ASSERT_TRUE(asked[2].isFinished());
+    EXPECT_EQ(asked[2].result()->name, "Dip");
+
+    // A failed read gives its slot back too, and its callers get the failure.
+    backEnd.fail(0);
+    EXPECT_EQ(backEnd.ids(), presetStateIds(0, 8));
+    ASSERT_TRUE(asked[0].isFinished());
+    EXPECT_THROW(asked[0].result(), std::runtime_error);
+    EXPECT_EQ(presets.activeFetches(), 6);
+
+    // Every answer starts the next waiting read, so the list grows while it is answered.
+    for (size_t i = 0; i < backEnd.reads.size(); ++i)
+        if (!backEnd.reads[i].answer->future().isFinished())
+            backEnd.answer(i, "any");
+    EXPECT_EQ(backEnd.ids(), presetStateIds(0, 20)) << "each id read once, in request order";
+    EXPECT_EQ(presets.activeFetches(), 0);
+}
+
+TEST(PresetState, CallersOfOneIdShareOneReadAndOnePreset)
+{
+    HeldPresetReads backEnd;
+    PresetState presets(backEnd.fetch());
+    auto first = presets.getPreset("dip");
+    auto second = presets.getPreset("dip");
+    auto third = presets.getPreset("dip");
+    EXPECT_EQ(presets.getCachedPreset("dip"), nullptr) << "nothing cached while the read runs";
+    ASSERT_EQ(backEnd.ids(), std::vector<std::string>{"dip"});
+    backEnd.answer(0, "Ring Dip");
+    ASSERT_TRUE(first.isFinished() && second.isFinished() && third.isFinished());
+    EXPECT_EQ(first.result(), second.result());
+    EXPECT_EQ(first.result(), third.result());
+    EXPECT_EQ(presets.getCachedPreset("dip"), first.result()) << "the cached object is the one every reader holds";
+
+    auto later = presets.getPreset("dip");
+    ASSERT_TRUE(later.isFinished()) << "answered from the cache";
+    EXPECT_EQ(later.result(), first.result());
+    EXPECT_EQ(backEnd.reads.size(), 1u);
+}
+
+TEST(PresetState, AMissingPresetIsNotRememberedAndOverwritingReadsAnew)
+{
+    HeldPresetReads backEnd;
+    PresetState presets(backEnd.fetch());
+    auto missing = presets.getPreset("gone");
+    backEnd.answer(0);
+    ASSERT_TRUE(missing.isFinished());
+    EXPECT_EQ(missing.result(), nullptr);
+    presets.getPreset("gone");
+    EXPECT_EQ(backEnd.reads.size(), 2u) << "asked again";
+    backEnd.answer(1);
+
+    auto cached = presets.getPreset("dip");
+    backEnd.answer(2, "Old");
+    const auto old = cached.result();
+    auto fresh = presets.getPreset("dip", true);
+    EXPECT_EQ(presets.getCachedPreset("dip"), nullptr) << "no stale copy while the new read runs";
+    // A plain request meanwhile joins the new read rather than the dropped copy.
+    auto joined = presets.getPreset("dip");
+    ASSERT_EQ(backEnd.reads.size(), 4u);
+    backEnd.answer(3, "New");
+    EXPECT_NE(fresh.result(), old);
+    EXPECT_EQ(fresh.result()->name, "New");
+    EXPECT_EQ(joined.result(), fresh.result());
+    EXPECT_EQ(presets.getCachedPreset("dip"), fresh.result());
+
+    // Overwriting with nothing found leaves the id uncached.
+    auto emptied = presets.getPreset("dip", true);
+    backEnd.answer(4);
+    EXPECT_EQ(emptied.result(), nullptr);
+    EXPECT_EQ(presets.getCachedPreset("dip"), nullptr);
+}
+
+TEST(PresetState, AnOverwritingReadDoesNotStrandTheCallersOfTheReadItReplaced)
+{
+    HeldPresetReads backEnd;
+    PresetState presets(backEnd.fetch());
+    auto early = presets.getPreset("dip");
+    auto overwriting = presets.getPreset("dip", true);
+    ASSERT_EQ(backEnd.reads.size(), 2u) << "an overwriting request never joins";
+    backEnd.answer(1, "New");
+    backEnd.answer(0, "Old");
+    ASSERT_TRUE(early.isFinished());
+    EXPECT_EQ(early.result()->name, "Old");
+    EXPECT_EQ(overwriting.result()->name, "New");
+}
+
+} // namespace
