@@ -4,14 +4,13 @@
 #include "blocs/auth.state.h"
 #include "blocs/recording-upload-queue.state.h"
 #include "blocs/schedule-environment.h"
+#include "blocs/schedule-joins.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/message.model.h"
 #include "models/services/model-services.h"
 #include "utils/handle-exercise-evolutions.h"
 #include "utils/logging.h"
 #include "utils/then-for.h"
-
-#include <QPromise>
 
 #include <memory>
 #include <stdexcept>
@@ -32,35 +31,11 @@ bool finishServicesJoins(const MessageThread &thread, const std::string &self, c
     return false;
 }
 
-/// A step of the schedule logic as a future; its answer settles it.
-QFuture<void> finishServicesScheduleStep(const std::function<void(SequentialSchedule::Done)> &step)
-{
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    QFuture<void> done = promise->future();
-    step([promise](std::exception_ptr error) {
-        if (error)
-            promise->setException(error);
-        promise->finish();
-    });
-    return done;
-}
-
 /// The cache's own object of the schedule, so that the workout's changes land in what every page shows.
 SchedulePtr finishServicesShared(const SequentialSchedule &schedule)
 {
     if (ScheduleStatusState *cache = ScheduleStatusState::Instance::find(); cache && schedule.id) {
         if (SchedulePtr cached = cache->getScheduleStatusSync(*schedule.id))
-            return cached;
-    }
-    return std::make_shared<SequentialSchedule>(schedule);
-}
-
-/// The cache's object when it is the one given, else a copy to be cached in its place.
-SchedulePtr finishServicesOwn(const SequentialSchedule &schedule)
-{
-    if (ScheduleStatusState *cache = ScheduleStatusState::Instance::find(); cache && schedule.id) {
-        if (SchedulePtr cached = cache->getScheduleStatusSync(*schedule.id); cached && cached.get() == &schedule)
             return cached;
     }
     return std::make_shared<SequentialSchedule>(schedule);
@@ -182,7 +157,7 @@ QFuture<std::optional<SequentialSchedule>> AppWorkoutFinishServices::getSchedule
 
 QFuture<void> AppWorkoutFinishServices::updateEvolutions(const SequentialSchedule &schedule, const Workout &workout)
 {
-    return updateScheduleEvolutionsFor(finishServicesShared(schedule), workout);
+    return scheduleJoins::updateEvolutions(finishServicesShared(schedule), workout);
 }
 
 void AppWorkoutFinishServices::completeWorkout(const SequentialSchedule &schedule, const Workout &workout)
@@ -235,54 +210,6 @@ QFuture<void> AppWorkoutFinishServices::completeScheduledWorkout(const Workout &
         if (schedule)
             completeWorkout(*schedule, workout);
     });
-}
-
-QFuture<void> updateScheduleEvolutionsFor(const SchedulePtr &schedule, const Workout &workout)
-{
-    auto done = std::make_shared<Workout>(workout);
-    return finishServicesScheduleStep([schedule, done](SequentialSchedule::Done answer) {
-        movara::updateEvolutions(schedule, done, std::move(answer));
-    });
-}
-
-QFuture<void> markScheduleWorkoutFinished(const SchedulePtr &schedule, const Workout &workout)
-{
-    auto done = std::make_shared<Workout>(workout);
-    return finishServicesScheduleStep([schedule, done](SequentialSchedule::Done answer) {
-        // The schedule and the workout stay alive until the save has answered.
-        schedule->markWorkoutAsFinished(*done, [schedule, done, answer](std::exception_ptr error) { answer(error); });
-    });
-}
-
-ScheduleStatusState::Services withScheduleWorkoutSteps(ScheduleStatusState::Services services)
-{
-    services.updateEvolutions = updateScheduleEvolutionsFor;
-    services.markWorkoutAsFinished = markScheduleWorkoutFinished;
-    return services;
-}
-
-void joinScheduleStatusCache(AppScheduleEnvironment &environment)
-{
-    // The logic hands over the object it worked on; the cache keeps that object, or a copy of it.
-    environment.joinScheduleCache(AppScheduleEnvironment::ScheduleCache{
-        .updateScheduleStatus = [](const SequentialSchedule &schedule) {
-            return finishServicesSchedules().updateScheduleStatus(finishServicesOwn(schedule));
-        },
-        .updateScheduleStatusLocally = [](const SequentialSchedule &schedule) {
-            leaveRunning(continuationAnchor(), finishServicesSchedules().updateScheduleStatusLocally(finishServicesOwn(schedule)),
-                         "Caching the schedule");
-        },
-        .adjustSchedule = [](const SequentialSchedule &schedule, const std::optional<Json> &questionnaire) {
-            ScheduleAdjustment adjustment;
-            adjustment.currentSchedule = finishServicesOwn(schedule);
-            adjustment.questionnaire = questionnaire;
-            return finishServicesSchedules().adjustSchedule(std::move(adjustment)).then([](const Json &) {});
-        },
-        .setPendingCompletionSchedule = [](const SequentialSchedule &schedule) {
-            finishServicesSchedules().pendingPhaseCompletionSchedule = finishServicesOwn(schedule);
-        },
-    });
-    joinScheduleEvolutionChecks(environment);
 }
 
 void joinScheduleEvolutionChecks(AppScheduleEnvironment &environment)

@@ -59,14 +59,6 @@ private:
     std::map<std::pair<std::string, std::string>, MessageThread> m_madeThreads;
 };
 
-/// The schedule logic a finished workout runs on each cached schedule: the evolution update, then the
-/// recording of the workout on its day.
-ScheduleStatusState::Services withScheduleWorkoutSteps(ScheduleStatusState::Services services);
-QFuture<void> updateScheduleEvolutionsFor(const SchedulePtr &schedule, const Workout &workout);
-QFuture<void> markScheduleWorkoutFinished(const SchedulePtr &schedule, const Workout &workout);
-/// Lets the schedule logic store, cache and regenerate schedules through the schedule status cache, and
-/// check the evolution goals of a finished workout.
-void joinScheduleStatusCache(AppScheduleEnvironment &environment);
 /// Lets the schedule logic check the evolution goals of a finished workout.
 void joinScheduleEvolutionChecks(AppScheduleEnvironment &environment);
 

@@ -4,6 +4,7 @@
 #include "blocs/exercise-status.state.h"
 #include "blocs/recording-upload-queue.state.h"
 #include "blocs/schedule-environment.h"
+#include "blocs/schedule-joins.h"
 #include "blocs/wearable.state.h"
 #include "blocs/workout-thread.state.h"
 #include "blocs/workout.bloc.h"
@@ -62,7 +63,8 @@ protected:
         installed.schedules = &environment;
         installed.appDataFolder = std::filesystem::path(dir.path().toStdString());
         withSchedules = std::make_unique<ModelServicesScope>(installed);
-        joinScheduleStatusCache(environment);
+        environment.joinScheduleCache(scheduleJoins::scheduleCache());
+        joinScheduleEvolutionChecks(environment);
         uploads = std::make_unique<RecordingUploadQueue>(RecordingUploadQueue::Services{
             .preferences = &preferences, .documentsDirectory = [this] { return dir.path().toStdString(); }});
         finishServices = std::make_unique<AppWorkoutFinishServices>(AppWorkoutFinishServices::Services{.uploads = uploads.get()});
@@ -104,7 +106,9 @@ protected:
         serverSet("ScheduleStatus/prog", program.toJson());
         ScheduleStatusState::Services services;
         services.backend = [] { return AppBackend::firestore; };
-        schedules.emplace(std::make_unique<ScheduleStatusState>(withScheduleWorkoutSteps(std::move(services))));
+        services.updateEvolutions = scheduleJoins::updateEvolutions;
+        services.markWorkoutAsFinished = scheduleJoins::markWorkoutAsFinished;
+        schedules.emplace(std::make_unique<ScheduleStatusState>(std::move(services)));
         ASSERT_TRUE(waitUntil([] { return ScheduleStatusState::instance().getScheduleStatusSync("prog") != nullptr; }));
     }
 
