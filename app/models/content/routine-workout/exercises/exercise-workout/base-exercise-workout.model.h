@@ -79,6 +79,8 @@ public:
     bool isCompleted();
     /// Every completed set, right sides included, in order.
     std::vector<ExerciseSet *> completedSets();
+    /// The completed sets done with the selected level or with none, for the averages.
+    std::vector<ExerciseSet *> completedSetsOfSelectedLevel();
     /// Means over the completed sets of the selected level (or of no level); none when no set has the value.
     std::optional<double> avrgReps();
     std::optional<double> avrgOneRm();
@@ -105,9 +107,6 @@ protected:
     bool bilateralRestApplies(int64_t setIndex) const override;
 
 private:
-    /// The completed sets done with the selected level or with none, for the averages.
-    std::vector<ExerciseSet *> completedSetsOfSelectedLevel();
-
     int64_t m_currentSet = 0;
 };
 
