@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace movara;
 
 namespace {
@@ -185,6 +187,45 @@ TEST_F(ExerciseSummary, AveragesConvertEachSetToTheDisplayUnitFirst)
     texts.fakes.lbs = true;
     EXPECT_EQ(summaryAveragesParts(base(exercise)),
               (std::vector<std::string>{"\u00f8 1 " + metric, "\u00f8 220.46 lbs", "\u00f8 227.81 lbs 1RM"}));
+}
+
+TEST_F(ExerciseSummary, DebugLineKeepsSignedTokensOut)
+{
+    const std::pair<std::optional<std::string>, std::string> addresses[] = {
+        {"https://media.example/v.mp4?X-Signature=secret&token=1", "https://media.example/v.mp4"},
+        {"https://media.example/v.mp4#t=3", "https://media.example/v.mp4"},
+        {"/data/videos/v.mp4", "/data/videos/v.mp4"},
+        {std::nullopt, "null"}};
+    for (const auto &[address, logged] : addresses)
+        EXPECT_EQ(summaryAddressForLog(address), logged) << address.value_or("none");
+
+    auto exercise = summaryLog(R"({"type": "BASE_EXERCISE", "id": "e", "name": "Dip",
+        "sets": [{"id": "s1", "reps": 8, "attachment": {"id": "a", "fileUrl": "https://media.example/v.mp4?token=secret",
+                  "videoId": "v9", "requiresAuth": true}},
+                 {"id": "s2", "reps": 8}]})");
+    EXPECT_EQ(summaryVideoDebugLine(base(exercise).sets[0]),
+              "[summary] set=s1 hasVideoAttached=true hasUploadedFile=true fileUrl=https://media.example/v.mp4 "
+              "videoId=v9 requiresAuth=true uploadStatus=null localPath=null localVideoPath=null");
+    EXPECT_EQ(summaryVideoDebugLine(base(exercise).sets[1]),
+              "[summary] set=s2 hasVideoAttached=false hasUploadedFile=null fileUrl=null videoId=null "
+              "requiresAuth=null uploadStatus=null localPath=null localVideoPath=null");
+}
+
+TEST_F(ExerciseSummary, CameraWaitsForTheFileOnlyForALocalRecordingNotUploaded)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "summary-camera";
+    test::FakeModelServices::setAppDataFolder(folder);
+    const std::string local = (folder / "v.mp4").string();
+    auto exercise = summaryLog(R"({"type": "BASE_EXERCISE", "id": "e", "name": "Dip", "sets": [
+        {"reps": 8, "attachment": {"id": "local", "localPath": ")" + local + R"("}},
+        {"reps": 8, "attachment": {"id": "both", "localPath": ")" + local + R"(", "fileUrl": "https://m.example/v.mp4"}},
+        {"reps": 8, "attachment": {"id": "outside", "localPath": "/elsewhere/v.mp4"}},
+        {"reps": 8}]})");
+    std::vector<bool> waits;
+    for (const ExerciseSet &set : base(exercise).sets)
+        waits.push_back(summaryVideoNeedsFileCheck(set));
+    test::FakeModelServices::setAppDataFolder(std::nullopt);
+    EXPECT_EQ(waits, (std::vector<bool>{true, false, false, false}));
 }
 
 } // namespace

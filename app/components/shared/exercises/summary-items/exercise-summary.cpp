@@ -139,4 +139,32 @@ std::vector<std::string> summaryAveragesParts(BaseExerciseWorkout &exercise)
     return parts;
 }
 
+std::string summaryAddressForLog(const std::optional<std::string> &address)
+{
+    if (!address)
+        return "null";
+    return address->substr(0, address->find_first_of("?#"));
+}
+
+std::string summaryVideoDebugLine(const ExerciseSet &set)
+{
+    const auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
+    const auto text = [](const std::optional<std::string> &value) { return value.value_or("null"); };
+    const FileAttachment *attachment = set.attachment ? &*set.attachment : nullptr;
+    const std::optional<FileAttachment::LocalFile> local = set.localVideoPath();
+    return "[summary] set=" + text(set.id) + " hasVideoAttached=" + flag(set.hasVideoAttached()) +
+           " hasUploadedFile=" + (attachment ? flag(attachment->hasUploadedFile()) : "null") +
+           " fileUrl=" + summaryAddressForLog(attachment ? attachment->fileUrl : std::nullopt) +
+           " videoId=" + (attachment ? text(attachment->videoId) : "null") +
+           " requiresAuth=" + (attachment && attachment->requiresAuth ? flag(*attachment->requiresAuth) : "null") +
+           " uploadStatus=" + (attachment ? text(attachment->uploadStatus) : "null") +
+           " localPath=" + summaryAddressForLog(attachment ? attachment->localPath : std::nullopt) +
+           " localVideoPath=" + summaryAddressForLog(local ? std::optional(local->string()) : std::nullopt);
+}
+
+bool summaryVideoNeedsFileCheck(const ExerciseSet &set)
+{
+    return (!set.attachment || !set.attachment->hasUploadedFile()) && set.localVideoPath().has_value();
+}
+
 } // namespace movara

@@ -49,4 +49,13 @@ SummarySetRow summarySetRow(BaseExerciseWorkout &exercise, const ExerciseSet &se
 /// is taken, so that sets logged in kilograms and in pounds average right.
 std::vector<std::string> summaryAveragesParts(BaseExerciseWorkout &exercise);
 
+/// A stored address as the debug log shows it: without its query and fragment, where signed addresses carry
+/// their tokens; "null" when absent.
+std::string summaryAddressForLog(const std::optional<std::string> &address);
+/// The debug line of a set's camera slot: the set and what its attachment holds.
+std::string summaryVideoDebugLine(const ExerciseSet &set);
+/// True when the camera icon waits until the set's local recording is found on this device: the set has
+/// one and nothing uploaded.
+bool summaryVideoNeedsFileCheck(const ExerciseSet &set);
+
 } // namespace movara
