@@ -21,31 +21,37 @@ Item {
     component VideoArea: Rectangle {
         color: Theme.background00
         // The camera area stays empty: this desktop has no camera.
-        implicitHeight: root.model.videoArea === "preview" ? width * 9 / 16 : root.model.videoArea === "camera" ? width * 9 / 16 : 0
-        Rectangle {
+        implicitHeight: root.model.videoArea === "none" ? 0 : width * 9 / 16
+        ExercisePreviewHero {
+            objectName: "exercisePreview"
             visible: root.model.videoArea === "preview"
             anchors.fill: parent
-            radius: 12
-            color: Theme.background10
-            MaterialIcon { anchors.centerIn: parent; name: "play_circle"; size: 48; color: Theme.textAlpha }
+            ExerciseVideoItem { video: root.model.video }
         }
     }
 
     component Header: RowLayout {
         spacing: 8
-        Text {
+        ExerciseTitle {
             objectName: "exerciseTitle"
             Layout.fillWidth: true
             Layout.leftMargin: 12
-            text: root.model.title
-            font: Theme.titleLarge.font
-            color: Theme.text
-            elide: Text.ElideRight
+            exercise: root.model.exercise
+            large: true
+        }
+        KitFilledButton {
+            objectName: "exerciseDetails"
+            tonal: true
+            iconName: "school"
+            // A fixed label in every language.
+            text: "Details"
+            onClicked: root.model.openDetails()
         }
         RoundButton {
             objectName: "allSetsToggle"
             Layout.rightMargin: 8
             flat: true
+            Material.background: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.16)
             contentItem: MaterialIcon {
                 name: root.model.showAllSets ? "fullscreen" : "fullscreen_exit"
                 size: 20

@@ -5,7 +5,9 @@
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/player-state.h"
+#include "players/workout.player.h"
 #include "utils/app-settings.h"
+#include "utils/logging.h"
 
 namespace movara {
 
@@ -13,8 +15,11 @@ ExercisePlayerPageViewModel::ExercisePlayerPageViewModel(BaseExercisePlayer &pla
                                                          bool disableRepInput, TickSourceFactory ticks,
                                                          QObject *parent)
     : QObject(parent), m_player(&player), m_settings(settings), m_disableRepInput(disableRepInput),
-      m_ticks(std::move(ticks))
+      m_ticks(std::move(ticks)), m_name(player.baseExercise().localizedName())
 {
+    if (!player.workoutPlayer().isWorkoutFinished())
+        player.workoutPlayer().services().toggleAllowLandscape(settings.allowLandscapePlayer());
+    log().info("INIT BASE PLAYER PAGE " + m_name);
     connect(&player.playerState(), &PlayerState::stateChanged, this, [this]() {
         syncRows();
         emit changed();
@@ -22,6 +27,11 @@ ExercisePlayerPageViewModel::ExercisePlayerPageViewModel(BaseExercisePlayer &pla
     connect(&settings, &AppSettings::showAllSetsChanged, this, &ExercisePlayerPageViewModel::changed);
     connect(&settings, &AppSettings::recordFormChanged, this, &ExercisePlayerPageViewModel::changed);
     syncRows();
+}
+
+ExercisePlayerPageViewModel::~ExercisePlayerPageViewModel()
+{
+    log().info("DISPOSE BASE PLAYER PAGE " + m_name);
 }
 
 void ExercisePlayerPageViewModel::syncRows()
@@ -54,6 +64,18 @@ void ExercisePlayerPageViewModel::setNoteOpener(SetNoteOpener opener)
 QString ExercisePlayerPageViewModel::title() const
 {
     return m_player ? QString::fromStdString(m_player->baseExercise().localizedName()) : QString();
+}
+
+ExerciseHandle ExercisePlayerPageViewModel::exercise() const
+{
+    if (!m_player)
+        return {};
+    return ExerciseHandle::log(ValuePtr<ExerciseWorkout>(BaseExerciseWorkout(m_player->baseExercise())));
+}
+
+ExerciseVideoLook ExercisePlayerPageViewModel::video() const
+{
+    return m_player ? ExerciseVideoLook::of(m_player->baseExercise().getPreset()) : ExerciseVideoLook();
 }
 
 bool ExercisePlayerPageViewModel::showsSetCounter() const
@@ -152,6 +174,12 @@ void ExercisePlayerPageViewModel::editRestFromAllSets()
 {
     if (m_player && m_restEditing && m_restEditing->askRest)
         editExerciseRestFromAllSets(*m_player, *m_restEditing);
+}
+
+void ExercisePlayerPageViewModel::openDetails()
+{
+    if (m_player && m_openDetails)
+        m_openDetails(navigation::PresetTarget::of(m_player->baseExercise()));
 }
 
 void ExercisePlayerPageViewModel::toggleShowAllSets()

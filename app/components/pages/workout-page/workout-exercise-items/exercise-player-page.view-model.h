@@ -1,6 +1,9 @@
 #pragma once
 
+#include "auto_router/navigation-shortcuts.h"
 #include "components/pages/workout-page/workout-exercise-items/exercise-rest-edit.component.h"
+#include "components/shared/exercises/exercise-handle.h"
+#include "components/shared/exercises/exercise-video.h"
 #include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.view-model.h"
 #include "utils/tick-source.h"
 
@@ -27,6 +30,10 @@ class ExercisePlayerPageViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the exercise pager")
     Q_PROPERTY(QString title READ title NOTIFY changed)
+    /// The exercise for its title line; a fresh copy after every change.
+    Q_PROPERTY(movara::ExerciseHandle exercise READ exercise NOTIFY changed)
+    /// The preview of the exercise's effective level.
+    Q_PROPERTY(movara::ExerciseVideoLook video READ video NOTIFY changed)
     /// One row per set, in set order; rows are made again only when the number of sets changes.
     Q_PROPERTY(QList<QObject *> rows READ rows NOTIFY rowsChanged)
     /// The counter in place of the rows: when the exercise takes no repetitions, or the workout asks so.
@@ -48,10 +55,14 @@ public:
     using TickSourceFactory = std::function<std::unique_ptr<ITickSource>()>;
 
     /// `disableRepInput` is the running workout's; `ticks` makes each row's weight timer.
+    /// Unless the workout is over, the window takes the orientations the settings allow for the player.
     ExercisePlayerPageViewModel(BaseExercisePlayer &player, AppSettings &settings, bool disableRepInput,
                                 TickSourceFactory ticks, QObject *parent = nullptr);
+    ~ExercisePlayerPageViewModel() override;
 
     QString title() const;
+    ExerciseHandle exercise() const;
+    ExerciseVideoLook video() const;
     QList<QObject *> rows() const { return m_rows; }
     bool showsSetCounter() const;
     QVariantList counterChips() const;
@@ -68,6 +79,8 @@ public:
     Q_INVOKABLE QString setBadge(int index) const;
     Q_INVOKABLE void addSet();
     Q_INVOKABLE void toggleShowAllSets();
+    /// "Details": the page of the exercise's preset, with the workout's controls over it.
+    Q_INVOKABLE void openDetails();
     /// "Edit Rest"; does nothing until the page is handed what editing the rest reaches.
     Q_INVOKABLE void editRest();
     /// The same from the all-sets page, which starts from the exercise's own rest and names its ability.
@@ -76,6 +89,10 @@ public:
     /// Handed to every row.
     void setNoteOpener(SetNoteOpener opener);
     void setRestEditing(ExerciseRestEditServices services) { m_restEditing = std::move(services); }
+    void setDetailsOpener(std::function<void(const navigation::PresetTarget &)> opener)
+    {
+        m_openDetails = std::move(opener);
+    }
 
 signals:
     void changed();
@@ -91,6 +108,9 @@ private:
     TickSourceFactory m_ticks;
     SetNoteOpener m_openNote;
     std::optional<ExerciseRestEditServices> m_restEditing;
+    std::function<void(const navigation::PresetTarget &)> m_openDetails;
+    /// Kept for the closing log line, which may come after the player is gone.
+    std::string m_name;
     QList<QObject *> m_rows;
 };
 

@@ -1,8 +1,10 @@
 #include "components/pages/workout-page/workout-exercise-items/base-exercise-player-new.page.h"
 #include "components/pages/workout-page/workout-exercise-items/set-counter.component.h"
+#include "components/pages/workout-page/workout-page.services.h"
 
 #include "app/players/player-fixture.h"
 #include "support/english-record-texts.h"
+#include "support/log-capture.h"
 
 using namespace movara;
 using namespace movara::testing;
@@ -151,6 +153,57 @@ TEST_F(SetCounterTest, AddingASetToABilateralExerciseAddsBothSides)
     EXPECT_EQ(exercise(0).sets[2].isLeft, true);
     EXPECT_EQ(exercise(0).sets[3].isRight, true);
     EXPECT_EQ(setItemIndexLabel(exercise(0), 3), "2R");
+}
+
+class ExercisePlayerPageWiringTest : public SetCounterTest {
+protected:
+    std::unique_ptr<ExercisePlayerPageViewModel> page(BaseExercisePlayer &player)
+    {
+        WorkoutPageServices wired;
+        wired.settings = &settings;
+        wired.ticks = [this] { return std::make_unique<VirtualTickSource>(clock); };
+        wired.openPresetPage = [this](const navigation::PresetTarget &target) { opened.push_back(target); };
+        return makeExercisePlayerPage(player, wired);
+    }
+
+    std::vector<navigation::PresetTarget> opened;
+};
+
+TEST_F(ExercisePlayerPageWiringTest, TheOrientationFollowsThePreferenceUntilTheWorkoutIsOver)
+{
+    prefer("ALLOW_LANDSCAPE_PLAYER", false);
+    BaseExercisePlayer &player = playerOf(R"({"id": "e", "name": "Dip", "sets": [{}]})");
+    landscape.clear();
+    LogCapture logged;
+    page(player).reset();
+    EXPECT_EQ(landscape, std::vector<bool>{false});
+    std::vector<std::string> pageLines;
+    std::copy_if(logged.messages.begin(), logged.messages.end(), std::back_inserter(pageLines),
+                 [](const std::string &line) { return line.find("BASE PLAYER PAGE") != std::string::npos; });
+    EXPECT_EQ(pageLines, (std::vector<std::string>{"INIT BASE PLAYER PAGE Dip", "DISPOSE BASE PLAYER PAGE Dip"}));
+
+    landscape.clear();
+    player.workoutPlayer().setWorkoutFinished(true);
+    page(player);
+    EXPECT_TRUE(landscape.empty());
+}
+
+TEST_F(ExercisePlayerPageWiringTest, DetailsOpensThePresetOfTheExercisesLevel)
+{
+    BaseExercisePlayer &player =
+        playerOf(R"({"id": "e", "presetId": "dip-preset", "parentPresetId": "dip-parent", "name": "Dip", "sets": [{}]})");
+    page(player)->openDetails();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].ownPresetId, "dip-preset");
+    EXPECT_EQ(opened[0].parentPresetId, "dip-parent");
+}
+
+TEST_F(ExercisePlayerPageWiringTest, TheWorkoutsDisabledRepInputShowsTheCounter)
+{
+    makePlayer(workoutOf({BaseExerciseWorkout::fromJson(Json::parse(R"({"id": "e", "name": "Dip", "sets": [{}, {}]})"))}));
+    EXPECT_FALSE(page(base(0))->showsSetCounter());
+    player->workout.disableRepInput = true;
+    EXPECT_TRUE(page(base(0))->showsSetCounter());
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#include "components/pages/workout-page/workout-page.services.h"
+
+#include "players/base-exercise.player.a.h"
+#include "players/workout.player.h"
+
+namespace movara {
+
+std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercisePlayer &player,
+                                                                    const WorkoutPageServices &services,
+                                                                    QObject *parent)
+{
+    auto page = std::make_unique<ExercisePlayerPageViewModel>(
+        player, *services.settings, player.workoutPlayer().workout.disableRepInput.value_or(false), services.ticks,
+        parent);
+    page->setRestEditing(services.restEditing);
+    page->setNoteOpener(services.openSetNote);
+    page->setDetailsOpener(services.openPresetPage);
+    return page;
+}
+
+} // namespace movara

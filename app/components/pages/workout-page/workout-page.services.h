@@ -1,0 +1,37 @@
+#pragma once
+
+#include "auto_router/navigation-shortcuts.h"
+#include "components/pages/workout-page/workout-exercise-items/exercise-player-page.view-model.h"
+#include "components/pages/workout-page/workout-exercise-items/exercise-rest-edit.component.h"
+#include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.view-model.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace movara {
+
+class AppSettings;
+class BaseExercisePlayer;
+
+/// What the views of the running workout reach beyond the workout itself: the settings, the rest dialog
+/// and the caches behind it, and the pages they open. The composition root fills it once; the pages hand
+/// it to every view model they make.
+struct WorkoutPageServices {
+    AppSettings *settings = nullptr;
+    ExerciseRestEditServices restEditing;
+    /// The page of a set's note and recording.
+    SetNoteOpener openSetNote;
+    /// The page of an exercise's preset, with the workout's controls over it.
+    std::function<void(const navigation::PresetTarget &target)> openPresetPage;
+    /// Makes the weight timer of each set row.
+    ExercisePlayerPageViewModel::TickSourceFactory ticks;
+};
+
+/// The page of one base exercise of the running workout, wired to everything it opens.
+std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercisePlayer &player,
+                                                                    const WorkoutPageServices &services,
+                                                                    QObject *parent = nullptr);
+
+} // namespace movara
