@@ -116,22 +116,14 @@ void GenericListViewModel::setSearch(const QString &text)
 
 void GenericListViewModel::sortBy(const QString &sortKey)
 {
-    if (sortKey == m_sortColumn) {
-        m_sortAscending = !m_sortAscending;
-    } else {
-        m_sortColumn = sortKey;
-        m_sortAscending = true;
-    }
+    lists::toggleSort(m_sortColumn, m_sortAscending, sortKey);
     rebuild();
 }
 
 void GenericListViewModel::notifySelectionChanged()
 {
-    if (!m_shown.empty())
-        emit dataChanged(index(0), index(int(m_shown.size()) - 1), {SelectedRole});
+    lists::announceSelection(*this, SelectedRole, m_selection.ids(), m_config.onSelectionChanged);
     emit stateChanged();
-    if (m_config.onSelectionChanged)
-        m_config.onSelectionChanged(m_selection.ids());
 }
 
 void GenericListViewModel::toggleSelectAll()

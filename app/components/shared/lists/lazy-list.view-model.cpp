@@ -275,22 +275,14 @@ void DataConnectLazyListViewModel::runSearch()
 
 void DataConnectLazyListViewModel::sortBy(const QString &sortKey)
 {
-    if (sortKey == m_sortColumn) {
-        m_sortAscending = !m_sortAscending;
-    } else {
-        m_sortColumn = sortKey;
-        m_sortAscending = true;
-    }
+    lists::toggleSort(m_sortColumn, m_sortAscending, sortKey);
     refresh();
 }
 
 void DataConnectLazyListViewModel::notifySelectionChanged()
 {
-    if (!m_items.empty())
-        emit dataChanged(index(0), index(int(m_items.size()) - 1), {SelectedRole});
+    lists::announceSelection(*this, SelectedRole, m_selection.ids(), m_config.onSelectionChanged);
     emit stateChanged();
-    if (m_config.onSelectionChanged)
-        m_config.onSelectionChanged(m_selection.ids());
 }
 
 void DataConnectLazyListViewModel::toggleSelectionMode()

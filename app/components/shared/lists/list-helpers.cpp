@@ -76,4 +76,23 @@ void massDelete(QObject *owner, IListFeedback &feedback, const QString &title, c
         [](const std::exception &) {});
 }
 
+void toggleSort(QString &sortColumn, bool &ascending, const QString &tappedKey)
+{
+    if (tappedKey == sortColumn) {
+        ascending = !ascending;
+    } else {
+        sortColumn = tappedKey;
+        ascending = true;
+    }
+}
+
+void announceSelection(QAbstractListModel &model, int selectedRole, const QSet<QString> &selectedIds,
+                       const std::function<void(const QSet<QString> &)> &onSelectionChanged)
+{
+    if (const int rows = model.rowCount(); rows > 0)
+        emit model.dataChanged(model.index(0), model.index(rows - 1), {selectedRole});
+    if (onSelectionChanged)
+        onSelectionChanged(selectedIds);
+}
+
 } // namespace movara::lists

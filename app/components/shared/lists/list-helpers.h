@@ -2,6 +2,7 @@
 
 #include "components/shared/lists/list-row.h"
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -20,6 +21,12 @@ QStringList actionLabels(const std::vector<ListAction> &actions);
 QVariantMap viewTexts();
 /// The rows' ids in order.
 QStringList idsOf(const std::vector<ListRow> &rows);
+
+/// A tap on a column header: the sorted column flips its direction, another column sorts ascending.
+void toggleSort(QString &sortColumn, bool &ascending, const QString &tappedKey);
+/// Tells the views of every row that their selection mark may have changed, and the owner which ids are selected.
+void announceSelection(QAbstractListModel &model, int selectedRole, const QSet<QString> &selectedIds,
+                       const std::function<void(const QSet<QString> &)> &onSelectionChanged);
 
 /// Asks to delete the rows, deletes them behind a busy spinner, then runs afterDeleting (while owner lives)
 /// and reports the count; a failure is shown as an error and leaves everything as it was.
