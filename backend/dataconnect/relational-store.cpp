@@ -169,6 +169,30 @@ RelationalStore::RelationalStore(const std::string &fileName, Clock clock)
     : m_db(fileName), m_clock(clock ? std::move(clock) : Clock(systemMilliseconds))
 {
     migrate(m_db);
+    m_db.execute(R"sql(CREATE TABLE IF NOT EXISTS "installedRecords" ("name" TEXT PRIMARY KEY, "value" TEXT NOT NULL))sql");
+}
+
+void RelationalStore::inTransaction(const std::function<void()> &work)
+{
+    SqliteTransaction transaction(m_db);
+    work();
+    transaction.commit();
+}
+
+std::optional<std::string> RelationalStore::installedRecord(const std::string &name)
+{
+    SqliteStatement statement(m_db, R"sql(SELECT "value" FROM "installedRecords" WHERE "name" = ?)sql");
+    statement.bind(name);
+    if (!statement.step())
+        return std::nullopt;
+    return statement.text(0);
+}
+
+void RelationalStore::setInstalledRecord(const std::string &name, const std::string &value)
+{
+    SqliteStatement statement(m_db, R"sql(INSERT OR REPLACE INTO "installedRecords" ("name", "value") VALUES (?, ?))sql");
+    statement.bind(name).bind(value);
+    statement.run();
 }
 
 RelationalStore::~RelationalStore() = default;

@@ -52,6 +52,12 @@ public:
     /// unknown operation or bad variables, "permission-denied" when the caller may not do it.
     Json execute(const RelationalCaller &caller, const std::string &operation, const Json &variables);
 
+    /// Runs the writes of work as one transaction: all of them land, or none when work throws.
+    void inTransaction(const std::function<void()> &work);
+    /// What the back end itself installed into the store (the built-in catalogue's version and ids), by name.
+    std::optional<std::string> installedRecord(const std::string &name);
+    void setInstalledRecord(const std::string &name, const std::string &value);
+
 private:
     struct Prepared;
     Prepared &prepared(const OperationSpec &spec);

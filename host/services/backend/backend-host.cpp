@@ -1,6 +1,7 @@
 #include "host/services/backend/backend-host.h"
 
 #include "backend/backend-error.h"
+#include "backend/catalogue/catalogue-install.h"
 #include "backend/dataconnect/relational-store.h"
 #include "logging/logging.h"
 
@@ -36,9 +37,13 @@ BackendHost::~BackendHost()
 
 BackendHost &BackendHost::instance()
 {
-    static BackendHost *host = new BackendHost(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                                               backend::PasswordHashing::interactive(), QCoreApplication::instance());
+    static BackendHost *host = [] {
+        auto *made = new BackendHost(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                     QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                                     backend::PasswordHashing::interactive(), QCoreApplication::instance());
+        made->setInstallsBuiltInCatalogue(true);
+        return made;
+    }();
     return *host;
 }
 
@@ -114,12 +119,29 @@ backend::FunctionRegistry &BackendHost::functions()
     return *m_functions;
 }
 
+namespace {
+
+/// A catalogue that cannot be installed leaves the store as it was: the App runs on without it, and says so.
+void installBuiltInCatalogue(backend::dataconnect::RelationalStore &store)
+{
+    try {
+        if (backend::catalogue::installCatalogue(store, Json::parse(backend::catalogue::builtInCatalogueText())))
+            Logger::named("BackendHost").info("Installed the built-in catalogue");
+    } catch (const std::exception &error) {
+        Logger::named("BackendHost").warning(std::string("The built-in catalogue was not installed: ") + error.what());
+    }
+}
+
+} // namespace
+
 backend::dataconnect::RelationalStore &BackendHost::relational()
 {
     if (!m_relational) {
         requireDataFolder();
         m_relational = std::make_unique<backend::dataconnect::RelationalStore>(
             QDir(m_dataDir).filePath("relational.sqlite").toStdString());
+        if (m_installsBuiltInCatalogue)
+            installBuiltInCatalogue(*m_relational);
     }
     return *m_relational;
 }

@@ -49,6 +49,10 @@ public:
     /// configuration folder; lives as long as the application object.
     static BackendHost &instance();
 
+    /// Whether the relational store gets the built-in catalogue when it opens: on for the program's own back end,
+    /// off for those that tests make, whose fixtures hold only their own rows. Set before the store is first used.
+    void setInstallsBuiltInCatalogue(bool installs) { m_installsBuiltInCatalogue = installs; }
+
     const QString &dataDir() const { return m_dataDir; }
     const QString &configDir() const { return m_configDir; }
 
@@ -119,6 +123,7 @@ private:
     std::mutex m_folderMutex;
     std::unique_ptr<backend::DataFolderLock> m_folderLock;
     backend::PasswordHashing m_hashing;
+    bool m_installsBuiltInCatalogue = false;
     std::vector<std::weak_ptr<AuthListener>> m_authListeners;
     // Worker-owned state.
     std::optional<std::optional<backend::Account>> m_signedIn;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "backend/json.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace movara::backend::dataconnect {
+class RelationalStore;
+}
+
+namespace movara::backend::catalogue {
+
+/// The owner of every catalogue row. Account uids are 28 letters and digits, so no account can ever be it, and
+/// rows that nobody's account owns are changed only by the back end itself.
+inline constexpr const char *kCatalogueOwnerUid = "movara-catalogue";
+
+/// The catalogue that ships with this program: exercise presets and routines in our own words.
+std::string_view builtInCatalogueText();
+
+/// Installs a catalogue ({"version", "presets", "routines"}) into the relational store when the store holds an
+/// older version or none: every item is written again, and items that the older version had and this one lacks
+/// are removed. Rows that users made are never touched. One transaction: a failure leaves the store as it was
+/// and throws. Answers whether anything was written.
+bool installCatalogue(dataconnect::RelationalStore &store, const Json &catalogue);
+
+/// A catalogue routine's exercise in the App's form, with the fields of its preset filled in wherever the
+/// exercise does not set them, as the App copies a preset into a routine; group members likewise.
+Json catalogueExercise(const Json &exercise, const std::map<std::string, Json, std::less<>> &presetsById);
+
+} // namespace movara::backend::catalogue

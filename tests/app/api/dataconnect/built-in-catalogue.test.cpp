@@ -1,0 +1,52 @@
+#include "api/dataconnect/presets-db-dataconnect.h"
+#include "api/dataconnect/routines-db-dataconnect.h"
+#include "host/services/routine-access-fixture.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/workout.model.h"
+#include "support/future-results.h"
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+using movara::testing::settled;
+
+namespace {
+
+/// The App signed in on an embedded back end that holds the catalogue built into the program.
+class BuiltInCatalogue : public movara::testing::RoutineAccessEndToEnd {
+protected:
+    void SetUp() override
+    {
+        backend.setInstallsBuiltInCatalogue(true);
+        RoutineAccessEndToEnd::SetUp();
+    }
+};
+
+TEST_F(BuiltInCatalogue, EveryRoutineOfTheLibraryOpensAndStartsAsAWorkout)
+{
+    const auto page = settled(dataconnect::fetchRoutinesPaginatedDataConnect(50, 0, true, std::string("name")));
+    std::vector<std::string> catalogueIds;
+    for (const Routine &listed : page.items)
+        if (listed.creatorUid == std::optional<std::string>("movara-catalogue"))
+            catalogueIds.push_back(listed.id);
+    ASSERT_EQ(catalogueIds.size(), 6u);
+
+    for (const std::string &id : catalogueIds) {
+        SCOPED_TRACE(id);
+        auto routine = settled(dataconnect::fetchRoutineWithExercisesDataConnect(id));
+        ASSERT_TRUE(routine && routine->storedExercises && !routine->storedExercises->empty());
+        Workout workout = Workout::fromRoutine(*routine);
+        EXPECT_EQ(workout.exercises().size(), routine->storedExercises->size());
+        ASSERT_FALSE(workout.getCurrentBaseExercises().empty());
+        for (const auto *exercise : workout.getCurrentBaseExercises()) {
+            SCOPED_TRACE(exercise->id);
+            EXPECT_TRUE(exercise->muscleGroups && !exercise->muscleGroups->empty());
+            ASSERT_TRUE(exercise->presetId);
+            const auto preset = settled(dataconnect::fetchPresetDataConnect(*exercise->presetId));
+            ASSERT_TRUE(preset.has_value());
+            EXPECT_EQ(preset->name, exercise->name);
+        }
+    }
+}
+
+} // namespace

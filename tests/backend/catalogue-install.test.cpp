@@ -1,0 +1,134 @@
+#include "backend/catalogue/catalogue-install.h"
+#include "relational-store-fixture.h"
+
+#include <set>
+
+namespace movara::backend::testing {
+namespace {
+
+using catalogue::installCatalogue;
+
+/// Two presets and two routines: a plain exercise, and a warm-up superset whose member renames its preset.
+Json smallCatalogue(int64_t version)
+{
+    Json catalogue = Json::parse(R"({
+      "presets": [
+        {"id": "cat-squat", "name": "Squat", "description": "Sit down, stand up.", "isWeighted": true,
+         "muscleGroups": ["Quadrizeps"], "equipment": ["Barbells"]},
+        {"id": "cat-plank", "name": "Plank", "description": "Hold a line.", "isStatic": true, "muscleGroups": ["Abs"]}],
+      "routines": [
+        {"id": "cat-legs", "name": "Legs", "subtitle": "Squats", "workoutType": "SETS_AND_REPS", "exercises": [
+          {"type": "BASE_EXERCISE", "id": "cat-legs-1", "presetId": "cat-squat", "sets": 3, "behavior": {"repRange": "5"}}]},
+        {"id": "cat-core", "name": "Core", "workoutType": "SETS_AND_REPS", "exercises": [
+          {"type": "SUPERSET_EXERCISE", "id": "cat-core-w", "name": "Warm-up", "isWarmup": true, "exercises": [
+            {"type": "BASE_EXERCISE", "id": "cat-core-w1", "presetId": "cat-plank", "sets": 1, "name": "Short Plank"}]}]}]
+    })");
+    catalogue["version"] = version;
+    return catalogue;
+}
+
+class CatalogueInstallTest : public RelationalStoreTest {
+protected:
+    Json routine(const std::string &uid, const std::string &id)
+    {
+        const Json rows = run(uid, "GetRoutineWithExercises", {{"id", id}})["routines"];
+        return rows.empty() ? Json() : rows[0];
+    }
+    /// The routines of the library that the App's routine list shows.
+    std::set<std::string> libraryIds(const std::string &uid)
+    {
+        std::set<std::string> ids;
+        const Json page = run(uid, "ListRoutinesPaginated", {{"limit", 100}, {"offset", 0}});
+        for (const Json &row : page["routines"])
+            ids.insert(row["id"].get<std::string>());
+        return ids;
+    }
+};
+
+TEST_F(CatalogueInstallTest, EverySignedInUserReadsTheCatalogueAndNobodyChangesIt)
+{
+    ASSERT_TRUE(installCatalogue(*store, smallCatalogue(1)));
+
+    for (const std::string uid : {"dave", "alice", "carol"}) {
+        const Json legs = routine(uid, "cat-legs");
+        ASSERT_FALSE(legs.is_null()) << uid;
+        // The exercise carries what the App shows of its preset, and its own values where it sets them.
+        const Json squat = legs["exercises"][0];
+        EXPECT_EQ(squat["name"], "Squat");
+        EXPECT_EQ(squat["presetId"], "cat-squat");
+        EXPECT_EQ(squat["muscleGroups"], Json::array({"Quadrizeps"}));
+        EXPECT_EQ(squat["behavior"]["repRange"], "5");
+        EXPECT_FALSE(squat.contains("embeddingText"));
+        EXPECT_EQ(legs["routineExercises_on_routine"].size(), 1u);
+        EXPECT_EQ(routine(uid, "cat-core")["exercises"][0]["exercises"][0]["name"], "Short Plank");
+    }
+    EXPECT_EQ(refusal("", "GetRoutineWithExercises", {{"id", "cat-legs"}}), "permission-denied");
+    EXPECT_EQ(refusal("dave", "UpsertPreset",
+                      {{"id", "cat-squat"}, {"name", "Mine"}, {"embeddingText", "Mine"}, {"createdBy", "dave"}}),
+              "permission-denied");
+    EXPECT_EQ(refusal("coach", "DeleteRoutine", {{"id", "cat-legs"}, {"creatorUid", "coach"}}), "permission-denied");
+    EXPECT_FALSE(routine("dave", "cat-legs").is_null());
+}
+
+TEST_F(CatalogueInstallTest, InstallsOncePerVersionAndUpgradesWithoutTouchingUsersRows)
+{
+    ASSERT_TRUE(installCatalogue(*store, smallCatalogue(1)));
+    EXPECT_FALSE(installCatalogue(*store, smallCatalogue(1))) << "the same version is installed once";
+    run("dave", "UpsertRoutineWithEmbedding",
+        {{"id", "daves"}, {"name", "Dave's"}, {"embeddingText", "Dave's"}, {"creatorUid", "dave"},
+         {"exercises", Json::array({{{"type", "BASE_EXERCISE"}, {"id", "d1"}, {"name", "Squat"}, {"presetId", "cat-squat"}}})}});
+
+    Json next = smallCatalogue(2);
+    next["presets"][0]["name"] = "Back Squat";
+    next["routines"][0]["exercises"][0]["sets"] = 4;
+    next["routines"].erase(1);
+    next["presets"].erase(1);
+    ASSERT_TRUE(installCatalogue(*store, next));
+
+    EXPECT_EQ(libraryIds("dave"), (std::set<std::string>{"cat-legs"}));
+    const Json legs = routine("dave", "cat-legs");
+    EXPECT_EQ(legs["exercises"][0]["name"], "Back Squat");
+    EXPECT_EQ(legs["exercises"][0]["sets"], 4);
+    EXPECT_EQ(legs["routineExercises_on_routine"].size(), 1u);
+    EXPECT_TRUE(run("dave", "GetPreset", {{"id", "cat-plank"}})["presets"].empty());
+    EXPECT_EQ(routine("dave", "daves")["exercises"][0]["name"], "Squat") << "a user's copy is the user's";
+    EXPECT_FALSE(installCatalogue(*store, smallCatalogue(1))) << "an older catalogue never replaces a newer one";
+}
+
+TEST_F(CatalogueInstallTest, AFaultyCatalogueLeavesTheStoreAsItWas)
+{
+    ASSERT_TRUE(installCatalogue(*store, smallCatalogue(1)));
+    Json faulty = smallCatalogue(2);
+    faulty["presets"][0]["name"] = "Renamed";
+    faulty["routines"][1]["exercises"][0]["exercises"][0]["presetId"] = "cat-missing";
+    EXPECT_EQ(errorCode([&] { installCatalogue(*store, faulty); }), "invalid-argument");
+
+    EXPECT_EQ(run("dave", "GetPreset", {{"id", "cat-squat"}})["presets"][0]["name"], "Squat");
+    EXPECT_TRUE(installCatalogue(*store, smallCatalogue(2))) << "version 2 was not recorded";
+}
+
+TEST_F(CatalogueInstallTest, TheBuiltInCatalogueInstallsAndCoversEveryPlanKind)
+{
+    const Json builtIn = Json::parse(catalogue::builtInCatalogueText());
+    ASSERT_TRUE(installCatalogue(*store, builtIn));
+    EXPECT_GE(builtIn["presets"].size(), 30u);
+
+    std::set<std::string> kinds;
+    bool hasWarmup = false;
+    for (const Json &listed : builtIn["routines"]) {
+        const Json stored = routine("dave", listed["id"]);
+        ASSERT_FALSE(stored.is_null()) << listed["id"];
+        for (const Json &exercise : stored["exercises"]) {
+            kinds.insert(exercise["type"]);
+            hasWarmup = hasWarmup || exercise.value("isWarmup", false);
+            for (const Json &member : exercise.value("exercises", Json::array()))
+                EXPECT_FALSE(member.value("muscleGroups", Json::array()).empty()) << member["id"];
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"BASE_EXERCISE", "SUPERSET_EXERCISE", "ALTERNATIVES_EXERCISE", "EMOM_TYPE",
+                                            "TIME_CHALLENGE_TYPE", "REP_CHALLENGE_TYPE"}));
+    EXPECT_TRUE(hasWarmup);
+}
+
+} // namespace
+} // namespace movara::backend::testing
