@@ -15,6 +15,7 @@
 #include "components/pages/onboarding/sign-in-account.h"
 #include "auto_router/coach-routes.h"
 #include "components/content-cards/content-cards.singleton.h"
+#include "components/pages/tabbar-page/tab-bar-page-item.h"
 #include "components/shared/app-bar/app-bar.state.h"
 #include "components/shared/dialogs/routine-page-ui.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
@@ -64,9 +65,8 @@ MyAppState::MyAppState(Services services, QObject *parent)
     m_ratingPrompt = std::make_unique<CustomRatingPrompt>(ratingPromptServices());
     installAppBar();
     installContentCards();
-    // The home page's moment to ask for a rating, taken where the App arrives on it; the home page itself
-    // takes it over once it exists.
-    connect(m_router, &RootRouter::locationChanged, this, &MyAppState::askRatingAfterFinishedWorkout);
+    // The home page asks for a rating after a finished workout.
+    installClientShell();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
@@ -140,22 +140,6 @@ void MyAppState::followOrganization()
         m_router->navigate(std::string(kStartPath));
     }
     emit frameKeyChanged();
-}
-
-void MyAppState::askRatingAfterFinishedWorkout()
-{
-    if (m_router->location() != QLatin1String("/home"))
-        return;
-    WorkoutBloc &workout = m_services.app->workout().bloc();
-    if (!workout.lastFinishedThread())
-        return;
-    workout.setLastFinishedThread(std::nullopt);
-    QTimer::singleShot(0, this, [this] {
-        // No review dialog on this desktop is the usual answer; it is only printed.
-        whenDone(this, m_ratingPrompt->askRatingOnWorkoutFinished(), [] {}, [](const std::exception &error) {
-            log().info(std::string("No rating asked after the workout: ") + error.what());
-        });
-    });
 }
 
 DialogRoutes MyAppState::dialogRoutes()
@@ -238,7 +222,7 @@ void MyAppState::installAppBar()
         .isCoachingPlatform = [&app] { return app.editionGlobals.isCoachingPlatform; },
         .openDashboard = [this] { m_router->navigator()->replace(CoachingNavigationRoute()); },
         .openAllMessages = [this] { m_router->navigator()->push(ChatThreadListRoute()); },
-        .tabTitles = {},
+        .tabTitles = [] { return tabLabels(getTabs()); },
     });
     AppBarState::install(m_appBar.get());
     // The account's role changes under the bar; the organisation's name is followed with the organisation.

@@ -97,8 +97,10 @@ private:
     void installContentCards();
     onboarding::OnboardingServices onboardingServices();
     void followOrganization();
-    /// Back on the home page after a finished workout: asks for a rating once, after the page is drawn.
-    void askRatingAfterFinishedWorkout();
+    /// The client app's tab shell and home page, and the app-wide shortcuts.
+    void installClientShell();
+    class HomeDynamicPageState *makeHomePage();
+    void showFirstLoginDialog(AppServices &app);
 
     Services m_services;
     std::unique_ptr<PageCatalog> m_catalog;

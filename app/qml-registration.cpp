@@ -14,6 +14,8 @@ void qml_register_types_Movara_ProgramConfigPage();
 void qml_register_types_Movara_Onboarding();
 void qml_register_types_Movara_WorkoutPage();
 void qml_register_types_Movara_ContentCards();
+void qml_register_types_Movara_TabbarPage();
+void qml_register_types_Movara_HomePage();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -34,6 +36,8 @@ void registerQmlTypes()
         qml_register_types_Movara_Onboarding();
         qml_register_types_Movara_WorkoutPage();
         qml_register_types_Movara_ContentCards();
+        qml_register_types_Movara_TabbarPage();
+        qml_register_types_Movara_HomePage();
         qml_register_types_Movara_App();
     });
 }

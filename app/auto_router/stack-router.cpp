@@ -4,6 +4,8 @@
 #include "auto_router/routed-page.h"
 #include "utils/logging.h"
 
+#include <algorithm>
+
 namespace movara {
 
 namespace {
@@ -89,6 +91,8 @@ bool StackRouter::navigate(const QString &location)
 RoutedPage *StackRouter::makePage(const RouteEntry &entry, const PageRouteInfo &route, const RouteParams &pathParams,
                                   const RouteParams &queryParams, const std::string &path)
 {
+    if (RoutedPage *kept = takeKept(route))
+        return kept;
     RouteData data{route, pathParams, queryParams, path};
     return new RoutedPage(*this, entry, std::move(data));
 }
@@ -115,9 +119,12 @@ void StackRouter::setStack(const std::vector<RouteMatch> &matches, const RouteLo
         changed(kept, previousTop);
     // Children after their parents, so that screens are reported from the outside in.
     for (std::size_t i = 0; i < matches.size(); ++i) {
-        if (StackRouter *children = m_pages[i]->childRouter(); children && (i >= kept || !matches[i].children.empty()))
+        const bool returned = m_returned.count(m_pages[i]) != 0;
+        if (StackRouter *children = m_pages[i]->childRouter();
+            children && ((i >= kept && !returned) || !matches[i].children.empty()))
             children->setStack(matches[i].children, location);
     }
+    m_returned.clear();
 }
 
 RoutedPage *StackRouter::pageForValue(const PageRouteInfo &route)
@@ -156,8 +163,7 @@ bool StackRouter::push(const PageRouteInfo &route)
     const RoutedPage *previousTop = top();
     m_pages.push_back(page);
     changed(m_pages.size() - 1, previousTop);
-    if (StackRouter *children = page->childRouter())
-        children->replaceAll(value.initialChildren);
+    openChildren(page, value.initialChildren);
     return true;
 }
 
@@ -172,13 +178,19 @@ bool StackRouter::replace(const PageRouteInfo &route)
     truncate(m_pages.empty() ? 0 : m_pages.size() - 1);
     m_pages.push_back(page);
     changed(m_pages.size() - 1, previousTop);
-    if (StackRouter *children = page->childRouter())
-        children->replaceAll(route.initialChildren);
+    openChildren(page, route.initialChildren);
     return true;
 }
 
-bool StackRouter::replaceAll(const std::vector<PageRouteInfo> &routes)
+bool StackRouter::replaceAll(const std::vector<PageRouteInfo> &given)
 {
+    // A route of a nested table stands in the page of the entry that holds it, as push does it.
+    std::vector<PageRouteInfo> routes;
+    for (const auto &route : given) {
+        const auto chain = entryNamed(m_table, route.routeName) ? std::vector<const RouteEntry *>{}
+                                                                : findRoute(m_table, route.routeName);
+        routes.push_back(chain.size() > 1 ? wrapped(chain, route) : route);
+    }
     std::vector<RoutedPage *> pages;
     for (const auto &route : routes) {
         RoutedPage *page = pageForValue(route);
@@ -200,10 +212,8 @@ bool StackRouter::replaceAll(const std::vector<PageRouteInfo> &routes)
     truncate(0);
     m_pages = pages;
     changed(0, previousTop);
-    for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        if (StackRouter *children = m_pages[i]->childRouter())
-            children->replaceAll(i < routes.size() ? routes[i].initialChildren : std::vector<PageRouteInfo>{});
-    }
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        openChildren(m_pages[i], i < routes.size() ? routes[i].initialChildren : std::vector<PageRouteInfo>{});
     return true;
 }
 
@@ -220,10 +230,59 @@ bool StackRouter::pop()
 void StackRouter::truncate(std::size_t kept)
 {
     while (m_pages.size() > kept) {
-        // The view may still hold the page's item for this turn of the event loop.
-        m_pages.back()->deleteLater();
+        RoutedPage *page = m_pages.back();
         m_pages.pop_back();
+        if (m_keepAlive.count(page->route().routeName) != 0) {
+            // One kept page per route: an older one of the same route gives way.
+            if (RoutedPage *older = takeKept(page->route()))
+                older->deleteLater();
+            m_returned.erase(page);
+            m_keptPages.push_back(page);
+            continue;
+        }
+        // The view may still hold the page's item for this turn of the event loop.
+        page->deleteLater();
     }
+}
+
+void StackRouter::keepPagesAlive(std::set<std::string> routeNames)
+{
+    m_keepAlive = std::move(routeNames);
+}
+
+RoutedPage *StackRouter::pageOf(const std::string &routeName) const
+{
+    for (RoutedPage *page : m_pages) {
+        if (page->route().routeName == routeName)
+            return page;
+    }
+    for (RoutedPage *page : m_keptPages) {
+        if (page->route().routeName == routeName)
+            return page;
+    }
+    return nullptr;
+}
+
+RoutedPage *StackRouter::takeKept(const PageRouteInfo &route)
+{
+    // The argument record does not count: a tab opened by its path and by its route value is one page.
+    const auto found = std::find_if(m_keptPages.begin(), m_keptPages.end(), [&route](RoutedPage *page) {
+        return page->route().routeName == route.routeName && page->route().rawPathParams == route.rawPathParams;
+    });
+    if (found == m_keptPages.end())
+        return nullptr;
+    RoutedPage *page = *found;
+    m_keptPages.erase(found);
+    m_returned.insert(page);
+    return page;
+}
+
+void StackRouter::openChildren(RoutedPage *page, const std::vector<PageRouteInfo> &children)
+{
+    const bool returned = m_returned.erase(page) != 0;
+    StackRouter *navigator = page->childRouter();
+    if (navigator && (!returned || !children.empty()))
+        navigator->replaceAll(children);
 }
 
 void StackRouter::changed(std::size_t kept, const RoutedPage *previousTop)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace movara {
@@ -42,7 +44,8 @@ public:
     bool push(const PageRouteInfo &route);
     /// Replaces the top page with the route.
     bool replace(const PageRouteInfo &route);
-    /// Makes the routes this navigator's whole stack.
+    /// Makes the routes this navigator's whole stack; a route of a nested table comes inside the page that
+    /// holds it.
     bool replaceAll(const std::vector<PageRouteInfo> &routes);
     /// Closes the top page; the last page of a navigator stays.
     Q_INVOKABLE bool pop();
@@ -53,6 +56,13 @@ public:
     /// same routes (and so their state), and passes each kept page's children on to its own navigator.
     void setStack(const std::vector<RouteMatch> &matches, const RouteLocation &location);
 
+    /// Pages of these routes are kept when they leave the stack and come back, with their state and their
+    /// own nested pages, when their route (by name and path parameters) is opened here again: the tabs of a
+    /// tab shell.
+    void keepPagesAlive(std::set<std::string> routeNames);
+    /// The page of the route on the stack, else the kept one; null when there is neither.
+    RoutedPage *pageOf(const std::string &routeName) const;
+
 signals:
     /// The pages below `kept` are the ones shown before; the rest are new.
     void stackChanged(int kept);
@@ -62,6 +72,10 @@ private:
                          const RouteParams &queryParams, const std::string &path);
     RoutedPage *pageForValue(const PageRouteInfo &route);
     void truncate(std::size_t kept);
+    /// Takes a kept page of the route back out of the keeping; null when none is kept.
+    RoutedPage *takeKept(const PageRouteInfo &route);
+    /// Gives a page its nested pages; a page that came back keeps its own unless some are asked for.
+    void openChildren(RoutedPage *page, const std::vector<PageRouteInfo> &children);
     void changed(std::size_t kept, const RoutedPage *previousTop);
 
     RootRouter &m_root;
@@ -69,6 +83,10 @@ private:
     RouteParams m_inherited;
     std::string m_basePath;
     std::vector<RoutedPage *> m_pages;
+    std::set<std::string> m_keepAlive;
+    std::vector<RoutedPage *> m_keptPages;
+    /// Pages that came back from the keeping in the current change.
+    std::set<const RoutedPage *> m_returned;
 };
 
 } // namespace movara

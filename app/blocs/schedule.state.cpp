@@ -168,6 +168,14 @@ std::vector<SchedulePtr> ScheduleStatusState::getSchedulesForUid(const std::stri
     return found;
 }
 
+std::vector<SchedulePtr> ScheduleStatusState::cachedSchedules() const
+{
+    std::vector<SchedulePtr> all;
+    for (const std::string &id : m_order)
+        all.push_back(m_schedules.at(id));
+    return all;
+}
+
 SchedulePtr ScheduleStatusState::getScheduleStatusSync(const std::string &id) const
 {
     if (relational())

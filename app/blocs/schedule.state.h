@@ -99,6 +99,8 @@ public:
 
     /// The started, not paused schedules of the user, by id in cache order.
     std::vector<SchedulePtr> getSchedulesForUid(const std::string &uid) const;
+    /// Every cached schedule, in cache order.
+    std::vector<SchedulePtr> cachedSchedules() const;
     /// The cached schedule unless overwriteCache; else read. Null for none.
     QFuture<SchedulePtr> getScheduleStatus(const std::string &id, bool overwriteCache = false);
     SchedulePtr getScheduleStatusSync(const std::string &id) const;

@@ -10,6 +10,7 @@
 #include "support/finish-dialog-fixture.h"
 #include "support/set-row-fixture.h"
 #include "support/fake-media-resolver.h"
+#include "support/home-fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -96,6 +97,7 @@ public slots:
         qmlRegisterType<movara::testing::KitFixture>("Movara.Testing", 1, 0, "KitFixture");
         qmlRegisterType<movara::testing::ListFixture>("Movara.Testing", 1, 0, "ListFixture");
         qmlRegisterType<movara::testing::ContentCardsFixture>("Movara.Testing", 1, 0, "ContentCardsFixture");
+        qmlRegisterType<movara::testing::HomeFixture>("Movara.Testing", 1, 0, "HomeFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.Texts
+import Movara.HomePage
+
+// The home tab: the running workout, the coming training days and the programs, in one column below 992
+// pixels and two from there; a skeleton covers it while the schedules load.
+Rectangle {
+    id: root
+    required property HomeDynamicPageState model
+    // The window's width decides; views in tests pass their own.
+    property real windowWidth: root.Window.width
+    readonly property bool twoColumns: root.model.usesTwoColumns(root.windowWidth)
+
+    objectName: "homePage"
+    color: Theme.background00
+
+    Component.onCompleted: root.model.start()
+
+    ResponsiveAppBar {
+        id: appBar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        isHome: true
+        title: Texts.app.navigation.home
+        windowWidth: root.windowWidth
+        actions: [
+            RoundButton {
+                objectName: "allMessagesButton"
+                flat: true
+                visible: root.model.isCoachingPlatform
+                contentItem: MaterialIcon { name: "chat_bubble_outline" }
+                onClicked: AppBarState.openAllMessages()
+            },
+            KitFilledButton {
+                objectName: "dashboardButton"
+                visible: root.model.isCoach
+                tonal: true
+                text: Texts.app.navigation.dashboard
+                onClicked: root.model.openDashboard()
+            }
+        ]
+    }
+
+    Flickable {
+        id: body
+        objectName: "homeBody"
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
+        contentHeight: container.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ResponsiveContainer {
+            id: container
+            width: body.width
+            Item {
+                implicitHeight: layout.implicitHeight
+                Loader {
+                    id: layout
+                    x: Theme.spacing.s
+                    width: parent.width - 2 * Theme.spacing.s
+                    sourceComponent: root.twoColumns ? twoColumnLayout : singleColumnLayout
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "homeSkeleton"
+        visible: root.model.showsSkeleton
+        anchors.fill: body
+        color: Theme.background00
+        Column {
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing.l }
+            spacing: Theme.spacing.l
+            Repeater {
+                model: [132, 48, 180, 120]
+                delegate: Rectangle {
+                    required property var modelData
+                    width: parent.width
+                    height: modelData
+                    radius: Theme.cornerRadius
+                    color: Theme.background05
+                    SequentialAnimation on opacity {
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 1; to: 0.5; duration: 700 }
+                        NumberAnimation { from: 0.5; to: 1; duration: 700 }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: evolutionLists
+        ColumnLayout {
+            spacing: Theme.spacing.s
+            Repeater {
+                model: root.model.evolutionSchedules
+                // The program updates of each schedule stand here until their list is built.
+                delegate: Item {
+                    required property var modelData
+                    objectName: "fulfilledExerciseEvolutions"
+                    Layout.fillWidth: true
+                    implicitHeight: 0
+                }
+            }
+        }
+    }
+
+    Component {
+        id: singleColumnLayout
+        ColumnLayout {
+            spacing: 0
+            DownloadAppBanner { Layout.fillWidth: true }
+            CurrentWorkout {
+                Layout.fillWidth: true
+                model: root.model.currentWorkout
+                topMargin: Theme.spacing.l
+            }
+            Loader {
+                Layout.fillWidth: true
+                active: root.model.assessmentForm !== null
+                visible: active
+                sourceComponent: AssessmentFormButton { model: root.model.assessmentForm }
+            }
+            PlaceholderCard {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing.l
+                featureName: "Workout streak"
+                iconName: "local_fire_department"
+            }
+            UpcomingWorkouts {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing.s
+                model: root.model.upcoming
+                extraContent: evolutionLists
+            }
+            ProgramCards {
+                visible: root.model.signedIn
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing.l
+                programs: root.model.programs
+                hasPrograms: root.model.hasPrograms
+            }
+            PlaceholderCard {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing.l
+                featureName: "Start a workout"
+                iconName: "play_circle_outline"
+            }
+            Item { implicitHeight: 40 }
+        }
+    }
+
+    Component {
+        id: twoColumnLayout
+        RowLayout {
+            spacing: 24
+            ColumnLayout {
+                objectName: "homeLeftColumn"
+                visible: root.model.showsLeftColumn
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: Theme.spacing.l
+                Layout.bottomMargin: 40
+                Layout.fillWidth: true
+                Layout.preferredWidth: 3
+                spacing: Theme.spacing.l
+                DownloadAppBanner { Layout.fillWidth: true }
+                UpcomingWorkouts {
+                    Layout.fillWidth: true
+                    model: root.model.upcoming
+                }
+                ProgramCards {
+                    visible: root.model.signedIn
+                    Layout.fillWidth: true
+                    programs: root.model.programs
+                    hasPrograms: root.model.hasPrograms
+                }
+            }
+            ColumnLayout {
+                objectName: "homeRightColumn"
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: Theme.spacing.l
+                Layout.bottomMargin: 40
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                spacing: Theme.spacing.l
+                CurrentWorkout {
+                    Layout.fillWidth: true
+                    model: root.model.currentWorkout
+                }
+                PlaceholderCard {
+                    Layout.fillWidth: true
+                    featureName: "Workout streak"
+                    iconName: "local_fire_department"
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    // The program updates take no room until their lists are built.
+                    visible: false
+                    sourceComponent: evolutionLists
+                }
+                PlaceholderCard {
+                    Layout.fillWidth: true
+                    featureName: "Start a workout"
+                    iconName: "play_circle_outline"
+                }
+            }
+        }
+    }
+}

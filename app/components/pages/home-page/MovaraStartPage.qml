@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.HomePage
+
+// Where a signed-in user without organisation chooses the next step: create one, join one, or sign out.
+Rectangle {
+    id: root
+    required property MovaraStartPageViewModel model
+
+    objectName: "movaraStartPage"
+    color: Theme.background00
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(height, column.implicitHeight + 48)
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            width: Math.min(400, parent.width - 48)
+            x: (parent.width - width) / 2
+            y: Math.max(24, (parent.height - implicitHeight) / 2)
+            spacing: Theme.spacing.l
+
+            AppBranding {
+                Layout.alignment: Qt.AlignHCenter
+                size: 80
+            }
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: "Welcome to Movara"
+                font.family: Theme.titleLarge.font.family
+                font.pixelSize: Theme.titleLarge.font.pixelSize
+                font.bold: true
+                color: Theme.text
+                wrapMode: Text.Wrap
+            }
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: "Choose your next step"
+                font: Theme.bodyMedium.font
+                color: Theme.mutedText
+            }
+            ActionCard {
+                objectName: "createOrganizationAction"
+                Layout.fillWidth: true
+                iconName: "add_business"
+                title: "Create Organization"
+                subtitle: "Start your coaching business"
+                onTapped: root.model.createOrganization()
+            }
+            ActionCard {
+                objectName: "joinOrganizationAction"
+                Layout.fillWidth: true
+                iconName: "group_add"
+                title: "Join Organization"
+                subtitle: "Connect with an existing team"
+                isSecondary: true
+                onTapped: root.model.joinOrganization()
+            }
+            Button {
+                objectName: "signOutButton"
+                Layout.alignment: Qt.AlignHCenter
+                flat: true
+                enabled: !root.model.signingOut
+                onClicked: root.model.signOut()
+                contentItem: Row {
+                    spacing: Theme.spacing.xs
+                    MaterialIcon { name: "logout"; size: Theme.sizes.iconMedium; color: Theme.mutedText }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Sign out"
+                        font: Theme.labelLarge.font
+                        color: Theme.mutedText
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "components/pages/home-page/assessment-form-button.view-model.h"
+#include "components/pages/home-page/current-workout.view-model.h"
+#include "components/pages/home-page/upcoming-workouts.view-model.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// The home tab: waits for the schedules, runs the dialogs that wait for the user (the welcome after a
+/// client's first login, a completed phase or program, the rating after a finished workout) and lays out
+/// the running workout, the coming training days and the programs in one or two columns.
+class HomeDynamicPageState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The home route makes it.")
+    Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY changed)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
+    Q_PROPERTY(bool isCoach READ isCoach NOTIFY changed)
+    Q_PROPERTY(bool isCoachingPlatform READ isCoachingPlatform CONSTANT)
+    /// The two-column layout's left column: the user has programs, or a running one has days to come.
+    Q_PROPERTY(bool showsLeftColumn READ showsLeftColumn NOTIFY changed)
+    /// Whether the user has a program, which puts the "Your Programs" header above the cards.
+    Q_PROPERTY(bool hasPrograms READ hasPrograms NOTIFY changed)
+    /// One map per program of the user: "title", "progress" (a whole percentage).
+    Q_PROPERTY(QVariantList programs READ programs NOTIFY changed)
+    /// One map per cached schedule whose program updates are listed: "scheduleId", "title".
+    Q_PROPERTY(QVariantList evolutionSchedules READ evolutionSchedules NOTIFY changed)
+    Q_PROPERTY(movara::HomePageUpcomingWorkoutsComponent *upcoming READ upcoming CONSTANT)
+    Q_PROPERTY(movara::CurrentWorkoutViewModel *currentWorkout READ currentWorkout CONSTANT)
+    /// The assigned assessment form's card; none where forms are not followed.
+    Q_PROPERTY(movara::AssessmentFormButtonViewModel *assessmentForm READ assessmentForm NOTIFY assessmentFormChanged)
+public:
+    using SchedulePtr = std::shared_ptr<SequentialSchedule>;
+
+    struct Services {
+        std::function<std::optional<std::string>()> uid;
+        std::function<bool()> isCoach;
+        bool isCoachingPlatform = false;
+        std::function<bool()> firstLoginPending;
+        std::function<void()> clearFirstLoginPending;
+        std::function<bool()> schedulesLoaded;
+        /// The started, not paused schedules of a user, in cache order.
+        std::function<std::vector<SchedulePtr>(const std::string &uid)> schedulesForUid;
+        /// Every cached schedule, in cache order.
+        std::function<std::vector<SchedulePtr>()> cachedSchedules;
+        /// Takes the schedule whose completed phase waits for its acknowledgement, clearing it.
+        std::function<SchedulePtr()> takePendingPhaseCompletion;
+        /// Takes the mark of a workout finished since the last look, clearing it; whether there was one.
+        std::function<bool()> takeLastFinishedWorkout;
+
+        std::function<void()> showFirstLoginDialog;
+        std::function<QFuture<void>()> askRatingOnWorkoutFinished;
+        std::function<QFuture<void>(const SchedulePtr &schedule)> showPhaseCompletedDialog;
+        std::function<QFuture<void>(const SchedulePtr &schedule)> showProgramCompletedDialog;
+        /// Replaces the route with the coach workspace.
+        std::function<void()> openDashboard;
+        /// Runs after the next frame is drawn.
+        std::function<void(std::function<void()>)> afterFrame;
+    };
+
+    HomeDynamicPageState(Services services, std::unique_ptr<HomePageUpcomingWorkoutsComponent> upcoming,
+                         std::unique_ptr<CurrentWorkoutViewModel> currentWorkout, QObject *parent = nullptr);
+    ~HomeDynamicPageState() override;
+
+    /// Whether some home page of this process has scheduled the start-up dialogs; they run once per process.
+    static bool startupDialogsScheduled();
+    /// Lets the next home page schedule them again; for tests, which run many pages in one process.
+    static void resetStartupDialogsScheduled();
+
+    bool showsSkeleton() const;
+    bool signedIn() const;
+    bool isCoach() const;
+    bool isCoachingPlatform() const { return m_services.isCoachingPlatform; }
+    bool showsLeftColumn() const;
+    bool hasPrograms() const;
+    QVariantList programs() const;
+    QVariantList evolutionSchedules() const;
+    HomePageUpcomingWorkoutsComponent *upcoming() const { return m_upcoming.get(); }
+    CurrentWorkoutViewModel *currentWorkout() const { return m_currentWorkout.get(); }
+    AssessmentFormButtonViewModel *assessmentForm() const { return m_assessmentForm.get(); }
+    void setAssessmentForm(std::unique_ptr<AssessmentFormButtonViewModel> form);
+
+    /// The page is shown for the first time: the start-up dialogs are scheduled by the first home page of
+    /// the process, and the page renders.
+    Q_INVOKABLE void start();
+    /// Whether a window of this width takes the two-column layout.
+    Q_INVOKABLE static bool usesTwoColumns(qreal windowWidth);
+    Q_INVOKABLE void openDashboard();
+
+public slots:
+    /// The user or the schedules changed: the page renders again.
+    void refresh();
+    /// The page leaves: nothing it scheduled runs any more.
+    void dispose();
+
+signals:
+    void changed();
+    void assessmentFormChanged();
+
+private:
+    void runWhenSchedulesLoaded(std::function<void()> action);
+    void runStartupDialogs();
+    void showPendingPhaseCompletedDialog();
+    /// Looks for the dialogs that arrived while the app was running.
+    void render();
+    std::vector<SchedulePtr> userSchedules() const;
+
+    Services m_services;
+    std::unique_ptr<HomePageUpcomingWorkoutsComponent> m_upcoming;
+    std::unique_ptr<CurrentWorkoutViewModel> m_currentWorkout;
+    std::unique_ptr<AssessmentFormButtonViewModel> m_assessmentForm;
+    std::function<void()> m_waitingForSchedules;
+    bool m_started = false;
+    bool m_disposed = false;
+};
+
+} // namespace movara

@@ -1,0 +1,76 @@
+import QtQuick
+import Movara.Router
+import Movara.Shared
+import Movara.TabbarPage
+
+// The frame of the client app: the kept pages of the four tabs, the pages opened inside the shell above
+// them, the bottom bar on narrow windows, all under the app-wide shortcuts. A coaching-platform user without
+// organisation sees the organisation creation instead.
+Rectangle {
+    id: root
+    required property RoutedPage routedPage
+    required property TabbarAutoPageViewModel model
+    // The window's width decides; views in tests pass their own.
+    property real windowWidth: root.Window.width
+    readonly property bool bottomBar: root.model.showsBottomBar(root.windowWidth)
+
+    objectName: "tabbarAutoPage"
+    color: Theme.background00
+
+    Component.onCompleted: root.model.navigator = root.routedPage.childRouter
+
+    PagePlaceholder {
+        objectName: "createOrganizationPage"
+        visible: root.model.showsOrganizationCreation
+        anchors.fill: parent
+        pageName: "CreateOrganizationPage"
+    }
+
+    GlobalKeyboardShortcutsWrapper {
+        id: shell
+        visible: !root.model.showsOrganizationCreation
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
+
+        Repeater {
+            model: root.model.tabCount
+            delegate: TabSlot {
+                width: shell.width
+                height: shell.height
+                page: root.model.tabPages[index] ?? null
+                shown: root.model.activeIndex === index && root.model.overlayPages.length === 0
+            }
+        }
+
+        Repeater {
+            objectName: "shellOverlay"
+            model: root.model.overlayPages
+            delegate: Loader {
+                required property int index
+                required property RoutedPage modelData
+                width: shell.width
+                height: shell.height
+                visible: index === root.model.overlayPages.length - 1
+                Component.onCompleted: setSource(modelData.url, modelData.properties)
+            }
+        }
+
+        // The floating assistant button of the tabs stands here, 70 pixels above the bottom; it shows
+        // only when the assistant is switched on, which this build does not do yet.
+        Item {
+            objectName: "floatingAssistantButton"
+            visible: false
+            anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 70 }
+        }
+    }
+
+    BottomNavigationBar {
+        id: bar
+        objectName: "bottomNavigationBar"
+        visible: root.bottomBar && !root.model.showsOrganizationCreation
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: visible ? implicitHeight : 0
+        tabs: root.model.tabs
+        activeIndex: root.model.activeIndex
+        onSelected: (index) => root.model.selectTab(index)
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace movara {
+
+class PageCatalog;
+class TabbarAutoPageViewModel;
+
+/// Adds the shell's page and the placeholders of its tabs still to come to the catalog; the model is made
+/// for each shell page.
+void addTabbarPages(PageCatalog &catalog, std::function<TabbarAutoPageViewModel *()> makeModel);
+
+} // namespace movara

@@ -1,0 +1,232 @@
+// The client app's shell on the root: its tab page, its home page and the app-wide shortcuts, over the
+// App's holders.
+#include "my-app.state.h"
+
+#include "api/firestore/content.h"
+#include "api/storage.h"
+#include "app-services.h"
+#include "auto_router/client-routes.h"
+#include "auto_router/page-catalog.h"
+#include "blocs/global-keyboard-shortcuts.service.h"
+#include "components/pages/home-page/home-dynamic-page.state.h"
+#include "components/pages/home-page/routine-page-card-source.h"
+#include "components/pages/tabbar-page/focused-object.h"
+#include "components/pages/tabbar-page/tabbar-auto-page.view-model.h"
+#include "components/pages/tabbar-page/tabbar-pages.h"
+#include "components/shared/dialogs/routine-page-ui.h"
+#include "components/shared/first-login/first-login-dialog.view-model.h"
+#include "i18n/translations.generated.h"
+#include "utils/qt-tick-source.h"
+#include "utils/when-done.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
+
+namespace movara {
+
+namespace {
+
+/// Keeps a home page connected to the holders of the moment: an account change replaces the schedule
+/// cache and the workout holder, so the page follows the new ones.
+class HomeHolderFollower : public QObject {
+public:
+    HomeHolderFollower(AppServices &app, HomeDynamicPageState &page) : QObject(&page), m_app(app), m_page(page)
+    {
+        connect(&app.auth(), &AuthState::userChanged, this, [this] { follow(); });
+        connect(&app.auth(), &AuthState::uidChanged, this, [this] { follow(); });
+        follow(false);
+    }
+
+private:
+    void follow(bool refresh = true)
+    {
+        if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find(); schedules != m_schedules) {
+            disconnect(m_schedulesConnection);
+            m_schedules = schedules;
+            if (schedules)
+                m_schedulesConnection =
+                    connect(schedules, &ScheduleStatusState::schedulesChanged, &m_page, &HomeDynamicPageState::refresh);
+        }
+        if (WorkoutBloc *bloc = WorkoutBloc::Instance::find(); bloc != m_bloc) {
+            disconnect(m_workoutConnection);
+            m_bloc = bloc;
+            if (bloc)
+                m_workoutConnection = connect(bloc, &WorkoutBloc::workoutChanged, m_page.currentWorkout(),
+                                              &CurrentWorkoutViewModel::refresh);
+            m_page.currentWorkout()->refresh();
+        }
+        if (refresh)
+            m_page.refresh();
+    }
+
+    AppServices &m_app;
+    HomeDynamicPageState &m_page;
+    QPointer<ScheduleStatusState> m_schedules;
+    QPointer<WorkoutBloc> m_bloc;
+    QMetaObject::Connection m_schedulesConnection;
+    QMetaObject::Connection m_workoutConnection;
+};
+
+std::vector<HomeDynamicPageState::SchedulePtr> homeSchedulesOf(const std::optional<std::string> &uid)
+{
+    ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+    return schedules && uid ? schedules->getSchedulesForUid(*uid) : std::vector<HomeDynamicPageState::SchedulePtr>{};
+}
+
+} // namespace
+
+void MyAppState::installClientShell()
+{
+    AppServices &app = *m_services.app;
+    // The search dialog is a view of its own still to come; until then the shortcut says so.
+    GlobalKeyboardShortcutsService::instance().setServices({
+        .openGlobalSearch = [this](QObject *) { m_commonDialogs->showUnimplementedDialog(); },
+        .focusedObject = &quickFocusedObject,
+    });
+    addTabbarPages(*m_catalog, [this, &app] {
+        auto *model = new TabbarAutoPageViewModel({
+            .needsOrganization = [&app] {
+                const auto &user = app.auth().user();
+                return app.editionGlobals.isCoachingPlatform && user && !user->organizationId;
+            },
+            .appBar = m_appBar.get(),
+        });
+        connect(&app.auth(), &AuthState::userChanged, model, &TabbarAutoPageViewModel::refresh);
+        return model;
+    });
+    m_catalog->add({HomeRoute::kName, [this](const RouteData &) {
+                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/HomePage/HomePage.qml")),
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeHomePage())}}};
+                    }});
+}
+
+HomeDynamicPageState *MyAppState::makeHomePage()
+{
+    AppServices &app = *m_services.app;
+    const auto now = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    std::shared_ptr<RoutinePageUi> ui = makeRoutinePageUi();
+
+    HomePageUpcomingWorkoutsComponent::Services upcoming;
+    upcoming.schedules = [&app] { return homeSchedulesOf(app.auth().uid()); };
+    upcoming.nowMs = now;
+    upcoming.locale = [&app] { return QLocale(QString::fromStdString(app.config().currentLocale().languageCode)); };
+    upcoming.makeCardSource = [this, ui](const ScheduleEntry &day, std::function<void()> changed) {
+        RoutinePageCardSource::Routes routes{
+            .openRoutinePage =
+                [this](RoutinePageState &state) {
+                    RoutineRoute::Options options;
+                    options.routine = state.routine();
+                    options.routineId = state.routine() ? std::optional<std::string>(state.routine()->id) : std::nullopt;
+                    options.routinePageState = &state;
+                    m_router->navigator()->push(RoutineRoute(options));
+                },
+            // The workout log is a page still to come.
+            .openWorkoutLog = [this](const std::string &) { m_commonDialogs->showUnimplementedDialog(); },
+        };
+        return std::make_unique<RoutinePageCardSource>(RoutinePageState::Services::live(*ui), day, std::nullopt,
+                                                       std::move(routes), std::move(changed));
+    };
+
+    CurrentWorkoutViewModel::Services workout;
+    workout.activeWorkout = []() -> Workout * {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        return bloc && bloc->workoutPlayer() ? &bloc->workoutPlayer()->workout : nullptr;
+    };
+    workout.runner = [] {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        return bloc && bloc->workoutPlayer() ? CurrentWorkoutViewModel::Runner::player : CurrentWorkoutViewModel::Runner::none;
+    };
+    workout.openWorkoutPage = [this] { m_router->navigator()->push(WorkoutRoute()); };
+    workout.confirmDiscard = [this] {
+        auto *texts = Texts::instance().workout()->finishPage()->cancelWorkout();
+        const QList<DialogButton> buttons{
+            DialogButton{Texts::instance().app()->general()->cancel(), DialogButtonStyle::Plain, false},
+            DialogButton{texts->cancelNow(), DialogButtonStyle::FilledDestructive, true}};
+        return m_commonDialogs->showConfirmDialog(texts->message(), texts->title(), buttons);
+    };
+    workout.cancelWorkout = [] { return WorkoutBloc::instance().stopWorkout(true); };
+    workout.nowMs = now;
+
+    HomeDynamicPageState::Services home;
+    home.uid = [&app] { return app.auth().uid(); };
+    home.isCoach = [&app] { return app.auth().isCoach(); };
+    home.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
+    home.firstLoginPending = [&app] { return app.auth().showFirstLoginDialog(); };
+    home.clearFirstLoginPending = [&app] { app.auth().setShowFirstLoginDialog(false); };
+    home.schedulesLoaded = [] {
+        ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+        return schedules && schedules->schedulesLoaded();
+    };
+    home.schedulesForUid = [](const std::string &uid) { return homeSchedulesOf(uid); };
+    home.cachedSchedules = [] {
+        ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+        return schedules ? schedules->cachedSchedules() : std::vector<HomeDynamicPageState::SchedulePtr>{};
+    };
+    home.takePendingPhaseCompletion = []() -> HomeDynamicPageState::SchedulePtr {
+        ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+        return schedules ? std::exchange(schedules->pendingPhaseCompletionSchedule, nullptr) : nullptr;
+    };
+    home.takeLastFinishedWorkout = [] {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        if (!bloc || !bloc->lastFinishedThread())
+            return false;
+        bloc->setLastFinishedThread(std::nullopt);
+        return true;
+    };
+    home.showFirstLoginDialog = [this, &app] { showFirstLoginDialog(app); };
+    home.askRatingOnWorkoutFinished = [this] { return m_ratingPrompt->askRatingOnWorkoutFinished(); };
+    // The completion dialogs are views still to come; the acknowledgement is taken all the same.
+    home.showPhaseCompletedDialog = [this](const HomeDynamicPageState::SchedulePtr &) {
+        m_commonDialogs->showUnimplementedDialog();
+        return QtFuture::makeReadyFuture();
+    };
+    home.showProgramCompletedDialog = home.showPhaseCompletedDialog;
+    home.openDashboard = [this] { m_router->navigator()->replace(CoachingNavigationRoute()); };
+    home.afterFrame = [this](std::function<void()> action) { QTimer::singleShot(0, this, std::move(action)); };
+
+    auto *page = new HomeDynamicPageState(std::move(home), std::make_unique<HomePageUpcomingWorkoutsComponent>(upcoming),
+                                          std::make_unique<CurrentWorkoutViewModel>(workout, std::make_unique<QtTickSource>()));
+    page->setAssessmentForm(std::make_unique<AssessmentFormButtonViewModel>(AssessmentFormButtonViewModel::Services{
+        .uid = [&app] { return app.auth().hasUser() ? app.auth().uid() : std::nullopt; },
+        .listenAssignedAssessmentForms = &firestore::listenAssignedAssessmentForms,
+        // The form page is still to come.
+        .openForm = [this](const Json &) { m_commonDialogs->showUnimplementedDialog(); },
+    }));
+    new HomeHolderFollower(app, *page);
+    // Back home after a finished workout: the page looks for the rating prompt again.
+    connect(m_router, &RootRouter::locationChanged, page, [this, page] {
+        if (m_router->location() == QLatin1String("/home"))
+            page->refresh();
+    });
+    return page;
+}
+
+void MyAppState::showFirstLoginDialog(AppServices &app)
+{
+    auto *model = new FirstLoginDialogViewModel(FirstLoginDialogViewModel::Services{
+        .auth = &app.auth(),
+        // Picking a picture needs the image picker dialog, which this page does not offer yet.
+        .pickImage = {},
+        .uploadFile =
+            [](const QString &localPath, const QString &name) {
+                return media::uploadFileBunnyCDN(localPath, name.toStdString()).then([](const std::string &address) {
+                    return QString::fromStdString(address);
+                });
+            },
+        .dialogs = m_commonDialogs.get(),
+        .snackbars = &m_snackbars,
+        .defaultProfilePicture = {},
+    });
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::FullScreen;
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/first-login/FirstLoginDialog.qml"));
+    request.bodyModel = model;
+    request.dismissible = false;
+    const auto shown = m_dialogs.show(std::move(request));
+    connect(model, &FirstLoginDialogViewModel::closed, this, [this, id = shown.id] { m_dialogs.close(id, {}); });
+    whenDone(this, shown.outcome, [model](const DialogOutcome &) { model->deleteLater(); },
+             [model](const std::exception &) { model->deleteLater(); });
+}
+
+} // namespace movara

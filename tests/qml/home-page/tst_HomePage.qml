@@ -1,0 +1,120 @@
+import QtQuick
+import QtTest
+import Movara.HomePage
+import Movara.Testing
+
+// The home tab over fake holders: the skeleton, the start-up dialogs, today's card and the running workout.
+TestCase {
+    id: testCase
+    name: "HomePage"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 900
+
+    // A fresh fixture for each test: nothing of one test's holders leaks into the next.
+    property HomeFixture fixture
+    Component { id: fixtureComponent; HomeFixture {} }
+    function init() { testCase.fixture = createTemporaryObject(fixtureComponent, testCase) }
+
+    Component {
+        id: homeView
+        HomePage {
+            width: testCase.width
+            height: testCase.height
+            windowWidth: testCase.width
+        }
+    }
+
+    function makeHome() {
+        return createTemporaryObject(homeView, testCase, { model: testCase.fixture.homePage() })
+    }
+
+    function test_skeletonUntilTheSchedulesLoadThenTheStartupDialogsOnce() {
+        testCase.fixture.setFirstLogin(true)
+        const home = makeHome()
+        verify(findChild(home, "homeSkeleton").visible)
+        wait(20)
+        compare(testCase.fixture.done, [])
+        testCase.fixture.loadSchedules()
+        verify(!findChild(home, "homeSkeleton").visible)
+        compare(testCase.fixture.done, ["welcome"])
+
+        // A second home page of the process asks nothing.
+        testCase.fixture.setFirstLogin(true)
+        const again = makeHome()
+        wait(20)
+        compare(testCase.fixture.done, ["welcome"])
+    }
+
+    function test_todaysCardViewsStartsOrReviews_data() {
+        return [
+            { tag: "open", done: false, view: true, start: true, completed: false },
+            { tag: "done", done: true, view: false, start: false, completed: true },
+        ]
+    }
+
+    function test_todaysCardViewsStartsOrReviews(data) {
+        testCase.fixture.loadSchedules()
+        testCase.fixture.addTodaysRoutine("Pull Day", data.done)
+        const home = makeHome()
+        const today = findChild(home, "todayCard")
+        tryVerify(() => today.visible)
+        const view = findChild(today, "viewButton")
+        const start = findChild(today, "startButton")
+        const completed = findChild(today, "completedButton")
+        compare(view.visible, data.view)
+        compare(start.visible, data.start)
+        compare(completed.visible, data.completed)
+        waitForRendering(home)
+        if (data.start) {
+            mouseClick(start)
+            mouseClick(view)
+            compare(testCase.fixture.done, ["start Pull Day-0", "routine Pull Day-0"])
+        } else {
+            mouseClick(completed)
+            compare(testCase.fixture.done, ["log thread-1"])
+        }
+        // The coming days list the next routine of the program with its weekday or date.
+        verify(findChild(home, "upcomingCard").visible)
+    }
+
+    function test_theRunningWorkoutsElapsedTimeAndDiscard() {
+        testCase.fixture.loadSchedules()
+        testCase.fixture.runWorkout("Leg Day", 3598)
+        const home = makeHome()
+        const card = findChild(home, "currentWorkout")
+        tryVerify(() => card.visible)
+        compare(findChild(card, "workoutName").text, "Leg Day")
+        testCase.fixture.advanceSeconds(1)
+        compare(findChild(card, "elapsedTime").text, "59:59")
+        testCase.fixture.advanceSeconds(1)
+        compare(findChild(card, "elapsedTime").text, "01:00:00")
+
+        // "Cancel" keeps it, a dismissal too; "Cancel Now" throws it away for good.
+        for (const answer of [false, null]) {
+            mouseClick(findChild(card, "discardButton"))
+            verify(testCase.fixture.discardAsked())
+            testCase.fixture.answerDiscard(answer)
+            wait(10)
+            verify(card.visible)
+        }
+        mouseClick(findChild(card, "discardButton"))
+        testCase.fixture.answerDiscard(true)
+        tryCompare(card, "visible", false)
+        compare(card.implicitHeight, 0)
+        verify(!testCase.fixture.hasStoredWorkout())
+        const next = makeHome()
+        verify(!findChild(next, "currentWorkout").visible)
+    }
+
+    function test_twoColumnsWithoutProgramsShowOnlyTheRightOne() {
+        testCase.fixture.loadSchedules()
+        const home = makeHome()
+        home.windowWidth = 1300
+        tryVerify(() => findChild(home, "homeRightColumn") !== null)
+        verify(!findChild(home, "homeLeftColumn").visible)
+        testCase.fixture.addTodaysRoutine("Push Day", false)
+        tryVerify(() => findChild(home, "homeLeftColumn").visible)
+    }
+}

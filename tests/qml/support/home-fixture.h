@@ -1,0 +1,278 @@
+#pragma once
+
+#include "support/done-recorder.h"
+
+#include "auto_router/page-catalog.h"
+#include "auto_router/root-router.h"
+#include "auto_router/route-table.h"
+#include "auto_router/stack-router.h"
+#include "blocs/global-keyboard-shortcuts.service.h"
+#include "components/pages/home-page/home-dynamic-page.state.h"
+#include "components/pages/home-page/movara-start-page.view-model.h"
+#include "components/pages/tabbar-page/focused-object.h"
+#include "components/pages/tabbar-page/tabbar-auto-page.view-model.h"
+
+#include <QDateTime>
+#include <QPromise>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace movara::testing {
+
+/// A home page and a tab shell over fake holders that a view test sets: the signed-in user, the schedules
+/// with today's routine, the running workout on a clock the test moves, and the dialogs, whose showing is
+/// listed in `done`.
+class HomeFixture : public DoneRecorder {
+    Q_OBJECT
+    Q_PROPERTY(bool needsOrganization MEMBER m_needsOrganization NOTIFY organizationChanged)
+public:
+    explicit HomeFixture(QObject *parent = nullptr) : DoneRecorder(parent)
+    {
+        HomeDynamicPageState::resetStartupDialogsScheduled();
+        GlobalKeyboardShortcutsService::instance().setServices({
+            .openGlobalSearch = [this](QObject *) { record("search"); },
+            .focusedObject = &quickFocusedObject,
+        });
+    }
+    ~HomeFixture() override
+    {
+        GlobalKeyboardShortcutsService::instance().setServices({});
+        HomeDynamicPageState::resetStartupDialogsScheduled();
+        delete m_router;
+    }
+
+    // The holders.
+    Q_INVOKABLE void signIn(bool signedIn) { m_uid = signedIn ? std::optional<std::string>("me") : std::nullopt; }
+    Q_INVOKABLE void setFirstLogin(bool pending) { m_firstLogin = pending; }
+    /// The schedules arrive: every page renders again.
+    Q_INVOKABLE void loadSchedules()
+    {
+        m_loaded = true;
+        refreshPages();
+    }
+    /// A program whose today's day holds the routine, open or done.
+    Q_INVOKABLE void addTodaysRoutine(const QString &name, bool done)
+    {
+        auto schedule = std::make_shared<SequentialSchedule>();
+        schedule->id = "s" + std::to_string(m_schedules.size() + 1);
+        schedule->title = name.toStdString() + " Program";
+        schedule->uid = "me";
+        schedule->isStarted = true;
+        schedule->startedAt = QDateTime::currentMSecsSinceEpoch();
+        SchedulePhase phase;
+        for (int i = 0; i < 3; ++i) {
+            ScheduleEntry day;
+            day.routineId = name.toStdString() + "-" + std::to_string(i);
+            day.scheduleId = schedule->id;
+            day.phaseIndex = 0;
+            day.entryIndex = i;
+            if (i == 0 && done)
+                day.workoutId = "thread-1";
+            phase.schedule.push_back(day);
+        }
+        schedule->phases = std::vector<SchedulePhase>{phase};
+        m_schedules.push_back(schedule);
+        m_routineNames[schedule->phases->front().schedule[0].routineId.value_or("")] = name.toStdString();
+        refreshPages();
+    }
+    /// A workout that started the given seconds ago; none when negative.
+    Q_INVOKABLE void runWorkout(const QString &name, int secondsAgo)
+    {
+        if (secondsAgo < 0) {
+            m_workout.reset();
+        } else {
+            m_workout = Workout::fromJson(
+                Json{{"id", "w1"}, {"name", name.toStdString()}, {"startedAt", m_now - secondsAgo * int64_t(1000)}});
+            m_storedWorkout = true;
+        }
+        for (const auto &page : m_pages)
+            if (page)
+                page->currentWorkout()->refresh();
+    }
+    /// Moves the clock on, firing the seconds on the way.
+    Q_INVOKABLE void advanceSeconds(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            m_now += 1000;
+            for (const auto &page : m_pages)
+                if (page)
+                    emit page->currentWorkout()->elapsedChanged();
+        }
+    }
+    /// Answers the open discard question: true for "Cancel Now", false for "Cancel", none for a dismissal.
+    Q_INVOKABLE void answerDiscard(const QVariant &answer)
+    {
+        if (!m_discard)
+            return;
+        m_discard->addResult(answer.isNull() || !answer.isValid() ? std::optional<bool>() : std::optional<bool>(answer.toBool()));
+        m_discard->finish();
+        m_discard.reset();
+    }
+    /// Whether the app would offer the unfinished workout at its next start.
+    Q_INVOKABLE bool hasStoredWorkout() const { return m_storedWorkout; }
+    Q_INVOKABLE bool discardAsked() const { return m_discard != nullptr; }
+
+    Q_INVOKABLE movara::HomeDynamicPageState *homePage()
+    {
+        auto *page = new HomeDynamicPageState(homeServices(), std::make_unique<HomePageUpcomingWorkoutsComponent>(upcomingServices()),
+                                              std::make_unique<CurrentWorkoutViewModel>(workoutServices(), nullptr), this);
+        m_pages.push_back(page);
+        return page;
+    }
+
+    /// A start page whose sign-out settles on the next turn of the event loop.
+    Q_INVOKABLE movara::MovaraStartPageViewModel *startPage()
+    {
+        return new MovaraStartPageViewModel(
+            {.openCreateOrganization = [this] { record("create organization"); },
+             .showJoinUnavailable = [this] { record("join unavailable"); },
+             .logout =
+                 [this] {
+                     record("logout");
+                     auto done = std::make_shared<QPromise<void>>();
+                     done->start();
+                     QTimer::singleShot(0, this, [done] { done->finish(); });
+                     return done->future();
+                 },
+             .openLanding = [this] { record("landing"); }},
+            this);
+    }
+
+    /// The client shell on a router of its own: the four tabs and "/posts" within it; every tab shows the
+    /// given page, which gets the route's name as `routeName`.
+    Q_INVOKABLE movara::StackRouter *shell(const QUrl &tabPage)
+    {
+        delete m_router;
+        m_catalog = std::make_unique<PageCatalog>(
+            [tabPage](const RouteData &data) {
+                return PageSpec{tabPage, {{QStringLiteral("routeName"), QString::fromStdString(data.route.routeName)}}};
+            },
+            [tabPage](const RouteData &, const std::string &) { return PageSpec{tabPage, {}}; });
+        m_catalog->add({"TabbarAutoRoute", [this](const RouteData &) {
+                            auto *model = new TabbarAutoPageViewModel({.needsOrganization = [this] { return m_needsOrganization; }});
+                            connect(this, &HomeFixture::organizationChanged, model, &TabbarAutoPageViewModel::refresh);
+                            return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/TabbarPage/TabbarAutoPage.qml")),
+                                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
+                                            true};
+                        }});
+        RouteTable table;
+        RouteEntry shellEntry;
+        shellEntry.path = "/";
+        shellEntry.routeName = "TabbarAutoRoute";
+        shellEntry.children = std::make_shared<RouteTable>();
+        for (const auto &[path, name] : std::vector<std::pair<std::string, std::string>>{
+                 {"home", "HomeRoute"}, {"statistics", "StatisticsRoute"}, {"content", "ContentRoute"},
+                 {"profile", "ProfileRoute"}, {"posts", "CommunityRoute"}}) {
+            RouteEntry child;
+            child.path = path;
+            child.routeName = name;
+            shellEntry.children->routes.push_back(child);
+        }
+        table.routes.push_back(shellEntry);
+        m_router = new RootRouter(std::move(table), *m_catalog);
+        m_router->navigate(std::string("/home"));
+        return m_router->navigator();
+    }
+    Q_INVOKABLE void navigate(const QString &location) { m_router->navigate(location); }
+
+signals:
+    void organizationChanged();
+
+private:
+    void refreshPages()
+    {
+        for (const auto &page : m_pages)
+            if (page)
+                page->refresh();
+    }
+
+    class FakeCardSource : public IUpcomingCardSource {
+    public:
+        FakeCardSource(HomeFixture &fixture, ScheduleEntry day) : m_fixture(fixture), m_day(std::move(day)) {}
+        std::shared_ptr<Routine> routine() const override
+        {
+            auto routine = std::make_shared<Routine>(Routine::empty());
+            routine->id = m_day.routineId.value_or("");
+            routine->isSkeleton = false;
+            const auto name = m_fixture.m_routineNames.find(routine->id);
+            routine->setName(name != m_fixture.m_routineNames.end() ? name->second : routine->id);
+            return routine;
+        }
+        std::optional<ScheduleEntry> day() const override { return m_day; }
+        void openRoutinePage() override { m_fixture.record("routine " + QString::fromStdString(m_day.routineId.value_or(""))); }
+        void startWorkout() override { m_fixture.record("start " + QString::fromStdString(m_day.routineId.value_or(""))); }
+        void openWorkoutLog(const std::string &workoutId) override { m_fixture.record("log " + QString::fromStdString(workoutId)); }
+
+    private:
+        HomeFixture &m_fixture;
+        ScheduleEntry m_day;
+    };
+
+    HomeDynamicPageState::Services homeServices()
+    {
+        HomeDynamicPageState::Services s;
+        s.uid = [this] { return m_uid; };
+        s.isCoach = [] { return false; };
+        s.isCoachingPlatform = true;
+        s.firstLoginPending = [this] { return m_firstLogin; };
+        s.clearFirstLoginPending = [this] { m_firstLogin = false; };
+        s.schedulesLoaded = [this] { return m_loaded; };
+        s.schedulesForUid = [this](const std::string &) { return m_schedules; };
+        s.cachedSchedules = [this] { return m_schedules; };
+        s.takePendingPhaseCompletion = [] { return HomeDynamicPageState::SchedulePtr(); };
+        s.takeLastFinishedWorkout = [] { return false; };
+        s.showFirstLoginDialog = [this] { record("welcome"); };
+        s.afterFrame = [this](std::function<void()> action) { QTimer::singleShot(0, this, std::move(action)); };
+        return s;
+    }
+
+    HomePageUpcomingWorkoutsComponent::Services upcomingServices()
+    {
+        HomePageUpcomingWorkoutsComponent::Services s;
+        s.schedules = [this] { return m_uid ? m_schedules : std::vector<HomeDynamicPageState::SchedulePtr>{}; };
+        s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        s.locale = [] { return QLocale(QStringLiteral("en")); };
+        s.makeCardSource = [this](const ScheduleEntry &day, std::function<void()>) {
+            return std::make_unique<FakeCardSource>(*this, day);
+        };
+        return s;
+    }
+
+    CurrentWorkoutViewModel::Services workoutServices()
+    {
+        CurrentWorkoutViewModel::Services s;
+        s.activeWorkout = [this]() -> Workout * { return m_workout ? &*m_workout : nullptr; };
+        s.runner = [this] { return m_workout ? CurrentWorkoutViewModel::Runner::player : CurrentWorkoutViewModel::Runner::none; };
+        s.openWorkoutPage = [this] { record("workout page"); };
+        s.confirmDiscard = [this] {
+            m_discard = std::make_shared<QPromise<std::optional<bool>>>();
+            m_discard->start();
+            return m_discard->future();
+        };
+        s.cancelWorkout = [this] {
+            m_storedWorkout = false;
+            runWorkout({}, -1);
+            return QtFuture::makeReadyFuture(true);
+        };
+        s.nowMs = [this] { return m_now; };
+        return s;
+    }
+
+    std::optional<std::string> m_uid = "me";
+    bool m_firstLogin = false;
+    bool m_loaded = false;
+    bool m_needsOrganization = false;
+    std::vector<HomeDynamicPageState::SchedulePtr> m_schedules;
+    std::map<std::string, std::string> m_routineNames;
+    std::optional<Workout> m_workout;
+    bool m_storedWorkout = false;
+    int64_t m_now = 1'700'000'000'000;
+    std::shared_ptr<QPromise<std::optional<bool>>> m_discard;
+    std::vector<QPointer<HomeDynamicPageState>> m_pages;
+    std::unique_ptr<PageCatalog> m_catalog;
+    RootRouter *m_router = nullptr;
+};
+
+} // namespace movara::testing
