@@ -15,6 +15,7 @@
 #include "components/pages/onboarding/sign-in-account.h"
 #include "auto_router/coach-routes.h"
 #include "components/content-cards/content-cards.singleton.h"
+#include "components/content-cards/content-links.singleton.h"
 #include "components/pages/tabbar-page/tab-bar-page-item.h"
 #include "components/shared/app-bar/app-bar.state.h"
 #include "components/shared/dialogs/routine-page-ui.h"
@@ -65,6 +66,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     m_ratingPrompt = std::make_unique<CustomRatingPrompt>(ratingPromptServices());
     installAppBar();
     installContentCards();
+    installContentLinks();
     // The home page asks for a rating after a finished workout.
     installClientShell();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
@@ -91,6 +93,8 @@ MyAppState::~MyAppState()
 {
     AppBarState::install(nullptr);
     ContentCards::current().setServices({});
+    ContentLinks::current().setServices({});
+    disconnect(m_schedulesConnection);
     m_services.app->showKitError = nullptr;
     // The pages refer to the catalog and the session, which go after the router.
     delete m_router;
@@ -259,6 +263,75 @@ void MyAppState::installContentCards()
             },
         .openClient = [this](const QString &uid) { m_router->navigator()->push(CoachClientRoute(uid.toStdString())); },
         .pickClients = {},
+    });
+}
+
+QFuture<void> MyAppState::pushUntilClosed(const PageRouteInfo &route)
+{
+    StackRouter *navigator = m_router->navigator();
+    RoutedPage *before = navigator->top();
+    if (!navigator->push(route) || navigator->top() == before || !navigator->top())
+        return QtFuture::makeReadyFuture();
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    connect(navigator->top(), &QObject::destroyed, this, [promise] { promise->finish(); });
+    return promise->future();
+}
+
+void MyAppState::installContentLinks()
+{
+    AppServices &app = *m_services.app;
+    m_cardRoutinePageUi = makeRoutinePageUi();
+    // The schedule cache is replaced with each account; the lists follow the one of the moment.
+    const auto followSchedules = [this] {
+        disconnect(m_schedulesConnection);
+        m_schedulesConnection = connect(&ScheduleStatusState::instance(), &ScheduleStatusState::schedulesChanged,
+                                        &ContentLinks::current(), &ContentLinks::schedulesChanged);
+        emit ContentLinks::current().schedulesChanged();
+    };
+    followSchedules();
+    connect(&app.auth(), &AuthState::userChanged, this, followSchedules);
+    ContentLinks::current().setServices(ContentLinks::Services{
+        .getSchedule = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); },
+        .getSchedulesForUid = [](const std::string &uid) { return ScheduleStatusState::instance().getSchedulesForUid(uid); },
+        .getPreset =
+            [&app](const std::string &id) {
+                return app.presets().getPreset(id).then([](std::shared_ptr<ExercisePreset> preset) {
+                    return std::shared_ptr<const ExercisePreset>(std::move(preset));
+                });
+            },
+        // Lectures have no holder yet: a lecture reference shows as not found.
+        .getLecture = {},
+        .signedInUid = [&app] { return app.auth().uid(); },
+        .isCoach = [&app] { return app.auth().isCoach(); },
+        .showNotSignedInDialog = [this] { (void)m_commonDialogs->showNotSignedInDialog(); },
+        .createSchedule = [](const std::optional<std::string> &uid, bool isTemplate) {
+            return ScheduleStatusState::instance().createSchedule(uid, isTemplate);
+        },
+        // Until the program editor's naming dialog exists the user confirms the new program under its given
+        // name, which the editor it opens in can change.
+        .nameProgram =
+            [this](const std::shared_ptr<SequentialSchedule> &schedule) {
+                return m_commonDialogs
+                    ->showConfirmDialog(QStringLiteral("Create the program \"%1\"?")
+                                            .arg(QString::fromStdString(schedule->title.value_or(""))),
+                                        Texts::instance().app()->contentPage()->createSchedule())
+                    .then([](std::optional<bool> answer) { return answer == true; });
+            },
+        .openSchedule =
+            [this](const ScheduleOpening &opening) {
+                return pushUntilClosed(ScheduleRoute(opening.id, {.schedule = opening.schedule,
+                                                                  .isResult = opening.isResult,
+                                                                  .initialIsEditing = opening.initialIsEditing}));
+            },
+        .openProgramPage = [this](const std::string &programId) { return pushUntilClosed(ProgramRoute({}, programId)); },
+        .openLecture = [this](const std::string &lectureId) { m_router->navigator()->push(LectureRoute(lectureId)); },
+        .openCreateRoutine = [this] { m_router->navigator()->push(CreateRoutineRoute()); },
+        .makeRoutinePageState =
+            [this](RoutinePageState::Options options) {
+                return std::make_unique<RoutinePageState>(RoutinePageState::Services::live(*m_cardRoutinePageUi),
+                                                          std::move(options));
+            },
     });
 }
 

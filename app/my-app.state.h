@@ -7,6 +7,7 @@
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/media/image-editing.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -95,6 +96,11 @@ private:
     void installAppBar();
     /// Lets the content cards load their records through the holders and open their pages here.
     void installContentCards();
+    /// Lets the schedule, lecture and create cards and the content references reach the holders, the
+    /// account and the pages here.
+    void installContentLinks();
+    /// Opens the route on the navigator; settles when the page it opened is closed again.
+    QFuture<void> pushUntilClosed(const PageRouteInfo &route);
     onboarding::OnboardingServices onboardingServices();
     void followOrganization();
     /// The client app's tab shell and home page, and the app-wide shortcuts.
@@ -114,6 +120,9 @@ private:
     std::unique_ptr<CustomRatingPrompt> m_ratingPrompt;
     std::unique_ptr<AppBarState> m_appBar;
     std::unique_ptr<onboarding::AuthSignInAccount> m_signInAccount;
+    /// The dialogs and moves of the routine states that program day cards own.
+    std::unique_ptr<RoutinePageUi> m_cardRoutinePageUi;
+    QMetaObject::Connection m_schedulesConnection;
     LiefcycleEventHandler *m_lifecycle = nullptr;
     QString m_frameKey = QString::fromLatin1(kDefaultFrameKey);
     QMetaObject::Connection m_organizationConnection;

@@ -4,6 +4,7 @@
 #include "qml-registration.h"
 #include "support/animation-clock.h"
 #include "support/content-cards-fixture.h"
+#include "support/schedule-cards-fixture.h"
 #include "support/fake-upload-queue.h"
 #include "support/kit-fixture.h"
 #include "support/list-fixture.h"
@@ -98,6 +99,7 @@ public slots:
         qmlRegisterType<movara::testing::ListFixture>("Movara.Testing", 1, 0, "ListFixture");
         qmlRegisterType<movara::testing::ContentCardsFixture>("Movara.Testing", 1, 0, "ContentCardsFixture");
         qmlRegisterType<movara::testing::HomeFixture>("Movara.Testing", 1, 0, "HomeFixture");
+        qmlRegisterType<movara::testing::ScheduleCardsFixture>("Movara.Testing", 1, 0, "ScheduleCardsFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

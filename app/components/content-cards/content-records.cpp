@@ -90,6 +90,10 @@ PresetRecord::PresetRecord(std::shared_ptr<const ExercisePreset> preset) : m_pre
         progressionCount = static_cast<int>(*p.progressionCount);
     if (const auto cues = p.firstFormCuesProgressions(); cues && !cues->empty())
         formCuesText = removeMarkdown(QString::fromStdString(*cues));
+    for (const std::string &item : p.equipment.value_or(std::vector<std::string>{}))
+        equipment.append(QString::fromStdString(item));
+    for (const std::string &item : p.optionalEquipment.value_or(std::vector<std::string>{}))
+        optionalEquipment.append(QString::fromStdString(item));
     isSkeleton = p.isSkeleton;
 }
 

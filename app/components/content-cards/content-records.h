@@ -97,6 +97,9 @@ class PresetRecord {
     Q_PROPERTY(int progressionCount MEMBER progressionCount CONSTANT)
     /// The form cues without their Markdown; empty for none.
     Q_PROPERTY(QString formCuesText MEMBER formCuesText CONSTANT)
+    /// The names of the equipment the exercise needs, and of the equipment it can use; empty for none.
+    Q_PROPERTY(QStringList equipment MEMBER equipment CONSTANT)
+    Q_PROPERTY(QStringList optionalEquipment MEMBER optionalEquipment CONSTANT)
     Q_PROPERTY(bool isSkeleton MEMBER isSkeleton CONSTANT)
 public:
     PresetRecord() = default;
@@ -107,6 +110,7 @@ public:
     bool operator==(const PresetRecord &other) const { return m_preset == other.m_preset; }
 
     QString id, name, imageUrl, imageType, formCuesText;
+    QStringList equipment, optionalEquipment;
     int progressionCount = -1;
     bool isSkeleton = false;
 

@@ -33,20 +33,11 @@ Column {
     Repeater {
         objectName: "infoItemEquipments"
         model: root.item.equipments
-        delegate: MyCard {
+        delegate: EquipmentCard {
             required property var modelData
             x: Theme.spacing.m
             width: root.width - 2 * Theme.spacing.m
-            implicitHeight: equipment.implicitHeight + 2 * Theme.spacing.m
-            color: Theme.foreground
-            Column {
-                id: equipment
-                x: Theme.spacing.m
-                y: Theme.spacing.m
-                width: parent.width - 2 * Theme.spacing.m
-                Text { width: parent.width; text: modelData.name; font: Theme.titleSmall.font; color: Theme.titleSmall.color; wrapMode: Text.Wrap }
-                Text { width: parent.width; text: modelData.description; font: Theme.bodySmall.font; color: Theme.bodySmall.color; wrapMode: Text.Wrap }
-            }
+            item: modelData
         }
     }
 }

@@ -23,7 +23,10 @@ InfoItemView InfoItemView::from(const InfoItem &item)
                                      {"answer", QString::fromStdString(faq.answer)}});
     for (const ProgramEquipmentItem &equipment : item.equipments.value_or(std::vector<ProgramEquipmentItem>{}))
         view.equipments.append(QVariantMap{{"name", QString::fromStdString(equipment.name.value_or(""))},
-                                           {"description", QString::fromStdString(equipment.description.value_or(""))}});
+                                           {"description", QString::fromStdString(equipment.description.value_or(""))},
+                                           {"productImageUrl", QString::fromStdString(equipment.productImageUrl.value_or(""))},
+                                           {"productUrl", QString::fromStdString(equipment.productUrl.value_or(""))},
+                                           {"productCta", QString::fromStdString(equipment.productCta.value_or(""))}});
     return view;
 }
 

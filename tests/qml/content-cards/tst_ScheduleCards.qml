@@ -1,0 +1,123 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.ContentCards
+import Movara.Testing
+
+TestCase {
+    id: testCase
+    name: "ScheduleCards"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 800
+
+    ScheduleCardsFixture { id: fixture }
+
+    SignalSpy { id: scheduleSpy; target: ContentLinks; signalName: "scheduleRequested" }
+    SignalSpy { id: programSpy; target: ContentLinks; signalName: "programPageRequested" }
+    SignalSpy { id: signInSpy; target: ContentLinks; signalName: "notSignedInShown" }
+
+    Component { id: tile; ScheduleStatusProgressPreview { width: 500 } }
+    Component { id: card; SchedulePreviewItemHorizontal { width: 500 } }
+    Component { id: stack; ScheduleStatusesProgressPreview { width: 500 } }
+    Component { id: createButton; CreateScheduleButton { width: 500 } }
+    Component { id: references; MarkdownWithContentReferences { width: 600 } }
+
+    function init() {
+        scheduleSpy.clear()
+        programSpy.clear()
+        signInSpy.clear()
+        fixture.uid = "me"
+        fixture.names = false
+        fixture.reset()
+    }
+
+    function test_tileOpensItsPageAndAsksForARedrawOnReturn_data() {
+        return [
+            { tag: "schedule", json: { id: "s1", title: "Strength" }, spy: scheduleSpy },
+            { tag: "program", json: { id: "s2", title: "Mobility", programId: "p1" }, spy: programSpy },
+        ]
+    }
+    function test_tileOpensItsPageAndAsksForARedrawOnReturn(data) {
+        var item = createTemporaryObject(tile, testCase, { schedule: ContentLinks.scheduleFromJson(data.json) })
+        var changes = createTemporaryObject(spyComponent, testCase, { target: item, signalName: "changeRequested" })
+        mouseClick(item)
+        compare(data.spy.count, 1)
+        compare(fixture.openPages, 1)
+        compare(changes.count, 0)
+        fixture.closePage()
+        tryCompare(changes, "count", 1)
+    }
+
+    Component { id: spyComponent; SignalSpy {} }
+
+    function test_updatingTileShowsItsWaitingRowAndIgnoresTaps() {
+        var item = createTemporaryObject(tile, testCase, { schedule: fixture.updatingSchedule("Strength") })
+        verify(findChild(item, "scheduleUpdating").visible)
+        compare(findChild(item, "scheduleUpdatingTitle").text, "Strength")
+        mouseClick(item)
+        compare(scheduleSpy.count, 0)
+        compare(fixture.openPages, 0)
+    }
+
+    function test_tileWithoutTitleHasNoViewHeader() {
+        var item = createTemporaryObject(tile, testCase, { schedule: ContentLinks.scheduleFromJson({
+            id: "s3", phases: [{ schedule: [{ routineId: "a", workoutId: "w" }, { routineId: "b" }, { routineId: "c" }] }] }) })
+        verify(!findChild(item, "scheduleView").visible)
+        compare(findChild(item, "phasePercent").text, "33%")
+    }
+
+    function test_idOnlyCardSaysItLoadsThenShowsTheScheduleOrNothing_data() {
+        return [
+            { tag: "found", id: "s1", answer: { id: "s1", title: "Strength" }, height: 140 },
+            { tag: "none", id: "s2", answer: null, height: 0 },
+        ]
+    }
+    function test_idOnlyCardSaysItLoadsThenShowsTheScheduleOrNothing(data) {
+        var item = createTemporaryObject(card, testCase, { scheduleId: data.id })
+        verify(findChild(item, "scheduleLoading").visible)
+        compare(findChild(item, "scheduleLoadingText").text, "Loading program...")
+        fixture.answerSchedule(data.id, data.answer)
+        tryCompare(item, "height", data.height)
+        if (data.answer)
+            compare(findChild(item, "scheduleTitle").text, "Strength")
+    }
+
+    function test_stackedCardOffersTheCreateButtonOnlyWhenAllowed_data() {
+        return [
+            { tag: "allowed", allow: true, button: true },
+            { tag: "not allowed", allow: false, button: false },
+        ]
+    }
+    function test_stackedCardOffersTheCreateButtonOnlyWhenAllowed(data) {
+        var item = createTemporaryObject(stack, testCase, { schedules: [], allowCreate: data.allow })
+        compare(findChild(item, "createScheduleButton").visible, data.button)
+        compare(findChild(item, "scheduleTiles").count, 0)
+    }
+
+    function test_signedOutTheProgramButtonShowsOnlyTheSignInDialog() {
+        fixture.uid = ""
+        var item = createTemporaryObject(createButton, testCase)
+        mouseClick(item)
+        compare(signInSpy.count, 1)
+        compare(fixture.namingDialogs, 0)
+        compare(scheduleSpy.count, 0)
+    }
+
+    function test_namedProgramOpensForEditing() {
+        fixture.names = true
+        var item = createTemporaryObject(createButton, testCase, { userId: "client" })
+        compare(findChild(item, "createContentTitle").text, "Create Program for Client")
+        mouseClick(item)
+        tryCompare(scheduleSpy, "count", 1)
+        compare(scheduleSpy.signalArguments[0][1], true)
+    }
+
+    function test_referencesShowTheirNotFoundBoxBetweenTheRuns() {
+        var item = createTemporaryObject(references, testCase, { text: "Before [program:Users/x] after" })
+        tryVerify(() => findChild(item, "referenceNotFound") !== null)
+        compare(findChild(item, "notFoundText").text, "Program not found: Users/x")
+        compare(findChild(item, "referencePieces").count, 3)
+    }
+}
