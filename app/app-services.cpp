@@ -38,7 +38,7 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
       backend(messenger), preferences(messenger), settings(preferences),
       appearance(messenger, platformBrightness), selectedBrightness(settings, platformBrightness),
       theme(themes::themeForEdition(edition.id)), localNotificationsPlatform(messenger), notifications(notificationServices()),
-      pushPlatform(messenger), push(pushServices()),
+      pushPlatform(messenger), push(pushServices()), wakeLock(messenger),
       filePicker(messenger),
       mediaProcessing(messenger, QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath("videos")),
       kitDocuments(documents),

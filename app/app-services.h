@@ -37,6 +37,7 @@
 #include "sdk/preferences.client.h"
 #include "sdk/push-messaging.client.h"
 #include "sdk/text-to-speech.client.h"
+#include "sdk/wake-lock.client.h"
 #include "utils/app-settings.h"
 #include "utils/assets.h"
 #include "utils/async-timer.h"
@@ -91,6 +92,8 @@ public:
     PushMessagingClient pushPlatform;
     /// This device's push token on the account, and the chat messages that arrive while the app runs.
     PushMessaging push;
+    /// Keeps the screen on while a workout runs.
+    WakeLockClient wakeLock;
     /// What the kit's media views read and call: the desktop's pickers, frames of videos, the processing
     /// documents of videos, the data-save preference and the connection.
     FilePickerClient filePicker;

@@ -14,6 +14,7 @@
 #include "host/services/remote-config/remote-config.service.h"
 #include "host/services/speech/text-to-speech.service.h"
 #include "host/services/storage/storage.service.h"
+#include "host/services/wake-lock/wake-lock.service.h"
 
 // The order is part of the contract with the App: services that read others at registration time rely on
 // it. A null entry marks a service whose native side this desktop build does not provide, or whose key is
@@ -57,7 +58,7 @@ const std::array<NativeServiceRegistration, 40> kNativeServiceRegistrations{{
     {"url_launcher", nullptr},
     {"video_compression", nullptr},
     {"video_player", nullptr},
-    {"wake_lock", nullptr},
+    {"wake_lock", &movara::host::WakeLockService::registerWith},
     {"web_view", nullptr},
 }};
 

@@ -1,4 +1,5 @@
-// The desktop notifier against a mock notification server on a private session bus (with-notification-server.sh).
+// The desktop notifier against a mock notification server on a private session bus (with-dbus-mock.sh).
+#include "../dbus-mock-calls.h"
 #include "host/services/notifications/freedesktop-notifier.h"
 #include "support/event-loop.h"
 
@@ -17,31 +18,10 @@ namespace {
 constexpr const char *kService = "org.freedesktop.Notifications";
 constexpr const char *kPath = "/org/freedesktop/Notifications";
 
-struct ServerCall {
-    QString method;
-    QVariantList args;
-};
-
 /// The calls that the mock server received, in order.
-std::vector<ServerCall> serverCalls()
+std::vector<movara::testing::DBusMockCall> serverCalls()
 {
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(kService, kPath, "org.freedesktop.DBus.Mock", "GetCalls"));
-    std::vector<ServerCall> calls;
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return calls;
-    const QDBusArgument list = reply.arguments().at(0).value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-        quint64 time = 0;
-        ServerCall call;
-        list.beginStructure();
-        list >> time >> call.method >> call.args;
-        list.endStructure();
-        calls.push_back(call);
-    }
-    list.endArray();
-    return calls;
+    return movara::testing::dbusMockCalls(kService, kPath);
 }
 
 TEST(FreedesktopNotifier, ShowsReplacesWithdrawsAndHearsActivation)
@@ -53,7 +33,7 @@ TEST(FreedesktopNotifier, ShowsReplacesWithdrawsAndHearsActivation)
 
     notifier.show(23, "Todays Workout", "Push Day");
     ASSERT_TRUE(waitUntil([] { return serverCalls().size() == 1; }));
-    ServerCall first = serverCalls()[0];
+    movara::testing::DBusMockCall first = serverCalls()[0];
     ASSERT_EQ(first.method, "Notify");
     ASSERT_EQ(first.args.size(), 8);
     EXPECT_EQ(first.args[0].toString(), "Movara");
