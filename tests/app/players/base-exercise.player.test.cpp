@@ -9,24 +9,6 @@ namespace {
 
 using S = ExerciseState;
 
-ExerciseTimings tempo(int64_t holdDown, int64_t positives, int64_t hold, int64_t negatives)
-{
-    ExerciseTimings timings;
-    timings.holdDown = holdDown;
-    timings.positives = positives;
-    timings.hold = hold;
-    timings.negatives = negatives;
-    return timings;
-}
-
-/// An exercise of n sets whose behaviour rests the given seconds after each set.
-BaseExerciseWorkout withRest(const std::string &name, int n, int64_t rest)
-{
-    BaseExerciseWorkout exercise = exerciseWithSets(name, n);
-    exercise.behavior->rest = rest;
-    return exercise;
-}
-
 class BaseExercisePlayerTest : public PlayerTest {
 protected:
     /// Makes the player of one workout and presses play.

@@ -16,40 +16,6 @@ namespace {
 
 using S = ExerciseState;
 
-template <typename... Kinds> ExerciseWorkoutList listOf(Kinds... kinds)
-{
-    ExerciseWorkoutList list;
-    (list.emplace_back(std::move(kinds)), ...);
-    return list;
-}
-
-SupersetExerciseWorkout supersetOf(ExerciseWorkoutList members, bool warmup = false)
-{
-    SupersetExerciseWorkout superset;
-    superset.name = "Superset";
-    superset.exercises = std::move(members);
-    superset.isWarmup = warmup;
-    return superset;
-}
-
-AlternativesExerciseWorkout alternativesOf(ExerciseWorkoutList members, int64_t selected = 0)
-{
-    AlternativesExerciseWorkout group;
-    group.exercises = std::move(members);
-    group.selectedExercise = selected;
-    return group;
-}
-
-EmomExerciseWorkout emomWithSets(const std::string &name, int n)
-{
-    EmomExerciseWorkout emom;
-    emom.name = name;
-    emom.sets.resize(static_cast<size_t>(n));
-    emom.behavior->isEmom = true;
-    emom.behavior->emomDuration = 60;
-    return emom;
-}
-
 class GroupPlayersTest : public PlayerTest {
 protected:
     void SetUp() override { prefer("PLAY_GET_READY", false); }

@@ -3,7 +3,10 @@
 // A workout player on virtual time: the one timer ticks only when the test moves the clock on, and the
 // cues, the camera, the repetition counters and the page view are fakes that record what they are asked.
 
+#include "models/content/routine-workout/exercises/exercise-workout/alternatives-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/emom-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
 #include "models/content/routine-workout/workout.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/player-services.h"
@@ -33,6 +36,58 @@ inline BaseExerciseWorkout exerciseWithSets(const std::string &name, int n)
     exercise.name = name;
     exercise.sets.resize(static_cast<size_t>(n));
     return exercise;
+}
+
+inline ExerciseTimings tempo(int64_t holdDown, int64_t positives, int64_t hold, int64_t negatives)
+{
+    ExerciseTimings timings;
+    timings.holdDown = holdDown;
+    timings.positives = positives;
+    timings.hold = hold;
+    timings.negatives = negatives;
+    return timings;
+}
+
+/// An exercise of n sets whose behaviour rests the given seconds after each set.
+inline BaseExerciseWorkout withRest(const std::string &name, int n, int64_t rest)
+{
+    BaseExerciseWorkout exercise = exerciseWithSets(name, n);
+    exercise.behavior->rest = rest;
+    return exercise;
+}
+
+template <typename... Kinds> ExerciseWorkoutList listOf(Kinds... kinds)
+{
+    ExerciseWorkoutList list;
+    (list.emplace_back(std::move(kinds)), ...);
+    return list;
+}
+
+inline SupersetExerciseWorkout supersetOf(ExerciseWorkoutList members, bool warmup = false)
+{
+    SupersetExerciseWorkout superset;
+    superset.name = "Superset";
+    superset.exercises = std::move(members);
+    superset.isWarmup = warmup;
+    return superset;
+}
+
+inline AlternativesExerciseWorkout alternativesOf(ExerciseWorkoutList members, int64_t selected = 0)
+{
+    AlternativesExerciseWorkout group;
+    group.exercises = std::move(members);
+    group.selectedExercise = selected;
+    return group;
+}
+
+inline EmomExerciseWorkout emomWithSets(const std::string &name, int n)
+{
+    EmomExerciseWorkout emom;
+    emom.name = name;
+    emom.sets.resize(static_cast<size_t>(n));
+    emom.behavior->isEmom = true;
+    emom.behavior->emomDuration = 60;
+    return emom;
 }
 
 /// A workout of exercises of any kind, the first one current.

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "components/pages/workout-page/finished-workout-bottom-sheet.component.h"
+#include "components/pages/workout-page/workout-controls-new.component.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/workout.model.h"
+#include "players/base-exercise.player.a.h"
+#include "players/workout.player.h"
+#include "utils/app-settings.h"
+#include "utils/async-timer.h"
+
+#include "../../support/event-loop.h"
+#include "../../support/fake-preferences.h"
+#include "../../support/player-fakes.h"
+#include "../../support/virtual-tick-source.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <memory>
+
+namespace movara::testing {
+
+/// A running workout on virtual time for the floating controls' view tests: exercises "A" (two sets) and
+/// "B" (one set), each resting 30 s, without get-ready; `controls` makes the panel's view model over it.
+class WorkoutControlsFixture : public QObject, public IWorkoutFinishStarter {
+    Q_OBJECT
+    Q_PROPERTY(QString currentExercise READ currentExercise)
+    Q_PROPERTY(bool isPlaying READ isPlaying)
+    Q_PROPERTY(int currentSet READ currentSet)
+    /// The countdown's milliseconds, -1 without one.
+    Q_PROPERTY(int remainingMillis READ remainingMillis)
+    Q_PROPERTY(bool autoAdvanceAfterRest READ autoAdvanceAfterRest)
+    Q_PROPERTY(bool autoStartRestTimer READ autoStartRestTimer)
+    Q_PROPERTY(bool playGetReady READ playGetReady)
+    Q_PROPERTY(int finishes MEMBER m_finishes)
+public:
+    explicit WorkoutControlsFixture(QObject *parent = nullptr) : QObject(parent)
+    {
+        m_preferences.values["PLAY_GET_READY"] = false;
+        waitFor(m_settings.loadPreferences());
+    }
+
+    Q_INVOKABLE movara::WorkoutControlsFloatingViewModel *controls()
+    {
+        m_controls.reset();
+        Workout workout = Workout::fromJson(Json::parse(R"({"id": "w", "name": "Workout"})"));
+        ExerciseWorkoutList exercises;
+        for (const auto &[name, sets] : {std::pair{"A", 2}, std::pair{"B", 1}}) {
+            BaseExerciseWorkout exercise;
+            exercise.name = name;
+            exercise.sets.resize(static_cast<size_t>(sets));
+            exercise.behavior->rest = 30;
+            exercises.emplace_back(std::move(exercise));
+        }
+        workout.storedExercises = std::move(exercises);
+        workout.currentExercise = 0;
+        m_player = std::make_unique<WorkoutPlayer>(std::move(workout), m_services);
+        auto *sheet = new FinishedWorkoutBottomSheetModel([this] { return &m_player->workout; }, m_settings, *this);
+        m_controls = std::make_unique<WorkoutControlsFloatingViewModel>(
+            *m_player, WorkoutControlsFloatingViewModel::Services{.finishedSheet = sheet});
+        return m_controls.get();
+    }
+    /// Moves virtual time on.
+    Q_INVOKABLE void advance(int millis) { m_clock->advance(millis); }
+
+    QString currentExercise() const
+    {
+        BaseExercisePlayer *current = m_player ? m_player->currentBasePlayer() : nullptr;
+        return current ? QString::fromStdString(current->baseExercise().name) : QString();
+    }
+    bool isPlaying() const { return m_player && m_player->isPlaying(); }
+    int currentSet() const
+    {
+        BaseExercisePlayer *current = m_player ? m_player->currentBasePlayer() : nullptr;
+        return current ? static_cast<int>(current->currentSetIndex()) : -1;
+    }
+    int remainingMillis() const { return static_cast<int>(m_timer.remainingMillis().value_or(-1)); }
+    bool autoAdvanceAfterRest() const { return m_settings.autoAdvanceAfterRest(); }
+    bool autoStartRestTimer() const { return m_settings.autoStartRestTimer(); }
+    bool playGetReady() const { return m_settings.playGetReady(); }
+
+    void finishConfirmedWorkout() override { ++m_finishes; }
+
+private:
+    std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
+    FutureTimer m_timer{std::make_unique<VirtualTickSource>(m_clock)};
+    FakePreferences m_preferences;
+    AppSettings m_settings{m_preferences};
+    RecordingAudioCues m_audio;
+    FakeSetRecorder m_recorder;
+    FakeRepCounters m_counters;
+    PlayerServices m_services{m_timer, m_settings, m_audio, m_recorder, m_counters};
+    std::unique_ptr<WorkoutPlayer> m_player;
+    std::unique_ptr<WorkoutControlsFloatingViewModel> m_controls;
+    int m_finishes = 0;
+};
+
+} // namespace movara::testing
