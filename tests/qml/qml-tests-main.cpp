@@ -9,6 +9,7 @@
 #include "support/kit-fixture.h"
 #include "support/list-fixture.h"
 #include "support/finish-dialog-fixture.h"
+#include "support/form-cues-fixture.h"
 #include "support/set-row-fixture.h"
 #include "support/workout-controls-fixture.h"
 #include "support/fake-media-resolver.h"
@@ -102,6 +103,7 @@ public slots:
         qmlRegisterType<movara::testing::ContentCardsFixture>("Movara.Testing", 1, 0, "ContentCardsFixture");
         qmlRegisterType<movara::testing::HomeFixture>("Movara.Testing", 1, 0, "HomeFixture");
         qmlRegisterType<movara::testing::ScheduleCardsFixture>("Movara.Testing", 1, 0, "ScheduleCardsFixture");
+        qmlRegisterType<movara::testing::FormCuesFixture>("Movara.Testing", 1, 0, "FormCuesFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -57,11 +57,29 @@ void ExerciseViewActions::openTutor(const ExerciseHandle &exercise)
     // The button shows only for an exercise with a preset; an empty group has nothing to open.
     if (!target)
         return;
+    requestTutor(*target);
+}
+
+void ExerciseViewActions::openProgressionTutor(const ExerciseHandle &exercise, const QString &progressionId)
+{
+    const auto target = exercise.visit(
+        [&](auto &slot) -> std::optional<navigation::PresetTarget> {
+            auto *base = shownBaseExercise(slot);
+            const Progression *progression = base ? base->getProgressionById(progressionId.toStdString()) : nullptr;
+            return progression ? std::optional(navigation::PresetTarget::of(*progression)) : std::nullopt;
+        },
+        std::optional<navigation::PresetTarget>());
+    if (target)
+        requestTutor(*target);
+}
+
+void ExerciseViewActions::requestTutor(const navigation::PresetTarget &target)
+{
     const auto text = [](const std::optional<std::string> &id) { return QString::fromStdString(id.value_or("")); };
-    if (target->parentPresetId)
-        emit presetRequested(text(target->parentPresetId), text(target->ownPresetId));
+    if (target.parentPresetId)
+        emit presetRequested(text(target.parentPresetId), text(target.ownPresetId));
     else
-        emit presetRequested(text(target->ownPresetId), QString());
+        emit presetRequested(text(target.ownPresetId), QString());
     if (m_router)
         navigation::openTutorPagePreset(*m_router, target);
 }

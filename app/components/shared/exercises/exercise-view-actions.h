@@ -1,5 +1,6 @@
 #pragma once
 
+#include "auto_router/navigation-shortcuts.h"
 #include "auto_router/stack-router.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/exercises/exercise-handle.h"
@@ -33,6 +34,8 @@ public:
     Q_INVOKABLE void openPrescriptionExplanation(const movara::ExerciseHandle &exercise, const QVariant &setIndex = {});
     /// The preset page of the shown base exercise: a level opens its parent preset at itself.
     Q_INVOKABLE void openTutor(const movara::ExerciseHandle &exercise);
+    /// The preset page of one of the shown base exercise's progressions: its parent preset at itself.
+    Q_INVOKABLE void openProgressionTutor(const movara::ExerciseHandle &exercise, const QString &progressionId);
 
 signals:
     void stackChanged();
@@ -42,6 +45,8 @@ signals:
     void presetRequested(const QString &presetId, const QString &startProgressionId);
 
 private:
+    void requestTutor(const navigation::PresetTarget &target);
+
     QPointer<DialogStack> m_stack;
     QPointer<StackRouter> m_router;
 };
