@@ -9,7 +9,7 @@ Item {
     required property var mistakes
     property bool showBorder: false
 
-    readonly property CommonMistakesListState state: CommonMistakesListState { mistakes: root.mistakes }
+    readonly property CommonMistakesListState accordion: CommonMistakesListState { mistakes: root.mistakes }
 
     implicitWidth: 320
     implicitHeight: cards.count > 0 ? column.implicitHeight : 0
@@ -30,7 +30,7 @@ Item {
         Repeater {
             id: cards
             objectName: "commonMistakeCards"
-            model: root.state.cards
+            model: root.accordion.cards
             delegate: Column {
                 id: entry
                 required property var modelData
@@ -40,8 +40,8 @@ Item {
                     objectName: "commonMistakeCard_" + entry.index
                     width: parent.width
                     mistake: entry.modelData
-                    open: root.state.openIndex === entry.index
-                    onTapped: root.state.toggle(entry.index)
+                    open: root.accordion.openIndex === entry.index
+                    onTapped: root.accordion.toggle(entry.index)
                 }
                 Rectangle {
                     visible: entry.index < cards.count - 1

@@ -3,7 +3,7 @@ import QtQuick.Controls.Material
 import Movara.Shared
 
 // A debug page of one fixture routine exercise with its progressions, evolution previews and common
-// mistakes, for looking at those views in either brightness.
+// mistakes, and of a coach's workout actions, for looking at those views in either brightness.
 Rectangle {
     id: root
     color: Theme.background00
@@ -31,6 +31,11 @@ Rectangle {
                     exercise: fixture.exercise
                     selectedProgressionId: "p2"
                 }
+                WorkoutActionsGrid {
+                    width: parent.width
+                    options: ["from_library", "empty", "transcribe"]
+                    uid: "client"
+                }
             }
             Column {
                 width: (root.width - 56) / 2
@@ -50,7 +55,7 @@ Rectangle {
                           solution: "Squeeze the glutes and keep the legs still." },
                         { id: "m3" }
                     ]
-                    Component.onCompleted: mistakes.state.toggle(0)
+                    Component.onCompleted: mistakes.accordion.toggle(0)
                 }
             }
         }

@@ -7,7 +7,7 @@ ToolButton {
     id: root
     required property string url
 
-    readonly property FormCuesPlayButtonState state: FormCuesPlayButtonState { url: root.url }
+    readonly property FormCuesPlayButtonState playback: FormCuesPlayButtonState { url: root.url }
 
     objectName: "formCuesPlayButton"
     padding: 4
@@ -15,9 +15,9 @@ ToolButton {
     implicitHeight: 32
     contentItem: MaterialIcon {
         objectName: "formCuesPlayIcon"
-        name: root.state.playing ? "volume_off" : "volume_up"
+        name: root.playback.playing ? "volume_off" : "volume_up"
         size: 20
         color: Theme.text
     }
-    onClicked: root.state.press()
+    onClicked: root.playback.press()
 }

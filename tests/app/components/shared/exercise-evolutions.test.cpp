@@ -103,7 +103,7 @@ TEST_F(EvolutionViews, AddedExercisesShowThePictureOfTheirKind)
             {"type": "BASE_EXERCISE", "id": "m", "name": "M")" + picture + R"(member.jpg"}]}},
           {"type": "add", "exercise": {"type": "ALTERNATIVES_EXERCISE", "id": "a", "name": "Either", "exercises": [
             {"type": "BASE_EXERCISE", "id": "b", "name": "B")" + picture + R"(alternative.jpg"}]}},
-          {"type": "add", "exercise": {"type": "TIME_CHALLENGE_TYPE", "id": "t", "name": "Hold")" + picture +
+          {"type": "add", "exercise": {"type": "TIME_CHALLENGE_TYPE", "id": "t", "name": "Hold", "challengeTime": 60)" + picture +
         R"(challenge.jpg"}}]}])");
     const auto items = upcomingExerciseEvolution(exercise, {true, nullptr, false}).blocks.at(0).items;
     ASSERT_EQ(items.size(), 4u);

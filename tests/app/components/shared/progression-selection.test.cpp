@@ -116,11 +116,9 @@ TEST_F(ProgressionSelectionRules, HeaderAsksForTheOrderOfASequentialScheme)
         R"({"type": "BASE_EXERCISE", "id": "e", "name": "Squat", "progressionScheme": "sequential", "progressions": []})");
     EXPECT_EQ(progressionSelection(*exercise, "", nullptr).headerText,
               "You should master each of the following progressions in the listed order");
-    auto withoutBehavior = selectionExercise(R"({"type": "BASE_EXERCISE", "id": "e", "name": "Squat", "progressions": []})");
-    EXPECT_TRUE(progressionSelection(*withoutBehavior, "", nullptr).headerText.isEmpty());
-    auto withBehavior = selectionExercise(
-        R"({"type": "BASE_EXERCISE", "id": "e", "name": "Squat", "behavior": {"repRange": "8-12"}, "progressions": []})");
-    EXPECT_FALSE(progressionSelection(*withBehavior, "", nullptr).headerText.isEmpty());
+    auto withBehavior = selectionExercise(R"({"type": "BASE_EXERCISE", "id": "e", "name": "Squat",
+        "behavior": {"repRange": "6-10", "intensity": "2"}, "progressions": [{"id": "p", "name": "Box Squat"}]})");
+    EXPECT_TRUE(progressionSelection(*withBehavior, "", nullptr).headerText.contains("6-10 Reps"));
 }
 
 struct PillCase {

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Movara.Shared
+
+// One tile of the workout actions: an accent icon tile, the label and a chevron; the card's `tapped` runs it.
+MyCard {
+    id: root
+    required property var action
+
+    objectName: "workoutAction_" + root.action.id
+    tappable: true
+    radius: 12
+    margin: 12
+
+    RowLayout {
+        width: root.width - 2 * root.margin
+        spacing: 12
+        Rectangle {
+            Layout.preferredWidth: 38
+            Layout.preferredHeight: 38
+            radius: 10
+            gradient: Theme.useFlatColors ? null : accentGradient
+            color: Theme.primaryAccent
+            layer.enabled: true
+            layer.effect: DropShadow {
+                horizontalOffset: 2
+                verticalOffset: 3
+                radius: 8
+                color: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.2)
+            }
+            Gradient {
+                id: accentGradient
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.primaryAccent }
+                GradientStop { position: 1; color: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.7) }
+            }
+            MaterialIcon {
+                anchors.centerIn: parent
+                name: root.action.icon
+                size: 20
+                color: Theme.colorForBackground(Theme.primaryAccent)
+            }
+        }
+        Text {
+            objectName: "workoutActionLabel"
+            Layout.fillWidth: true
+            text: root.action.label
+            font.family: Theme.titleSmall.font.family
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: Theme.text
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            wrapMode: Text.Wrap
+        }
+        MaterialIcon {
+            name: "chevron_right"
+            size: 18
+            color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.3)
+        }
+    }
+}
