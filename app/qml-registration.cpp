@@ -13,6 +13,7 @@ void qml_register_types_Movara_Shared();
 void qml_register_types_Movara_ProgramConfigPage();
 void qml_register_types_Movara_Onboarding();
 void qml_register_types_Movara_WorkoutPage();
+void qml_register_types_Movara_WorkoutFinishPage();
 void qml_register_types_Movara_ContentCards();
 void qml_register_types_Movara_TabbarPage();
 void qml_register_types_Movara_HomePage();
@@ -34,6 +35,7 @@ void registerQmlTypes()
         qml_register_types_Movara_Shared();
         qml_register_types_Movara_ProgramConfigPage();
         qml_register_types_Movara_Onboarding();
+        qml_register_types_Movara_WorkoutFinishPage();
         qml_register_types_Movara_WorkoutPage();
         qml_register_types_Movara_ContentCards();
         qml_register_types_Movara_TabbarPage();

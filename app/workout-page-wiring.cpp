@@ -1,21 +1,29 @@
 #include "workout-page-wiring.h"
 
+#include "api/analytics-logging.h"
+#include "app-services.h"
+#include "auto_router/client-routes.h"
 #include "blocs/auth.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
+#include "blocs/workout.bloc.h"
 #include "components/pages/program-config-page/rest-time-dialog.h"
+#include "components/pages/workout-finish-page/workout-finish.dialog.view-model.h"
 #include "i18n/translations.generated.h"
 #include "my-app.state.h"
+#include "utils/logging.h"
+#include "utils/when-done.h"
 #include "utils/qt-tick-source.h"
+#include "workout-runtime.h"
 
 #include <QPointer>
 
 namespace movara {
 
-WorkoutPageServices makeWorkoutPageServices(MyAppState &app, AppSettings &settings)
+namespace {
+
+WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings &settings)
 {
-    // The root outlives the pages of a workout, but a question may still be open when it goes.
-    QPointer<MyAppState> root(&app);
     WorkoutPageServices made;
     made.settings = &settings;
     made.restEditing.askRest = [root](const RestTimeDialogArgs &args) {
@@ -49,5 +57,82 @@ WorkoutPageServices makeWorkoutPageServices(MyAppState &app, AppSettings &settin
     made.ticks = [] { return std::make_unique<QtTickSource>(); };
     return made;
 }
+
+KitWorkoutFinishUi::Routes workoutFinishRoutes(QPointer<MyAppState> root)
+{
+    KitWorkoutFinishUi::Routes routes;
+    routes.closeWorkoutRoute = [root] {
+        StackRouter *navigator = root ? root->navigator() : nullptr;
+        if (!navigator)
+            return;
+        const QString workoutRoute = QString::fromLatin1(WorkoutRoute::kName);
+        while (navigator->depth() > 1 && navigator->currentRouteName() != workoutRoute) {
+            if (!navigator->pop())
+                return;
+        }
+        if (navigator->currentRouteName() == workoutRoute)
+            navigator->pop();
+    };
+    routes.pushHome = [root] {
+        if (root && root->navigator())
+            root->navigator()->push(HomeRoute());
+    };
+    routes.closeTopRoute = [root] {
+        if (root && root->navigator())
+            root->navigator()->pop();
+    };
+    // The log page of a finished workout and the completion dialogs open here once they exist; until then
+    // the finish ends on the page below the workout.
+    routes.openWorkoutLog = [](const WorkoutThread &thread) {
+        log().info("Finished workout " + thread.id);
+        return QtFuture::makeReadyFuture();
+    };
+    return routes;
+}
+
+} // namespace
+
+WorkoutPageWiring::WorkoutPageWiring(MyAppState &app, AppServices &services)
+    : m_services(workoutPageServicesOf(&app, services.settings))
+{
+    AppSettings *settings = &services.settings;
+    m_finishUi = std::make_unique<KitWorkoutFinishUi>(
+        app.commonDialogs(),
+        [settings] {
+            const AuthState &auth = AuthState::instance();
+            const bool hasCoach = auth.user() && auth.user()->coachUid.has_value();
+            return new WorkoutFinishDialogViewModel([] { return WorkoutBloc::instance().currentWorkout(); }, hasCoach,
+                                                    *settings);
+        },
+        workoutFinishRoutes(&app));
+    WorkoutRuntime *runtime = &services.workout();
+    m_finishFlow = std::make_unique<WorkoutFinishFlow>(
+        WorkoutFinishFlow::Services{
+            .isSignedIn = [] { return AuthState::instance().uid().has_value(); },
+            .persistUnfinishedWorkout = [] { return WorkoutBloc::instance().persistUnfinishedWorkout(); },
+            .finishingSequence = [runtime] { return runtime->finishWorkout(); },
+            .takeFinishedThread =
+                [] {
+                    WorkoutBloc &bloc = WorkoutBloc::instance();
+                    std::optional<WorkoutThread> thread = bloc.lastFinishedThread();
+                    bloc.setLastFinishedThread(std::nullopt);
+                    return thread;
+                },
+            .startedFromProgramPage = [] { return WorkoutBloc::instance().startedFromProgramPage(); },
+            .finishWithoutUpdatingStatus = [] { WorkoutBloc::instance().finishWithoutUpdatingStatus(); },
+            .discardWorkout = [] { return WorkoutBloc::instance().stopWorkout(true); },
+            .takePendingCompletionSchedule =
+                [] { return std::exchange(ScheduleStatusState::instance().pendingPhaseCompletionSchedule, nullptr); },
+            .reportFatal =
+                [](const std::string &message, const std::string &error) {
+                    leaveRunning(continuationAnchor(), analytics::reportCaughtException(message, error, {}, true),
+                                 "Reporting a failed finish");
+                },
+        },
+        *m_finishUi);
+    m_services.finish = m_finishFlow.get();
+}
+
+WorkoutPageWiring::~WorkoutPageWiring() = default;
 
 } // namespace movara

@@ -1,14 +1,30 @@
 #pragma once
 
+#include "components/pages/workout-finish-page/workout-finish.flow.h"
+#include "components/pages/workout-finish-page/workout-finish.ui.h"
 #include "components/pages/workout-page/workout-page.services.h"
+
+#include <memory>
 
 namespace movara {
 
-class AppSettings;
+class AppServices;
 class MyAppState;
 
 /// The running workout's views on this root: its rest dialog and snack bar, the routine and schedule
-/// caches, and its navigator for the pages they open.
-WorkoutPageServices makeWorkoutPageServices(MyAppState &app, AppSettings &settings);
+/// caches, its navigator for the pages they open, and the finish of the workout over the running holder.
+class WorkoutPageWiring {
+public:
+    WorkoutPageWiring(MyAppState &app, AppServices &services);
+    ~WorkoutPageWiring();
+
+    const WorkoutPageServices &services() const { return m_services; }
+    WorkoutFinishFlow &finishFlow() { return *m_finishFlow; }
+
+private:
+    WorkoutPageServices m_services;
+    std::unique_ptr<KitWorkoutFinishUi> m_finishUi;
+    std::unique_ptr<WorkoutFinishFlow> m_finishFlow;
+};
 
 } // namespace movara

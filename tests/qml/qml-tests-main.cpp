@@ -10,6 +10,7 @@
 #include "support/list-fixture.h"
 #include "support/finish-dialog-fixture.h"
 #include "support/form-cues-fixture.h"
+#include "support/overview-fixture.h"
 #include "support/set-row-fixture.h"
 #include "support/workout-controls-fixture.h"
 #include "support/fake-media-resolver.h"
@@ -89,6 +90,7 @@ public slots:
         qmlRegisterType<movara::testing::SetRowFixture>("Movara.Testing", 1, 0, "SetRowFixture");
         qmlRegisterType<movara::testing::FinishDialogFixture>("Movara.Testing", 1, 0, "FinishDialogFixture");
         qmlRegisterType<movara::testing::WorkoutControlsFixture>("Movara.Testing", 1, 0, "WorkoutControlsFixture");
+        qmlRegisterType<movara::testing::OverviewFixture>("Movara.Testing", 1, 0, "OverviewFixture");
         // Records put their texts (units, rest, badges) in English, as the App does by default.
         m_recordTexts = std::make_unique<movara::TreeRecordTexts>(movara::LocaleSettings::instance());
         movara::modelServices().texts = m_recordTexts.get();

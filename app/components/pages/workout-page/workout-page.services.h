@@ -14,6 +14,7 @@ namespace movara {
 
 class AppSettings;
 class BaseExercisePlayer;
+class WorkoutFinishFlow;
 
 /// What the views of the running workout reach beyond the workout itself: the settings, the rest dialog
 /// and the caches behind it, and the pages they open. The composition root fills it once; the pages hand
@@ -27,6 +28,9 @@ struct WorkoutPageServices {
     std::function<void(const navigation::PresetTarget &target)> openPresetPage;
     /// Makes the weight timer of each set row.
     ExercisePlayerPageViewModel::TickSourceFactory ticks;
+    /// The finish and the discard of the running workout; every way to finish goes through its startFinish,
+    /// which checks the sign-in first.
+    WorkoutFinishFlow *finish = nullptr;
 };
 
 /// The page of one base exercise of the running workout, wired to everything it opens.

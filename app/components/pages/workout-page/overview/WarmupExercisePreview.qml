@@ -1,0 +1,44 @@
+import QtQuick
+import Movara.Shared
+import Movara.WorkoutPage
+
+// A warm-up block in the overview: its header with the block's set count, and for a block that is one of
+// a group's alternatives how many others there are.
+Rectangle {
+    id: root
+    required property ExercisePlayerPreviewViewModel tile
+
+    objectName: "warmupExercisePreview"
+    implicitHeight: header.implicitHeight + 24
+    color: root.tile.fill === "foreground" ? Theme.foreground : "transparent"
+
+    MouseArea {
+        objectName: "previewTap"
+        anchors.fill: parent
+        onClicked: root.tile.tap()
+    }
+    ExerciseCardHeader {
+        id: header
+        x: 12
+        y: 12
+        width: root.width - 24
+        insets: 0
+        counterLayout: true
+        exercise: root.tile.exercise
+        setCount: root.tile.setCount
+        highlighted: root.tile.isCurrent
+        inverseForegroundColor: root.tile.isCurrent
+        leadingIcon: "local_fire_department"
+    }
+    Text {
+        objectName: "alternativesSubtitle"
+        visible: root.tile.subtitle !== ""
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        text: root.tile.subtitle
+        font: Theme.bodySmall.font
+        color: Theme.textAlpha
+    }
+}

@@ -1,0 +1,258 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.Texts
+import Movara.WorkoutFinishPage
+import Movara.WorkoutPage
+
+// The list view of the running workout: name and running time, the editor, the count, one tile per
+// exercise (long press to move, swipe to delete), and finishing or discarding the workout.
+Page {
+    id: root
+    required property WorkoutOverviewViewModel model
+
+    readonly property real windowWidth: root.Window.window ? root.Window.window.width : root.width
+
+    background: Rectangle { color: Theme.background00 }
+
+    header: ToolBar {
+        Material.background: Theme.appBarBackground
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "overviewBack"
+                contentItem: MaterialIcon { name: "arrow_back"; size: 24; color: Theme.text }
+                onClicked: root.model.back()
+            }
+            Text {
+                Layout.fillWidth: true
+                text: Texts.workout.workoutOverview.title
+                font: Theme.titleLarge.font
+                color: Theme.text
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                objectName: "overviewSettings"
+                contentItem: MaterialIcon { name: "settings"; size: 24; color: Theme.text }
+                onClicked: root.model.openSettings()
+            }
+            ToolButton {
+                objectName: "overviewAssistant"
+                visible: root.model.showAssistantButton(root.windowWidth)
+                implicitWidth: 40
+                implicitHeight: 40
+                ToolTip.visible: hovered
+                ToolTip.text: "Workout Assistant"
+                contentItem: MaterialIcon { name: "auto_awesome"; size: 24; color: Theme.text }
+                onClicked: root.model.openAssistant()
+            }
+            ToolButton {
+                objectName: "overviewFinish"
+                enabled: root.model.canFinish
+                contentItem: MaterialIcon { name: "check"; size: 26; color: Theme.text; opacity: parent.enabled ? 1 : 0.4 }
+                onClicked: root.model.finish()
+            }
+        }
+    }
+
+    NoWorkoutStartedWarning {
+        visible: !root.model.hasWorkout
+        anchors.fill: parent
+        onFindWorkout: root.model.findWorkout()
+    }
+
+    ListView {
+        id: list
+        objectName: "overviewList"
+        visible: root.model.hasWorkout
+        anchors.fill: parent
+        clip: true
+        model: root.model.tiles
+        /// The row a long press picked up; a tap on another row puts it there.
+        property int pickedUp: -1
+
+        header: ColumnLayout {
+            width: list.width
+            spacing: 8
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 8
+                WorkoutNameInput { Layout.fillWidth: true; fields: root.model.fields }
+                WorkoutDuration { text: root.model.durationText }
+            }
+            Rectangle {
+                objectName: "editWorkoutButton"
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                implicitHeight: 64
+                radius: 12
+                color: Theme.background05
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    MaterialIcon { name: "edit"; size: 24; color: Theme.text }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text { text: Texts.workout.workoutOverview.editWorkout; font: Theme.titleMedium.font; color: Theme.text }
+                        Text { text: Texts.workout.workoutOverview.editWorkoutDescription; font: Theme.bodySmall.font; color: Theme.textAlpha }
+                    }
+                    MaterialIcon { name: "chevron_right"; size: 24; color: Theme.text }
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.model.openEditor() }
+            }
+            RowLayout {
+                objectName: "workoutExerciseCount"
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 8
+                Text {
+                    objectName: "exerciseCount"
+                    Layout.fillWidth: true
+                    text: root.model.exerciseCountText
+                    font: Theme.titleMedium.font
+                    color: Theme.text
+                }
+                ToolButton {
+                    objectName: "addExercise"
+                    contentItem: MaterialIcon { name: "add"; size: 20; color: Theme.text }
+                    onClicked: root.model.openEditor()
+                }
+            }
+            ColumnLayout {
+                objectName: "emptyWorkout"
+                visible: root.model.isEmpty
+                Layout.fillWidth: true
+                Layout.topMargin: 24
+                spacing: 8
+                Rectangle {
+                    Layout.alignment: Qt.AlignHCenter
+                    width: 112; height: 112; radius: 56
+                    color: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.1)
+                    MaterialIcon { anchors.centerIn: parent; name: "fitness_center"; size: 64; color: Theme.primaryAccent }
+                }
+                Text { Layout.alignment: Qt.AlignHCenter; text: Texts.workout.workoutOverview.emptyWorkout.title; font: Theme.titleLarge.font; color: Theme.text }
+                Text { Layout.alignment: Qt.AlignHCenter; text: Texts.workout.workoutOverview.emptyWorkout.description; font: Theme.bodyMedium.font; color: Theme.textAlpha }
+                KitFilledButton {
+                    objectName: "addFirstExercise"
+                    Layout.alignment: Qt.AlignHCenter
+                    tonal: true
+                    iconName: "add"
+                    text: Texts.workout.workoutOverview.emptyWorkout.addFirstExercise
+                    onClicked: root.model.openEditor()
+                }
+                ColumnLayout {
+                    objectName: "emptyAssistant"
+                    visible: root.model.assistantAllowed
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: Texts.app.general.or_.toUpperCase()
+                        font: Theme.labelSmall.font
+                        color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.3)
+                    }
+                    Text { Layout.alignment: Qt.AlignHCenter; text: Texts.workout.workoutOverview.emptyWorkout.aiPromptTitle; font: Theme.bodyMedium.font; color: Theme.text }
+                    KitFilledButton {
+                        Layout.alignment: Qt.AlignHCenter
+                        tonal: true
+                        iconName: "auto_awesome"
+                        text: Texts.workout.workoutOverview.emptyWorkout.aiPromptButton
+                        onClicked: root.model.openAssistant()
+                    }
+                }
+            }
+        }
+
+        delegate: SwipeDelegate {
+            id: row
+            required property var modelData
+            required property int index
+            objectName: "overviewRow_" + row.index
+            width: list.width
+            padding: 0
+            background: Rectangle { color: Theme.background00 }
+            contentItem: ExercisePlayerPreview {
+                tile: row.modelData
+                opacity: list.pickedUp === row.index ? 0.6 : 1
+                TapHandler {
+                    // While a row is picked up, a tap places it instead of opening the exercise.
+                    enabled: list.pickedUp >= 0
+                    onTapped: {
+                        if (list.pickedUp !== row.index)
+                            root.model.reorder(list.pickedUp, row.index > list.pickedUp ? row.index + 1 : row.index)
+                        list.pickedUp = -1
+                    }
+                }
+                TapHandler {
+                    enabled: list.pickedUp < 0
+                    longPressThreshold: 0.5
+                    onLongPressed: list.pickedUp = row.index
+                }
+            }
+            swipe.right: Rectangle {
+                width: row.width / 2
+                height: row.height
+                anchors.right: parent.right
+                color: Theme.error
+                MaterialIcon { anchors.centerIn: parent; name: "delete"; size: 24; color: "white" }
+                MouseArea {
+                    objectName: "deleteRow"
+                    anchors.fill: parent
+                    onClicked: { row.swipe.close(); root.model.remove(row.index) }
+                }
+            }
+            Connections {
+                target: row.modelData
+                function onScrollIntoView() { list.positionViewAtIndex(row.index, ListView.Beginning) }
+            }
+        }
+
+        footer: ColumnLayout {
+            width: list.width
+            spacing: 8
+            ColumnLayout {
+                visible: !root.model.isEmpty
+                Layout.fillWidth: true
+                Layout.margins: 8
+                spacing: 8
+                Text {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: Texts.workout.workoutOverview.longPressToReorder
+                    font: Theme.bodySmall.font
+                    color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.5)
+                }
+                KitFilledButton {
+                    objectName: "finishAndSave"
+                    Layout.fillWidth: true
+                    tonal: true
+                    iconName: "check"
+                    enabled: root.model.canFinish
+                    text: Texts.workout.workoutOverview.finishAndSaveWorkout
+                    onClicked: root.model.finish()
+                }
+                Button {
+                    objectName: "stopAndDiscard"
+                    Layout.fillWidth: true
+                    flat: true
+                    contentItem: Row {
+                        spacing: 8
+                        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "close"; size: 20; color: Theme.text }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Texts.workout.workoutOverview.stopAndDiscardWorkout
+                            font: Theme.labelLarge.font
+                            color: Theme.text
+                        }
+                    }
+                    onClicked: root.model.discard()
+                }
+            }
+            // Room under the last row, so that the floating controls never cover it.
+            Item { implicitHeight: (root.Window.window ? root.Window.window.height : root.height) * 0.15 }
+        }
+    }
+}

@@ -1,0 +1,203 @@
+#include "components/pages/workout-page/overview/workout-overview.page.h"
+
+#include "components/pages/workout-finish-page/workout-finish.flow.h"
+#include "components/pages/workout-page/overview/exercise-player-preview.view-model.h"
+#include "i18n/translations.generated.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "players/base-exercise.player.a.h"
+#include "players/workout.player.h"
+#include "utils/logging.h"
+#include "utils/utils.h"
+#include "utils/when-done.h"
+
+#include <QPromise>
+
+namespace movara {
+
+std::vector<int> overviewPageIndices(const WorkoutPlayer &player)
+{
+    std::vector<int> indices;
+    std::vector<ExercisePlayer *> pages;
+    for (const auto &exercisePlayer : player.exercisePlayers()) {
+        indices.push_back(static_cast<int>(pages.size()));
+        exercisePlayer->appendPages(pages);
+    }
+    return indices;
+}
+
+QString workoutDurationText(std::optional<int64_t> startedAtMs, int64_t nowMs)
+{
+    const int64_t elapsedMs = startedAtMs ? nowMs - *startedAtMs : 0;
+    return QString::fromStdString(secondsToHHMMSS(elapsedMs / 1000));
+}
+
+WorkoutOverviewViewModel::WorkoutOverviewViewModel(WorkoutOverviewServices services, QObject *parent)
+    : QObject(parent), m_services(std::move(services)),
+      m_fields([getter = m_services.workoutPlayer]() -> Workout * {
+          WorkoutPlayer *player = getter();
+          return player ? &player->workout : nullptr;
+      }, m_services.hasCoach)
+{
+    follow(m_services.workoutPlayer());
+    if (m_services.ticks) {
+        m_ticks = m_services.ticks();
+        m_ticks->start(1000, [this] { emit durationChanged(); });
+    }
+}
+
+WorkoutOverviewViewModel::~WorkoutOverviewViewModel()
+{
+    if (m_ticks)
+        m_ticks->stop();
+}
+
+void WorkoutOverviewViewModel::follow(WorkoutPlayer *player)
+{
+    if (m_followed)
+        disconnect(m_followed, nullptr, this, nullptr);
+    m_followed = player;
+    if (player) {
+        connect(player, &WorkoutPlayer::workoutPlayerChanged, this, [this] {
+            syncTiles();
+            emit changed();
+        });
+    }
+    syncTiles();
+    emit changed();
+}
+
+void WorkoutOverviewViewModel::syncTiles()
+{
+    WorkoutPlayer *player = m_services.workoutPlayer();
+    if (player != m_followed)
+        return follow(player);
+    std::vector<const void *> players;
+    std::vector<int> pages;
+    if (player) {
+        for (const auto &exercisePlayer : player->exercisePlayers())
+            players.push_back(exercisePlayer.get());
+        pages = overviewPageIndices(*player);
+    }
+    // The tiles keep their state (a base tile scrolls itself into view once) while the exercises and their
+    // pages stay.
+    if (players == m_tilePlayers && pages == m_tilePages)
+        return;
+    const QList<QObject *> old = m_tiles;
+    m_tiles.clear();
+    m_tilePlayers = players;
+    m_tilePages = pages;
+    if (player) {
+        for (size_t i = 0; i < player->exercisePlayers().size(); ++i) {
+            auto *tile = new ExercisePlayerPreviewViewModel(*player->exercisePlayers()[i], *player, pages[i], nullptr, this);
+            connect(tile, &ExercisePlayerPreviewViewModel::tapped, this,
+                    [this](int page, BaseExercisePlayer *chosen) { selectExercise(page, chosen); });
+            m_tiles.append(tile);
+        }
+    }
+    emit tilesChanged();
+    for (QObject *tile : old)
+        tile->deleteLater();
+}
+
+bool WorkoutOverviewViewModel::hasWorkout() const
+{
+    return m_services.workoutPlayer() != nullptr;
+}
+
+QString WorkoutOverviewViewModel::exerciseCountText() const
+{
+    WorkoutPlayer *player = m_services.workoutPlayer();
+    const size_t count = player && player->workout.storedExercises ? player->workout.storedExercises->size() : 0;
+    return Texts::instance().workout()->workoutOverview()->exerciseCount(static_cast<double>(count));
+}
+
+bool WorkoutOverviewViewModel::isEmpty() const
+{
+    WorkoutPlayer *player = m_services.workoutPlayer();
+    return !player || player->exercisePlayers().empty();
+}
+
+bool WorkoutOverviewViewModel::canFinish() const
+{
+    return hasWorkout() && m_services.hasThread();
+}
+
+QString WorkoutOverviewViewModel::durationText() const
+{
+    WorkoutPlayer *player = m_services.workoutPlayer();
+    return workoutDurationText(player ? player->workout.startedAt : std::nullopt, m_services.nowMs());
+}
+
+bool WorkoutOverviewViewModel::showAssistantButton(qreal windowWidth) const
+{
+    return windowWidth < 992 && assistantAllowed();
+}
+
+void WorkoutOverviewViewModel::reorder(int oldIndex, int newIndex)
+{
+    if (WorkoutPlayer *player = m_services.workoutPlayer())
+        player->reorderExercise(oldIndex, newIndex);
+}
+
+void WorkoutOverviewViewModel::remove(int index)
+{
+    WorkoutPlayer *player = m_services.workoutPlayer();
+    if (!player)
+        return;
+    try {
+        player->removeExercise(index);
+    } catch (const std::exception &error) {
+        log().warning(std::string("Removing an exercise failed: ") + error.what());
+    }
+}
+
+void WorkoutOverviewViewModel::finish()
+{
+    if (m_services.finish && canFinish())
+        (void)m_services.finish->showFinishWorkoutDialog();
+}
+
+void WorkoutOverviewViewModel::discard()
+{
+    if (m_services.finish)
+        (void)m_services.finish->onStopWorkout();
+}
+
+QFuture<void> WorkoutOverviewViewModel::selectExercise(int page, BaseExercisePlayer *player)
+{
+    QPointer<BaseExercisePlayer> chosen(player);
+    auto open = [this, page, chosen] {
+        WorkoutPlayer *workoutPlayer = m_services.workoutPlayer();
+        if (!chosen || !workoutPlayer)
+            return;
+        // Before the first press of play, choosing an exercise makes it the current one; afterwards it
+        // is only shown.
+        if (!workoutPlayer->wasStarted())
+            workoutPlayer->goToSet(*chosen);
+        if (m_services.openPage)
+            m_services.openPage(page);
+    };
+    BaseExerciseWorkout *exercise = player ? &player->baseExercise() : nullptr;
+    if (!exercise || !exercise->isOptional.value_or(false) || exercise->isIncluded.value_or(false) || !m_services.askInclude) {
+        open();
+        return QtFuture::makeReadyFuture();
+    }
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    whenDone(
+        this, m_services.askInclude(),
+        [this, chosen, open, done](bool include) {
+            if (include && chosen) {
+                chosen->baseExercise().isIncluded = true;
+                // The exercise has a page of its own from now on.
+                if (WorkoutPlayer *workoutPlayer = m_services.workoutPlayer())
+                    workoutPlayer->updateWorkoutPlayerSubject();
+                open();
+            }
+            done->finish();
+        },
+        [done](const std::exception &) { done->finish(); });
+    return done->future();
+}
+
+} // namespace movara

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "components/shared/exercises/exercise-handle.h"
+#include "components/shared/exercises/exercise-video.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+namespace movara {
+
+class AppSettings;
+class SupersetExercisePlayer;
+
+/// The row of a warm-up block's list that is in play: the member in play, or while the block rests the one
+/// after it; none when the block is not current or rests after its last member.
+std::optional<int> warmupCurrentRow(bool blockIsCurrent, int64_t currentPlayerIndex, bool resting, int64_t memberCount);
+
+/// The page of a warm-up block in a running workout: the media of the exercise on show, the block's title
+/// with the all-sets switch, and one row per member from which any member can be started or skipped to.
+class WarmupExercisePlayerViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the exercise pager")
+    Q_PROPERTY(movara::ExerciseHandle block READ block NOTIFY changed)
+    /// The media of the exercise on show: while resting the one whose set comes next.
+    Q_PROPERTY(movara::ExerciseVideoLook video READ video NOTIFY changed)
+    Q_PROPERTY(QString videoKey READ videoKey NOTIFY changed)
+    Q_PROPERTY(bool showAllSets READ showAllSets NOTIFY changed)
+    /// Maps of number, name, exercise, restText, isCurrent, isCompleted, restHighlighted.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+public:
+    /// "Skip to 2. Warm-up now?": true for "Skip".
+    using SkipQuestion = std::function<QFuture<bool>(const QString &question)>;
+
+    /// Unless the workout is over, the window takes the orientations the settings allow for the player.
+    WarmupExercisePlayerViewModel(SupersetExercisePlayer &block, AppSettings &settings, SkipQuestion askSkip,
+                                  QObject *parent = nullptr);
+
+    ExerciseHandle block() const;
+    ExerciseVideoLook video() const;
+    QString videoKey() const;
+    bool showAllSets() const;
+    QVariantList rows() const;
+
+    Q_INVOKABLE void toggleShowAllSets();
+    /// The row's member becomes current at its first set and plays.
+    Q_INVOKABLE void play(int row);
+    /// Asks, then makes the row's member current at its first set; nothing on the current row.
+    QFuture<void> skipTo(int row);
+    Q_INVOKABLE void tapBadge(int row) { (void)skipTo(row); }
+
+signals:
+    void changed();
+    /// The list brings the row of the member in play into view, once per change of that member.
+    void scrollToRow(int row);
+
+private:
+    void onChanged();
+    std::optional<int> currentRow() const;
+
+    QPointer<SupersetExercisePlayer> m_block;
+    AppSettings &m_settings;
+    SkipQuestion m_askSkip;
+};
+
+} // namespace movara
