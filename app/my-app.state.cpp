@@ -12,6 +12,7 @@
 #include "blocs/custom-rating-prompt.h"
 #include "blocs/launch-url.h"
 #include "components/pages/onboarding/onboarding-pages.h"
+#include "content-pages.services.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "auto_router/coach-routes.h"
 #include "components/content-cards/content-cards.singleton.h"
@@ -70,6 +71,10 @@ MyAppState::MyAppState(Services services, QObject *parent)
     // The home page asks for a rating after a finished workout.
     installClientShell();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
+    contentpage::addContentPages(*m_catalog, [this] {
+        return contentPagesServices(*m_services.app, *m_commonDialogs, [this] { return m_router->navigator(); });
+    });
+    addCategoryWorkoutsPage(*m_catalog);
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
     if (m_services.application)

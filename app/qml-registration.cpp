@@ -17,6 +17,8 @@ void qml_register_types_Movara_WorkoutFinishPage();
 void qml_register_types_Movara_ContentCards();
 void qml_register_types_Movara_TabbarPage();
 void qml_register_types_Movara_HomePage();
+void qml_register_types_Movara_ContentPage();
+void qml_register_types_Movara_CategoryWorkoutsPage();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -40,6 +42,8 @@ void registerQmlTypes()
         qml_register_types_Movara_ContentCards();
         qml_register_types_Movara_TabbarPage();
         qml_register_types_Movara_HomePage();
+        qml_register_types_Movara_ContentPage();
+        qml_register_types_Movara_CategoryWorkoutsPage();
         qml_register_types_Movara_App();
     });
 }

@@ -5,6 +5,7 @@
 #include "support/animation-clock.h"
 #include "support/content-cards-fixture.h"
 #include "support/schedule-cards-fixture.h"
+#include "support/content-page-fixture.h"
 #include "support/fake-upload-queue.h"
 #include "support/kit-fixture.h"
 #include "support/list-fixture.h"
@@ -106,6 +107,7 @@ public slots:
         qmlRegisterType<movara::testing::HomeFixture>("Movara.Testing", 1, 0, "HomeFixture");
         qmlRegisterType<movara::testing::ScheduleCardsFixture>("Movara.Testing", 1, 0, "ScheduleCardsFixture");
         qmlRegisterType<movara::testing::FormCuesFixture>("Movara.Testing", 1, 0, "FormCuesFixture");
+        qmlRegisterType<movara::testing::ContentPageFixture>("Movara.Testing", 1, 0, "ContentPageFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

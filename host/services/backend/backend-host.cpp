@@ -1,5 +1,6 @@
 #include "host/services/backend/backend-host.h"
 
+#include "backend/documents/config-seeds.h"
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-install.h"
 #include "backend/dataconnect/relational-store.h"
@@ -77,6 +78,7 @@ backend::DocumentStore &BackendHost::documents()
     if (!m_documents) {
         requireDataFolder();
         m_documents = std::make_unique<backend::DocumentStore>(QDir(m_dataDir).filePath("documents.sqlite").toStdString());
+        backend::seedConfigDocuments(*m_documents);
         m_documents->onCreated([this](const std::string &writerUid, const backend::StoredDocument &created) {
             // The write has committed; a push that cannot go out must not undo or fail it.
             try {

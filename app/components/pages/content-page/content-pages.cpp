@@ -1,0 +1,55 @@
+#include "components/pages/content-page/content-pages.h"
+
+#include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
+#include "auto_router/page-catalog.h"
+#include "components/pages/content-page/content-page.view-model.h"
+#include "components/pages/content-page/program-list-page.view-model.h"
+#include "components/pages/content-page/routine-list-page.view-model.h"
+
+namespace movara::contentpage {
+
+namespace {
+
+PageSpec contentPageSpec(const char *file, QObject *model, bool takesRoutedPage = false)
+{
+    return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ContentPage/") + QLatin1String(file)),
+                    {{QStringLiteral("model"), QVariant::fromValue(model)}}, takesRoutedPage};
+}
+
+} // namespace
+
+void addContentPages(PageCatalog &catalog, std::function<ContentPagesServices()> services)
+{
+    catalog.add({ContentRoute::kName, [](const RouteData &) {
+                     return contentPageSpec("ContentPage.qml", new ContentPageViewModel(), true);
+                 }});
+    catalog.add({RoutineListRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<RoutineListRouteArgs>(&RoutineListRouteArgs::fromPath);
+                     RoutineListPageOptions options;
+                     if (args->initialFilter)
+                         options.initialFilter = *args->initialFilter;
+                     options.isHomePageAppBar = args->isHomePageAppBar;
+                     options.onSelected = args->onSelected;
+                     // The route always offers the filter and the calls to action.
+                     options.allowFilter = true;
+                     options.showCtas = true;
+                     options.routineItemWrapper = args->routineItemWrapper;
+                     options.startWithCategories = args->startWithCategories;
+                     ContentPagesServices made = services();
+                     return contentPageSpec("RoutineListPage.qml",
+                                            new RoutineListPageViewModel(std::move(made.routines),
+                                                                         made.paged ? made.paged() : std::nullopt,
+                                                                         std::move(options)));
+                 }});
+    catalog.add({ProgramListRoute::kName, [services](const RouteData &data) {
+                     // Only the key of the route's arguments counts; reading them still checks their class.
+                     (void)data.argsAs<ProgramListRouteArgs>(&ProgramListRouteArgs::fromPath);
+                     return contentPageSpec("ProgramListPage.qml", new ProgramListPageViewModel(services().programs));
+                 }});
+    catalog.add({ProductsListRoute::kName, [services](const RouteData &) {
+                     return contentPageSpec("ProductsListPage.qml", new ProductsListPageViewModel(services().products));
+                 }});
+}
+
+} // namespace movara::contentpage

@@ -1,0 +1,73 @@
+#include "components/pages/category-workouts-page/category-workouts-page.view-model.h"
+
+#include "support/event-loop.h"
+
+#include <QPromise>
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+using movara::testing::drainEvents;
+
+namespace {
+
+using Routines = std::vector<std::shared_ptr<const Routine>>;
+
+std::vector<std::string> categoryIds(int count)
+{
+    std::vector<std::string> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back("r" + std::to_string(i));
+    return ids;
+}
+
+TEST(CategoryWorkoutsPage, WithoutRoutinesAsksForNothing)
+{
+    int fetches = 0;
+    CategoryWorkoutsPageViewModel page("Empty", {}, [&](const std::vector<std::string> &) {
+        ++fetches;
+        return QtFuture::makeReadyFuture(Routines{});
+    });
+    EXPECT_EQ(fetches, 0);
+    EXPECT_EQ(page.rowCount(), 0);
+    EXPECT_EQ(page.emptyText(), "No workouts in this category yet");
+}
+
+TEST(CategoryWorkoutsPage, ShowsAtMostSixPlaceholdersThenTheFoundRoutinesInOrder)
+{
+    auto answer = std::make_shared<QPromise<Routines>>();
+    answer->start();
+    std::vector<std::string> asked;
+    CategoryWorkoutsPageViewModel page("Legs", categoryIds(10), [&](const std::vector<std::string> &ids) {
+        asked = ids;
+        return answer->future();
+    });
+    EXPECT_EQ(asked, categoryIds(10));
+    EXPECT_TRUE(page.isLoading());
+    EXPECT_EQ(page.rowCount(), CategoryWorkoutsPageViewModel::kMaxSkeletonRows);
+    EXPECT_TRUE(page.emptyText().isEmpty());
+
+    answer->addResult(Routines{std::make_shared<const Routine>(Routine::fromJson({{"id", "r3"}, {"name", "Squat"}})), nullptr,
+                               std::make_shared<const Routine>(Routine::fromJson({{"id", "r1"}, {"name", "Lunge"}}))});
+    answer->finish();
+    drainEvents();
+    ASSERT_EQ(page.rowCount(), 2);
+    EXPECT_EQ(page.data(page.index(0), CategoryWorkoutsPageViewModel::ItemIdRole).toString(), "r3");
+    EXPECT_EQ(page.data(page.index(1), CategoryWorkoutsPageViewModel::ItemIdRole).toString(), "r1");
+}
+
+TEST(CategoryWorkoutsPage, NothingFoundOrAFailedFetchSaysNoWorkoutsAvailable)
+{
+    CategoryWorkoutsPageViewModel none("Legs", categoryIds(2),
+                                       [](const std::vector<std::string> &) { return QtFuture::makeReadyFuture(Routines{}); });
+    drainEvents();
+    EXPECT_EQ(none.emptyText(), "No workouts available");
+    CategoryWorkoutsPageViewModel failed("Legs", categoryIds(2), [](const std::vector<std::string> &) -> QFuture<Routines> {
+        throw std::runtime_error("offline");
+    });
+    drainEvents();
+    EXPECT_FALSE(failed.isLoading());
+    EXPECT_EQ(failed.emptyText(), "No workouts available");
+}
+
+} // namespace
