@@ -106,6 +106,7 @@ public slots:
         qmlRegisterType<movara::testing::ContentCardsFixture>("Movara.Testing", 1, 0, "ContentCardsFixture");
         qmlRegisterType<movara::testing::HomeFixture>("Movara.Testing", 1, 0, "HomeFixture");
         qmlRegisterType<movara::testing::ScheduleCardsFixture>("Movara.Testing", 1, 0, "ScheduleCardsFixture");
+        qmlRegisterType<movara::testing::FormCuesFixture>("Movara.Testing", 1, 0, "FormCuesFixture");
         qmlRegisterType<movara::testing::ContentPageFixture>("Movara.Testing", 1, 0, "ContentPageFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
