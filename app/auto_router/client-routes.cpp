@@ -100,6 +100,22 @@ PresetRoute::PresetRoute(std::optional<std::string> presetId, std::optional<std:
 {
 }
 
+std::shared_ptr<const BaseExerciseStatisticsRouteArgs> BaseExerciseStatisticsRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<BaseExerciseStatisticsRouteArgs>(
+        [&](BaseExerciseStatisticsRouteArgs &args) { args.presetId = data.pathParam("presetId"); });
+}
+
+BaseExerciseStatisticsRoute::BaseExerciseStatisticsRoute(std::optional<std::string> presetId,
+                                                         std::shared_ptr<const ExercisePreset> preset)
+    : RouteWithArgs(makeRouteArgs<BaseExerciseStatisticsRouteArgs>([&](BaseExerciseStatisticsRouteArgs &args) {
+                        args.presetId = presetId;
+                        args.preset = std::move(preset);
+                    }),
+                    optionalParam("presetId", presetId))
+{
+}
+
 std::shared_ptr<const RoutineRouteArgs> RoutineRouteArgs::fromPath(const RouteData &data)
 {
     return makeRouteArgs<RoutineRouteArgs>([&](RoutineRouteArgs &args) { args.routineId = data.pathParam("id"); });

@@ -224,6 +224,26 @@ struct PresetRoute : RouteWithArgs<PresetRoute, PresetRouteArgs> {
                          bool showWorkoutControls = false);
 };
 
+/// The statistics of one exercise preset, opened over everything from a logged exercise.
+struct BaseExerciseStatisticsRouteArgs : RouteArgsOf<BaseExerciseStatisticsRouteArgs> {
+    static constexpr const char *kClassName = "BaseExerciseStatisticsRouteArgs";
+    std::optional<std::string> presetId;
+    /// The preset in effect when the page was asked for (a logged level merged into its exercise).
+    std::shared_ptr<const ExercisePreset> preset;
+
+    static auto fields()
+    {
+        using A = BaseExerciseStatisticsRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"presetId", &A::presetId}, ArgField{"preset", &A::preset}};
+    }
+    static std::shared_ptr<const BaseExerciseStatisticsRouteArgs> fromPath(const RouteData &);
+};
+struct BaseExerciseStatisticsRoute : RouteWithArgs<BaseExerciseStatisticsRoute, BaseExerciseStatisticsRouteArgs> {
+    static constexpr const char *kName = "BaseExerciseStatisticsRoute";
+    explicit BaseExerciseStatisticsRoute(std::optional<std::string> presetId,
+                                         std::shared_ptr<const ExercisePreset> preset = nullptr);
+};
+
 struct RoutineRouteArgs : RouteArgsOf<RoutineRouteArgs> {
     static constexpr const char *kClassName = "RoutineRouteArgs";
     std::shared_ptr<const Routine> routine;
