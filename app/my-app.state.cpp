@@ -14,6 +14,7 @@
 #include "components/pages/onboarding/onboarding-pages.h"
 #include "content-pages.services.h"
 #include "components/pages/onboarding/sign-in-account.h"
+#include "components/pages/routine-page/routine-pages.h"
 #include "auto_router/coach-routes.h"
 #include "components/content-cards/content-cards.singleton.h"
 #include "components/content-cards/content-links.singleton.h"
@@ -75,6 +76,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
         return contentPagesServices(*m_services.app, *m_commonDialogs, [this] { return m_router->navigator(); });
     });
     addCategoryWorkoutsPage(*m_catalog);
+    routinepage::addRoutinePages(*m_catalog, [this] { return routinePageServices(); });
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
     if (m_services.application)
@@ -380,6 +382,62 @@ std::unique_ptr<RoutinePageUi> MyAppState::makeRoutinePageUi()
     };
     routes.closeTop = [this] { m_router->navigator()->pop(); };
     return std::make_unique<RoutinePageUi>(*m_commonDialogs, &m_snackbars, std::move(routes));
+}
+
+QFuture<void> MyAppState::pushUntilLeft(const PageRouteInfo &route)
+{
+    auto left = std::make_shared<QPromise<void>>();
+    left->start();
+    StackRouter *navigator = m_router->navigator();
+    const int below = navigator->depth();
+    if (!navigator->push(route)) {
+        left->finish();
+        return left->future();
+    }
+    // Settles once the stack is back at the depth it had below the pushed page.
+    auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = connect(navigator, &StackRouter::stackChanged, this, [navigator, left, watch, below] {
+        if (navigator->depth() > below)
+            return;
+        disconnect(*watch);
+        left->finish();
+    });
+    return left->future();
+}
+
+RoutinePageViewModel::Services MyAppState::routinePageServices()
+{
+    std::shared_ptr<IRoutinePageUi> ui = makeRoutinePageUi();
+    RoutinePageViewModel::Services s;
+    s.state = RoutinePageState::Services::live(*ui);
+    s.ownedUi = ui;
+    s.getRoutine = [](const std::string &id, bool ensureExercisesFetched) {
+        return RoutineState::instance().getRoutine(id, false, ensureExercisesFetched);
+    };
+    s.deleteRoutine = [](const std::string &id) { return RoutineState::instance().deleteRoutine(id); };
+    s.saveRoutine = [](const RoutinePtr &routine) { return RoutineState::instance().editRoutine(routine); };
+    s.getUser = [](const std::optional<std::string> &uid) { return UsersState::instance().getUser(uid); };
+    // The assistant's conversations are not held anywhere yet: the page offers no assistant to talk to.
+    s.assistant = nullptr;
+    s.openRoutineList = [this] { m_router->navigator()->push(RoutineListRoute()); };
+    s.openRoutineEditor = [this](const RoutinePtr &routine) -> QFuture<RoutinePtr> {
+        // The editor is a stand-in page that saves nothing, so it always closes without a routine.
+        return pushUntilLeft(CreateRoutineRoute(routine->id, routine, false)).then([]() { return RoutinePtr(); });
+    };
+    s.openWorkoutLog = [](const std::string &workoutId) {
+        log().info("The workout log of " + workoutId + " has no page yet.");
+    };
+    s.openFullPage = [this](RoutinePageState &state) {
+        const auto &day = state.selectedScheduleEntry();
+        m_router->navigator()->push(RoutineRoute(
+            {.routine = {},
+             .routineId = state.routine() ? std::optional<std::string>(state.routine()->id) : std::nullopt,
+             .programPageState = nullptr,
+             .selectedScheduleEntry = day ? std::make_shared<const ScheduleEntry>(*day) : nullptr,
+             .routinePageState = &state}));
+    };
+    s.closePage = [this] { m_router->navigator()->pop(); };
+    return s;
 }
 
 onboarding::OnboardingServices MyAppState::onboardingServices()

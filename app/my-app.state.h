@@ -6,6 +6,7 @@
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/media/image-editing.h"
+#include "components/pages/routine-page/routine-page.view-model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -102,6 +103,10 @@ private:
     /// Opens the route on the navigator; settles when the page it opened is closed again.
     QFuture<void> pushUntilClosed(const PageRouteInfo &route);
     onboarding::OnboardingServices onboardingServices();
+    /// What each routine page is made with: its own dialogs and this root's navigator.
+    RoutinePageViewModel::Services routinePageServices();
+    /// Pushes the route; settles once it has left the stack again.
+    QFuture<void> pushUntilLeft(const PageRouteInfo &route);
     void followOrganization();
     /// The client app's tab shell and home page, and the app-wide shortcuts.
     void installClientShell();

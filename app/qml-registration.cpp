@@ -14,6 +14,7 @@ void qml_register_types_Movara_ProgramConfigPage();
 void qml_register_types_Movara_Onboarding();
 void qml_register_types_Movara_WorkoutPage();
 void qml_register_types_Movara_WorkoutFinishPage();
+void qml_register_types_Movara_RoutinePage();
 void qml_register_types_Movara_ContentCards();
 void qml_register_types_Movara_TabbarPage();
 void qml_register_types_Movara_HomePage();
@@ -39,6 +40,7 @@ void registerQmlTypes()
         qml_register_types_Movara_Onboarding();
         qml_register_types_Movara_WorkoutFinishPage();
         qml_register_types_Movara_WorkoutPage();
+        qml_register_types_Movara_RoutinePage();
         qml_register_types_Movara_ContentCards();
         qml_register_types_Movara_TabbarPage();
         qml_register_types_Movara_HomePage();

@@ -165,6 +165,8 @@ public:
     const std::optional<ScheduleEntry> &selectedScheduleEntry() const { return m_selectedScheduleEntry; }
     const std::optional<std::string> &scheduleId() const { return m_scheduleId; }
     const std::optional<std::string> &forUid() const { return m_forUid; }
+    /// The program page that opened the routine; none otherwise.
+    IProgramPageState *programPageState() const { return m_programPageState; }
     bool disposed() const { return m_disposed; }
 
     QFuture<void> fetch(RoutinePtr routine, std::optional<std::string> routineId,

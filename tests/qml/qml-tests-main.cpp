@@ -14,6 +14,7 @@
 #include "support/overview-fixture.h"
 #include "support/set-row-fixture.h"
 #include "support/workout-controls-fixture.h"
+#include "support/routine-page-fixture.h"
 #include "support/fake-media-resolver.h"
 #include "support/home-fixture.h"
 
@@ -108,6 +109,7 @@ public slots:
         qmlRegisterType<movara::testing::ScheduleCardsFixture>("Movara.Testing", 1, 0, "ScheduleCardsFixture");
         qmlRegisterType<movara::testing::FormCuesFixture>("Movara.Testing", 1, 0, "FormCuesFixture");
         qmlRegisterType<movara::testing::ContentPageFixture>("Movara.Testing", 1, 0, "ContentPageFixture");
+        qmlRegisterType<movara::testing::RoutinePageFixture>("Movara.Testing", 1, 0, "RoutinePageFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

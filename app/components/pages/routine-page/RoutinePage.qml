@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.Texts
+import Movara.RoutinePage
+
+// The detail page of one routine: the not-found view; the compact day preview; below 1200 a header that
+// collapses over the body; from 1200 an app bar above it. The routine assistant floats over the full forms.
+Page {
+    id: root
+    objectName: "routinePage"
+    required property RoutinePageViewModel model
+    readonly property bool collapsing: root.model.usesCollapsingHeader(root.width)
+
+    background: Rectangle { color: Theme.background00 }
+
+    Component {
+        id: editAction
+        ToolButton {
+            objectName: "editAction"
+            visible: root.model.showEditAction
+            enabled: root.model.canEdit
+            icon.source: ""
+            contentItem: MaterialIcon { name: "edit"; size: Theme.sizes.iconMedium; color: Theme.text }
+            onClicked: root.model.edit()
+        }
+    }
+
+    Loader {
+        id: content
+        anchors.fill: parent
+        sourceComponent: root.model.isNotFound ? notFound
+                       : root.model.isCompact ? compact
+                       : root.collapsing ? collapsingLayout : wideLayout
+    }
+
+    Component {
+        id: notFound
+        Item {
+            objectName: "notFoundView"
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.spacing.s
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Texts.routine.workoutNotFound
+                    font.pixelSize: 18
+                    font.bold: true
+                    color: Theme.text
+                }
+                KitFilledButton {
+                    objectName: "findOtherWorkouts"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Texts.routine.findOtherWorkouts
+                    onClicked: root.model.findOtherWorkouts()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: compact
+        Flickable {
+            objectName: "compactScroll"
+            contentHeight: compactBody.implicitHeight
+            clip: true
+            RoutinePageBody {
+                id: compactBody
+                width: parent.width
+                model: root.model
+            }
+        }
+    }
+
+    Component {
+        id: collapsingLayout
+        ExpandingHeaderScrollView {
+            objectName: "collapsingHeader"
+            title: root.model.title
+            expandedHeight: root.height * 0.3
+            windowWidth: root.width
+            header: Rectangle {
+                color: Theme.background10
+                MyCachedNetworkImage {
+                    anchors.fill: parent
+                    url: root.model.thumbnailUrl
+                    visible: root.model.thumbnailUrl.length > 0
+                }
+            }
+            actions: [ Loader { sourceComponent: editAction } ]
+            expandedActions: [ Loader { sourceComponent: editAction } ]
+            RoutinePageBody {
+                width: parent.width
+                model: root.model
+            }
+        }
+    }
+
+    Component {
+        id: wideLayout
+        Item {
+            ToolBar {
+                id: bar
+                objectName: "routineAppBar"
+                width: parent.width
+                Material.background: Theme.appBarBackground
+                Row {
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.spacing.l
+                    spacing: Theme.spacing.l
+                    Label {
+                        objectName: "appBarTitle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - editLoader.width - 2 * Theme.spacing.l
+                        text: root.model.title
+                        elide: Text.ElideRight
+                        font: Theme.appBarTitle.font
+                        color: Theme.appBarTitle.color
+                    }
+                    Loader { id: editLoader; anchors.verticalCenter: parent.verticalCenter; sourceComponent: editAction }
+                }
+            }
+            Flickable {
+                anchors.top: bar.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
+                contentHeight: wideBody.implicitHeight
+                clip: true
+                RoutinePageBody {
+                    id: wideBody
+                    width: parent.width
+                    model: root.model
+                }
+            }
+        }
+    }
+
+    PlaceholderSlot {
+        objectName: "assistantButton"
+        visible: !root.model.isNotFound && root.model.showAssistantButton
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: Theme.spacing.l
+        anchors.bottomMargin: 50
+        width: 220
+        name: "Assistant"
+        detail: root.model.assistantLabel
+    }
+}

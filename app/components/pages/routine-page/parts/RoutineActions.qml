@@ -1,0 +1,28 @@
+import QtQuick
+import Movara.Shared
+import Movara.Texts
+import Movara.RoutinePage
+
+// The start button above the routine's adjustment options.
+Column {
+    id: root
+    required property RoutinePageViewModel model
+    spacing: Theme.spacing.s
+    topPadding: Theme.spacing.m
+
+    CtaButtonNew {
+        objectName: "startWorkout"
+        x: Theme.spacing.l
+        width: parent.width - 2 * Theme.spacing.l
+        label: Texts.routine.startWorkout
+        tonal: true
+        backgroundColor: Theme.secondaryAccent
+        onPressed: root.model.start()
+    }
+    PlaceholderSlot {
+        objectName: "adjustmentOptions"
+        x: Theme.spacing.l
+        width: parent.width - 2 * Theme.spacing.l
+        name: "Adjustment options"
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.RoutinePage
+
+// The compact day preview's bar: close, "Swap" in the program's reorder mode, and the schedule menu.
+Rectangle {
+    id: root
+    required property RoutinePageViewModel model
+    height: visible ? 48 : 0
+    radius: 16
+    color: Theme.background10
+
+    ToolButton {
+        objectName: "closePreview"
+        anchors.verticalCenter: parent.verticalCenter
+        contentItem: MaterialIcon { name: "keyboard_arrow_down"; color: Theme.text }
+        onClicked: root.model.closePreview()
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        Button {
+            objectName: "swapButton"
+            visible: root.model.showSwap
+            flat: true
+            text: "Swap"
+            onClicked: root.model.swap()
+        }
+        ToolButton {
+            id: more
+            objectName: "scheduleMenuButton"
+            contentItem: MaterialIcon { name: "more_vert"; color: Theme.text }
+            onClicked: menu.open()
+            Menu {
+                id: menu
+                objectName: "scheduleMenu"
+                y: more.height
+                Repeater {
+                    model: root.model.menuEntries
+                    delegate: MenuItem {
+                        required property var modelData
+                        objectName: "menu_" + modelData.key
+                        height: 48
+                        enabled: modelData.enabled
+                        text: modelData.text
+                        icon.source: ""
+                        onTriggered: root.model.menuAction(modelData.key)
+                    }
+                }
+            }
+        }
+    }
+}

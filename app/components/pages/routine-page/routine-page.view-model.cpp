@@ -1,0 +1,484 @@
+#include "components/pages/routine-page/routine-page.view-model.h"
+
+#include "components/shared/layout/breakpoints.h"
+#include "models/schedule/schedule.model.h"
+#include "models/services/model-services.h"
+#include "components/pages/routine-page/routine-meta.h"
+#include "utils/future-start.h"
+#include "utils/logging.h"
+#include "utils/when-done.h"
+
+#include <QPromise>
+
+namespace movara {
+
+namespace {
+
+QString routinePageText(std::string_view key)
+{
+    return QString::fromStdString(services::text(key));
+}
+
+QVariantMap routinePageMenuEntry(const char *key, const QString &text, const char *icon, bool enabled)
+{
+    return {{QStringLiteral("key"), QString::fromLatin1(key)},
+            {QStringLiteral("text"), text},
+            {QStringLiteral("icon"), QString::fromLatin1(icon)},
+            {QStringLiteral("enabled"), enabled}};
+}
+
+/// A promise for lastAction, settled by whichever way the action ends.
+std::shared_ptr<QPromise<void>> routinePageAction(QFuture<void> &lastAction)
+{
+    auto promise = startedPromise<void>();
+    lastAction = promise->future();
+    return promise;
+}
+
+} // namespace
+
+RoutinePageViewModel::RoutinePageViewModel(Services services, Inputs inputs, QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_inputs(std::move(inputs)), m_handedState(m_inputs.routinePageState),
+      m_exercises(new RoutineExerciseListModel(this))
+{
+    IRoutinePageProgramPage *programPage = m_inputs.programPageState;
+    std::optional<ScheduleEntry> day = m_inputs.selectedScheduleEntry;
+    if (!day && programPage)
+        day = programPage->selectedDay();
+    const auto programPageScheduleId = [](IProgramPageState *page) -> std::optional<std::string> {
+        if (!page || !page->schedule())
+            return std::nullopt;
+        return page->schedule()->id;
+    };
+
+    RoutinePageState::Options options;
+    if (RoutinePageState *handed = m_inputs.routinePageState) {
+        options.routine = handed->routine();
+        if (handed->routine())
+            options.routineId = handed->routine()->id;
+        options.selectedScheduleEntry = handed->selectedScheduleEntry() ? handed->selectedScheduleEntry() : day;
+        options.scheduleId = programPageScheduleId(handed->programPageState());
+        if (!options.scheduleId && handed->selectedScheduleEntry())
+            options.scheduleId = handed->selectedScheduleEntry()->scheduleId;
+        if (!options.scheduleId && day)
+            options.scheduleId = day->scheduleId;
+        options.programPageState = handed->programPageState();
+    } else {
+        options.routine = m_inputs.routine;
+        options.routineId = m_inputs.routineId;
+        options.scheduleId = programPageScheduleId(programPage);
+        if (!options.scheduleId && day)
+            options.scheduleId = day->scheduleId;
+        options.selectedScheduleEntry = day;
+        options.programPageState = programPage;
+    }
+    // The state announces the program and the statuses, not the routine it found (or did not find): the page
+    // looks again once loading is done.
+    QPointer<RoutinePageViewModel> self(this);
+    options.fetchedRoutineCallback = [self](const RoutinePtr &) {
+        if (self)
+            self->refresh();
+    };
+    m_state = std::make_unique<RoutinePageState>(m_services.state, std::move(options));
+    connect(m_state.get(), &RoutinePageState::changed, this, &RoutinePageViewModel::refresh);
+
+    if (m_services.assistant)
+        m_services.assistant->ensureAssistant(kAssistantId, services::text("app.aiAssistant.routineWelcome"),
+                                              [](const functions::AssistantRequest &request) { return functions::callRoutineAIAssistant(request); });
+    refresh();
+}
+
+RoutinePageViewModel::~RoutinePageViewModel()
+{
+    m_state->dispose();
+}
+
+void RoutinePageViewModel::refresh()
+{
+    // A routine given in memory is settled while the state is still being made; the constructor looks then.
+    if (!m_state)
+        return;
+    m_exercises->setRoutine(routine());
+    loadAuthor();
+    emit contentChanged();
+}
+
+void RoutinePageViewModel::loadAuthor()
+{
+    const RoutinePtr &shown = routine();
+    std::optional<std::string> uid;
+    if (shown && !shown->isSkeleton && shown->creatorUid && shown->creatorUid != m_services.state.signedInUid())
+        uid = shown->creatorUid;
+    if (uid == m_authorUid)
+        return;
+    m_authorUid = uid;
+    if (m_author) {
+        m_author.reset();
+        emit authorChanged();
+    }
+    if (!uid || !m_services.getUser)
+        return;
+    whenDone(this, futureOf([&] { return m_services.getUser(uid); }),
+             [this, uid](const std::optional<User> &user) {
+                 // An answer for an author the page no longer shows is dropped.
+                 if (uid != m_authorUid || !user)
+                     return;
+                 m_author = user;
+                 emit authorChanged();
+             },
+             [](const std::exception &error) { log().warning(std::string("The routine's author was not loaded: ") + error.what()); });
+}
+
+QString RoutinePageViewModel::title() const
+{
+    return routine() ? QString::fromStdString(routine()->localizedName()) : QString();
+}
+
+QString RoutinePageViewModel::thumbnailUrl() const
+{
+    if (!routine())
+        return {};
+    return QString::fromStdString(routine()->thumbnail().value_or(""));
+}
+
+bool RoutinePageViewModel::isGeneratedProgramRoutine() const
+{
+    return routine() && routine()->isGeneratedRoutine == true && routine()->programId.has_value();
+}
+
+bool RoutinePageViewModel::showSwap() const
+{
+    IRoutinePageProgramPage *page = m_inputs.programPageState;
+    if (!m_inputs.isCompact || !page || !page->isReorderMode())
+        return false;
+    const SchedulePtr program = page->schedule();
+    return !(program && program->isPersonalProgram());
+}
+
+QVariantList RoutinePageViewModel::menuEntries() const
+{
+    QVariantList entries;
+    const auto &day = m_state->selectedScheduleEntry();
+    const bool completed = day && day->workoutId.has_value() && day->isMissed != true &&
+                           day->workoutId != std::optional<std::string>(ScheduleEntry::kMissed);
+    entries.append(completed ? routinePageMenuEntry("mark_completed", routinePageText("routine.workoutMissedMarkUncompleted"),
+                                                    "check_box_outline_blank", true)
+                             : routinePageMenuEntry("mark_completed", routinePageText("routine.workoutMissedMarkCompleted"),
+                                                    "check", true));
+    const SchedulePtr &program = m_state->program();
+    const bool personal = program && program->id == std::optional<std::string>(Schedule::kPersonalProgramId);
+    if (!personal) {
+        entries.append(routinePageMenuEntry("edit", routinePageText("app.general.edit"), "edit", canEdit()));
+        entries.append(routinePageMenuEntry("remove", routinePageText("app.general.remove"), "close", true));
+    }
+    entries.append(routinePageMenuEntry("fullscreen", routinePageText("routine.openWorkout"), "fullscreen", true));
+    return entries;
+}
+
+QString RoutinePageViewModel::overline() const
+{
+    return routine() ? routineOverline(*routine()) : QString();
+}
+
+QVariantList RoutinePageViewModel::chips() const
+{
+    return routine() ? routineMetaChipList(*routine(), RoutineMetaSwitches::routinePage()) : QVariantList();
+}
+
+QString RoutinePageViewModel::descriptionText() const
+{
+    return routine() ? routineDescriptionText(*routine()) : QString();
+}
+
+QString RoutinePageViewModel::authorName() const
+{
+    if (!m_author)
+        return {};
+    return QString::fromStdString(m_author->username.value_or(" - "));
+}
+
+QString RoutinePageViewModel::authorImageUrl() const
+{
+    return m_author ? QString::fromStdString(m_author->userImageUrl.value_or("")) : QString();
+}
+
+QString RoutinePageViewModel::libraryText() const
+{
+    return m_savedInLibrary ? QStringLiteral("Workout saved to library") : QStringLiteral("Workout not saved in library");
+}
+
+QString RoutinePageViewModel::libraryActionText() const
+{
+    return m_savedInLibrary ? QStringLiteral("Remove") : QStringLiteral("Save");
+}
+
+QString RoutinePageViewModel::libraryActionIcon() const
+{
+    return m_savedInLibrary ? QStringLiteral("close") : QStringLiteral("save");
+}
+
+QString RoutinePageViewModel::programTitle() const
+{
+    const SchedulePtr &program = m_state->program();
+    return program ? QString::fromStdString(program->title.value_or("")) : QString();
+}
+
+QStringList RoutinePageViewModel::muscleGroups() const
+{
+    QStringList groups;
+    if (!routine())
+        return groups;
+    Routine &shown = *routine();
+    for (const auto &list : {shown.getAllPrimaryMuscleGroups(), shown.getAllSecondaryMuscleGroups(),
+                             shown.getAllPrimaryStretchedMuscleGroups(), shown.getAllSecondaryStretchedMuscleGroups()})
+        for (const auto &group : list)
+            if (!groups.contains(QString::fromStdString(group)))
+                groups.append(QString::fromStdString(group));
+    return groups;
+}
+
+QStringList RoutinePageViewModel::equipment() const
+{
+    QStringList keys;
+    if (routine())
+        for (const auto &key : routine()->requiredEquipment())
+            keys.append(QString::fromStdString(key));
+    return keys;
+}
+
+QString RoutinePageViewModel::assistantLabel() const
+{
+    return QStringLiteral("Context aware of routine ") + title();
+}
+
+bool RoutinePageViewModel::usesCollapsingHeader(double windowWidth)
+{
+    return breakpoints::isMediumScreen(windowWidth);
+}
+
+bool RoutinePageViewModel::usesSideColumn(double bodyWidth)
+{
+    return !breakpoints::isSmallWidget(bodyWidth);
+}
+
+void RoutinePageViewModel::start()
+{
+    auto promise = routinePageAction(m_lastAction);
+    const auto run = [this, promise] {
+        whenDone(this, futureOf([this] { return m_state->onStartWorkout(); }), [promise] { promise->finish(); },
+                 [promise](const std::exception &error) {
+                     log().severe(std::string("The workout did not start: ") + error.what());
+                     promise->finish();
+                 });
+    };
+    IProgramPageState *programPage = m_state->programPageState();
+    auto *confirming = dynamic_cast<IRoutinePageProgramPage *>(programPage);
+    if (!confirming) {
+        run();
+        return;
+    }
+    whenDone(this, futureOf([confirming] { return confirming->confirmUnsavedChangesBeforeStartWorkout(); }),
+             [promise, run](bool go) {
+                 if (go)
+                     run();
+                 else
+                     promise->finish();
+             },
+             [promise](const std::exception &error) {
+                 log().severe(std::string("The program's changes were not settled: ") + error.what());
+                 promise->finish();
+             });
+}
+
+void RoutinePageViewModel::edit()
+{
+    runEdit(false);
+}
+
+void RoutinePageViewModel::runEdit(bool fromMenu)
+{
+    auto promise = routinePageAction(m_lastAction);
+    const auto failed = [promise](const std::exception &error) {
+        log().severe(std::string("Editing the routine failed: ") + error.what());
+        promise->finish();
+    };
+    if (m_inputs.onEdit) {
+        whenDone(this, futureOf([this] { return m_inputs.onEdit(); }),
+                 [this, promise](const RoutinePtr &edited) {
+                     if (edited)
+                         setRoutineEverywhere(edited);
+                     promise->finish();
+                 },
+                 failed);
+        return;
+    }
+    const RoutinePtr current = routine();
+    if (fromMenu || !current || !m_services.openRoutineEditor) {
+        promise->finish();
+        return;
+    }
+    const std::string id = current->id;
+    whenDone(this, futureOf([&] { return m_services.openRoutineEditor(current); }),
+             [this, promise, id, failed](const RoutinePtr &edited) {
+                 if (edited) {
+                     setRoutineEverywhere(edited);
+                     promise->finish();
+                     return;
+                 }
+                 // Closed without a routine: when it no longer exists, it was deleted in the editor.
+                 whenDone(this, futureOf([&] { return m_services.getRoutine(id, false); }),
+                          [this, promise](const RoutinePtr &found) {
+                              if (!found && m_services.closePage)
+                                  m_services.closePage();
+                              promise->finish();
+                          },
+                          failed);
+             },
+             failed);
+}
+
+void RoutinePageViewModel::setRoutineEverywhere(const RoutinePtr &routine)
+{
+    m_state->setRoutine(routine);
+    if (m_handedState)
+        m_handedState->setRoutine(routine);
+}
+
+void RoutinePageViewModel::markCompleted()
+{
+    m_state->markCompleted();
+}
+
+void RoutinePageViewModel::menuAction(const QString &key)
+{
+    if (key == QLatin1String("mark_completed")) {
+        markCompleted();
+    } else if (key == QLatin1String("edit")) {
+        runEdit(true);
+    } else if (key == QLatin1String("remove")) {
+        if (m_inputs.onClear)
+            m_inputs.onClear();
+    } else if (key == QLatin1String("fullscreen")) {
+        if (m_services.openFullPage)
+            m_services.openFullPage(*m_state);
+    }
+}
+
+void RoutinePageViewModel::swap()
+{
+    IRoutinePageProgramPage *page = m_inputs.programPageState;
+    if (!page)
+        return;
+    auto promise = routinePageAction(m_lastAction);
+    const auto close = [this, promise] {
+        closePreview();
+        promise->finish();
+    };
+    whenDone(this, futureOf([page] { return page->onScheduleRoutine(); }), close, [close](const std::exception &error) {
+        log().severe(std::string("Scheduling the routine failed: ") + error.what());
+        close();
+    });
+}
+
+void RoutinePageViewModel::closePreview()
+{
+    if (m_services.closePage)
+        m_services.closePage();
+}
+
+void RoutinePageViewModel::findOtherWorkouts()
+{
+    if (m_services.openRoutineList)
+        m_services.openRoutineList();
+}
+
+void RoutinePageViewModel::openDayLog()
+{
+    const FinishedWorkoutStatusBadge badge = dayBadge();
+    if (badge.opensLog && m_services.openWorkoutLog)
+        m_services.openWorkoutLog(badge.workoutId.toStdString());
+}
+
+void RoutinePageViewModel::setSavedInLibrary(bool saved)
+{
+    if (m_savedInLibrary == saved)
+        return;
+    m_savedInLibrary = saved;
+    emit libraryChanged();
+}
+
+void RoutinePageViewModel::failLibrary(const char *message, const std::exception &error)
+{
+    if (m_services.state.reportCaughtException)
+        m_services.state.reportCaughtException(message, error.what(), false);
+    log().severe(std::string(message) + ": " + error.what());
+    if (m_services.state.ui)
+        m_services.state.ui->showErrorDialog(error.what(), "");
+}
+
+void RoutinePageViewModel::toggleLibrary()
+{
+    const RoutinePtr current = routine();
+    if (!current)
+        return;
+    auto promise = routinePageAction(m_lastAction);
+    if (m_savedInLibrary) {
+        const std::string id = current->id;
+        whenDone(this, futureOf([&] { return m_services.deleteRoutine(id); }),
+                 [this, promise] {
+                     setSavedInLibrary(false);
+                     promise->finish();
+                 },
+                 [this, promise](const std::exception &error) {
+                     failLibrary("Error deleting routine", error);
+                     promise->finish();
+                 });
+        return;
+    }
+    whenDone(this, futureOf([&] { return m_services.saveRoutine(current); }),
+             [this, promise](const RoutinePtr &) {
+                 setSavedInLibrary(true);
+                 promise->finish();
+             },
+             [this, promise](const std::exception &error) {
+                 failLibrary("Error saving routine", error);
+                 promise->finish();
+             });
+}
+
+QString RoutinePageViewModel::assistantContext() const
+{
+    const RoutinePtr &shown = routine();
+    const std::string id = shown ? shown->id : std::string();
+    const std::string name = shown ? shown->localizedName() : std::string();
+    return QString::fromStdString("User is currently viewing the workout with id " + id + " and name " + name +
+                                  ". Unless user specifies specifically to create a new workout, edit this existing "
+                                  "workout with update_workout tool calls.");
+}
+
+void RoutinePageViewModel::onAssistantMessage(const ChatMessage &message)
+{
+    const RoutinePtr &shown = routine();
+    bool touchesWorkout = false;
+    try {
+        touchesWorkout = message.isWorkout();
+    } catch (const std::exception &error) {
+        log().warning(std::string("An assistant message with unreadable tool calls: ") + error.what());
+    }
+    if (!touchesWorkout || !shown || shown->isSkeleton || !m_services.getRoutine)
+        return;
+    auto promise = routinePageAction(m_lastAction);
+    const std::string id = shown->id;
+    whenDone(this, futureOf([&] { return m_services.getRoutine(id, true); }),
+             [this, promise](const RoutinePtr &found) {
+                 if (found)
+                     setRoutineEverywhere(found);
+                 promise->finish();
+             },
+             [promise](const std::exception &error) {
+                 log().warning(std::string("The routine was not read again after the assistant's change: ") + error.what());
+                 promise->finish();
+             });
+}
+
+} // namespace movara

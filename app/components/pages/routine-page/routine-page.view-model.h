@@ -1,0 +1,221 @@
+#pragma once
+
+#include "api/functions.h"
+#include "blocs/routine-page.state.h"
+#include "components/pages/routine-page/finished-workout-status-badge.h"
+#include "models/chat-message.model.h"
+#include "models/user.model.h"
+#include "components/pages/routine-page/routine-exercise-list.list-model.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace movara {
+
+/// The program page as a routine page shown for one of its days uses it, beyond what the page's state needs.
+class IRoutinePageProgramPage : public IProgramPageState {
+public:
+    /// Saves or discards pending program changes under the program page's own questions; true lets the
+    /// workout start.
+    virtual QFuture<bool> confirmUnsavedChangesBeforeStartWorkout() = 0;
+    /// The program page lets the user move routines between days.
+    virtual bool isReorderMode() const = 0;
+    /// Puts the shown routine on the day the program page has picked for it.
+    virtual QFuture<void> onScheduleRoutine() = 0;
+    /// The day at the selected day of the selected phase of the shown phases; none without a selection.
+    virtual std::optional<ScheduleEntry> selectedDay() const = 0;
+};
+
+/// The process-wide assistant conversations, as a routine page uses them.
+class IRoutineAssistantState {
+public:
+    using CallFunction = std::function<QFuture<AIAssistantResponse>(const functions::AssistantRequest &)>;
+    virtual ~IRoutineAssistantState() = default;
+    /// Creates the named conversation unless it exists; an existing one keeps its history.
+    virtual void ensureAssistant(const std::string &id, const std::string &welcome, CallFunction call) = 0;
+};
+
+/// The detail page of one routine, full size or as the compact day preview of a program: what it shows and
+/// the actions it offers over the page's `RoutinePageState`, which it creates and disposes of. A state handed
+/// over by the routine page that opened this one is never disposed; changed routines are pushed into it.
+class RoutinePageViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The router makes the routine page's model.")
+    Q_PROPERTY(bool isNotFound READ isNotFound NOTIFY contentChanged)
+    Q_PROPERTY(bool isPlaceholder READ isPlaceholder NOTIFY contentChanged)
+    Q_PROPERTY(bool isCompact READ isCompact CONSTANT)
+    Q_PROPERTY(bool isPreview READ isPreview CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY contentChanged)
+    Q_PROPERTY(QString thumbnailUrl READ thumbnailUrl NOTIFY contentChanged)
+    Q_PROPERTY(bool showStartButton READ showStartButton NOTIFY contentChanged)
+    Q_PROPERTY(bool showAssistantButton READ showAssistantButton NOTIFY contentChanged)
+    Q_PROPERTY(bool showEditAction READ showEditAction NOTIFY contentChanged)
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY contentChanged)
+    Q_PROPERTY(bool showSwap READ showSwap NOTIFY contentChanged)
+    /// The compact preview's schedule menu: maps with "key", "text", "icon" and "enabled".
+    Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY contentChanged)
+    // The title block.
+    Q_PROPERTY(QString overline READ overline NOTIFY contentChanged)
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY contentChanged)
+    /// Markdown; empty shows no description.
+    Q_PROPERTY(QString descriptionText READ descriptionText NOTIFY contentChanged)
+    Q_PROPERTY(bool showAuthor READ showAuthor NOTIFY authorChanged)
+    Q_PROPERTY(QString authorName READ authorName NOTIFY authorChanged)
+    Q_PROPERTY(QString authorImageUrl READ authorImageUrl NOTIFY authorChanged)
+    // The routine made by the standalone workout generator.
+    Q_PROPERTY(bool showLibraryCard READ showLibraryCard NOTIFY contentChanged)
+    Q_PROPERTY(bool savedInLibrary READ savedInLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(QString libraryText READ libraryText NOTIFY libraryChanged)
+    Q_PROPERTY(QString libraryActionText READ libraryActionText NOTIFY libraryChanged)
+    Q_PROPERTY(QString libraryActionIcon READ libraryActionIcon NOTIFY libraryChanged)
+    Q_PROPERTY(movara::FinishedWorkoutStatusBadge dayBadge READ dayBadge NOTIFY contentChanged)
+    /// The program's progress card: shown for a program routine opened outside its program page.
+    Q_PROPERTY(bool showProgramProgress READ showProgramProgress NOTIFY contentChanged)
+    Q_PROPERTY(QString programTitle READ programTitle NOTIFY contentChanged)
+    Q_PROPERTY(bool hasMuscleGroups READ hasMuscleGroups NOTIFY contentChanged)
+    /// Each muscle group list joined for the figure's stand-in: primary, secondary, primary and secondary stretched.
+    Q_PROPERTY(QStringList muscleGroups READ muscleGroups NOTIFY contentChanged)
+    Q_PROPERTY(QStringList equipment READ equipment NOTIFY contentChanged)
+    Q_PROPERTY(bool isFollowAlong READ isFollowAlong NOTIFY contentChanged)
+    Q_PROPERTY(movara::RoutineExerciseListModel *exercises READ exercises CONSTANT)
+    Q_PROPERTY(QString assistantLabel READ assistantLabel NOTIFY contentChanged)
+public:
+    static constexpr const char *kAssistantId = "routine-assistant";
+
+    struct Services {
+        /// What the page's own state is made with.
+        RoutinePageState::Services state;
+        /// Keeps the state's dialogs and navigation alive as long as the page, when the page owns them.
+        std::shared_ptr<IRoutinePageUi> ownedUi;
+        /// The routine cache, else the back end.
+        std::function<QFuture<RoutinePtr>(const std::string &id, bool ensureExercisesFetched)> getRoutine;
+        std::function<QFuture<void>(const std::string &id)> deleteRoutine;
+        std::function<QFuture<RoutinePtr>(const RoutinePtr &routine)> saveRoutine;
+        std::function<QFuture<std::optional<User>>(const std::optional<std::string> &uid)> getUser;
+        IRoutineAssistantState *assistant = nullptr;
+        std::function<void()> openRoutineList;
+        /// Opens the routine editor; settles with the saved routine, or none when it closed without one.
+        std::function<QFuture<RoutinePtr>(const RoutinePtr &routine)> openRoutineEditor;
+        std::function<void(const std::string &workoutId)> openWorkoutLog;
+        /// Opens the routine in a full page that takes over this page's state.
+        std::function<void(RoutinePageState &state)> openFullPage;
+        /// Closes this page when it can be closed.
+        std::function<void()> closePage;
+    };
+
+    struct Inputs {
+        RoutinePtr routine;
+        std::optional<std::string> routineId;
+        bool isPreview = false;
+        bool isCompact = false;
+        /// Replaces the default edit flow; settles with the changed routine or none.
+        std::function<QFuture<RoutinePtr>()> onEdit;
+        std::function<void()> onClear;
+        IRoutinePageProgramPage *programPageState = nullptr;
+        std::optional<ScheduleEntry> selectedScheduleEntry;
+        RoutinePageState *routinePageState = nullptr;
+    };
+
+    RoutinePageViewModel(Services services, Inputs inputs, QObject *parent = nullptr);
+    ~RoutinePageViewModel() override;
+
+    RoutinePageState &state() const { return *m_state; }
+    const RoutinePtr &routine() const { return m_state->routine(); }
+
+    bool isNotFound() const { return !routine(); }
+    bool isPlaceholder() const { return routine() && routine()->isSkeleton; }
+    bool isCompact() const { return m_inputs.isCompact; }
+    bool isPreview() const { return m_inputs.isPreview; }
+    QString title() const;
+    QString thumbnailUrl() const;
+    bool showStartButton() const { return !m_inputs.isCompact; }
+    /// A generated routine of a program gets neither the edit action nor the assistant.
+    bool isGeneratedProgramRoutine() const;
+    bool showAssistantButton() const { return !m_inputs.isCompact && !isGeneratedProgramRoutine(); }
+    bool showEditAction() const { return !m_inputs.isCompact && !isGeneratedProgramRoutine(); }
+    bool canEdit() const { return routine() && routine()->hasAccess(); }
+    bool showSwap() const;
+    QVariantList menuEntries() const;
+    QString overline() const;
+    QVariantList chips() const;
+    QString descriptionText() const;
+    bool showAuthor() const { return m_author.has_value(); }
+    QString authorName() const;
+    QString authorImageUrl() const;
+    bool showLibraryCard() const { return routine() && routine()->isStandaloneWorkoutGenerator == true; }
+    bool savedInLibrary() const { return m_savedInLibrary; }
+    QString libraryText() const;
+    QString libraryActionText() const;
+    QString libraryActionIcon() const;
+    FinishedWorkoutStatusBadge dayBadge() const { return FinishedWorkoutStatusBadge::of(m_state->selectedScheduleEntry()); }
+    bool showProgramProgress() const { return m_state->program() && !m_state->programPageState(); }
+    QString programTitle() const;
+    bool hasMuscleGroups() const { return !muscleGroups().isEmpty(); }
+    QStringList muscleGroups() const;
+    QStringList equipment() const;
+    bool isFollowAlong() const { return routine() && routine()->workoutType == WorkoutType::FOLLOW_ALONG; }
+    RoutineExerciseListModel *exercises() const { return m_exercises; }
+    QString assistantLabel() const;
+
+    /// The window is narrower than the wide class: the header collapses over the body.
+    Q_INVOKABLE static bool usesCollapsingHeader(double windowWidth);
+    /// The body is wide enough for the side column with the thumbnail.
+    Q_INVOKABLE static bool usesSideColumn(double bodyWidth);
+
+    /// Settles pending program changes first, then runs the state's start.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void edit();
+    Q_INVOKABLE void markCompleted();
+    /// Runs the schedule menu entry of this key.
+    Q_INVOKABLE void menuAction(const QString &key);
+    Q_INVOKABLE void swap();
+    Q_INVOKABLE void closePreview();
+    Q_INVOKABLE void findOtherWorkouts();
+    Q_INVOKABLE void openDayLog();
+    /// Removes the generator's routine from the library, or saves it there again.
+    Q_INVOKABLE void toggleLibrary();
+    /// What the assistant is told with each request.
+    Q_INVOKABLE QString assistantContext() const;
+    /// A message of the routine assistant: one that touched a workout brings the routine afresh.
+    void onAssistantMessage(const ChatMessage &message);
+
+    /// The last started action's completion (start, edit, swap, library, assistant refresh), for callers that wait.
+    QFuture<void> lastAction() const { return m_lastAction; }
+
+signals:
+    void contentChanged();
+    void authorChanged();
+    void libraryChanged();
+
+private:
+    void refresh();
+    void loadAuthor();
+    /// Shows the routine here and in the page that handed its state over.
+    void setRoutineEverywhere(const RoutinePtr &routine);
+    void runEdit(bool fromMenu);
+    void failLibrary(const char *message, const std::exception &error);
+    void setSavedInLibrary(bool saved);
+
+    Services m_services;
+    Inputs m_inputs;
+    std::unique_ptr<RoutinePageState> m_state;
+    QPointer<RoutinePageState> m_handedState;
+    RoutineExerciseListModel *m_exercises = nullptr;
+    std::optional<User> m_author;
+    std::optional<std::string> m_authorUid;
+    bool m_savedInLibrary = true;
+    QFuture<void> m_lastAction = QtFuture::makeReadyFuture();
+};
+
+} // namespace movara

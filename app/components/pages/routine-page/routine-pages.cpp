@@ -1,0 +1,30 @@
+#include "components/pages/routine-page/routine-pages.h"
+
+#include "auto_router/client-routes.h"
+#include "auto_router/page-catalog.h"
+
+namespace movara::routinepage {
+
+void addRoutinePages(PageCatalog &catalog, std::function<RoutinePageViewModel::Services()> services)
+{
+    catalog.add({RoutineRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<RoutineRouteArgs>(&RoutineRouteArgs::fromPath);
+                     RoutinePageViewModel::Inputs inputs;
+                     // The page's state changes its routine (statuses, swaps): it works on its own copy.
+                     if (args->routine)
+                         inputs.routine = std::make_shared<Routine>(*args->routine);
+                     inputs.routineId = args->routineId;
+                     if (args->selectedScheduleEntry)
+                         inputs.selectedScheduleEntry = *args->selectedScheduleEntry;
+                     inputs.routinePageState = args->routinePageState;
+                     // The route opens the page full size and never for a provisional program; the program page
+                     // embeds its compact preview itself.
+                     inputs.isPreview = false;
+                     inputs.isCompact = false;
+                     auto *model = new RoutinePageViewModel(services(), std::move(inputs));
+                     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/RoutinePage/RoutinePage.qml")),
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
+                 }});
+}
+
+} // namespace movara::routinepage

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "../../support/quiet-routine-page-services.h"
+#include "../../support/schedule-fixture.h"
+#include "components/pages/routine-page/routine-page.view-model.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+#include <vector>
+
+namespace movara::testing {
+
+/// Routine pages for the view tests: a real page model over a routine given as JSON, with the state's
+/// services answered at once and every way out of the page recorded.
+class RoutinePageFixture : public QObject {
+    Q_OBJECT
+    /// What the page asked for, in order: "start R1", "routineList", "close", "delete G", "save G", "log w1".
+    Q_PROPERTY(QStringList calls READ calls NOTIFY callsChanged)
+    /// The answer of the program page when the start asks it to settle its changes.
+    Q_PROPERTY(bool confirmStart MEMBER m_confirmStart)
+    /// Where the screenshot cases save their pictures; empty saves none.
+    Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
+public:
+    explicit RoutinePageFixture(QObject *parent = nullptr) : QObject(parent) {}
+    // The pages go first: their states hold the fixture's program page and dialogs.
+    ~RoutinePageFixture() override { qDeleteAll(findChildren<RoutinePageViewModel *>(Qt::FindDirectChildrenOnly)); }
+
+    QStringList calls() const { return m_calls; }
+    QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
+
+    /// A page for the routine; `options`: "routineId" (opened by an id that no back end knows), "compact", "programPage" (opened from a program page),
+    /// "day" ("open", "missed" or "finished": the routine is the first day of a two-day program).
+    Q_INVOKABLE movara::RoutinePageViewModel *open(const QVariantMap &routineJson, const QVariantMap &options = {})
+    {
+        const auto routine =
+            std::make_shared<Routine>(Routine::fromJson(Json::parse(QJsonDocument(QJsonObject::fromVariantMap(routineJson))
+                                                                        .toJson(QJsonDocument::Compact)
+                                                                        .toStdString())));
+        routine->exerciseStatusGroupId.reset();
+        RoutinePageViewModel::Inputs inputs;
+        // By id, the page looks the routine up, and the look-up finds none.
+        if (options.contains("routineId"))
+            inputs.routineId = options.value("routineId").toString().toStdString();
+        else
+            inputs.routine = routine;
+        inputs.isCompact = options.value("compact").toBool();
+        if (options.contains("day")) {
+            auto schedule = std::make_shared<SequentialSchedule>(
+                test::startedSchedule({test::phaseOf("WW")}, QDateTime::currentMSecsSinceEpoch(), 1));
+            schedule->id = "s1";
+            schedule->title = "Strength Basics";
+            schedule->init();
+            ScheduleEntry &day = (*schedule->workingPhases())[0].schedule[0];
+            const QString kind = options.value("day").toString();
+            if (kind == QLatin1String("missed"))
+                day.isMissed = true;
+            if (kind == QLatin1String("finished")) {
+                day.workoutId = "w1";
+                day.finishedAt = QDateTime(QDate(2024, 3, 5), QTime(18, 0)).toMSecsSinceEpoch();
+            }
+            m_schedule = schedule;
+            inputs.selectedScheduleEntry = day;
+        }
+        if (options.value("programPage").toBool()) {
+            m_programPage = std::make_unique<ProgramPage>(*this);
+            inputs.programPageState = m_programPage.get();
+        }
+        auto *page = new RoutinePageViewModel(services(), std::move(inputs), this);
+        return page;
+    }
+
+signals:
+    void callsChanged();
+
+private:
+    class ProgramPage : public IRoutinePageProgramPage {
+    public:
+        explicit ProgramPage(RoutinePageFixture &fixture) : m_fixture(fixture) {}
+        SchedulePtr schedule() const override { return m_fixture.m_schedule; }
+        bool isProvisional() const override { return false; }
+        QFuture<SchedulePtr> updateSchedule() override { return QtFuture::makeReadyFuture(m_fixture.m_schedule); }
+        void initSchedule(const SchedulePtr &) override {}
+        void notifyListeners() override {}
+        QFuture<bool> confirmUnsavedChangesBeforeStartWorkout() override
+        {
+            m_fixture.record("confirm");
+            return QtFuture::makeReadyFuture(m_fixture.m_confirmStart);
+        }
+        bool isReorderMode() const override { return true; }
+        QFuture<void> onScheduleRoutine() override { return QtFuture::makeReadyFuture(); }
+        std::optional<ScheduleEntry> selectedDay() const override { return std::nullopt; }
+
+    private:
+        RoutinePageFixture &m_fixture;
+    };
+
+    /// Answers no question and shows nothing.
+    class SilentUi : public IRoutinePageUi {
+    public:
+        QFuture<std::optional<int>> showDialog(const PageDialog &) override
+        {
+            return QtFuture::makeReadyFuture(std::optional<int>());
+        }
+        void showErrorDialog(const std::string &, const std::string &) override {}
+        void showNoConnectionMessage() override {}
+        int showSpinner(const std::string &) override { return 0; }
+        void closeSpinner(int) override {}
+        void push(const std::string &) override {}
+        void replaceStack(const std::vector<std::string> &) override {}
+        void closeTop() override {}
+    };
+
+    void record(const QString &call)
+    {
+        m_calls.append(call);
+        emit callsChanged();
+    }
+
+    RoutinePageViewModel::Services services()
+    {
+        RoutinePageViewModel::Services s;
+        RoutinePageState::Services &st = s.state;
+        st.ui = &m_ui;
+        st.getRoutine = [](const std::string &, bool, bool) { return QtFuture::makeReadyFuture(RoutinePtr()); };
+        test::setQuietRoutinePageServices(st);
+        st.getScheduleStatus = [this](const std::string &) { return QtFuture::makeReadyFuture(m_schedule); };
+        st.startWorkout = [this](Routine routine, const std::optional<std::string> &, const std::optional<SelectedScheduleEntry> &,
+                                 bool) {
+            record(QStringLiteral("start ") + QString::fromStdString(routine.id));
+            return QtFuture::makeReadyFuture(true);
+        };
+        st.startFollowAlong = [this](const std::optional<std::string> &, Routine routine,
+                                                           const std::optional<SelectedScheduleEntry> &, bool) {
+            record(QStringLiteral("start ") + QString::fromStdString(routine.id));
+            return QtFuture::makeReadyFuture(true);
+        };
+        st.reportCaughtException = [](const std::string &, const std::string &, bool) {};
+        st.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        s.getRoutine = [](const std::string &, bool) { return QtFuture::makeReadyFuture(RoutinePtr()); };
+        s.deleteRoutine = [this](const std::string &id) {
+            record(QStringLiteral("delete ") + QString::fromStdString(id));
+            return QtFuture::makeReadyFuture();
+        };
+        s.saveRoutine = [this](const RoutinePtr &routine) {
+            record(QStringLiteral("save ") + QString::fromStdString(routine->id));
+            return QtFuture::makeReadyFuture(routine);
+        };
+        s.getUser = [](const std::optional<std::string> &uid) {
+            User user;
+            user.uid = uid.value_or("");
+            user.username = "Coach Kim";
+            return QtFuture::makeReadyFuture(std::optional<User>(user));
+        };
+        s.openRoutineList = [this] { record(QStringLiteral("routineList")); };
+        s.openRoutineEditor = [this](const RoutinePtr &) {
+            record(QStringLiteral("editor"));
+            return QtFuture::makeReadyFuture(RoutinePtr());
+        };
+        s.openWorkoutLog = [this](const std::string &id) { record(QStringLiteral("log ") + QString::fromStdString(id)); };
+        s.openFullPage = [this](RoutinePageState &) { record(QStringLiteral("fullPage")); };
+        s.closePage = [this] { record(QStringLiteral("close")); };
+        return s;
+    }
+
+    SilentUi m_ui;
+    SchedulePtr m_schedule;
+    std::unique_ptr<ProgramPage> m_programPage;
+    QStringList m_calls;
+    bool m_confirmStart = true;
+};
+
+} // namespace movara::testing
