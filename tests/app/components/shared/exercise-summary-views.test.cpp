@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -200,7 +201,10 @@ protected:
             {"id": ")" + setId + R"(", "reps": 8, "attachment": {"id": "a", "localPath": ")" + path + R"("}}]})"), 0);
     }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "summary-camera-views";
+    // One folder per process: the shards of this executable run side by side, and a fixed name let one
+    // shard's clean-up remove the recording another shard had just written.
+    QTemporaryDir scratch;
+    const std::filesystem::path folder = scratch.path().toStdString();
     DebugPrinter previousPrinter;
     SummaryVideoCheck::CheckStarter previousStarter = SummaryVideoCheck::setCheckStarter(nullptr);
     std::vector<std::string> printed;
