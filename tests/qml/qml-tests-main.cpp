@@ -9,6 +9,7 @@
 #include "support/fake-upload-queue.h"
 #include "support/kit-fixture.h"
 #include "support/list-fixture.h"
+#include "support/nested-list-fixture.h"
 #include "support/finish-dialog-fixture.h"
 #include "support/form-cues-fixture.h"
 #include "support/overview-fixture.h"
@@ -110,6 +111,7 @@ public slots:
         qmlRegisterType<movara::testing::FormCuesFixture>("Movara.Testing", 1, 0, "FormCuesFixture");
         qmlRegisterType<movara::testing::ContentPageFixture>("Movara.Testing", 1, 0, "ContentPageFixture");
         qmlRegisterType<movara::testing::RoutinePageFixture>("Movara.Testing", 1, 0, "RoutinePageFixture");
+        qmlRegisterType<movara::testing::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

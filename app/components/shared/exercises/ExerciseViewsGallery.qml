@@ -3,7 +3,8 @@ import QtQuick.Controls.Material
 import Movara.Shared
 
 // A debug page of one fixture routine exercise with its progressions, evolution previews and common
-// mistakes, and of a coach's workout actions, for looking at those views in either brightness.
+// mistakes, of a coach's workout actions and of a routine's drag-and-drop exercise list, for looking at
+// those views in either brightness.
 Rectangle {
     id: root
     color: Theme.background00
@@ -35,6 +36,11 @@ Rectangle {
                     width: parent.width
                     options: ["from_library", "empty", "transcribe"]
                     uid: "client"
+                }
+                NestedReorderableExerciseList {
+                    objectName: "galleryExerciseList"
+                    width: parent.width
+                    model: fixture.exerciseList
                 }
             }
             Column {

@@ -28,6 +28,9 @@ public:
     bool isLog() const { return log() != nullptr; }
     ExerciseRoutine *plan() const { return m_plan ? m_plan->get() : nullptr; }
     ExerciseWorkout *log() const { return m_log ? m_log->get() : nullptr; }
+    /// Copies of the held record; empty when the handle holds the other form.
+    ValuePtr<ExerciseRoutine> planCopy() const { return m_plan ? *m_plan : ValuePtr<ExerciseRoutine>(); }
+    ValuePtr<ExerciseWorkout> logCopy() const { return m_log ? *m_log : ValuePtr<ExerciseWorkout>(); }
 
     /// Calls f with the slot of whichever form it holds; gives `otherwise` for an empty handle.
     template <typename F, typename R> R visit(F &&f, R otherwise) const

@@ -1,6 +1,7 @@
 #include "components/shared/exercises/exercise-views-gallery.h"
 
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "utils/logging.h"
 
 namespace movara {
 
@@ -33,6 +34,20 @@ constexpr const char *kGallerySchedule = R"({"id": "ACADEMY_SCHEDULE_BUILDER_ID"
     "goalJourneys": {"goal": {"id": "goal", "exercises": {"pull": {"id": "pull", "progressions": [
         {"id": "p1", "current": 1.0}, {"id": "p2", "current": 0.62}]}}}}})";
 
+// A routine's list with a superset, a warm-up block and an alternatives group, for the drag-and-drop list.
+constexpr const char *kGalleryExerciseList = R"([
+    {"type": "SUPERSET_EXERCISE", "id": "warmup", "name": "Warm-up", "isWarmup": true, "exercises": [
+        {"type": "BASE_EXERCISE", "id": "jacks", "name": "Jumping Jacks", "sets": 1},
+        {"type": "BASE_EXERCISE", "id": "circles", "name": "Arm Circles", "sets": 1}]},
+    {"type": "BASE_EXERCISE", "id": "bench", "name": "Bench Press", "sets": 4},
+    {"type": "SUPERSET_EXERCISE", "id": "push-pull", "name": "Push & Pull", "sets": 3, "exercises": [
+        {"type": "BASE_EXERCISE", "id": "push", "name": "Push-Up", "sets": 3},
+        {"type": "BASE_EXERCISE", "id": "row", "name": "Inverted Row", "sets": 3}]},
+    {"type": "ALTERNATIVES_EXERCISE", "id": "squats", "name": "Squat Options", "exercises": [
+        {"type": "BASE_EXERCISE", "id": "back-squat", "name": "Back Squat", "sets": 5},
+        {"type": "BASE_EXERCISE", "id": "goblet", "name": "Goblet Squat", "sets": 3}]},
+    {"type": "BASE_EXERCISE", "id": "plank", "name": "Plank", "sets": 3}])";
+
 } // namespace
 
 ExerciseViewsGalleryState::ExerciseViewsGalleryState(QObject *parent) : QObject(parent)
@@ -48,6 +63,12 @@ ExerciseViewsGalleryState::ExerciseViewsGalleryState(QObject *parent) : QObject(
     auto routine = std::make_shared<Routine>(Routine::fromJson(Json{{"id", "gallery"}, {"name", "Pull Day"}}));
     m_state->setRoutine(routine);
     m_state->getProgram();
+    const Json listJson = Json::parse(kGalleryExerciseList);
+    if (auto list = exercisesFromJsonNull(&listJson))
+        m_exerciseListRecords = std::move(*list);
+    NestedReorderableExerciseListModel::Services listServices;
+    listServices.showSnackBar = [](const QString &message) { log().info(message.toStdString()); };
+    m_exerciseList = new NestedReorderableExerciseListModel(m_exerciseListRecords, routine, listServices, this);
 }
 
 ExerciseViewsGalleryState::~ExerciseViewsGalleryState() = default;
