@@ -28,6 +28,7 @@
 #include "liefcycle-event.handler.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
+#include "workout-actions.services.h"
 #include "workout-runtime.h"
 
 #include <QClipboard>
@@ -69,6 +70,9 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installAppBar();
     installContentCards();
     installContentLinks();
+    WorkoutActionsGridViewModel::installServices(workoutActionsServices(
+        app, *m_commonDialogs, [this] { return m_router->navigator(); },
+        [this] { return std::shared_ptr<IRoutinePageUi>(makeRoutinePageUi()); }));
     // The home page asks for a rating after a finished workout.
     installClientShell();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
@@ -101,6 +105,7 @@ MyAppState::~MyAppState()
     AppBarState::install(nullptr);
     ContentCards::current().setServices({});
     ContentLinks::current().setServices({});
+    WorkoutActionsGridViewModel::installServices({});
     disconnect(m_schedulesConnection);
     m_services.app->showKitError = nullptr;
     // The pages refer to the catalog and the session, which go after the router.

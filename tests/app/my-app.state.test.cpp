@@ -4,6 +4,7 @@
 #include "app-services.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/routed-page.h"
+#include "components/shared/workout-actions-grid.component.h"
 #include "liefcycle-event.handler.h"
 #include "qml-registration.h"
 #include "root-view.h"
@@ -163,4 +164,16 @@ TEST(MyApp, FollowsTheBrightnessAndStartsAfreshForAnotherOrganisation)
     ASSERT_NE(f.find("rootNavigator"), nullptr);
     EXPECT_NE(f.find("rootNavigator"), navigator.data()) << "the frame of the organisation before is gone";
     EXPECT_EQ(f.shownRoute(), "LandingRoute");
+}
+
+TEST(MyApp, TheStartAWorkoutTilesReachTheAppsServices)
+{
+    MyAppFixture f;
+    WorkoutActionsGridViewModel grid;
+    EXPECT_EQ(grid.heading(), "Start a workout");
+    EXPECT_EQ(grid.actions().size(), 3u) << "the coaching platform's library, empty workout and routine list";
+
+    // Without a workout holder nothing starts; the failure is shown, not swallowed.
+    (void)grid.transcribe("3x10 bench press", std::nullopt);
+    EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; }));
 }

@@ -144,11 +144,10 @@ Rectangle {
                 programs: root.model.programs
                 hasPrograms: root.model.hasPrograms
             }
-            PlaceholderCard {
+            WorkoutActionsGrid {
+                objectName: "homeWorkoutActions"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing.l
-                featureName: "Start a workout"
-                iconName: "play_circle_outline"
             }
             Item { implicitHeight: 40 }
         }
@@ -202,10 +201,9 @@ Rectangle {
                     visible: false
                     sourceComponent: evolutionLists
                 }
-                PlaceholderCard {
+                WorkoutActionsGrid {
+                    objectName: "homeWorkoutActions"
                     Layout.fillWidth: true
-                    featureName: "Start a workout"
-                    iconName: "play_circle_outline"
                 }
             }
         }

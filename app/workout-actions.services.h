@@ -1,0 +1,21 @@
+#pragma once
+
+#include "components/shared/workout-actions-grid.component.h"
+
+#include <functional>
+#include <memory>
+
+namespace movara {
+
+class AppServices;
+class CommonDialogs;
+class IRoutinePageUi;
+class StackRouter;
+
+/// The start-a-workout tiles over the App's holders: the routine list as a picker, the routine page's start
+/// with its checks and questions, the running workout holder, and the navigator of the moment.
+WorkoutActionsGridViewModel::Services workoutActionsServices(AppServices &app, CommonDialogs &dialogs,
+                                                             std::function<StackRouter *()> navigator,
+                                                             std::function<std::shared_ptr<IRoutinePageUi>()> makeUi);
+
+} // namespace movara
