@@ -15,6 +15,7 @@ void qml_register_types_Movara_Onboarding();
 void qml_register_types_Movara_WorkoutPage();
 void qml_register_types_Movara_WorkoutFinishPage();
 void qml_register_types_Movara_RoutinePage();
+void qml_register_types_Movara_ProgressionSelectionPage();
 void qml_register_types_Movara_ContentCards();
 void qml_register_types_Movara_TabbarPage();
 void qml_register_types_Movara_HomePage();
@@ -41,6 +42,7 @@ void registerQmlTypes()
         qml_register_types_Movara_WorkoutFinishPage();
         qml_register_types_Movara_WorkoutPage();
         qml_register_types_Movara_RoutinePage();
+        qml_register_types_Movara_ProgressionSelectionPage();
         qml_register_types_Movara_ContentCards();
         qml_register_types_Movara_TabbarPage();
         qml_register_types_Movara_HomePage();
