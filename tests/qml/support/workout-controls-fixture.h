@@ -2,6 +2,8 @@
 
 #include "components/pages/workout-page/finished-workout-bottom-sheet.component.h"
 #include "components/pages/workout-page/workout-controls-new.component.h"
+#include "components/pages/workout-page/workout-controls.component.h"
+#include "components/pages/workout-page/workout-player-appbar.view-model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/workout.model.h"
 #include "players/base-exercise.player.a.h"
@@ -14,7 +16,9 @@
 #include "../../support/player-fakes.h"
 #include "../../support/virtual-tick-source.h"
 
+#include <QDateTime>
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -34,6 +38,10 @@ class WorkoutControlsFixture : public QObject, public IWorkoutFinishStarter {
     Q_PROPERTY(bool autoStartRestTimer READ autoStartRestTimer)
     Q_PROPERTY(bool playGetReady READ playGetReady)
     Q_PROPERTY(int finishes MEMBER m_finishes)
+    /// The exercises' names in workout order, joined by spaces.
+    Q_PROPERTY(QString exerciseOrder READ exerciseOrder)
+    /// Where the screenshot cases save their pictures; empty saves none.
+    Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
 public:
     explicit WorkoutControlsFixture(QObject *parent = nullptr) : QObject(parent)
     {
@@ -43,10 +51,46 @@ public:
 
     Q_INVOKABLE movara::WorkoutControlsFloatingViewModel *controls()
     {
+        load();
+        auto *sheet = new FinishedWorkoutBottomSheetModel([this] { return &m_player->workout; }, m_settings, *this);
+        m_controls = std::make_unique<WorkoutControlsFloatingViewModel>(
+            *m_player, WorkoutControlsFloatingViewModel::Services{.finishedSheet = sheet});
+        return m_controls.get();
+    }
+    /// The wide strip over the same workout, with its app bar and thumbnails (`appBar`, `thumbnails`).
+    Q_INVOKABLE movara::WorkoutControlsViewModel *strip()
+    {
+        load();
+        auto *sheet = new FinishedWorkoutBottomSheetModel([this] { return &m_player->workout; }, m_settings, *this);
+        auto strip = std::make_unique<WorkoutControlsViewModel>(
+            *m_player, WorkoutControlsFloatingViewModel::Services{.finishedSheet = sheet},
+            WorkoutControlsViewModel::StripServices{.ticks = [this] { return std::make_unique<VirtualTickSource>(m_clock); }});
+        auto *made = strip.get();
+        m_controls = std::move(strip);
+        return made;
+    }
+    Q_INVOKABLE movara::WorkoutPlayerAppBarViewModel *appBar()
+    {
+        m_appBar = std::make_unique<WorkoutPlayerAppBarViewModel>(*m_player, std::make_unique<VirtualTickSource>(m_clock),
+                                                                  WorkoutPlayerAppBarViewModel::Actions{});
+        return m_appBar.get();
+    }
+    Q_INVOKABLE movara::WorkoutThumbnailStripModel *thumbnails()
+    {
+        m_thumbnails = std::make_unique<WorkoutThumbnailStripModel>(*m_player);
+        return m_thumbnails.get();
+    }
+    /// Loads a workout of four exercises A to D instead, for the strip's reordering.
+    Q_INVOKABLE void useFourExercises() { m_names = {{"A", 2}, {"B", 1}, {"C", 1}, {"D", 1}}; }
+
+    void load()
+    {
+        m_thumbnails.reset();
+        m_appBar.reset();
         m_controls.reset();
         Workout workout = Workout::fromJson(Json::parse(R"({"id": "w", "name": "Workout"})"));
         ExerciseWorkoutList exercises;
-        for (const auto &[name, sets] : {std::pair{"A", 2}, std::pair{"B", 1}}) {
+        for (const auto &[name, sets] : m_names) {
             BaseExerciseWorkout exercise;
             exercise.name = name;
             exercise.sets.resize(static_cast<size_t>(sets));
@@ -55,11 +99,8 @@ public:
         }
         workout.storedExercises = std::move(exercises);
         workout.currentExercise = 0;
+        workout.startedAt = QDateTime::currentMSecsSinceEpoch() - (9 * 60 + 5) * 1000;
         m_player = std::make_unique<WorkoutPlayer>(std::move(workout), m_services);
-        auto *sheet = new FinishedWorkoutBottomSheetModel([this] { return &m_player->workout; }, m_settings, *this);
-        m_controls = std::make_unique<WorkoutControlsFloatingViewModel>(
-            *m_player, WorkoutControlsFloatingViewModel::Services{.finishedSheet = sheet});
-        return m_controls.get();
     }
     /// Moves virtual time on.
     Q_INVOKABLE void advance(int millis) { m_clock->advance(millis); }
@@ -79,6 +120,14 @@ public:
     bool autoAdvanceAfterRest() const { return m_settings.autoAdvanceAfterRest(); }
     bool autoStartRestTimer() const { return m_settings.autoStartRestTimer(); }
     bool playGetReady() const { return m_settings.playGetReady(); }
+    QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
+    QString exerciseOrder() const
+    {
+        QStringList names;
+        for (const auto &exercise : *m_player->workout.storedExercises)
+            names << QString::fromStdString(exercise->name);
+        return names.join(' ');
+    }
 
     void finishConfirmedWorkout() override { ++m_finishes; }
 
@@ -92,7 +141,10 @@ private:
     FakeRepCounters m_counters;
     PlayerServices m_services{m_timer, m_settings, m_audio, m_recorder, m_counters};
     std::unique_ptr<WorkoutPlayer> m_player;
+    std::vector<std::pair<std::string, int>> m_names = {{"A", 2}, {"B", 1}};
     std::unique_ptr<WorkoutControlsFloatingViewModel> m_controls;
+    std::unique_ptr<WorkoutPlayerAppBarViewModel> m_appBar;
+    std::unique_ptr<WorkoutThumbnailStripModel> m_thumbnails;
     int m_finishes = 0;
 };
 

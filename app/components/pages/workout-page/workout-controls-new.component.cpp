@@ -48,6 +48,16 @@ FutureTimer &WorkoutControlsFloatingViewModel::timer() const
     return m_workoutPlayer->services().timer;
 }
 
+WorkoutPlayer *WorkoutControlsFloatingViewModel::workoutPlayer() const
+{
+    return m_workoutPlayer;
+}
+
+ExercisePlayer *WorkoutControlsFloatingViewModel::dialogPlayer() const
+{
+    return m_dialogPlayer;
+}
+
 ExercisePlayer *WorkoutControlsFloatingViewModel::current() const
 {
     return m_workoutPlayer ? m_workoutPlayer->currentExercisePlayer() : nullptr;
@@ -84,17 +94,24 @@ void WorkoutControlsFloatingViewModel::refresh()
     ExercisePlayer *player = current();
     m_phase = player ? player->playerState().exerciseState() : std::nullopt;
     ExercisePlayer *visible = visiblePlayer();
-    m_topPanel = m_workoutPlayer ? workoutControls::topPanel(*m_workoutPlayer, settings(),
-                                                             {player, visible, player && isSpecialPage(*player),
-                                                              m_finishedPanelDismissed})
-                                 : TopPanel::none;
+    m_topPanel = m_workoutPlayer ? decideTopPanel(player, visible) : TopPanel::none;
     m_disclaimer = m_topPanel == TopPanel::disclaimer
                        ? notCurrentDisclaimer(visible->getCurrentBaseExercise(), *m_workoutPlayer)
                        : NotCurrentDisclaimerLook();
-    m_upNext = m_topPanel == TopPanel::preview ? nextExercisePreview(workoutControls::upNextPlayer(*player))
-                                               : NextExercisePreviewLook();
+    m_upNext = m_topPanel == TopPanel::preview ? nextExercisePreview(upNextFor(*player)) : NextExercisePreviewLook();
     emit changed();
     emit timerChanged();
+}
+
+TopPanel WorkoutControlsFloatingViewModel::decideTopPanel(ExercisePlayer *current, ExercisePlayer *visible) const
+{
+    return workoutControls::topPanel(*m_workoutPlayer, settings(),
+                                     {current, visible, current && isSpecialPage(*current), m_finishedPanelDismissed});
+}
+
+ExercisePlayer *WorkoutControlsFloatingViewModel::upNextFor(ExercisePlayer &current) const
+{
+    return workoutControls::upNextPlayer(current);
 }
 
 bool WorkoutControlsFloatingViewModel::hasCurrentPlayer() const

@@ -100,11 +100,11 @@ public:
 
     bool isPlaying() const;
     bool playEnabled() const;
-    bool playSmall() const;
+    virtual bool playSmall() const;
     bool playShown() const;
-    bool nextShown() const;
-    bool nextEnabled() const;
-    bool doneShown() const;
+    virtual bool nextShown() const;
+    virtual bool nextEnabled() const;
+    virtual bool doneShown() const;
     bool doneEnabled() const;
     QString doneIcon() const;
 
@@ -120,9 +120,9 @@ public:
 
     bool dialogShowsTempo() const;
     QVariantList dialogTempoIcons() const;
-    bool dialogPreviousEnabled() const;
-    bool dialogNextEnabled() const;
-    bool adjustEnabled() const;
+    virtual bool dialogPreviousEnabled() const;
+    virtual bool dialogNextEnabled() const;
+    virtual bool adjustEnabled() const;
     QString fifteenSecondsText() const;
     bool autoAdvanceAfterRest() const;
     void setAutoAdvanceAfterRest(bool value);
@@ -158,12 +158,24 @@ signals:
     /// The host's pager should move to this page.
     void pageRequested(int page);
 
-private:
-    void followCurrentPlayer();
-    void refresh();
+protected:
+    /// The panel above the buttons for the current and the visible player.
+    virtual workoutControls::TopPanel decideTopPanel(ExercisePlayer *current, ExercisePlayer *visible) const;
+    /// The player whose exercise the up-next preview shows.
+    virtual ExercisePlayer *upNextFor(ExercisePlayer &current) const;
+    WorkoutPlayer *workoutPlayer() const;
     AppSettings &settings() const;
     FutureTimer &timer() const;
     ExercisePlayer *current() const;
+    ExercisePlayer *dialogPlayer() const;
+    std::optional<ExerciseState> dialogPhase() const { return m_dialogPhase; }
+    bool finishedPanelDismissed() const { return m_finishedPanelDismissed; }
+    /// Reads every decision afresh; a subclass calls it once more when it is made, since the first reading
+    /// ran before its rules were in place.
+    void refresh();
+
+private:
+    void followCurrentPlayer();
     ExercisePlayer *visiblePlayer() const;
     bool isSpecialPage(ExercisePlayer &player) const;
     QVariantList tempoIconsFor(ExercisePlayer *player, std::optional<ExerciseState> phase) const;

@@ -175,4 +175,52 @@ TopPanel topPanel(WorkoutPlayer &workoutPlayer, const AppSettings &settings, con
     return TopPanel::preview;
 }
 
+namespace strip {
+
+bool nextSetEnabled(ExercisePlayer &player)
+{
+    return isResting(player) && hasNextStep(player);
+}
+
+bool previousSetShown(ExercisePlayer &player)
+{
+    return isResting(player) || player.workoutPlayer().isWorkoutFinished();
+}
+
+bool previousSetEnabled(ExercisePlayer &player)
+{
+    if (!isResting(player) && player.playerState().isPlaying())
+        return false;
+    bool step = hasPreviousStep(player);
+    if (dynamic_cast<AlternativesExercisePlayer *>(&player)) {
+        BaseExercisePlayer *base = player.getCurrentBaseExercise();
+        step = base && (base->hasPrevSet() || base->playerState().isResting());
+    }
+    return step || player.workoutPlayer().workout.currentExercise.value_or(0) >= 1;
+}
+
+bool timerAdjustEnabled(ExercisePlayer &player)
+{
+    if (player.playerState().exerciseState() == ExerciseState::Rest)
+        return true;
+    BaseExercisePlayer *base = player.getCurrentBaseExercise();
+    return base && base->isSecondsGoalRunning;
+}
+
+TopPanel topPanel(WorkoutPlayer &workoutPlayer, const AppSettings &settings, const TopPanelInputs &inputs)
+{
+    if (workoutPlayer.isLandscapeMode || !inputs.current)
+        return TopPanel::none;
+    ExercisePlayer &current = *inputs.current;
+    if (inputs.visible && !inputs.visible->isCurrentPlayer())
+        return TopPanel::disclaimer;
+    if (shouldShowUpcomingExercise(current, settings))
+        return isWarmup(current) ? TopPanel::none : TopPanel::preview;
+    if (workoutPlayer.isWorkoutFinished() && current.playerState().isResting() && !inputs.finishedPanelDismissed)
+        return TopPanel::finished;
+    return TopPanel::none;
+}
+
+} // namespace strip
+
 } // namespace movara::workoutControls

@@ -71,5 +71,19 @@ struct TopPanelInputs {
 /// The disclaimer over the finished panel over the up-next preview.
 TopPanel topPanel(WorkoutPlayer &workoutPlayer, const AppSettings &settings, const TopPanelInputs &inputs);
 
+/// The wide strip's rules where they differ from the floating panel's.
+namespace strip {
+/// Next acts only in a resting phase, and then when a next step exists.
+bool nextSetEnabled(ExercisePlayer &player);
+/// The previous button shows in a resting phase and once the workout is finished.
+bool previousSetShown(ExercisePlayer &player);
+/// As the panel's, but an alternatives group asks its base player for the previous set.
+bool previousSetEnabled(ExercisePlayer &player);
+/// A rest or a running seconds goal; a countdown alone does not do.
+bool timerAdjustEnabled(ExercisePlayer &player);
+/// The disclaimer (whatever the settings and the page) over the up-next preview over the finished card.
+TopPanel topPanel(WorkoutPlayer &workoutPlayer, const AppSettings &settings, const TopPanelInputs &inputs);
+} // namespace strip
+
 } // namespace workoutControls
 } // namespace movara
