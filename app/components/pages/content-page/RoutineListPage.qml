@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
-import Movara.Texts
+import Movara.ContentCards
 import Movara.ContentPage
 
 // The routine ("workout") catalogue: the paged server list with the relational back end, else the
@@ -33,11 +33,10 @@ Page {
             Column {
                 spacing: Theme.spacing.s
                 Item { width: 1; height: Theme.spacing.s }
-                AddRoutineSlot {
+                AddRoutineHorizontal {
                     objectName: "addRoutine"
                     width: parent ? parent.width : 0
                     visible: root.model.showAddRoutine
-                    onPressed: root.model.add()
                 }
             }
         }

@@ -1,5 +1,7 @@
 #include "components/pages/content-page/content-filter.h"
 
+#include "models/services/model-services.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -66,61 +68,75 @@ const std::string &ContentItem::id() const
     return *contentFilterFieldsOf(*this).id;
 }
 
-std::vector<ContentItem> filterContent(const std::vector<ContentItem> &items, const FilterOptions &filter,
-                                       const QString &searchQuery, const ContentViewer &viewer)
+ContentCatalog::ContentCatalog(std::vector<ContentItem> items)
+    : m_items(std::move(items)), m_language(services::currentLanguageCode())
+{
+    const size_t count = m_items.size();
+    m_entries.reserve(count);
+    std::vector<std::string> names;
+    names.reserve(count);
+    for (const ContentItem &item : m_items) {
+        const ContentFilterFields f = contentFilterFieldsOf(item);
+        names.push_back(contentFilterName(item));
+        m_entries.push_back({QString::fromStdString(names.back()).toLower(), f.createdAt->value_or(0), f.id,
+                             *f.creatorUid ? &**f.creatorUid : nullptr,
+                             *f.assignedUserIds ? &**f.assignedUserIds : nullptr, *f.availability == "public",
+                             f.isRoutine});
+    }
+    m_byName.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        m_byName[i] = uint32_t(i);
+    m_byLatest = m_byName;
+    // Byte order of UTF-8 is code point order: capitals before small letters, as an ordinal comparison.
+    // Stable, so equal keys keep the catalogue's order.
+    std::stable_sort(m_byName.begin(), m_byName.end(), [&names](uint32_t a, uint32_t b) { return names[a] < names[b]; });
+    std::stable_sort(m_byLatest.begin(), m_byLatest.end(),
+                     [this](uint32_t a, uint32_t b) { return m_entries[a].createdAt > m_entries[b].createdAt; });
+}
+
+std::vector<uint32_t> ContentCatalog::filter(const FilterOptions &filter, const QString &searchQuery,
+                                             const ContentViewer &viewer) const
 {
     const bool routines = filter.hasContentType("workouts");
     const bool programs = filter.hasContentType("programs");
-    const bool created = filter.hasSource("created");
-    const bool assigned = filter.hasSource("assigned");
+    if (!routines && !programs)
+        return {};
+    const std::string *uid = viewer.uid ? &*viewer.uid : nullptr;
+    const bool created = uid && filter.hasSource("created");
+    const bool assigned = uid && filter.hasSource("assigned");
     const bool isPublic = filter.hasSource("public");
-    const bool favorite = filter.hasSource("favorite");
+    std::vector<std::string> favorites;
+    if (filter.hasSource("favorite")) {
+        favorites = viewer.favoriteRoutineIds;
+        std::sort(favorites.begin(), favorites.end());
+    }
     const QString query = searchQuery.toLower();
 
-    std::vector<ContentItem> kept;
-    for (const ContentItem &item : items) {
-        const ContentFilterFields f = contentFilterFieldsOf(item);
-        if (!(f.isRoutine ? routines : programs))
+    const std::vector<uint32_t> *order = filter.sortBy == "az" ? &m_byName : filter.sortBy == "latest" ? &m_byLatest : nullptr;
+    std::vector<uint32_t> kept;
+    for (size_t k = 0; k < m_entries.size(); ++k) {
+        const uint32_t place = order ? (*order)[k] : uint32_t(k);
+        const Entry &e = m_entries[place];
+        if (!(e.isRoutine ? routines : programs))
             continue;
-        const bool mine = created && viewer.uid && *f.creatorUid == viewer.uid;
-        const bool assignedToMe =
-            assigned && viewer.uid && *f.assignedUserIds && contentFilterContains(**f.assignedUserIds, *viewer.uid);
-        const bool open = isPublic && *f.availability == "public";
-        const bool liked = favorite && f.isRoutine && contentFilterContains(viewer.favoriteRoutineIds, *f.id);
-        if (!(mine || assignedToMe || open || liked))
-            continue;
-        // Filtering by name before sorting leaves the order of the rest as sorting all would.
-        if (!query.isEmpty() && !QString::fromStdString(contentFilterName(item)).toLower().contains(query))
-            continue;
-        kept.push_back(item);
+        const bool selected =
+            (isPublic && e.isPublic) || (created && e.creatorUid && *e.creatorUid == *uid) ||
+            (assigned && e.assignedUserIds && contentFilterContains(*e.assignedUserIds, *uid)) ||
+            (e.isRoutine && !favorites.empty() && std::binary_search(favorites.begin(), favorites.end(), *e.id));
+        if (selected && (query.isEmpty() || e.lowerName.contains(query)))
+            kept.push_back(place);
     }
+    return kept;
+}
 
-    // Sorting small keys with the items' places, and moving each item once, keeps a key stroke over a large
-    // catalogue cheap; stable, so equal keys keep the catalogue's order.
-    std::vector<size_t> order(kept.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    if (filter.sortBy == "az") {
-        std::vector<std::string> names;
-        names.reserve(kept.size());
-        for (const ContentItem &item : kept)
-            names.push_back(contentFilterName(item));
-        // Byte order of UTF-8 is code point order: capitals before small letters, as an ordinal comparison.
-        std::stable_sort(order.begin(), order.end(), [&names](size_t a, size_t b) { return names[a] < names[b]; });
-    } else if (filter.sortBy == "latest") {
-        std::vector<int64_t> times;
-        times.reserve(kept.size());
-        for (const ContentItem &item : kept)
-            times.push_back(contentFilterFieldsOf(item).createdAt->value_or(0));
-        std::stable_sort(order.begin(), order.end(), [&times](size_t a, size_t b) { return times[a] > times[b]; });
-    } else {
-        return kept;
-    }
-    std::vector<ContentItem> sorted;
-    sorted.reserve(kept.size());
-    for (size_t index : order)
-        sorted.push_back(std::move(kept[index]));
-    return sorted;
+std::vector<ContentItem> filterContent(const std::vector<ContentItem> &items, const FilterOptions &filter,
+                                       const QString &searchQuery, const ContentViewer &viewer)
+{
+    const ContentCatalog catalog(items);
+    std::vector<ContentItem> kept;
+    for (const uint32_t place : catalog.filter(filter, searchQuery, viewer))
+        kept.push_back(catalog.items()[place]);
+    return kept;
 }
 
 } // namespace movara

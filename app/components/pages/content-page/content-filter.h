@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +49,41 @@ struct ContentItem {
 struct ContentViewer {
     std::optional<std::string> uid;
     std::vector<std::string> favoriteRoutineIds;
+};
+
+/// A catalogue made ready for filtering on every key stroke: each item's lower-case name and both orders
+/// are worked out once, so that a filtering only tests each item, and copies, lowers and sorts nothing.
+class ContentCatalog {
+public:
+    ContentCatalog() = default;
+    /// Reads the names in the current language. An entry that is neither a routine nor a program throws
+    /// std::logic_error("Not implemented").
+    explicit ContentCatalog(std::vector<ContentItem> items);
+
+    const std::vector<ContentItem> &items() const { return m_items; }
+    /// The language the names were read in: names are localised, so another language needs a new catalogue.
+    const std::optional<std::string> &language() const { return m_language; }
+    /// The places in items() of the items the list shows, in the list's order (see filterContent).
+    std::vector<uint32_t> filter(const FilterOptions &filter, const QString &searchQuery,
+                                 const ContentViewer &viewer) const;
+
+private:
+    struct Entry {
+        QString lowerName;
+        int64_t createdAt;
+        const std::string *id;
+        const std::string *creatorUid;                   // null when absent
+        const std::vector<std::string> *assignedUserIds; // null when absent
+        bool isPublic;
+        bool isRoutine;
+    };
+
+    std::vector<ContentItem> m_items;
+    std::vector<Entry> m_entries;
+    std::optional<std::string> m_language;
+    /// Places by name (ordinal, stable) and newest first (undated last, stable).
+    std::vector<uint32_t> m_byName;
+    std::vector<uint32_t> m_byLatest;
 };
 
 /// The items the list shows: those of the selected content types and sources, in the chosen order, whose

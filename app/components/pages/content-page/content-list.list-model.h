@@ -12,7 +12,8 @@ namespace movara {
 
 /// The rows of a client-side content list: the catalogue its owner hands it, filtered again by
 /// filterContent whenever the catalogue, the filter or the search text changes. It never changes the
-/// catalogue and keeps no selection, paging or scroll state.
+/// catalogue and keeps no selection, paging or scroll state. A new search or source choice in the same
+/// order removes and inserts rows, so the cards of the rows that stay are kept.
 class ContentListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -45,10 +46,10 @@ public:
     /// Reads the role again, as after a change of the signed-in user (the viewer is read at every filtering).
     void refreshRole() { emit coachDetailsChanged(); }
 
-    const std::vector<ContentItem> &items() const { return m_items; }
-    const std::vector<ContentItem> &filteredItems() const { return m_filtered; }
+    const std::vector<ContentItem> &items() const { return m_catalog.items(); }
+    std::vector<ContentItem> filteredItems() const;
     const FilterOptions &filter() const { return m_filter; }
-    bool isCatalogEmpty() const { return m_items.empty(); }
+    bool isCatalogEmpty() const { return m_catalog.items().empty(); }
     bool showCoachDetails() const;
 
 signals:
@@ -56,11 +57,16 @@ signals:
     void coachDetailsChanged();
 
 private:
-    void filterAgain();
+    /// Same order as the shown rows: the change can be told as removed and inserted rows.
+    void filterAgain(bool sameOrder);
+    /// Turns the shown rows into `rows` by removals, then insertions; false when that would take too many
+    /// steps, and nothing was changed.
+    bool moveRowsTo(const std::vector<uint32_t> &rows);
 
     Services m_services;
-    std::vector<ContentItem> m_items;
-    std::vector<ContentItem> m_filtered;
+    ContentCatalog m_catalog;
+    /// Places in the catalogue of the shown rows.
+    std::vector<uint32_t> m_rows;
     FilterOptions m_filter;
     QString m_searchQuery;
     bool m_allowCoachDetails = false;

@@ -175,6 +175,49 @@ TEST_F(ContentListPage, FiltersAgainOnEveryChangeOfCatalogueSearchAndFilter)
     EXPECT_EQ(page.filter().sortBy, "az");
 }
 
+TEST_F(ContentListPage, ASearchRemovesAndInsertsRowsSoThatTheOthersStay)
+{
+    ProgramListPageViewModel page(services());
+    ContentListModel &list = *page.list();
+    QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    // Newest first: mine, program, assigned, public, fav.
+    const QPersistentModelIndex mine = list.index(0);
+
+    const struct {
+        QString query;
+        std::vector<std::string> shown;
+        int removals;
+        int insertions;
+    } strokes[] = {
+        {"zeta", {"mine", "program"}, 1, 0},
+        {"i", {"mine", "assigned", "public"}, 1, 1},
+        {"", {"mine", "program", "assigned", "public", "fav"}, 0, 2},
+        {"p", {"program", "assigned", "public"}, 2, 0},
+    };
+    for (const auto &stroke : strokes) {
+        removed.clear();
+        inserted.clear();
+        page.setSearchQuery(stroke.query);
+        EXPECT_EQ(contentIds(list.filteredItems()), stroke.shown) << stroke.query.toStdString();
+        EXPECT_EQ(removed.count(), stroke.removals) << stroke.query.toStdString();
+        EXPECT_EQ(inserted.count(), stroke.insertions) << stroke.query.toStdString();
+        for (int row = 0; row < list.rowCount(); ++row)
+            EXPECT_EQ(list.data(list.index(row), ContentListModel::ItemIdRole).toString().toStdString(), stroke.shown[size_t(row)]);
+    }
+    EXPECT_EQ(resets.count(), 0);
+    // The row of "mine" stayed while it was shown, and went with it.
+    EXPECT_FALSE(mine.isValid());
+
+    // Another order is a new list.
+    FilterOptionsDialogModel *dialog = page.openFilter();
+    dialog->setSortIndex(1);
+    page.applyFilter(dialog);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(contentIds(list.filteredItems()), (std::vector<std::string>{"public", "program", "assigned"}));
+}
+
 TEST_F(ContentListPage, ResetThenApplyRestoresTheDefaultFilter)
 {
     FilterOptions narrow;
