@@ -60,6 +60,18 @@ QFuture<void> workoutActionsAskAssistant(const TranscribeRequest &request)
 
 } // namespace
 
+RoutineListRoute libraryPickerRoute(std::function<void(const Routine &)> picked)
+{
+    RoutineListRoute route({}, nullptr, false, services::text("app.homePageStart.menuStartFromLibrary"));
+    auto args = std::make_shared<RoutineListRouteArgs>(static_cast<const RoutineListRouteArgs &>(*route.args));
+    args->allowFilter = true;
+    args->showCtas = false;
+    args->startWithCategories = false;
+    args->onSelected = std::move(picked);
+    route.args = args;
+    return route;
+}
+
 WorkoutActionsGridViewModel::Services workoutActionsServices(AppServices &app, CommonDialogs &dialogs,
                                                              std::function<StackRouter *()> navigator,
                                                              std::function<std::shared_ptr<IRoutinePageUi>()> makeUi)
@@ -80,12 +92,7 @@ WorkoutActionsGridViewModel::Services workoutActionsServices(AppServices &app, C
         StackRouter *stack = navigator();
         if (!stack)
             return;
-        RoutineListRoute route({}, nullptr, false, services::text("app.homePageStart.menuStartFromLibrary"));
-        auto args = std::make_shared<RoutineListRouteArgs>(static_cast<const RoutineListRouteArgs &>(*route.args));
-        args->allowFilter = true;
-        args->showCtas = false;
-        args->startWithCategories = false;
-        args->onSelected = [navigator, makeUi, uid](const Routine &picked) {
+        stack->push(libraryPickerRoute([navigator, makeUi, uid](const Routine &picked) {
             auto routine = std::make_shared<Routine>(picked);
             // After the picker's own tap handler: closing the page destroys the view that calls here.
             QMetaObject::invokeMethod(
@@ -99,9 +106,7 @@ WorkoutActionsGridViewModel::Services workoutActionsServices(AppServices &app, C
                                               ui);
                 },
                 Qt::QueuedConnection);
-        };
-        route.args = args;
-        stack->push(route);
+        }));
     };
 
     made.startEmptyWorkout = [&dialogs, makeUi](const std::optional<std::string> &uid) {

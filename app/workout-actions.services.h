@@ -1,5 +1,6 @@
 #pragma once
 
+#include "auto_router/client-routes.h"
 #include "components/shared/workout-actions-grid.component.h"
 
 #include <functional>
@@ -11,6 +12,10 @@ class AppServices;
 class CommonDialogs;
 class IRoutinePageUi;
 class StackRouter;
+
+/// The routine list as a picker under "Select from library...", on its workouts, with its filters and without
+/// its calls to action; a tap on a routine hands it to `picked`.
+RoutineListRoute libraryPickerRoute(std::function<void(const Routine &)> picked);
 
 /// The start-a-workout tiles over the App's holders: the routine list as a picker, the routine page's start
 /// with its checks and questions, the running workout holder, and the navigator of the moment.

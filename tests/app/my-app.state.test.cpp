@@ -5,9 +5,11 @@
 #include "auto_router/client-routes.h"
 #include "auto_router/routed-page.h"
 #include "components/shared/workout-actions-grid.component.h"
+#include "models/content/routine-workout/routine.model.h"
 #include "liefcycle-event.handler.h"
 #include "qml-registration.h"
 #include "root-view.h"
+#include "workout-actions.services.h"
 #include "support/event-loop.h"
 
 #include "embedding/messenger-hub.h"
@@ -176,4 +178,22 @@ TEST(MyApp, TheStartAWorkoutTilesReachTheAppsServices)
     // Without a workout holder nothing starts; the failure is shown, not swallowed.
     (void)grid.transcribe("3x10 bench press", std::nullopt);
     EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; }));
+}
+
+TEST(MyApp, TheLibraryPickerHandsThePickedRoutineOn)
+{
+    MyAppFixture f;
+    std::vector<std::string> picked;
+    const RoutineListRoute route = libraryPickerRoute([&picked](const Routine &routine) { picked.push_back(routine.id); });
+    const auto args = std::dynamic_pointer_cast<const RoutineListRouteArgs>(route.args);
+    ASSERT_TRUE(args);
+    EXPECT_EQ(args->appBarTitle, "Select from library...");
+    EXPECT_TRUE(args->allowFilter);
+    EXPECT_FALSE(args->showCtas);
+    EXPECT_FALSE(args->startWithCategories) << "the picker opens on the workouts";
+    ASSERT_TRUE(args->onSelected);
+    Routine routine = Routine::empty();
+    routine.id = "legs";
+    args->onSelected(routine);
+    EXPECT_EQ(picked, std::vector<std::string>{"legs"});
 }

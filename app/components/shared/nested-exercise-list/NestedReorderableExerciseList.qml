@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Movara.Shared
 
 // The drag-and-drop editor of an exercise list with supersets, warm-up blocks and alternatives groups. A
