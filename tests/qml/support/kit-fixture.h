@@ -3,6 +3,7 @@
 #include "support/done-recorder.h"
 
 #include "components/shared/app-bar/app-bar.state.h"
+#include "components/shared/cardio/ftms-workout-chart.h"
 #include "components/shared/notifications/notification-status.view-model.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
 
@@ -77,6 +78,21 @@ public:
     {
         m_coach = coach;
         AppBarState::current().refresh();
+    }
+
+    /// A power chart of samples given as seconds after the start and watts, in that order.
+    Q_INVOKABLE movara::FtmsWorkoutChartModel *powerChart(const QVariantList &seconds, const QVariantList &watts)
+    {
+        std::vector<FtmsWorkoutDataPoint> samples;
+        for (qsizetype i = 0; i < seconds.size() && i < watts.size(); ++i) {
+            FtmsWorkoutDataPoint sample;
+            sample.timestamp = DateTime::localFromMs(1'700'000'000'000 + static_cast<int64_t>(seconds[i].toDouble() * 1000));
+            sample.power = watts[i].toLongLong();
+            samples.push_back(sample);
+        }
+        return new FtmsWorkoutChartModel(
+            samples, [](const FtmsWorkoutDataPoint &s) { return static_cast<double>(s.power.value_or(0)); },
+            [](double v) { return QString::number(v); }, [](double v) { return QString::number(v) + " W"; }, this);
     }
 
 private:
