@@ -122,7 +122,10 @@ HomeDynamicPageState *MyAppState::makeHomePage()
                     m_router->navigator()->push(RoutineRoute(options));
                 },
             // The workout log is a page still to come.
-            .openWorkoutLog = [this](const std::string &) { m_commonDialogs->showUnimplementedDialog(); },
+            .openWorkoutLog =
+                [this](const std::string &workoutId) {
+                    m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId}));
+                },
         };
         return std::make_unique<RoutinePageCardSource>(RoutinePageState::Services::live(*ui), day, std::nullopt,
                                                        std::move(routes), std::move(changed));

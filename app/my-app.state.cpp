@@ -11,6 +11,17 @@
 #include "auto_router/routed-page.h"
 #include "blocs/custom-rating-prompt.h"
 #include "blocs/launch-url.h"
+#include "blocs/auth.state.h"
+#include "blocs/progress-media.state.h"
+#include "blocs/users.state.h"
+#include "blocs/workout-thread.state.h"
+#include "blocs/workout.bloc.h"
+#include "components/pages/workout-finish-page/workout-text-fields.view-model.h"
+#include "components/pages/workout-log-page/progress-photos.ui.h"
+#include "components/pages/workout-log-page/workout-log-pages.h"
+#include "components/shared/uploads/download-all-recordings.view-model.h"
+#include "utils/personal-records-switch.h"
+#include "models/services/model-services.h"
 #include "components/pages/onboarding/onboarding-pages.h"
 #include "content-pages.services.h"
 #include "components/pages/onboarding/sign-in-account.h"
@@ -81,6 +92,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     });
     addCategoryWorkoutsPage(*m_catalog);
     routinepage::addRoutinePages(*m_catalog, [this] { return routinePageServices(); });
+    workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
     if (m_services.application)
@@ -429,8 +441,8 @@ RoutinePageViewModel::Services MyAppState::routinePageServices()
         // The editor is a stand-in page that saves nothing, so it always closes without a routine.
         return pushUntilLeft(CreateRoutineRoute(routine->id, routine, false)).then([]() { return RoutinePtr(); });
     };
-    s.openWorkoutLog = [](const std::string &workoutId) {
-        log().info("The workout log of " + workoutId + " has no page yet.");
+    s.openWorkoutLog = [this](const std::string &workoutId) {
+        m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId}));
     };
     s.openFullPage = [this](RoutinePageState &state) {
         const auto &day = state.selectedScheduleEntry();
@@ -442,6 +454,51 @@ RoutinePageViewModel::Services MyAppState::routinePageServices()
              .routinePageState = &state}));
     };
     s.closePage = [this] { m_router->navigator()->pop(); };
+    return s;
+}
+
+WorkoutLogViewModel::Services MyAppState::workoutLogServices()
+{
+    static VideosFolderGallery gallery;
+    WorkoutLogViewModel::Services s;
+    s.getWorkout = [](const std::string &id) { return WorkoutThreadState::instance().getWorkout(id); };
+    s.loadWorkoutExercises = [](const WorkoutThread &thread) {
+        return WorkoutThreadState::instance().loadWorkoutExercises(thread);
+    };
+    s.deleteWorkoutThread = [](const WorkoutThread &thread) {
+        return WorkoutThreadState::instance().deleteWorkoutThread(thread);
+    };
+    s.continueWorkout = [](const WorkoutThread &thread) { return WorkoutBloc::instance().continueWorkout(thread); };
+    s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
+    s.signedInUid = [] { return AuthState::instance().uid(); };
+    s.hasCoach = [] {
+        const AuthState &auth = AuthState::instance();
+        return auth.user() && auth.user()->coachUid.has_value();
+    };
+    s.personalRecordsShown = kPersonalRecordsShown;
+    s.openRoutine = [this](const std::string &routineId) {
+        m_router->navigator()->push(RoutineRoute({.routine = {}, .routineId = routineId}));
+    };
+    s.openWorkout = [this] { m_router->navigator()->push(WorkoutRoute()); };
+    s.openCoachClient = [this](const std::string &uid) { m_router->navigator()->push(CoachClientRoute(uid)); };
+    s.closePage = [this] { m_router->navigator()->pop(); };
+    s.showNoteDialog = [this](WorkoutTextFieldsViewModel *fields) {
+        DialogStack::Request request;
+        request.kind = DialogStack::Kind::Custom;
+        request.title = QString::fromStdString(services::text("app.workoutLogPage.workoutNote"));
+        request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutLogPage/parts/WorkoutLogNoteBody.qml"));
+        request.bodyModel = fields;
+        (void)m_dialogs.show(std::move(request));
+    };
+    auto photosUi = std::make_shared<KitProgressPhotosUi>(*m_commonDialogs, m_services.app->filePicker);
+    s.makeProgressPhotos = [photosUi](const std::string &workoutId, const std::optional<std::string> &name, QObject *parent) {
+        return new ProgressPhotosViewModel({.state = &ProgressMediaState::instance(), .ui = photosUi,
+                                            .signedInUid = [] { return AuthState::instance().uid(); }},
+                                           workoutId, name, parent);
+    };
+    s.dialogs = m_commonDialogs.get();
+    s.gallery = &gallery;
+    s.router = m_router->navigator();
     return s;
 }
 

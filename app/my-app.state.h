@@ -7,6 +7,7 @@
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/media/image-editing.h"
 #include "components/pages/routine-page/routine-page.view-model.h"
+#include "components/pages/workout-log-page/workout-log.view-model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -87,6 +88,8 @@ public:
     /// Builds the frame for the current locale, theme and user: switches the texts to the configuration's
     /// language and takes up the organisation of the moment.
     void build();
+    /// Pushes the route; settles once it has left the stack again.
+    QFuture<void> pushUntilLeft(const PageRouteInfo &route);
 
 signals:
     void frameKeyChanged();
@@ -105,8 +108,8 @@ private:
     onboarding::OnboardingServices onboardingServices();
     /// What each routine page is made with: its own dialogs and this root's navigator.
     RoutinePageViewModel::Services routinePageServices();
-    /// Pushes the route; settles once it has left the stack again.
-    QFuture<void> pushUntilLeft(const PageRouteInfo &route);
+    /// What each workout log is made with: the workout holders, this root's dialogs and navigator.
+    WorkoutLogViewModel::Services workoutLogServices();
     void followOrganization();
     /// The client app's tab shell and home page, and the app-wide shortcuts.
     void installClientShell();

@@ -81,11 +81,12 @@ KitWorkoutFinishUi::Routes workoutFinishRoutes(QPointer<MyAppState> root)
         if (root && root->navigator())
             root->navigator()->pop();
     };
-    // The log page of a finished workout and the completion dialogs open here once they exist; until then
-    // the finish ends on the page below the workout.
-    routes.openWorkoutLog = [](const WorkoutThread &thread) {
-        log().info("Finished workout " + thread.id);
-        return QtFuture::makeReadyFuture();
+    // The finish waits on the log: the completion dialogs follow once the athlete has left it.
+    routes.openWorkoutLog = [root](const WorkoutThread &thread) {
+        if (!root)
+            return QtFuture::makeReadyFuture();
+        return root->pushUntilLeft(WorkoutLogRoute({.workoutThread = std::make_shared<const WorkoutThread>(thread),
+                                                    .isAfterWorkout = true}));
     };
     return routes;
 }

@@ -145,6 +145,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/affiliate/:id", "AffiliateDashboardRoute", role(RouteRole::affiliatePartner)),
         fullscreenDialog(route("/workout", "WorkoutRoute")),
         fullscreenDialog(route("/follow-along", "FollowAlongVideoPlayerRoute")),
+        route("/workout-log/:id", "WorkoutLogRoute", signedIn),
         fullscreenDialog(route("/statistics/exercises/:presetId", "BaseExerciseStatisticsRoute", signedIn)),
         route("/content/category/:categoryId", "CategoryWorkoutsRoute"),
         route("/pose-estimation-test", "PoseEstimationTestRoute"),

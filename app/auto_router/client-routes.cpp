@@ -133,6 +133,28 @@ RoutineRoute::RoutineRoute(Options options)
 {
 }
 
+std::shared_ptr<const WorkoutLogRouteArgs> WorkoutLogRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<WorkoutLogRouteArgs>(
+        [&](WorkoutLogRouteArgs &args) { args.workoutThreadId = data.pathParam("id"); });
+}
+
+WorkoutLogRoute::WorkoutLogRoute(Options options)
+    : RouteWithArgs(makeRouteArgs<WorkoutLogRouteArgs>([&](WorkoutLogRouteArgs &args) {
+                        args.workoutThread = options.workoutThread;
+                        args.workoutThreadId = options.workoutThreadId;
+                        args.onRemoveDay = options.onRemoveDay;
+                        args.onMarkCompleted = options.onMarkCompleted;
+                        args.isCompleted = options.isCompleted;
+                        args.showAppBar = options.showAppBar;
+                        args.isAfterWorkout = options.isAfterWorkout;
+                    }),
+                    optionalParam("id", options.workoutThreadId ? options.workoutThreadId
+                                        : options.workoutThread ? std::optional<std::string>(options.workoutThread->id)
+                                                                : std::nullopt))
+{
+}
+
 std::shared_ptr<const ExerciseSetNoteRouteArgs> ExerciseSetNoteRouteArgs::fromPath(const RouteData &data)
 {
     return makeRouteArgs<ExerciseSetNoteRouteArgs>([&](ExerciseSetNoteRouteArgs &args) {

@@ -13,6 +13,7 @@
 #include "models/schedule/schedule.model.h"
 #include "models/tutor.model.h"
 #include "models/workout-category.model.h"
+#include "models/workout-thread.model.h"
 
 #include <QFuture>
 
@@ -283,6 +284,45 @@ struct RoutineRoute : RouteWithArgs<RoutineRoute, RoutineRouteArgs> {
     static constexpr const char *kName = "RoutineRoute";
     using Options = RoutineRouteOptions;
     explicit RoutineRoute(Options options = {});
+};
+
+/// The log of one performed workout, by its thread or only the thread's id.
+struct WorkoutLogRouteArgs : RouteArgsOf<WorkoutLogRouteArgs> {
+    static constexpr const char *kClassName = "WorkoutLogRouteArgs";
+    std::shared_ptr<const WorkoutThread> workoutThread;
+    std::optional<std::string> workoutThreadId;
+    /// Given by a schedule day that shows the log: clear the day, or mark it (un)completed.
+    std::function<void()> onRemoveDay;
+    std::function<void()> onMarkCompleted;
+    std::optional<bool> isCompleted;
+    bool showAppBar = true;
+    /// Opened by the finish of the workout: its title, the Done button, confetti and the achievements.
+    bool isAfterWorkout = false;
+
+    static auto fields()
+    {
+        using A = WorkoutLogRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"workoutThread", &A::workoutThread},
+                          ArgField{"workoutThreadId", &A::workoutThreadId}, ArgField{"onRemoveDay", &A::onRemoveDay},
+                          ArgField{"onMarkCompleted", &A::onMarkCompleted}, ArgField{"isCompleted", &A::isCompleted},
+                          ArgField{"showAppBar", &A::showAppBar}, ArgField{"isAfterWorkout", &A::isAfterWorkout}};
+    }
+    static std::shared_ptr<const WorkoutLogRouteArgs> fromPath(const RouteData &);
+};
+struct WorkoutLogRouteOptions {
+    std::shared_ptr<const WorkoutThread> workoutThread;
+    std::optional<std::string> workoutThreadId;
+    std::function<void()> onRemoveDay;
+    std::function<void()> onMarkCompleted;
+    std::optional<bool> isCompleted;
+    bool showAppBar = true;
+    bool isAfterWorkout = false;
+};
+struct WorkoutLogRoute : RouteWithArgs<WorkoutLogRoute, WorkoutLogRouteArgs> {
+    static constexpr const char *kName = "WorkoutLogRoute";
+    using Options = WorkoutLogRouteOptions;
+    /// The path names the thread: the given id, else the given thread's.
+    explicit WorkoutLogRoute(Options options);
 };
 
 struct ExerciseSetNoteRouteArgs : RouteArgsOf<ExerciseSetNoteRouteArgs> {

@@ -54,12 +54,10 @@ QFuture<ProgressMedia> ProgressMediaState::addPhoto(const std::optional<std::str
     media::UploadOptions options;
     options.contextType = "progress-media";
     options.onProgress = std::move(onProgress);
-    if (services::isCoachingPlatform()) {
-        options.useSignedLibrary = false;
-        options.usePrivateStorage = false;
-    } else {
-        options.usePrivateStorage = fileType == "image";
-    }
+    // Body pictures are private in every edition: images go to protected storage through the back end and
+    // videos to the signed library, so the client never holds a storage key and every address is signed.
+    options.usePrivateStorage = fileType == "image";
+    options.useSignedLibrary = fileType == "video";
     std::optional<std::string> trimmed;
     if (caption) {
         const auto first = caption->find_first_not_of(" \t\r\n");

@@ -18,6 +18,7 @@
 #include "support/routine-page-fixture.h"
 #include "support/fake-media-resolver.h"
 #include "support/home-fixture.h"
+#include "support/workout-log-fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -112,6 +113,7 @@ public slots:
         qmlRegisterType<movara::testing::ContentPageFixture>("Movara.Testing", 1, 0, "ContentPageFixture");
         qmlRegisterType<movara::testing::RoutinePageFixture>("Movara.Testing", 1, 0, "RoutinePageFixture");
         qmlRegisterType<movara::testing::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
+        qmlRegisterType<movara::testing::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

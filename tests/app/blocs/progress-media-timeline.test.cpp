@@ -57,7 +57,7 @@ TEST_F(ProgressMediaTimelineTest, AddedMediaReachTheWorkoutsSharedLiveList)
     const ProgressMedia added = settled(media.addPhoto("   ", dir.filePath("a.jpg").toStdString(), "image", {}, "w1", "Legs"));
     EXPECT_FALSE(added.caption) << "a caption of spaces is none";
     EXPECT_EQ(added.attachment.docPath, "ProgressMedia/" + added.id);
-    EXPECT_EQ(uploaded, std::vector<std::string>{"progress-media public"}) << "the coaching platform keeps images public";
+    EXPECT_EQ(uploaded, std::vector<std::string>{"progress-media private"}) << "body pictures stay private";
     ASSERT_TRUE(waitUntil([&] { return list.size() == 1; }));
     EXPECT_EQ(list[0].id, added.id);
     EXPECT_EQ(stored("ProgressMedia/" + added.id)["workoutName"], "Legs");

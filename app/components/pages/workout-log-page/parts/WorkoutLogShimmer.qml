@@ -1,0 +1,29 @@
+import QtQuick
+import Movara.Shared
+
+// The loading shimmer over the placeholder log: a soft band of light sweeping across, again and again.
+Item {
+    id: root
+    property bool running: false
+
+    clip: true
+
+    Rectangle {
+        id: band
+        width: Math.max(120, root.width / 3)
+        height: root.height
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 0.5; color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.08) }
+            GradientStop { position: 1; color: "transparent" }
+        }
+        NumberAnimation on x {
+            from: -band.width
+            to: root.width
+            duration: 1400
+            loops: Animation.Infinite
+            running: root.running && root.visible
+        }
+    }
+}
