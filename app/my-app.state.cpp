@@ -26,6 +26,7 @@
 #include "content-pages.services.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/pages/routine-page/routine-pages.h"
+#include "components/pages/workout-page/workout-pages.h"
 #include "auto_router/coach-routes.h"
 #include "components/content-cards/content-cards.singleton.h"
 #include "components/content-cards/content-links.singleton.h"
@@ -40,6 +41,7 @@
 #include "utils/logging.h"
 #include "utils/when-done.h"
 #include "workout-actions.services.h"
+#include "workout-page-wiring.h"
 #include "workout-runtime.h"
 
 #include <QClipboard>
@@ -93,6 +95,8 @@ MyAppState::MyAppState(Services services, QObject *parent)
     addCategoryWorkoutsPage(*m_catalog);
     routinepage::addRoutinePages(*m_catalog, [this] { return routinePageServices(); });
     workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
+    m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
+    addWorkoutPages(*m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); });
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
     if (m_services.application)

@@ -33,6 +33,7 @@ class IUnfinishedWorkoutHolder;
 class IUnfinishedWorkoutReminder;
 class LiefcycleEventHandler;
 class PageCatalog;
+class WorkoutPageWiring;
 namespace onboarding {
 class AuthSignInAccount;
 struct OnboardingServices;
@@ -130,6 +131,8 @@ private:
     std::unique_ptr<onboarding::AuthSignInAccount> m_signInAccount;
     /// The dialogs and moves of the routine states that program day cards own.
     std::unique_ptr<RoutinePageUi> m_cardRoutinePageUi;
+    /// The running workout's screen and its finish on this root.
+    std::unique_ptr<WorkoutPageWiring> m_workoutPage;
     QMetaObject::Connection m_schedulesConnection;
     LiefcycleEventHandler *m_lifecycle = nullptr;
     QString m_frameKey = QString::fromLatin1(kDefaultFrameKey);

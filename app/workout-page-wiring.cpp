@@ -6,9 +6,13 @@
 #include "blocs/auth.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
+#include "blocs/start-up-holders.interface.h"
 #include "blocs/workout.bloc.h"
 #include "components/pages/program-config-page/rest-time-dialog.h"
 #include "components/pages/workout-finish-page/workout-finish.dialog.view-model.h"
+#include "components/pages/workout-page/workout-exercise-items/warmup-player.view-model.h"
+#include "components/shared/dialogs/dialog-button.h"
+#include "players/video-capture.player.h"
 #include "i18n/translations.generated.h"
 #include "my-app.state.h"
 #include "utils/logging.h"
@@ -16,6 +20,7 @@
 #include "utils/qt-tick-source.h"
 #include "workout-runtime.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 namespace movara {
@@ -93,8 +98,8 @@ KitWorkoutFinishUi::Routes workoutFinishRoutes(QPointer<MyAppState> root)
 
 } // namespace
 
-WorkoutPageWiring::WorkoutPageWiring(MyAppState &app, AppServices &services)
-    : m_services(workoutPageServicesOf(&app, services.settings))
+WorkoutPageWiring::WorkoutPageWiring(MyAppState &app, AppServices &services, IUnfinishedWorkoutReminder *reminder)
+    : m_root(&app), m_app(services), m_reminder(reminder), m_services(workoutPageServicesOf(&app, services.settings))
 {
     AppSettings *settings = &services.settings;
     m_finishUi = std::make_unique<KitWorkoutFinishUi>(
@@ -135,5 +140,85 @@ WorkoutPageWiring::WorkoutPageWiring(MyAppState &app, AppServices &services)
 }
 
 WorkoutPageWiring::~WorkoutPageWiring() = default;
+
+WorkoutPageViewModel *WorkoutPageWiring::makeWorkoutPage()
+{
+    auto *page = new WorkoutPageViewModel(workoutPageServices());
+    if (WorkoutBloc *bloc = WorkoutBloc::Instance::find())
+        QObject::connect(bloc, &WorkoutBloc::workoutChanged, page, &WorkoutPageViewModel::onWorkoutChanged);
+    return page;
+}
+
+WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
+{
+    QPointer<MyAppState> root = m_root;
+    AppSettings *settings = &m_app.settings;
+    // Asks with the Cancel button (false) beside the given one (true), closing with false when dismissed.
+    const auto ask = [root](const QString &message, const QString &title, const QString &yes) {
+        if (!root)
+            return QtFuture::makeReadyFuture(false);
+        const QList<DialogButton> buttons{
+            DialogButton{Texts::instance().app()->general()->cancel(), DialogButtonStyle::Plain, false},
+            DialogButton{yes, DialogButtonStyle::Emphasised, true}};
+        return root->commonDialogs().showAlertDialog(message, title, buttons).then([](const QVariant &answer) {
+            return answer.toBool();
+        });
+    };
+
+    WorkoutPageViewModel::Services made;
+    made.workoutPlayer = [] {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        return bloc ? bloc->workoutPlayer() : nullptr;
+    };
+    made.settings = settings;
+    made.wakeLock = &m_app.wakeLock;
+    made.clearUnfinishedWorkoutReminder = [reminder = m_reminder] {
+        return reminder ? reminder->clearUnfinishedWorkoutReminder() : QtFuture::makeReadyFuture();
+    };
+    made.persistUnfinishedWorkout = [] { return WorkoutBloc::instance().persistUnfinishedWorkout(); };
+    made.showRecordingPreview = [] {
+        VideoCapturePlayer *recorder = VideoCapturePlayer::Instance::find();
+        return recorder && recorder->showRecordingPreview();
+    };
+    made.releaseCamera = [] {
+        if (VideoCapturePlayer *recorder = VideoCapturePlayer::Instance::find())
+            leaveRunning(continuationAnchor(), recorder->dispose(), "Releasing the camera");
+    };
+    made.wearable = &m_app.workout().wearable();
+    made.startFinish = [flow = m_finishFlow.get()] {
+        leaveRunning(continuationAnchor(), flow->startFinish(), "Finishing the workout");
+    };
+
+    WorkoutOverviewServices &overview = made.overview;
+    overview.hasThread = [] { return WorkoutBloc::instance().workoutThread().has_value(); };
+    const AuthState &auth = AuthState::instance();
+    overview.hasCoach = auth.user() && auth.user()->coachUid.has_value();
+    overview.finish = m_finishFlow.get();
+    overview.askInclude = [ask] {
+        auto *texts = Texts::instance().workout()->workoutOverview()->exerciseNotIncluded();
+        return ask(texts->message(), texts->title(), Texts::instance().app()->general()->include());
+    };
+    overview.back = [root] {
+        if (root && root->navigator())
+            root->navigator()->pop();
+    };
+    overview.openRoutineList = [root] {
+        if (root && root->navigator())
+            root->navigator()->push(RoutineListRoute());
+    };
+    overview.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    overview.ticks = [] { return std::make_unique<QtTickSource>(); };
+
+    made.makeBasePage = [this](BaseExercisePlayer &player, QObject *parent) -> QObject * {
+        return makeExercisePlayerPage(player, m_services, parent).release();
+    };
+    made.makeWarmupPage = [settings, ask](SupersetExercisePlayer &block, QObject *parent) -> QObject * {
+        return new WarmupExercisePlayerViewModel(
+            block, *settings,
+            [ask](const QString &question) { return ask(question, QString(), Texts::instance().app()->general()->skip()); },
+            parent);
+    };
+    return made;
+}
 
 } // namespace movara

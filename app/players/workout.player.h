@@ -80,6 +80,7 @@ public:
     Q_INVOKABLE void stop();
 
     void setScrollController(IPlayerPageController *controller);
+    IPlayerPageController *scrollController() const { return m_scrollController; }
     void jumpToCurrentExercise();
 
     /// Removes the exercise at the index, keeping the current exercise current where it can. Fails with

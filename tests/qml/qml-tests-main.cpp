@@ -13,6 +13,7 @@
 #include "support/finish-dialog-fixture.h"
 #include "support/form-cues-fixture.h"
 #include "support/overview-fixture.h"
+#include "support/workout-page-fixture.h"
 #include "support/set-row-fixture.h"
 #include "support/workout-controls-fixture.h"
 #include "support/routine-page-fixture.h"
@@ -95,6 +96,7 @@ public slots:
         qmlRegisterType<movara::testing::FinishDialogFixture>("Movara.Testing", 1, 0, "FinishDialogFixture");
         qmlRegisterType<movara::testing::WorkoutControlsFixture>("Movara.Testing", 1, 0, "WorkoutControlsFixture");
         qmlRegisterType<movara::testing::OverviewFixture>("Movara.Testing", 1, 0, "OverviewFixture");
+        qmlRegisterType<movara::testing::WorkoutPageFixture>("Movara.Testing", 1, 0, "WorkoutPageFixture");
         // Records put their texts (units, rest, badges) in English, as the App does by default.
         m_recordTexts = std::make_unique<movara::TreeRecordTexts>(movara::LocaleSettings::instance());
         movara::modelServices().texts = m_recordTexts.get();

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.WorkoutPage
+
+// The wide layout: the overview with the floating controls in a left pane of at most 470 pixels, a divider,
+// and the exercise pager beside them; choosing an exercise moves that pager.
+Item {
+    id: root
+    required property WorkoutPageViewModel model
+
+    objectName: "workoutLandscapeLayout"
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            objectName: "overviewPane"
+            Layout.fillHeight: true
+            Layout.preferredWidth: Math.min(470, (root.width - 1) / 3)
+
+            WorkoutOverviewPage {
+                id: overview
+                anchors.fill: parent
+                model: root.model.overview
+            }
+            Loader {
+                anchors.fill: parent
+                active: root.model.overviewControls !== null
+                sourceComponent: Item {
+                    WorkoutControlsFloating {
+                        objectName: "overviewControls"
+                        model: root.model.overviewControls
+                        pageController: pager.pageView
+                        showTopPanel: false
+                        blurBackground: true
+                        blurSource: overview
+                    }
+                }
+            }
+        }
+        Rectangle {
+            objectName: "layoutDivider"
+            Layout.fillHeight: true
+            implicitWidth: 1
+            color: Theme.foreground
+        }
+        ExercisePlayerPageView {
+            id: pager
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: root.model
+            showMenuButton: false
+            showThumbnails: false
+        }
+    }
+
+    Connections {
+        target: root.model
+        function onPageOpenRequested(page) { pager.controller.moveTo(page, 300) }
+    }
+}

@@ -1,0 +1,360 @@
+#include "components/pages/workout-page/finished-workout-bottom-sheet.component.h"
+#include "components/pages/workout-page/player-page-controller.h"
+#include "components/pages/workout-page/player-pages.list-model.h"
+#include "components/pages/workout-page/workout-controls-new.component.h"
+#include "components/pages/workout-page/workout-page.view-model.h"
+
+#include "app/players/player-fixture.h"
+#include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
+#include "sdk/wake-lock.client.h"
+#include "support/english-record-texts.h"
+
+#include <QSignalSpy>
+
+using namespace movara;
+using namespace movara::testing;
+
+namespace {
+
+BaseExerciseWorkout pagedExercise(const std::string &name, bool optional = false)
+{
+    BaseExerciseWorkout exercise = exerciseWithSets(name, 2);
+    exercise.id = name;
+    if (optional) {
+        exercise.isOptional = true;
+        exercise.isIncluded = false;
+    }
+    return exercise;
+}
+
+SupersetExerciseWorkout namedSuperset(const std::string &name, ExerciseWorkoutList members, bool warmup)
+{
+    SupersetExerciseWorkout superset = supersetOf(std::move(members), warmup);
+    superset.name = name;
+    return superset;
+}
+
+class RecordingWakeLock : public IWakeLock {
+public:
+    QFuture<bool> toggle(bool enable) override
+    {
+        calls.push_back(enable);
+        return QtFuture::makeReadyFuture(enable);
+    }
+    std::vector<bool> calls;
+};
+
+class WorkoutPageTest : public PlayerTest {
+protected:
+    void SetUp() override { prefer("PLAY_GET_READY", false); }
+
+    WorkoutPageViewModel::Services pageServices()
+    {
+        WorkoutPageViewModel::Services made;
+        made.workoutPlayer = [this] { return player.get(); };
+        made.settings = &settings;
+        made.wakeLock = &wakeLock;
+        made.clearUnfinishedWorkoutReminder = [this] {
+            events.push_back("clear reminder");
+            return QtFuture::makeReadyFuture();
+        };
+        made.persistUnfinishedWorkout = [this] {
+            events.push_back(std::string("persist ") + (player && player->isPlaying() ? "playing" : "paused"));
+            return QtFuture::makeReadyFuture();
+        };
+        made.startMeasurements = [this] {
+            events.push_back("start measurements");
+            return QtFuture::makeReadyFuture();
+        };
+        made.stopMeasurements = [this] {
+            events.push_back("stop measurements");
+            return QtFuture::makeReadyFuture();
+        };
+        made.showRecordingPreview = [this] { return recordForm; };
+        made.startFinish = [this] { ++finishes; };
+        made.overview.nowMs = [] { return int64_t(0); };
+        made.overview.askInclude = [] { return QtFuture::makeReadyFuture(true); };
+        made.makeBasePage = [this](BaseExercisePlayer &, QObject *parent) {
+            ++pagesMade;
+            return new QObject(parent);
+        };
+        made.makeWarmupPage = [this](SupersetExercisePlayer &, QObject *parent) {
+            ++pagesMade;
+            return new QObject(parent);
+        };
+        return made;
+    }
+
+    WorkoutPageViewModel &page()
+    {
+        if (!m_page)
+            m_page = std::make_unique<WorkoutPageViewModel>(pageServices());
+        return *m_page;
+    }
+
+    std::vector<QString> column(PlayerPagesModel &model, int role)
+    {
+        std::vector<QString> values;
+        for (int i = 0; i < model.rowCount(); ++i)
+            values.push_back(model.data(model.index(i), role).toString());
+        return values;
+    }
+    QObject *pageModelAt(PlayerPagesModel &model, int row)
+    {
+        return model.data(model.index(row), PlayerPagesModel::PageModelRole).value<QObject *>();
+    }
+
+    test::EnglishRecordTexts texts;
+    RecordingWakeLock wakeLock;
+    std::vector<std::string> events;
+    bool recordForm = false;
+    int finishes = 0;
+    int pagesMade = 0;
+    std::unique_ptr<WorkoutPageViewModel> m_page;
+};
+
+// ---- The pages of the pager --------------------------------------------------------------------------------
+
+struct PageListCase {
+    const char *name;
+    std::function<ExerciseWorkoutList()> exercises;
+    std::vector<QString> kinds;
+    std::vector<QString> keys;
+};
+
+class PageLists : public WorkoutPageTest, public ::testing::WithParamInterface<PageListCase> {};
+
+TEST_P(PageLists, OnePageEntryPerPlayerPageWithItsKindAndKey)
+{
+    makePlayer(workoutOfKinds(GetParam().exercises()));
+    PlayerPagesModel &pages = *page().pages();
+    EXPECT_EQ(column(pages, PlayerPagesModel::KindRole), GetParam().kinds);
+    EXPECT_EQ(column(pages, PlayerPagesModel::PageKeyRole), GetParam().keys);
+    EXPECT_EQ(pages.count(), static_cast<int>(GetParam().kinds.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PageLists,
+    ::testing::Values(
+        PageListCase{"WarmupBlockIsOnePage",
+                     [] {
+                         return listOf(namedSuperset("Warm-up", listOf(pagedExercise("W1"), pagedExercise("W2")), true),
+                                       pagedExercise("A"));
+                     },
+                     {"warmup", "base"},
+                     {"SupersetExercisePlayerPage-Warm-up", "BaseExercisePlayerPage-A"}},
+        PageListCase{"SupersetMembersOneEach",
+                     [] { return listOf(namedSuperset("Pair", listOf(pagedExercise("A"), pagedExercise("B")), false)); },
+                     {"base", "base"},
+                     {"BaseExercisePlayerPage-A", "BaseExercisePlayerPage-B"}},
+        PageListCase{"ExcludedOptionalHasNone",
+                     [] { return listOf(pagedExercise("A"), pagedExercise("Extra", true), pagedExercise("B")); },
+                     {"base", "base"},
+                     {"BaseExercisePlayerPage-A", "BaseExercisePlayerPage-B"}},
+        PageListCase{"EmomMemberIsAnEmptyPage",
+                     [] {
+                         EmomExerciseWorkout emom = emomWithSets("E", 2);
+                         emom.id = "E";
+                         return listOf(namedSuperset("Mixed", listOf(std::move(emom), pagedExercise("B")), false));
+                     },
+                     {"empty", "base"},
+                     {"DefaultExercisePlayerPage-E", "BaseExercisePlayerPage-B"}},
+        PageListCase{"NoExercisesNoPages", [] { return ExerciseWorkoutList(); }, {}, {}}),
+    [](const ::testing::TestParamInfo<PageListCase> &info) { return info.param.name; });
+
+TEST_F(WorkoutPageTest, IncludingAndReorderingKeepEveryPageItsModel)
+{
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"), pagedExercise("Extra", true), pagedExercise("B"))));
+    PlayerPagesModel &pages = *page().pages();
+    QObject *pageA = pageModelAt(pages, 0);
+    QObject *pageB = pageModelAt(pages, 1);
+    ASSERT_EQ(pagesMade, 2);
+
+    exercise(1).isIncluded = true;
+    player->updateWorkoutPlayerSubject();
+    EXPECT_EQ(column(pages, PlayerPagesModel::PageKeyRole),
+              (std::vector<QString>{"BaseExercisePlayerPage-A", "BaseExercisePlayerPage-Extra", "BaseExercisePlayerPage-B"}));
+    EXPECT_EQ(pageModelAt(pages, 0), pageA);
+    EXPECT_EQ(pageModelAt(pages, 2), pageB);
+    EXPECT_EQ(pagesMade, 3);
+
+    player->reorderExercise(2, 0);
+    EXPECT_EQ(column(pages, PlayerPagesModel::PageKeyRole),
+              (std::vector<QString>{"BaseExercisePlayerPage-B", "BaseExercisePlayerPage-A", "BaseExercisePlayerPage-Extra"}));
+    EXPECT_EQ(pageModelAt(pages, 0), pageB);
+    EXPECT_EQ(pageModelAt(pages, 1), pageA);
+    EXPECT_EQ(pagesMade, 3);
+}
+
+TEST_F(WorkoutPageTest, ThumbnailStripShowsOnlyWhereAllowedSetAndNotOnASensorPage)
+{
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"), pagedExercise("B"))));
+    PlayerPagesModel &pages = *page().pages();
+    EXPECT_TRUE(pages.showsThumbnails(true, 1));
+    EXPECT_FALSE(pages.showsThumbnails(false, 1));
+    // A page beyond the list, or none, has nothing to test: the strip is hidden.
+    EXPECT_FALSE(pages.showsThumbnails(true, 2));
+    EXPECT_FALSE(pages.showsThumbnails(true, -1));
+
+    recordForm = true;
+    EXPECT_FALSE(pages.showsThumbnails(true, 0));
+    EXPECT_TRUE(pages.data(pages.index(0), PlayerPagesModel::SensorPageRole).toBool());
+
+    recordForm = false;
+    preferences.values["SHOW_EXERCISE_THUMBNAILS"] = false;
+    waitFor(settings.loadPreferences());
+    EXPECT_FALSE(pages.showsThumbnails(true, 0));
+}
+
+TEST_F(WorkoutPageTest, PagesAskedForAreKeptInsideTheList)
+{
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"), pagedExercise("B"), pagedExercise("C"))));
+    player->goToSet(base(2));
+    PlayerPagesModel &pages = *page().pages();
+    EXPECT_EQ(pages.clampedPage(-1), 0);
+    EXPECT_EQ(pages.clampedPage(7), 2);
+    EXPECT_EQ(pages.initialPage(1, false), 1);
+    EXPECT_EQ(pages.initialPage(-1, false), 0);
+    // A window wider than tall opens on the current exercise.
+    EXPECT_EQ(pages.initialPage(0, true), 2);
+
+    makePlayer(workoutOfKinds({}));
+    page().onWorkoutChanged();
+    EXPECT_EQ(pages.clampedPage(0), -1);
+    EXPECT_EQ(pages.initialPage(3, true), 0);
+}
+
+TEST(SensorPages, RecordingTakesEveryPageAndTheSensorOnlyItsOwnExercises)
+{
+    BaseExerciseWorkout plain = pagedExercise("A");
+    BaseExerciseWorkout measured = pagedExercise("B");
+    ASSERT_FALSE(tavikCompatibleEquipment().empty());
+    measured.equipment = std::vector<std::string>{tavikCompatibleEquipment().front()};
+    ASSERT_TRUE(measured.isTavikCompatible());
+
+    EXPECT_FALSE(isTavikOrVideoPage(plain, false, true));
+    EXPECT_TRUE(isTavikOrVideoPage(plain, true, false));
+    EXPECT_TRUE(isTavikOrVideoPage(measured, false, true));
+    EXPECT_FALSE(isTavikOrVideoPage(measured, false, false));
+}
+
+// ---- The layouts ---------------------------------------------------------------------------------------------
+
+TEST(WorkoutLayouts, NarrowBelow992WideFromIt)
+{
+    EXPECT_TRUE(WorkoutPageViewModel::isSmallScreen(991));
+    EXPECT_TRUE(WorkoutPageViewModel::isSmallScreen(991.5));
+    EXPECT_FALSE(WorkoutPageViewModel::isSmallScreen(992));
+    EXPECT_FALSE(WorkoutPageViewModel::isSmallScreen(1280));
+    EXPECT_TRUE(WorkoutPageViewModel::isWiderThanTall(900, 700));
+    EXPECT_FALSE(WorkoutPageViewModel::isWiderThanTall(800, 800));
+}
+
+TEST_F(WorkoutPageTest, FirstPlayOpensTheCurrentExerciseAndChoosingLaterOnlyPages)
+{
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"), pagedExercise("B"), pagedExercise("C"))));
+    QSignalSpy opened(&page(), &WorkoutPageViewModel::pageOpenRequested);
+    // As the narrow layout wires them.
+    QObject::connect(page().overviewControls(), &WorkoutControlsFloatingViewModel::firstPlay, &page(),
+                     &WorkoutPageViewModel::openCurrentExercise);
+
+    // Before play, choosing an exercise makes it current.
+    (void)page().overview()->selectExercise(1, &base(1));
+    EXPECT_EQ(player->currentBasePlayer(), &base(1));
+
+    page().overviewControls()->playPause();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->currentBasePlayer(), &base(1));
+
+    // Once started, choosing only moves the pager.
+    (void)page().overview()->selectExercise(2, &base(2));
+    EXPECT_EQ(player->currentBasePlayer(), &base(1));
+    ASSERT_EQ(opened.count(), 3);
+    EXPECT_EQ(opened.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(opened.at(1).at(0).toInt(), 1);
+    EXPECT_EQ(opened.at(2).at(0).toInt(), 2);
+}
+
+// ---- Open and close ------------------------------------------------------------------------------------------
+
+TEST_F(WorkoutPageTest, OpeningKeepsTheScreenAwakeAndClosingPausesStoresAndLetsGo)
+{
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"))));
+    page();
+    EXPECT_EQ(wakeLock.calls, std::vector<bool>{true});
+    EXPECT_EQ(events, (std::vector<std::string>{"start measurements", "clear reminder"}));
+
+    player->playPause();
+    ASSERT_TRUE(player->isPlaying());
+    events.clear();
+    m_page.reset();
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(events, (std::vector<std::string>{"persist paused", "stop measurements"}));
+    EXPECT_EQ(wakeLock.calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WorkoutPageTest, WithoutAWorkoutThereIsNothingToShowOrPause)
+{
+    preferences.values["KEEP_SCREEN_AWAKE"] = false;
+    waitFor(settings.loadPreferences());
+    WorkoutPageViewModel &shown = page();
+    EXPECT_FALSE(shown.hasWorkout());
+    EXPECT_EQ(shown.overviewControls(), nullptr);
+    EXPECT_EQ(shown.pages()->count(), 0);
+    EXPECT_EQ(wakeLock.calls, std::vector<bool>{false});
+
+    // A workout started while the page is open is shown.
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"))));
+    QSignalSpy changed(&shown, &WorkoutPageViewModel::workoutChanged);
+    shown.onWorkoutChanged();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_NE(shown.overviewControls(), nullptr);
+    EXPECT_EQ(shown.pages()->count(), 1);
+}
+
+TEST_F(WorkoutPageTest, TheFinishedSheetFinishesThroughTheFinishWithItsSignInCheck)
+{
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"))));
+    page().pagerControls()->finishedSheet()->finish();
+    page().overviewControls()->finishedSheet()->finish();
+    EXPECT_EQ(finishes, 2);
+}
+
+// ---- The page controllers ------------------------------------------------------------------------------------
+
+TEST_F(WorkoutPageTest, ARegisteredControllerTakesThePlayersMovesAndLetsGoWhenItCloses)
+{
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"), pagedExercise("B"))));
+    auto first = std::make_unique<PlayerPageController>();
+    QSignalSpy moves(first.get(), &PlayerPageController::moveRequested);
+    first->setWorkoutPlayer(player.get());
+    EXPECT_FALSE(first->isRegistered());
+    first->setRegistered(true);
+    ASSERT_TRUE(first->isRegistered());
+
+    player->goToSet(base(1));
+    player->jumpToCurrentExercise();
+    ASSERT_FALSE(moves.isEmpty());
+    EXPECT_EQ(moves.last().at(0).toInt(), 1);
+
+    // A newer pager takes over; the older one closing leaves it in place.
+    PlayerPageController second;
+    second.setWorkoutPlayer(player.get());
+    second.setRegistered(true);
+    first.reset();
+    EXPECT_EQ(player->scrollController(), &second);
+
+    second.setRegistered(false);
+    EXPECT_EQ(player->scrollController(), nullptr);
+    second.setRegistered(true);
+    {
+        PlayerPageController closing;
+        closing.setWorkoutPlayer(player.get());
+        closing.setRegistered(true);
+    }
+    // The closed pager is gone from the player: its moves reach nothing instead of a dead controller.
+    EXPECT_EQ(player->scrollController(), nullptr);
+    player->jumpToCurrentExercise();
+}
+
+} // namespace

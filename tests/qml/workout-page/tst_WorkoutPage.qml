@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Movara.Shared
+import Movara.WorkoutPage
+import Movara.Testing
+
+// The screen of the running workout: the layout follows the width across 992 pixels, the first play in the
+// narrow layout opens the pager route on the current exercise, a route wider than tall shows the horizontal
+// pager, and the wide layout's pager moves on a choice but paging never moves the workout.
+TestCase {
+    id: testCase
+    name: "WorkoutPage"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 1000
+
+    WorkoutPageFixture { id: fixture }
+
+    Component {
+        id: pageComponent
+        WorkoutPage { model: fixture.page() }
+    }
+
+    function makePage(width, height) {
+        const page = createTemporaryObject(pageComponent, testCase, { width: width, height: height });
+        verify(page);
+        waitForRendering(page);
+        return page;
+    }
+
+    function layoutOf(page) {
+        return findChild(page, "workoutLayout").item.objectName;
+    }
+
+    function test_resizingAcross992SwapsTheLayouts() {
+        const page = makePage(1280, 800);
+        compare(layoutOf(page), "workoutLandscapeLayout");
+        verify(findChild(page, "exercisePlayerPageView"));
+        page.width = 991;
+        tryCompare(findChild(page, "workoutLayout").item, "objectName", "workoutPortraitLayout");
+        tryVerify(() => findChild(page, "exercisePlayerPageView") === null, 1000, "the narrow layout has no pager of its own");
+        page.width = 992;
+        tryCompare(findChild(page, "workoutLayout").item, "objectName", "workoutLandscapeLayout");
+    }
+
+    function test_firstPlayInTheNarrowLayoutOpensThePagerOnTheCurrentExercise() {
+        const page = makePage(800, 1000);
+        const routes = findChild(page, "pagerRoutes");
+        compare(routes.depth, 0);
+        const controls = findChild(page, "overviewControls");
+        verify(controls);
+        const play = findChild(controls, "play");
+        tryVerify(() => play.visible && play.enabled);
+        mouseClick(play);
+
+        tryCompare(routes, "depth", 1);
+        verify(fixture.isPlaying);
+        compare(fixture.currentExercise, "Squat");
+        const route = routes.currentItem;
+        compare(route.objectName, "workoutExercisePlayerPageView");
+        const pages = findChild(route, "playablePages");
+        verify(pages);
+        tryCompare(pages, "currentIndex", fixture.currentPage);
+        verify(findChild(route, "BaseExercisePlayerPage-Squat"));
+        verify(findChild(route, "workoutControls"));
+
+        // The route leads back to the overview.
+        mouseClick(findChild(route, "pagerBack"));
+        tryCompare(routes, "depth", 0);
+    }
+
+    function test_aPagerRouteWiderThanTallShowsTheHorizontalPager() {
+        const page = makePage(900, 700);
+        compare(layoutOf(page), "workoutPortraitLayout");
+        fixture.choose(2, 2);
+        const routes = findChild(page, "pagerRoutes");
+        tryCompare(routes, "depth", 1);
+        const route = routes.currentItem;
+        verify(findChild(route, "wideForm"));
+        const horizontal = findChild(route, "horizontalExercisePlayerPageView");
+        verify(horizontal);
+        const pages = findChild(horizontal, "playablePages");
+        verify(!pages.interactive, "the wide form does not swipe");
+        // Choosing before play made the chosen exercise current, and the pager shows it.
+        compare(fixture.currentExercise, "Bench");
+        tryCompare(pages, "currentIndex", 2);
+        verify(findChild(route, "workoutControlsSlot").visible);
+
+        // Turned taller than wide, the route shows the swiping pager with the floating controls.
+        page.height = 1000;
+        tryVerify(() => findChild(route, "tallForm") !== null);
+        tryCompare(findChild(route, "playablePages"), "currentIndex", 2);
+    }
+
+    function test_theWideLayoutsPagerMovesOnAChoiceButPagingNeverMovesTheWorkout() {
+        const page = makePage(1280, 800);
+        const pager = findChild(page, "exercisePlayerPageView");
+        const pages = findChild(pager, "playablePages");
+        tryCompare(pages, "count", 4);
+        // The warm-up block is one page, before the three exercises.
+        verify(findChild(pages, "SupersetExercisePlayerPage-Warm-up"));
+
+        mouseClick(findChild(findChild(page, "overviewControls"), "play"));
+        tryVerify(() => fixture.isPlaying);
+        fixture.choose(3, 3);
+        tryCompare(pages, "currentIndex", 3);
+        compare(fixture.currentExercise, "Squat");
+
+        pages.currentIndex = 0;
+        wait(50);
+        compare(fixture.currentExercise, "Squat");
+    }
+}
