@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QQmlEngine>
 #include <QStringList>
 #include <QVariant>
 
@@ -55,7 +56,7 @@ public:
         auto *sheet = new FinishedWorkoutBottomSheetModel([this] { return &m_player->workout; }, m_settings, *this);
         m_controls = std::make_unique<WorkoutControlsFloatingViewModel>(
             *m_player, WorkoutControlsFloatingViewModel::Services{.finishedSheet = sheet});
-        return m_controls.get();
+        return keptHere(m_controls.get());
     }
     /// The wide strip over the same workout, with its app bar and thumbnails (`appBar`, `thumbnails`).
     Q_INVOKABLE movara::WorkoutControlsViewModel *strip()
@@ -67,21 +68,28 @@ public:
             WorkoutControlsViewModel::StripServices{.ticks = [this] { return std::make_unique<VirtualTickSource>(m_clock); }});
         auto *made = strip.get();
         m_controls = std::move(strip);
-        return made;
+        return keptHere(made);
     }
     Q_INVOKABLE movara::WorkoutPlayerAppBarViewModel *appBar()
     {
         m_appBar = std::make_unique<WorkoutPlayerAppBarViewModel>(*m_player, std::make_unique<VirtualTickSource>(m_clock),
                                                                   WorkoutPlayerAppBarViewModel::Actions{});
-        return m_appBar.get();
+        return keptHere(m_appBar.get());
     }
     Q_INVOKABLE movara::WorkoutThumbnailStripModel *thumbnails()
     {
         m_thumbnails = std::make_unique<WorkoutThumbnailStripModel>(*m_player);
-        return m_thumbnails.get();
+        return keptHere(m_thumbnails.get());
     }
     /// Loads a workout of four exercises A to D instead, for the strip's reordering.
     Q_INVOKABLE void useFourExercises() { m_names = {{"A", 2}, {"B", 1}, {"C", 1}, {"D", 1}}; }
+
+    /// The fixture owns what it hands out: the script engine must not collect an object a test let go of.
+    template <typename T> static T *keptHere(T *object)
+    {
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        return object;
+    }
 
     void load()
     {

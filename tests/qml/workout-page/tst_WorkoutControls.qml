@@ -179,6 +179,14 @@ TestCase {
         waitForRendering(host)
         wait(400)
         grabImage(host).save(fixture.screenshotDir + "/workout-controls-rest.png")
+        for (let set = 1; set < 5; ++set) {
+            mouseClick(stripButton(host.strip, "nextSet"))
+            mouseClick(stripButton(host.strip, "done"))
+        }
+        host.pager.currentIndex = 3
+        tryCompare(host.strip.model, "topPanel", "finished")
+        wait(400)
+        grabImage(host).save(fixture.screenshotDir + "/workout-controls-finished.png")
         Theme.dark = wasDark
     }
 }

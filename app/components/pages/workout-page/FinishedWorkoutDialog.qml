@@ -30,7 +30,6 @@ MyCard {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             ColumnLayout {
-                Layout.fillWidth: true
                 spacing: 0
                 Text { text: Texts.workout.workoutOverview.youMadeIt; font: Theme.bodyMedium.font; color: Theme.text }
                 Text {
@@ -40,6 +39,7 @@ MyCard {
                     color: Theme.text
                 }
             }
+            Item { Layout.fillWidth: true }
             ToolButton {
                 objectName: "closeFinished"
                 contentItem: MaterialIcon { name: "close"; size: Theme.sizes.iconMedium; color: Theme.text }

@@ -147,21 +147,31 @@ ListView {
                 radius: 6
                 color: Theme.foreground
                 clip: true
-                Text {
-                    objectName: "tileNumber"
-                    anchors.centerIn: parent
-                    visible: picture.status !== Image.Ready
-                    text: tile.tile.numberText
-                    font.pixelSize: 12
-                    font.weight: Font.Black
-                    color: Theme.colorForBackground(Theme.foreground)
+                // Without a picture, and while it loads, the tile shows its page number.
+                Component {
+                    id: numberTile
+                    Rectangle {
+                        color: Theme.foreground
+                        Text {
+                            objectName: "tileNumber"
+                            anchors.centerIn: parent
+                            text: tile.tile.numberText
+                            font.pixelSize: 12
+                            font.weight: Font.Black
+                            color: Theme.colorForBackground(Theme.foreground)
+                        }
+                    }
                 }
-                Image {
-                    id: picture
+                Loader {
                     anchors.fill: parent
-                    source: tile.tile.thumbnailUrl
-                    fillMode: Image.PreserveAspectCrop
-                    asynchronous: true
+                    sourceComponent: tile.tile.thumbnailUrl.length > 0 ? picture : numberTile
+                }
+                Component {
+                    id: picture
+                    MyCachedNetworkImage {
+                        url: tile.tile.thumbnailUrl
+                        placeholder: numberTile
+                    }
                 }
                 Rectangle {
                     anchors.fill: parent

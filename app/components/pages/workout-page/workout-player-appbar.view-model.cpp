@@ -1,5 +1,7 @@
 #include "components/pages/workout-page/workout-player-appbar.view-model.h"
 
+#include "auto_router/client-routes.h"
+#include "auto_router/stack-router.h"
 #include "components/shared/exercises/exercise-video.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/seconds-text.h"
@@ -8,6 +10,7 @@
 #include "players/base-exercise.player.a.h"
 #include "players/superset-exercise.player.h"
 #include "players/workout.player.h"
+#include "utils/logging.h"
 #include "utils/when-done.h"
 
 #include <algorithm>
@@ -21,6 +24,18 @@ QString workoutElapsedTimeText(std::optional<int64_t> startedAtMs, int64_t nowMs
         return QStringLiteral("0:00");
     // A start stamped ahead of this clock reads as a fresh start rather than as negative time.
     return QString::fromStdString(secondsToMMSS(std::max<int64_t>(0, (nowMs - *startedAtMs) / 1000)));
+}
+
+void workoutGoBackOrHome(StackRouter &navigator, StackRouter &appRouter)
+{
+    try {
+        if (navigator.depth() > 1)
+            navigator.pop();
+        else
+            appRouter.push(HomeRoute());
+    } catch (const std::exception &error) {
+        log().severe(std::string("Error going back: ") + error.what());
+    }
 }
 
 WorkoutPlayerAppBarViewModel::WorkoutPlayerAppBarViewModel(WorkoutPlayer &workoutPlayer,

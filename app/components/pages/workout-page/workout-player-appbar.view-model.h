@@ -21,10 +21,15 @@
 namespace movara {
 
 class ExercisePlayer;
+class StackRouter;
 class WorkoutPlayer;
 
 /// "0:00" before the workout started, else the minutes and seconds since its start, the minutes uncapped.
 QString workoutElapsedTimeText(std::optional<int64_t> startedAtMs, int64_t nowMs);
+
+/// The menu button's way out: back one route when `navigator` can go back, else the home route on the App's
+/// router. A failure is logged as "Error going back".
+void workoutGoBackOrHome(StackRouter &navigator, StackRouter &appRouter);
 
 /// The top row of the running workout: the time since its start, the share of counted sets done, and the
 /// way to the settings. The time runs on a one-second tick.

@@ -2,7 +2,11 @@
 #include "components/pages/workout-page/workout-controls.component.h"
 #include "components/pages/workout-page/workout-player-appbar.view-model.h"
 
+#include "app/auto_router/router-fixture.h"
 #include "app/players/player-fixture.h"
+#include "auto_router/app-routes.h"
+#include "auto_router/routed-page.h"
+#include "auto_router/stack-router.h"
 #include "support/fake-model-services.h"
 
 #include <QPromise>
@@ -95,6 +99,24 @@ TEST_F(WorkoutStripTest, ClosingTheSettingsTellsThePlayerViews)
     closed.finish();
     drainEvents();
     EXPECT_EQ(workoutAnnouncements, before + 1);
+}
+
+TEST(WorkoutGoBackOrHomeTest, GoesBackOneRouteElseHome)
+{
+    movara::testing::AppTableFixture table;
+    table.session.signInAsClient();
+    AppRouter router(table.globals, table.edition, table.session, movara::testing::standInCatalog());
+    StackRouter &root = *router.navigator();
+    router.navigate(std::string("/content/programs"));
+    ASSERT_TRUE(root.push(PageRouteInfo{"AppSettingsRoute", nullptr, {}, {}, {}}));
+
+    workoutGoBackOrHome(root, root);
+    EXPECT_EQ(root.depth(), 1);
+    EXPECT_EQ(root.top()->childRouter()->currentRouteName(), "ContentRoute");
+
+    // Nothing to go back to: home.
+    workoutGoBackOrHome(root, root);
+    EXPECT_EQ(root.top()->childRouter()->currentRouteName(), "HomeRoute");
 }
 
 // ---- The thumbnail strip --------------------------------------------------------------------------------------
@@ -260,6 +282,27 @@ TEST_F(WorkoutStripTest, TheStripShowsTheDisclaimerWhateverTheSettingsAndThePrev
     c.playPause();
     c.done();
     EXPECT_EQ(c.topPanel(), "");
+}
+
+TEST_F(WorkoutStripTest, AWarmUpBlockGetsNoUpNextPreview)
+{
+    WorkoutControlsViewModel &c =
+        strip(workoutOfKinds(listOf(supersetOf(listOf(withRest("W1", 1, 30), withRest("W2", 1, 30)), true),
+                                    withRest("A", 1, 30))));
+    c.setVisiblePage(player->currentPage());
+    bool upcoming = false;
+    c.playPause();
+    for (int step = 0; step < 4 && player->workout.currentExercise == 0; ++step) {
+        c.setVisiblePage(player->currentPage());
+        upcoming = upcoming || workoutControls::shouldShowUpcomingExercise(*player->currentExercisePlayer(), settings);
+        EXPECT_NE(c.topPanel(), "preview") << step;
+        if (workoutControls::isResting(*player->currentExercisePlayer()))
+            c.nextSet();
+        else
+            c.done();
+    }
+    // The rule would offer the next exercise here; the warm-up holds it back.
+    EXPECT_TRUE(upcoming);
 }
 
 } // namespace
