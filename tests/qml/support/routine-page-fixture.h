@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../../support/fake-ftms-connection.h"
 #include "../../support/quiet-routine-page-services.h"
 #include "../../support/schedule-fixture.h"
 #include "components/pages/routine-page/routine-page.view-model.h"
@@ -27,10 +28,48 @@ class RoutinePageFixture : public QObject {
     Q_PROPERTY(bool confirmStart MEMBER m_confirmStart)
     /// Where the screenshot cases save their pictures; empty saves none.
     Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
+    /// The scans the pages' machine panels started and stopped on the fixture's machine.
+    Q_PROPERTY(int scanStarts READ scanStarts NOTIFY machineChanged)
+    Q_PROPERTY(int scanStops READ scanStops NOTIFY machineChanged)
 public:
-    explicit RoutinePageFixture(QObject *parent = nullptr) : QObject(parent) {}
+    explicit RoutinePageFixture(QObject *parent = nullptr) : QObject(parent)
+    {
+        // The pages' machine panels use the fixture's machine.
+        IFtmsConnectionState::install(&m_machine);
+        connect(&m_machine.scan, &IFtmsBluetoothState::changed, this, &RoutinePageFixture::machineChanged);
+    }
     // The pages go first: their states hold the fixture's program page and dialogs.
-    ~RoutinePageFixture() override { qDeleteAll(findChildren<RoutinePageViewModel *>(Qt::FindDirectChildrenOnly)); }
+    ~RoutinePageFixture() override
+    {
+        qDeleteAll(findChildren<RoutinePageViewModel *>(Qt::FindDirectChildrenOnly));
+        IFtmsConnectionState::install(nullptr);
+    }
+
+    int scanStarts() const { return m_machine.scan.starts; }
+    int scanStops() const { return m_machine.scan.stops; }
+    /// No machine, no scan, counts at zero.
+    Q_INVOKABLE void resetMachine()
+    {
+        m_machine.connectedId.reset();
+        m_machine.scan.scanning = false;
+        m_machine.scan.starts = 0;
+        m_machine.scan.stops = 0;
+        emit m_machine.changed();
+        emit machineChanged();
+    }
+    /// Connects a machine with the name ("" for none) and the capabilities named ("powerMeasurement",
+    /// "cadence", "heartRate", "totalDistance").
+    Q_INVOKABLE void connectMachine(const QString &name, const QStringList &capabilities)
+    {
+        m_machine.name = name.isEmpty() ? std::nullopt : std::optional<std::string>(name.toStdString());
+        FtmsDeviceCapabilities caps;
+        caps.powerMeasurement = capabilities.contains("powerMeasurement");
+        caps.cadence = capabilities.contains("cadence");
+        caps.heartRate = capabilities.contains("heartRate");
+        caps.totalDistance = capabilities.contains("totalDistance");
+        m_machine.caps = caps;
+        m_machine.connectDevice("aa:01");
+    }
 
     QStringList calls() const { return m_calls; }
     QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
@@ -78,6 +117,7 @@ public:
 
 signals:
     void callsChanged();
+    void machineChanged();
 
 private:
     class ProgramPage : public IRoutinePageProgramPage {
@@ -173,6 +213,7 @@ private:
     SchedulePtr m_schedule;
     std::unique_ptr<ProgramPage> m_programPage;
     QStringList m_calls;
+    test::FakeFtmsConnection m_machine;
     bool m_confirmStart = true;
 };
 

@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
 import Movara.RoutinePage
+import Movara.ProgressionSelectionPage
 
 // The detail page of one routine: the not-found view; the compact day preview; below 1200 a header that
 // collapses over the body; from 1200 an app bar above it. The routine assistant floats over the full forms.
@@ -145,5 +147,52 @@ Page {
         width: 220
         name: "Assistant"
         detail: root.model.assistantLabel
+    }
+
+    // The progression choice of a preview, over the whole page.
+    Popup {
+        objectName: "progressionSelectionPopup"
+        parent: Overlay.overlay
+        visible: root.model.progressionPage !== null
+        x: 0
+        y: 0
+        width: parent ? parent.width : root.width
+        height: parent ? parent.height : root.height
+        padding: 0
+        modal: true
+        // The page's own close control asks before a provisional choice is dropped.
+        closePolicy: Popup.NoAutoClose
+        Loader {
+            anchors.fill: parent
+            active: root.model.progressionPage !== null
+            sourceComponent: ProgressionSelectionPage { model: root.model.progressionPage }
+        }
+    }
+
+    // Pages the previews open that are not built yet.
+    Popup {
+        id: placeholderPage
+        objectName: "previewPlaceholderPage"
+        parent: Overlay.overlay
+        property string pageName
+        property string pageDetail
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 480, 480)
+        modal: true
+        padding: 0
+        background: Item {}
+        PlaceholderSlot {
+            width: parent.width
+            name: placeholderPage.pageName
+            detail: placeholderPage.pageDetail
+        }
+        Connections {
+            target: root.model
+            function onPlaceholderPageRequested(name, detail) {
+                placeholderPage.pageName = name
+                placeholderPage.pageDetail = detail
+                placeholderPage.open()
+            }
+        }
     }
 }

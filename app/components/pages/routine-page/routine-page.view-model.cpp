@@ -446,6 +446,109 @@ void RoutinePageViewModel::toggleLibrary()
              });
 }
 
+BaseExercisePreviewRules RoutinePageViewModel::previewRules(const ExerciseHandle &exercise) const
+{
+    auto *plain = dynamic_cast<BaseExerciseRoutine *>(exercise.plan());
+    if (!plain)
+        return {};
+    // Exercises that an ability governs are swapped through their ability preview, not replaced.
+    const bool governed = m_state->getProgramAbilityForExercise(*plain).has_value() ||
+                          m_state->getAbilityConfigForExercise(*plain).has_value();
+    return BaseExercisePreviewRules::of(*plain, true, governed);
+}
+
+BaseExerciseRoutine *RoutinePageViewModel::ownPlainExercise(const ExerciseHandle &exercise) const
+{
+    const RoutinePtr &shown = routine();
+    const ExerciseRoutine *shownCopy = exercise.plan();
+    if (!shown || !shownCopy)
+        return nullptr;
+    const std::string id = shownCopy->id;
+    return dynamic_cast<BaseExerciseRoutine *>(
+        shown->getExerciseFirstWhere([&id](const ExerciseRoutine &candidate) { return candidate.id == id; }));
+}
+
+void RoutinePageViewModel::toggleIncluded(const ExerciseHandle &exercise)
+{
+    BaseExerciseRoutine *own = ownPlainExercise(exercise);
+    if (!own)
+        return;
+    movara::toggleIncluded(*own);
+    routine()->clearExercisesCopy();
+    m_state->notify();
+}
+
+ExerciseVideoLook RoutinePageViewModel::previewVideo(const ExerciseHandle &exercise) const
+{
+    auto *plain = dynamic_cast<BaseExerciseRoutine *>(exercise.plan());
+    return plain ? ExerciseVideoLook::of(plain->getPreset()) : ExerciseVideoLook();
+}
+
+void RoutinePageViewModel::openProgressionSelection(const ExerciseHandle &exercise)
+{
+    BaseExerciseRoutine *own = ownPlainExercise(exercise);
+    if (!own || m_progressionPage)
+        return;
+    ProgressionSelectionPageViewModel::Services pageServices;
+    if (IRoutinePageUi *ui = m_services.state.ui) {
+        pageServices.ask = [ui](const QString &title, const QString &message) {
+            PageDialog dialog{title.toStdString(),
+                              message.toStdString(),
+                              {{services::text("app.general.cancel"), 0, PageDialogAction::Style::plain},
+                               {services::text("workout.progressionSelection.selectNewProgression"), 1,
+                                PageDialogAction::Style::primaryAccent}},
+                              std::nullopt};
+            return ui->showDialog(dialog).then([](const std::optional<int> &button) -> std::optional<bool> {
+                if (!button)
+                    return std::nullopt;
+                return *button == 1;
+            });
+        };
+    }
+    pageServices.close = [this] { closeProgressionSelection(); };
+    m_progressionPage = new ProgressionSelectionPageViewModel(ProgressionSelectionPageViewModel::Exercise::of(*own), true,
+                                                              std::move(pageServices), this);
+    emit progressionPageChanged();
+}
+
+void RoutinePageViewModel::closeProgressionSelection()
+{
+    if (!m_progressionPage)
+        return;
+    m_progressionPage->deleteLater();
+    m_progressionPage = nullptr;
+    emit progressionPageChanged();
+    if (routine())
+        routine()->clearExercisesCopy();
+    m_state->notify();
+}
+
+void RoutinePageViewModel::openReplaceExercise(const ExerciseHandle &exercise)
+{
+    BaseExerciseRoutine *own = ownPlainExercise(exercise);
+    if (!own)
+        return;
+    const auto equipment = programEquipment(m_state->program().get());
+    QStringList names;
+    for (const std::string &name : equipment.value_or(std::vector<std::string>{}))
+        names << QString::fromStdString(name);
+    emit placeholderPageRequested(QStringLiteral("Swap exercise"),
+                                  QString::fromStdString(own->getPreset().localizedName()) +
+                                      (equipment ? QStringLiteral(" · equipment: ") + names.join(QStringLiteral(", "))
+                                                 : QStringLiteral(" · no equipment list")));
+}
+
+void RoutinePageViewModel::openStatistics(const ExerciseHandle &exercise)
+{
+    BaseExerciseRoutine *own = ownPlainExercise(exercise);
+    if (!own)
+        return;
+    const auto rules = BaseExercisePreviewRules::of(*own, true, false);
+    emit placeholderPageRequested(QStringLiteral("Exercise statistics"),
+                                  QString::fromStdString(own->getPreset().localizedName()) + QStringLiteral(" · preset ") +
+                                      rules.statisticsPresetId);
+}
+
 QString RoutinePageViewModel::assistantContext() const
 {
     const RoutinePtr &shown = routine();

@@ -6,6 +6,10 @@
 #include "models/chat-message.model.h"
 #include "models/user.model.h"
 #include "components/pages/routine-page/routine-exercise-list.list-model.h"
+#include "components/pages/progression-selection-page/progression-selection-page.view-model.h"
+#include "components/pages/routine-page/follow-along/follow-along-content.h"
+#include "components/shared/exercises/exercise-video.h"
+#include "components/pages/routine-page/routine-exercises/base-exercise-preview.h"
 
 #include <QFuture>
 #include <QObject>
@@ -88,8 +92,13 @@ class RoutinePageViewModel : public QObject {
     Q_PROPERTY(QStringList muscleGroups READ muscleGroups NOTIFY contentChanged)
     Q_PROPERTY(QStringList equipment READ equipment NOTIFY contentChanged)
     Q_PROPERTY(bool isFollowAlong READ isFollowAlong NOTIFY contentChanged)
+    Q_PROPERTY(movara::FollowAlongContent followAlong READ followAlong NOTIFY contentChanged)
     Q_PROPERTY(movara::RoutineExerciseListModel *exercises READ exercises CONSTANT)
     Q_PROPERTY(QString assistantLabel READ assistantLabel NOTIFY contentChanged)
+    /// The progression choice opened from a preview; none while it is closed.
+    Q_PROPERTY(movara::ProgressionSelectionPageViewModel *progressionPage READ progressionPage NOTIFY progressionPageChanged)
+    /// The page's shared state, for the evolution blocks of the previews.
+    Q_PROPERTY(QObject *pageState READ pageState CONSTANT)
 public:
     static constexpr const char *kAssistantId = "routine-assistant";
 
@@ -166,6 +175,7 @@ public:
     QStringList equipment() const;
     bool isFollowAlong() const { return routine() && routine()->workoutType == WorkoutType::FOLLOW_ALONG; }
     RoutineExerciseListModel *exercises() const { return m_exercises; }
+    FollowAlongContent followAlong() const { return routine() ? FollowAlongContent::of(*routine()) : FollowAlongContent(); }
     QString assistantLabel() const;
 
     /// The window is narrower than the wide class: the header collapses over the body.
@@ -185,6 +195,21 @@ public:
     Q_INVOKABLE void openDayLog();
     /// Removes the generator's routine from the library, or saves it there again.
     Q_INVOKABLE void toggleLibrary();
+    /// What the opened preview of a plain exercise of this routine shows.
+    Q_INVOKABLE movara::BaseExercisePreviewRules previewRules(const movara::ExerciseHandle &exercise) const;
+    /// The include toggle of an optional exercise of the shown routine.
+    Q_INVOKABLE void toggleIncluded(const movara::ExerciseHandle &exercise);
+    /// The media of the exercise's effective preset.
+    Q_INVOKABLE movara::ExerciseVideoLook previewVideo(const movara::ExerciseHandle &exercise) const;
+    /// Opens the choice of the exercise's progression over the page; a new choice stays provisional until it
+    /// is saved or confirmed on leaving, and the list redraws when the choice closes.
+    Q_INVOKABLE void openProgressionSelection(const movara::ExerciseHandle &exercise);
+    /// The swap of the exercise, with the equipment the program's questionnaire names.
+    Q_INVOKABLE void openReplaceExercise(const movara::ExerciseHandle &exercise);
+    /// The statistics of the exercise's preset: its preset id, else its own id.
+    Q_INVOKABLE void openStatistics(const movara::ExerciseHandle &exercise);
+    ProgressionSelectionPageViewModel *progressionPage() const { return m_progressionPage; }
+    QObject *pageState() const { return m_state.get(); }
     /// What the assistant is told with each request.
     Q_INVOKABLE QString assistantContext() const;
     /// A message of the routine assistant: one that touched a workout brings the routine afresh.
@@ -195,6 +220,9 @@ public:
 
 signals:
     void contentChanged();
+    void progressionPageChanged();
+    /// A page that the previews open and that is not built yet: its name and what it would show.
+    void placeholderPageRequested(const QString &name, const QString &detail);
     void authorChanged();
     void libraryChanged();
 
@@ -206,12 +234,16 @@ private:
     void runEdit(bool fromMenu);
     void failLibrary(const char *message, const std::exception &error);
     void setSavedInLibrary(bool saved);
+    /// The shown routine's own exercise behind a preview's handle, which holds a copy.
+    BaseExerciseRoutine *ownPlainExercise(const ExerciseHandle &exercise) const;
+    void closeProgressionSelection();
 
     Services m_services;
     Inputs m_inputs;
     std::unique_ptr<RoutinePageState> m_state;
     QPointer<RoutinePageState> m_handedState;
     RoutineExerciseListModel *m_exercises = nullptr;
+    QPointer<ProgressionSelectionPageViewModel> m_progressionPage;
     std::optional<User> m_author;
     std::optional<std::string> m_authorUid;
     bool m_savedInLibrary = true;

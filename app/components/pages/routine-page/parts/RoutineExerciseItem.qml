@@ -11,6 +11,9 @@ Item {
     required property var exercise
     property bool isExpanded: false
     property bool isPreview: false
+    property RoutinePageViewModel pageModel: null
+    // The alternatives group a member stands for, whose card then names how many others it offers.
+    property var alternativesGroup: undefined
     property real bottomSpacing: Theme.spacing.s
 
     // isCollapsed is undefined when the preview does not say.
@@ -23,16 +26,75 @@ Item {
         id: loader
         width: root.width
         sourceComponent: root.kind === RoutineExerciseListModel.NotImplemented ? notImplemented
-                       : root.kind === RoutineExerciseListModel.WarmupSuperset ? warmup : card
+                       : root.kind === RoutineExerciseListModel.WarmupSuperset ? warmup
+                       : root.kind === RoutineExerciseListModel.Superset ? superset
+                       : root.kind === RoutineExerciseListModel.Alternatives ? alternatives : card
     }
 
     Component {
         id: card
         ExerciseCard {
+            id: card
             objectName: "exercisePreview"
+            readonly property bool plain: root.kind === RoutineExerciseListModel.BaseExercise && root.pageModel !== null
+            readonly property var rules: card.plain ? root.pageModel.previewRules(root.exercise) : undefined
             exercise: root.exercise
+            alternativesGroup: root.alternativesGroup
             expanded: root.isExpanded
-            onTapped: root.toggled(root.position, undefined)
+            // A plain exercise reports that it collapses, so its opened card closes on a tap.
+            onTapped: root.toggled(root.position, card.plain ? true : undefined)
+            trailing: card.plain && card.rules.showsIncludeToggle ? includeToggle : null
+            body: card.plain ? previewBody : null
+
+            Component {
+                id: includeToggle
+                RoundButton {
+                    objectName: "includeToggle"
+                    flat: !card.rules.includeAccent
+                    Material.background: card.rules.includeAccent ? Theme.primaryAccent : Theme.background10
+                    contentItem: MaterialIcon { name: card.rules.includeIcon; size: Theme.sizes.iconMedium; color: Theme.text }
+                    onClicked: root.pageModel.toggleIncluded(root.exercise)
+                }
+            }
+            Component {
+                id: previewBody
+                BaseExercisePreviewBody {
+                    width: card.width
+                    exercise: root.exercise
+                    rules: card.rules
+                    pageModel: root.pageModel
+                }
+            }
+        }
+    }
+    // The group previews show their members through this item again: they are loaded by address, which
+    // keeps the two types from naming each other.
+    component GroupPreview: Loader {
+        id: group
+        required property url previewSource
+        Component.onCompleted: group.setSource(group.previewSource, { exercise: root.exercise, isExpanded: root.isExpanded,
+                                                                      pageModel: root.pageModel })
+        Binding { target: group.item; property: "exercise"; value: root.exercise; when: group.item !== null }
+        Binding { target: group.item; property: "isExpanded"; value: root.isExpanded; when: group.item !== null }
+        Binding { target: group.item; property: "pageModel"; value: root.pageModel; when: group.item !== null }
+        Connections {
+            target: group.item
+            ignoreUnknownSignals: true
+            function onTapped(isCollapsed) { root.toggled(root.position, isCollapsed) }
+        }
+    }
+    Component {
+        id: superset
+        GroupPreview {
+            objectName: "supersetPreview"
+            previewSource: Qt.resolvedUrl("../routine-exercises/SupersetExercisePreview.qml")
+        }
+    }
+    Component {
+        id: alternatives
+        GroupPreview {
+            objectName: "alternativesPreview"
+            previewSource: Qt.resolvedUrl("../routine-exercises/AlternativesExercisePreview.qml")
         }
     }
     Component {

@@ -8,6 +8,7 @@ Column {
     id: root
     required property RoutineExerciseListModel listModel
     property bool isPreview: false
+    property RoutinePageViewModel pageModel: null
     spacing: 0
 
     Item {
@@ -45,6 +46,7 @@ Column {
                 exercise: entry.exercise
                 isExpanded: entry.isExpanded
                 isPreview: root.isPreview
+                pageModel: root.pageModel
                 onToggled: (position, isCollapsed) => root.listModel.onSelectExercise(position, isCollapsed)
             }
         }

@@ -92,13 +92,13 @@ Item {
         width: root.sideColumn ? root.width - x - Theme.spacing.l : root.width
         implicitHeight: root.model.isFollowAlong ? followAlong.implicitHeight : list.implicitHeight
 
-        PlaceholderSlot {
+        Loader {
             id: followAlong
-            objectName: "followAlongBody"
-            visible: root.model.isFollowAlong
+            active: root.model.isFollowAlong
+            visible: active
             width: parent.width - 2 * Theme.spacing.l
             x: Theme.spacing.l
-            name: "Follow-along body"
+            sourceComponent: RoutineFollowAlongBody { content: root.model.followAlong }
         }
         RoutineExerciseList {
             id: list
@@ -106,6 +106,7 @@ Item {
             width: parent.width
             listModel: root.model.exercises
             isPreview: root.model.isPreview
+            pageModel: root.model
         }
     }
 }
