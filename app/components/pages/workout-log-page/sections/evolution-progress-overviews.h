@@ -1,0 +1,133 @@
+#pragma once
+
+#include "components/pages/workout-log-page/sections/evolution-progress-delta-calculator.h"
+#include "models/content/routine-workout/exercises/exercise-evolution-new/exercise-evolution-new.model.h"
+#include "models/content/routine-workout/workout.model.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// One exercise's row of the evolution progress section.
+class EvolutionAdvanceRowLook {
+    Q_GADGET
+    QML_VALUE_TYPE(evolutionAdvanceRowLook)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    /// "+15%".
+    Q_PROPERTY(QString badge MEMBER badge CONSTANT)
+    /// The bar's value, 0 to 1.
+    Q_PROPERTY(double progress MEMBER progress CONSTANT)
+    /// Empty when the row has no mastery line.
+    Q_PROPERTY(QString masteryLabel MEMBER masteryLabel CONSTANT)
+    /// Empty without a preview.
+    Q_PROPERTY(QUrl previewUrl MEMBER previewUrl CONSTANT)
+public:
+    QString title;
+    QString badge;
+    double progress = 0;
+    QString masteryLabel;
+    QUrl previewUrl;
+
+    static EvolutionAdvanceRowLook of(const EvolutionExerciseAdvance &advance);
+    bool operator==(const EvolutionAdvanceRowLook &) const = default;
+};
+
+/// One category's part of the evolution progress section.
+class EvolutionCategoryLook {
+    Q_GADGET
+    QML_VALUE_TYPE(evolutionCategoryLook)
+    /// "Push Progress".
+    Q_PROPERTY(QString heading MEMBER heading CONSTANT)
+    /// EvolutionAdvanceRowLook values.
+    Q_PROPERTY(QVariantList rows MEMBER rows CONSTANT)
+public:
+    QString heading;
+    QVariantList rows;
+
+    bool operator==(const EvolutionCategoryLook &) const = default;
+};
+
+/// How far a workout of a program moved the program's exercises towards mastery. Computed once, when it gets
+/// its workout, from the schedule and the snapshot taken as the workout finished; later changes of the
+/// schedule leave it as it is. Absent without a program, without a snapshot (after a restart) or when
+/// nothing advanced.
+class EvolutionProgressDeltaOverviewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    /// EvolutionCategoryLook values.
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
+public:
+    explicit EvolutionProgressDeltaOverviewModel(QObject *parent = nullptr);
+
+    void setWorkout(const std::optional<Workout> &workout);
+    Q_INVOKABLE void setWorkoutJson(const QVariant &workoutJson);
+    /// For previews: the advances of a schedule in its JSON form over the progress before the workout
+    /// ("exerciseEvolutionProgresses" as the snapshot keeps it).
+    Q_INVOKABLE void setPreviewJson(const QVariant &scheduleJson, const QVariant &progressBefore);
+
+    bool isEmpty() const { return !m_advances || m_advances->empty(); }
+    QVariantList categories() const;
+    const std::optional<std::vector<EvolutionCategoryAdvance>> &advances() const { return m_advances; }
+
+signals:
+    void changed();
+
+private:
+    void compute(const std::string &workoutId, const std::string &programId);
+    void store(const SequentialSchedule &schedule, const std::string &workoutId);
+
+    std::optional<std::string> m_workoutId;
+    std::optional<std::vector<EvolutionCategoryAdvance>> m_advances;
+};
+
+/// The evolutions of the workout's program that this workout made fulfilled. Follows every change of the
+/// cached schedules while shown: an evolution applied since drops out.
+class NewlyFulfilledEvolutionsOverviewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    /// The evolutions' ids, in the program's order.
+    Q_PROPERTY(QStringList evolutionIds READ evolutionIds NOTIFY changed)
+    /// What each of them asked for ("3x8 Pull-ups and ..."), in the same order.
+    Q_PROPERTY(QStringList conditions READ conditions NOTIFY changed)
+public:
+    explicit NewlyFulfilledEvolutionsOverviewModel(QObject *parent = nullptr);
+    ~NewlyFulfilledEvolutionsOverviewModel() override;
+
+    void setWorkout(const std::optional<Workout> &workout);
+    Q_INVOKABLE void setWorkoutJson(const QVariant &workoutJson);
+
+    bool isEmpty() const { return m_evolutionIds.isEmpty(); }
+    QStringList evolutionIds() const { return m_evolutionIds; }
+    QStringList conditions() const { return m_conditions; }
+
+signals:
+    void changed();
+
+private:
+    void rebuild();
+
+    std::optional<std::string> m_workoutId;
+    std::optional<std::string> m_programId;
+    QStringList m_evolutionIds;
+    QStringList m_conditions;
+    QMetaObject::Connection m_scheduleConnection;
+};
+
+/// Of the schedule's evolutions that were not fulfilled before the workout, those fulfilled now (met and not
+/// applied yet), in the schedule's order.
+std::vector<ExerciseEvolutionNew> newlyFulfilledEvolutions(const Schedule &schedule, const std::string &workoutId,
+                                                           const EvolutionProgressDeltaState &snapshots);
+
+} // namespace movara
