@@ -1,6 +1,8 @@
 #include "utils/app-themes.h"
 #include "utils/themes.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace movara;
@@ -47,6 +49,23 @@ TEST(EditionThemes, EachEditionGetsItsTheme)
         EXPECT_FALSE(theme.fontFamily);
         // Each theme survives its own JSON form.
         EXPECT_EQ(AppTheme::fromJson(theme.toJson()), theme);
+    }
+}
+
+TEST(EditionThemes, EveryImageAnEditionNamesIsInTheResources)
+{
+    for (const MovaraAppId edition : {MovaraAppId::MOVARA, MovaraAppId::RAVELIN, MovaraAppId::QUILLON,
+                                      MovaraAppId::BRISADE, MovaraAppId::HOLMGARD, MovaraAppId::VARESCO,
+                                      MovaraAppId::TOLVERN, MovaraAppId::TORMUND, MovaraAppId::JORY5}) {
+        const AppTheme &theme = themes::themeForEdition(edition);
+        std::vector<std::string> images = {theme.icon, theme.homePageBanner, theme.contentPlaceholder,
+                                           theme.exerciseBanner};
+        for (const auto &optional : {theme.logo, theme.iconDark, theme.logoDark})
+            if (optional)
+                images.push_back(*optional);
+        for (const std::string &image : images)
+            EXPECT_TRUE(QFile::exists(QStringLiteral(":/") + QString::fromStdString(image)))
+                << editionName(edition) << " names " << image;
     }
 }
 
