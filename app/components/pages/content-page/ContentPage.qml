@@ -30,7 +30,7 @@ Page {
                 objectName: "contentAppBar"
                 Layout.fillWidth: true
                 title: Texts.app.navigation.search
-                bottom: TabBar {
+                bottomBar: TabBar {
                     objectName: "contentTabBar"
                     currentIndex: root.model.currentIndex
                     Material.background: Theme.appBarBackground

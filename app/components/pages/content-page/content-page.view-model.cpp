@@ -18,11 +18,24 @@ void ContentPageViewModel::setTabsRouter(StackRouter *router)
     if (router)
         router->keepPagesAlive({RoutineListRoute::kName, ExercisePresetListRoute::kName, LectureListRoute::kName});
     if (router)
-        m_stackConnection = connect(router, &StackRouter::stackChanged, this, &ContentPageViewModel::currentIndexChanged);
+        m_stackConnection = connect(router, &StackRouter::stackChanged, this, &ContentPageViewModel::followTabs);
     emit tabsRouterChanged();
     if (router && router->depth() == 0)
         selectTab(0);
     emit currentIndexChanged();
+}
+
+void ContentPageViewModel::followTabs()
+{
+    emit currentIndexChanged();
+    // Opening "/content" itself (the Search tab of the shell does) sets this navigator's stack from a location
+    // without a tab and empties it; the page then shows its first tab again rather than nothing. Queued: the
+    // navigator is still telling its views about the emptied stack.
+    if (m_router && m_router->depth() == 0)
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_router && m_router->depth() == 0)
+                selectTab(0);
+        }, Qt::QueuedConnection);
 }
 
 int ContentPageViewModel::currentIndex() const

@@ -37,6 +37,8 @@ signals:
     void currentIndexChanged();
 
 private:
+    void followTabs();
+
     QPointer<StackRouter> m_router;
     QMetaObject::Connection m_stackConnection;
 };

@@ -9,7 +9,7 @@ import Movara.Shared
 ToolBar {
     id: root
     property string title
-    property Item bottom: null
+    property Item bottomBar: null
     property bool elevated: false
     // The scrolling content the bar follows.
     property Flickable flickable: null
@@ -19,7 +19,7 @@ ToolBar {
     property real lastContentY: 0
     property bool hidden: false
 
-    implicitHeight: 56 + (root.bottom ? root.bottom.implicitHeight : 0)
+    implicitHeight: 56 + (root.bottomBar ? root.bottomBar.implicitHeight : 0)
     y: root.hidden ? -root.height : 0
     z: 1
     Behavior on y { NumberAnimation { duration: Theme.sizes.transitionMs } }
@@ -62,17 +62,17 @@ ToolBar {
         Item {
             id: bottomSlot
             Layout.fillWidth: true
-            Layout.preferredHeight: root.bottom ? root.bottom.implicitHeight : 0
+            Layout.preferredHeight: root.bottomBar ? root.bottomBar.implicitHeight : 0
         }
     }
 
     // The page's tab bar sits under the title, as wide as the bar.
     function placeBottom() {
-        if (!root.bottom)
+        if (!root.bottomBar)
             return;
-        root.bottom.parent = bottomSlot;
-        root.bottom.anchors.fill = bottomSlot;
+        root.bottomBar.parent = bottomSlot;
+        root.bottomBar.anchors.fill = bottomSlot;
     }
-    onBottomChanged: root.placeBottom()
+    onBottomBarChanged: root.placeBottom()
     Component.onCompleted: root.placeBottom()
 }

@@ -3,8 +3,11 @@
 #include "components/pages/content-page/content-page.view-model.h"
 
 #include "../../../auto_router/router-fixture.h"
+#include "auto_router/app-routes.h"
 #include "auto_router/routed-page.h"
 #include "auto_router/stack-router.h"
+
+#include "support/event-loop.h"
 
 #include <gtest/gtest.h>
 
@@ -91,3 +94,51 @@ TEST(ContentPage, ATabFollowsTheAddressAndAListWithoutATabSelectsNone)
     EXPECT_EQ(f.page.currentIndex(), 1);
     EXPECT_EQ(f.tabs()->currentRouteName(), "ExercisePresetListRoute");
 }
+
+namespace {
+
+/// The Search tab's page as the shell opens it: a client signed in, the App's route table, stand-in pages.
+struct SearchTab : movara::testing::AppTableFixture {
+    PageCatalog catalog = movara::testing::standInCatalog();
+    AppRouter router{globals, edition, session, catalog};
+    ContentPageViewModel page;
+
+    SearchTab() { session.signInAsClient(); }
+
+    StackRouter *tabs()
+    {
+        for (StackRouter *navigator = router.navigator(); navigator && navigator->top();
+             navigator = navigator->top()->childRouter())
+            if (navigator->top()->route().routeName == "ContentRoute")
+                return navigator->top()->childRouter();
+        return nullptr;
+    }
+};
+
+TEST(ContentPage, ShowsItsFirstTabWhenTheShellOpensTheSearchTab)
+{
+    SearchTab f;
+    ASSERT_TRUE(f.router.navigate(std::string("/home")));
+    StackRouter *shell = f.router.navigator()->top()->childRouter();
+    ASSERT_NE(shell, nullptr);
+    // As the view does: the page takes its navigator the moment it is shown, while the navigation that
+    // opened it is still going on (and still sets the page's own stack from the location, which has no tab).
+    QObject::connect(shell, &StackRouter::stackChanged, &f.page, [&] {
+        if (shell->top() && shell->top()->route().routeName == "ContentRoute" && !f.page.tabsRouter())
+            f.page.setTabsRouter(shell->top()->childRouter());
+    });
+    ASSERT_TRUE(f.router.navigate(std::string("/content")));
+    movara::testing::drainEvents();
+    StackRouter *tabs = f.tabs();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(f.page.tabsRouter(), tabs);
+    ASSERT_EQ(tabs->depth(), 1);
+    EXPECT_EQ(tabs->top()->route().routeName, "RoutineListRoute");
+    EXPECT_EQ(f.page.currentIndex(), 0);
+
+    f.page.selectTab(2);
+    EXPECT_EQ(tabs->top()->route().routeName, "LectureListRoute");
+    EXPECT_EQ(f.page.currentIndex(), 2);
+}
+
+} // namespace
