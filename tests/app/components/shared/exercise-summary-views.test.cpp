@@ -14,6 +14,7 @@
 #include "support/event-loop.h"
 
 #include <QFile>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -212,13 +213,24 @@ protected:
 
 TEST_F(SummaryCamera, LocalRecordingShowsOnlyOnceFound)
 {
+    // Nothing shows while the check runs (held open here: the real one may be done before it is asked).
+    auto pending = std::make_shared<QPromise<bool>>();
+    pending->start();
+    SummaryVideoCheck::setCheckStarter([pending](const QString &) { return pending->future(); });
+    SummaryVideoCheck waiting;
+    waiting.setRow(localRow("held"));
+    EXPECT_TRUE(waiting.checking());
+    EXPECT_FALSE(waiting.showIcon()) << "nothing while the check runs";
+    pending->addResult(true);
+    pending->finish();
+    ASSERT_TRUE(waitUntil([&] { return !waiting.checking(); }));
+    EXPECT_TRUE(waiting.showIcon());
+
     SummaryVideoCheck::setCheckStarter(previousStarter);
     const SummarySetRowLook row = localRow("gone");
     ASSERT_TRUE(row.needsFileCheck);
     SummaryVideoCheck missing;
     missing.setRow(row);
-    EXPECT_TRUE(missing.checking());
-    EXPECT_FALSE(missing.showIcon()) << "nothing while the check runs";
     ASSERT_TRUE(waitUntil([&] { return !missing.checking(); }));
     EXPECT_FALSE(missing.showIcon());
 
