@@ -1,0 +1,162 @@
+#include "road-driver.h"
+
+#include "support/event-loop.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace movara::testing {
+namespace {
+
+bool shown(const QQuickItem *item)
+{
+    return item->isVisible() && item->width() > 0 && item->height() > 0 && item->opacity() > 0;
+}
+
+/// Depth-first over the visible items under `item`, the last child first where they overlap: popups and
+/// later siblings are drawn over earlier ones, and a user sees and clicks those.
+QQuickItem *firstShown(QQuickItem *item, const std::function<bool(QQuickItem *)> &matches)
+{
+    if (!shown(item))
+        return nullptr;
+    if (matches(item))
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if (QQuickItem *found = firstShown(*child, matches))
+            return found;
+    return nullptr;
+}
+
+void collectNames(QQuickItem *item, QStringList &names)
+{
+    if (!shown(item))
+        return;
+    if (!item->objectName().isEmpty())
+        names << item->objectName();
+    for (QQuickItem *child : item->childItems())
+        collectNames(child, names);
+}
+
+/// Scrolls the flickables that hold the item until its middle is inside each of them.
+void scrollIntoView(QQuickItem *item)
+{
+    for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable"))
+            continue;
+        const QPointF middle = item->mapToItem(parent, QPointF(item->width() / 2, item->height() / 2));
+        const qreal contentY = parent->property("contentY").toReal();
+        if (middle.y() < 0 || middle.y() > parent->height()) {
+            const qreal target = contentY + middle.y() - parent->height() / 2;
+            const qreal most = parent->property("contentHeight").toReal() - parent->height();
+            parent->setProperty("contentY", std::clamp(target, 0.0, std::max(0.0, most)));
+        }
+    }
+}
+
+} // namespace
+
+RoadDriver::RoadDriver() : m_window(openHostWindow())
+{
+    m_window->resize(1280, 800);
+}
+
+RoadDriver::~RoadDriver() = default;
+
+QQuickItem *RoadDriver::find(const QString &name, const QString &text) const
+{
+    return firstShown(view().quickWindow()->contentItem(), [&](QQuickItem *item) {
+        return item->objectName() == name && (text.isEmpty() || item->property("text").toString() == text);
+    });
+}
+
+QQuickItem *RoadDriver::findText(const QString &text) const
+{
+    return firstShown(view().quickWindow()->contentItem(),
+                      [&](QQuickItem *item) { return item->property("text").toString() == text; });
+}
+
+bool RoadDriver::waitUntil(const std::function<bool()> &condition, int timeoutMs) const
+{
+    return testing::waitUntil(condition, timeoutMs);
+}
+
+QQuickItem *RoadDriver::waitFor(const QString &name, const QString &text, int timeoutMs) const
+{
+    QQuickItem *found = nullptr;
+    waitUntil([&] { return (found = find(name, text)) != nullptr; }, timeoutMs);
+    return found;
+}
+
+QQuickItem *RoadDriver::waitForText(const QString &text, int timeoutMs) const
+{
+    QQuickItem *found = nullptr;
+    waitUntil([&] { return (found = findText(text)) != nullptr; }, timeoutMs);
+    return found;
+}
+
+bool RoadDriver::click(QQuickItem *item) const
+{
+    if (!item || !shown(item))
+        return false;
+    scrollIntoView(item);
+    testing::drainEvents();
+    const QPoint middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    if (!QRect(QPoint(), view().size()).contains(middle))
+        return false;
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, middle);
+    testing::drainEvents();
+    return true;
+}
+
+bool RoadDriver::type(QQuickItem *field, const QString &text) const
+{
+    // A form's field is often a wrapper around the text input: the keys go to the input inside it.
+    QQuickItem *input = field ? firstShown(field, [](QQuickItem *item) {
+        return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    }) : nullptr;
+    if (!input || !click(input))
+        return false;
+    view().activateWindow();
+    view().setFocus();
+    input->forceActiveFocus();
+    if (!input->hasActiveFocus())
+        return false;
+    QTest::keyClick(&view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&view(), text);
+    testing::drainEvents();
+    return input->property("text").toString() == text;
+}
+
+void RoadDriver::pressKey(Qt::Key key) const
+{
+    QTest::keyClick(&view(), key);
+    testing::drainEvents();
+}
+
+QString RoadDriver::rootName() const
+{
+    QQuickItem *root = view().rootObject();
+    return root ? root->objectName() : QString();
+}
+
+void RoadDriver::screenshot(const QString &name) const
+{
+    const QString folder = qEnvironmentVariable("MOVARA_ROAD_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    testing::drainEvents();
+    m_window->grab().save(QDir(folder).filePath(name + ".png"));
+}
+
+QString RoadDriver::shownNames() const
+{
+    QStringList names;
+    collectNames(view().quickWindow()->contentItem(), names);
+    return names.join(' ');
+}
+
+} // namespace movara::testing

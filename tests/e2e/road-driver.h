@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/host-window.h"
+
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace movara::testing {
+
+/// Drives the real App in the host's window as a user would: finds what is shown by its object name,
+/// clicks it and types into it with simulated input, and waits for what the App does in return.
+class RoadDriver {
+public:
+    RoadDriver();
+    ~RoadDriver();
+
+    /// The first visible item with this object name anywhere in the App's scene (popups included),
+    /// optionally the one whose text property equals `text`; null when none is shown.
+    QQuickItem *find(const QString &name, const QString &text = {}) const;
+    /// The first visible item whose `text` property equals `text`, whatever its name.
+    QQuickItem *findText(const QString &text) const;
+    /// Waits until `find(name, text)` shows, for up to `timeoutMs`; null when it never did.
+    QQuickItem *waitFor(const QString &name, const QString &text = {}, int timeoutMs = 15000) const;
+    QQuickItem *waitForText(const QString &text, int timeoutMs = 15000) const;
+    bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 15000) const;
+
+    /// Clicks the middle of the item with the left mouse button; false when the item is not shown.
+    bool click(QQuickItem *item) const;
+    /// Clicks the field, selects what it holds and types `text` as key strokes.
+    bool type(QQuickItem *field, const QString &text) const;
+    void pressKey(Qt::Key key) const;
+
+    /// The root view's route as the App last reported it to the log, or the root item's object name.
+    QString rootName() const;
+    /// Saves what the window shows as a PNG in MOVARA_ROAD_SHOTS (when set) under `name`.
+    void screenshot(const QString &name) const;
+    /// The names of the visible items with an object name, for a failing step's message.
+    QString shownNames() const;
+
+    MainAppWindow &window() const { return *m_window; }
+    QQuickWidget &view() const { return *m_window->viewController()->view(); }
+
+private:
+    std::unique_ptr<MainAppWindow> m_window;
+};
+
+} // namespace movara::testing
