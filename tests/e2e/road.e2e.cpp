@@ -53,16 +53,13 @@ bool joinRoadOrganisation()
     return movara::testing::waitUntil([&joined] { return joined; });
 }
 
-} // namespace
-
-TEST(Road, ANewUserWalksFromSignUpToAWorkout)
+/// Signs a new account up through the landing page and lets it join the road's organisation; ends on home.
+void signUpAndJoin(RoadDriver &app, const QString &email)
 {
-    FreshInstall install;
-    RoadDriver app;
     ASSERT_TRUE(app.waitFor("movaraLandingPage", {}, 60000)) << app.shownNames().toStdString();
     app.screenshot("01-landing");
     ASSERT_TRUE(app.click(app.waitFor("signUpButton"))) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.type(app.waitFor("emailField"), "road@example.com"));
+    ASSERT_TRUE(app.type(app.waitFor("emailField"), email));
     ASSERT_TRUE(app.type(app.find("usernameField"), "roadrunner"));
     ASSERT_TRUE(app.type(app.find("passwordField"), "Road-2026-pass"));
     ASSERT_TRUE(app.type(app.find("confirmPasswordField"), "Road-2026-pass"));
@@ -71,6 +68,27 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     ASSERT_TRUE(app.waitFor("createOrganizationPage", {}, 20000)) << app.shownNames().toStdString();
     ASSERT_TRUE(joinRoadOrganisation());
     ASSERT_TRUE(app.waitFor("homePage", {}, 20000)) << app.shownNames().toStdString();
+}
+
+/// Opens a location as a link into the App would: through the root router that the root view follows.
+bool openLocation(RoadDriver &app, const QString &location)
+{
+    QQuickItem *rootNavigator = app.find("rootNavigator");
+    QObject *navigator = rootNavigator ? rootNavigator->property("router").value<QObject *>() : nullptr;
+    bool opened = false;
+    return navigator && navigator->parent()
+           && QMetaObject::invokeMethod(navigator->parent(), "navigate", Q_RETURN_ARG(bool, opened),
+                                        Q_ARG(QString, location))
+           && opened;
+}
+
+} // namespace
+
+TEST(Road, ANewUserWalksFromSignUpToAWorkout)
+{
+    FreshInstall install;
+    RoadDriver app;
+    ASSERT_NO_FATAL_FAILURE(signUpAndJoin(app, "road@example.com"));
     app.screenshot("03-home");
 
     ASSERT_TRUE(app.click(app.find("largeTab2")));
@@ -82,4 +100,29 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     ASSERT_TRUE(app.waitForText("Upper Body Supersets"));
     ASSERT_TRUE(app.waitFor("startWorkout"));
     app.screenshot("05-routine-page");
+}
+
+TEST(Road, ARoutineLinkOpensTheRoutineOrSaysItIsNotThere)
+{
+    FreshInstall install;
+    RoadDriver app;
+    ASSERT_NO_FATAL_FAILURE(signUpAndJoin(app, "links@example.com"));
+
+    ASSERT_TRUE(openLocation(app, "/content/routines/no-such-routine"));
+    ASSERT_TRUE(app.waitFor("notFoundView")) << app.shownNames().toStdString();
+    app.screenshot("routine-not-found");
+    ASSERT_TRUE(app.click(app.find("findOtherWorkouts")));
+    EXPECT_TRUE(app.waitFor("pagedRoutine_catalogue-routine-full-body-foundations")) << app.shownNames().toStdString();
+
+    ASSERT_TRUE(openLocation(app, "/content/routines/catalogue-routine-full-body-foundations"));
+    ASSERT_TRUE(app.waitFor("routinePage"));
+    ASSERT_TRUE(app.waitForText("Full Body Foundations"));
+    EXPECT_TRUE(app.find("routineAppBar")) << "from 1200 pixels the page has its app bar";
+    app.screenshot("routine-1280");
+    app.window().resize(900, 800);
+    EXPECT_TRUE(app.waitFor("collapsingHeader")) << app.shownNames().toStdString();
+    app.screenshot("routine-900");
+    app.window().resize(1400, 800);
+    EXPECT_TRUE(app.waitFor("routineAppBar"));
+    app.screenshot("routine-1400");
 }
