@@ -31,6 +31,18 @@ Rectangle {
         }
     }
 
+    // Back, as desktop users go back: the keyboard's back keys and the mouse's back button leave the page
+    // on top of the innermost navigator that has one below it.
+    Shortcut {
+        sequences: [StandardKey.Back]
+        onActivated: root.app.navigator.popTopmost()
+    }
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: root.app.navigator.popTopmost()
+    }
+
     SnackbarLayer {
         objectName: "rootSnackbars"
         host: root.app.snackbars

@@ -227,6 +227,13 @@ bool StackRouter::pop()
     return true;
 }
 
+bool StackRouter::popTopmost()
+{
+    if (top() && top()->childRouter() && top()->childRouter()->popTopmost())
+        return true;
+    return pop();
+}
+
 void StackRouter::truncate(std::size_t kept)
 {
     while (m_pages.size() > kept) {

@@ -49,6 +49,9 @@ public:
     bool replaceAll(const std::vector<PageRouteInfo> &routes);
     /// Closes the top page; the last page of a navigator stays.
     Q_INVOKABLE bool pop();
+    /// Goes back one page where the user is: in the innermost navigator, among the shown pages' nested ones
+    /// and this one, that has a page below its top. False when there is nowhere to go back to.
+    Q_INVOKABLE bool popTopmost();
     /// Opens a location of the whole App, as a link does.
     Q_INVOKABLE bool navigate(const QString &location);
 

@@ -100,6 +100,10 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     ASSERT_TRUE(app.waitForText("Upper Body Supersets"));
     ASSERT_TRUE(app.waitFor("startWorkout"));
     app.screenshot("05-routine-page");
+    // Back to the list and in again, as a user looking around would.
+    ASSERT_TRUE(app.click(app.find("backAction")));
+    ASSERT_TRUE(app.click(app.waitFor("pagedRoutine_catalogue-routine-upper-body-supersets")));
+    ASSERT_TRUE(app.waitFor("startWorkout"));
 }
 
 TEST(Road, ARoutineLinkOpensTheRoutineOrSaysItIsNotThere)
@@ -118,6 +122,11 @@ TEST(Road, ARoutineLinkOpensTheRoutineOrSaysItIsNotThere)
     ASSERT_TRUE(app.waitFor("routinePage"));
     ASSERT_TRUE(app.waitForText("Full Body Foundations"));
     EXPECT_TRUE(app.find("routineAppBar")) << "from 1200 pixels the page has its app bar";
+    // A link's routine page stands over the Search tab that holds it.
+    ASSERT_TRUE(app.click(app.find("backAction")));
+    EXPECT_TRUE(app.waitFor("pagedRoutine_catalogue-routine-full-body-foundations")) << app.shownNames().toStdString();
+    ASSERT_TRUE(openLocation(app, "/content/routines/catalogue-routine-full-body-foundations"));
+    ASSERT_TRUE(app.waitFor("routineAppBar"));
     app.screenshot("routine-1280");
     app.window().resize(900, 800);
     EXPECT_TRUE(app.waitFor("collapsingHeader")) << app.shownNames().toStdString();

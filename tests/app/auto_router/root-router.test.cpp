@@ -189,6 +189,31 @@ TEST(StackRouter, PushesAChildRouteIntoTheNavigatorOfThePageThatHoldsIt)
     EXPECT_FALSE(root.push(PageRouteInfo{"NoSuchRoute", nullptr, {}, {}, {}}));
 }
 
+TEST(StackRouter, GoesBackInTheInnermostNavigatorWithAPageBelowItsTop)
+{
+    RouterFixture f;
+    f.session.signInAsClient();
+    f.router->navigate(std::string("/home"));
+    StackRouter &root = *f.router->navigator();
+    StackRouter &shell = *root.top()->childRouter();
+    ASSERT_TRUE(shell.push(PageRouteInfo{"ContentRoute", nullptr, {}, {},
+                                         {PageRouteInfo{"RoutineListRoute", nullptr, {}, {}, {}}}}));
+    StackRouter &tabs = *shell.top()->childRouter();
+    ASSERT_TRUE(tabs.push(PageRouteInfo{"LectureListRoute", nullptr, {}, {}, {}}));
+    ASSERT_TRUE(root.push(PageRouteInfo{"RoutineRoute", nullptr, {{"id", "r5"}}, {}, {}}));
+    ASSERT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute | ContentRoute>RoutineListRoute | LectureListRoute | RoutineRoute");
+
+    // The routine page on top has no navigator of its own: it is left first, then the nested pages.
+    EXPECT_TRUE(root.popTopmost());
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute | ContentRoute>RoutineListRoute | LectureListRoute");
+    EXPECT_TRUE(root.popTopmost());
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute | ContentRoute>RoutineListRoute");
+    EXPECT_TRUE(root.popTopmost());
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute");
+    EXPECT_FALSE(root.popTopmost()) << "nowhere to go back to";
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute");
+}
+
 TEST(StackRouter, ChecksTheGuardsOfARouteOpenedByValue)
 {
     RouterFixture f;

@@ -13,8 +13,19 @@ Page {
     objectName: "routinePage"
     required property RoutinePageViewModel model
     readonly property bool collapsing: root.model.usesCollapsingHeader(root.width)
+    // A page opened over another (from a list, a card or a link inside the App) leads back to it.
+    readonly property bool canGoBack: root.StackView.index > 0
 
     background: Rectangle { color: Theme.background00 }
+
+    Component {
+        id: backAction
+        ToolButton {
+            objectName: "backAction"
+            contentItem: MaterialIcon { name: "arrow_back"; size: Theme.sizes.iconMedium; color: Theme.text }
+            onClicked: root.StackView.view.router.pop()
+        }
+    }
 
     Component {
         id: editAction
@@ -89,6 +100,7 @@ Page {
                     visible: root.model.thumbnailUrl.length > 0
                 }
             }
+            leading: Loader { active: root.canGoBack; sourceComponent: backAction }
             actions: [ Loader { sourceComponent: editAction } ]
             expandedActions: [ Loader { sourceComponent: editAction } ]
             RoutinePageBody {
@@ -108,12 +120,13 @@ Page {
                 Material.background: Theme.appBarBackground
                 Row {
                     anchors.fill: parent
-                    anchors.leftMargin: Theme.spacing.l
+                    anchors.leftMargin: root.canGoBack ? Theme.spacing.s : Theme.spacing.l
                     spacing: Theme.spacing.l
+                    Loader { id: backLoader; anchors.verticalCenter: parent.verticalCenter; active: root.canGoBack; visible: active; sourceComponent: backAction }
                     Label {
                         objectName: "appBarTitle"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - editLoader.width - 2 * Theme.spacing.l
+                        width: parent.width - backLoader.width - editLoader.width - 3 * Theme.spacing.l
                         text: root.model.title
                         elide: Text.ElideRight
                         font: Theme.appBarTitle.font

@@ -12,6 +12,8 @@ Item {
     default property alias content: column.data
     property string title
     property list<Item> actions
+    // Shown at the bar's start whether or not the header is expanded, such as a page's back arrow.
+    property Item leading: null
     property list<Item> expandedActions
     // A number fixes the expanded height; undefined derives it from the width and the ratio.
     property var expandedHeight: undefined
@@ -68,12 +70,19 @@ Item {
         height: state.toolbarHeight
         color: state.showTitle ? Theme.background10 : "transparent"
 
+        Row {
+            id: leadingRow
+            objectName: "leading"
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing.s
+            anchors.verticalCenter: parent.verticalCenter
+        }
         Text {
             objectName: "expandingHeaderTitle"
             visible: state.showTitle
             anchors.verticalCenter: parent.verticalCenter
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.spacing.l
+            anchors.left: leadingRow.right
+            anchors.leftMargin: leadingRow.width > 0 ? Theme.spacing.s : Theme.spacing.l - Theme.spacing.s
             anchors.right: actionRows.left
             text: root.title
             font: Theme.appBarTitle.font
@@ -123,6 +132,8 @@ Item {
         }
         if (root.floatingWidget)
             root.floatingWidget.parent = floating;
+        if (root.leading)
+            root.leading.parent = leadingRow;
         for (let i = 0; i < root.actions.length; ++i)
             root.actions[i].parent = plainRow;
         for (let j = 0; j < root.expandedActions.length; ++j)
@@ -131,6 +142,7 @@ Item {
     onActionsChanged: root.place()
     onExpandedActionsChanged: root.place()
     onHeaderChanged: root.place()
+    onLeadingChanged: root.place()
     onFloatingWidgetChanged: root.place()
     Component.onCompleted: root.place()
 }
