@@ -1,0 +1,122 @@
+// The main road's steps as a user feels them, each as the median over several runs of the program (the App
+// and its back end start once per process, so each run is a process of its own, on a fresh install):
+//   start-up to the first route      the program's start until the landing page is shown
+//   opening the routine page         a click on a catalogue routine until its page shows its title
+// Beside them, in the same runs, the same kind of work done directly by Qt Quick: a plain page of a few
+// texts loaded into a fresh view until it is shown. Prints each step's median and its ratio to that.
+//
+//   xvfb-run -a build/bin/road_benchmark [runs]        (or QT_QPA_PLATFORM=offscreen; default 5 runs)
+
+#include "e2e/road-steps.h"
+#include "support/event-loop.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <vector>
+
+using movara::testing::RoadDriver;
+
+namespace {
+
+constexpr const char *kRunFlag = "--one-run";
+
+/// Loads a plain page into a fresh view and waits until it is shown; the time it took.
+qint64 plainQtQuickPage(const QString &folder)
+{
+    const QString page = QDir(folder).filePath("Page.qml");
+    std::ofstream(page.toStdString()) << "import QtQuick\n"
+                                         "Rectangle { objectName: \"page\"; color: \"#fafafa\"\n"
+                                         "  Column { anchors.centerIn: parent; spacing: 8\n"
+                                         "    Text { text: \"Upper Body Supersets\"; font.pixelSize: 22 }\n"
+                                         "    Repeater { model: 4; Text { text: \"Exercise \" + index } } } }\n";
+    QElapsedTimer clock;
+    clock.start();
+    QQuickWidget plain;
+    plain.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    plain.resize(1280, 800);
+    plain.setSource(QUrl::fromLocalFile(page));
+    plain.show();
+    movara::testing::waitUntil([&] { return plain.rootObject() && plain.rootObject()->isVisible(); });
+    movara::testing::drainEvents();
+    return clock.elapsed();
+}
+
+/// One walk in this process; prints "step milliseconds" lines, or fails with 1.
+int oneRun(const QElapsedTimer &sinceStart)
+{
+    const movara::testing::FreshInstall install;
+    RoadDriver app;
+    if (!app.waitFor("movaraLandingPage", {}, 60000))
+        return 1;
+    std::printf("start-up %lld\n", static_cast<long long>(sinceStart.elapsed()));
+    const QTemporaryDir scratch;
+    std::printf("plain %lld\n", static_cast<long long>(plainQtQuickPage(scratch.path())));
+    std::string failure;
+    if (!movara::testing::signUpAndJoin(app, QStringLiteral("bench@example.com"), failure)) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        return 1;
+    }
+    if (!app.click(app.find("largeTab2")))
+        return 1;
+    QQuickItem *routine = app.waitFor("pagedRoutine_catalogue-routine-upper-body-supersets");
+    QElapsedTimer clock;
+    clock.start();
+    if (!app.click(routine) || !app.waitForText("Upper Body Supersets"))
+        return 1;
+    std::printf("routine-page %lld\n", static_cast<long long>(clock.elapsed()));
+    return 0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const bool single = argc > 1 && std::string(argv[1]) == kRunFlag;
+    if (single) {
+        const movara::ConsoleLogging logging("host", stderr);
+        QApplication application(argc, argv);
+        return oneRun(sinceStart);
+    }
+    QCoreApplication application(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::map<std::string, std::vector<double>> steps;
+    for (int run = 0; run < runs; ++run) {
+        QProcess walk;
+        walk.setProcessChannelMode(QProcess::SeparateChannels);
+        walk.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kRunFlag)});
+        if (!walk.waitForFinished(180'000) || walk.exitCode() != 0) {
+            std::fprintf(stderr, "run %d failed:\n%s\n", run + 1, walk.readAllStandardError().right(2000).constData());
+            return 1;
+        }
+        for (const QByteArray &line : walk.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.trimmed().split(' ');
+            if (parts.size() == 2)
+                steps[parts[0].toStdString()].push_back(parts[1].toDouble());
+        }
+    }
+    const double plain = median(steps["plain"]);
+    std::printf("median over %d runs; ratio to a plain Qt Quick page shown in a fresh view (%.0f ms)\n", runs, plain);
+    for (const char *step : {"start-up", "routine-page"}) {
+        if (steps[step].empty())
+            continue;
+        const double ms = median(steps[step]);
+        std::printf("%-28s %7.0f ms   ratio %.1f\n", step, ms, plain > 0 ? ms / plain : 0.0);
+    }
+    return 0;
+}
