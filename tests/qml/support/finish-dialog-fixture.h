@@ -4,12 +4,8 @@
 #include "blocs/workout.bloc.h"
 #include "components/pages/workout-page/finish/finishing-workout-progress.dialog.h"
 #include "components/shared/dialogs/dialog-stack.h"
-#include "utils/app-settings.h"
-#include "utils/async-timer.h"
 
-#include "../../support/fake-preferences.h"
-#include "../../support/player-fakes.h"
-#include "../../support/virtual-tick-source.h"
+#include "support/player-environment.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,17 +31,11 @@ public:
     }
 
 private:
-    std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
-    FutureTimer m_timer{std::make_unique<VirtualTickSource>(m_clock)};
-    FakePreferences m_preferences;
-    AppSettings m_settings{m_preferences};
-    RecordingAudioCues m_audio;
-    FakeSetRecorder m_recorder;
-    FakeRepCounters m_counters;
-    PlayerServices m_services{m_timer, m_settings, m_audio, m_recorder, m_counters};
+    VirtualPlayerEnvironment m_env;
     WearableState m_wearable;
     WorkoutBloc m_bloc{WorkoutBloc::Services{
-        .preferences = &m_preferences, .settings = &m_settings, .playerServices = &m_services, .wearable = &m_wearable}};
+        .preferences = &m_env.preferences, .settings = &m_env.settings, .playerServices = &m_env.services,
+        .wearable = &m_wearable}};
     QPointer<DialogStack> m_stack;
     FinishingWorkoutProgressDialog m_dialog{[this] { return m_stack.data(); }, [this]() -> WorkoutBloc & { return m_bloc; }};
 };

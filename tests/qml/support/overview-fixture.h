@@ -11,13 +11,8 @@
 #include "players/player-state.h"
 #include "players/superset-exercise.player.h"
 #include "players/workout.player.h"
-#include "utils/app-settings.h"
-#include "utils/async-timer.h"
 
-#include "../../support/event-loop.h"
-#include "../../support/fake-preferences.h"
-#include "../../support/player-fakes.h"
-#include "../../support/virtual-tick-source.h"
+#include "support/player-environment.h"
 
 #include <QObject>
 #include <QPromise>
@@ -33,6 +28,8 @@ class OverviewFixture : public QObject {
     Q_PROPERTY(bool includeAnswer MEMBER m_includeAnswer)
     Q_PROPERTY(int includeQuestions MEMBER m_includeQuestions CONSTANT)
     Q_PROPERTY(int openedPage MEMBER m_openedPage CONSTANT)
+    /// The preset whose tutor page was asked for last.
+    Q_PROPERTY(QString openedPreset MEMBER m_openedPreset CONSTANT)
 public:
     using QObject::QObject;
 
@@ -47,19 +44,22 @@ public:
             return QtFuture::makeReadyFuture(m_includeAnswer);
         };
         services.openPage = [this](int page) { m_openedPage = page; };
+        services.openPresetPage = [this](const navigation::PresetTarget &target) {
+            m_openedPreset = QString::fromStdString(target.ownPresetId.value_or(""));
+        };
         return new WorkoutOverviewViewModel(std::move(services), this);
     }
     Q_INVOKABLE movara::WorkoutFinishDialogViewModel *finishDialog()
     {
         start();
-        return new WorkoutFinishDialogViewModel([this] { return &m_player->workout; }, true, m_settings, this);
+        return new WorkoutFinishDialogViewModel([this] { return &m_player->workout; }, true, m_env.settings, this);
     }
     Q_INVOKABLE movara::WarmupExercisePlayerViewModel *warmup()
     {
         start();
         auto &block = static_cast<SupersetExercisePlayer &>(*m_player->exercisePlayers()[1]);
         return new WarmupExercisePlayerViewModel(
-            block, m_settings, [](const QString &) { return QtFuture::makeReadyFuture(true); }, this);
+            block, m_env.settings, [](const QString &) { return QtFuture::makeReadyFuture(true); }, this);
     }
     /// The name of the exercise in play.
     Q_INVOKABLE QString currentName() { return QString::fromStdString(m_player->currentBasePlayer()->baseExercise().name); }
@@ -105,35 +105,27 @@ private:
     {
         if (m_player)
             return;
-        m_preferences.values["PLAY_GET_READY"] = false;
-        waitFor(m_settings.loadPreferences());
-        Workout workout = Workout::fromJson(Json::parse(R"({"id": "w", "name": "Upper Body"})"));
-        workout.startedAt = 0;
+        m_env.loadWithoutGetReady();
         AlternativesExerciseWorkout group;
         group.exercises = list(named("Pull-up", 3), named("Lat Pulldown", 3));
         BaseExerciseWorkout optional = named("Face Pull", 2);
         optional.isOptional = true;
         optional.isIncluded = false;
-        workout.storedExercises = list(
+        BaseExerciseWorkout curl = named("Biceps Curl", 3);
+        curl.presetId = "curl-preset";
+        m_player = m_env.play(list(
             superset("Push Pull", list(named("Bench Press", 3), named("Barbell Row", 3), named("Dips", 3)), false),
             superset("Warm-up", list(named("Jumping Jacks", 1, 30), named("Arm Circles", 1, 30), named("Band Pull-apart", 1, 0)), true),
-            std::move(group), std::move(optional), named("Biceps Curl", 3));
-        workout.currentExercise = 0;
-        m_player = std::make_unique<WorkoutPlayer>(std::move(workout), m_services);
+            std::move(group), std::move(optional), curl), "Upper Body");
+        m_player->workout.startedAt = 0;
     }
 
-    std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
-    FutureTimer m_timer{std::make_unique<VirtualTickSource>(m_clock)};
-    FakePreferences m_preferences;
-    AppSettings m_settings{m_preferences};
-    RecordingAudioCues m_audio;
-    FakeSetRecorder m_recorder;
-    FakeRepCounters m_counters;
-    PlayerServices m_services{m_timer, m_settings, m_audio, m_recorder, m_counters};
+    VirtualPlayerEnvironment m_env;
     std::unique_ptr<WorkoutPlayer> m_player;
     bool m_includeAnswer = true;
     int m_includeQuestions = 0;
     int m_openedPage = -1;
+    QString m_openedPreset;
 };
 
 } // namespace movara::testing

@@ -6,13 +6,7 @@
 #include "models/content/routine-workout/workout.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/workout.player.h"
-#include "utils/app-settings.h"
-#include "utils/async-timer.h"
-
-#include "../../support/event-loop.h"
-#include "../../support/fake-preferences.h"
-#include "../../support/player-fakes.h"
-#include "../../support/virtual-tick-source.h"
+#include "support/player-environment.h"
 
 #include <QObject>
 #include <QVariant>
@@ -33,17 +27,14 @@ public:
     Q_INVOKABLE void load(const QString &exerciseJson)
     {
         m_player.reset();
-        waitFor(m_settings.loadPreferences());
-        Workout workout = Workout::fromJson(Json::parse(R"({"id": "w", "name": "Workout"})"));
+        waitFor(m_env.settings.loadPreferences());
         ExerciseWorkoutList exercises;
         exercises.emplace_back(BaseExerciseWorkout::fromJson(Json::parse(exerciseJson.toStdString())));
-        workout.storedExercises = std::move(exercises);
-        workout.currentExercise = 0;
-        m_player = std::make_unique<WorkoutPlayer>(std::move(workout), m_services);
+        m_player = m_env.play(std::move(exercises));
     }
     Q_INVOKABLE movara::ExerciseSetInputsViewModel *row(int index)
     {
-        auto *row = new ExerciseSetInputsViewModel(base(), m_settings, index,
+        auto *row = new ExerciseSetInputsViewModel(base(), m_env.settings, index,
                                                    std::make_unique<VirtualTickSource>(m_weightClock), this);
         row->setNoteOpener([this](const navigation::ExerciseSetPageOptions &) { ++m_notesOpened; });
         return row;
@@ -51,7 +42,7 @@ public:
     /// The page of the exercise, its rows on the same weight clock.
     Q_INVOKABLE movara::ExercisePlayerPageViewModel *page()
     {
-        return new ExercisePlayerPageViewModel(base(), m_settings, false,
+        return new ExercisePlayerPageViewModel(base(), m_env.settings, false,
                                                [this] { return std::make_unique<VirtualTickSource>(m_weightClock); }, this);
     }
     Q_INVOKABLE int setCount() { return static_cast<int>(base().baseExercise().sets.size()); }
@@ -77,15 +68,8 @@ public:
 private:
     BaseExercisePlayer &base() { return *m_player->currentBasePlayer(); }
 
-    std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
+    VirtualPlayerEnvironment m_env;
     std::shared_ptr<VirtualClock> m_weightClock = std::make_shared<VirtualClock>();
-    FutureTimer m_timer{std::make_unique<VirtualTickSource>(m_clock)};
-    FakePreferences m_preferences;
-    AppSettings m_settings{m_preferences};
-    RecordingAudioCues m_audio;
-    FakeSetRecorder m_recorder;
-    FakeRepCounters m_counters;
-    PlayerServices m_services{m_timer, m_settings, m_audio, m_recorder, m_counters};
     std::unique_ptr<WorkoutPlayer> m_player;
     int m_notesOpened = 0;
 };

@@ -8,13 +8,8 @@
 #include "models/content/routine-workout/workout.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/workout.player.h"
-#include "utils/app-settings.h"
-#include "utils/async-timer.h"
 
-#include "../../support/event-loop.h"
-#include "../../support/fake-preferences.h"
-#include "../../support/player-fakes.h"
-#include "../../support/virtual-tick-source.h"
+#include "support/player-environment.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -46,33 +41,30 @@ class WorkoutControlsFixture : public QObject, public IWorkoutFinishStarter {
 public:
     explicit WorkoutControlsFixture(QObject *parent = nullptr) : QObject(parent)
     {
-        m_preferences.values["PLAY_GET_READY"] = false;
-        waitFor(m_settings.loadPreferences());
+        m_env.loadWithoutGetReady();
     }
 
     Q_INVOKABLE movara::WorkoutControlsFloatingViewModel *controls()
     {
         load();
-        auto *sheet = new FinishedWorkoutBottomSheetModel([this] { return &m_player->workout; }, m_settings, *this);
         m_controls = std::make_unique<WorkoutControlsFloatingViewModel>(
-            *m_player, WorkoutControlsFloatingViewModel::Services{.finishedSheet = sheet});
+            *m_player, WorkoutControlsFloatingViewModel::Services{.finishedSheet = finishedSheet()});
         return keptHere(m_controls.get());
     }
     /// The wide strip over the same workout, with its app bar and thumbnails (`appBar`, `thumbnails`).
     Q_INVOKABLE movara::WorkoutControlsViewModel *strip()
     {
         load();
-        auto *sheet = new FinishedWorkoutBottomSheetModel([this] { return &m_player->workout; }, m_settings, *this);
         auto strip = std::make_unique<WorkoutControlsViewModel>(
-            *m_player, WorkoutControlsFloatingViewModel::Services{.finishedSheet = sheet},
-            WorkoutControlsViewModel::StripServices{.ticks = [this] { return std::make_unique<VirtualTickSource>(m_clock); }});
+            *m_player, WorkoutControlsFloatingViewModel::Services{.finishedSheet = finishedSheet()},
+            WorkoutControlsViewModel::StripServices{.ticks = [this] { return std::make_unique<VirtualTickSource>(m_env.clock); }});
         auto *made = strip.get();
         m_controls = std::move(strip);
         return keptHere(made);
     }
     Q_INVOKABLE movara::WorkoutPlayerAppBarViewModel *appBar()
     {
-        m_appBar = std::make_unique<WorkoutPlayerAppBarViewModel>(*m_player, std::make_unique<VirtualTickSource>(m_clock),
+        m_appBar = std::make_unique<WorkoutPlayerAppBarViewModel>(*m_player, std::make_unique<VirtualTickSource>(m_env.clock),
                                                                   WorkoutPlayerAppBarViewModel::Actions{});
         return keptHere(m_appBar.get());
     }
@@ -96,7 +88,6 @@ public:
         m_thumbnails.reset();
         m_appBar.reset();
         m_controls.reset();
-        Workout workout = Workout::fromJson(Json::parse(R"({"id": "w", "name": "Workout"})"));
         ExerciseWorkoutList exercises;
         for (const auto &[name, sets] : m_names) {
             BaseExerciseWorkout exercise;
@@ -105,13 +96,13 @@ public:
             exercise.behavior->rest = 30;
             exercises.emplace_back(std::move(exercise));
         }
-        workout.storedExercises = std::move(exercises);
-        workout.currentExercise = 0;
-        workout.startedAt = QDateTime::currentMSecsSinceEpoch() - (9 * 60 + 5) * 1000;
-        m_player = std::make_unique<WorkoutPlayer>(std::move(workout), m_services);
+        m_player = m_env.play(std::move(exercises));
+        m_player->workout.startedAt = QDateTime::currentMSecsSinceEpoch() - (9 * 60 + 5) * 1000;
     }
     /// Moves virtual time on.
-    Q_INVOKABLE void advance(int millis) { m_clock->advance(millis); }
+    Q_INVOKABLE void advance(int millis) { m_env.clock->advance(millis); }
+    /// Moves the clock of the finished sheet's running time on.
+    Q_INVOKABLE void advanceRunningTime(int millis) { m_runningClock->advance(millis); }
 
     QString currentExercise() const
     {
@@ -124,10 +115,10 @@ public:
         BaseExercisePlayer *current = m_player ? m_player->currentBasePlayer() : nullptr;
         return current ? static_cast<int>(current->currentSetIndex()) : -1;
     }
-    int remainingMillis() const { return static_cast<int>(m_timer.remainingMillis().value_or(-1)); }
-    bool autoAdvanceAfterRest() const { return m_settings.autoAdvanceAfterRest(); }
-    bool autoStartRestTimer() const { return m_settings.autoStartRestTimer(); }
-    bool playGetReady() const { return m_settings.playGetReady(); }
+    int remainingMillis() const { return static_cast<int>(m_env.timer.remainingMillis().value_or(-1)); }
+    bool autoAdvanceAfterRest() const { return m_env.settings.autoAdvanceAfterRest(); }
+    bool autoStartRestTimer() const { return m_env.settings.autoStartRestTimer(); }
+    bool playGetReady() const { return m_env.settings.playGetReady(); }
     QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
     QString exerciseOrder() const
     {
@@ -140,14 +131,20 @@ public:
     void finishConfirmedWorkout() override { ++m_finishes; }
 
 private:
-    std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>();
-    FutureTimer m_timer{std::make_unique<VirtualTickSource>(m_clock)};
-    FakePreferences m_preferences;
-    AppSettings m_settings{m_preferences};
-    RecordingAudioCues m_audio;
-    FakeSetRecorder m_recorder;
-    FakeRepCounters m_counters;
-    PlayerServices m_services{m_timer, m_settings, m_audio, m_recorder, m_counters};
+    /// The sheet's running time has a clock of its own, 61 s after the start: the player's timer keeps the
+    /// other one.
+    FinishedWorkoutBottomSheetModel *finishedSheet()
+    {
+        m_runningClock = std::make_shared<VirtualClock>();
+        m_runningClock->nowMs = 61'000;
+        return new FinishedWorkoutBottomSheetModel(
+            [this] { return &m_player->workout; }, m_env.settings, *this,
+            {[this, clock = m_runningClock] { return m_player->workout.startedAt.value_or(0) + clock->nowMs; },
+             std::make_unique<VirtualTickSource>(m_runningClock)});
+    }
+
+    VirtualPlayerEnvironment m_env;
+    std::shared_ptr<VirtualClock> m_runningClock;
     std::unique_ptr<WorkoutPlayer> m_player;
     std::vector<std::pair<std::string, int>> m_names = {{"A", 2}, {"B", 1}};
     std::unique_ptr<WorkoutControlsFloatingViewModel> m_controls;

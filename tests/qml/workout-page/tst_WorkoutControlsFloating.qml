@@ -140,6 +140,11 @@ TestCase {
         host.pager.currentIndex = 1;
         tryCompare(controls.model, "topPanel", "finished");
         verify(!findChild(controls, "play").enabled);
+        // The running time since the workout's start, refreshed every second.
+        const duration = findChild(controls, "workoutDuration");
+        compare(duration.text, "01:01");
+        fixture.advanceRunningTime(1000);
+        compare(duration.text, "01:02");
         click(controls, "finishAndSave");
         compare(fixture.finishes, 1);
         click(controls, "closeFinished");

@@ -16,6 +16,18 @@ TestCase {
 
     Component { id: fixtureComponent; OverviewFixture { } }
     Component { id: pageComponent; WorkoutOverviewPage { width: 600; height: 1400 } }
+    // The warm-up list in a viewport that shows about its first row.
+    Component {
+        id: warmupViewport
+        Flickable {
+            id: viewport
+            required property WarmupExercisePlayerViewModel model
+            width: 400
+            height: 100
+            contentHeight: warmupList.height
+            WarmupExercisePlayerExercisesView { id: warmupList; width: 400; model: viewport.model }
+        }
+    }
 
     function makePage() {
         const fixture = createTemporaryObject(fixtureComponent, testCase);
@@ -76,5 +88,94 @@ TestCase {
         compare(made.fixture.exerciseCount(), 4);
         compare(made.fixture.currentName(), "Biceps Curl");
         compare(findChild(made.page, "exerciseCount").text, "4 Exercises");
+    }
+
+    // Long press, then move the pointer in steps (the row follows it) and let go, from the middle of one
+    // shown row to the middle of another.
+    function dragRow(page, from, to) {
+        const list = findChild(page, "overviewList")
+        const fromRow = list.itemAtIndex(from)
+        const toRow = list.itemAtIndex(to)
+        const start = fromRow.mapToItem(page, fromRow.width / 2, fromRow.height / 2)
+        const end = toRow.mapToItem(page, toRow.width / 2, toRow.height / 2)
+        mousePress(page, start.x, start.y)
+        wait(1000)
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(page, start.x, start.y + (end.y - start.y) * step / 10)
+        mouseRelease(page, end.x, end.y)
+        waitForRendering(page)
+    }
+
+    function test_dragAfterALongPressMovesTheRowAndAPlainDragDoesNot() {
+        const made = makePage()
+        made.fixture.goTo(4)
+        const list = findChild(made.page, "overviewList")
+        dragRow(made.page, 4, 0)
+        compare(made.fixture.exerciseName(0), "Biceps Curl")
+        compare(made.fixture.currentName(), "Biceps Curl")
+        compare(made.fixture.exerciseName(1), "Push Pull")
+        compare(list.interactive, true)
+
+        // Down to the end; the player counts the moved row itself.
+        dragRow(made.page, 0, 4)
+        compare(made.fixture.exerciseName(4), "Biceps Curl")
+        compare(made.fixture.exerciseName(0), "Push Pull")
+        compare(made.fixture.currentName(), "Biceps Curl")
+
+        // Without the long press the drag is the list's.
+        const row = list.itemAtIndex(1)
+        mouseDrag(row, row.width / 2, 10, 0, 200)
+        compare(made.fixture.exerciseName(1), "Warm-up")
+        compare(list.interactive, true)
+    }
+
+    function test_theTutorButtonOpensThePresetOfAnExerciseThatHasOne() {
+        const made = makePage()
+        const buttons = []
+        const collect = (item) => {
+            if (item.objectName === "presetTutorButton")
+                buttons.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                collect(item.children[i])
+        }
+        collect(findChild(made.page, "overviewList"))
+        // Only the curl has a preset.
+        compare(buttons.filter(b => b.visible).length, 1)
+        mouseClick(buttons.find(b => b.visible))
+        compare(made.fixture.openedPreset, "curl-preset")
+        compare(made.fixture.openedPage, -1)
+    }
+
+    function test_theWarmupListScrollsToTheMemberInPlayOnce() {
+        const fixture = createTemporaryObject(fixtureComponent, testCase)
+        const model = fixture.warmup()
+        fixture.goTo(1)
+        const viewport = createTemporaryObject(warmupViewport, testCase, { model: model })
+        waitForRendering(viewport)
+        compare(viewport.contentY, 0)
+
+        // The third row's far edge comes to the viewport's far edge.
+        model.tapBadge(2)
+        const third = findChild(viewport, "warmupRow_2")
+        tryCompare(viewport, "contentY", third.y + third.height - viewport.height)
+        verify(viewport.contentY > 0)
+        compare(model.pendingScrollRow, -1)
+
+        // A row above the visible area scrolls nothing.
+        const scrolled = viewport.contentY
+        model.tapBadge(0)
+        compare(model.pendingScrollRow, -1)
+        compare(viewport.contentY, scrolled)
+
+        // A member that came into play while no list was shown is scrolled to by the next list.
+        const later = createTemporaryObject(fixtureComponent, testCase)
+        const unshown = later.warmup()
+        later.goTo(1)
+        unshown.tapBadge(2)
+        compare(unshown.pendingScrollRow, 2)
+        const next = createTemporaryObject(warmupViewport, testCase, { model: unshown })
+        const row = findChild(next, "warmupRow_2")
+        tryCompare(next, "contentY", row.y + row.height - next.height)
+        compare(unshown.pendingScrollRow, -1)
     }
 }

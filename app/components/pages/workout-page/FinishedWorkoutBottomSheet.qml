@@ -5,8 +5,8 @@ import Movara.Shared
 import Movara.Texts
 import Movara.WorkoutPage
 
-// The panel shown once the last set is over: the workout's name and note, whether the set recordings are
-// kept, and "Finish & Save Workout", which runs the same finish as the finish dialog.
+// The panel shown once the last set is over: the workout's name, running time and note, whether the set
+// recordings are kept, and "Finish & Save Workout", which runs the same finish as the finish dialog.
 ColumnLayout {
     id: root
     required property FinishedWorkoutBottomSheetModel model
@@ -30,15 +30,20 @@ ColumnLayout {
             onClicked: root.closeRequested()
         }
     }
-    TextField {
-        objectName: "workoutName"
+    RowLayout {
         visible: root.model.hasWorkout
         Layout.fillWidth: true
+        Layout.preferredHeight: 74
         Layout.leftMargin: 8
         Layout.rightMargin: 8
-        placeholderText: Texts.workout.finishPage.workoutName
-        text: root.model.workoutName
-        onTextEdited: root.model.workoutName = text
+        TextField {
+            objectName: "workoutName"
+            Layout.fillWidth: true
+            placeholderText: Texts.workout.finishPage.workoutName
+            text: root.model.workoutName
+            onTextEdited: root.model.workoutName = text
+        }
+        WorkoutDuration { text: root.model.durationText }
     }
     TextArea {
         objectName: "workoutNote"

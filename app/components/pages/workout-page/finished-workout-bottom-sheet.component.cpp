@@ -10,8 +10,14 @@ namespace movara {
 
 FinishedWorkoutBottomSheetModel::FinishedWorkoutBottomSheetModel(std::function<Workout *()> runningWorkout,
                                                                  AppSettings &settings, IWorkoutFinishStarter &finish,
-                                                                 QObject *parent)
-    : QObject(parent), m_runningWorkout(std::move(runningWorkout)), m_settings(settings), m_finish(finish)
+                                                                 Timing timing, QObject *parent)
+    : QObject(parent), m_runningWorkout(std::move(runningWorkout)), m_settings(settings), m_finish(finish),
+      m_duration(
+          [this]() -> std::optional<int64_t> {
+              const Workout *workout = m_runningWorkout();
+              return workout ? workout->startedAt : std::nullopt;
+          },
+          std::move(timing.nowMs), std::move(timing.ticks), [this] { emit durationChanged(); })
 {
 }
 

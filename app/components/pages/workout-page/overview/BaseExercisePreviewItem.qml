@@ -4,10 +4,11 @@ import Movara.Shared
 import Movara.WorkoutPage
 
 // A base exercise in the overview: its header with the set count, the preset's tutor and, for an optional
-// exercise, the include switch; lit while it is the current exercise.
+// exercise, the include switch; lit while it is the current exercise. A long press holds its row for moving.
 Rectangle {
     id: root
     required property ExercisePlayerPreviewViewModel tile
+    property RowReorder reorder: null
 
     objectName: "baseExercisePreview"
     implicitHeight: header.implicitHeight + 24
@@ -15,10 +16,11 @@ Rectangle {
          : root.tile.fill === "primaryAccent" ? Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.3)
          : "transparent"
 
-    MouseArea {
-        objectName: "previewTap"
-        anchors.fill: parent
-        onClicked: root.tile.tap()
+    // A handler, not a mouse area: the row under the tile must still see the press to be swiped.
+    TapHandler {
+        onTapped: root.tile.tap()
+        onLongPressed: if (root.reorder) root.reorder.held = true
+        onPressedChanged: if (!pressed && root.reorder) root.reorder.released()
     }
     ExerciseCardHeader {
         id: header
@@ -34,6 +36,11 @@ Rectangle {
         actions: Component {
             Row {
                 spacing: 4
+                PresetTutorButton {
+                    visible: root.tile.hasTutor
+                    exercise: root.tile.exercise
+                    onClicked: root.tile.openTutor()
+                }
                 RoundButton {
                     objectName: "includeToggle"
                     visible: root.tile.isOptional

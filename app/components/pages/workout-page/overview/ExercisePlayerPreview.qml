@@ -6,14 +6,15 @@ import Movara.WorkoutPage
 Loader {
     id: root
     required property ExercisePlayerPreviewViewModel tile
+    property RowReorder reorder: null
 
     sourceComponent: root.tile.kind === "base" ? baseTile
                    : root.tile.kind === "warmup" ? warmupTile
                    : root.tile.kind === "superset" ? supersetTile : missingTile
 
-    Component { id: baseTile; BaseExercisePreviewItem { tile: root.tile } }
-    Component { id: warmupTile; WarmupExercisePreview { tile: root.tile } }
-    Component { id: supersetTile; SupersetPreview { tile: root.tile } }
+    Component { id: baseTile; BaseExercisePreviewItem { tile: root.tile; reorder: root.reorder } }
+    Component { id: warmupTile; WarmupExercisePreview { tile: root.tile; reorder: root.reorder } }
+    Component { id: supersetTile; SupersetPreview { tile: root.tile; reorder: root.reorder } }
     Component {
         id: missingTile
         Text { text: "Missing Implementation"; color: Theme.text; font: Theme.bodyMedium.font; padding: 12 }

@@ -7,6 +7,7 @@ import Movara.WorkoutPage
 ColumnLayout {
     id: root
     required property ExercisePlayerPreviewViewModel tile
+    property RowReorder reorder: null
 
     objectName: "supersetPreview"
     spacing: 0
@@ -23,7 +24,7 @@ ColumnLayout {
             spacing: 0
             SupersetBracket { visible: member.index > 0; Layout.fillWidth: true; edge: "arrows" }
             // Members are base exercises (a group shows its selected one); a superset holds no superset.
-            BaseExercisePreviewItem { Layout.fillWidth: true; tile: member.modelData }
+            BaseExercisePreviewItem { Layout.fillWidth: true; tile: member.modelData; reorder: root.reorder }
         }
     }
     SupersetBracket { Layout.fillWidth: true; edge: "bottom" }

@@ -7,15 +7,17 @@ import Movara.WorkoutPage
 Rectangle {
     id: root
     required property ExercisePlayerPreviewViewModel tile
+    property RowReorder reorder: null
 
     objectName: "warmupExercisePreview"
     implicitHeight: header.implicitHeight + 24
     color: root.tile.fill === "foreground" ? Theme.foreground : "transparent"
 
-    MouseArea {
-        objectName: "previewTap"
-        anchors.fill: parent
-        onClicked: root.tile.tap()
+    // A handler, not a mouse area: the row under the tile must still see the press to be swiped.
+    TapHandler {
+        onTapped: root.tile.tap()
+        onLongPressed: if (root.reorder) root.reorder.held = true
+        onPressedChanged: if (!pressed && root.reorder) root.reorder.released()
     }
     ExerciseCardHeader {
         id: header

@@ -14,6 +14,15 @@ Page {
 
     readonly property real windowWidth: root.Window.window ? root.Window.window.width : root.width
 
+    // A dropped row moves once its handlers are done: moving rebuilds the rows, the dropped one too.
+    Timer {
+        id: moveLater
+        property int from: -1
+        property int to: -1
+        interval: 0
+        onTriggered: root.model.moveRow(moveLater.from, moveLater.to)
+    }
+
     background: Rectangle { color: Theme.background00 }
 
     header: ToolBar {
@@ -69,8 +78,12 @@ Page {
         anchors.fill: parent
         clip: true
         model: root.model.tiles
-        /// The row a long press picked up; a tap on another row puts it there.
-        property int pickedUp: -1
+
+        // The row at a height of the list's content; above the rows the first, below them the last.
+        function rowAt(y) {
+            const found = list.indexAt(list.width / 2, y)
+            return found >= 0 ? found : (list.count > 0 && y < list.itemAtIndex(0).y ? 0 : list.count - 1)
+        }
 
         header: ColumnLayout {
             width: list.width
@@ -173,25 +186,43 @@ Page {
             objectName: "overviewRow_" + row.index
             width: list.width
             padding: 0
+            // The held row is drawn over the others while it follows the pointer.
+            z: reorder.held ? 2 : 0
+            swipe.enabled: !reorder.held
             background: Rectangle { color: Theme.background00 }
             contentItem: ExercisePlayerPreview {
                 tile: row.modelData
-                opacity: list.pickedUp === row.index ? 0.6 : 1
-                TapHandler {
-                    // While a row is picked up, a tap places it instead of opening the exercise.
-                    enabled: list.pickedUp >= 0
-                    onTapped: {
-                        if (list.pickedUp !== row.index)
-                            root.model.reorder(list.pickedUp, row.index > list.pickedUp ? row.index + 1 : row.index)
-                        list.pickedUp = -1
-                    }
-                }
-                TapHandler {
-                    enabled: list.pickedUp < 0
-                    longPressThreshold: 0.5
-                    onLongPressed: list.pickedUp = row.index
+                transform: Translate { y: reorderDrag.active ? row.heldOffset : 0 }
+                reorder: RowReorder {
+                    id: reorder
+                    onHeldChanged: list.interactive = !reorder.held
+                    // The drag takes the pointer over from the tile; only a release without a drag lets go here.
+                    onReleased: if (reorder.held) letGoLater.restart()
                 }
             }
+            // Follows the pointer only once the row is held: until then a drag scrolls the list or swipes the row.
+            DragHandler {
+                id: reorderDrag
+                target: null
+                xAxis.enabled: false
+                yAxis.enabled: reorder.held
+                onActiveChanged: if (!reorderDrag.active) row.drop()
+                onTranslationChanged: if (reorderDrag.active) row.heldOffset = reorderDrag.translation.y
+            }
+            // How far the held row has moved; kept, since the handler may forget it when the drag ends.
+            property real heldOffset: 0
+            Timer {
+                id: letGoLater
+                interval: 0
+                onTriggered: if (!reorderDrag.active) reorder.held = false
+            }
+            function drop() {
+                reorder.held = false
+                moveLater.from = row.index
+                moveLater.to = list.rowAt(row.y + row.height / 2 + row.heldOffset)
+                moveLater.restart()
+            }
+
             swipe.right: Rectangle {
                 width: row.width / 2
                 height: row.height

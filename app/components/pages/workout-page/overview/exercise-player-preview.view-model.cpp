@@ -50,6 +50,8 @@ ExercisePlayerPreviewViewModel::ExercisePlayerPreviewViewModel(ExercisePlayer &p
         for (const auto &child : superset.players()) {
             auto *tile = new ExercisePlayerPreviewViewModel(*child, workoutPlayer, index + member++, nullptr, this);
             connect(tile, &ExercisePlayerPreviewViewModel::tapped, this, &ExercisePlayerPreviewViewModel::tapped);
+            connect(tile, &ExercisePlayerPreviewViewModel::tutorRequested, this,
+                    &ExercisePlayerPreviewViewModel::tutorRequested);
             m_members.append(tile);
         }
     }
@@ -154,6 +156,13 @@ void ExercisePlayerPreviewViewModel::tap()
 {
     if (BaseExercisePlayer *target = tapTarget())
         emit tapped(m_index, target);
+}
+
+void ExercisePlayerPreviewViewModel::openTutor()
+{
+    auto *base = m_player ? dynamic_cast<BaseExerciseWorkout *>(&m_player->exercise()) : nullptr;
+    if (base && hasTutor())
+        emit tutorRequested(navigation::PresetTarget::of(*base));
 }
 
 void ExercisePlayerPreviewViewModel::toggleIncluded()

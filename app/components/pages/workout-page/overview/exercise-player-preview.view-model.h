@@ -1,5 +1,6 @@
 #pragma once
 
+#include "auto_router/navigation-shortcuts.h"
 #include "components/shared/exercises/exercise-handle.h"
 #include "players/base-exercise.player.a.h"
 
@@ -63,12 +64,15 @@ public:
     BaseExercisePlayer *tapTarget() const;
 
     Q_INVOKABLE void tap();
+    /// The preset page of a base exercise with a preset; a level opens its parent preset at itself.
+    Q_INVOKABLE void openTutor();
     /// Includes an optional exercise, or leaves it out again.
     Q_INVOKABLE void toggleIncluded();
 
 signals:
     void changed();
     void tapped(int index, movara::BaseExercisePlayer *player);
+    void tutorRequested(const movara::navigation::PresetTarget &target);
     /// The tile asks the list to bring it to the top of the view.
     void scrollIntoView();
 

@@ -12,6 +12,8 @@
 
 #include <QPromise>
 
+#include <algorithm>
+
 namespace movara {
 
 std::vector<int> overviewPageIndices(const WorkoutPlayer &player)
@@ -25,31 +27,23 @@ std::vector<int> overviewPageIndices(const WorkoutPlayer &player)
     return indices;
 }
 
-QString workoutDurationText(std::optional<int64_t> startedAtMs, int64_t nowMs)
-{
-    const int64_t elapsedMs = startedAtMs ? nowMs - *startedAtMs : 0;
-    return QString::fromStdString(secondsToHHMMSS(elapsedMs / 1000));
-}
-
 WorkoutOverviewViewModel::WorkoutOverviewViewModel(WorkoutOverviewServices services, QObject *parent)
     : QObject(parent), m_services(std::move(services)),
       m_fields([getter = m_services.workoutPlayer]() -> Workout * {
           WorkoutPlayer *player = getter();
           return player ? &player->workout : nullptr;
-      }, m_services.hasCoach)
+      }, m_services.hasCoach),
+      m_duration(
+          [getter = m_services.workoutPlayer]() -> std::optional<int64_t> {
+              WorkoutPlayer *player = getter();
+              return player ? player->workout.startedAt : std::nullopt;
+          },
+          m_services.nowMs, m_services.ticks ? m_services.ticks() : nullptr, [this] { emit durationChanged(); })
 {
     follow(m_services.workoutPlayer());
-    if (m_services.ticks) {
-        m_ticks = m_services.ticks();
-        m_ticks->start(1000, [this] { emit durationChanged(); });
-    }
 }
 
-WorkoutOverviewViewModel::~WorkoutOverviewViewModel()
-{
-    if (m_ticks)
-        m_ticks->stop();
-}
+WorkoutOverviewViewModel::~WorkoutOverviewViewModel() = default;
 
 void WorkoutOverviewViewModel::follow(WorkoutPlayer *player)
 {
@@ -91,6 +85,8 @@ void WorkoutOverviewViewModel::syncTiles()
             auto *tile = new ExercisePlayerPreviewViewModel(*player->exercisePlayers()[i], *player, pages[i], nullptr, this);
             connect(tile, &ExercisePlayerPreviewViewModel::tapped, this,
                     [this](int page, BaseExercisePlayer *chosen) { selectExercise(page, chosen); });
+            connect(tile, &ExercisePlayerPreviewViewModel::tutorRequested, this,
+                    [this](const navigation::PresetTarget &target) { m_services.openPresetPage(target); });
             m_tiles.append(tile);
         }
     }
@@ -124,8 +120,7 @@ bool WorkoutOverviewViewModel::canFinish() const
 
 QString WorkoutOverviewViewModel::durationText() const
 {
-    WorkoutPlayer *player = m_services.workoutPlayer();
-    return workoutDurationText(player ? player->workout.startedAt : std::nullopt, m_services.nowMs());
+    return m_duration.text();
 }
 
 bool WorkoutOverviewViewModel::showAssistantButton(qreal windowWidth) const
@@ -137,6 +132,17 @@ void WorkoutOverviewViewModel::reorder(int oldIndex, int newIndex)
 {
     if (WorkoutPlayer *player = m_services.workoutPlayer())
         player->reorderExercise(oldIndex, newIndex);
+}
+
+void WorkoutOverviewViewModel::moveRow(int from, int to)
+{
+    WorkoutPlayer *player = m_services.workoutPlayer();
+    const int count = player ? static_cast<int>(player->exercisePlayers().size()) : 0;
+    if (from < 0 || from >= count)
+        return;
+    to = std::clamp(to, 0, count - 1);
+    if (to != from)
+        reorder(from, to > from ? to + 1 : to);
 }
 
 void WorkoutOverviewViewModel::remove(int index)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "auto_router/navigation-shortcuts.h"
 #include "components/pages/workout-finish-page/workout-text-fields.view-model.h"
+#include "components/pages/workout-page/overview/workout-duration.component.h"
 #include "utils/tick-source.h"
 
 #include <QFuture>
@@ -26,8 +28,6 @@ class WorkoutPlayer;
 /// page per member with a page, a warm-up block one, a group those of its selected alternative, and an
 /// optional exercise left out none.
 std::vector<int> overviewPageIndices(const WorkoutPlayer &player);
-/// The running time of a workout: "00:30", "01:01:01"; 0 without a start.
-QString workoutDurationText(std::optional<int64_t> startedAtMs, int64_t nowMs);
 
 /// What the overview of the running workout reaches beyond the workout.
 struct WorkoutOverviewServices {
@@ -42,6 +42,8 @@ struct WorkoutOverviewServices {
     std::function<QFuture<bool>()> askInclude;
     /// The layout page opens, or pages to, the exercise pager at that page.
     std::function<void(int page)> openPage;
+    /// The tutor page of an exercise's preset, over the running workout.
+    std::function<void(const navigation::PresetTarget &)> openPresetPage = [](const navigation::PresetTarget &) {};
     std::function<void()> openSettings = [] {};
     std::function<void()> openEditor = [] {};
     std::function<void()> openAssistant = [] {};
@@ -82,7 +84,10 @@ public:
 
     /// The assistant button of the app bar shows on small screens only.
     Q_INVOKABLE bool showAssistantButton(qreal windowWidth) const;
+    /// As the player takes it: moving down, the new index counts the moved exercise itself.
     Q_INVOKABLE void reorder(int oldIndex, int newIndex);
+    /// A row dropped at the place of row `to` (clamped to the list); the exercise in play stays current.
+    Q_INVOKABLE void moveRow(int from, int to);
     Q_INVOKABLE void remove(int index);
     Q_INVOKABLE void finish();
     Q_INVOKABLE void discard();
@@ -111,7 +116,7 @@ private:
     QList<QObject *> m_tiles;
     std::vector<const void *> m_tilePlayers;
     std::vector<int> m_tilePages;
-    std::unique_ptr<ITickSource> m_ticks;
+    WorkoutDurationClock m_duration;
 };
 
 } // namespace movara

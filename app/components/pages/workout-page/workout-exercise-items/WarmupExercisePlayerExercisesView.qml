@@ -5,10 +5,17 @@ import Movara.Shared
 import Movara.WorkoutPage
 
 // The exercises of a warm-up block as one rounded block of rows: the number badge (tap to skip there),
-// the name with its info, a play button, and the rest after it.
+// the name with its info, a play button, and the rest after it. The row of the member in play is brought
+// into view once each time another member comes into play.
 Column {
     id: root
     required property WarmupExercisePlayerViewModel model
+
+    Component.onCompleted: root.model.keepRowVisible(rows.itemAt(root.model.pendingScrollRow), root.model.pendingScrollRow)
+    Connections {
+        target: root.model
+        function onScrollToRow(row) { root.model.keepRowVisible(rows.itemAt(row), row) }
+    }
 
     Repeater {
         id: rows

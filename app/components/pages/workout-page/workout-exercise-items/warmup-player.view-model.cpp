@@ -1,5 +1,6 @@
 #include "components/pages/workout-page/workout-exercise-items/warmup-player.view-model.h"
 
+#include "components/pages/workout-page/workout-exercise-items/keep-end-visible.h"
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
@@ -39,11 +40,26 @@ void WarmupExercisePlayerViewModel::onChanged()
     emit changed();
     if (!m_block)
         return;
-    SupersetExerciseWorkout &superset = m_block->supersetExercise();
-    if (superset.lastScrolledTo != superset.currentPlayerIndex) {
-        emit scrollToRow(static_cast<int>(superset.currentPlayerIndex));
-        superset.lastScrolledTo = superset.currentPlayerIndex;
-    }
+    emit pendingScrollRowChanged();
+    if (const int row = pendingScrollRow(); row >= 0)
+        emit scrollToRow(row);
+}
+
+int WarmupExercisePlayerViewModel::pendingScrollRow() const
+{
+    if (!m_block)
+        return -1;
+    const SupersetExerciseWorkout &superset = m_block->supersetExercise();
+    return superset.lastScrolledTo != superset.currentPlayerIndex ? static_cast<int>(superset.currentPlayerIndex) : -1;
+}
+
+void WarmupExercisePlayerViewModel::keepRowVisible(QQuickItem *item, int row)
+{
+    // A scroll that could not be made leaves the row pending, so that the next change tries again.
+    if (row < 0 || row != pendingScrollRow() || !keepEndVisible(item))
+        return;
+    m_block->supersetExercise().lastScrolledTo = row;
+    emit pendingScrollRowChanged();
 }
 
 std::optional<int> WarmupExercisePlayerViewModel::currentRow() const

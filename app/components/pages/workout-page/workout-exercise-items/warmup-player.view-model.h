@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -35,6 +36,9 @@ class WarmupExercisePlayerViewModel : public QObject {
     Q_PROPERTY(bool showAllSets READ showAllSets NOTIFY changed)
     /// Maps of number, name, exercise, restText, isCurrent, isCompleted, restHighlighted.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    /// The row of the member in play until the list has scrolled to it since that member came into play;
+    /// else -1.
+    Q_PROPERTY(int pendingScrollRow READ pendingScrollRow NOTIFY pendingScrollRowChanged)
 public:
     /// "Skip to 2. Warm-up now?": true for "Skip".
     using SkipQuestion = std::function<QFuture<bool>(const QString &question)>;
@@ -48,6 +52,7 @@ public:
     QString videoKey() const;
     bool showAllSets() const;
     QVariantList rows() const;
+    int pendingScrollRow() const;
 
     Q_INVOKABLE void toggleShowAllSets();
     /// The row's member becomes current at its first set and plays.
@@ -55,11 +60,16 @@ public:
     /// Asks, then makes the row's member current at its first set; nothing on the current row.
     QFuture<void> skipTo(int row);
     Q_INVOKABLE void tapBadge(int row) { (void)skipTo(row); }
+    /// Brings the item of the pending row into view; once that succeeds the row counts as scrolled to, so
+    /// that it is not scrolled to again until another member comes into play, also in a new list.
+    Q_INVOKABLE void keepRowVisible(QQuickItem *item, int row);
 
 signals:
     void changed();
-    /// The list brings the row of the member in play into view, once per change of that member.
+    /// The list brings the row of the member in play into view (keepRowVisible), once per change of that
+    /// member.
     void scrollToRow(int row);
+    void pendingScrollRowChanged();
 
 private:
     void onChanged();

@@ -166,6 +166,54 @@ TEST_F(WorkoutOverviewTest, ReorderAndDeleteKeepTheCurrentExercise)
     EXPECT_EQ(tile(0).name(), "B");
 }
 
+TEST_F(WorkoutOverviewTest, ADroppedRowTakesThePlaceOfTheRowItWasDroppedOn)
+{
+    const struct {
+        int from;
+        int to;
+        const char *order;
+    } drops[] = {{0, 2, "BCA"}, {2, 0, "CAB"}, {0, 1, "BAC"}, {0, 9, "BCA"}, {2, -4, "CAB"}, {1, 1, "ABC"}, {3, 0, "ABC"}};
+    for (const auto &drop : drops) {
+        m_overview.reset();
+        makePlayer(workoutOf({exerciseWithSets("A", 2), exerciseWithSets("B", 2), exerciseWithSets("C", 2)}));
+        player->goToSet(base(1));
+        overview().moveRow(drop.from, drop.to);
+        std::string order;
+        for (int i = 0; i < 3; ++i)
+            order += exercise(i).name;
+        EXPECT_EQ(order, drop.order) << drop.from << " to " << drop.to;
+        EXPECT_EQ(player->currentBasePlayer()->baseExercise().name, "B");
+    }
+}
+
+TEST_F(WorkoutOverviewTest, TheTutorOpensThePresetOrTheLevelsParentAtIt)
+{
+    BaseExerciseWorkout own = exerciseWithSets("Own", 1);
+    own.presetId = "squat";
+    BaseExerciseWorkout level = exerciseWithSets("Level", 1);
+    level.presetId = "squat-2";
+    level.parentPresetId = "squat";
+    makePlayer(workoutOfKinds(overviewList(
+        overviewSuperset("Pair", overviewList(std::move(own), std::move(level)), false), exerciseWithSets("Plain", 1))));
+    std::vector<navigation::PresetTarget> opened;
+    WorkoutOverviewServices services;
+    services.workoutPlayer = [this] { return player.get(); };
+    services.nowMs = [] { return int64_t(0); };
+    services.openPresetPage = [&opened](const navigation::PresetTarget &target) { opened.push_back(target); };
+    m_overview = std::make_unique<WorkoutOverviewViewModel>(std::move(services));
+
+    const QList<QObject *> members = tile(0).members();
+    for (QObject *member : members)
+        qobject_cast<ExercisePlayerPreviewViewModel *>(member)->openTutor();
+    EXPECT_FALSE(tile(1).hasTutor());
+    tile(1).openTutor();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].ownPresetId, "squat");
+    EXPECT_FALSE(opened[0].parentPresetId);
+    EXPECT_EQ(opened[1].ownPresetId, "squat-2");
+    EXPECT_EQ(opened[1].parentPresetId, "squat");
+}
+
 TEST_F(WorkoutOverviewTest, TilesLightTheCurrentExerciseAndAGroupShowsItsSelectedAlternative)
 {
     AlternativesExerciseWorkout group;
