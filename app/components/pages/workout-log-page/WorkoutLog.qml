@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.WorkoutLogPage
+import Movara.WorkoutLogSections
 
 // The log itself, as the page frame or an embedding page shows it: the skipped-day and not-found texts,
 // else the whole log, scrolling as one, in two columns from 992 pixels of its own width and in one below.
@@ -98,7 +99,10 @@ Item {
                 WorkoutLogNoteField { width: parent.width; model: root.model; shown: root.model.showsNoteWide }
                 WorkoutLogProgressPhotos { width: parent.width; model: root.model }
                 WorkoutLogAchievementSlots { width: parent.width; model: root.model }
-                WorkoutLogSectionSlot { width: parent.width; sectionName: "WorkoutLogAnatomyView"; shown: root.model.hasWorkout; workout: root.model.workoutJson }
+                WorkoutLogAnatomyView {
+                    width: parent.width
+                    model: WorkoutLogAnatomyViewModel { workoutJson: root.model.hasWorkout ? root.model.workoutJson : null }
+                }
                 Loader {
                     width: parent.width
                     active: root.model.downloadAll !== null
@@ -128,7 +132,10 @@ Item {
             WorkoutLogProgressPhotos { width: parent.width; model: root.model }
             WorkoutLogUploads { width: parent.width; model: root.model }
             WorkoutLogAchievementSlots { width: parent.width; model: root.model }
-            WorkoutLogSectionSlot { width: parent.width; sectionName: "WorkoutLogAnatomyView"; shown: root.model.hasWorkout; workout: root.model.workoutJson }
+            WorkoutLogAnatomyView {
+                width: parent.width
+                model: WorkoutLogAnatomyViewModel { workoutJson: root.model.hasWorkout ? root.model.workoutJson : null }
+            }
             WorkoutLogSummary { width: parent.width; model: root.model }
             WorkoutLogDeleteButton { width: parent.width; model: root.model }
             Item { width: 1; height: 100 }

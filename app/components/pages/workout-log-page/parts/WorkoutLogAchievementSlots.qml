@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.WorkoutLogPage
+import Movara.WorkoutLogSections
 
 // The achievements of a workout that was just finished: the evolutions it fulfilled, its new personal
 // records (only while personal records are shown at all) and its evolution progress.
@@ -11,22 +12,28 @@ Column {
     visible: root.model.showsAchievements
     spacing: 12
 
-    WorkoutLogSectionSlot {
+    Loader {
+        objectName: "NewlyFulfilledEvolutionsOverview"
         width: root.width
-        sectionName: "NewlyFulfilledEvolutionsOverview"
-        shown: root.model.showsAchievements
-        workout: root.model.workoutJson
+        active: root.model.showsAchievements
+        sourceComponent: NewlyFulfilledEvolutionsOverview {
+            model: NewlyFulfilledEvolutionsOverviewModel { workoutJson: root.model.workoutJson }
+        }
     }
-    WorkoutLogSectionSlot {
+    Loader {
+        objectName: "NewPersonalRecordOverview"
         width: root.width
-        sectionName: "NewPersonalRecordOverview"
-        shown: root.model.showsNewRecords
-        workout: root.model.workoutJson
+        active: root.model.showsNewRecords
+        sourceComponent: NewPersonalRecordOverview {
+            model: NewPersonalRecordOverviewModel { workoutJson: root.model.workoutJson }
+        }
     }
-    WorkoutLogSectionSlot {
+    Loader {
+        objectName: "EvolutionProgressDeltaOverview"
         width: root.width
-        sectionName: "EvolutionProgressDeltaOverview"
-        shown: root.model.showsAchievements
-        workout: root.model.workoutJson
+        active: root.model.showsAchievements
+        sourceComponent: EvolutionProgressDeltaOverview {
+            model: EvolutionProgressDeltaOverviewModel { workoutJson: root.model.workoutJson }
+        }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Movara.Shared
 import Movara.WorkoutLogPage
+import Movara.WorkoutLogSections
 
 // The exercises of the log with their sets, or the cardio summary of a cardio or follow-along workout.
 Item {
@@ -9,12 +10,14 @@ Item {
 
     implicitHeight: root.model.showsCardioSummary ? cardio.implicitHeight : list.implicitHeight
 
-    WorkoutLogSectionSlot {
+    Loader {
         id: cardio
+        objectName: "CardioWorkoutSummary"
         width: root.width
-        sectionName: "CardioWorkoutSummary"
-        shown: root.model.showsCardioSummary
-        workout: root.model.workoutJson
+        active: root.model.showsCardioSummary
+        sourceComponent: CardioWorkoutSummary {
+            model: CardioWorkoutSummaryModel { workoutJson: root.model.workoutJson }
+        }
     }
     WorkoutSummaryList {
         id: list

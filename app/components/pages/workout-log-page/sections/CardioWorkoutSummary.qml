@@ -26,10 +26,15 @@ Item {
             rowSpacing: 8
             Repeater {
                 model: root.model.cards
-                delegate: CardioSummaryCard {
+                delegate: MetricStatCard {
                     required property var modelData
                     width: (cards.width - cards.columnSpacing) / 2
-                    card: modelData
+                    compact: true
+                    label: modelData.label
+                    value: modelData.value
+                    unit: modelData.unit
+                    icon: modelData.icon
+                    metric: modelData.metric
                 }
             }
         }
@@ -37,12 +42,16 @@ Item {
         Repeater {
             model: root.model.charts
             delegate: Column {
+                id: chartItem
                 required property var modelData
                 width: column.width
-                CardioSummaryChart {
+                FtmsWorkoutChart {
                     objectName: "cardioChart"
                     width: parent.width
-                    chart: parent.modelData
+                    chart: chartItem.modelData.model
+                    title: chartItem.modelData.title
+                    color: Theme.dark ? chartItem.modelData.darkColor : chartItem.modelData.lightColor
+                    icon: chartItem.modelData.icon
                 }
                 Item { width: 1; height: 32 }
             }

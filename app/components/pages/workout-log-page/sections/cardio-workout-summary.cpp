@@ -1,6 +1,7 @@
 #include "components/pages/workout-log-page/sections/cardio-workout-summary.h"
 
 #include "components/pages/workout-log-page/sections/workout-log-sections.h"
+#include "components/shared/cardio/metric-stat-card.h"
 #include "i18n/translations.generated.h"
 #include "utils/utils.h"
 
@@ -23,7 +24,9 @@ long long cardioSummaryWhole(double value)
     return static_cast<long long>(std::trunc(value + (value < 0 ? -1e-9 : 1e-9)));
 }
 
-double cardioSummaryValueOf(CardioChartKind kind, const FtmsWorkoutDataPoint &point)
+} // namespace
+
+double cardioChartValueOf(CardioChartKind kind, const FtmsWorkoutDataPoint &point)
 {
     switch (kind) {
     case CardioChartKind::speed:
@@ -39,8 +42,6 @@ double cardioSummaryValueOf(CardioChartKind kind, const FtmsWorkoutDataPoint &po
     }
     return 0;
 }
-
-} // namespace
 
 std::vector<CardioMetricCardLook> cardioMetricCards(const std::optional<Workout> &workout)
 {
@@ -60,21 +61,21 @@ std::vector<CardioMetricCardLook> cardioMetricCards(const std::optional<Workout>
     const double averageCadence = metric([](const Workout &w) { return w.averageCadence(); });
     const int64_t maxCadence = metric([](const Workout &w) { return w.maxCadence(); });
     return {
-        {texts->duration(), duration, QString(), QStringLiteral("timer"), QStringLiteral("duration")},
+        {texts->duration(), duration, QString(), QStringLiteral("timer"), MetricColors::Duration},
         {texts->distance(), cardioSummaryFixed(distance, 2), QStringLiteral("km"), QStringLiteral("straighten"),
-         QStringLiteral("distance")},
+         MetricColors::Distance},
         {texts->avgPower(), QString::number(std::llround(averagePower)), QStringLiteral("W"), QStringLiteral("bolt"),
-         QStringLiteral("power")},
+         MetricColors::Power},
         {texts->maxPower(), QString::number(maxPower), QStringLiteral("W"), QStringLiteral("flash_on"),
-         QStringLiteral("power")},
+         MetricColors::Power},
         {texts->avgSpeed(), cardioSummaryFixed(averageSpeed, 1), QStringLiteral("km/h"), QStringLiteral("speed"),
-         QStringLiteral("speed")},
+         MetricColors::Speed},
         {texts->maxSpeed(), cardioSummaryFixed(maxSpeed, 1), QStringLiteral("km/h"), QStringLiteral("rocket_launch"),
-         QStringLiteral("speed")},
+         MetricColors::Speed},
         {texts->avgCadence(), QString::number(std::llround(averageCadence)), QStringLiteral("RPM"),
-         QStringLiteral("sync"), QStringLiteral("cadence")},
+         QStringLiteral("sync"), MetricColors::Cadence},
         {texts->maxCadence(), QString::number(maxCadence), QStringLiteral("RPM"), QStringLiteral("sync"),
-         QStringLiteral("cadence")},
+         MetricColors::Cadence},
     };
 }
 
@@ -128,7 +129,7 @@ std::vector<CardioChartLook> cardioCharts(const std::optional<Workout> &workout)
         chart.lightColor = QColor::fromRgba(light);
         chart.darkColor = QColor::fromRgba(dark);
         for (const FtmsWorkoutDataPoint &point : points)
-            chart.values.append(cardioSummaryValueOf(kind, point));
+            chart.values.append(cardioChartValueOf(kind, point));
         charts.push_back(std::move(chart));
     };
     add(CardioChartKind::speed, texts->speedOverTime(), "speed", 0xFF9C27B0, 0xFFAB47BC);
@@ -147,10 +148,26 @@ CardioWorkoutSummaryModel::CardioWorkoutSummaryModel(QObject *parent) : QObject(
 
 void CardioWorkoutSummaryModel::setWorkout(const std::optional<Workout> &workout)
 {
+    for (const CardioChartLook &chart : m_charts)
+        if (chart.model)
+            chart.model->deleteLater();
     m_cards = cardioMetricCards(workout);
     m_charts = cardioCharts(workout);
     m_dataPoints = workout && workout->dataPoints ? *workout->dataPoints : std::vector<FtmsWorkoutDataPoint>{};
+    for (CardioChartLook &chart : m_charts) {
+        const CardioChartKind kind = chart.kind;
+        chart.model = new FtmsWorkoutChartModel(
+            m_dataPoints, [kind](const FtmsWorkoutDataPoint &point) { return cardioChartValueOf(kind, point); },
+            [kind](double value) { return QString::fromStdString(cardioChartAxisLabel(kind, value)); },
+            [kind](double value) { return QString::fromStdString(cardioChartPointLabel(kind, value)); }, this);
+    }
     emit changed();
+}
+
+void CardioWorkoutSummaryModel::setWorkoutJson(const QVariant &workoutJson)
+{
+    m_workoutJson = workoutJson;
+    setWorkout(workoutFromVariant(workoutJson));
 }
 
 void CardioWorkoutSummaryModel::setThreadJson(const QVariant &threadJson)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/shared/cardio/ftms-workout-chart.h"
 #include "models/content/routine-workout/workout.model.h"
 
 #include <QColor>
@@ -24,14 +25,14 @@ class CardioMetricCardLook {
     Q_PROPERTY(QString unit MEMBER unit CONSTANT)
     /// A Material icon name.
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
-    /// "duration", "distance", "power", "speed" or "cadence".
-    Q_PROPERTY(QString metricColor MEMBER metricColor CONSTANT)
+    /// The MetricColors kind that colours the card.
+    Q_PROPERTY(int metric MEMBER metric CONSTANT)
 public:
     QString label;
     QString value;
     QString unit;
     QString icon;
-    QString metricColor;
+    int metric = 0;
 
     bool operator==(const CardioMetricCardLook &) const = default;
 };
@@ -60,6 +61,8 @@ class CardioChartLook {
     Q_PROPERTY(QColor darkColor MEMBER darkColor CONSTANT)
     /// The plotted value of every sample, in stored order (an absent value is 0).
     Q_PROPERTY(QVariantList values MEMBER values CONSTANT)
+    /// The chart of the samples; set by the summary that shows it.
+    Q_PROPERTY(movara::FtmsWorkoutChartModel *model MEMBER model CONSTANT)
 public:
     CardioChartKind kind = CardioChartKind::speed;
     QString title;
@@ -67,6 +70,7 @@ public:
     QColor lightColor;
     QColor darkColor;
     QVariantList values;
+    FtmsWorkoutChartModel *model = nullptr;
 
     int kindIndex() const { return static_cast<int>(kind); }
     Q_INVOKABLE QString axisLabel(double value) const;
@@ -77,6 +81,8 @@ public:
 /// The charts of a workout's machine samples, in order speed, power, cadence, distance, and resistance when
 /// a sample carries a resistance level; none without samples.
 std::vector<CardioChartLook> cardioCharts(const std::optional<Workout> &workout);
+/// The plotted value of a sample on a chart of the kind; an absent value counts 0.
+double cardioChartValueOf(CardioChartKind kind, const FtmsWorkoutDataPoint &point);
 
 /// What replaces the exercise list of a cardio or follow-along workout's log: the metric cards and the charts.
 class CardioWorkoutSummaryModel : public QObject {
@@ -86,12 +92,16 @@ class CardioWorkoutSummaryModel : public QObject {
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
     /// CardioChartLook values.
     Q_PROPERTY(QVariantList charts READ charts NOTIFY changed)
+    /// The shown workout in its JSON form; null shows zeros.
+    Q_PROPERTY(QVariant workoutJson READ workoutJson WRITE setWorkoutJson NOTIFY changed)
 public:
     explicit CardioWorkoutSummaryModel(QObject *parent = nullptr);
 
     /// The thread's workout; none shows zeros.
     void setWorkout(const std::optional<Workout> &workout);
     Q_INVOKABLE void setThreadJson(const QVariant &threadJson);
+    QVariant workoutJson() const { return m_workoutJson; }
+    void setWorkoutJson(const QVariant &workoutJson);
 
     QVariantList cards() const;
     QVariantList charts() const;
@@ -105,6 +115,7 @@ private:
     std::vector<CardioMetricCardLook> m_cards;
     std::vector<CardioChartLook> m_charts;
     std::vector<FtmsWorkoutDataPoint> m_dataPoints;
+    QVariant m_workoutJson;
 };
 
 } // namespace movara

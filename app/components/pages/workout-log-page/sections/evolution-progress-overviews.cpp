@@ -43,6 +43,10 @@ void EvolutionProgressDeltaOverviewModel::setWorkout(const std::optional<Workout
 
 void EvolutionProgressDeltaOverviewModel::setWorkoutJson(const QVariant &workoutJson)
 {
+    if (workoutJson == m_workoutJson && !workoutJson.isNull())
+        return;
+    m_workoutJson = workoutJson;
+    emit workoutJsonChanged();
     setWorkout(workoutFromVariant(workoutJson));
 }
 
@@ -50,7 +54,9 @@ void EvolutionProgressDeltaOverviewModel::setPreviewJson(const QVariant &schedul
 {
     EvolutionProgressDeltaState snapshots;
     EvolutionProgressDeltaState::ProgressMap before;
-    for (const auto &[key, value] : jsonFromVariant(progressBefore).items())
+    // Kept in a local: a range over items() of a temporary would outlive the value it walks.
+    const Json progress = jsonFromVariant(progressBefore);
+    for (const auto &[key, value] : progress.items())
         before.emplace_back(key, ExerciseEvolutionProgress::fromJson(value));
     snapshots.storeSnapshot("preview", before, std::nullopt);
     m_workoutId = "preview";
@@ -134,6 +140,10 @@ void NewlyFulfilledEvolutionsOverviewModel::setWorkout(const std::optional<Worko
 
 void NewlyFulfilledEvolutionsOverviewModel::setWorkoutJson(const QVariant &workoutJson)
 {
+    if (workoutJson == m_workoutJson && !workoutJson.isNull())
+        return;
+    m_workoutJson = workoutJson;
+    emit workoutJsonChanged();
     setWorkout(workoutFromVariant(workoutJson));
 }
 

@@ -64,6 +64,8 @@ public:
 class EvolutionProgressDeltaOverviewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    /// The shown workout in its JSON form, as the log page binds it.
+    Q_PROPERTY(QVariant workoutJson READ workoutJson WRITE setWorkoutJson NOTIFY workoutJsonChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
     /// EvolutionCategoryLook values.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
@@ -72,6 +74,7 @@ public:
 
     void setWorkout(const std::optional<Workout> &workout);
     Q_INVOKABLE void setWorkoutJson(const QVariant &workoutJson);
+    QVariant workoutJson() const { return m_workoutJson; }
     /// For previews: the advances of a schedule in its JSON form over the progress before the workout
     /// ("exerciseEvolutionProgresses" as the snapshot keeps it).
     Q_INVOKABLE void setPreviewJson(const QVariant &scheduleJson, const QVariant &progressBefore);
@@ -81,9 +84,11 @@ public:
     const std::optional<std::vector<EvolutionCategoryAdvance>> &advances() const { return m_advances; }
 
 signals:
+    void workoutJsonChanged();
     void changed();
 
 private:
+    QVariant m_workoutJson;
     void compute(const std::string &workoutId, const std::string &programId);
     void store(const SequentialSchedule &schedule, const std::string &workoutId);
 
@@ -96,6 +101,8 @@ private:
 class NewlyFulfilledEvolutionsOverviewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    /// The shown workout in its JSON form, as the log page binds it.
+    Q_PROPERTY(QVariant workoutJson READ workoutJson WRITE setWorkoutJson NOTIFY workoutJsonChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
     /// The evolutions' ids, in the program's order.
     Q_PROPERTY(QStringList evolutionIds READ evolutionIds NOTIFY changed)
@@ -107,15 +114,18 @@ public:
 
     void setWorkout(const std::optional<Workout> &workout);
     Q_INVOKABLE void setWorkoutJson(const QVariant &workoutJson);
+    QVariant workoutJson() const { return m_workoutJson; }
 
     bool isEmpty() const { return m_evolutionIds.isEmpty(); }
     QStringList evolutionIds() const { return m_evolutionIds; }
     QStringList conditions() const { return m_conditions; }
 
 signals:
+    void workoutJsonChanged();
     void changed();
 
 private:
+    QVariant m_workoutJson;
     void rebuild();
 
     std::optional<std::string> m_workoutId;

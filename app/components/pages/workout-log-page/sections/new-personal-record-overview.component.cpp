@@ -6,6 +6,7 @@
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/workout.model.h"
+#include "utils/personal-records-switch.h"
 
 #include <algorithm>
 #include <set>
@@ -56,7 +57,7 @@ NewPersonalRecordOverviewModel::NewPersonalRecordOverviewModel(QObject *parent) 
 void NewPersonalRecordOverviewModel::setWorkout(const std::optional<Workout> &workout)
 {
     m_achievements.clear();
-    if (workout && workoutLogPersonalRecordsEnabled()) {
+    if (workout && kPersonalRecordsShown) {
         Workout copy = *workout;
         m_achievements = collectNewPersonalRecords(copy, ExerciseStatusState::instance().presetStatuses());
     }
@@ -65,6 +66,10 @@ void NewPersonalRecordOverviewModel::setWorkout(const std::optional<Workout> &wo
 
 void NewPersonalRecordOverviewModel::setWorkoutJson(const QVariant &workoutJson)
 {
+    if (workoutJson == m_workoutJson && !workoutJson.isNull())
+        return;
+    m_workoutJson = workoutJson;
+    emit workoutJsonChanged();
     setWorkout(workoutFromVariant(workoutJson));
 }
 

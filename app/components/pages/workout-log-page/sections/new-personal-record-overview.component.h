@@ -25,6 +25,8 @@ std::vector<PrAchievement> collectNewPersonalRecords(Workout &workout, const Pre
 class NewPersonalRecordOverviewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    /// The shown workout in its JSON form, as the log page binds it.
+    Q_PROPERTY(QVariant workoutJson READ workoutJson WRITE setWorkoutJson NOTIFY workoutJsonChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
     /// "New Personal Record" or "New Personal Records".
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -38,6 +40,7 @@ public:
     void setWorkout(const std::optional<Workout> &workout);
     /// For the page's bindings: the workout in its JSON form (null for none).
     Q_INVOKABLE void setWorkoutJson(const QVariant &workoutJson);
+    QVariant workoutJson() const { return m_workoutJson; }
     /// For previews: the workout with the personal records of its presets, in their JSON forms, by preset id.
     Q_INVOKABLE void setPreviewJson(const QVariant &workoutJson, const QVariantMap &recordsByPreset);
 
@@ -48,9 +51,11 @@ public:
     const std::vector<PrAchievement> &collected() const { return m_achievements; }
 
 signals:
+    void workoutJsonChanged();
     void changed();
 
 private:
+    QVariant m_workoutJson;
     std::vector<PrAchievement> m_achievements;
 };
 

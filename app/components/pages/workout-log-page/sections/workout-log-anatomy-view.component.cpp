@@ -192,6 +192,10 @@ void WorkoutLogAnatomyViewModel::setWorkout(const std::optional<Workout> &workou
 
 void WorkoutLogAnatomyViewModel::setWorkoutJson(const QVariant &workoutJson)
 {
+    if (workoutJson == m_workoutJson && !workoutJson.isNull())
+        return;
+    m_workoutJson = workoutJson;
+    emit workoutJsonChanged();
     setWorkout(workoutFromVariant(workoutJson));
 }
 

@@ -143,6 +143,8 @@ public:
 class WorkoutLogAnatomyViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    /// The shown workout in its JSON form, as the log page binds it.
+    Q_PROPERTY(QVariant workoutJson READ workoutJson WRITE setWorkoutJson NOTIFY workoutJsonChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY stateChanged)
     Q_PROPERTY(movara::anatomy::AnatomyViewState *state READ state NOTIFY stateChanged)
     /// The filter row shows only when the workout has trained and stretched volumes.
@@ -158,6 +160,7 @@ public:
     /// Builds the volumes and a new state; none (or a workout without exercises) shows nothing.
     void setWorkout(const std::optional<Workout> &workout);
     Q_INVOKABLE void setWorkoutJson(const QVariant &workoutJson);
+    QVariant workoutJson() const { return m_workoutJson; }
 
     bool isEmpty() const { return !m_state; }
     anatomy::AnatomyViewState *state() const { return m_state; }
@@ -172,6 +175,7 @@ public:
     Q_INVOKABLE void sheetClosed();
 
 signals:
+    void workoutJsonChanged();
     void stateChanged();
     void muscleGroupsChanged();
     void sheetChanged();
@@ -179,6 +183,7 @@ signals:
     void sheetRequested();
 
 private:
+    QVariant m_workoutJson;
     void onSelect(const std::optional<std::string> &muscleGroup, anatomy::AnatomyViewState &state);
 
     std::optional<Workout> m_workout;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Movara.Texts
 import Movara.Shared
 
@@ -16,14 +15,25 @@ Row {
             { filter: TrainedStretchedFilter.TRAINED, text: Texts.statistics.muscleGroupHeatmap.filterTrained },
             { filter: TrainedStretchedFilter.STRETCHED, text: Texts.statistics.muscleGroupHeatmap.filterStretched }
         ]
-        delegate: Button {
+        delegate: Rectangle {
+            id: option
             required property var modelData
-            objectName: "filter_" + modelData.text
+            readonly property bool selected: root.anatomyState !== null
+                                             && root.anatomyState.trainedStretchedFilter === option.modelData.filter
+            objectName: "filter_" + option.modelData.text
             width: (root.width - 2 * root.spacing) / 3
-            text: modelData.text
-            checkable: false
-            highlighted: root.anatomyState !== null && root.anatomyState.trainedStretchedFilter === modelData.filter
-            onClicked: root.anatomyState.setTrainedStretchedFilter(modelData.filter)
+            height: 36
+            radius: 18
+            color: option.selected ? Theme.primaryAccent : Theme.foreground
+            Text {
+                anchors.centerIn: parent
+                text: option.modelData.text
+                font: Theme.labelLarge.font
+                color: option.selected ? Theme.background00 : Theme.text
+            }
+            TapHandler {
+                onTapped: root.anatomyState.setTrainedStretchedFilter(option.modelData.filter)
+            }
         }
     }
 }
