@@ -29,7 +29,13 @@ EngineViewController::EngineViewController(QObject *parent) : QObject(parent), m
     m_view->setClearColor(QColor(0x08, 0x08, 0x08));
 }
 
-EngineViewController::~EngineViewController() = default;
+EngineViewController::~EngineViewController()
+{
+    // The App lives in the view and speaks through the hub until its last page is gone: pages cancel their
+    // subscriptions as they close. The view therefore ends before the hub and the registrars' channels,
+    // whichever order the window deletes its children in.
+    delete m_view.data();
+}
 
 PluginRegistrar &EngineViewController::registrarForPlugin(const std::string &key)
 {

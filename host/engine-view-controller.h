@@ -5,12 +5,13 @@
 
 #include <QLibrary>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <map>
 #include <memory>
 
-class QQuickWidget;
+#include <QQuickWidget>
 
 /// The toolkit view that the App renders into, the messenger it speaks through, the registry where native
 /// services install their channels, and the loader of libApp.
@@ -20,7 +21,7 @@ public:
     explicit EngineViewController(QObject *parent = nullptr);
     ~EngineViewController() override;
 
-    QQuickWidget *view() const { return m_view; }
+    QQuickWidget *view() const { return m_view.data(); }
     movara::embedding::MessengerHub &messengerHub() { return m_hub; }
 
     movara::embedding::PluginRegistrar &registrarForPlugin(const std::string &key) override;
@@ -36,7 +37,8 @@ private:
     class Registrar;
 
     movara::embedding::MessengerHub m_hub;
-    QQuickWidget *m_view;
+    // The window that shows the view owns it; the controller still ends it first (see the destructor).
+    QPointer<QQuickWidget> m_view;
     std::map<std::string, std::unique_ptr<Registrar>> m_registrars;
     QLibrary m_appLibrary;
 };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -102,9 +103,25 @@ bool RoadDriver::click(QQuickItem *item) const
     if (!item || !shown(item))
         return false;
     scrollIntoView(item);
-    testing::drainEvents();
-    const QPoint middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    if (!QRect(QPoint(), view().size()).contains(middle))
+    // A page that is still sliding in or fading moves its items under the pointer: the click waits until
+    // the item stands still inside the window, as a user's eye would.
+    QPointer<QQuickItem> target(item);
+    QPoint middle(-1, -1);
+    QElapsedTimer stillFor;
+    stillFor.start();
+    const bool settled = waitUntil(
+        [&] {
+            if (!target || !shown(target))
+                return false;
+            const QPoint now = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+            if (now != middle) {
+                middle = now;
+                stillFor.restart();
+            }
+            return stillFor.elapsed() >= 150 && QRect(QPoint(), view().size()).contains(now);
+        },
+        5000);
+    if (!settled)
         return false;
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, middle);
     testing::drainEvents();

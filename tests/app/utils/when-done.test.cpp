@@ -1,3 +1,4 @@
+#include "utils/then-for.h"
 #include "utils/when-done.h"
 
 #include "support/event-loop.h"
@@ -56,4 +57,31 @@ TEST(WhenDone, StaysSilentOnceTheReceiverIsGone)
     value.finish();
     drainEvents();
     EXPECT_FALSE(called);
+}
+
+// A step's result whose receiver died settles as a failure, so a recovering `onFailed` after it gives its
+// value; left cancelled without a value, that recovery read a result that did not exist and crashed.
+TEST(ThenFor, FailsTheResultWhenTheReceiverDiesFirst)
+{
+    QPromise<int> source;
+    QFuture<int> recovered;
+    {
+        QObject receiver;
+        recovered = thenFor<int>(&receiver, source.future(), [](int v) { return v * 2; })
+                        .onFailed([](const std::exception &) { return -1; });
+    }
+    source.start();
+    source.addResult(21);
+    source.finish();
+    ASSERT_TRUE(movara::testing::waitFor(recovered));
+    EXPECT_EQ(recovered.result(), -1);
+
+    QPromise<int> live;
+    QObject receiver;
+    QFuture<int> doubled = thenFor<int>(&receiver, live.future(), [](int v) { return v * 2; });
+    live.start();
+    live.addResult(21);
+    live.finish();
+    ASSERT_TRUE(movara::testing::waitFor(doubled));
+    EXPECT_EQ(doubled.result(), 42);
 }
