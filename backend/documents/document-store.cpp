@@ -313,6 +313,10 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
             }
             if (caller)
                 requireWriteAccess(*caller, path, existing, &data);
+            // As the hosted store does, a write that changes nothing keeps the document's time and version, so
+            // no listener hears of it: a client that writes on every change it hears would otherwise never stop.
+            if (existing && existing->data == data)
+                continue;
             std::string text = documentLimits::storedText(data);
             const DocumentPath parent = path.parent();
             upsert->reset();

@@ -31,6 +31,28 @@ TEST_F(DocumentStoreTest, DocumentListenerDeliversCurrentStateThenEveryCommitted
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(DocumentStoreTest, AWriteThatChangesNothingIsNotDeliveredAndKeepsTheDocumentsTime)
+{
+    store->set("alice", "Users/alice/Stats/s", {{"tokens", {{"device", "t1"}}}, {"n", 1}});
+    const auto before = store->get("alice", "Users/alice/Stats/s");
+    ASSERT_TRUE(before);
+    int deliveries = 0;
+    store->listenDocument("alice", "Users/alice/Stats/s", [&](const auto &) { ++deliveries; }, {});
+    ASSERT_EQ(deliveries, 1);
+
+    now += 1000;
+    store->set("alice", "Users/alice/Stats/s", {{"tokens", {{"device", "t1"}}}}, true);
+    store->update("alice", "Users/alice/Stats/s", {{"n", 1}});
+    EXPECT_EQ(deliveries, 1) << "an unchanged document is not delivered again";
+    const auto after = store->get("alice", "Users/alice/Stats/s");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->updateTime, before->updateTime);
+    EXPECT_EQ(after->version, before->version);
+
+    store->set("alice", "Users/alice/Stats/s", {{"tokens", {{"device", "t2"}}}}, true);
+    EXPECT_EQ(deliveries, 2);
+}
+
 TEST_F(DocumentStoreTest, QueryListenerDeliversOncePerCommitThatChangesItsResult)
 {
     store->set("alice", "Routines/r1", {{"uid", "alice"}, {"n", 1}});
