@@ -94,7 +94,7 @@ void MyAppState::installClientShell()
         });
         connect(&app.auth(), &AuthState::userChanged, model, &TabbarAutoPageViewModel::refresh);
         return model;
-    });
+    }, [this]() -> QObject * { return makeProfileSettingsMenu(false).release(); });
     m_catalog->add({HomeRoute::kName, [this](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/HomePage/HomePage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeHomePage())}}};
@@ -170,7 +170,12 @@ HomeDynamicPageState *MyAppState::makeHomePage()
         ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
         return schedules ? std::exchange(schedules->pendingPhaseCompletionSchedule, nullptr) : nullptr;
     };
-    home.takeLastFinishedWorkout = [] {
+    home.takeLastFinishedWorkout = [this] {
+        // The home page lives on behind the pages above it, and a schedule change during a finish refreshes it:
+        // only the home page on view takes the finished workout, which the finish itself needs for its log.
+        const QString onView = navigator() ? navigator()->currentRouteName() : QString();
+        if (onView != QLatin1String(TabbarAutoRoute::kName) && onView != QLatin1String(HomeRoute::kName))
+            return false;
         WorkoutBloc *bloc = WorkoutBloc::Instance::find();
         if (!bloc || !bloc->lastFinishedThread())
             return false;
