@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+
 namespace movara::testing {
 namespace {
 
@@ -71,6 +73,25 @@ QQuickItem *RoadDriver::find(const QString &name, const QString &text) const
     return firstShown(view().quickWindow()->contentItem(), [&](QQuickItem *item) {
         return item->objectName() == name && (text.isEmpty() || item->property("text").toString() == text);
     });
+}
+
+QList<QQuickItem *> RoadDriver::findAll(const QString &name, QQuickItem *within) const
+{
+    QList<QQuickItem *> found;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (!shown(item))
+            return;
+        if (item->objectName() == name)
+            found << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(within ? within : view().quickWindow()->contentItem());
+    std::stable_sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+        const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return found;
 }
 
 QQuickItem *RoadDriver::findText(const QString &text) const

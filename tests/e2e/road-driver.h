@@ -21,6 +21,9 @@ public:
     /// The first visible item with this object name anywhere in the App's scene (popups included),
     /// optionally the one whose text property equals `text`; null when none is shown.
     QQuickItem *find(const QString &name, const QString &text = {}) const;
+    /// Every visible item with this object name under `within` (the whole scene when null), in reading
+    /// order: top to bottom, then left to right.
+    QList<QQuickItem *> findAll(const QString &name, QQuickItem *within = nullptr) const;
     /// The first visible item whose `text` property equals `text`, whatever its name.
     QQuickItem *findText(const QString &text) const;
     /// Waits until `find(name, text)` shows, for up to `timeoutMs`; null when it never did.

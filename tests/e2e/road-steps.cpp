@@ -6,6 +6,19 @@
 
 namespace movara::testing {
 
+namespace {
+const QString kRoadPassword = QStringLiteral("Road-2026-pass");
+
+/// A step's failure: says which step failed and what was shown, and gives false.
+auto failedStep(RoadDriver &app, std::string &failure)
+{
+    return [&app, &failure](const std::string &step) {
+        failure = step + "; shown: " + app.shownNames().toStdString();
+        return false;
+    };
+}
+} // namespace
+
 FreshInstall::FreshInstall()
 {
     qputenv("XDG_DATA_HOME", QByteArray(m_home.filePath("data").toUtf8()));
@@ -34,18 +47,14 @@ bool joinRoadOrganisation()
 
 bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure)
 {
-    const auto failed = [&](const char *step) {
-        failure = std::string(step) + "; shown: " + app.shownNames().toStdString();
-        return false;
-    };
+    const auto failed = failedStep(app, failure);
     if (!app.waitFor("movaraLandingPage", {}, 60000))
         return failed("the landing page never showed");
     app.screenshot("01-landing");
     if (!app.click(app.waitFor("signUpButton")))
         return failed("no sign-up button");
     if (!app.type(app.waitFor("emailField"), email) || !app.type(app.find("usernameField"), "roadrunner")
-        || !app.type(app.find("passwordField"), "Road-2026-pass")
-        || !app.type(app.find("confirmPasswordField"), "Road-2026-pass"))
+        || !app.type(app.find("passwordField"), kRoadPassword) || !app.type(app.find("confirmPasswordField"), kRoadPassword))
         return failed("the sign-up form did not take the typing");
     app.screenshot("02-sign-up");
     if (!app.click(app.find("signUpButton")))
@@ -56,6 +65,113 @@ bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure)
         return failed("joining the organisation failed");
     if (!app.waitFor("homePage", {}, 20000))
         return failed("the home tab never showed");
+    return true;
+}
+
+bool signOut(RoadDriver &app, std::string &failure)
+{
+    const auto failed = failedStep(app, failure);
+    const std::pair<const char *, const char *> clicks[] = {{"largeTab3", "no profile tab"},
+                                                            {"profileMenuButton", "no account menu"},
+                                                            {"profileMenuItem_logout", "no log-out entry"},
+                                                            {"dialogButton_Logout", "no confirmation"}};
+    for (const auto &[name, missing] : clicks)
+        if (!app.click(app.waitFor(QString::fromLatin1(name))))
+            return failed(missing);
+    if (!app.waitFor("movaraLandingPage", {}, 20000))
+        return failed("the landing page did not follow");
+    return true;
+}
+
+bool signIn(RoadDriver &app, const QString &email, const QString &password, std::string &failure)
+{
+    const auto failed = failedStep(app, failure);
+    // The landing page opens its login form in place.
+    if (!app.click(app.waitFor("loginButton")))
+        return failed("no way to the login form");
+    if (!app.type(app.waitFor("emailField"), email) || !app.type(app.find("passwordField"), password))
+        return failed("the login form did not take the typing");
+    if (!app.click(app.find("loginButton")))
+        return failed("no login button");
+    if (!app.waitFor("homePage", {}, 20000))
+        return failed("the home tab never showed");
+    return true;
+}
+
+namespace {
+
+/// Every set object under `node` that carries reps, depth first, so in the workout's order.
+void collectLoggedSets(const backend::Json &node, std::vector<std::pair<double, double>> &sets)
+{
+    if (node.is_object() && node.contains("sets") && node["sets"].is_array()) {
+        for (const auto &set : node["sets"])
+            if (set.is_object() && set.contains("reps") && set["reps"].is_number())
+                sets.emplace_back(set["reps"].get<double>(), set.value("weight", 0.0));
+    }
+    if (node.is_structured())
+        for (const auto &child : node)
+            collectLoggedSets(child, sets);
+}
+
+} // namespace
+
+std::vector<HistoryEntry> workoutHistory()
+{
+    auto &backend = host::BackendHost::instance();
+    std::optional<std::vector<HistoryEntry>> history;
+    backend.run<std::vector<HistoryEntry>>(
+        [&backend] {
+            const std::string uid = backend.callerUid();
+            std::vector<HistoryEntry> found;
+            backend::DocumentQuery query{.collection = "WorkoutThreads"};
+            query.filters.push_back({"creatorUid", "==", uid});
+            for (const auto &thread : backend.documents().query(uid, query)) {
+                HistoryEntry entry{thread.id(), thread.data["workout"].value("name", ""), {}};
+                if (const auto exercises = backend.documents().get(uid, thread.path + "/Exercises/Exercises"))
+                    collectLoggedSets(exercises->data, entry.loggedSets);
+                found.push_back(std::move(entry));
+            }
+            return found;
+        },
+        [&history](std::vector<HistoryEntry> done) { history = std::move(done); },
+        [&history](const backend::BackendError &) { history = std::vector<HistoryEntry>{}; });
+    waitUntil([&history] { return history.has_value(); });
+    return history.value_or(std::vector<HistoryEntry>{});
+}
+
+bool showExercise(RoadDriver &app, const QString &name)
+{
+    QQuickItem *overview = app.waitFor("overviewList");
+    if (!overview)
+        return false;
+    for (QQuickItem *row : app.findAll("exerciseName", overview))
+        if (row->property("text").toString() == name)
+            return app.click(row);
+    return false;
+}
+
+bool logSet(RoadDriver &app, const QString &page, int set, const QString &reps, const QString &weight,
+            std::string &failure)
+{
+    const auto failed = failedStep(app, failure);
+    QQuickItem *pageItem = app.waitFor(page);
+    if (!pageItem)
+        return failed("no page " + page.toStdString());
+    const QList<QQuickItem *> rows = app.findAll("setRowBody", pageItem);
+    if (set >= rows.size())
+        return failed("the page shows " + std::to_string(rows.size()) + " sets");
+    QQuickItem *row = rows.at(set);
+    const auto inRow = [&](const char *name) {
+        const QList<QQuickItem *> found = app.findAll(QString::fromLatin1(name), row);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    if (!app.type(inRow("repField"), reps))
+        return failed("the reps field did not take " + reps.toStdString());
+    if (!app.type(inRow("weightField"), weight))
+        return failed("the weight field did not take " + weight.toStdString());
+    // The running set has a button that stops it; any other set a box that ticks it done.
+    if (!app.click(inRow("setStop")) && !app.click(inRow("setDone")))
+        return failed("no way to tick the set done");
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace movara::testing {
 
@@ -26,6 +28,29 @@ bool joinRoadOrganisation();
 /// Signs a new account up through the landing page and lets it join the road's organisation; ends on the
 /// home tab. On failure, says which step failed and what was shown.
 bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure);
+
+/// Logs out through the account menu of the profile tab, confirming the question; ends on the landing page.
+bool signOut(RoadDriver &app, std::string &failure);
+
+/// Logs in with e-mail and password from the landing page; ends on the home tab.
+bool signIn(RoadDriver &app, const QString &email, const QString &password, std::string &failure);
+
+/// A finished workout in the signed-in account's history, as the back end holds it for that account.
+struct HistoryEntry {
+    std::string id;
+    std::string name;
+    /// Reps and weight of every set that was logged with its reps, in the workout's order.
+    std::vector<std::pair<double, double>> loggedSets;
+};
+std::vector<HistoryEntry> workoutHistory();
+
+/// Pages the running workout to an exercise by tapping its row in the overview.
+bool showExercise(RoadDriver &app, const QString &name);
+
+/// Logs a set on the exercise page named `page`: types the reps and the weight into its row `set` (from 0)
+/// and ticks it done. On failure, says which step failed.
+bool logSet(RoadDriver &app, const QString &page, int set, const QString &reps, const QString &weight,
+            std::string &failure);
 
 /// Opens a location as a link into the App would: through the root router that the root view follows.
 bool openLocation(RoadDriver &app, const QString &location);
