@@ -206,6 +206,8 @@ WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
         if (root && root->navigator())
             root->navigator()->push(RoutineListRoute());
     };
+    // An exercise's preset opens over the running workout, as from its page's details.
+    overview.openPresetPage = m_services.openPresetPage;
     overview.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     overview.ticks = [] { return std::make_unique<QtTickSource>(); };
 

@@ -25,6 +25,8 @@ class WorkoutPageFixture : public QObject {
     Q_PROPERTY(int currentPage READ currentPage)
     Q_PROPERTY(bool isPlaying READ isPlaying)
     Q_PROPERTY(bool wasStarted READ wasStarted)
+    /// Where the screenshot case saves its pictures; empty saves none.
+    Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
 public:
     explicit WorkoutPageFixture(QObject *parent = nullptr) : QObject(parent)
     {
@@ -53,6 +55,8 @@ public:
         services.workoutPlayer = [this] { return m_player.get(); };
         services.settings = &m_settings;
         services.overview.nowMs = [] { return int64_t(0); };
+        services.overview.ticks = [] { return std::make_unique<VirtualTickSource>(std::make_shared<VirtualClock>()); };
+        services.overview.back = [this] { ++m_appBacks; };
         services.makeBasePage = [this](BaseExercisePlayer &player, QObject *parent) -> QObject * {
             return makeExercisePlayerPage(player, m_wired, parent).release();
         };
@@ -79,6 +83,9 @@ public:
     int currentPage() const { return m_player ? m_player->currentPage() : -1; }
     bool isPlaying() const { return m_player && m_player->isPlaying(); }
     bool wasStarted() const { return m_player && m_player->wasStarted(); }
+    QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
+    /// How often the App's router was asked to go back.
+    Q_INVOKABLE int appBacks() const { return m_appBacks; }
 
 private:
     static BaseExerciseWorkout named(const std::string &name, int sets)
@@ -96,6 +103,7 @@ private:
     WorkoutPageServices m_wired;
     std::unique_ptr<WorkoutPlayer> m_player;
     std::unique_ptr<WorkoutPageViewModel> m_page;
+    int m_appBacks = 0;
 };
 
 } // namespace movara::testing

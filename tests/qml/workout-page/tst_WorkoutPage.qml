@@ -65,10 +65,28 @@ TestCase {
         tryCompare(pages, "currentIndex", fixture.currentPage);
         verify(findChild(route, "BaseExercisePlayerPage-Squat"));
         verify(findChild(route, "workoutControls"));
+        verify(findChild(route, "workoutAppBar"));
 
-        // The route leads back to the overview.
-        mouseClick(findChild(route, "pagerBack"));
+        // The thumbnail strip sits 88 pixels high above the pages and follows the page shown; a tap on a
+        // tile pages there without changing the exercise.
+        const slot = findChild(route, "thumbnailStripSlot");
+        tryCompare(slot, "height", 88);
+        const strip = slot.item;
+        compare(strip.objectName, "workoutThumbnailStrip");
+        tryCompare(strip.stripModel, "selectedIndex", fixture.currentPage);
+        tryVerify(() => findChild(strip, "thumbnail-3") !== null);
+        const tile = findChild(strip, "thumbnail-3");
+        mouseClick(tile);
+        tryCompare(pages, "currentIndex", 3);
+        tryCompare(strip.stripModel, "selectedIndex", 3);
+        compare(fixture.currentExercise, "Squat");
+
+        // The app bar's menu button closes the route, back to the overview, and leaves the App's router alone.
+        const menu = findChild(findChild(route, "workoutAppBar"), "menuButton");
+        verify(menu.visible);
+        mouseClick(menu);
         tryCompare(routes, "depth", 0);
+        compare(fixture.appBacks(), 0);
     }
 
     function test_aPagerRouteWiderThanTallShowsTheHorizontalPager() {
@@ -87,6 +105,9 @@ TestCase {
         compare(fixture.currentExercise, "Bench");
         tryCompare(pages, "currentIndex", 2);
         verify(findChild(route, "workoutControlsSlot").visible);
+        const strip = findChild(route, "workoutControls");
+        verify(findChild(strip, "stripButtons"), "the wide form carries the control strip");
+        verify(strip.height > 0);
 
         // Turned taller than wide, the route shows the swiping pager with the floating controls.
         page.height = 1000;
@@ -101,6 +122,11 @@ TestCase {
         tryCompare(pages, "count", 4);
         // The warm-up block is one page, before the three exercises.
         verify(findChild(pages, "SupersetExercisePlayerPage-Warm-up"));
+        // The pane has the app bar without its menu button, and no thumbnail strip.
+        const bar = findChild(pager, "workoutAppBar");
+        verify(bar && bar.visible);
+        verify(!findChild(bar, "menuButton").visible);
+        compare(findChild(pager, "thumbnailStripSlot").height, 0);
 
         mouseClick(findChild(findChild(page, "overviewControls"), "play"));
         tryVerify(() => fixture.isPlaying);
@@ -111,5 +137,17 @@ TestCase {
         pages.currentIndex = 0;
         wait(50);
         compare(fixture.currentExercise, "Squat");
+    }
+
+    function test_screenshots() {
+        if (fixture.screenshotDir.length === 0)
+            skip("MOVARA_SCREENSHOT_DIR is not set")
+        const page = makePage(800, 1000);
+        fixture.choose(2, 2);
+        const routes = findChild(page, "pagerRoutes");
+        tryCompare(routes, "depth", 1);
+        tryCompare(findChild(routes.currentItem, "playablePages"), "currentIndex", 2);
+        wait(400);
+        grabImage(page).save(fixture.screenshotDir + "/workout-pager-route-800x1000.png");
     }
 }

@@ -10,6 +10,10 @@ Rectangle {
     id: root
     required property WorkoutPlayerAppBarViewModel model
     property bool showMenuButton: false
+    /// The host closes itself on the menu button (the pager route back to the overview) instead of the
+    /// App's router going back.
+    property bool hostGoesBack: false
+    signal backRequested()
 
     color: Theme.background00
     implicitHeight: 48
@@ -26,7 +30,7 @@ Rectangle {
             implicitHeight: 40
             padding: 0
             contentItem: MaterialIcon { name: "menu"; size: Theme.sizes.iconMedium; color: Theme.text }
-            onClicked: root.model.goBack()
+            onClicked: root.hostGoesBack ? root.backRequested() : root.model.goBack()
         }
         Item { implicitWidth: 8 }
         Text {

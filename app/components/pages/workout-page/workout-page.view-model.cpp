@@ -84,28 +84,61 @@ void WorkoutPageViewModel::followPlayer(WorkoutPlayer *player)
         return;
     m_followed = player;
     m_pages->setWorkoutPlayer(player);
-    for (WorkoutControlsFloatingViewModel *old : {m_overviewControls.data(), m_pagerControls.data()}) {
+    // Every view model below belongs to one workout player: a new workout gets its own, the old ones go.
+    for (QObject *old : std::initializer_list<QObject *>{m_overviewControls, m_pagerControls, m_stripControls,
+                                                         m_appBar, m_thumbnails}) {
         if (old)
             old->deleteLater();
     }
-    m_overviewControls = player ? makeControls(*player) : nullptr;
-    m_pagerControls = player ? makeControls(*player) : nullptr;
+    m_overviewControls = nullptr;
+    m_pagerControls = nullptr;
+    m_stripControls = nullptr;
+    m_appBar = nullptr;
+    m_thumbnails = nullptr;
+    if (player)
+        makePlayerViews(*player);
     emit workoutChanged();
 }
 
-WorkoutControlsFloatingViewModel *WorkoutPageViewModel::makeControls(WorkoutPlayer &player)
+void WorkoutPageViewModel::makePlayerViews(WorkoutPlayer &player)
+{
+    m_overviewControls = new WorkoutControlsFloatingViewModel(player, controlsServices(player), this);
+    m_pagerControls = new WorkoutControlsFloatingViewModel(player, controlsServices(player), this);
+    m_stripControls = new WorkoutControlsViewModel(
+        player, controlsServices(player),
+        WorkoutControlsViewModel::StripServices{.ticks = m_services.overview.ticks,
+                                                .hasCoach = m_services.overview.hasCoach},
+        this);
+    m_appBar = new WorkoutPlayerAppBarViewModel(
+        player, makeTicks(),
+        WorkoutPlayerAppBarViewModel::Actions{
+            .openSettings =
+                [openSettings = m_services.overview.openSettings] {
+                    openSettings();
+                    return QtFuture::makeReadyFuture();
+                },
+            .goBack = m_services.overview.back,
+        },
+        this);
+    m_thumbnails = new WorkoutThumbnailStripModel(player, this);
+}
+
+std::unique_ptr<ITickSource> WorkoutPageViewModel::makeTicks() const
+{
+    return m_services.overview.ticks ? m_services.overview.ticks() : nullptr;
+}
+
+WorkoutControlsFloatingViewModel::Services WorkoutPageViewModel::controlsServices(WorkoutPlayer &player)
 {
     QPointer<WorkoutPlayer> running(&player);
     auto *sheet = new FinishedWorkoutBottomSheetModel(
-        [running]() -> Workout * { return running ? &running->workout : nullptr; }, player.services().settings, *this);
-    return new WorkoutControlsFloatingViewModel(
-        player,
-        WorkoutControlsFloatingViewModel::Services{
-            .wearable = m_services.wearable,
-            .isTavikOrVideoPage = [this](BaseExercisePlayer &base) { return isTavikOrVideoPage(base); },
-            .finishedSheet = sheet,
-        },
-        this);
+        [running]() -> Workout * { return running ? &running->workout : nullptr; }, player.services().settings, *this,
+        FinishedWorkoutBottomSheetModel::Timing{.nowMs = m_services.overview.nowMs, .ticks = makeTicks()});
+    return WorkoutControlsFloatingViewModel::Services{
+        .wearable = m_services.wearable,
+        .isTavikOrVideoPage = [this](BaseExercisePlayer &base) { return isTavikOrVideoPage(base); },
+        .finishedSheet = sheet,
+    };
 }
 
 bool WorkoutPageViewModel::isTavikOrVideoPage(BaseExercisePlayer &player) const

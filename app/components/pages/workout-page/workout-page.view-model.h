@@ -3,6 +3,8 @@
 #include "components/pages/workout-page/finished-workout-bottom-sheet.component.h"
 #include "components/pages/workout-page/overview/workout-overview.page.h"
 #include "components/pages/workout-page/workout-controls-new.component.h"
+#include "components/pages/workout-page/workout-controls.component.h"
+#include "components/pages/workout-page/workout-player-appbar.view-model.h"
 #include "players/workout.player.h"
 
 #include <QFuture>
@@ -37,6 +39,12 @@ class WorkoutPageViewModel : public QObject, public IWorkoutFinishStarter {
     Q_PROPERTY(movara::WorkoutControlsFloatingViewModel *overviewControls READ overviewControls NOTIFY workoutChanged)
     /// The controls over the pager route's pages; none without a workout.
     Q_PROPERTY(movara::WorkoutControlsFloatingViewModel *pagerControls READ pagerControls NOTIFY workoutChanged)
+    /// The control strip of the pager route's wide form; none without a workout.
+    Q_PROPERTY(movara::WorkoutControlsViewModel *stripControls READ stripControls NOTIFY workoutChanged)
+    /// The pager's app bar: the time since the start, the share of sets done, the settings; none without a workout.
+    Q_PROPERTY(movara::WorkoutPlayerAppBarViewModel *appBar READ appBar NOTIFY workoutChanged)
+    /// The thumbnails above the pager; none without a workout.
+    Q_PROPERTY(movara::WorkoutThumbnailStripModel *thumbnails READ thumbnails NOTIFY workoutChanged)
 public:
     struct Services {
         /// The player the workout holder runs now; none when no strength workout runs.
@@ -72,6 +80,9 @@ public:
     PlayerPagesModel *pages() const { return m_pages; }
     WorkoutControlsFloatingViewModel *overviewControls() const { return m_overviewControls; }
     WorkoutControlsFloatingViewModel *pagerControls() const { return m_pagerControls; }
+    WorkoutControlsViewModel *stripControls() const { return m_stripControls; }
+    WorkoutPlayerAppBarViewModel *appBar() const { return m_appBar; }
+    WorkoutThumbnailStripModel *thumbnails() const { return m_thumbnails; }
 
     /// Whether the window takes the narrow layout: narrower than 992 logical pixels.
     Q_INVOKABLE static bool isSmallScreen(qreal windowWidth);
@@ -105,7 +116,10 @@ signals:
 private:
     void applyWakeLock();
     void followPlayer(WorkoutPlayer *player);
-    WorkoutControlsFloatingViewModel *makeControls(WorkoutPlayer &player);
+    /// The services of one set of controls, with a finished sheet of its own.
+    WorkoutControlsFloatingViewModel::Services controlsServices(WorkoutPlayer &player);
+    std::unique_ptr<ITickSource> makeTicks() const;
+    void makePlayerViews(WorkoutPlayer &player);
 
     Services m_services;
     QPointer<WorkoutPlayer> m_followed;
@@ -113,6 +127,9 @@ private:
     WorkoutOverviewViewModel *m_overview = nullptr;
     QPointer<WorkoutControlsFloatingViewModel> m_overviewControls;
     QPointer<WorkoutControlsFloatingViewModel> m_pagerControls;
+    QPointer<WorkoutControlsViewModel> m_stripControls;
+    QPointer<WorkoutPlayerAppBarViewModel> m_appBar;
+    QPointer<WorkoutThumbnailStripModel> m_thumbnails;
 };
 
 } // namespace movara

@@ -44,12 +44,14 @@ WorkoutPlayerAppBarViewModel::WorkoutPlayerAppBarViewModel(WorkoutPlayer &workou
     : QObject(parent), m_workoutPlayer(&workoutPlayer), m_ticks(std::move(ticks)), m_actions(std::move(actions))
 {
     connect(&workoutPlayer, &WorkoutPlayer::workoutPlayerChanged, this, &WorkoutPlayerAppBarViewModel::changed);
-    m_ticks->start(1000, [this] { emit changed(); });
+    if (m_ticks)
+        m_ticks->start(1000, [this] { emit changed(); });
 }
 
 WorkoutPlayerAppBarViewModel::~WorkoutPlayerAppBarViewModel()
 {
-    m_ticks->stop();
+    if (m_ticks)
+        m_ticks->stop();
 }
 
 QString WorkoutPlayerAppBarViewModel::elapsedTimeText() const

@@ -32,7 +32,7 @@ QString workoutElapsedTimeText(std::optional<int64_t> startedAtMs, int64_t nowMs
 void workoutGoBackOrHome(StackRouter &navigator, StackRouter &appRouter);
 
 /// The top row of the running workout: the time since its start, the share of counted sets done, and the
-/// way to the settings. The time runs on a one-second tick.
+/// way to the settings. The time runs on a one-second tick; without a tick source it moves only with the workout.
 class WorkoutPlayerAppBarViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -35,26 +35,28 @@ Page {
         onMoveRequested: (page, durationMs) => playable.moveTo(page, durationMs)
     }
 
-    // The workout's app bar takes this place; until it is there, the way back and the exercise on view.
-    header: ToolBar {
+    // The workout's app bar; in the pager route its menu button closes the route, back to the overview.
+    header: Loader {
         objectName: "workoutAppBarSlot"
-        visible: root.showMenuButton
-        Material.background: Theme.appBarBackground
-        RowLayout {
-            anchors.fill: parent
-            ToolButton {
-                objectName: "pagerBack"
-                contentItem: MaterialIcon { name: "arrow_back"; size: 24; color: Theme.text }
-                onClicked: root.back()
-            }
-            Text {
-                Layout.fillWidth: true
-                text: playable.currentItem ? playable.currentItem.name : ""
-                font: Theme.titleLarge.font
-                color: Theme.text
-                elide: Text.ElideRight
-            }
+        active: root.model.appBar !== null
+        sourceComponent: WorkoutPlayerAppBar {
+            objectName: "workoutAppBar"
+            model: root.model.appBar
+            showMenuButton: root.showMenuButton
+            hostGoesBack: true
+            onBackRequested: root.back()
         }
+    }
+    // The strip follows the page shown, and a tap on a tile pages there without changing the exercise.
+    Binding {
+        target: root.model.thumbnails
+        property: "selectedIndex"
+        value: root.selectedExercise
+        when: root.model.thumbnails !== null
+    }
+    Connections {
+        target: root.model.thumbnails
+        function onPageRequested(page) { playable.moveTo(page, 300) }
     }
     NoWorkoutStartedWarning {
         visible: !root.model.hasWorkout
@@ -67,11 +69,16 @@ Page {
         spacing: 0
         visible: root.model.hasWorkout
 
-        // The thumbnail strip's place: 88 pixels above the pages while it shows.
-        Item {
+        // The thumbnail strip: 88 pixels above the pages while it shows.
+        Loader {
             objectName: "thumbnailStripSlot"
             Layout.fillWidth: true
-            Layout.preferredHeight: 0
+            Layout.preferredHeight: active ? 88 : 0
+            active: root.showsThumbnailStrip && root.model.thumbnails !== null
+            sourceComponent: WorkoutThumbnailStrip {
+                objectName: "workoutThumbnailStrip"
+                stripModel: root.model.thumbnails
+            }
         }
         PlayableExercisePageView {
             id: playable

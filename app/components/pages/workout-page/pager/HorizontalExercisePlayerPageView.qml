@@ -7,6 +7,7 @@ import Movara.WorkoutPage
 Page {
     id: root
     required property WorkoutPageViewModel model
+    readonly property alias pageView: playable
 
     objectName: "horizontalExercisePlayerPageView"
     background: Rectangle { color: "black" }

@@ -75,17 +75,25 @@ Page {
         ThemeBrightnessOverride {
             objectName: "wideForm"
             HorizontalExercisePlayerPageView {
+                id: horizontal
                 anchors.fill: parent
                 model: root.model
             }
-            // The control strip's place along the bottom edge, left out while the current exercise is one
-            // the distance sensor measures.
-            Item {
+            // The control strip along the bottom edge, left out while the current exercise is one the
+            // distance sensor measures.
+            Loader {
                 objectName: "workoutControlsSlot"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
+                height: item ? item.implicitHeight : 0
                 visible: !root.model.currentIsTavikCompatible()
+                active: root.model.stripControls !== null
+                sourceComponent: WorkoutControls {
+                    objectName: "workoutControls"
+                    model: root.model.stripControls
+                    pageController: horizontal.pageView
+                }
             }
         }
     }

@@ -9,6 +9,8 @@
 #include "sdk/wake-lock.client.h"
 #include "support/english-record-texts.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace movara;
@@ -74,6 +76,12 @@ protected:
         made.startFinish = [this] { ++finishes; };
         made.overview.nowMs = [] { return int64_t(0); };
         made.overview.askInclude = [] { return QtFuture::makeReadyFuture(true); };
+        made.overview.ticks = [this] {
+            clocks.push_back(std::make_shared<VirtualClock>());
+            return std::make_unique<VirtualTickSource>(clocks.back());
+        };
+        made.overview.back = [this] { events.push_back("back"); };
+        made.overview.openSettings = [this] { events.push_back("settings"); };
         made.makeBasePage = [this](BaseExercisePlayer &, QObject *parent) {
             ++pagesMade;
             return new QObject(parent);
@@ -104,7 +112,15 @@ protected:
         return model.data(model.index(row), PlayerPagesModel::PageModelRole).value<QObject *>();
     }
 
+    /// Moves every tick source made so far on by a second.
+    void tickAll()
+    {
+        for (const auto &clock : clocks)
+            clock->advance(1000);
+    }
+
     test::EnglishRecordTexts texts;
+    std::vector<std::shared_ptr<VirtualClock>> clocks;
     RecordingWakeLock wakeLock;
     std::vector<std::string> events;
     bool recordForm = false;
@@ -318,6 +334,71 @@ TEST_F(WorkoutPageTest, TheFinishedSheetFinishesThroughTheFinishWithItsSignInChe
     page().pagerControls()->finishedSheet()->finish();
     page().overviewControls()->finishedSheet()->finish();
     EXPECT_EQ(finishes, 2);
+}
+
+// ---- The views of the followed workout -------------------------------------------------------------------------
+
+TEST_F(WorkoutPageTest, EachWorkoutGetsItsOwnBarStripAndControlsAndTheOldOnesGo)
+{
+    WorkoutPageViewModel &shown = page();
+    EXPECT_EQ(shown.appBar(), nullptr);
+    EXPECT_EQ(shown.thumbnails(), nullptr);
+    EXPECT_EQ(shown.stripControls(), nullptr);
+
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"))));
+    shown.onWorkoutChanged();
+    QPointer<WorkoutPlayerAppBarViewModel> firstBar = shown.appBar();
+    QPointer<WorkoutThumbnailStripModel> firstStrip = shown.thumbnails();
+    QPointer<WorkoutControlsViewModel> firstControls = shown.stripControls();
+    ASSERT_TRUE(firstBar && firstStrip && firstControls);
+    EXPECT_EQ(firstStrip->rowCount(), 1);
+    EXPECT_TRUE(firstControls->hasCurrentPlayer());
+
+    // Another workout replaces every one of them; the old ones are released.
+    makePlayer(workoutOfKinds(listOf(pagedExercise("B"), pagedExercise("C"))));
+    player->workout.name = "Legs";
+    shown.onWorkoutChanged();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(firstBar || firstStrip || firstControls);
+    ASSERT_NE(shown.thumbnails(), nullptr);
+    EXPECT_EQ(shown.thumbnails()->rowCount(), 2);
+    ASSERT_NE(shown.stripControls(), nullptr);
+    EXPECT_EQ(shown.stripControls()->finishedSheet()->workoutName(), "Legs");
+    ASSERT_NE(shown.appBar(), nullptr);
+
+    // The workout stopped: nothing is left to show.
+    QPointer<WorkoutPlayerAppBarViewModel> lastBar = shown.appBar();
+    player.reset();
+    shown.onWorkoutChanged();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(lastBar);
+    EXPECT_EQ(shown.appBar(), nullptr);
+    EXPECT_EQ(shown.thumbnails(), nullptr);
+    EXPECT_EQ(shown.stripControls(), nullptr);
+}
+
+TEST_F(WorkoutPageTest, BarAndFinishedTimesRunOnTheTicksAndTheBarTakesTheOverviewsWays)
+{
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"))));
+    WorkoutPageViewModel &shown = page();
+    QSignalSpy bar(shown.appBar(), &WorkoutPlayerAppBarViewModel::changed);
+    QSignalSpy pagerSheet(shown.pagerControls()->finishedSheet(), &FinishedWorkoutBottomSheetModel::durationChanged);
+    QSignalSpy stripSheet(shown.stripControls()->finishedSheet(), &FinishedWorkoutBottomSheetModel::durationChanged);
+    QSignalSpy strip(shown.stripControls(), &WorkoutControlsViewModel::durationChanged);
+    tickAll();
+    EXPECT_EQ(bar.count(), 1);
+    EXPECT_EQ(pagerSheet.count(), 1);
+    EXPECT_EQ(stripSheet.count(), 1);
+    EXPECT_EQ(strip.count(), 1);
+
+    events.clear();
+    shown.appBar()->goBack();
+    const int announced = workoutAnnouncements;
+    shown.appBar()->openSettings();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, (std::vector<std::string>{"back", "settings"}));
+    // Back from the settings, the player views read them again.
+    EXPECT_GT(workoutAnnouncements, announced);
 }
 
 // ---- The page controllers ------------------------------------------------------------------------------------
