@@ -22,23 +22,27 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace movara {
 
 namespace {
 
-/// Sets that hold something the athlete did: counted or typed repetitions, or a set that was ended.
-int64_t workoutBlocCompletedSets(Workout &workout)
+/// What the athlete logged, as one value that changes with every set that is logged, typed into or ticked
+/// done again: each of those steps stamps the set with the time.
+size_t workoutBlocLoggedSets(Workout &workout)
 {
-    int64_t count = 0;
+    size_t signature = 0;
     for (BaseExerciseWorkout *exercise : workout.getCurrentBaseExercises()) {
         for (const ExerciseSet &set : exercise->sets) {
-            if ((set.reps.value_or(0) > 0 || set.timestamp) && !set.isAutoFilled.value_or(false))
-                ++count;
+            const bool logged = (set.reps.value_or(0) > 0 || set.timestamp) && !set.isAutoFilled.value_or(false);
+            const size_t step = logged ? std::hash<int64_t>{}(set.timestamp.value_or(0)) + 1 : 0;
+            signature ^= step + 0x9e3779b97f4a7c15ULL + (signature << 6) + (signature >> 2);
         }
     }
-    return count;
+    return signature;
 }
 
 void workoutBlocCopyScheduleEntry(Workout &workout, const std::optional<SelectedScheduleEntry> &entry)
@@ -264,10 +268,9 @@ void WorkoutBloc::persistOnCompletedSet()
 {
     if (!m_workoutPlayer)
         return;
-    const int64_t completed = workoutBlocCompletedSets(m_workoutPlayer->workout);
-    const bool grew = completed > m_completedSets;
-    m_completedSets = completed;
-    if (grew)
+    // A set logged, typed into or ticked done is kept at once: a crash a moment later must not lose it.
+    const size_t logged = workoutBlocLoggedSets(m_workoutPlayer->workout);
+    if (std::exchange(m_loggedSets, logged) != logged)
         persistSoon();
 }
 
@@ -288,7 +291,7 @@ WorkoutPlayer *WorkoutBloc::makePlayer(Workout workout)
 void WorkoutBloc::holdPlayer(WorkoutPlayer *player)
 {
     m_workoutPlayer = player;
-    m_completedSets = workoutBlocCompletedSets(player->workout);
+    m_loggedSets = workoutBlocLoggedSets(player->workout);
     // Every top-level player's state announces a set that ended; the player itself announces the rest.
     const auto follow = [this, player] {
         for (const auto &exercisePlayer : player->exercisePlayers())
@@ -598,7 +601,7 @@ void WorkoutBloc::replacePlayerWorkout(Workout workout)
     // The thread carries the new workout too, so that a persisted record keeps the change.
     if (m_workoutThread)
         m_workoutThread->workout = m_workoutPlayer->workout;
-    m_completedSets = workoutBlocCompletedSets(m_workoutPlayer->workout);
+    m_loggedSets = workoutBlocLoggedSets(m_workoutPlayer->workout);
     m_workoutPlayer->updateWorkoutPlayerSubject();
 }
 

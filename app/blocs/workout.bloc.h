@@ -205,7 +205,8 @@ private:
     std::optional<double> m_finishingProgress;
     std::optional<WorkoutThread> m_lastFinishedThread;
     bool m_startedFromProgramPage = false;
-    int64_t m_completedSets = 0;
+    /// What was logged when the unfinished workout was last kept (see persistOnCompletedSet).
+    size_t m_loggedSets = 0;
     /// Counts starts, so that a late weight lookup of an earlier start does not install its player.
     uint64_t m_generation = 0;
 };

@@ -222,6 +222,18 @@ TEST_F(WorkoutBlocTest, ACompletedSetIsPersistedAtOnce)
     const auto record = storedRecord();
     ASSERT_TRUE(record) << "written in the same turn, before any debounce";
     EXPECT_EQ((*record)["workout"]["exercises"][0]["sets"][0]["reps"], 8);
+
+    // Typed on, then ticked done within the second: the tick keeps the set as it stands.
+    ExerciseSet &set = current.baseExercise().sets[0];
+    set.setReps(12);
+    set.weight = 45;
+    set.timestamp = 1'700'000'000'000;
+    current.startRestForSet(0);
+    const auto ticked = storedRecord();
+    ASSERT_TRUE(ticked);
+    const Json &stored = (*ticked)["workout"]["exercises"][0]["sets"][0];
+    EXPECT_EQ(stored.value("reps", Json()), 12);
+    EXPECT_EQ(stored.value("weight", Json()), 45);
 }
 
 TEST_F(WorkoutBlocTest, ReplacingClampsTheCurrentExercise)
