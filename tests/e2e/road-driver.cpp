@@ -185,6 +185,8 @@ void RoadDriver::screenshot(const QString &name) const
     const QString folder = qEnvironmentVariable("MOVARA_ROAD_SHOTS");
     if (folder.isEmpty())
         return;
+    // Pages fade and slide in; the picture shows them once they stand.
+    waitUntil([] { return false; }, 700);
     QDir().mkpath(folder);
     testing::drainEvents();
     m_window->grab().save(QDir(folder).filePath(name + ".png"));

@@ -139,6 +139,20 @@ std::vector<HistoryEntry> workoutHistory()
     return history.value_or(std::vector<HistoryEntry>{});
 }
 
+bool startSupersetsWorkout(RoadDriver &app, std::string &failure)
+{
+    const auto failed = failedStep(app, failure);
+    if (!app.click(app.waitFor("largeTab2")))
+        return failed("no Search tab");
+    if (!app.click(app.waitFor("pagedRoutine_catalogue-routine-upper-body-supersets")))
+        return failed("the catalogue's routine is not listed");
+    if (!app.click(app.waitFor("startWorkout")))
+        return failed("the routine page has no start");
+    if (!app.waitFor("workoutPage"))
+        return failed("the workout page did not open");
+    return true;
+}
+
 bool showExercise(RoadDriver &app, const QString &name)
 {
     QQuickItem *overview = app.waitFor("overviewList");

@@ -15,6 +15,8 @@ namespace movara::testing {
 class FreshInstall {
 public:
     FreshInstall();
+    /// A path inside the install's folder, for files that the walk's programs share.
+    QString filePath(const QString &name) const { return m_home.filePath(name); }
 
 private:
     QTemporaryDir m_home;
@@ -43,6 +45,10 @@ struct HistoryEntry {
     std::vector<std::pair<double, double>> loggedSets;
 };
 std::vector<HistoryEntry> workoutHistory();
+
+/// From the home tab: opens the catalogue's "Upper Body Supersets" from the Search tab and starts it; ends
+/// on the workout page.
+bool startSupersetsWorkout(RoadDriver &app, std::string &failure);
 
 /// Pages the running workout to an exercise by tapping its row in the overview.
 bool showExercise(RoadDriver &app, const QString &name);

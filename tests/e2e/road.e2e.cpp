@@ -2,8 +2,16 @@
 // open a routine of the built-in catalogue, run and log the workout, finish, and find it again.
 
 #include "road-steps.h"
+#include "support/event-loop.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace movara::testing;
 
@@ -99,4 +107,78 @@ TEST(Road, ARoutineLinkOpensTheRoutineOrSaysItIsNotThere)
     app.window().resize(1400, 800);
     EXPECT_TRUE(app.waitFor("routineAppBar"));
     app.screenshot("routine-1400");
+}
+
+namespace {
+constexpr const char *kSupersetPressPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1";
+constexpr const char *kSupersetPullPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a2";
+/// Where the program that is killed says that its two sets are logged.
+constexpr const char *kTwoSetsMarker = "MOVARA_ROAD_TWO_SETS_MARKER";
+
+/// The reps and weight that the first set row of a workout page shows; -1 where a field shows no number.
+std::pair<double, double> firstSetInputs(RoadDriver &app, const char *page)
+{
+    QQuickItem *pageItem = app.waitFor(QString::fromLatin1(page));
+    const QList<QQuickItem *> rows = pageItem ? app.findAll("setRowBody", pageItem) : QList<QQuickItem *>{};
+    if (rows.isEmpty())
+        return {-1, -1};
+    const auto numberIn = [&](const char *name) {
+        const QList<QQuickItem *> fields = app.findAll(QString::fromLatin1(name), rows.first());
+        bool isNumber = false;
+        const double shown = fields.isEmpty() ? 0 : fields.first()->property("text").toString().toDouble(&isNumber);
+        return isNumber ? shown : -1;
+    };
+    return {numberIn("repField"), numberIn("weightField")};
+}
+} // namespace
+
+// The first half of the killed walk, run as a program of its own by the walk below (skipped otherwise): signs
+// up, starts the workout, logs a set of each superset partner, says so, and waits to be killed.
+TEST(RoadKilled, LogsTwoSetsAndWaitsToBeKilled)
+{
+    const QString marker = qEnvironmentVariable(kTwoSetsMarker);
+    if (marker.isEmpty())
+        GTEST_SKIP() << "run by Road.AWorkoutKilledAfterTwoSetsIsOfferedWithBothOnRestart";
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "killed@example.com", failure)) << failure;
+    ASSERT_TRUE(startSupersetsWorkout(app, failure)) << failure;
+    ASSERT_TRUE(logSet(app, kSupersetPressPage, 0, "8", "25", failure)) << failure;
+    ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
+    ASSERT_TRUE(logSet(app, kSupersetPullPage, 0, "11", "45", failure)) << failure;
+    QFile(marker).open(QIODevice::WriteOnly);
+    app.waitUntil([] { return false; }, 120000);
+    FAIL() << "was not killed";
+}
+
+TEST(Road, AWorkoutKilledAfterTwoSetsIsOfferedWithBothOnRestart)
+{
+    FreshInstall install;
+    const QString marker = install.filePath("two-sets-logged");
+    QProcess firstRun;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kTwoSetsMarker), marker);
+    firstRun.setProcessEnvironment(environment);
+    firstRun.setProcessChannelMode(QProcess::ForwardedChannels);
+    firstRun.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RoadKilled.LogsTwoSetsAndWaitsToBeKilled"});
+    ASSERT_TRUE(firstRun.waitForStarted());
+    const bool logged = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, 180000)
+                        && QFile::exists(marker);
+    ::kill(static_cast<pid_t>(firstRun.processId()), SIGKILL);
+    firstRun.waitForFinished();
+    ASSERT_TRUE(logged) << "the first run did not log its two sets";
+    ASSERT_EQ(firstRun.exitStatus(), QProcess::CrashExit) << "it was killed, not ended";
+
+    // Started again on the same folders, still signed in: home offers the workout, and both sets are in it.
+    RoadDriver app;
+    ASSERT_TRUE(app.waitFor("homePage", {}, 60000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("currentWorkout")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.find("workoutName", "Upper Body Supersets - " + QDate::currentDate().toString("dd.MM.yyyy")));
+    app.screenshot("14-unfinished-offered");
+    ASSERT_TRUE(app.click(app.find("continueButton")));
+    ASSERT_TRUE(app.waitFor("workoutPage"));
+    EXPECT_EQ(firstSetInputs(app, kSupersetPressPage), std::make_pair(8.0, 25.0));
+    ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
+    EXPECT_EQ(firstSetInputs(app, kSupersetPullPage), std::make_pair(11.0, 45.0));
+    app.screenshot("15-unfinished-continued");
 }
