@@ -43,6 +43,24 @@ void collectNames(QQuickItem *item, QStringList &names)
         collectNames(child, names);
 }
 
+/// The opacity the item is drawn with: its own times its parents'.
+qreal shownOpacity(const QQuickItem *item)
+{
+    qreal opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+/// Whether a page stack that holds the item is moving pages: it takes no input meanwhile.
+bool inBusyStack(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+            return true;
+    return false;
+}
+
 /// Scrolls the flickables that hold the item until its middle is inside each of them.
 void scrollIntoView(QQuickItem *item)
 {
@@ -128,25 +146,42 @@ bool RoadDriver::click(QQuickItem *item) const
     // the item stands still inside the window, as a user's eye would.
     QPointer<QQuickItem> target(item);
     QPoint middle(-1, -1);
+    int opacity = -1;
     QElapsedTimer stillFor;
     stillFor.start();
     const bool settled = waitUntil(
         [&] {
-            if (!target || !shown(target))
+            // A list that reloads replaces its items: the one found is gone, and the caller looks again.
+            if (!target)
+                return true;
+            if (!shown(target))
                 return false;
             const QPoint now = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-            if (now != middle) {
+            const int fade = qRound(shownOpacity(target) * 100);
+            if (now != middle || fade != opacity) {
                 middle = now;
+                opacity = fade;
                 stillFor.restart();
             }
-            return stillFor.elapsed() >= 150 && QRect(QPoint(), view().size()).contains(now);
+            return stillFor.elapsed() >= 150 && !inBusyStack(target) && QRect(QPoint(), view().size()).contains(now);
         },
         5000);
-    if (!settled)
+    if (!settled || !target)
         return false;
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, middle);
     testing::drainEvents();
     return true;
+}
+
+bool RoadDriver::clickNamed(const QString &name, const QString &text, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (click(waitFor(name, text, static_cast<int>(std::max<qint64>(1, timeoutMs - clock.elapsed())))))
+            return true;
+    }
+    return false;
 }
 
 bool RoadDriver::type(QQuickItem *field, const QString &text) const

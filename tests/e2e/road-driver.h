@@ -33,6 +33,9 @@ public:
 
     /// Clicks the middle of the item with the left mouse button; false when the item is not shown.
     bool click(QQuickItem *item) const;
+    /// Waits for the item with this name (and text) and clicks it, looking again while the one found is
+    /// replaced before it could be clicked; false when none could be clicked in time.
+    bool clickNamed(const QString &name, const QString &text = {}, int timeoutMs = 15000) const;
     /// Clicks the field, selects what it holds and types `text` as key strokes.
     bool type(QQuickItem *field, const QString &text) const;
     void pressKey(Qt::Key key) const;

@@ -51,13 +51,13 @@ bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure)
     if (!app.waitFor("movaraLandingPage", {}, 60000))
         return failed("the landing page never showed");
     app.screenshot("01-landing");
-    if (!app.click(app.waitFor("signUpButton")))
+    if (!app.clickNamed("signUpButton"))
         return failed("no sign-up button");
     if (!app.type(app.waitFor("emailField"), email) || !app.type(app.find("usernameField"), "roadrunner")
         || !app.type(app.find("passwordField"), kRoadPassword) || !app.type(app.find("confirmPasswordField"), kRoadPassword))
         return failed("the sign-up form did not take the typing");
     app.screenshot("02-sign-up");
-    if (!app.click(app.find("signUpButton")))
+    if (!app.clickNamed("signUpButton"))
         return failed("no register button");
     if (!app.waitFor("createOrganizationPage", {}, 20000))
         return failed("the new account did not reach the organisation's start");
@@ -76,7 +76,7 @@ bool signOut(RoadDriver &app, std::string &failure)
                                                             {"profileMenuItem_logout", "no log-out entry"},
                                                             {"dialogButton_Logout", "no confirmation"}};
     for (const auto &[name, missing] : clicks)
-        if (!app.click(app.waitFor(QString::fromLatin1(name))))
+        if (!app.clickNamed(QString::fromLatin1(name)))
             return failed(missing);
     if (!app.waitFor("movaraLandingPage", {}, 20000))
         return failed("the landing page did not follow");
@@ -87,11 +87,11 @@ bool signIn(RoadDriver &app, const QString &email, const QString &password, std:
 {
     const auto failed = failedStep(app, failure);
     // The landing page opens its login form in place.
-    if (!app.click(app.waitFor("loginButton")))
+    if (!app.clickNamed("loginButton"))
         return failed("no way to the login form");
     if (!app.type(app.waitFor("emailField"), email) || !app.type(app.find("passwordField"), password))
         return failed("the login form did not take the typing");
-    if (!app.click(app.find("loginButton")))
+    if (!app.clickNamed("loginButton"))
         return failed("no login button");
     if (!app.waitFor("homePage", {}, 20000))
         return failed("the home tab never showed");
@@ -142,11 +142,11 @@ std::vector<HistoryEntry> workoutHistory()
 bool startSupersetsWorkout(RoadDriver &app, std::string &failure)
 {
     const auto failed = failedStep(app, failure);
-    if (!app.click(app.waitFor("largeTab2")))
+    if (!app.clickNamed("largeTab2"))
         return failed("no Search tab");
-    if (!app.click(app.waitFor("pagedRoutine_catalogue-routine-upper-body-supersets")))
+    if (!app.clickNamed("pagedRoutine_catalogue-routine-upper-body-supersets"))
         return failed("the catalogue's routine is not listed");
-    if (!app.click(app.waitFor("startWorkout")))
+    if (!app.clickNamed("startWorkout"))
         return failed("the routine page has no start");
     if (!app.waitFor("workoutPage"))
         return failed("the workout page did not open");

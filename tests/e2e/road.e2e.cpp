@@ -23,7 +23,7 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     ASSERT_TRUE(signUpAndJoin(app, "road@example.com", failure)) << failure;
     app.screenshot("03-home");
 
-    ASSERT_TRUE(app.click(app.find("largeTab2")));
+    ASSERT_TRUE(app.clickNamed("largeTab2"));
     QQuickItem *routine = app.waitFor("pagedRoutine_catalogue-routine-upper-body-supersets");
     app.screenshot("04-search");
     ASSERT_TRUE(routine) << app.shownNames().toStdString();
@@ -33,9 +33,9 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     ASSERT_TRUE(app.waitFor("startWorkout"));
     app.screenshot("05-routine-page");
     // Back to the list and in again, as a user looking around would.
-    ASSERT_TRUE(app.click(app.find("backAction")));
-    ASSERT_TRUE(app.click(app.waitFor("pagedRoutine_catalogue-routine-upper-body-supersets")));
-    ASSERT_TRUE(app.click(app.waitFor("startWorkout")));
+    ASSERT_TRUE(app.clickNamed("backAction"));
+    ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-upper-body-supersets"));
+    ASSERT_TRUE(app.clickNamed("startWorkout"));
     ASSERT_TRUE(app.waitFor("workoutPage")) << app.shownNames().toStdString();
     app.screenshot("06-workout");
     ASSERT_TRUE(logSet(app, "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1", 0, "10", "22.5", failure)) << failure;
@@ -44,10 +44,10 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     ASSERT_TRUE(logSet(app, "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a2", 0, "12", "40", failure)) << failure;
     app.waitUntil([] { return false; }, 1500);
     app.screenshot("08-rest");
-    ASSERT_TRUE(app.click(app.find("overviewFinish")));
+    ASSERT_TRUE(app.clickNamed("overviewFinish"));
     ASSERT_TRUE(app.waitFor("dialogButton_Finish"));
     app.screenshot("09-finish");
-    ASSERT_TRUE(app.click(app.find("dialogButton_Finish")));
+    ASSERT_TRUE(app.clickNamed("dialogButton_Finish"));
     ASSERT_TRUE(app.waitFor("workoutLogPage", {}, 20000)) << app.shownNames().toStdString();
     app.waitUntil([] { return false; }, 1500);
     app.screenshot("10-log");
@@ -56,11 +56,11 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     EXPECT_TRUE(logged->property("text").toString().startsWith("Upper Body Supersets"));
     EXPECT_TRUE(app.findText(QString::fromUtf8("10 × 22.50kg"))) << "the first set's record";
     EXPECT_TRUE(app.findText("1/3 Sets"));
-    ASSERT_TRUE(app.click(app.find("doneButton")));
+    ASSERT_TRUE(app.clickNamed("doneButton"));
     app.waitUntil([] { return false; }, 2000);
     app.screenshot("11-after-log");
-    ASSERT_TRUE(app.click(app.find("backAction")));
-    ASSERT_TRUE(app.click(app.waitFor("largeTab0")));
+    ASSERT_TRUE(app.clickNamed("backAction"));
+    ASSERT_TRUE(app.clickNamed("largeTab0"));
     const std::vector<HistoryEntry> history = workoutHistory();
     ASSERT_EQ(history.size(), 1u);
     EXPECT_TRUE(QString::fromStdString(history[0].name).startsWith("Upper Body Supersets"));
@@ -88,7 +88,7 @@ TEST(Road, ARoutineLinkOpensTheRoutineOrSaysItIsNotThere)
     ASSERT_TRUE(openLocation(app, "/content/routines/no-such-routine"));
     ASSERT_TRUE(app.waitFor("notFoundView")) << app.shownNames().toStdString();
     app.screenshot("routine-not-found");
-    ASSERT_TRUE(app.click(app.find("findOtherWorkouts")));
+    ASSERT_TRUE(app.clickNamed("findOtherWorkouts"));
     EXPECT_TRUE(app.waitFor("pagedRoutine_catalogue-routine-full-body-foundations")) << app.shownNames().toStdString();
 
     ASSERT_TRUE(openLocation(app, "/content/routines/catalogue-routine-full-body-foundations"));
@@ -96,7 +96,7 @@ TEST(Road, ARoutineLinkOpensTheRoutineOrSaysItIsNotThere)
     ASSERT_TRUE(app.waitForText("Full Body Foundations"));
     EXPECT_TRUE(app.find("routineAppBar")) << "from 1200 pixels the page has its app bar";
     // A link's routine page stands over the Search tab that holds it.
-    ASSERT_TRUE(app.click(app.find("backAction")));
+    ASSERT_TRUE(app.clickNamed("backAction"));
     EXPECT_TRUE(app.waitFor("pagedRoutine_catalogue-routine-full-body-foundations")) << app.shownNames().toStdString();
     ASSERT_TRUE(openLocation(app, "/content/routines/catalogue-routine-full-body-foundations"));
     ASSERT_TRUE(app.waitFor("routineAppBar"));
@@ -175,7 +175,7 @@ TEST(Road, AWorkoutKilledAfterTwoSetsIsOfferedWithBothOnRestart)
     ASSERT_TRUE(app.waitFor("currentWorkout")) << app.shownNames().toStdString();
     EXPECT_TRUE(app.find("workoutName", "Upper Body Supersets - " + QDate::currentDate().toString("dd.MM.yyyy")));
     app.screenshot("14-unfinished-offered");
-    ASSERT_TRUE(app.click(app.find("continueButton")));
+    ASSERT_TRUE(app.clickNamed("continueButton"));
     ASSERT_TRUE(app.waitFor("workoutPage"));
     EXPECT_EQ(firstSetInputs(app, kSupersetPressPage), std::make_pair(8.0, 25.0));
     ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
