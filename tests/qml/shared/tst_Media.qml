@@ -40,6 +40,14 @@ TestCase {
         compare(findChild(item, "noSourceText").scale, 0.75);
     }
 
+    // A thumbnail narrower than the words: they wrap and stay inside it.
+    function test_placeholderTextStaysInsideASmallThumbnail() {
+        const item = createTemporaryObject(mediaItem, testCase, { url: "", type: "image", width: 78, height: 78 });
+        const text = findChild(item, "noSourceText");
+        verify(text.lineCount > 1);
+        verify(text.contentWidth * text.scale <= 78, "drawn " + text.contentWidth * text.scale + " wide");
+    }
+
     function test_dataSaveFollowsTheConnection() {
         KitServices.dataSaveMode = true;
         const item = createTemporaryObject(mediaItem, testCase, { url: TestMedia.imagePath, type: "image", isLocalFile: true });

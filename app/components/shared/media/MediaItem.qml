@@ -56,6 +56,9 @@ Item {
                 objectName: "noSourceText"
                 anchors.centerIn: parent
                 scale: MediaRules.noSourceTextScale(parent.width)
+                // On a small thumbnail the words wrap inside it rather than run past its edges.
+                width: Math.max(0, parent.width - 8) / scale
+                wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 text: Texts.app.videoPlayer.noPreviewAvailable
                 font.family: Theme.bodyMedium.font.family
