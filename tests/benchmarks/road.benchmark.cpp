@@ -2,12 +2,17 @@
 // and its back end start once per process, so each run is a process of its own, on a fresh install):
 //   start-up to the first route      the program's start until the landing page is shown
 //   opening the routine page         a click on a catalogue routine until its page shows its title
+//   starting the workout             a click on the routine's start until the first exercise's page is shown
+//   logging one set                  the tick on a typed set until the stored unfinished workout holds it
+//   finishing                        the confirmation of the finish until the log shows the workout
 // Beside them, in the same runs, the same kind of work done directly by Qt Quick: a plain page of a few
 // texts loaded into a fresh view until it is shown. Prints each step's median and its ratio to that.
 //
 //   xvfb-run -a build/bin/road_benchmark [runs]        (or QT_QPA_PLATFORM=offscreen; default 5 runs)
 
 #include "e2e/road-steps.h"
+#include "host/services/preferences/preferences-file.h"
+#include "host/services/preferences/preferences.service.h"
 #include "support/event-loop.h"
 
 #include <QElapsedTimer>
@@ -18,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -48,6 +54,40 @@ qint64 plainQtQuickPage(const QString &folder)
     return clock.elapsed();
 }
 
+/// Whether the unfinished workout that the App keeps holds a set with these reps and weight.
+bool storedWorkoutHolds(double reps, double weight)
+{
+    const auto values = movara::host::PreferencesFile(movara::host::PreferencesService::defaultFilePath()).load();
+    for (const auto &[key, value] : values.items()) {
+        if (key.find("UNFINISHED_WORKOUT") == std::string::npos || !value.is_string())
+            continue;
+        const auto record = nlohmann::ordered_json::parse(value.get<std::string>(), nullptr, false);
+        bool found = false;
+        const std::function<void(const nlohmann::ordered_json &)> look = [&](const nlohmann::ordered_json &node) {
+            if (node.is_object() && node.value("reps", -1.0) == reps && node.value("weight", -1.0) == weight)
+                found = true;
+            if (node.is_structured())
+                for (const auto &child : node)
+                    look(child);
+        };
+        look(record);
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+/// Waits until the item has settled, then starts the clock and clicks it: the step's time starts with the
+/// user's click, not with the page settling before it.
+bool timedClick(const RoadDriver &app, QQuickItem *item, QElapsedTimer &clock)
+{
+    if (!app.waitStill(item))
+        return false;
+    clock.restart();
+    app.clickNow(item);
+    return true;
+}
+
 /// One walk in this process; prints "step milliseconds" lines, or fails with 1.
 int oneRun(const QElapsedTimer &sinceStart)
 {
@@ -68,9 +108,32 @@ int oneRun(const QElapsedTimer &sinceStart)
     QQuickItem *routine = app.waitFor("pagedRoutine_catalogue-routine-upper-body-supersets");
     QElapsedTimer clock;
     clock.start();
-    if (!app.click(routine) || !app.waitForText("Upper Body Supersets"))
+    if (!timedClick(app, routine, clock) || !app.waitForText("Upper Body Supersets"))
         return 1;
     std::printf("routine-page %lld\n", static_cast<long long>(clock.elapsed()));
+
+    const QString firstPage = QStringLiteral("BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1");
+    if (!timedClick(app, app.waitFor("startWorkout"), clock) || !app.waitFor(firstPage))
+        return 1;
+    std::printf("start-workout %lld\n", static_cast<long long>(clock.elapsed()));
+
+    if (!movara::testing::enterSet(app, firstPage, 0, "10", "22.5", failure))
+        return 1;
+    if (!timedClick(app, movara::testing::setTick(app, firstPage, 0), clock)
+        || !movara::testing::waitUntil([] { return storedWorkoutHolds(10, 22.5); }))
+        return 1;
+    std::printf("log-set %lld\n", static_cast<long long>(clock.elapsed()));
+
+    if (!app.clickNamed("overviewFinish"))
+        return 1;
+    const auto logShown = [&] {
+        QQuickItem *log = app.find("workoutLogPage");
+        const QList<QQuickItem *> names = log ? app.findAll("workoutName", log) : QList<QQuickItem *>{};
+        return !names.isEmpty() && names.first()->property("text").toString().startsWith("Upper Body Supersets");
+    };
+    if (!timedClick(app, app.waitFor("dialogButton_Finish"), clock) || !movara::testing::waitUntil(logShown, 30000))
+        return 1;
+    std::printf("finish %lld\n", static_cast<long long>(clock.elapsed()));
     return 0;
 }
 
@@ -112,7 +175,7 @@ int main(int argc, char *argv[])
     }
     const double plain = median(steps["plain"]);
     std::printf("median over %d runs; ratio to a plain Qt Quick page shown in a fresh view (%.0f ms)\n", runs, plain);
-    for (const char *step : {"start-up", "routine-page"}) {
+    for (const char *step : {"start-up", "routine-page", "start-workout", "log-set", "finish"}) {
         if (steps[step].empty())
             continue;
         const double ms = median(steps[step]);

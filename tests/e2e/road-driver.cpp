@@ -137,7 +137,7 @@ QQuickItem *RoadDriver::waitForText(const QString &text, int timeoutMs) const
     return found;
 }
 
-bool RoadDriver::click(QQuickItem *item) const
+bool RoadDriver::waitStill(QQuickItem *item) const
 {
     if (!item || !shown(item))
         return false;
@@ -166,10 +166,21 @@ bool RoadDriver::click(QQuickItem *item) const
             return stillFor.elapsed() >= 150 && !inBusyStack(target) && QRect(QPoint(), view().size()).contains(now);
         },
         5000);
-    if (!settled || !target)
-        return false;
+    return settled && target;
+}
+
+void RoadDriver::clickNow(QQuickItem *item) const
+{
+    const QPoint middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, middle);
     testing::drainEvents();
+}
+
+bool RoadDriver::click(QQuickItem *item) const
+{
+    if (!waitStill(item))
+        return false;
+    clickNow(item);
     return true;
 }
 

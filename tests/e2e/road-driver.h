@@ -31,8 +31,14 @@ public:
     QQuickItem *waitForText(const QString &text, int timeoutMs = 15000) const;
     bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 15000) const;
 
-    /// Clicks the middle of the item with the left mouse button; false when the item is not shown.
+    /// Clicks the middle of the item with the left mouse button once it stands still (waitStill); false
+    /// when the item is not shown.
     bool click(QQuickItem *item) const;
+    /// Waits until the item stands still inside the window on a page that takes input, as a user waits
+    /// for a page to settle; false when it is not shown or was replaced meanwhile.
+    bool waitStill(QQuickItem *item) const;
+    /// Clicks the middle of the item at once.
+    void clickNow(QQuickItem *item) const;
     /// Waits for the item with this name (and text) and clicks it, looking again while the one found is
     /// replaced before it could be clicked; false when none could be clicked in time.
     bool clickNamed(const QString &name, const QString &text = {}, int timeoutMs = 15000) const;

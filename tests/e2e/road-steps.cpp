@@ -164,29 +164,57 @@ bool showExercise(RoadDriver &app, const QString &name)
     return false;
 }
 
-bool logSet(RoadDriver &app, const QString &page, int set, const QString &reps, const QString &weight,
-            std::string &failure)
+namespace {
+
+/// The first item with this name in row `set` of the workout page named `page`; null, with the failure
+/// said, when the page, the row or the item is not shown.
+QQuickItem *inSetRow(RoadDriver &app, const QString &page, int set, const char *name, std::string &failure)
 {
     const auto failed = failedStep(app, failure);
     QQuickItem *pageItem = app.waitFor(page);
-    if (!pageItem)
-        return failed("no page " + page.toStdString());
+    if (!pageItem) {
+        failed("no page " + page.toStdString());
+        return nullptr;
+    }
     const QList<QQuickItem *> rows = app.findAll("setRowBody", pageItem);
-    if (set >= rows.size())
-        return failed("the page shows " + std::to_string(rows.size()) + " sets");
-    QQuickItem *row = rows.at(set);
-    const auto inRow = [&](const char *name) {
-        const QList<QQuickItem *> found = app.findAll(QString::fromLatin1(name), row);
-        return found.isEmpty() ? nullptr : found.first();
-    };
-    if (!app.type(inRow("repField"), reps))
+    if (set >= rows.size()) {
+        failed("the page shows " + std::to_string(rows.size()) + " sets");
+        return nullptr;
+    }
+    const QList<QQuickItem *> found = app.findAll(QString::fromLatin1(name), rows.at(set));
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+bool enterSet(RoadDriver &app, const QString &page, int set, const QString &reps, const QString &weight,
+              std::string &failure)
+{
+    const auto failed = failedStep(app, failure);
+    if (!app.type(inSetRow(app, page, set, "repField", failure), reps))
         return failed("the reps field did not take " + reps.toStdString());
-    if (!app.type(inRow("weightField"), weight))
+    if (!app.type(inSetRow(app, page, set, "weightField", failure), weight))
         return failed("the weight field did not take " + weight.toStdString());
-    // The running set has a button that stops it; any other set a box that ticks it done.
-    if (!app.click(inRow("setStop")) && !app.click(inRow("setDone")))
-        return failed("no way to tick the set done");
     return true;
+}
+
+QQuickItem *setTick(RoadDriver &app, const QString &page, int set)
+{
+    // The running set has a button that stops it; any other set a box that ticks it done.
+    std::string failure;
+    QQuickItem *stop = inSetRow(app, page, set, "setStop", failure);
+    return stop ? stop : inSetRow(app, page, set, "setDone", failure);
+}
+
+bool tickSet(RoadDriver &app, const QString &page, int set, std::string &failure)
+{
+    return app.click(setTick(app, page, set)) || failedStep(app, failure)("no way to tick the set done");
+}
+
+bool logSet(RoadDriver &app, const QString &page, int set, const QString &reps, const QString &weight,
+            std::string &failure)
+{
+    return enterSet(app, page, set, reps, weight, failure) && tickSet(app, page, set, failure);
 }
 
 bool openLocation(RoadDriver &app, const QString &location)

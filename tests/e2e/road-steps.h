@@ -53,6 +53,14 @@ bool startSupersetsWorkout(RoadDriver &app, std::string &failure);
 /// Pages the running workout to an exercise by tapping its row in the overview.
 bool showExercise(RoadDriver &app, const QString &name);
 
+/// Types the reps and the weight into row `set` (from 0) of the exercise page named `page`.
+bool enterSet(RoadDriver &app, const QString &page, int set, const QString &reps, const QString &weight,
+              std::string &failure);
+/// What ticks row `set` of the exercise page named `page` done: its stop button while it runs, else its box.
+QQuickItem *setTick(RoadDriver &app, const QString &page, int set);
+/// Ticks row `set` of the exercise page named `page` done (or stops it while it runs).
+bool tickSet(RoadDriver &app, const QString &page, int set, std::string &failure);
+
 /// Logs a set on the exercise page named `page`: types the reps and the weight into its row `set` (from 0)
 /// and ticks it done. On failure, says which step failed.
 bool logSet(RoadDriver &app, const QString &page, int set, const QString &reps, const QString &weight,
