@@ -13,6 +13,7 @@ TestCase {
     Component { id: cta; CtaButtonNew { width: 400; label: "Save All Recordings To Gallery" } }
     Component { id: badge; WorkInProgressBadge { width: 400 } }
     Component { id: day; DayCircle { label: "12" } }
+    Component { id: kit; KitFilledButton { tonal: true; iconName: "check"; text: "Finish and Save Workout" } }
     Component {
         id: tile
         RoundedRect {
@@ -39,6 +40,29 @@ TestCase {
         compare(findChild(createTemporaryObject(badge, testCase), "workInProgressMessage").text,
                 "This page is currently under development and is incomplete in terms of functionality.");
         compare(findChild(createTemporaryObject(badge, testCase, { message: "Soon" }), "workInProgressMessage").text, "Soon");
+    }
+
+    // The size comes from the icon and label, the content stays centred at any width, and laying it out
+    // raises no binding loop (the content's size once hung on where it was centred).
+    function test_kitFilledButtonSizesToItsContentAndCentresIt() {
+        failOnWarning(/Binding loop detected/);
+        for (const width of [undefined, 400]) {
+            const button = createTemporaryObject(kit, testCase, width === undefined ? {} : { width: width });
+            waitForRendering(button);
+            const icon = findChild(button, "kitButtonIcon");
+            const label = findChild(button, "kitButtonLabel");
+            verify(icon.visible);
+            compare(button.height, Theme.sizes.control);
+            fuzzyCompare(button.implicitWidth, button.leftPadding + icon.width + Theme.spacing.s + label.implicitWidth
+                         + button.rightPadding, 1);
+            compare(button.width, width === undefined ? button.implicitWidth : width);
+            const left = icon.mapToItem(button, 0, 0).x;
+            const right = label.mapToItem(button, label.width, 0).x;
+            fuzzyCompare((left + right) / 2, button.width / 2, 1);
+            const clicked = createTemporaryObject(spy, testCase, { target: button, signalName: "clicked" });
+            mouseClick(button);
+            compare(clicked.count, 1);
+        }
     }
 
     function test_dayCircleShowsWhatItsLookDecides() {

@@ -24,10 +24,13 @@ Button {
         color: root.fill
         opacity: !root.enabled ? 0.5 : root.down ? 0.85 : root.hovered ? 0.93 : 1
     }
+    // Sized by the row's own content, not by childrenRect: the row is centred in this item, so its place
+    // hangs on this item's size, and a size taken from the place loops.
     contentItem: Item {
-        implicitWidth: childrenRect.width
-        implicitHeight: childrenRect.height
+        implicitWidth: kitButtonRow.implicitWidth
+        implicitHeight: kitButtonRow.implicitHeight
         Row {
+            id: kitButtonRow
             anchors.centerIn: parent
             spacing: Theme.spacing.s
             MaterialIcon {
