@@ -139,6 +139,45 @@ TestCase {
         compare(fixture.currentExercise, "Squat");
     }
 
+    // The wide layout's floating controls over the overview, in a short window: without shader effects (as
+    // here) the card hides the rows beneath it, the part of the overview to blur follows the panel to where it
+    // was laid out, and the list ends with room to scroll its last row and buttons out from under the panel.
+    function test_theWideOverviewsControlsCoverTheListAndLetItsEndScrollClear() {
+        // The list's room below its end grows with the window: a short window gives it the least.
+        const window = testCase.Window.window;
+        const windowHeight = window.height;
+        window.height = 400;
+        try {
+            checkTheWideOverviewsControls(makePage(1280, 400));
+        } finally {
+            window.height = windowHeight;
+        }
+    }
+    function checkTheWideOverviewsControls(page) {
+        const controls = findChild(page, "overviewControls");
+        tryVerify(() => controls.visible && controls.height > 0);
+        compare(GraphicsInfo.api, GraphicsInfo.Software);
+        verify(!findChild(controls, "panelBlur").visible);
+        compare(findChild(controls, "panelCard").color.a, 1);
+
+        const backdrop = findChild(controls, "panelBackdrop").sourceRect;
+        const at = controls.mapToItem(controls.blurSource, 0, 0);
+        fuzzyCompare(backdrop.x, at.x, 0.5);
+        fuzzyCompare(backdrop.y, at.y, 0.5);
+        compare(backdrop.width, controls.width);
+        compare(backdrop.height, controls.height);
+
+        const list = findChild(page, "overviewList");
+        tryVerify(() => list.count > 0);
+        list.positionViewAtEnd();
+        waitForRendering(list);
+        const panelTop = controls.mapToItem(list, 0, 0).y;
+        const lastRow = findChild(list, "overviewRow_" + (list.count - 1));
+        const discard = findChild(list, "stopAndDiscard");
+        verify(lastRow.mapToItem(list, 0, lastRow.height).y <= panelTop, "the last row clears the panel");
+        verify(discard.mapToItem(list, 0, discard.height).y <= panelTop, "the last button clears the panel");
+    }
+
     function test_screenshots() {
         if (fixture.screenshotDir.length === 0)
             skip("MOVARA_SCREENSHOT_DIR is not set")

@@ -18,6 +18,8 @@ Item {
     property bool blurBackground: true
     /// What lies behind the panel, blurred under it where shader effects run.
     property Item blurSource: null
+    /// How far up from the bottom of its host the panel reaches while it shows.
+    readonly property real coveredHeight: root.visible ? root.height + root.anchors.bottomMargin : 0
 
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
@@ -39,22 +41,50 @@ Item {
         function onPageRequested(page) { if (root.pageController) root.pageController.currentIndex = page }
     }
 
+    /// Whether the panel draws a blurred copy of what lies behind it; the software renderer runs no shaders.
+    readonly property bool blurs: root.blurBackground && root.blurSource !== null
+                                  && GraphicsInfo.api !== GraphicsInfo.Software
+                                  && GraphicsInfo.api !== GraphicsInfo.Unknown
+
+    // The part of the source under the panel. mapToItem is a call, not a binding on where the panel sits: the
+    // geometry it depends on is named here, or the rect would keep the place the panel had before it was laid
+    // out (above the source, where there is nothing to blur).
     ShaderEffectSource {
         id: behind
+        objectName: "panelBackdrop"
         visible: false
-        sourceItem: root.blurSource
+        sourceItem: root.blurs ? root.blurSource : null
         live: true
-        sourceRect: root.blurSource ? root.mapToItem(root.blurSource, 0, 0, root.width, root.height)
-                                    : Qt.rect(0, 0, 0, 0)
+        sourceRect: {
+            const source = root.blurSource
+            if (!source || !root.parent || root.width <= 0 || root.height <= 0)
+                return Qt.rect(0, 0, 0, 0)
+            void [root.x, root.y, root.parent.x, root.parent.y, root.parent.width, root.parent.height,
+                  source.x, source.y, source.width, source.height]
+            return root.mapToItem(source, 0, 0, root.width, root.height)
+        }
     }
     GaussianBlur {
-        objectName: "panelBlur"
+        id: blur
         anchors.fill: card
-        visible: root.blurBackground && root.blurSource !== null && GraphicsInfo.api !== GraphicsInfo.Software
+        visible: false
         source: behind
         radius: 20
         samples: 41
         deviation: 10
+    }
+    // The blur, cut to the card's rounded shape.
+    OpacityMask {
+        objectName: "panelBlur"
+        anchors.fill: card
+        visible: root.blurs
+        source: blur
+        maskSource: Rectangle {
+            width: card.width
+            height: card.height
+            radius: card.radius
+            visible: false
+        }
     }
 
     Rectangle {
@@ -64,7 +94,10 @@ Item {
         implicitHeight: column.implicitHeight
         height: implicitHeight
         radius: 20
-        color: Qt.rgba(Theme.background00.r, Theme.background00.g, Theme.background00.b, 180 / 255)
+        // Translucent over the blur, or where the panel is asked to show what is behind it as it is; without
+        // shader effects a translucent card would let the rows beneath read through it crisply.
+        color: Qt.rgba(Theme.background00.r, Theme.background00.g, Theme.background00.b,
+                       root.blurs || !root.blurBackground ? 180 / 255 : 1)
 
         ColumnLayout {
             id: column

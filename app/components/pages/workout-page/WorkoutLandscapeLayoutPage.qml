@@ -24,12 +24,16 @@ Item {
                 id: overview
                 anchors.fill: parent
                 model: root.model.overview
+                coveredBottom: overviewControlsSlot.item ? overviewControlsSlot.item.coveredHeight : 0
             }
             Loader {
+                id: overviewControlsSlot
                 anchors.fill: parent
                 active: root.model.overviewControls !== null
                 sourceComponent: Item {
+                    readonly property real coveredHeight: overviewControls.coveredHeight
                     WorkoutControlsFloating {
+                        id: overviewControls
                         objectName: "overviewControls"
                         model: root.model.overviewControls
                         pageController: pager.pageView

@@ -25,14 +25,18 @@ Page {
         visible: root.model.hasWorkout
         anchors.fill: parent
         model: root.model.overview
+        coveredBottom: overviewControlsSlot.item ? overviewControlsSlot.item.coveredHeight : 0
     }
 
     Loader {
+        id: overviewControlsSlot
         anchors.fill: parent
         active: root.model.overviewControls !== null
         // The panel anchors itself to the bottom of the item it sits in.
         sourceComponent: Item {
+            readonly property real coveredHeight: overviewControls.coveredHeight
             WorkoutControlsFloating {
+                id: overviewControls
                 objectName: "overviewControls"
                 model: root.model.overviewControls
                 showTopPanel: false

@@ -12,6 +12,9 @@ Page {
     id: root
     required property WorkoutOverviewViewModel model
 
+    /// How far up from the bottom something floats over the list (the workout controls): the list ends with
+    /// at least that much room, so that its last rows and buttons can scroll out from under it.
+    property real coveredBottom: 0
     readonly property real windowWidth: root.Window.window ? root.Window.window.width : root.width
 
     // A dropped row moves once its handlers are done: moving rebuilds the rows, the dropped one too.
@@ -283,7 +286,10 @@ Page {
                 }
             }
             // Room under the last row, so that the floating controls never cover it.
-            Item { implicitHeight: (root.Window.window ? root.Window.window.height : root.height) * 0.15 }
+            Item {
+                objectName: "overviewBottomRoom"
+                implicitHeight: Math.max(root.coveredBottom, (root.Window.window ? root.Window.window.height : root.height) * 0.15)
+            }
         }
     }
 }
