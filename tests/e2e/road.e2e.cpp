@@ -38,6 +38,17 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     ASSERT_TRUE(app.clickNamed("startWorkout"));
     ASSERT_TRUE(app.waitFor("workoutPage")) << app.shownNames().toStdString();
     app.screenshot("06-workout");
+    // In a narrow, tall window the overview stands alone, and the first play opens the exercise's pager.
+    app.window().resize(800, 1000);
+    ASSERT_TRUE(app.waitFor("workoutPortraitLayout")) << app.shownNames().toStdString();
+    app.screenshot("06b-workout-800x1000");
+    ASSERT_TRUE(app.clickNamed("play"));
+    ASSERT_TRUE(app.waitFor("workoutExercisePlayerPageView")) << app.shownNames().toStdString();
+    app.screenshot("06c-pager-800x1000");
+    ASSERT_TRUE(app.clickNamed("menuButton"));
+    ASSERT_TRUE(app.waitUntil([&] { return !app.find("workoutExercisePlayerPageView"); }));
+    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.waitFor("workoutLandscapeLayout")) << app.shownNames().toStdString();
     ASSERT_TRUE(logSet(app, "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1", 0, "10", "22.5", failure)) << failure;
     app.screenshot("07-set");
     ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
