@@ -6,6 +6,7 @@
 #include "api/analytics-logging.h"
 #include "api/backend-clients.h"
 #include "blocs/preset-status.jobs.h"
+#include "blocs/schedule.state.h"
 #include "blocs/workout-thread.state.h"
 #include "blocs/workout.bloc.h"
 #include "workout-runtime.h"
@@ -31,6 +32,12 @@ QFuture<void> StartedHolders::backfillPersonalRecords()
 QFuture<void> StartedHolders::initializeNotifications()
 {
     return m_services.notifications.initializeNotifications();
+}
+
+void StartedHolders::ensureScheduleStatusCache()
+{
+    if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find())
+        schedules->ensureListening();
 }
 
 QFuture<void> StartedHolders::initializePushMessaging()

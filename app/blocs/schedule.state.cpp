@@ -137,6 +137,12 @@ void ScheduleStatusState::updateScheduleStream()
     emit schedulesChanged();
 }
 
+void ScheduleStatusState::ensureListening()
+{
+    if (!m_scheduleSubscription)
+        listenScheduleStatuses();
+}
+
 void ScheduleStatusState::listenScheduleStatuses()
 {
     const auto uid = services::signedInUserId();

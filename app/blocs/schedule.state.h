@@ -122,6 +122,9 @@ public:
     /// Puts back the routines that adjustments replaced, deletes the adjusted copies and stores the schedule.
     QFuture<SchedulePtr> resetToPreviousRoutineIds(const SchedulePtr &schedule);
 
+    /// Listens to the signed-in user's schedules unless it already does: a session restored after the cache
+    /// was made (at start-up) has no listener yet, and without one the schedules never count as loaded.
+    void ensureListening();
     bool schedulesLoaded() const { return m_schedulesLoaded; }
     LatestValue<int64_t> &scheduleSubject() { return m_scheduleSubject; }
     /// The schedule whose completed phase waits for the user's acknowledgement; carried only.

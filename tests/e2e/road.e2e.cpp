@@ -185,6 +185,7 @@ TEST(Road, AWorkoutKilledAfterTwoSetsIsOfferedWithBothOnRestart)
     ASSERT_TRUE(app.waitFor("homePage", {}, 60000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("currentWorkout")) << app.shownNames().toStdString();
     EXPECT_TRUE(app.find("workoutName", "Upper Body Supersets - " + QDate::currentDate().toString("dd.MM.yyyy")));
+    EXPECT_TRUE(app.waitUntil([&] { return !app.find("homeSkeleton"); })) << "the restored session's home loads";
     app.screenshot("14-unfinished-offered");
     ASSERT_TRUE(app.clickNamed("continueButton"));
     ASSERT_TRUE(app.waitFor("workoutPage"));

@@ -152,6 +152,14 @@ TEST_F(ScheduleCache, NobodySignedInMeansNoListenerAndNoRead)
     EXPECT_FALSE(settled(state->getScheduleStatus("a")));
     EXPECT_TRUE(stores.calls.empty());
     EXPECT_FALSE(state->schedulesLoaded());
+
+    // A session restored after the cache was made: start-up's initial data makes it listen, once.
+    model.user = "u1";
+    state->ensureListening();
+    state->ensureListening();
+    EXPECT_EQ(stores.calls, std::vector<std::string>{"listen u1"});
+    stores.deliver({});
+    EXPECT_TRUE(state->schedulesLoaded());
 }
 
 TEST_F(ScheduleCache, ReadsGoToTheDocumentsOrPastTheCacheToTheRows)
