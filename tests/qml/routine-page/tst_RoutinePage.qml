@@ -53,6 +53,8 @@ TestCase {
         tryVerify(function() { return findChild(page, "routineAppBar") !== null })
         compare(findChild(page, "appBarTitle").text, "Upper Body Strength")
         verify(findChild(page, "sideThumbnail").visible)
+        // Without a picture of its own the routine shows the lists' placeholder, not an error mark.
+        verify(findChild(findChild(page, "sideThumbnail"), "noSourcePlaceholder") !== null)
         verify(findChild(page, "startWorkout").visible)
         verify(findChild(page, "assistantButton").visible)
         tryCompare(findChild(page, "authorName"), "text", "Coach Kim")

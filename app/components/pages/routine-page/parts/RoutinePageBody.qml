@@ -36,7 +36,8 @@ Item {
             width: parent.width
             height: visible ? parent.width * 9 / 16 : 0
             radius: 16
-            MyCachedNetworkImage { anchors.fill: parent; url: root.model.thumbnailUrl }
+            // A routine without a picture shows the same "no preview" placeholder as its card in the lists.
+            MediaItem { anchors.fill: parent; url: root.model.thumbnailUrl; type: "image" }
         }
         RoutineCompactTopBar {
             visible: root.model.isCompact
