@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Movara.Router
 import Movara.Shared
 import Movara.Texts
@@ -39,6 +40,16 @@ Rectangle {
         active: root.childRouter !== null
         visible: root.showsChildren
         sourceComponent: AutoRouterView { router: root.childRouter }
+    }
+
+    // A page still to come keeps the way back to where the user came from.
+    ToolButton {
+        objectName: "standInBack"
+        readonly property StackRouter navigator: root.routedPage.navigator
+        visible: !root.showsChildren && navigator !== null && navigator.depth > 1
+        anchors { left: parent.left; top: parent.top; margins: Theme.spacing.s }
+        contentItem: MaterialIcon { name: "arrow_back"; size: Theme.sizes.iconMedium; color: Theme.text }
+        onClicked: navigator.pop()
     }
 
     EmptyStateWidget {

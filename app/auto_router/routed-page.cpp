@@ -8,6 +8,12 @@
 
 namespace movara {
 
+StackRouter *RoutedPage::navigator() const
+{
+    // The navigator makes its pages as its children.
+    return qobject_cast<StackRouter *>(parent());
+}
+
 RoutedPage::RoutedPage(StackRouter &navigator, const RouteEntry &entry, RouteData data)
     : QObject(&navigator), m_entry(entry), m_data(std::move(data))
 {

@@ -26,6 +26,8 @@ class RoutedPage : public QObject {
     Q_PROPERTY(QVariantMap properties READ properties CONSTANT)
     Q_PROPERTY(bool fullscreenDialog READ fullscreenDialog CONSTANT)
     Q_PROPERTY(movara::StackRouter *childRouter READ childRouter CONSTANT)
+    /// The navigator whose stack holds this page.
+    Q_PROPERTY(movara::StackRouter *navigator READ navigator CONSTANT)
 public:
     /// Builds the page's view at once; a route that cannot make its page gets the failure page instead.
     RoutedPage(StackRouter &navigator, const RouteEntry &entry, RouteData data);
@@ -42,6 +44,7 @@ public:
     bool fullscreenDialog() const;
     /// The navigator of the entry's child routes; null for an entry without any.
     StackRouter *childRouter() const { return m_childRouter; }
+    StackRouter *navigator() const;
     /// Why the page could not be built; empty when it was.
     const std::string &failure() const { return m_failure; }
 

@@ -22,6 +22,10 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "road@example.com", failure)) << failure;
     app.screenshot("03-home");
+    // A page still to come (the messages) keeps the way back.
+    ASSERT_TRUE(app.clickNamed("largeTabBarMessages"));
+    ASSERT_TRUE(app.clickNamed("standInBack")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("homePage"));
 
     ASSERT_TRUE(app.clickNamed("largeTab2"));
     QQuickItem *routine = app.waitFor("pagedRoutine_catalogue-routine-upper-body-supersets");
