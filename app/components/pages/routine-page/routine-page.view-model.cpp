@@ -141,6 +141,14 @@ QString RoutinePageViewModel::thumbnailUrl() const
     return QString::fromStdString(routine()->thumbnail().value_or(""));
 }
 
+bool RoutinePageViewModel::showsAdjustmentOptions() const
+{
+    const RoutinePtr &shown = routine();
+    const std::optional<ScheduleEntry> &day = m_state->selectedScheduleEntry();
+    return shown && shown->programId && shown->isAdjustable != false && shown->isOffDay != true && day
+           && day->isOffDay != true;
+}
+
 bool RoutinePageViewModel::isGeneratedProgramRoutine() const
 {
     return routine() && routine()->isGeneratedRoutine == true && routine()->programId.has_value();

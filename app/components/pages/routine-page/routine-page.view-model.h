@@ -87,6 +87,9 @@ class RoutinePageViewModel : public QObject {
     /// The program's progress card: shown for a program routine opened outside its program page.
     Q_PROPERTY(bool showProgramProgress READ showProgramProgress NOTIFY contentChanged)
     Q_PROPERTY(QString programTitle READ programTitle NOTIFY contentChanged)
+    /// The day's duration and equipment adjustments: only for a day of a program that may be adjusted, not an
+    /// off day, with the day selected.
+    Q_PROPERTY(bool showsAdjustmentOptions READ showsAdjustmentOptions NOTIFY contentChanged)
     Q_PROPERTY(bool hasMuscleGroups READ hasMuscleGroups NOTIFY contentChanged)
     /// Each muscle group list joined for the figure's stand-in: primary, secondary, primary and secondary stretched.
     Q_PROPERTY(QStringList muscleGroups READ muscleGroups NOTIFY contentChanged)
@@ -169,6 +172,7 @@ public:
     QString libraryActionIcon() const;
     FinishedWorkoutStatusBadge dayBadge() const { return FinishedWorkoutStatusBadge::of(m_state->selectedScheduleEntry()); }
     bool showProgramProgress() const { return m_state->program() && !m_state->programPageState(); }
+    bool showsAdjustmentOptions() const;
     QString programTitle() const;
     bool hasMuscleGroups() const { return !muscleGroups().isEmpty(); }
     QStringList muscleGroups() const;

@@ -21,6 +21,7 @@ Column {
     }
     PlaceholderSlot {
         objectName: "adjustmentOptions"
+        visible: root.model.showsAdjustmentOptions
         x: Theme.spacing.l
         width: parent.width - 2 * Theme.spacing.l
         name: "Adjustment options"

@@ -358,6 +358,20 @@ TEST_F(RoutinePageTest, MarkCompletedTogglesTheDayAndTheBadge)
     EXPECT_FALSE(page->dayBadge().visible());
 }
 
+TEST_F(RoutinePageTest, AdjustmentOptionsOnlyForASelectedDayOfAnAdjustableProgram)
+{
+    const ScheduleEntry day = programDay("s1", "WW", 1);
+    EXPECT_FALSE(openId("R1", true, nullptr, day)->showsAdjustmentOptions()) << "a library routine";
+    routines["R1"]->programId = Schedule::kPersonalProgramId;
+    EXPECT_FALSE(openId("R1")->showsAdjustmentOptions()) << "no day selected";
+    EXPECT_TRUE(openId("R1", true, nullptr, day)->showsAdjustmentOptions());
+    routines["R1"]->isAdjustable = false;
+    EXPECT_FALSE(openId("R1", true, nullptr, day)->showsAdjustmentOptions());
+    routines["R1"]->isAdjustable.reset();
+    routines["R1"]->isOffDay = true;
+    EXPECT_FALSE(openId("R1", true, nullptr, day)->showsAdjustmentOptions());
+}
+
 TEST_F(RoutinePageTest, SwapOnlyInReorderModeOfAnotherProgram)
 {
     FakeProgramPage program;
