@@ -108,6 +108,26 @@ TestCase {
         verify(!findChild(next, "currentWorkout").visible)
     }
 
+    function test_streakCardInBothLayoutsMarksAFinishedWorkout_data() {
+        return [{ tag: "oneColumn", width: 900 }, { tag: "twoColumns", width: 1300 }]
+    }
+
+    function test_streakCardInBothLayoutsMarksAFinishedWorkout(data) {
+        testCase.fixture.loadSchedules()
+        const home = makeHome()
+        home.windowWidth = data.width
+        tryVerify(() => findChild(home, "workoutStreakCard") !== null)
+        const card = findChild(home, "workoutStreakCard")
+        verify(card.visible)
+        compare(findChild(findChild(card, "weekStreakItem"), "streakValue").text, "0")
+        compare(findChild(findChild(card, "weekStreakItem"), "streakLabel").text, "week streak")
+        compare(findChild(findChild(card, "lastSevenDaysItem"), "streakLabel").text, "Last 7 days")
+        const todayCheck = () => findChild(findChild(card, "streakDay" + card.model.today), "dayCheck")
+        verify(!todayCheck().visible)
+        testCase.fixture.finishWorkoutNow()
+        verify(todayCheck().visible)
+    }
+
     function test_twoColumnsWithoutProgramsShowOnlyTheRightOne() {
         testCase.fixture.loadSchedules()
         const home = makeHome()

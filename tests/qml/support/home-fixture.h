@@ -7,6 +7,8 @@
 #include "auto_router/route-table.h"
 #include "auto_router/stack-router.h"
 #include "blocs/global-keyboard-shortcuts.service.h"
+#include "blocs/workout-thread.state.h"
+#include "models/services/model-services.h"
 #include "components/pages/home-page/home-dynamic-page.state.h"
 #include "components/pages/home-page/movara-start-page.view-model.h"
 #include "components/pages/tabbar-page/focused-object.h"
@@ -46,6 +48,15 @@ public:
     // The holders.
     Q_INVOKABLE void signIn(bool signedIn) { m_uid = signedIn ? std::optional<std::string>("me") : std::nullopt; }
     Q_INVOKABLE void setFirstLogin(bool pending) { m_firstLogin = pending; }
+    /// A workout finished now enters the workout history, as the finish adds its thread.
+    Q_INVOKABLE void finishWorkoutNow()
+    {
+        WorkoutThread thread;
+        thread.id = "finished-" + std::to_string(++m_finishedWorkouts);
+        thread.creatorUid = m_uid;
+        thread.createdAt = services::nowMs();
+        m_threads.instance().addFinishedWorkoutThread(thread);
+    }
     /// The schedules arrive: every page renders again.
     Q_INVOKABLE void loadSchedules()
     {
@@ -181,6 +192,9 @@ signals:
     void organizationChanged();
 
 private:
+    WorkoutThreadState::Instance::Scope m_threads{std::make_unique<WorkoutThreadState>()};
+    int m_finishedWorkouts = 0;
+
     void refreshPages()
     {
         for (const auto &page : m_pages)

@@ -125,11 +125,9 @@ Rectangle {
                 visible: active
                 sourceComponent: AssessmentFormButton { model: root.model.assessmentForm }
             }
-            PlaceholderCard {
+            WorkoutStreakCard {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing.l
-                featureName: "Workout streak"
-                iconName: "local_fire_department"
             }
             UpcomingWorkouts {
                 Layout.fillWidth: true
@@ -190,11 +188,7 @@ Rectangle {
                     Layout.fillWidth: true
                     model: root.model.currentWorkout
                 }
-                PlaceholderCard {
-                    Layout.fillWidth: true
-                    featureName: "Workout streak"
-                    iconName: "local_fire_department"
-                }
+                WorkoutStreakCard { Layout.fillWidth: true }
                 Loader {
                     Layout.fillWidth: true
                     // The program updates take no room until their lists are built.
