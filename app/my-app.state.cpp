@@ -96,7 +96,9 @@ MyAppState::MyAppState(Services services, QObject *parent)
     routinepage::addRoutinePages(*m_catalog, [this] { return routinePageServices(); });
     workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
     m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
-    addWorkoutPages(*m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); });
+    addWorkoutPages(
+        *m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); },
+        [this] { return m_workoutPage->makeWorkoutSettingsPage(); });
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
     if (m_services.application)

@@ -149,6 +149,28 @@ WorkoutPageViewModel *WorkoutPageWiring::makeWorkoutPage()
     return page;
 }
 
+WorkoutSettingsPageViewModel *WorkoutPageWiring::makeWorkoutSettingsPage()
+{
+    QPointer<MyAppState> root = m_root;
+    AppServices *app = &m_app;
+    return new WorkoutSettingsPageViewModel(WorkoutSettingsPageViewModel::Services{
+        .settings = &m_app.settings,
+        .workoutPlayer =
+            [] {
+                WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+                return bloc ? bloc->workoutPlayer() : nullptr;
+            },
+        .setSpeechVolume = [app](double volume) { app->tts().setVolume(volume); },
+        .close =
+            [root] {
+                StackRouter *navigator = root ? root->navigator() : nullptr;
+                // Only the settings page itself: a second tap while it leaves must not close the workout.
+                if (navigator && navigator->currentRouteName() == QLatin1String(WorkoutSettingsRoute::kName))
+                    navigator->pop();
+            },
+    });
+}
+
 WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
 {
     QPointer<MyAppState> root = m_root;
@@ -197,6 +219,10 @@ WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
     overview.askInclude = [ask] {
         auto *texts = Texts::instance().workout()->workoutOverview()->exerciseNotIncluded();
         return ask(texts->message(), texts->title(), Texts::instance().app()->general()->include());
+    };
+    // Settles once the settings page is left; the overview and the app bar then refresh the player views.
+    overview.openSettings = [root] {
+        return root ? root->pushUntilLeft(WorkoutSettingsRoute()) : QtFuture::makeReadyFuture();
     };
     overview.back = [root] {
         if (root && root->navigator())

@@ -4,6 +4,7 @@
 #include "components/pages/workout-finish-page/workout-finish.ui.h"
 #include "components/pages/workout-page/workout-page.services.h"
 #include "components/pages/workout-page/workout-page.view-model.h"
+#include "components/pages/workout-page/workout-settings-page.view-model.h"
 
 #include <QPointer>
 
@@ -26,6 +27,8 @@ public:
     WorkoutFinishFlow &finishFlow() { return *m_finishFlow; }
     /// The screen of the running workout, following the workout holder; its route owns it.
     WorkoutPageViewModel *makeWorkoutPage();
+    /// The workout settings, opened over the running workout; their route owns them.
+    WorkoutSettingsPageViewModel *makeWorkoutSettingsPage();
 
 private:
     WorkoutPageViewModel::Services workoutPageServices();

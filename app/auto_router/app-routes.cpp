@@ -144,6 +144,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/admin", "AdminDashboardRoute", role(RouteRole::administrator)),
         route("/affiliate/:id", "AffiliateDashboardRoute", role(RouteRole::affiliatePartner)),
         fullscreenDialog(route("/workout", "WorkoutRoute")),
+        fullscreenDialog(route("/workout-settings", "WorkoutSettingsRoute")),
         fullscreenDialog(route("/follow-along", "FollowAlongVideoPlayerRoute")),
         route("/workout-log/:id", "WorkoutLogRoute", signedIn),
         fullscreenDialog(route("/statistics/exercises/:presetId", "BaseExerciseStatisticsRoute", signedIn)),

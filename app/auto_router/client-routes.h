@@ -48,6 +48,7 @@ struct ChatThreadListRoute : PlainRoute<ChatThreadListRoute> { static constexpr 
 struct AppSettingsRoute : PlainRoute<AppSettingsRoute> { static constexpr const char *kName = "AppSettingsRoute"; };
 struct AnatomySelectionRoute : PlainRoute<AnatomySelectionRoute> { static constexpr const char *kName = "AnatomySelectionRoute"; };
 struct WorkoutGeneratorRoute : PlainRoute<WorkoutGeneratorRoute> { static constexpr const char *kName = "WorkoutGeneratorRoute"; };
+struct WorkoutSettingsRoute : PlainRoute<WorkoutSettingsRoute> { static constexpr const char *kName = "WorkoutSettingsRoute"; };
 struct MlCaptureRoute : PlainRoute<MlCaptureRoute> { static constexpr const char *kName = "MlCaptureRoute"; };
 struct PoseEstimationTestRoute : PlainRoute<PoseEstimationTestRoute> { static constexpr const char *kName = "PoseEstimationTestRoute"; };
 struct RavelinLandingRoute : PlainRoute<RavelinLandingRoute> { static constexpr const char *kName = "RavelinLandingRoute"; };

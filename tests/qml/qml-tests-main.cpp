@@ -14,6 +14,7 @@
 #include "support/form-cues-fixture.h"
 #include "support/overview-fixture.h"
 #include "support/workout-page-fixture.h"
+#include "support/workout-settings-fixture.h"
 #include "support/set-row-fixture.h"
 #include "support/workout-controls-fixture.h"
 #include "support/routine-page-fixture.h"
@@ -97,6 +98,7 @@ public slots:
         qmlRegisterType<movara::testing::WorkoutControlsFixture>("Movara.Testing", 1, 0, "WorkoutControlsFixture");
         qmlRegisterType<movara::testing::OverviewFixture>("Movara.Testing", 1, 0, "OverviewFixture");
         qmlRegisterType<movara::testing::WorkoutPageFixture>("Movara.Testing", 1, 0, "WorkoutPageFixture");
+        qmlRegisterType<movara::testing::WorkoutSettingsFixture>("Movara.Testing", 1, 0, "WorkoutSettingsFixture");
         // Records put their texts (units, rest, badges) in English, as the App does by default.
         m_recordTexts = std::make_unique<movara::TreeRecordTexts>(movara::LocaleSettings::instance());
         movara::modelServices().texts = m_recordTexts.get();

@@ -195,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"/workout-generator", plain<WorkoutGeneratorRoute>(), Gate::everyone},
         ClassCase{"/schedule/s1", [] { return ScheduleRoute("s1"); }, Gate::everyone},
         ClassCase{"/workout", plain<WorkoutRoute>(), Gate::everyone},
+        ClassCase{"/workout-settings", plain<WorkoutSettingsRoute>(), Gate::everyone},
         ClassCase{"/follow-along", plain<FollowAlongVideoPlayerRoute>(), Gate::everyone},
         ClassCase{"/statistics/exercises/p1", [] { return BaseExerciseStatisticsRoute("p1"); }, Gate::account},
         ClassCase{"/pose-estimation-test", plain<PoseEstimationTestRoute>(), Gate::everyone}));

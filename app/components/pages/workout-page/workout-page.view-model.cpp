@@ -112,11 +112,7 @@ void WorkoutPageViewModel::makePlayerViews(WorkoutPlayer &player)
     m_appBar = new WorkoutPlayerAppBarViewModel(
         player, makeTicks(),
         WorkoutPlayerAppBarViewModel::Actions{
-            .openSettings =
-                [openSettings = m_services.overview.openSettings] {
-                    openSettings();
-                    return QtFuture::makeReadyFuture();
-                },
+            .openSettings = m_services.overview.openSettings,
             .goBack = m_services.overview.back,
         },
         this);

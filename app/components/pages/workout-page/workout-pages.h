@@ -6,8 +6,11 @@ namespace movara {
 
 class PageCatalog;
 class WorkoutPageViewModel;
+class WorkoutSettingsPageViewModel;
 
-/// The workout route's page: the screen of the running workout, made fresh at each opening.
-void addWorkoutPages(PageCatalog &catalog, std::function<WorkoutPageViewModel *()> makePage);
+/// The workout route's page: the screen of the running workout, made fresh at each opening; and the
+/// workout settings route's page, opened over it.
+void addWorkoutPages(PageCatalog &catalog, std::function<WorkoutPageViewModel *()> makePage,
+                     std::function<WorkoutSettingsPageViewModel *()> makeSettingsPage);
 
 } // namespace movara

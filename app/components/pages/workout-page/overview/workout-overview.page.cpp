@@ -157,6 +157,14 @@ void WorkoutOverviewViewModel::remove(int index)
     }
 }
 
+void WorkoutOverviewViewModel::openSettings()
+{
+    whenDone(this, m_services.openSettings(), [this]() {
+        if (WorkoutPlayer *player = m_services.workoutPlayer ? m_services.workoutPlayer() : nullptr)
+            player->updateWorkoutPlayerSubject();
+    }, [](const std::exception &) {});
+}
+
 void WorkoutOverviewViewModel::finish()
 {
     if (m_services.finish && canFinish())

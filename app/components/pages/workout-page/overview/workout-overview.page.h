@@ -44,7 +44,8 @@ struct WorkoutOverviewServices {
     std::function<void(int page)> openPage;
     /// The tutor page of an exercise's preset, over the running workout.
     std::function<void(const navigation::PresetTarget &)> openPresetPage = [](const navigation::PresetTarget &) {};
-    std::function<void()> openSettings = [] {};
+    /// Opens the workout settings; settles when they close.
+    std::function<QFuture<void>()> openSettings = [] { return QtFuture::makeReadyFuture(); };
     std::function<void()> openEditor = [] {};
     std::function<void()> openAssistant = [] {};
     std::function<void()> back = [] {};
@@ -91,7 +92,8 @@ public:
     Q_INVOKABLE void remove(int index);
     Q_INVOKABLE void finish();
     Q_INVOKABLE void discard();
-    Q_INVOKABLE void openSettings() { m_services.openSettings(); }
+    /// Once the settings close, the player views read them again.
+    Q_INVOKABLE void openSettings();
     Q_INVOKABLE void openEditor() { m_services.openEditor(); }
     Q_INVOKABLE void openAssistant() { m_services.openAssistant(); }
     Q_INVOKABLE void back() { m_services.back(); }

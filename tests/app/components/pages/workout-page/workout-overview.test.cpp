@@ -9,6 +9,8 @@
 #include "players/superset-exercise.player.h"
 #include "support/english-record-texts.h"
 
+#include <QPromise>
+
 using namespace movara;
 using namespace movara::testing;
 
@@ -97,6 +99,24 @@ TEST_F(WorkoutOverviewTest, PageIndicesCountThePagesOfTheRowsBefore)
     tile(2).toggleIncluded();
     EXPECT_EQ(overviewPageIndices(*player), (std::vector<int>{0, 3, 4, 5, 6}));
     EXPECT_EQ(tile(4).index(), 6);
+}
+
+TEST_F(WorkoutOverviewTest, LeavingTheSettingsTellsThePlayerViews)
+{
+    fixtureWorkout();
+    QPromise<void> left;
+    left.start();
+    WorkoutOverviewServices services;
+    services.workoutPlayer = [this] { return player.get(); };
+    services.openSettings = [&left] { return left.future(); };
+    WorkoutOverviewViewModel withSettings(std::move(services));
+    const int before = workoutAnnouncements;
+    withSettings.openSettings();
+    drainEvents();
+    EXPECT_EQ(workoutAnnouncements, before);
+    left.finish();
+    drainEvents();
+    EXPECT_EQ(workoutAnnouncements, before + 1);
 }
 
 TEST_F(WorkoutOverviewTest, RunningTimeAndExerciseCount)

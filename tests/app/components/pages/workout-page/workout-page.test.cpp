@@ -81,7 +81,10 @@ protected:
             return std::make_unique<VirtualTickSource>(clocks.back());
         };
         made.overview.back = [this] { events.push_back("back"); };
-        made.overview.openSettings = [this] { events.push_back("settings"); };
+        made.overview.openSettings = [this] {
+            events.push_back("settings");
+            return QtFuture::makeReadyFuture();
+        };
         made.makeBasePage = [this](BaseExercisePlayer &, QObject *parent) {
             ++pagesMade;
             return new QObject(parent);
