@@ -3,6 +3,7 @@
 #include "api/analytics-logging.h"
 #include "api/firestore/_base.h"
 #include "api/firestore/users.h"
+#include "api/functions.h"
 #include "blocs/preset-status.jobs.h"
 #include "blocs/schedule-joins.h"
 #include "i18n/locale-settings.h"
@@ -144,9 +145,64 @@ ScheduleStatusState::Services AppServices::scheduleServices()
         .backend = [this] { return editionGlobals.backend; },
         .logEvent = [](const std::string &name, const Json &properties) { analytics::logEvent(name, properties); },
         .deleteRoutine = [](const std::string &id) { return RoutineState::instance().deleteRoutine(id); },
+        .regenerateProgram =
+            [this](const SchedulePtr &schedule, const Json &questionnaire, const ScheduleAdjustment &adjustment) {
+                const ProgramCreation::Options options{.adjustedDayIndex = adjustment.adjustedDayIndex,
+                                                       .adjustedPhaseIndex = adjustment.adjustedPhaseIndex,
+                                                       .modifyCurrentWorkoutOnly = adjustment.modifyCurrentWorkoutOnly};
+                return m_programCreation.regeneratePersonalProgram(schedule, questionnaire, options)
+                    .then([](const SchedulePtr &saved) {
+                        return Json{{"schedule", saved->toJson()}, {"questionnaire", saved->questionnaire.value_or(Json())}};
+                    });
+            },
         .updateEvolutions = scheduleJoins::updateEvolutions,
         .markWorkoutAsFinished = scheduleJoins::markWorkoutAsFinished,
         .startSchedule = scheduleJoins::startSchedule,
+    };
+}
+
+ProgramCreation::Services AppServices::programCreationServices()
+{
+    const auto running = [](const std::string &what) {
+        return [what](QFuture<void> work) { leaveRunning(continuationAnchor(), std::move(work), what); };
+    };
+    return ProgramCreation::Services{
+        .generators =
+            {
+                .createProgramWithAI = functions::createProgramWithAI,
+                .getQuillonProgram = functions::getQuillonProgram,
+                .getQuillonProgram03 = functions::getQuillonProgram03,
+                .getBrisadeProgram = functions::getBrisadeProgram,
+                .getHolmgardProgram = functions::getHolmgardProgram,
+                .getTolvernProgram = functions::getTolvernProgram,
+            },
+        .edition = [this] { return editionGlobals.movaraAppId(); },
+        .latestProgramVersion = [this] { return editionConfig.LATEST_PROGRAM_VERSION(); },
+        .useDataconnect = [this] { return editionGlobals.backend == AppBackend::dataConnect; },
+        .recordBodyData =
+            [this, running](const ProgramBodyData &body) {
+                const auto saving = running("Saving the body data of the questionnaire");
+                saving(auth().setGender(body.gender));
+                saving(auth().setAge(body.age));
+                saving(auth().setWeight(body.weight));
+                saving(auth().setHeight(body.height));
+                saving(auth().setExperienceLevel(body.experienceLevel));
+            },
+        .emitProgramCreated = [this, running](const Json &questionnaire) {
+            running("The program created event")(userEvents().emitProgramCreated(questionnaire));
+        },
+        .emitProgramSaved = [this, running] { running("The program saved event")(userEvents().emitProgramSaved()); },
+        .addLeadLifecycleEvent =
+            [running](const std::string &uid, const std::string &type) {
+                running("The lead event " + type)(firestore::addLeadLifecycleEvent(uid, type, true));
+            },
+        .logEvent = [running](const std::string &name, const Json &properties) {
+            running("Logging " + name)(analytics::logEvent(name, properties));
+        },
+        .removeCachedRoutines = [](const std::vector<std::string> &ids) { RoutineState::instance().removedCachedRoutines(ids); },
+        .setActivatedRoutines = [](const std::vector<std::string> &ids) { RoutineState::instance().setActivatedRoutines(ids); },
+        .activateSchedule = functions::activateSchedule,
+        .updateScheduleStatus = [](const SchedulePtr &schedule) { return ScheduleStatusState::instance().updateScheduleStatus(schedule); },
     };
 }
 

@@ -45,6 +45,7 @@
 #include "utils/logger-record-log.h"
 #include "utils/notification-permission.h"
 #include "utils/platform-brightness.h"
+#include "utils/program-creation.h"
 #include "utils/selected-brightness.h"
 #include "utils/values.h"
 
@@ -127,6 +128,9 @@ public:
     /// What the schedule logic starts; the schedule status cache joins it.
     AppScheduleEnvironment &scheduleEnvironment() { return m_scheduleEnvironment; }
 
+    /// Personal program generation, storing and review; the schedule cache regenerates through it.
+    ProgramCreation &programCreation() { return m_programCreation; }
+
     /// The one search over training and coaching content, behind the search dialog and message tags.
     ContentSearchService &contentSearch() { return m_contentSearch; }
 
@@ -151,6 +155,7 @@ private:
     ConfigState::Services configServices();
     RoutineState::Services routineServices();
     ScheduleStatusState::Services scheduleServices();
+    ProgramCreation::Services programCreationServices();
     AuthState::Services authServices();
     /// Makes the root's look follow a configuration; run for each fresh one.
     void follow(ConfigState &config);
@@ -181,6 +186,7 @@ private:
     AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
     std::unique_ptr<WorkoutRuntime> m_workout;
     PresetState m_presets{&dataconnect::fetchPresetDataConnect};
+    ProgramCreation m_programCreation{programCreationServices()};
     AppScheduleEnvironment m_scheduleEnvironment{{.auth = &auth(), .notifications = &notifications, .settings = &settings}};
     ContentSearchService m_contentSearch{contentSearchSources()};
     // Last, so that the records' services go before what they point at.

@@ -4,6 +4,7 @@
 #include "register-generated-plugins.h"
 
 #include "host/services/appearance/appearance.service.h"
+#include "host/services/backend/backend-host.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -27,6 +28,15 @@ void MainAppWindow::buildMainMenu()
     applicationMenu->addSeparator();
     QAction *quit = applicationMenu->addAction(tr("Quit Movara"), qApp, &QCoreApplication::quit);
     quit->setShortcut(QKeySequence::Quit);
+
+    // Switches for walking the App's paths that a working back end never takes; they last as long as the run.
+    QMenu *developerMenu = menuBar()->addMenu(tr("&Developer"));
+    QAction *generatorFails = developerMenu->addAction(tr("Program Generator Fails"));
+    generatorFails->setObjectName(QStringLiteral("programGeneratorFails"));
+    generatorFails->setCheckable(true);
+    generatorFails->setStatusTip(tr("Every personal program generation fails with an internal error."));
+    connect(generatorFails, &QAction::toggled, this,
+            [](bool fails) { movara::host::BackendHost::instance().setProgramGeneratorFails(fails); });
 }
 
 QString MainAppWindow::setUp(const QString &appLibraryPath)

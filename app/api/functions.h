@@ -4,6 +4,7 @@
 #include "models/content/routine-workout/routine.model.h"
 #include "models/json.h"
 #include "models/organization.model.h"
+#include "models/personal-program-request.h"
 #include "models/personal-program-result.model.h"
 #include "models/schedule/sequential-schedule.model.h"
 
@@ -25,21 +26,8 @@ inline constexpr std::chrono::milliseconds kAssistantTimeout{540'000};
 /// The data as a map; a result of another shape fails with JsonTypeError.
 Json mapCopy(const Json &data);
 
-/// The program generators' arguments: the running schedule, sent in its stored form, the evolution id sets as
-/// lists in the sets' order, the exercise preference status as its JSON; none is sent as null.
-struct ProgramRequest {
-    Json questionnaire = Json::object();
-    std::optional<Json> previousQuestionnaire;
-    std::optional<SequentialSchedule> currentSchedule;
-    std::optional<std::vector<std::string>> appliedExerciseEvolutionIds;
-    std::optional<std::vector<std::string>> addedExerciseEvolutionIds;
-    std::optional<std::vector<std::string>> removedExerciseEvolutionIds;
-    std::optional<Json> initialExercisePreferenceStatus;
-    bool modifyCurrentWorkoutOnly = false;
-    std::optional<int64_t> adjustedDayIndex;
-    std::optional<int64_t> adjustedPhaseIndex;
-    std::optional<std::string> uid;
-};
+/// The program generators' arguments.
+using ProgramRequest = ::movara::ProgramRequest;
 
 QFuture<PersonalProgramResult> createProgramWithAI(const Json &questionnaire,
                                                    const std::optional<SequentialSchedule> &currentSchedule);

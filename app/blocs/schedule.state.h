@@ -70,8 +70,8 @@ public:
         std::function<void(const std::string &name, const Json &properties)> logEvent;
         /// Deletes a routine through the routine cache.
         std::function<QFuture<void>(const std::string &id)> deleteRoutine;
-        /// Regenerates the personal program and stores it; none while no program generator is reachable, and
-        /// then adjustSchedule fails "unavailable" and the program stays as it was.
+        /// Regenerates the personal program and stores it, answering the stored program under "schedule"; when
+        /// none is given, adjustSchedule fails "unavailable" and the program stays as it was.
         std::function<QFuture<Json>(const SchedulePtr &schedule, const Json &questionnaire, const ScheduleAdjustment &)>
             regenerateProgram;
         /// The schedule logic the finish of a workout runs on each cached schedule, in this order; none while

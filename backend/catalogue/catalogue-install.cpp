@@ -1,7 +1,7 @@
 #include "backend/catalogue/catalogue-install.h"
 
 #include "backend/backend-error.h"
-#include "backend/dataconnect/operation-catalog.h"
+#include "backend/dataconnect/operation-rows.h"
 #include "backend/dataconnect/relational-store.h"
 
 #include <algorithm>
@@ -20,39 +20,10 @@ constexpr const char *kPresetRowKeys[] = {"id", "createdBy", "organizationId", "
 /// Exercise keys that the routine's exercise rows keep in columns of their own; the rest goes into "data".
 constexpr const char *kExerciseColumns[] = {"id", "type", "name", "presetId", "sets"};
 
-/// The variables of an operation taken from an item: keys the operation does not declare are left out.
-Json catalogueVariables(const std::string &operation, const Json &item)
-{
-    const auto *spec = dataconnect::findOperation(operation);
-    if (!spec)
-        throw std::logic_error("no operation " + operation);
-    Json variables = Json::object();
-    for (const auto &variable : spec->variables)
-        if (const auto it = item.find(variable.name); it != item.end() && !it->is_null())
-            variables[variable.name] = *it;
-    return variables;
-}
-
 std::string catalogueText(const Json &item, const char *key)
 {
     const auto it = item.find(key);
     return it != item.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-/// What the search matches a routine by: its texts and the names of its first ten exercises.
-std::string catalogueRoutineEmbedding(const Json &routine)
-{
-    std::string text = catalogueText(routine, "name");
-    for (const char *key : {"subtitle", "description"})
-        if (const std::string part = catalogueText(routine, key); !part.empty())
-            text += "\n" + part;
-    int named = 0;
-    for (const Json &exercise : routine.at("exercises")) {
-        if (named++ == 10)
-            break;
-        text += "\n" + catalogueText(exercise, "name");
-    }
-    return text;
 }
 
 std::set<std::string> catalogueIds(const Json &items)
@@ -70,7 +41,7 @@ void installCataloguePresets(RelationalStore &store, const RelationalCaller &own
         row["createdBy"] = kCatalogueOwnerUid;
         row["availability"] = "public";
         row["embeddingText"] = catalogueText(preset, "name") + "\n" + catalogueText(preset, "description");
-        store.execute(owner, "UpsertPreset", catalogueVariables("UpsertPreset", row));
+        store.execute(owner, "UpsertPreset", dataconnect::declaredVariables("UpsertPreset", row));
     }
 }
 
@@ -83,8 +54,8 @@ void installCatalogueRoutine(RelationalStore &store, const RelationalCaller &own
     row["creatorUid"] = kCatalogueOwnerUid;
     row["availability"] = "public";
     row["exerciseCount"] = routine.at("exercises").size();
-    row["embeddingText"] = catalogueRoutineEmbedding(routine);
-    store.execute(owner, "UpsertRoutineWithEmbedding", catalogueVariables("UpsertRoutineWithEmbedding", row));
+    row["embeddingText"] = dataconnect::routineEmbeddingText(routine);
+    store.execute(owner, "UpsertRoutineWithEmbedding", dataconnect::declaredVariables("UpsertRoutineWithEmbedding", row));
     int64_t orderIndex = 0;
     for (const Json &exercise : routine.at("exercises")) {
         Json exerciseRow = exercise;
@@ -98,7 +69,7 @@ void installCatalogueRoutine(RelationalStore &store, const RelationalCaller &own
         for (const char *column : kExerciseColumns)
             data.erase(column);
         exerciseRow["data"] = data;
-        store.execute(owner, "UpsertRoutineExercise", catalogueVariables("UpsertRoutineExercise", exerciseRow));
+        store.execute(owner, "UpsertRoutineExercise", dataconnect::declaredVariables("UpsertRoutineExercise", exerciseRow));
     }
 }
 

@@ -468,6 +468,10 @@ const Shape kScheduleRow{"schedules", {
 const std::vector<OperationSpec> &operationCatalog()
 {
     static const std::vector<OperationSpec> operations{
+        {"ActivateRoutine", true,
+         {{"id", ValueKind::string, false, true, nullptr},
+            {"creatorUid", ValueKind::string, false, true, nullptr}},
+         {{"routine_update", ValueKind::row, false, false, &kKeyRow}}},
         {"AssignUserToRoutine", true,
          {{"routineId", ValueKind::string, false, true, nullptr},
             {"userId", ValueKind::string, false, true, nullptr},

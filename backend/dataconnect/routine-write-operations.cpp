@@ -39,6 +39,21 @@ std::string selectRoutineChildren(const OperationSpec &spec, const std::string &
            + " AND " + readableByCaller("r", "creatorUid", "routineAssignments", "routineId") + " ORDER BY " + order;
 }
 
+/// Hides a routine from the lists (flag 1) or shows it again (NULL); only whoever may change it may do so.
+OperationDefinition unlistingOperation(const char *name, const char *flag)
+{
+    return {.name = name,
+            .callerVariables = {"creatorUid"},
+            .sql =
+                [flag](const OperationSpec &spec) {
+                    return "UPDATE \"routines\" AS r SET \"unlisted\" = " + std::string(flag) + ", \"updatedAt\" = "
+                           + Parameters::now() + " WHERE r.\"id\" = " + Parameters(spec).variable("id") + " AND "
+                           + routineEditable("r") + " RETURNING \"id\"";
+                },
+            .answer = keyOrNullAnswer,
+            .refusedIf = routineNotEditable("id")};
+}
+
 } // namespace
 
 std::vector<OperationDefinition> routineWriteOperations()
@@ -88,15 +103,9 @@ std::vector<OperationDefinition> routineWriteOperations()
              },
          .answer = keyOrNullAnswer,
          .refusedIf = routineNotEditable("id")},
-        {.name = "UnlistRoutine",
-         .callerVariables = {"creatorUid"},
-         .sql =
-             [](const OperationSpec &spec) {
-                 return "UPDATE \"routines\" AS r SET \"unlisted\" = 1, \"updatedAt\" = " + Parameters::now() + " WHERE r.\"id\" = "
-                        + Parameters(spec).variable("id") + " AND " + routineEditable("r") + " RETURNING \"id\"";
-             },
-         .answer = keyOrNullAnswer,
-         .refusedIf = routineNotEditable("id")},
+        unlistingOperation("UnlistRoutine", "1"),
+        // The routines of a saved program show in the creator's lists again.
+        unlistingOperation("ActivateRoutine", "NULL"),
         {.name = "GetRoutineExercises",
          .sql = [](const OperationSpec &spec) { return selectRoutineChildren(spec, "routineExercises", "c.\"orderIndex\", c.\"id\""); },
          .answer = listAnswer},

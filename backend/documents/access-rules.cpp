@@ -60,6 +60,10 @@ AccessRules AccessRules::standard()
     users.serverOnlyFields = {"isAdmin", "isCoach", "organizationId", "coachUid", "clientIds", "affiliatePartnerId"};
     users.coachOnlyFields = {"allowedReviewSubmissions"};
     users.growingFields = {"usedReviewSubmissions"};
+    // What the pages show of another member (chat partners, thread rows, post and comment authors, routine
+    // authors): the name, the picture, and whether the coach archived them, which closes a chat with them.
+    // Body data, notes, contacts, devices and roles stay with the member and the organisation's coaches.
+    users.peerFields = {"username", "userImageUrl", "isArchived"};
     rules.set("Users", users);
     // A lead is kept under its user's id and followed up by the coaches of that user's organisation.
     rules.set("Leads", CollectionRule{.ownerIsDocumentId = true, .coachesOfOwnerOrganization = true,
@@ -93,26 +97,48 @@ bool AccessRules::coachesOwner(const Caller &caller, const CollectionRule &rule,
     return m_userOrganization(rootId) == caller.organizationId;
 }
 
-bool AccessRules::allows(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
+Reach AccessRules::reach(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
                          const Json *rootData, bool nested) const
 {
     const CollectionRule *rule = ruleFor(rootCollection);
     if (caller.uid.empty() || !rule)
-        return false;
+        return Reach::none;
     if (rule->sharedAdminWritten || (rule->administratorsReach && caller.isAdmin))
-        return true;
+        return Reach::whole;
     if (isOwner(caller, *rule, rootId, rootData) || coachesOwner(caller, *rule, rootId))
-        return true;
+        return Reach::whole;
     if (rule->organizationIsDocumentId && caller.organizationId && rootId == *caller.organizationId)
-        return true;
+        return Reach::whole;
     for (const auto &field : rule->participantFields) {
         const Json list = fieldOf(rootData, field);
         if (list.is_array() && std::find(list.begin(), list.end(), Json(caller.uid)) != list.end())
-            return true;
+            return Reach::whole;
     }
     const bool coachesOnly = rule->organizationCoachesOnly || (nested && rule->nestedOrganizationCoachesOnly);
-    return rule->organizationScoped && caller.organizationId && (!coachesOnly || caller.isCoach) &&
-           namesText(rootData, "organizationId", *caller.organizationId);
+    if (!rule->organizationScoped || !caller.organizationId || (coachesOnly && !caller.isCoach) ||
+        !namesText(rootData, "organizationId", *caller.organizationId))
+        return Reach::none;
+    if (rule->peerFields.empty() || caller.isCoach)
+        return Reach::whole;
+    return nested ? Reach::none : Reach::peer;
+}
+
+bool AccessRules::hasPeerFields(const std::string &rootCollection) const
+{
+    const CollectionRule *rule = ruleFor(rootCollection);
+    return rule && !rule->peerFields.empty();
+}
+
+Json AccessRules::peerView(const std::string &rootCollection, const Json &data) const
+{
+    const CollectionRule *rule = ruleFor(rootCollection);
+    Json view = Json::object();
+    if (!rule || !data.is_object())
+        return view;
+    for (const auto &[key, value] : data.items())
+        if (std::find(rule->peerFields.begin(), rule->peerFields.end(), key) != rule->peerFields.end())
+            view[key] = value;
+    return view;
 }
 
 bool AccessRules::allowsFieldChanges(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
@@ -192,7 +218,8 @@ bool AccessRules::allowsAuthorship(const Caller &caller, const std::vector<std::
     });
 }
 
-SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRule &rule, const std::string &rootAlias) const
+SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRule &rule,
+                                       const std::vector<std::string> &fieldsRead, const std::string &rootAlias) const
 {
     const std::string data = rootAlias + ".data";
     SqlFragment f;
@@ -214,9 +241,14 @@ SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRul
         f.append("FROM json_each(" + data + ", ").bind("$.\"" + field + "\"").append(") p WHERE p.type = 'text' AND p.value = ");
         f.bind(caller.uid).append("))");
     }
-    if (rule.organizationScoped && caller.organizationId && (!rule.organizationCoachesOnly || caller.isCoach)) {
+    const bool peer = !rule.peerFields.empty() && !caller.isCoach;
+    const bool peersSeeFieldsRead = std::all_of(fieldsRead.begin(), fieldsRead.end(), [&rule](const std::string &field) {
+        return std::find(rule.peerFields.begin(), rule.peerFields.end(), field) != rule.peerFields.end();
+    });
+    if (rule.organizationScoped && caller.organizationId && (!rule.organizationCoachesOnly || caller.isCoach) &&
+        (!peer || peersSeeFieldsRead)) {
         // A member who is no coach reaches the top-level documents only, not what is nested under them.
-        const bool topLevelOnly = rule.nestedOrganizationCoachesOnly && !caller.isCoach;
+        const bool topLevelOnly = (rule.nestedOrganizationCoachesOnly || peer) && !caller.isCoach;
         f.append(topLevelOnly ? " OR (d.path = d.root AND json_extract(" : " OR (json_extract(");
         f.append(data + ", '$.organizationId') IS ").bind(*caller.organizationId).append(")");
     }
@@ -225,18 +257,18 @@ SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRul
 }
 
 SqlFragment AccessRules::sqlCondition(const Caller &caller, const std::optional<std::string> &rootCollection,
-                                      const std::string &rootAlias) const
+                                      const std::vector<std::string> &fieldsRead, const std::string &rootAlias) const
 {
     SqlFragment f;
     if (caller.uid.empty())
         return f.append("0");
     if (rootCollection) {
         const auto found = m_rules.find(*rootCollection);
-        return found == m_rules.end() ? f.append("0") : ruleCondition(caller, found->second, rootAlias);
+        return found == m_rules.end() ? f.append("0") : ruleCondition(caller, found->second, fieldsRead, rootAlias);
     }
     f.append("(0");
     for (const auto &[collection, rule] : m_rules)
-        f.append(" OR (d.root_collection = ").bind(collection).append(" AND ").append(ruleCondition(caller, rule, rootAlias)).append(")");
+        f.append(" OR (d.root_collection = ").bind(collection).append(" AND ").append(ruleCondition(caller, rule, fieldsRead, rootAlias)).append(")");
     return f.append(")");
 }
 
@@ -252,8 +284,10 @@ bool AccessRules::grantedByFilters(const Caller &caller, const std::string &root
         const auto &value = filter.value.get_ref<const std::string &>();
         const bool owner = value == caller.uid &&
                            std::find(rule->ownerFields.begin(), rule->ownerFields.end(), filter.field) != rule->ownerFields.end();
+        // Where members see one another in part, the rows still need deciding one by one.
         const bool organization = rule->organizationScoped && caller.organizationId && filter.field == "organizationId" &&
-                                  value == *caller.organizationId && (!rule->organizationCoachesOnly || caller.isCoach);
+                                  value == *caller.organizationId && (!rule->organizationCoachesOnly || caller.isCoach) &&
+                                  (rule->peerFields.empty() || caller.isCoach);
         return owner || organization;
     });
 }

@@ -20,6 +20,14 @@ struct Caller {
     bool isAdmin = false;
 };
 
+/// How much of a top-level document a caller reaches.
+enum class Reach {
+    none,
+    /// The rule's peer fields only, and never to write: another member's record seen through the organisation.
+    peer,
+    whole,
+};
+
 /// On what grounds a caller reaches the documents of one top-level collection. A document nested under
 /// another (Users/{uid}/ExerciseEntries/{id}) is reached on the grounds of the top-level document it lies
 /// under. Any one ground is enough; a collection without a rule is reached by nobody.
@@ -40,6 +48,10 @@ struct CollectionRule {
     /// The same for the documents nested under a top-level document (a user's entries, schedules, notes),
     /// while the top-level document itself stays visible to every member.
     bool nestedOrganizationCoachesOnly = false;
+    /// When not empty, a member who reaches a top-level document on the organisation ground alone and is no
+    /// coach sees only these of its fields and never writes it, nor reaches what is nested under it: another
+    /// member's record, of which chats, threads and posts show the name and the picture.
+    std::vector<std::string> peerFields;
     /// Top-level fields that callers may not change; only the server sets them (roles, organisation
     /// membership, coach links, affiliate ids).
     std::vector<std::string> serverOnlyFields;
@@ -98,26 +110,39 @@ public:
     bool allowsAuthorship(const Caller &caller, const std::vector<std::string> &pathSegments, const Json *before,
                           const Json &after) const;
 
-    /// Whether the caller reaches a top-level document with this id and data (none while it does not exist),
-    /// or, with nested, the documents nested under it.
-    bool allows(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
+    /// How much the caller reaches of a top-level document with this id and data (none while it does not
+    /// exist), or, with nested, of the documents nested under it (those are reached whole or not at all).
+    Reach reach(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
                 const Json *rootData, bool nested = false) const;
+    bool allows(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
+                const Json *rootData, bool nested = false) const
+    {
+        return reach(caller, rootCollection, rootId, rootData, nested) != Reach::none;
+    }
 
-    /// The same decision as SQL over the documents table (alias d) and its top-level document (alias r, or
+    /// Whether some callers reach the collection's top-level documents as peers only.
+    bool hasPeerFields(const std::string &rootCollection) const;
+    /// What a peer sees of a top-level document's data: its peer fields, in the document's order.
+    Json peerView(const std::string &rootCollection, const Json &data) const;
+
+    /// The reach decision as SQL over the documents table (alias d) and its top-level document (alias r, or
     /// d itself for top-level documents), for query results. When rootCollection is given only that
-    /// collection's rule is used.
+    /// collection's rule is used. fieldsRead are the top-level fields the query filters and orders on: a
+    /// peer's document is judged on what the peer sees of it, where a hidden field is missing and so matches
+    /// nothing, so it is left out when the query reads a field that peers do not see.
     SqlFragment sqlCondition(const Caller &caller, const std::optional<std::string> &rootCollection,
-                             const std::string &rootAlias = "r") const;
+                             const std::vector<std::string> &fieldsRead, const std::string &rootAlias = "r") const;
 
     /// Whether the filters of a query over a top-level collection alone grant the caller every document that
-    /// passes them: an equality filter that names the caller as owner, or their organisation.
+    /// passes them, whole: an equality filter that names the caller as owner, or their organisation.
     bool grantedByFilters(const Caller &caller, const std::string &rootCollection,
                           const std::vector<FieldFilter> &filters) const;
 
 private:
     const CollectionRule *ruleFor(const std::string &rootCollection) const;
     bool isOwner(const Caller &caller, const CollectionRule &rule, const std::string &rootId, const Json *data) const;
-    SqlFragment ruleCondition(const Caller &caller, const CollectionRule &rule, const std::string &rootAlias) const;
+    SqlFragment ruleCondition(const Caller &caller, const CollectionRule &rule, const std::vector<std::string> &fieldsRead,
+                              const std::string &rootAlias) const;
 
     bool coachesOwner(const Caller &caller, const CollectionRule &rule, const std::string &rootId) const;
 

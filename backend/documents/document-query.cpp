@@ -75,6 +75,17 @@ bool isInequality(const std::string &op)
     return op == "<" || op == "<=" || op == ">" || op == ">=" || op == "!=" || op == "not-in";
 }
 
+/// An optional flag of the wire form: absent or null is false.
+bool flagOf(const Json &map, const char *key)
+{
+    const auto it = map.find(key);
+    if (it == map.end() || it->is_null())
+        return false;
+    if (!it->is_boolean())
+        refuse(std::string(key) + " must be true or false");
+    return it->get<bool>();
+}
+
 QueryCursor cursorFromJson(const Json &json, bool inclusive)
 {
     if (!json.is_object())
@@ -113,7 +124,7 @@ DocumentQuery DocumentQuery::fromJson(const Json &json)
     if (collection == json.end() || !collection->is_string())
         refuse("a query needs a collection");
     query.collection = collection->get<std::string>();
-    query.collectionGroup = json.value("collectionGroup", false);
+    query.collectionGroup = flagOf(json, "collectionGroup");
     if (const auto where = json.find("where"); where != json.end()) {
         if (!where->is_array())
             refuse("where must be a list");
@@ -130,7 +141,7 @@ DocumentQuery DocumentQuery::fromJson(const Json &json)
         for (const Json &o : *orderBy) {
             if (!o.is_object() || !o.contains("field") || !o["field"].is_string())
                 refuse("an ordering needs a field");
-            query.orderBy.push_back({o["field"].get<std::string>(), o.value("descending", false)});
+            query.orderBy.push_back({o["field"].get<std::string>(), flagOf(o, "descending")});
         }
     }
     if (const auto limit = json.find("limit"); limit != json.end() && !limit->is_null()) {
@@ -138,7 +149,7 @@ DocumentQuery DocumentQuery::fromJson(const Json &json)
             refuse("limit must be a whole number of at least 0");
         query.limit = limit->get<int64_t>();
     }
-    query.limitToLast = json.value("limitToLast", false);
+    query.limitToLast = flagOf(json, "limitToLast");
     if (query.limitToLast && !query.limit)
         refuse("limitToLast needs a limit");
     for (const auto &[key, isStart, inclusive] : {std::tuple{"startAt", true, true}, std::tuple{"startAfter", true, false},
@@ -170,6 +181,21 @@ std::vector<QueryOrder> QuerySqlBuilder::effectiveOrder(const DocumentQuery &que
     return {};
 }
 
+std::vector<std::string> QuerySqlBuilder::topLevelFieldsOf(const DocumentQuery &query)
+{
+    std::vector<std::string> fields;
+    const auto add = [&fields](const std::string &fieldPath) {
+        std::string field = fieldValues::splitFieldPath(fieldPath).front();
+        if (std::find(fields.begin(), fields.end(), field) == fields.end())
+            fields.push_back(std::move(field));
+    };
+    for (const auto &filter : query.filters)
+        add(filter.field);
+    for (const auto &order : effectiveOrder(query))
+        add(order.field);
+    return fields;
+}
+
 std::vector<std::string> QuerySqlBuilder::indexFieldsOf(const DocumentQuery &query)
 {
     std::vector<std::string> fields;
@@ -193,15 +219,23 @@ QuerySqlBuilder::QuerySqlBuilder(const DocumentQuery &query, CursorDocumentReade
         refuse("a query takes at most " + std::to_string(documentLimits::kMaxFilters) + " filters");
     if (query.orderBy.size() > documentLimits::kMaxOrderFields)
         refuse("a query takes at most " + std::to_string(documentLimits::kMaxOrderFields) + " ordering fields");
-    for (const auto &filter : query.filters)
+    // Field names first: the refusals of values name their field.
+    for (const auto &filter : query.filters) {
+        jsonPath(filter.field);
         documentLimits::checkNesting(filter.value, documentLimits::kMaxDepth + 1);
-    for (const auto &cursor : {query.start, query.end})
-        if (cursor)
-            for (const Json &value : cursor->values)
-                documentLimits::checkNesting(value, documentLimits::kMaxDepth);
+        fieldValues::checkedText(filter.value, filter.field);
+    }
     m_order = effectiveOrder(query);
     for (const auto &order : m_order)
         jsonPath(order.field);
+    for (const auto &cursor : {query.start, query.end}) {
+        if (!cursor)
+            continue;
+        for (size_t i = 0; i < cursor->values.size(); ++i) {
+            documentLimits::checkNesting(cursor->values[i], documentLimits::kMaxDepth);
+            fieldValues::checkedText(cursor->values[i], i < m_order.size() ? m_order[i].field : "a cursor value");
+        }
+    }
     m_conditions.append("1");
     for (const auto &filter : query.filters)
         addFilter(filter);

@@ -100,6 +100,8 @@ public:
 
     /// The ordering fields: those given, else the field of the first inequality filter.
     static std::vector<QueryOrder> effectiveOrder(const DocumentQuery &query);
+    /// The top-level fields whose values decide which documents the query returns and in what order.
+    static std::vector<std::string> topLevelFieldsOf(const DocumentQuery &query);
     /// The fields a field index needs to answer the query from its own order: those of the equality filters,
     /// then the ordering fields.
     static std::vector<std::string> indexFieldsOf(const DocumentQuery &query);

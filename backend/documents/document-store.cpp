@@ -71,6 +71,21 @@ int compareValues(const SqlValue &a, const SqlValue &b)
 } // namespace
 
 struct DocumentStore::Listener {
+    /// What the listener was shown of one document: its version, or of a partial document the part itself,
+    /// since its version tells nothing.
+    struct Shown {
+        std::string path;
+        int64_t version = 0;
+        Json part;
+
+        bool operator==(const Shown &) const = default;
+
+        static Shown of(const StoredDocument &document)
+        {
+            return Shown{document.path, document.version, document.partial ? document.data : Json()};
+        }
+    };
+
     std::string uid;
     std::optional<DocumentPath> document;
     std::optional<DocumentQuery> query;
@@ -78,8 +93,8 @@ struct DocumentStore::Listener {
     QueryCallback onQuery;
     ErrorCallback onError;
     bool delivered = false;
-    /// The delivered state: (path, version) of each document, to skip commits that change nothing here.
-    std::vector<std::pair<std::string, int64_t>> state;
+    /// The delivered state of each document, to skip commits that change nothing here.
+    std::vector<Shown> state;
 
     /// A query listener's delivered page in result order, with the key of each row; shared with a delivery
     /// in progress, so a nested change copies it first.
@@ -187,9 +202,32 @@ std::optional<StoredDocument> DocumentStore::readChecked(const Caller &caller, c
     const bool isRoot = path.segments().size() == 2;
     const std::optional<StoredDocument> root = isRoot ? document : read(path.rootDocument());
     // Refused alike whether the document exists or not, so that a refusal tells nothing about another's data.
-    if (!m_rules.allows(caller, path.rootCollection(), path.segments()[1], root ? &root->data : nullptr, !isRoot))
+    const Reach reach = m_rules.reach(caller, path.rootCollection(), path.segments()[1], root ? &root->data : nullptr, !isRoot);
+    if (reach == Reach::none)
         denied(path.text());
+    if (document && reach == Reach::peer)
+        toPeerView(path.rootCollection(), *document);
     return document;
+}
+
+void DocumentStore::limitToReach(const Caller &caller, StoredDocument &document) const
+{
+    // Only top-level documents are seen in part; what lies under one is reached whole or not at all.
+    const size_t slash = document.path.find('/');
+    if (slash == std::string::npos || document.path.find('/', slash + 1) != std::string::npos)
+        return;
+    const std::string collection = document.path.substr(0, slash);
+    if (m_rules.hasPeerFields(collection) &&
+        m_rules.reach(caller, collection, document.path.substr(slash + 1), &document.data) == Reach::peer)
+        toPeerView(collection, document);
+}
+
+void DocumentStore::toPeerView(const std::string &rootCollection, StoredDocument &document) const
+{
+    document.data = m_rules.peerView(rootCollection, document.data);
+    document.updateTime = document.createTime;
+    document.version = 0;
+    document.partial = true;
 }
 
 std::optional<StoredDocument> DocumentStore::get(const std::string &uid, const std::string &path)
@@ -235,11 +273,13 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
         // A top-level document must be the caller's before and after the write, so nobody takes over
         // another's document or writes one that they could not read back.
         const Json *before = existing ? &existing->data : nullptr;
-        if (existing && !m_rules.allows(caller, collection, rootId, before))
+        // Whoever sees a document in part writes none of it.
+        const auto reachesWhole = [&](const Json *data) { return m_rules.reach(caller, collection, rootId, data) == Reach::whole; };
+        if (existing && !reachesWhole(before))
             denied(path.text());
-        if (newData && !m_rules.allows(caller, collection, rootId, newData))
+        if (newData && !reachesWhole(newData))
             denied(path.text());
-        if (!existing && !newData && !m_rules.allows(caller, collection, rootId, nullptr))
+        if (!existing && !newData && !reachesWhole(nullptr))
             denied(path.text());
         if (newData && !m_rules.allowsFieldChanges(caller, collection, rootId, before, *newData))
             denied(path.text());
@@ -269,7 +309,7 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
         paths.push_back(DocumentPath::document(write.path));
         // A field operation wraps its operands two levels deeper than where they are stored.
         documentLimits::checkNesting(write.data, documentLimits::kMaxDepth + 2);
-        requestBytes += write.path.size() + write.data.dump().size();
+        requestBytes += write.path.size() + fieldValues::checkedText(write.data, "").size();
         if (requestBytes > documentLimits::kMaxRequestBytes)
             throw BackendError("invalid-argument", "a request is larger than 10 MiB");
     }
@@ -374,9 +414,10 @@ DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuer
             builder.emplace(query, readCursor, nullptr);
     }
 
+    const std::vector<std::string> fieldsRead = QuerySqlBuilder::topLevelFieldsOf(query);
     if (m_planning == QueryPlanning::scan || query.collectionGroup) {
         // Documents under different top-level documents: each row is decided on its own top-level document.
-        access = m_rules.sqlCondition(caller, rootCollection);
+        access = m_rules.sqlCondition(caller, rootCollection, fieldsRead);
         plan.from = " FROM documents d";
         if (index)
             plan.from = " FROM " + index->table + " i CROSS JOIN documents d ON d.path = i.path";
@@ -388,7 +429,7 @@ DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuer
             plan.empty =
                 !m_rules.allows(caller, *rootCollection, collection->segments()[1], root ? &root->data : nullptr, true);
         } else if (!m_rules.grantedByFilters(caller, *rootCollection, query.filters)) {
-            access = m_rules.sqlCondition(caller, rootCollection, "d");
+            access = m_rules.sqlCondition(caller, rootCollection, fieldsRead, "d");
         }
         plan.from = " FROM documents d";
         if (index) {
@@ -411,7 +452,7 @@ DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuer
     return plan;
 }
 
-std::vector<DocumentStore::Row> DocumentStore::rows(const Plan &plan, bool withKeys)
+std::vector<DocumentStore::Row> DocumentStore::rows(const Caller &caller, const Plan &plan, bool withKeys)
 {
     std::vector<Row> rows;
     if (plan.empty)
@@ -426,6 +467,7 @@ std::vector<DocumentStore::Row> DocumentStore::rows(const Plan &plan, bool withK
     const int keyColumns = withKeys ? plan.keyColumns : 0;
     while (statement->step()) {
         Row row{documentFromRow(*statement), {}};
+        limitToReach(caller, row.document);
         for (int i = 0; i < keyColumns; ++i)
             row.key.push_back(statement->value(5 + i));
         rows.push_back(std::move(row));
@@ -451,7 +493,8 @@ int64_t DocumentStore::countOf(const Plan &plan, const DocumentQuery &query)
 
 std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const DocumentQuery &query)
 {
-    std::vector<Row> found = rows(plan(callerFor(uid), query), false);
+    const Caller caller = callerFor(uid);
+    std::vector<Row> found = rows(caller, plan(caller, query), false);
     std::vector<StoredDocument> documents;
     documents.reserve(found.size());
     for (auto &row : found)
@@ -507,7 +550,7 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
     try {
         const Caller &caller = callerFor(callers, listener.uid);
         if (listener.document) {
-            std::vector<std::pair<std::string, int64_t>> state;
+            std::vector<Listener::Shown> state;
             std::optional<StoredDocument> document;
             // A listener that was shown the document learns that it is gone: that tells it nothing more,
             // while the rules, which decide on the document's data, could no longer let it read the absence.
@@ -515,7 +558,7 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
             if (!wasShown || read(listener.document->text()))
                 document = readChecked(caller, *listener.document);
             if (document)
-                state.emplace_back(document->path, document->version);
+                state.push_back(Listener::Shown::of(*document));
             if (listener.delivered && state == listener.state)
                 return true;
             listener.state = std::move(state);
@@ -527,7 +570,7 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
         }
         const DocumentQuery &query = *listener.query;
         const Plan found = plan(caller, query);
-        std::vector<Row> rows = this->rows(found, true);
+        std::vector<Row> rows = this->rows(caller, found, true);
         if (query.limitToLast)
             std::reverse(rows.begin(), rows.end());
         auto page = std::make_shared<std::vector<StoredDocument>>();
@@ -563,10 +606,10 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
 
 void DocumentStore::deliver(Listener &listener)
 {
-    std::vector<std::pair<std::string, int64_t>> state;
+    std::vector<Listener::Shown> state;
     state.reserve(listener.page->size());
     for (const auto &document : *listener.page)
-        state.emplace_back(document.path, document.version);
+        state.push_back(Listener::Shown::of(document));
     if (listener.delivered && state == listener.state)
         return;
     listener.state = std::move(state);
@@ -577,7 +620,7 @@ void DocumentStore::deliver(Listener &listener)
     callback(*page);
 }
 
-bool DocumentStore::update(Listener &listener, const std::vector<std::string> &changed)
+bool DocumentStore::update(Listener &listener, const Caller &caller, const std::vector<std::string> &changed)
 {
     const DocumentQuery &query = *listener.query;
     if (query.limit && *query.limit == 0)
@@ -598,6 +641,7 @@ bool DocumentStore::update(Listener &listener, const std::vector<std::string> &c
             statement->bindAll(listener.singleParams).bind(path);
             if (statement->step()) {
                 row.emplace(Row{documentFromRow(*statement), {}});
+                limitToReach(caller, row->document);
                 for (size_t i = 0; i < listener.descending.size(); ++i)
                     row->key.push_back(statement->value(5 + int(i)));
             }
@@ -673,7 +717,7 @@ void DocumentStore::notify(const std::vector<DocumentPath> &changed)
             continue;
         if (!again && listener.query && m_planning == QueryPlanning::indexed) {
             try {
-                again = !update(listener, rows);
+                again = !update(listener, callerFor(callers, listener.uid), rows);
             } catch (...) {
                 again = true;
             }

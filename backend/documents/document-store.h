@@ -27,6 +27,10 @@ struct StoredDocument {
     int64_t updateTime = 0;
     /// Grows with every write to the store; tells two states of one document apart.
     int64_t version = 0;
+    /// Only what a peer sees of the document (see CollectionRule::peerFields): the data holds those fields
+    /// alone, and the update time and the version, which would tell when the rest changed, are left out
+    /// (the update time is the create time, the version 0).
+    bool partial = false;
 
     std::string id() const { return path.substr(path.rfind('/') + 1); }
 };
@@ -112,9 +116,13 @@ private:
     Caller callerFor(const std::string &uid);
     const Caller &callerFor(Callers &callers, const std::string &uid);
     std::optional<StoredDocument> read(const std::string &path);
+    /// The document as far as the caller reaches it; refused alike whether it exists or not.
     std::optional<StoredDocument> readChecked(const Caller &caller, const DocumentPath &path);
+    /// Cuts a top-level document that the caller reaches as a peer down to what peers see.
+    void limitToReach(const Caller &caller, StoredDocument &document) const;
+    void toPeerView(const std::string &rootCollection, StoredDocument &document) const;
     Plan plan(const Caller &caller, const DocumentQuery &query);
-    std::vector<Row> rows(const Plan &plan, bool withKeys);
+    std::vector<Row> rows(const Caller &caller, const Plan &plan, bool withKeys);
     int64_t countOf(const Plan &plan, const DocumentQuery &query);
     void requireWriteAccess(const Caller &caller, const DocumentPath &path, const std::optional<StoredDocument> &existing,
                             const Json *newData);
@@ -124,7 +132,7 @@ private:
     /// Runs the listener's query or read again and delivers what changed; false when the listener failed.
     bool evaluate(Listener &listener, Callers &callers);
     /// Weighs changed documents of a listened query against its page; false when the page must be read again.
-    bool update(Listener &listener, const std::vector<std::string> &changed);
+    bool update(Listener &listener, const Caller &caller, const std::vector<std::string> &changed);
     void deliver(Listener &listener);
 
     SqliteDatabase m_db;

@@ -3,6 +3,7 @@
 #include "backend/backend-error.h"
 #include "backend/documents/document-limits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -66,6 +67,48 @@ void checkValue(const Json &value, bool allowDelete, bool inList, const std::str
     } else if (value.is_array()) {
         for (const Json &element : value)
             checkValue(element, false, true, where, depth + 1);
+    }
+}
+
+bool isUtf8(const std::string &text)
+{
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return true;
+    // The JSON library's writer knows well-formed UTF-8 (surrogates and overlong forms excluded); it refuses
+    // the rest, which is the one failure a text can cause it.
+    try {
+        (void)Json(text).dump();
+        return true;
+    } catch (const Json::type_error &) {
+        return false;
+    }
+}
+
+/// A text fit for a message: the bytes that are not UTF-8 replaced.
+std::string readable(const std::string &text)
+{
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string fieldName(const std::string &where)
+{
+    return where.empty() ? std::string("the document") : where;
+}
+
+/// Refuses the first text or field name in the value that is not UTF-8.
+void refuseBadText(const Json &value, const std::string &where)
+{
+    if (value.is_string() && !isUtf8(value.get_ref<const std::string &>()))
+        refuse("the text of " + fieldName(where) + " is not UTF-8");
+    if (value.is_object()) {
+        for (const auto &[key, child] : value.items()) {
+            if (!isUtf8(key))
+                refuse("a field name in " + fieldName(where) + " is not UTF-8: " + readable(key));
+            refuseBadText(child, where.empty() ? key : where + "." + key);
+        }
+    } else if (value.is_array()) {
+        for (const Json &element : value)
+            refuseBadText(element, where);
     }
 }
 
@@ -194,10 +237,22 @@ std::vector<std::string> splitFieldPath(const std::string &fieldPath)
             refuse("invalid field path \"" + fieldPath + "\"");
         if (segment.starts_with("__"))
             refuse("reserved field name " + segment);
+        if (!isUtf8(segment))
+            refuse("a field name is not UTF-8: " + readable(segment));
         segments.push_back(std::move(segment));
         if (dot == std::string::npos)
             return segments;
         start = dot + 1;
+    }
+}
+
+std::string checkedText(const Json &value, const std::string &where)
+{
+    try {
+        return value.dump();
+    } catch (const Json::type_error &) {
+        refuseBadText(value, where);
+        throw;
     }
 }
 

@@ -30,8 +30,15 @@ Json applySet(const Json *existing, const Json &data, bool merge, int64_t nowMs)
 /// An update: each key is a dotted field path into nested maps; a map value replaces the field whole.
 Json applyUpdate(const Json &existing, const Json &fields, int64_t nowMs);
 
-/// Splits a dotted field path; throws BackendError for an empty segment or a path that is too long.
+/// Splits a dotted field path; throws BackendError for an empty segment, a segment that is not UTF-8 or a
+/// path that is too long.
 std::vector<std::string> splitFieldPath(const std::string &fieldPath);
+
+/// The JSON text of a value: write data, or a value a query compares with. A text or a field name in it that
+/// is not UTF-8 (a lone surrogate among them) fails with BackendError "invalid-argument" naming its field;
+/// where is the field that holds the value ("" for a whole document). The value must already be known to
+/// nest no deeper than the limit.
+std::string checkedText(const Json &value, const std::string &where);
 
 } // namespace fieldValues
 

@@ -22,8 +22,10 @@ namespace {
 constexpr int64_t kNow = 1'700'000'000'000;
 
 const std::vector<std::string> kCallers = {"alice", "bob", "carol"};
-const std::vector<std::string> kCollections = {"Routines", "Users/alice/Entries", "Users/bob/Entries", "Posts/p1/Entries"};
-const std::vector<std::string> kFields = {"n", "g", "s", "uid", "organizationId", "tags", "m.k"};
+// Users holds other members' records, which members of their organisation see in part.
+const std::vector<std::string> kCollections = {"Routines", "Users/alice/Entries", "Users/bob/Entries", "Posts/p1/Entries",
+                                               "Users"};
+const std::vector<std::string> kFields = {"n", "g", "s", "uid", "organizationId", "tags", "m.k", "username"};
 const std::vector<std::string> kOperators = {"==", "==", "==", "!=", "<", "<=", ">", ">=", "in", "not-in",
                                              "array-contains", "array-contains-any"};
 
@@ -66,7 +68,7 @@ public:
     Json document()
     {
         Json data = Json::object();
-        for (const char *field : {"n", "g", "s", "tags", "m"})
+        for (const char *field : {"n", "g", "s", "tags", "m", "username"})
             if (chance(80))
                 data[field] = value();
         if (chance(70))
@@ -288,7 +290,8 @@ TEST_F(IndexedAndScannedStores, DeliverEveryListenerUpdateAlike)
         indexed->listenQuery(uid, query, record(entry.indexed), recordError(entry.indexed));
         scanned->listenQuery(uid, query, record(entry.scanned), recordError(entry.scanned));
     }
-    const int writes = casesFromEnvironment(2000) / 8;
+    // Enough writes that every collection's listeners hear several of them.
+    const int writes = casesFromEnvironment(2000) / 6;
     for (int i = 0; i < writes; ++i) {
         std::vector<DocumentWrite> batch;
         for (int n = 1 + (generate.chance(20) ? generate.below(3) : 0); n > 0; --n) {

@@ -1,8 +1,8 @@
+#include "case-name.h"
 #include "document-store-fixture.h"
 
 #include "backend/documents/document-limits.h"
 
-#include <cctype>
 
 using namespace movara::backend;
 using namespace movara::backend::testing;
@@ -74,13 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"nested field path of 1,500 bytes", {Kind::set, kPath, {{std::string(750, 'k'), {{std::string(749, 'j'), 1}}}}}, true},
         LimitCase{"nested field path of 1,501 bytes", {Kind::set, kPath, {{std::string(750, 'k'), {{std::string(750, 'j'), 1}}}}}, false},
         LimitCase{"dotted field path of 1,501 bytes", {Kind::update, kPath, {{std::string(750, 'k') + "." + std::string(750, 'j'), 1}}}, false}),
-    [](const auto &info) {
-        std::string name = info.param.name;
-        for (char &c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    caseName<::testing::TestParamInfo<LimitCase>>);
 
 TEST_F(DocumentStoreTest, ARequestOfMoreThanTenMibChangesNothing)
 {

@@ -2,6 +2,9 @@
 #include "main-app-window.h"
 #include "register-generated-plugins.h"
 
+#include "host/services/backend/backend-host.h"
+
+#include <QAction>
 #include <QQuickWidget>
 
 #include <gtest/gtest.h>
@@ -66,4 +69,17 @@ TEST(MainAppWindow, KeepsItsFrameWhenTheAppViewIsInstalled)
     EXPECT_EQ(window.geometry(), frame);
     ASSERT_NE(window.viewController(), nullptr);
     EXPECT_EQ(window.centralWidget(), window.viewController()->view());
+}
+
+TEST(MainAppWindow, TheDeveloperMenuMakesTheProgramGeneratorFail)
+{
+    MainAppWindow window;
+    auto *generatorFails = window.findChild<QAction *>("programGeneratorFails");
+    ASSERT_NE(generatorFails, nullptr);
+    ASSERT_TRUE(generatorFails->isCheckable());
+    auto &backend = movara::host::BackendHost::instance();
+    generatorFails->trigger();
+    EXPECT_TRUE(backend.programGeneratorFails());
+    generatorFails->trigger();
+    EXPECT_FALSE(backend.programGeneratorFails());
 }

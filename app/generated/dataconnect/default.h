@@ -21,6 +21,7 @@ struct OrderDirectionKind {
     static Json write(OrderDirection value);
 };
 
+class ActivateRoutineVariablesBuilder;
 class AssignUserToRoutineVariablesBuilder;
 class CountExerciseTemplatesVariablesBuilder;
 class CountExerciseTemplatesSearchVariablesBuilder;
@@ -80,6 +81,7 @@ public:
 
     explicit DefaultConnector(std::shared_ptr<DataConnect> dataConnect) : dataConnect(std::move(dataConnect)) {}
 
+    ActivateRoutineVariablesBuilder activateRoutine(std::string id, std::string creatorUid) const;
     AssignUserToRoutineVariablesBuilder assignUserToRoutine(std::string routineId, std::string userId, std::string organizationId) const;
     CountExerciseTemplatesVariablesBuilder countExerciseTemplates(std::string organizationId) const;
     CountExerciseTemplatesSearchVariablesBuilder countExerciseTemplatesSearch(std::string organizationId, std::string searchQuery) const;

@@ -4,6 +4,7 @@
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-install.h"
 #include "backend/dataconnect/relational-store.h"
+#include "backend/programs/program-generator.h"
 #include "logging/logging.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ BackendHost::~BackendHost()
         m_accounts.reset();
         m_functions.reset();
         m_relational.reset();
+        m_programGenerator.reset();
     });
 }
 
@@ -117,6 +119,7 @@ backend::FunctionRegistry &BackendHost::functions()
         registerAccountFunctions(*m_functions);
         registerMediaFunctions(*m_functions);
         registerSupportFunctions(*m_functions);
+        registerProgramFunctions(*m_functions);
     }
     return *m_functions;
 }
@@ -165,12 +168,14 @@ backend::dataconnect::RelationalCaller BackendHost::relationalCaller()
         caller.isCoach = user->data.value("isCoach", Json()) == true;
         caller.isAdmin = user->data.value("isAdmin", Json()) == true;
     }
-    caller.organizationOf = [this, uid = caller.uid, organizationIn](const std::string &other) -> std::optional<std::string> {
+    // Read with the server's rights: the membership check needs the other user's organisation, which a member
+    // who is no coach is not shown of another's record.
+    caller.organizationOf = [this, organizationIn](const std::string &other) -> std::optional<std::string> {
         try {
-            const auto user = documents().get(uid, "Users/" + other);
+            const auto user = documents().getAsServer("Users/" + other);
             return user ? organizationIn(user->data) : std::nullopt;
         } catch (const backend::BackendError &) {
-            // A user the caller may not read belongs to no organisation the caller coaches.
+            // No user has an id that is not one.
             return std::nullopt;
         }
     };

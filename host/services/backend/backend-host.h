@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,10 @@ namespace movara::backend::dataconnect {
 class RelationalStore;
 struct RelationalCaller;
 } // namespace movara::backend::dataconnect
+
+namespace movara::backend::programs {
+class ProgramGenerator;
+} // namespace movara::backend::programs
 
 namespace movara::host {
 
@@ -102,6 +107,11 @@ public:
     /// Signs in (or out, with none), keeps the session for the next run and tells the auth listeners.
     void setSignedInAccount(const std::optional<backend::Account> &account);
 
+    /// Any thread: while set, the personal program generator fails with "internal", so that the App's error
+    /// paths can be walked; a developer setting of the host and tests set it.
+    void setProgramGeneratorFails(bool fails) { m_programGeneratorFails = fails; }
+    bool programGeneratorFails() const { return m_programGeneratorFails; }
+
     /// Interface thread: makes every later request run as this uid ("" signs out), without a session.
     void setCurrentUid(const std::string &uid);
     /// Interface thread: called with the account after each sign-in and sign-out.
@@ -111,6 +121,9 @@ private:
     void registerAccountFunctions(backend::FunctionRegistry &registry);
     void registerMediaFunctions(backend::FunctionRegistry &registry);
     void registerSupportFunctions(backend::FunctionRegistry &registry);
+    void registerProgramFunctions(backend::FunctionRegistry &registry);
+    /// Worker thread: the generator over the built-in catalogue's presets, made on first use.
+    const backend::programs::ProgramGenerator &programGenerator();
     /// The caller when their user document says they are an administrator; fails otherwise.
     std::string requireAdministrator(const std::string &caller);
     backend::StoredDocument supportTicket(const std::string &ticketId);
@@ -125,6 +138,7 @@ private:
     backend::PasswordHashing m_hashing;
     bool m_installsBuiltInCatalogue = false;
     std::vector<std::weak_ptr<AuthListener>> m_authListeners;
+    std::atomic<bool> m_programGeneratorFails = false;
     // Worker-owned state.
     std::optional<std::optional<backend::Account>> m_signedIn;
     std::unique_ptr<backend::DocumentStore> m_documents;
@@ -133,6 +147,7 @@ private:
     std::unique_ptr<backend::MessageDelivery> m_messaging;
     std::unique_ptr<backend::dataconnect::RelationalStore> m_relational;
     std::unique_ptr<backend::media::MediaStore> m_media;
+    std::unique_ptr<backend::programs::ProgramGenerator> m_programGenerator;
     // Last, so that it is joined before the stores it runs on go away.
     backend::SerialWorker m_worker;
 };

@@ -22,23 +22,26 @@ namespace {
 
 void requireUtf8(const Json &value)
 {
-    // A work list rather than recursion: the check must hold for any depth the codec lets through.
-    std::vector<const Json *> pending{&value};
+    // A work list rather than recursion: the check must hold for any depth the codec lets through. Each entry
+    // carries the dotted names of the keys that lead to it, so that a refusal names the field.
+    std::vector<std::pair<const Json *, std::string>> pending;
+    pending.emplace_back(&value, std::string());
+    const auto named = [](const std::string &where) { return where.empty() ? std::string("the arguments") : where; };
     while (!pending.empty()) {
-        const Json &current = *pending.back();
+        const auto [current, where] = std::move(pending.back());
         pending.pop_back();
-        if (current.is_string()) {
-            if (!embedding::isValidUtf8(current.get_ref<const std::string &>()))
-                refuse("a text is not valid UTF-8");
-        } else if (current.is_object()) {
-            for (const auto &[key, child] : current.items()) {
+        if (current->is_string()) {
+            if (!embedding::isValidUtf8(current->get_ref<const std::string &>()))
+                refuse("the text of " + named(where) + " is not valid UTF-8");
+        } else if (current->is_object()) {
+            for (const auto &[key, child] : current->items()) {
                 if (!embedding::isValidUtf8(key))
-                    refuse("a key is not valid UTF-8");
-                pending.push_back(&child);
+                    refuse("a key in " + named(where) + " is not valid UTF-8");
+                pending.emplace_back(&child, where.empty() ? key : where + "." + key);
             }
-        } else if (current.is_array()) {
-            for (const Json &child : current)
-                pending.push_back(&child);
+        } else if (current->is_array()) {
+            for (const Json &child : *current)
+                pending.emplace_back(&child, where);
         }
     }
 }

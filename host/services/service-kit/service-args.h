@@ -37,7 +37,7 @@ private:
     Json m_json;
 };
 
-/// Throws BackendError "invalid-argument" when any text or key in the value is not UTF-8.
+/// Throws BackendError "invalid-argument", naming the field, when any text or key in the value is not UTF-8.
 void requireUtf8(const backend::Json &value);
 
 } // namespace movara::host

@@ -1,5 +1,7 @@
 #include "signed-in-fixture.h"
 
+#include "api/firestore/social.h"
+
 #include "embedding/standard-method-codec.h"
 
 #include <QThread>
@@ -102,6 +104,49 @@ TEST_F(UsersStateTest, FetchesTheOrganisationsUsersOnceAndFollowsItsCoaches)
     settled(users.archiveUser("client1"));
     EXPECT_FALSE(users.getUserById("client1"));
     EXPECT_EQ(stored("Users/client1")["isArchived"], true);
+}
+
+// The chat and community pages are not built yet; this is the path they read a peer's name and picture by:
+// the member's threads, the partner in them, and the partner's record through the users holder.
+TEST_F(UsersStateTest, AMemberSeesOnlyTheNameAndPictureOfAThreadPartnerOrPostAuthor)
+{
+    const std::string uid = signInMember("ivy@example.com", {{"username", "Ivy"}});
+    serverSet("Users/kim", {{"organizationId", "org1"}, {"isCoach", true}, {"username", "Coach Kim"},
+                            {"userImageUrl", "https://cdn.example/kim.png"}, {"email", "kim@example.com"},
+                            {"weight", 80}, {"fcmTokens", {{"phone", "t1"}}}});
+    serverSet("Users/lou", {{"organizationId", "org1"}, {"username", "Lou"}, {"age", 33}, {"coachUid", "kim"}});
+    serverSet("MessageThreads/t1", {{"id", "t1"}, {"creatorUid", "kim"}, {"participantUids", {"kim", uid}}});
+    serverSet("Posts/p1", {{"creatorUid", "lou"}, {"organizationId", "org1"}, {"title", "Hello"}});
+    UsersState::reset();
+    UsersState &users = UsersState::instance();
+
+    const std::vector<MessageThread> threads = settled(firestore::getMessageThreadsForUser(uid));
+    ASSERT_EQ(threads.size(), 1u);
+    const auto &participants = threads.front().participantUids.value();
+    const auto partner = std::find_if(participants.begin(), participants.end(), [&](const auto &p) { return p != uid; });
+    ASSERT_NE(partner, participants.end());
+    const std::optional<User> coach = settled(users.getUser(*partner));
+    ASSERT_TRUE(coach);
+    EXPECT_EQ(coach->uid, "kim");
+    EXPECT_EQ(coach->username, "Coach Kim");
+    EXPECT_EQ(coach->userImageUrl, "https://cdn.example/kim.png");
+    EXPECT_EQ(coach->toJson(), (Json{{"username", "Coach Kim"}, {"userImageUrl", "https://cdn.example/kim.png"}}))
+        << "nothing but what the pages show";
+
+    const std::optional<Post> post = settled(firestore::fetchPost("p1"));
+    ASSERT_TRUE(post && post->creatorUid);
+    const std::optional<User> author = settled(users.getUser(*post->creatorUid));
+    ASSERT_TRUE(author);
+    EXPECT_EQ(author->toJson(), (Json{{"username", "Lou"}}));
+
+    User renamed = *author;
+    renamed.username = "pwned";
+    EXPECT_EQ(movara::testing::failureOf<embedding::PlatformException>(users.updateUser(renamed)).code(), "permission-denied");
+    Json storedLou;
+    backend.run<Json>([this] { return backend.documents().getAsServer("Users/lou")->data; },
+                      [&](const Json &data) { storedLou = data; }, [](const backend::BackendError &) {});
+    ASSERT_TRUE(waitUntil([&] { return !storedLou.is_null(); }));
+    EXPECT_EQ(storedLou["username"], "Lou");
 }
 
 TEST_F(UsersStateTest, CoachesNeedASelectedOrganisation)

@@ -1,16 +1,19 @@
 // The App's English tree against its data file, and the behaviours its texts are known for.
 #include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
+#include "listed-keys.h"
 #include "models/json.h"
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QRegularExpression>
 
 #include <array>
 #include <fstream>
+#include <ostream>
 #include <vector>
 
 using namespace movara;
@@ -334,5 +337,66 @@ TEST(EnglishTexts, GroupsReachedByKeyOnlyAnswerByKeyAndHaveNoType)
     EXPECT_EQ(TranslationsEditRoutineAddExerciseButtonEn::staticMetaObject.indexOfProperty("alternativeExercise"), -1);
     EXPECT_GE(TranslationsEditRoutineAddExerciseButtonEn::staticMetaObject.indexOfProperty("warmupExercise"), 0);
 }
+
+} // namespace
+
+namespace {
+
+/// A group's key list, the number of keys the group holds, and where the keys that the list leaves out lie.
+struct GroupKeys {
+    const char *fixture;
+    const char16_t *group;
+    int total;
+    const char16_t *unlistedUnder;
+};
+
+void PrintTo(const GroupKeys &c, std::ostream *out)
+{
+    *out << c.fixture;
+}
+
+class GroupKeyList : public testing::TestWithParam<GroupKeys> {};
+
+TEST_P(GroupKeyList, EveryListedKeyAnswersInTreeOrderAndNoKeyIsLeftUncounted)
+{
+    const GroupKeys &c = GetParam();
+    const QStringList listed = movara::test::listedKeys(c.fixture);
+    QHash<QString, int> position;
+    const auto &keys = textCatalog().keys;
+    const QString prefix = QString::fromUtf16(c.group) + u'.';
+    QStringList inGroup;
+    for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
+        position[QStringView(keys[i].key).toString()] = i;
+        if (QStringView(keys[i].key).startsWith(prefix))
+            inGroup.append(QStringView(keys[i].key).toString());
+    }
+    const TextTree &english = currentTree();
+    QStringList missing, outOfOrder;
+    int last = -1;
+    for (const QString &key : listed) {
+        if (!english[key].has_value()) {
+            missing.append(key);
+            continue;
+        }
+        if (position.value(key) < last)
+            outOfOrder.append(key);
+        last = position.value(key);
+    }
+    EXPECT_EQ(missing, QStringList{});
+    EXPECT_EQ(outOfOrder, QStringList{});
+    EXPECT_EQ(inGroup.size(), c.total);
+    for (const QString &key : inGroup) {
+        if (!listed.contains(key))
+            EXPECT_TRUE(key.startsWith(QString::fromUtf16(c.unlistedUnder))) << key.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, GroupKeyList,
+                         testing::Values(
+                             // The four feature lists of the product page are named after the partner's models.
+                             GroupKeys{"app-keys.txt", u"app", 1008, u"app.productDetailPage."},
+                             // The heading of the partner's strength stations is named after its machine line.
+                             GroupKeys{"questionnaire-keys.txt", u"questionnaire", 670,
+                                       u"questionnaire.equipment.equipmentSelection."}));
 
 } // namespace

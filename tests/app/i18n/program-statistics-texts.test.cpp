@@ -3,6 +3,7 @@
 #include "i18n/locale-settings.h"
 #include "i18n/statistics-texts.h"
 #include "i18n/translations.generated.h"
+#include "text-by-key.h"
 
 #include <gtest/gtest.h>
 
@@ -11,37 +12,10 @@
 #include <ostream>
 
 using namespace movara;
+using movara::test::KeyCase;
+using movara::test::TextByKey;
 
 namespace {
-
-/// A key, the arguments a screen passes, and the text it must show.
-struct KeyCase {
-    const char16_t *key;
-    QVariantMap args;
-    QString expected;
-};
-
-void PrintTo(const KeyCase &c, std::ostream *out)
-{
-    *out << QString::fromUtf16(c.key).toStdString();
-    for (auto it = c.args.cbegin(); it != c.args.cend(); ++it)
-        *out << ' ' << it.key().toStdString() << '=' << it.value().toString().toStdString();
-}
-
-class TextByKey : public testing::TestWithParam<KeyCase> {};
-
-TEST_P(TextByKey, GivesTheTextTheScreenShows)
-{
-    const KeyCase &c = GetParam();
-    const std::optional<TextValue> value = currentTree()[c.key];
-    ASSERT_TRUE(value.has_value());
-    if (const QString *plain = std::get_if<QString>(&*value)) {
-        EXPECT_TRUE(c.args.isEmpty()) << "a plain text takes no arguments";
-        EXPECT_EQ(*plain, c.expected);
-    } else {
-        EXPECT_EQ(std::get<TextFunction>(*value)(c.args), c.expected);
-    }
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Statistics, TextByKey,

@@ -56,11 +56,18 @@ TEST_F(UserDocuments, UsersAndCoachesOfTheSelectedOrganisation)
     serverSet("Users/alice", {{"updateDate", 3}});
     serverSet("Users/bob", {{"updateDate", 2}, {"user_image_url", "https://x/b.png"}});
     serverSet("Users/dave", {{"updateDate", 1}});
+    const auto uidsOf = [](const std::vector<User> &users) {
+        std::vector<std::string> uids;
+        for (const User &user : users)
+            uids.push_back(user.uid);
+        return uids;
+    };
+    EXPECT_EQ(uidsOf(settled(fetchUsers())), std::vector<std::string>{"alice"})
+        << "a member is shown no other member's update date, so no order by it";
+    // The console of the organisation's users and its team of coaches are the coach's.
+    as("dave");
     const std::vector<User> users = settled(fetchUsers());
-    std::vector<std::string> uids;
-    for (const User &user : users)
-        uids.push_back(user.uid);
-    EXPECT_EQ(uids, (std::vector<std::string>{"alice", "bob", "dave"}));
+    EXPECT_EQ(uidsOf(users), (std::vector<std::string>{"alice", "bob", "dave"}));
     EXPECT_EQ(users[1].userImageUrl, "https://x/b.png") << "snake case keys are read in camel case";
     EXPECT_FALSE(settled(fetchUser("bob"))->userImageUrl) << "but not by the single read";
 

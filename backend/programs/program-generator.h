@@ -1,0 +1,49 @@
+#pragma once
+
+#include "backend/json.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace movara::backend::programs {
+
+/// What one generation made: the answer the App reads as its program result, and the routines that the
+/// program's days name, to be stored as the caller's own.
+struct GeneratedProgram {
+    Json answer;
+    std::vector<Json> routines;
+};
+
+/// The personal program generator: a rule-based function of the questionnaire, the running program and the
+/// shipped exercise presets. The same request gives the same program, apart from the ids it makes.
+///
+/// The rules: three phases of four weeks, light to heavy. Workout days fall on the chosen weekdays, or are
+/// spread over each week from the first day by the weekly count. The split follows the number of training
+/// days a week (up to three full body, four upper and lower body, more push, pull and legs), unless the
+/// athlete built a split of their own. Each kind of day gets one routine per phase, made of the presets the
+/// equipment allows and sized to the chosen workout length. Answers that do not go together, or that the
+/// equipment cannot serve, come back as improvement hints. An update keeps the days before the running
+/// program's current day and every done day, and plans the rest anew; a program asking for its next cycle
+/// is planned anew from its start.
+class ProgramGenerator {
+public:
+    using IdSource = std::function<std::string()>;
+
+    ProgramGenerator(Json presets, IdSource newId);
+
+    /// The request: {"questionnaire": map, "currentSchedule": the running program, when it is an update}.
+    /// Fails "invalid-argument" for a questionnaire that is no map and "permission-denied" for another
+    /// user's program.
+    GeneratedProgram generate(const Json &request, const std::string &uid) const;
+
+    /// The id of the personal program, which its generated routines name as their program.
+    static constexpr const char *kPersonalProgramId = "ACADEMY_SCHEDULE_BUILDER_ID";
+    static constexpr int kProgramVersion = 5;
+
+private:
+    Json m_presets;
+    IdSource m_newId;
+};
+
+} // namespace movara::backend::programs

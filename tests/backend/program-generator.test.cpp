@@ -1,0 +1,299 @@
+#include "backend-error-code.h"
+
+#include "backend/catalogue/catalogue-install.h"
+#include "backend/programs/program-answers.h"
+#include "backend/programs/program-generator.h"
+#include "backend/programs/program-routine.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace movara::backend::testing {
+namespace {
+
+using programs::ProgramAnswers;
+using programs::ProgramGenerator;
+
+const Json &cataloguePresets()
+{
+    static const Json presets = Json::parse(catalogue::builtInCatalogueText()).at("presets");
+    return presets;
+}
+
+/// Ids counted up, so that two generations of the same request are equal to the letter.
+ProgramGenerator::IdSource countingIds()
+{
+    return [next = std::make_shared<int>(0)] { return "id" + std::to_string(++*next); };
+}
+
+Json questionnaire(const Json &schedule, const Json &equipment, int startingWeekday = 0)
+{
+    return {{"schedule", schedule},
+            {"priorities", {{"goals", {"Build Muscle"}}}},
+            {"equipment", {{"equipment", equipment}}},
+            {"startingWeekday", startingWeekday},
+            {"locale", "de"}};
+}
+
+const Json kGym = {"Barbells", "Squat Rack", "Flat Bench", "Adjustable Bench", "Dumbbells", "Kettlebells", "Pull Up Bar",
+                   "Lat Pulldown", "Seated Row", "Adjustable Cable Tower", "Dip Bar", "Low Pull Up Bar"};
+
+/// Every base exercise of a routine, members of groups included.
+std::vector<Json> baseExercises(const Json &exercises)
+{
+    std::vector<Json> out;
+    for (const Json &exercise : exercises) {
+        if (exercise.contains("exercises"))
+            for (const Json &member : baseExercises(exercise["exercises"]))
+                out.push_back(member);
+        else
+            out.push_back(exercise);
+    }
+    return out;
+}
+
+int64_t secondsOf(const Json &routine)
+{
+    int64_t total = 0;
+    for (const Json &exercise : baseExercises(routine["exercises"]))
+        total += exercise["sets"].get<int64_t>() * programs::RoutineBuilder::setSeconds(exercise);
+    return total;
+}
+
+std::vector<Json> allDays(const Json &schedule)
+{
+    std::vector<Json> days;
+    for (const Json &phase : schedule["phases"])
+        for (const Json &day : phase["schedule"])
+            days.push_back(day);
+    return days;
+}
+
+std::set<std::string> titlesOf(const Json &hints)
+{
+    std::set<std::string> titles;
+    for (const Json &hint : hints)
+        titles.insert(hint["title"].get<std::string>());
+    return titles;
+}
+
+struct AnswersCase {
+    const char *name;
+    Json questionnaire;
+    std::optional<std::vector<bool>> weekdays;
+    int frequency;
+    int minutes;
+    bool minutesChosen;
+};
+
+class ProgramAnswersReading : public ::testing::TestWithParam<AnswersCase> {};
+
+TEST_P(ProgramAnswersReading, ReadsTheScheduleQuestions)
+{
+    const AnswersCase &c = GetParam();
+    const ProgramAnswers answers = ProgramAnswers::read(c.questionnaire);
+    EXPECT_EQ(answers.weekdays, c.weekdays);
+    EXPECT_EQ(answers.frequency, c.frequency);
+    EXPECT_EQ(answers.minutes, c.minutes);
+    EXPECT_EQ(answers.minutesChosen, c.minutesChosen);
+}
+
+const Json kMuscle = {{"goals", {"Build Muscle"}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    , ProgramAnswersReading,
+    ::testing::Values(
+        AnswersCase{"countAsText", {{"schedule", {{"useFrequency", true}, {"frequency", "2"}, {"selectedDays", {true}}}}},
+                    std::nullopt, 3, 60, false},
+        AnswersCase{"countAsReal", {{"schedule", {{"useFrequency", true}, {"frequency", 3.0}}}}, std::nullopt, 4, 60, false},
+        AnswersCase{"countNotANumber", {{"schedule", {{"useFrequency", true}, {"frequency", "two"}}}}, std::nullopt, 0, 60, false},
+        AnswersCase{"weekdays",
+                    {{"schedule", {{"selectedDays", {true, false, true, false, true, false, false}}, {"duration", 2}, {"specifyDuration", 0}}},
+                     {"priorities", kMuscle}},
+                    std::vector<bool>{true, false, true, false, true, false, false}, 3, 60, true},
+        // Mobility and handstand practice alone make no training day; the split wins over the stored days.
+        AnswersCase{"customSplit",
+                    {{"schedule", {{"selectedDays", {true, true, true, true, true, true, true}},
+                                   {"scheduleBuilderSelections", {"chest#mobility", nullptr, "mobility", "fullbody", nullptr, nullptr, "handstand"}}}}},
+                    std::vector<bool>{true, false, false, true, false, false, false}, 2, 60, false},
+        AnswersCase{"twoWeekSplit",
+                    {{"schedule", {{"scheduleBuilderSelections", {"upper", nullptr, "lower", nullptr, "upper", nullptr, nullptr,
+                                                                  "lower", nullptr, "upper", nullptr, "lower", "core", nullptr}}}}},
+                    std::vector<bool>{true, false, true, false, true, false, false, true, false, true, false, true, true, false}, 4, 60, false},
+        AnswersCase{"durationOnlyWhenSpecified",
+                    {{"schedule", {{"duration", 1}, {"specifyDuration", 1}}}, {"priorities", kMuscle}}, std::nullopt, 0, 60, false},
+        AnswersCase{"durationNotForMobilityAlone",
+                    {{"schedule", {{"duration", 1}, {"specifyDuration", 0}}}, {"priorities", {{"goals", {"Improve Mobility"}}}}},
+                    std::nullopt, 0, 60, false},
+        AnswersCase{"shortestDuration", {{"schedule", {{"duration", 0}, {"specifyDuration", 0}}}, {"priorities", kMuscle}},
+                    std::nullopt, 0, 30, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ProgramAnswers, EquipmentStandsForWhatItProvidesInEitherForm)
+{
+    const ProgramAnswers bench = ProgramAnswers::read({{"equipment", {"Adjustable Bench", "Kettlebells"}}});
+    for (const char *item : {"Adjustable Bench", "Flat Bench", "Incline Bench", "Kettlebells", "Dumbbells or Kettlebells"})
+        EXPECT_TRUE(bench.has(item)) << item;
+    EXPECT_FALSE(bench.has("Dumbbells"));
+    const ProgramAnswers tower = ProgramAnswers::read({{"equipment", {{"equipment", {"Crossover Cable"}}}}});
+    EXPECT_TRUE(tower.has("Top Cable"));
+    EXPECT_TRUE(tower.has("Parallel Cable Tower Adjustable"));
+}
+
+class ProgramGeneratorTest : public ::testing::Test {
+protected:
+    ProgramGenerator generator{cataloguePresets(), countingIds()};
+    const Json threeDays = questionnaire({{"selectedDays", {true, false, true, false, true, false, false}}, {"duration", 2},
+                                          {"specifyDuration", 0}},
+                                         kGym);
+
+    /// The started program as the App sends it back: the given days done, today on the day after them.
+    static Json running(Json schedule, const std::vector<size_t> &doneDays, int64_t today)
+    {
+        for (size_t i = 0; i < doneDays.size(); ++i) {
+            Json &day = schedule["phases"][0]["schedule"][doneDays[i]];
+            day["workoutId"] = "workout" + std::to_string(i);
+            day["finishedAt"] = 1700000000000 + int64_t(i);
+        }
+        schedule["isStarted"] = true;
+        schedule["startedAt"] = 1700000000000;
+        schedule["scheduleRounds"] = 2;
+        schedule["currentPhaseIndex"] = 0;
+        schedule["currentDayInCurrentPhase"] = today;
+        return schedule;
+    }
+};
+
+TEST_F(ProgramGeneratorTest, RoutinesLastAsLongAsChosenWherePresetsAllowIt)
+{
+    struct Case {
+        int step;
+        Json equipment;
+        bool fills;
+    };
+    for (const Case &c : {Case{0, kGym, true}, Case{2, kGym, true}, Case{4, kGym, true}, Case{5, kGym, true},
+                          Case{0, Json::array(), true}, Case{2, Json::array(), false}}) {
+        SCOPED_TRACE("step " + std::to_string(c.step) + " with " + c.equipment.dump());
+        const int64_t target = programs::minutesOfDurationStep(c.step) * 60;
+        const auto generated = generator.generate(
+            {{"questionnaire", questionnaire({{"useFrequency", true}, {"frequency", 4}, {"duration", c.step}, {"specifyDuration", 0}},
+                                             c.equipment)}},
+            "ann");
+        ASSERT_FALSE(generated.routines.empty());
+        for (const Json &routine : generated.routines) {
+            EXPECT_EQ(secondsOf(routine), routine["calculatedDuration"].get<int64_t>());
+            if (c.fills)
+                EXPECT_NEAR(double(secondsOf(routine)), double(target), 150.0) << routine["name"];
+            else
+                EXPECT_LE(secondsOf(routine), target + 120) << routine["name"];
+        }
+        const auto hints = titlesOf(generated.answer["schedule"]["programImprovementHints"]);
+        EXPECT_EQ(hints.count("Shorter workouts than chosen"), c.fills ? 0u : 1u);
+    }
+}
+
+TEST_F(ProgramGeneratorTest, TheSameRequestGivesTheSameProgram)
+{
+    ProgramGenerator again{cataloguePresets(), countingIds()};
+    const auto first = generator.generate({{"questionnaire", threeDays}}, "ann");
+    const auto second = again.generate({{"questionnaire", threeDays}}, "ann");
+    EXPECT_EQ(first.answer, second.answer);
+    EXPECT_EQ(first.routines, second.routines);
+    EXPECT_EQ(first.answer["schedule"]["locale"], "de");
+    EXPECT_EQ(first.answer["schedule"]["programVersion"], 5);
+    EXPECT_EQ(first.answer["questionnaire"], threeDays);
+}
+
+TEST_F(ProgramGeneratorTest, AnUpdateKeepsTheDaysUpToTheLastDoneOneAndPlansTheRestAnew)
+{
+    const Json program = generator.generate({{"questionnaire", threeDays}}, "ann").answer["schedule"];
+    // Monday and Wednesday done, and Friday's workout done ahead of today (Thursday).
+    const Json current = running(program, {0, 2, 4}, 3);
+    const Json changed = questionnaire({{"selectedDays", {false, true, false, true, false, false, true}}, {"duration", 1},
+                                        {"specifyDuration", 0}},
+                                       kGym);
+    const auto update = generator.generate({{"questionnaire", changed}, {"currentSchedule", current}}, "ann");
+    const Json &schedule = update.answer["schedule"];
+
+    const std::vector<Json> before = allDays(current);
+    const std::vector<Json> after = allDays(schedule);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t day = 0; day < 5; ++day)
+        EXPECT_EQ(after[day], before[day]) << "day " << day;
+    std::set<std::string> newRoutines;
+    for (const Json &routine : update.routines)
+        newRoutines.insert(routine["id"].get<std::string>());
+    // From Saturday on the days follow the new weekdays (Tuesday, Thursday, Sunday) with the new routines.
+    for (size_t day = 5; day < after.size(); ++day) {
+        const size_t weekday = day % 7;
+        EXPECT_EQ(after[day].contains("routineId"), weekday == 1 || weekday == 3 || weekday == 6) << "day " << day;
+        if (after[day].contains("routineId"))
+            EXPECT_TRUE(newRoutines.count(after[day]["routineId"].get<std::string>())) << "day " << day;
+    }
+    EXPECT_EQ(schedule["startedAt"], current["startedAt"]);
+    EXPECT_EQ(schedule["scheduleRounds"], 2);
+    EXPECT_EQ(schedule["id"], ProgramGenerator::kPersonalProgramId);
+    EXPECT_EQ(schedule["questionnaire"], changed);
+}
+
+TEST_F(ProgramGeneratorTest, ANextCycleIsPlannedAnewFromItsStart)
+{
+    Json current = running(generator.generate({{"questionnaire", threeDays}}, "ann").answer["schedule"], {0, 2}, 3);
+    current["startNextCycle"] = true;
+    const auto next = generator.generate({{"questionnaire", threeDays}, {"currentSchedule", current}}, "ann");
+    const Json &schedule = next.answer["schedule"];
+    EXPECT_EQ(schedule["startNextCycle"], false);
+    EXPECT_EQ(schedule["scheduleRounds"], 2);
+    for (const Json &day : allDays(schedule))
+        EXPECT_FALSE(day.contains("workoutId"));
+    EXPECT_EQ(schedule["phases"].size(), programs::PhasePlan::phases().size());
+}
+
+TEST_F(ProgramGeneratorTest, TheAthletesExerciseChoiceHoldsForEveryDayOfItsAbility)
+{
+    const Json first = generator.generate({{"questionnaire", threeDays}}, "ann").answer["schedule"];
+    const Json squat = first["exercisePreferenceStatus"]["statuses"]["squat"];
+    EXPECT_FALSE(squat.contains("selectedOption")) << "nothing chosen yet";
+    std::map<std::string, bool> missing;
+    for (const Json &option : squat["options"])
+        missing[option["id"].get<std::string>()] = option["isMissingEquipment"].get<bool>();
+    EXPECT_FALSE(missing.at("catalogue-preset-goblet-squat"));
+    EXPECT_FALSE(missing.at("catalogue-preset-barbell-back-squat"));
+
+    Json current = running(first, {}, 0);
+    current["exercisePreferenceStatus"]["statuses"]["squat"]["selectedOption"] = "catalogue-preset-goblet-squat";
+    const auto update = generator.generate({{"questionnaire", threeDays}, {"currentSchedule", current}}, "ann");
+    EXPECT_EQ(update.answer["schedule"]["exercisePreferenceStatus"]["statuses"]["squat"]["selectedOption"],
+              "catalogue-preset-goblet-squat");
+    int squats = 0;
+    for (const Json &routine : update.routines)
+        for (const Json &exercise : baseExercises(routine["exercises"]))
+            if (exercise["abilityKey"] == "squat") {
+                ++squats;
+                EXPECT_EQ(exercise["presetId"], "catalogue-preset-goblet-squat") << routine["name"];
+            }
+    EXPECT_GT(squats, 0);
+}
+
+TEST_F(ProgramGeneratorTest, RefusesRequestsItCannotServe)
+{
+    EXPECT_EQ(errorCode([&] { generator.generate({{"questionnaire", "answers"}}, "ann"); }), "invalid-argument");
+    Json someoneElses = generator.generate({{"questionnaire", threeDays}}, "bob").answer["schedule"];
+    EXPECT_EQ(errorCode([&] { generator.generate({{"questionnaire", threeDays}, {"currentSchedule", someoneElses}}, "ann"); }),
+              "permission-denied");
+}
+
+TEST_F(ProgramGeneratorTest, ANoDayAnswerIsPlannedThreeTimesAWeekWithAHint)
+{
+    const auto generated = generator.generate({{"questionnaire", questionnaire({{"selectedDays", Json::array()}}, kGym)}}, "ann");
+    const Json &schedule = generated.answer["schedule"];
+    EXPECT_EQ(titlesOf(schedule["programImprovementHints"]), std::set<std::string>{"No training days"});
+    int workouts = 0;
+    for (const Json &day : allDays(schedule))
+        workouts += day.contains("routineId") ? 1 : 0;
+    EXPECT_EQ(workouts, 3 * 4 * int(programs::PhasePlan::phases().size()));
+}
+
+} // namespace
+} // namespace movara::backend::testing
