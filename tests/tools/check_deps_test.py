@@ -212,6 +212,28 @@ class WhatTheBuildFound(unittest.TestCase):
         self.assertIsNone(check_deps.module_qmldir(qml, "QtQml.Other"))
         self.assertIsNone(check_deps.module_qmldir(qml, "QtCharts"))
 
+    def test_a_qml_module_brings_the_modules_its_qmldir_imports(self):
+        qml = os.path.join(self.root, "qml")
+        for module, text in [("QtQml", "module QtQml\nimport QtQml.Models auto\nimport QtQml.WorkerScript auto\n"),
+                             ("QtQml/WorkerScript", "module QtQml.WorkerScript\n"),
+                             ("QtQuick", "module QtQuick\nimport QtQml auto\n"),
+                             ("Broken", "module Broken\ndepends Absent\n")]:
+            os.makedirs(os.path.join(qml, module))
+            with open(os.path.join(qml, module, "qmldir"), "w") as f:
+                f.write(text)
+        self.assertEqual(sorted(check_deps.module_qmldirs(qml, "QtQuick")), sorted(
+            os.path.join(qml, module, "qmldir") for module in ["QtQuick", "QtQml", "QtQml/WorkerScript"]))
+        self.assertIsNone(check_deps.module_qmldirs(qml, "Broken"))
+
+    def test_libraries_that_the_link_steps_take_outside_the_tree(self):
+        r = self.root
+        ninja = (f"build bin/app: CXX_EXECUTABLE_LINKER main.o | {r}/build/liblocal.a /usr/lib/libQt6Core.so.6.4.2\n"
+                 f"  LINK_LIBRARIES = {r}/build/liblocal.a  /usr/lib/libQt6Core.so.6.4.2  /usr/lib/libgmock.a"
+                 "  -lpthread  -Wl,-rpath,/usr/lib:\n"
+                 "  LINK_PATH = -L/usr/lib/x86_64-linux-gnu\n")
+        self.assertEqual([f.path for f in check_deps.linked_libraries(ninja, inside=(f"{r}/build",))],
+                         ["/usr/lib/libQt6Core.so.6.4.2", "/usr/lib/libgmock.a"])
+
 
 if __name__ == "__main__":
     unittest.main()

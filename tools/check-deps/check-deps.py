@@ -5,7 +5,7 @@
 gets those packages and what they Depend or Pre-Depend on, no more. Anything else that happens to be on the
 machine that configured the build would be missing there. Right after CMake's configure step this check takes
 every file the configure step found (package configuration folders, libraries and programs of the cache,
-pkg-config modules) and every QML module that the QML files import, asks dpkg which package holds it, and
+pkg-config modules), every library the link steps take, and every QML module that the QML files import, asks dpkg which package holds it, and
 fails, naming the package and the file, when that package is neither listed nor pulled in by the list.
 
     tools/check-deps/check-deps.py [build folder]        # default: build
@@ -167,6 +167,16 @@ def cache_findings(cache_text, inside=()):
     return found
 
 
+def linked_libraries(ninja_text, inside=()):
+    """The libraries, by absolute path, that the build's link steps take (build.ninja, as configure wrote it)."""
+    found = {}
+    for match in re.finditer(r"(?:^|(?<=\s))(/[^\s$:]+\.(?:so|a)(?:\.\d+)*)(?=\s|$)", ninja_text, re.M):
+        path = match.group(1)
+        if not any(path.startswith(folder + "/") for folder in inside):
+            found.setdefault(path, Found(path, "linked by the build"))
+    return list(found.values())
+
+
 def pkg_config_modules(cache_text):
     """The modules that pkg_check_modules asked pkg-config for."""
     modules = []
@@ -237,6 +247,28 @@ def dpkg_owners(paths):
     return {path: next((holders[v] for v in names if v in holders), []) for path, names in variants.items()}
 
 
+def module_qmldirs(qml_dir, module):
+    """The qmldir files that importing a QML module loads: its own and those of the modules it imports in
+    turn (`import QtQml` brings QtQml.WorkerScript). None when the module, or one it needs, is not there."""
+    wanted, seen, files = [module], set(), []
+    while wanted:
+        name = wanted.pop()
+        if name in seen:
+            continue
+        seen.add(name)
+        qmldir = module_qmldir(qml_dir, name)
+        if not qmldir:
+            return None
+        if qmldir not in files:
+            files.append(qmldir)
+            with open(qmldir, encoding="utf-8") as f:
+                for line in f:
+                    words = line.split()
+                    if words[:1] in (["import"], ["depends"]) and len(words) > 1:
+                        wanted.append(words[1])
+    return files
+
+
 def module_qmldir(qml_dir, module):
     """The qmldir file that brings a QML module: its own, or that of an enclosing module which imports it
     from a library of its own (as QtQml does with QtQml.Models)."""
@@ -279,7 +311,10 @@ def main():
 
     messages = [f"package {name} of scripts/install-deps is not installed" for name in listed
                 if name not in installed]
-    found = cache_findings(cache_text, inside=(os.path.abspath(args.root), os.path.abspath(args.build)))
+    ours = (os.path.abspath(args.root), os.path.abspath(args.build))
+    found = cache_findings(cache_text, inside=ours)
+    with open(os.path.join(args.build, "build.ninja"), encoding="utf-8") as f:
+        found += linked_libraries(f.read(), inside=ours)
 
     for module in pkg_config_modules(cache_text):
         run = subprocess.run(["pkg-config", "--path", module], capture_output=True, text=True)
@@ -299,13 +334,15 @@ def main():
             with open(os.path.join(args.root, path), encoding="utf-8") as f:
                 texts.append((path, f.read()))
         for module, where in sorted(qml_imports(texts, args.own_prefix).items()):
-            qmldir = module_qmldir(qml_dir, module)
-            if qmldir:
-                found.append(Found(qmldir, f"QML import {module} in {where}"))
+            qmldirs = module_qmldirs(qml_dir, module)
+            if qmldirs:
+                found.append(Found(qmldirs[0], f"QML import {module} in {where}"))
+                found += [Found(qmldir, f"needed by the QML import {module} in {where}") for qmldir in qmldirs[1:]]
             else:
                 messages.append(f"QML module {module} (imported in {where}) is not installed: no "
                                 f"{os.path.join(qml_dir, *module.split('.'), 'qmldir')}")
 
+    found = list({item.path: item for item in reversed(found)}.values())[::-1]  # each file once, first reason
     messages += problems(found, dpkg_owners([item.path for item in found]), closure(listed, installed))
     for message in messages:
         print(f"check-deps: {message}", file=sys.stderr)
