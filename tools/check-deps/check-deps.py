@@ -49,9 +49,9 @@ class Found:
 
 @dataclass
 class Package:
-    """An installed package: its dependency groups (each a list of alternatives) and what it provides."""
+    """An installed package: its Pre-Depends and Depends groups (each a list of alternatives; Recommends are
+    left out, as --no-install-recommends leaves them out) and what it provides."""
     depends: list = field(default_factory=list)
-    recommends: list = field(default_factory=list)
     provides: list = field(default_factory=list)
     base: bool = False  # Essential or Priority required: on every Debian root, even a minimal one
 
@@ -93,12 +93,10 @@ def parse_status(status_text):
             elif ":" in line:
                 key, value = line.split(":", 1)
                 fields[key] = value.strip()
-        if "Package" not in fields or not fields.get("Status", "").endswith("installed") or \
-                fields["Status"].split()[-1] != "installed":
+        if "Package" not in fields or fields.get("Status", "").split()[-1:] != ["installed"]:
             continue
         packages[fields["Package"]] = Package(
             depends=_relations(fields.get("Pre-Depends", "")) + _relations(fields.get("Depends", "")),
-            recommends=_relations(fields.get("Recommends", "")),
             provides=[group[0] for group in _relations(fields.get("Provides", ""))],
             base=fields.get("Essential") == "yes" or fields.get("Priority") == "required",
         )
