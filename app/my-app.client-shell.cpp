@@ -68,10 +68,10 @@ private:
     QMetaObject::Connection m_workoutConnection;
 };
 
-std::vector<HomeDynamicPageState::SchedulePtr> homeSchedulesOf(const std::optional<std::string> &uid)
+std::vector<SchedulePtr> homeSchedulesOf(const std::optional<std::string> &uid)
 {
     ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
-    return schedules && uid ? schedules->getSchedulesForUid(*uid) : std::vector<HomeDynamicPageState::SchedulePtr>{};
+    return schedules && uid ? schedules->getSchedulesForUid(*uid) : std::vector<SchedulePtr>{};
 }
 
 } // namespace
@@ -164,9 +164,9 @@ HomeDynamicPageState *MyAppState::makeHomePage()
     home.schedulesForUid = [](const std::string &uid) { return homeSchedulesOf(uid); };
     home.cachedSchedules = [] {
         ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
-        return schedules ? schedules->cachedSchedules() : std::vector<HomeDynamicPageState::SchedulePtr>{};
+        return schedules ? schedules->cachedSchedules() : std::vector<SchedulePtr>{};
     };
-    home.takePendingPhaseCompletion = []() -> HomeDynamicPageState::SchedulePtr {
+    home.takePendingPhaseCompletion = []() -> SchedulePtr {
         ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
         return schedules ? std::exchange(schedules->pendingPhaseCompletionSchedule, nullptr) : nullptr;
     };
@@ -185,7 +185,7 @@ HomeDynamicPageState *MyAppState::makeHomePage()
     home.showFirstLoginDialog = [this, &app] { showFirstLoginDialog(app); };
     home.askRatingOnWorkoutFinished = [this] { return m_ratingPrompt->askRatingOnWorkoutFinished(); };
     // The completion dialogs are views still to come; the acknowledgement is taken all the same.
-    home.showPhaseCompletedDialog = [this](const HomeDynamicPageState::SchedulePtr &) {
+    home.showPhaseCompletedDialog = [this](const SchedulePtr &) {
         m_commonDialogs->showUnimplementedDialog();
         return QtFuture::makeReadyFuture();
     };

@@ -242,8 +242,7 @@ QFuture<bool> RoutinePageState::executeEvolution(const ExerciseEvolution &evolut
         const auto done = [this, promise, run] {
             if (m_programPageState && m_program && run->result && run->result->contains("schedule") &&
                 (*run->result)["schedule"].is_object())
-                m_programPageState->initSchedule(
-                    std::make_shared<SequentialSchedule>(SequentialSchedule::fromJson((*run->result)["schedule"])));
+                m_programPageState->initSchedule(SequentialSchedule::fromJson((*run->result)["schedule"]));
             promise->addResult(true);
             promise->finish();
         };

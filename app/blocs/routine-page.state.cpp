@@ -616,7 +616,7 @@ QFuture<void> RoutinePageState::adjustSchedule(ScheduleAdjustment adjustment, st
                      return;
                  }
                  try {
-                     m_program = std::make_shared<SequentialSchedule>(SequentialSchedule::fromJson(*found));
+                     m_program = SequentialSchedule::fromJson(*found);
                  } catch (const std::exception &error) {
                      m_services.ui->showErrorDialog(error.what(), "");
                      m_services.reportCaughtException("Error updating schedule", error.what(), false);

@@ -157,8 +157,8 @@ void ScheduleStatusState::listenScheduleStatuses()
         log().info("FETCH SCHEDULES LISTEN: " + std::to_string(QDateTime::currentMSecsSinceEpoch() - start));
         self->m_schedulesLoaded = true;
         // Delivered lists only add and replace: a schedule deleted elsewhere stays until the next reset.
-        for (const SequentialSchedule &schedule : schedules)
-            self->put(std::make_shared<SequentialSchedule>(schedule));
+        for (const SchedulePtr &schedule : schedules)
+            self->put(schedule);
         self->updateScheduleStream();
     });
 }
@@ -217,17 +217,14 @@ QFuture<SchedulePtr> ScheduleStatusState::getScheduleStatus(const std::string &i
                 m_services.relational.fetchScheduleWithPhases(id), "Fetch Schedule Status (DataConnect)");
         });
         // Not cached: the relational copy of an owner-less schedule is read afresh every time.
-        return read.then([](std::optional<SequentialSchedule> schedule) {
-            return schedule ? std::make_shared<SequentialSchedule>(std::move(*schedule)) : SchedulePtr();
-        });
+        return read;
     }
     auto read = futureOf([&] {
         return analytics::measuredFuture(m_services.document.fetchScheduleStatus(*uid, id), "Fetch Schedule Status");
     });
-    return thenFor<SchedulePtr>(this, read, [this](std::optional<SequentialSchedule> schedule) -> SchedulePtr {
-        if (!schedule)
+    return thenFor<SchedulePtr>(this, read, [this](SchedulePtr fetched) -> SchedulePtr {
+        if (!fetched)
             return nullptr;
-        auto fetched = std::make_shared<SequentialSchedule>(std::move(*schedule));
         put(fetched);
         updateScheduleStream();
         return fetched;

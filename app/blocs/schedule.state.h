@@ -21,9 +21,6 @@ namespace movara {
 
 class ListenerRegistration;
 
-/// A schedule as the cache hands it out: the one shared object of its id.
-using SchedulePtr = std::shared_ptr<SequentialSchedule>;
-
 /// What regenerating a personal program asks for.
 struct ScheduleAdjustment {
     std::optional<int64_t> adjustedDayIndex;
@@ -44,19 +41,22 @@ class ScheduleStatusState : public QObject {
     QML_UNCREATABLE("The schedules are process-wide; views receive them from the root.")
 public:
     using Instance = StaticInstance<ScheduleStatusState>;
-    using Schedules = std::vector<SequentialSchedule>;
+    using Schedules = std::vector<SchedulePtr>;
 
+    /// Reads hand over the schedules they made, which the cache keeps as they are: a step that a schedule's
+    /// initialisation started goes on changing that very object.
     struct DocumentAccess {
         std::function<std::unique_ptr<ListenerRegistration>(const std::string &uid, std::function<void(const Schedules &)>)>
             listenScheduleStatuses;
-        std::function<QFuture<std::optional<SequentialSchedule>>(const std::string &uid, const std::string &id)>
-            fetchScheduleStatus;
+        /// Null for none.
+        std::function<QFuture<SchedulePtr>(const std::string &uid, const std::string &id)> fetchScheduleStatus;
         std::function<QFuture<void>(const SequentialSchedule &schedule, const std::string &uid)> updateScheduleStatus;
         std::function<QFuture<void>(const std::string &id, const std::string &uid)> deleteScheduleStatus;
         static DocumentAccess live();
     };
     struct RelationalAccess {
-        std::function<QFuture<std::optional<SequentialSchedule>>(const std::string &id)> fetchScheduleWithPhases;
+        /// Null for none.
+        std::function<QFuture<SchedulePtr>(const std::string &id)> fetchScheduleWithPhases;
         std::function<QFuture<void>(const SequentialSchedule &schedule)> upsertScheduleWithPhases;
         std::function<QFuture<void>(const std::string &id)> deleteSchedule;
         static RelationalAccess live();

@@ -7,7 +7,8 @@ namespace movara {
 PersonalProgramResult PersonalProgramResult::fromJson(const Json &j)
 {
     PersonalProgramResult r;
-    r.schedule = json::optRecord<SequentialSchedule>(j, "schedule");
+    if (const Json *schedule = json::optObject(j, "schedule"))
+        r.schedule = SequentialSchedule::fromJson(*schedule);
     r.initialExerciseEvolutionIds = json::optStringList(j, "initialExerciseEvolutionIds");
     r.evolutions = json::optList<ExerciseEvolutionNew>(j, "evolutions");
     // The exercise reader runs the field and attachment migrations itself.

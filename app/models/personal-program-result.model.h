@@ -17,8 +17,8 @@ namespace movara {
 /// with. Only read, never written.
 class PersonalProgramResult {
 public:
-    /// The generated program.
-    std::optional<SequentialSchedule> schedule;
+    /// The generated program; null when the answer holds none.
+    SchedulePtr schedule;
     std::optional<std::vector<std::string>> initialExerciseEvolutionIds;
     std::optional<std::vector<ExerciseEvolutionNew>> evolutions;
     /// The exercise currently used for each key, in stored order.

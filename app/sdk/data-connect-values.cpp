@@ -104,6 +104,25 @@ std::string Timestamp::toString() const
     return std::string(text, size_t(length));
 }
 
+Date Date::parse(std::string_view text)
+{
+    const auto year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
+    if (text.size() != 10 || !year || !month || !day || !expect(text, 4, '-') || !expect(text, 7, '-'))
+        invalidDate();
+    if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month))
+        invalidDate();
+    return {*year, *month, *day};
+}
+
+std::string Date::toString() const
+{
+    if (year < 0 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+        throw EncodingError("Invalid Date provided!");
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return std::string(text, size_t(length));
+}
+
 std::string String::read(const Json &value)
 {
     if (!value.is_string())
@@ -124,8 +143,10 @@ int64_t Int::read(const Json &value)
         return value.get<int64_t>();
     if (value.is_number_float()) {
         const double real = value.get<double>();
-        // 2^63 is the first double past the range; a fraction would silently become another count.
-        if (!std::isfinite(real) || real != std::trunc(real) || real < -9223372036854775808.0
+        // A fraction would silently become another count. An integer of the answer text below the range
+        // arrives as a real, rounded: -2^63 - 1 becomes -2^63, so a real at either bound (2^63 is the first
+        // past the top) is refused rather than read as the edge of the range.
+        if (!std::isfinite(real) || real != std::trunc(real) || real <= -9223372036854775808.0
             || real >= 9223372036854775808.0)
             unimplemented(kName);
         return int64_t(real);
@@ -148,6 +169,13 @@ double Float::read(const Json &value)
     return value.get<double>();
 }
 
+Json Float::write(double value)
+{
+    if (!std::isfinite(value))
+        throw EncodingError(std::string("This type is unimplemented: ") + kName);
+    return value;
+}
+
 bool Boolean::read(const Json &value)
 {
     if (!value.is_boolean())
@@ -160,6 +188,13 @@ Timestamp TimestampKind::read(const Json &value)
     if (!value.is_string())
         unimplemented(kName);
     return Timestamp::parse(value.get_ref<const std::string &>());
+}
+
+Date DateKind::read(const Json &value)
+{
+    if (!value.is_string())
+        unimplemented(kName);
+    return Date::parse(value.get_ref<const std::string &>());
 }
 
 void requireObject(const Json &json, const char *record)

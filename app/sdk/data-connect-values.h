@@ -9,6 +9,9 @@
 //   decimal integer; a fractional, non-finite or out-of-range number fails rather than being cut down to
 //   some other count.
 // - A Timestamp travels as RFC 3339 text; a text with an impossible date or time fails.
+// - A Date travels as "yyyy-MM-dd" text; an impossible calendar date fails both ways.
+// - Writing is strict too: a Float that is not a finite number has no JSON form, and silently sending null
+//   would clear the value instead, so it fails the variables with EncodingError.
 
 #include "models/json.h"
 
@@ -34,6 +37,12 @@ private:
     std::string m_key;
 };
 
+/// Variables could not be written to their wire form.
+class EncodingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// An instant in UTC: whole seconds since the epoch and the nanoseconds within that second.
 struct Timestamp {
     int64_t seconds = 0;
@@ -46,6 +55,21 @@ struct Timestamp {
     std::string toString() const;
 
     bool operator==(const Timestamp &) const = default;
+};
+
+/// A calendar date without a time of day.
+struct Date {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+
+    /// Reads "yyyy-MM-dd"; fails with DecodingError "Invalid Date provided!" on any other text and on a day
+    /// that the month does not have.
+    static Date parse(std::string_view text);
+    /// "yyyy-MM-dd"; fails with EncodingError for a day that the month does not have or a year outside 0 to 9999.
+    std::string toString() const;
+
+    bool operator==(const Date &) const = default;
 };
 
 // The kinds. Each names its C++ type, its schema name (used in failures), a reader and a writer.
@@ -67,7 +91,8 @@ struct Float {
     using Type = double;
     static constexpr const char *kName = "Float";
     static Type read(const Json &value);
-    static Json write(Type value) { return value; }
+    /// Fails with EncodingError for NaN and the infinities.
+    static Json write(Type value);
 };
 
 struct Boolean {
@@ -80,6 +105,13 @@ struct Boolean {
 struct TimestampKind {
     using Type = Timestamp;
     static constexpr const char *kName = "Timestamp";
+    static Type read(const Json &value);
+    static Json write(const Type &value) { return value.toString(); }
+};
+
+struct DateKind {
+    using Type = Date;
+    static constexpr const char *kName = "Date";
     static Type read(const Json &value);
     static Json write(const Type &value) { return value.toString(); }
 };
@@ -214,6 +246,10 @@ private:
     static size_t hashOf(const Timestamp &value)
     {
         return std::hash<int64_t>{}(value.seconds) * 31 + std::hash<int32_t>{}(value.nanoseconds);
+    }
+    static size_t hashOf(const Date &value)
+    {
+        return std::hash<int64_t>{}((int64_t(value.year) * 16 + value.month) * 32 + value.day);
     }
     template <typename T>
     static size_t hashOf(const std::shared_ptr<T> &holder)

@@ -189,7 +189,7 @@ QFuture<PersonalProgramResult> ProgramCreation::getCreateProgram(const ProgramRe
     }
 }
 
-ProgramCreation::SchedulePtr ProgramCreation::createOrUpdateScheduleInstanceFromResult(bool inPlace,
+SchedulePtr ProgramCreation::createOrUpdateScheduleInstanceFromResult(bool inPlace,
                                                                                        const std::optional<Json> &questionnaire,
                                                                                        PersonalProgramResult result,
                                                                                        std::optional<int64_t> startingDateMs)
@@ -198,7 +198,8 @@ ProgramCreation::SchedulePtr ProgramCreation::createOrUpdateScheduleInstanceFrom
     if (inPlace) {
         if (!result.schedule)
             throw std::runtime_error("Schedule is null");
-        auto schedule = std::make_shared<SequentialSchedule>(std::move(*result.schedule));
+        // The read schedule itself, so that what its initialisation started goes on acting on it.
+        SchedulePtr schedule = result.schedule;
         schedule->questionnaire = answers;
         setPersonalProgramResultToSchedule(*schedule, result);
         return schedule;
@@ -279,7 +280,7 @@ QFuture<std::optional<PersonalProgramResult>> ProgramCreation::onCreatePersonalP
     });
 }
 
-QFuture<ProgramCreation::SchedulePtr> ProgramCreation::regeneratePersonalProgram(const SchedulePtr &current,
+QFuture<SchedulePtr> ProgramCreation::regeneratePersonalProgram(const SchedulePtr &current,
                                                                                  Json questionnaire, const Options &options)
 {
     auto created = createOrUpdatePersonalProgram(current, std::move(questionnaire), options);

@@ -45,7 +45,6 @@ struct ProgramCreationOptions {
 /// and a program that the program assistant made.
 class ProgramCreation : public QObject {
 public:
-    using SchedulePtr = std::shared_ptr<SequentialSchedule>;
 
     /// The generator functions of the editions; each fails as its server function does.
     struct Generators {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -468,22 +469,30 @@ void ProgressiveOverloadAssistant::recalculateWeightsUniform()
     const double reserve = behavior.getAverageIntensity().value_or(0.0);
     const double effectiveReps = *last->reps + static_cast<double>(last->rir());
     const double lastWeight = displayWeight(*last);
-    auto estimateUpToLast = [&] {
+    // A skipped set has no estimate: counting it as 0 would pull the recommended weight down with it.
+    auto estimateUpToLast = [&]() -> std::optional<double> {
         std::vector<double> estimates;
         for (auto set = sets.begin(); set != last.base(); ++set)
-            estimates.push_back(displayEstimate(*set));
-        return mean(estimates);
+            if (set->oneRmEpley())
+                estimates.push_back(displayEstimate(*set));
+        return estimates.empty() ? std::nullopt : std::optional(mean(estimates));
     };
     Plan plan{};
     if (effectiveReps > static_cast<double>((*range)[1]) + reserve) {
         debugLine("effectiveReps > effectiveMax!");
-        plan = heavier(*this, estimateUpToLast(), lastWeight, *range);
+        const auto estimate = estimateUpToLast();
+        if (!estimate)
+            return;
+        plan = heavier(*this, *estimate, lastWeight, *range);
     } else if (effectiveReps >= static_cast<double>((*range)[0]) + reserve) {
         debugLine("set.recommendedReps within minRepRange");
         plan = {*last->reps, lastWeight};
     } else {
         debugLine("effectiveReps < effectiveMin!");
-        plan = lighter(*this, estimateUpToLast(), lastWeight, *range);
+        const auto estimate = estimateUpToLast();
+        if (!estimate)
+            return;
+        plan = lighter(*this, *estimate, lastWeight, *range);
     }
     for (auto later = last.base(); later != sets.end(); ++later)
         apply(*later, plan);

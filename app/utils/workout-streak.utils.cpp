@@ -128,15 +128,13 @@ struct StreakCount : std::enable_shared_from_this<StreakCount> {
             countAndMoveOn();
         if (!(candidate < oldest))
             return finish(count, newest);
-        // The loaded workouts do not reach back this far: load older ones and look again.
+        // The loaded workouts do not reach back this far: load older ones and look again, as often as it
+        // takes, since one short page may still end after the candidate week.
         auto self = shared_from_this();
         loadThen([self](bool loaded) {
             if (!loaded)
                 return self->finish(self->count, self->newest);
             self->collectWeeks();
-            if (!self->weeks.count(self->candidate))
-                return self->finish(self->count, self->newest);
-            self->countAndMoveOn();
             self->step();
         });
     }

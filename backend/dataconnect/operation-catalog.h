@@ -7,7 +7,7 @@
 namespace movara::backend::dataconnect {
 
 /// The value kinds of variables and result fields; lists are marked on the field.
-enum class ValueKind { string, integer, real, boolean, timestamp, any, enumeration, row };
+enum class ValueKind { string, integer, real, boolean, timestamp, date, any, enumeration, row };
 
 struct Shape;
 

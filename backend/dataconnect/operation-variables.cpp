@@ -18,6 +18,7 @@ bool hasKind(const FieldSpec &field, const Json &value)
     switch (field.kind) {
     case ValueKind::string:
     case ValueKind::timestamp:
+    case ValueKind::date:
         return value.is_string();
     case ValueKind::integer:
         return value.is_number_integer();

@@ -115,7 +115,7 @@ TEST(AppServices, TheScheduleCacheRegeneratesThePersonalProgramOnTheEmbeddedBack
     ScheduleAdjustment first;
     first.questionnaire = Json{{"schedule", {{"useFrequency", true}, {"frequency", 2}}}, {"equipment", {{"equipment", {"Dumbbells"}}}}};
     const Json made = movara::testing::settled(services.schedules().adjustSchedule(first));
-    const SequentialSchedule program = SequentialSchedule::fromJson(made.at("schedule"));
+    const SequentialSchedule program = *SequentialSchedule::fromJson(made.at("schedule"));
     EXPECT_EQ(program.id, Schedule::kPersonalProgramId);
     EXPECT_EQ(program.uid, account.uid);
     EXPECT_EQ(program.isStarted, true);

@@ -8,12 +8,21 @@
 
 namespace movara::testing {
 
+/// The stored form of what a reader gave: a record, or a record behind a shared pointer.
+template <typename R> Json writtenOf(const R &read)
+{
+    if constexpr (requires { read->toJson(); })
+        return read->toJson();
+    else
+        return read.toJson();
+}
+
 /// Reads the JSON text as T and writes it back: the written text must equal the given one, key order and the
 /// integer and real distinction included.
 template <typename T> void expectRoundTrip(const char *jsonText)
 {
     const Json j = Json::parse(jsonText);
-    EXPECT_EQ(T::fromJson(j).toJson().dump(), j.dump());
+    EXPECT_EQ(writtenOf(T::fromJson(j)).dump(), j.dump());
 }
 
 /// Reading the JSON text as T fails with a type error.
@@ -26,7 +35,7 @@ template <typename T> void expectReadFails(const char *jsonText)
 /// other than the one read.
 template <typename T> std::string roundTrip(const std::string &text)
 {
-    return T::fromJson(Json::parse(text)).toJson().dump();
+    return writtenOf(T::fromJson(Json::parse(text))).dump();
 }
 
 /// One JSON text that a record's reader must refuse, and the key it must name.

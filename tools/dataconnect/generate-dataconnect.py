@@ -14,7 +14,7 @@ Definition form:
   operations  {"name": "GetPreset", "kind": "query" | "mutation",
                "variables": ["id: String!", "userId: String", ...]   (declared order; "!" is required)
                "data": ["presets: [PresetDetailRow]!"]}             (a shape name is a nested row)
-Kinds: String, Int, Float, Boolean, Timestamp, Any, an enumeration of connector.json, a shape name.
+Kinds: String, Int, Float, Boolean, Timestamp, Date, Any, an enumeration of connector.json, a shape name.
 
 Outputs:
   app/generated/dataconnect/default.{h,cpp}              DefaultConnector, the enumerations
@@ -37,10 +37,11 @@ SCALARS = {
     'Float': ('double', 'Float', 'real'),
     'Boolean': ('bool', 'Boolean', 'boolean'),
     'Timestamp': ('Timestamp', 'TimestampKind', 'timestamp'),
+    'Date': ('Date', 'DateKind', 'date'),
     'Any': ('Json', 'Any', 'any'),
 }
 SQL_TYPES = {'String': 'TEXT', 'Int': 'INTEGER', 'Float': 'REAL', 'Boolean': 'INTEGER', 'Timestamp': 'TEXT',
-             'Any': 'TEXT'}
+             'Date': 'TEXT', 'Any': 'TEXT'}
 TYPE = re.compile(r'^(\[)?([A-Za-z_][A-Za-z0-9_]*)(\])?(!)?$')
 CPP_KEYWORDS = set('''alignas alignof and and_eq asm auto bitand bitor bool break case catch char class compl
 concept const consteval constexpr constinit const_cast continue default delete do double dynamic_cast else enum

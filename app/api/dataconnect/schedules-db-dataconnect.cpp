@@ -161,7 +161,7 @@ std::string buildScheduleEmbeddingText(const Schedule &schedule)
     return joinTexts(parts, ". ");
 }
 
-SequentialSchedule mapScheduleFromDataConnect(const Json &row)
+SchedulePtr mapScheduleFromDataConnect(const Json &row)
 {
     Json map = row;
     for (const char *key : {"createdAt", "startedAt", "updatedAt"}) {
@@ -185,17 +185,17 @@ SequentialSchedule mapScheduleFromDataConnect(const Json &row)
     const Json extras = map.value("extras", Json::object());
     map.erase("extras");
     map.erase("updatedAt");
-    SequentialSchedule schedule = SequentialSchedule::fromJson(map);
-    schedule.extras = extras.is_object() ? extras : Json::object();
+    SchedulePtr schedule = SequentialSchedule::fromJson(map);
+    schedule->extras = extras.is_object() ? extras : Json::object();
     if (const auto provisional = map.find("isProvisional"); provisional != map.end() && provisional->is_boolean())
-        schedule.isProvisional = provisional->get<bool>();
+        schedule->isProvisional = provisional->get<bool>();
     return schedule;
 }
 
-QFuture<std::optional<SequentialSchedule>> fetchScheduleWithPhasesDataConnect(const std::string &id)
+QFuture<SchedulePtr> fetchScheduleWithPhasesDataConnect(const std::string &id)
 {
     if (isTestHarness())
-        return QtFuture::makeReadyFuture(std::optional<SequentialSchedule>());
+        return QtFuture::makeReadyFuture(SchedulePtr());
     auto read = futureOf([&] {
         const auto organizationId = currentScope().organizationId;
         if (!organizationId) {
@@ -207,18 +207,18 @@ QFuture<std::optional<SequentialSchedule>> fetchScheduleWithPhasesDataConnect(co
             .getScheduleWithPhases(id)
             .organizationId(organizationId)
             .execute()
-            .then([id](const GetScheduleWithPhasesResult &result) -> std::optional<SequentialSchedule> {
+            .then([id](const GetScheduleWithPhasesResult &result) -> SchedulePtr {
                 const auto &rows = result.data.schedules;
                 debugLine("Query executed successfully, schedules count: " + std::to_string(rows.size()));
                 if (rows.empty()) {
                     debugLine("Schedule not found or no permission: " + id);
-                    return std::nullopt;
+                    return nullptr;
                 }
                 debugLine("Mapping schedule: " + rows.front().id);
                 return mapScheduleFromDataConnect(rows.front().toJson());
             });
     });
-    return read.then([id](QFuture<std::optional<SequentialSchedule>> done) -> std::optional<SequentialSchedule> {
+    return read.then([id](QFuture<SchedulePtr> done) -> SchedulePtr {
         try {
             return done.result();
         } catch (...) {
@@ -229,7 +229,7 @@ QFuture<std::optional<SequentialSchedule>> fetchScheduleWithPhasesDataConnect(co
                 logSevere("Error fetching schedule with phases from Data Connect", error);
                 debugLine("Unexpected error: " + errorText(error));
             }
-            return std::nullopt;
+            return nullptr;
         }
     });
 }

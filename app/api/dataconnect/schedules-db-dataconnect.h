@@ -13,9 +13,9 @@
 
 namespace movara::dataconnect {
 
-/// The schedule of the selected organisation; none when there is none, no organisation is selected or the
+/// The schedule of the selected organisation; null when there is none, no organisation is selected or the
 /// read fails (logged). Never fails.
-QFuture<std::optional<SequentialSchedule>> fetchScheduleWithPhasesDataConnect(const std::string &id);
+QFuture<SchedulePtr> fetchScheduleWithPhasesDataConnect(const std::string &id);
 /// Saves the schedule with every column it has, null where it has no value, so a read and a save keep the
 /// stored row as it was. A template goes with its search text. Fails "Organization ID is required" when the
 /// schedule has no organisation and none is selected.
@@ -23,7 +23,7 @@ QFuture<void> upsertScheduleWithPhasesDataConnect(const SequentialSchedule &sche
 QFuture<void> deleteScheduleDataConnect(const std::string &id);
 
 /// A schedule row's JSON object as a schedule: timestamps as epoch milliseconds, no phases as an empty list.
-SequentialSchedule mapScheduleFromDataConnect(const Json &row);
+SchedulePtr mapScheduleFromDataConnect(const Json &row);
 /// The title, the tag texts and the first five phase titles, as the service's semantic search reads them.
 std::string buildScheduleEmbeddingText(const Schedule &schedule);
 /// The timestamp of epoch milliseconds.

@@ -82,10 +82,10 @@ const std::string &pathSegment(const std::string &id)
     return id;
 }
 
-SequentialSchedule docToStatus(const Json &data, const std::string &id)
+SchedulePtr docToStatus(const Json &data, const std::string &id)
 {
-    SequentialSchedule schedule = SequentialSchedule::fromJson(data);
-    schedule.id = id;
+    SchedulePtr schedule = SequentialSchedule::fromJson(data);
+    schedule->id = id;
     return schedule;
 }
 

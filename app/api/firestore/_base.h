@@ -57,7 +57,7 @@ const std::string &pathSegment(const std::string &id);
 
 /// The schedule stored in a document: every schedule document is read as a sequential schedule, with its
 /// id set to the document id.
-SequentialSchedule docToStatus(const Json &data, const std::string &id);
+SchedulePtr docToStatus(const Json &data, const std::string &id);
 
 /// A deep copy of a document's data (an empty map for none) with the document id under "id" where the data
 /// holds none, for records that ask for an "id" that older writers left out.

@@ -96,7 +96,7 @@ void printScheduleFailure(const SequentialSchedule &schedule, const std::string 
 } // namespace
 
 std::unique_ptr<ListenerRegistration> listenScheduleStatuses(
-    const std::string &uid, std::function<void(const std::vector<SequentialSchedule> &)> onChange)
+    const std::string &uid, std::function<void(const std::vector<SchedulePtr> &)> onChange)
 {
     try {
         std::optional<Query> query;
@@ -110,7 +110,7 @@ std::unique_ptr<ListenerRegistration> listenScheduleStatuses(
         } else {
             query = scheduleStatuses(uid);
         }
-        return listenQuery<SequentialSchedule>(query, docToStatus, std::move(onChange), "error listening schedule statuses",
+        return listenQuery<SchedulePtr>(query, docToStatus, std::move(onChange), "error listening schedule statuses",
                                                false);
     } catch (const std::exception &error) {
         logFailure("error listening schedule statuses", error);
@@ -118,12 +118,13 @@ std::unique_ptr<ListenerRegistration> listenScheduleStatuses(
     }
 }
 
-QFuture<std::optional<SequentialSchedule>> fetchScheduleStatus(const std::string &uid, const std::string &scheduleId)
+QFuture<SchedulePtr> fetchScheduleStatus(const std::string &uid, const std::string &scheduleId)
 {
     log().info("Fetching schedule status " + scheduleId);
     return failedOnThrow([&] {
-        return readDocument<SequentialSchedule>(scheduleStatuses(uid).doc(pathSegment(scheduleId)), docToStatus,
-                                                OnFailure::propagates, "", false);
+        return readDocument<SchedulePtr>(scheduleStatuses(uid).doc(pathSegment(scheduleId)), docToStatus,
+                                         OnFailure::propagates, "", false)
+            .then([](const std::optional<SchedulePtr> &schedule) { return schedule.value_or(nullptr); });
     });
 }
 

@@ -25,9 +25,9 @@ namespace movara::firestore {
 /// Every snapshot of the user's schedules. In organisation mode without a selected organisation the
 /// callback gets one empty list and the listener never delivers.
 std::unique_ptr<ListenerRegistration> listenScheduleStatuses(
-    const std::string &uid, std::function<void(const std::vector<SequentialSchedule> &)> onChange);
-/// None for a missing document; failures reach the caller.
-QFuture<std::optional<SequentialSchedule>> fetchScheduleStatus(const std::string &uid, const std::string &scheduleId);
+    const std::string &uid, std::function<void(const std::vector<SchedulePtr> &)> onChange);
+/// Null for a missing document; failures reach the caller.
+QFuture<SchedulePtr> fetchScheduleStatus(const std::string &uid, const std::string &scheduleId);
 /// Writes the cleaned schedule whole (template phases without their ability configurations), warning about
 /// its size; a failure prints what explains it, then is logged and passed on.
 QFuture<void> updateScheduleStatus(const SequentialSchedule &schedule, const std::string &uid);

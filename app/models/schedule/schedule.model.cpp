@@ -2,6 +2,8 @@
 
 #include "models/carried-keys.h"
 
+#include <stdexcept>
+
 namespace movara {
 
 namespace {
@@ -13,7 +15,8 @@ std::optional<SchedulePhaseScheme> schemeFromJson(const Json &j, std::string_vie
         return std::nullopt;
     if (const auto scheme = enumFromWire(kSchedulePhaseSchemeWire, *wire))
         return scheme;
-    throw JsonTypeError(std::string(key), "`" + *wire + "` is not one of the supported values: " + wireNames(kSchedulePhaseSchemeWire));
+    // An unknown scheme is a value outside the enumeration, not a value of the wrong JSON type.
+    throw std::invalid_argument("`" + *wire + "` is not one of the supported values: " + wireNames(kSchedulePhaseSchemeWire));
 }
 
 ValuePtr<BaseExerciseRoutine> currentExerciseFromJson(const Json &value, std::string_view key)

@@ -190,12 +190,12 @@ SequentialSchedule SequentialSchedule::recordFromJson(const Json &j)
     return s;
 }
 
-SequentialSchedule SequentialSchedule::fromJson(const Json &j)
+SchedulePtr SequentialSchedule::fromJson(const Json &j)
 {
-    SequentialSchedule s = recordFromJson(j);
-    s.setQuestionnaireBackwardsCompatibility();
-    s.init();
-    return s;
+    auto schedule = std::make_shared<SequentialSchedule>(recordFromJson(j));
+    schedule->setQuestionnaireBackwardsCompatibility();
+    schedule->init();
+    return schedule;
 }
 
 Json SequentialSchedule::toJson() const
@@ -297,11 +297,14 @@ void SequentialSchedule::init()
         scheduleNextWorkoutReminder();
     linkDays();
     IScheduleEnvironment *environment = services::scheduleEnvironment();
-    if (environment && belongsToSignedInUser() && !evolutions && isStarted == true && id != kPersonalProgramId)
-        migrateExerciseStatusGroup(std::make_shared<SequentialSchedule>(*this), [](std::exception_ptr) {});
+    // Both steps finish later and change the schedule then: on a copy, the schedule that callers hold and
+    // save again would lose the migrated state and never show the regeneration.
+    const SchedulePtr self = weak_from_this().lock();
+    if (self && environment && belongsToSignedInUser() && !evolutions && isStarted == true && id != kPersonalProgramId)
+        migrateExerciseStatusGroup(self, [](std::exception_ptr) {});
     restorePendingAck();
-    if (environment && startNextCycle == true && isPersonalProgram() && belongsToSignedInUser())
-        nextCycle(std::make_shared<SequentialSchedule>(*this));
+    if (self && environment && startNextCycle == true && isPersonalProgram() && belongsToSignedInUser())
+        nextCycle(self);
 }
 
 } // namespace movara

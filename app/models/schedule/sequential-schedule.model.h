@@ -17,14 +17,19 @@ namespace movara {
 class AbilityConfig;
 class ExercisePrescription;
 class ProgramAbility;
+class SequentialSchedule;
 class Workout;
+
+/// A schedule as readers and the cache hand it out: one shared object that the steps started by its
+/// initialisation go on changing.
+using SchedulePtr = std::shared_ptr<SequentialSchedule>;
 
 /// The one kind of schedule: phases walked in order, day by day, from the start of the current cycle.
 ///
 /// Terms: the working phase list is `phases`, or `templatePhases` while there are none; a workout day has a
 /// routine and is no off day; an open day is a workout day without a workout id (the "missed" and "reset"
 /// markers count as ids). Days are counted on the local calendar.
-class SequentialSchedule final : public Schedule {
+class SequentialSchedule final : public Schedule, public std::enable_shared_from_this<SequentialSchedule> {
 public:
     using Done = std::function<void(std::exception_ptr error)>;
     /// Calls the answer when there is one.
@@ -57,8 +62,9 @@ public:
     static SequentialSchedule startScheduleForUser(const SequentialSchedule &source, const std::string &uid);
 
     /// Reads the stored form, moves the personal program's questionnaire over from the user record, and
-    /// initialises. A scheme other than the known ones fails the read.
-    static SequentialSchedule fromJson(const Json &j);
+    /// initialises: the steps that init starts act on the returned schedule itself. A scheme other than the
+    /// known ones fails the read with std::invalid_argument.
+    static SchedulePtr fromJson(const Json &j);
     /// The record alone, without initialisation.
     static SequentialSchedule recordFromJson(const Json &j);
     Json toJson() const override;
@@ -67,7 +73,9 @@ public:
     void startIfNotStarted();
     /// Recomputes today's phase and day (handling missed days), links every day to its place, restores or
     /// drops a pending phase-completion acknowledgement, and for the signed-in user's own schedule starts the
-    /// reminder, the evolution-state migration and the next cycle where due.
+    /// reminder, the evolution-state migration and the next cycle where due. The migration and the next cycle
+    /// change this schedule later on, so they start only when it is held by a shared pointer; a plain value
+    /// (a working copy) starts neither.
     void init();
 
     // Today's phase and day.

@@ -21,7 +21,7 @@ QFuture<void> scheduleStoreDone()
     return QtFuture::makeReadyFuture();
 }
 
-SequentialSchedule scheduleNamed(const std::string &id, std::optional<std::string> uid = std::nullopt)
+SchedulePtr scheduleNamed(const std::string &id, std::optional<std::string> uid = std::nullopt)
 {
     Json j{{"id", id}, {"title", "Program " + id}, {"isStarted", true}};
     if (uid)
@@ -60,7 +60,7 @@ struct ScheduleStores {
         s.document.fetchScheduleStatus = [this](const std::string &uid, const std::string &id) {
             calls.push_back("doc read " + uid + " " + id);
             const auto found = documents.find(id);
-            return QtFuture::makeReadyFuture(found == documents.end() ? std::nullopt : std::optional(found->second));
+            return QtFuture::makeReadyFuture(found == documents.end() ? nullptr : SequentialSchedule::fromJson(found->second.toJson()));
         };
         s.document.updateScheduleStatus = [this](const SequentialSchedule &schedule, const std::string &uid) {
             calls.push_back("doc write " + uid + " " + schedule.id.value_or(""));
@@ -74,7 +74,7 @@ struct ScheduleStores {
         s.relational.fetchScheduleWithPhases = [this](const std::string &id) {
             calls.push_back("row read " + id);
             const auto found = rows.find(id);
-            return QtFuture::makeReadyFuture(found == rows.end() ? std::nullopt : std::optional(found->second));
+            return QtFuture::makeReadyFuture(found == rows.end() ? nullptr : SequentialSchedule::fromJson(found->second.toJson()));
         };
         s.relational.upsertScheduleWithPhases = [this](const SequentialSchedule &schedule) {
             calls.push_back("row write " + schedule.id.value_or(""));
@@ -164,8 +164,8 @@ TEST_F(ScheduleCache, NobodySignedInMeansNoListenerAndNoRead)
 
 TEST_F(ScheduleCache, ReadsGoToTheDocumentsOrPastTheCacheToTheRows)
 {
-    stores.documents["d"] = scheduleNamed("d", "u1");
-    stores.rows["t"] = scheduleNamed("t");
+    stores.documents["d"] = *scheduleNamed("d", "u1");
+    stores.rows["t"] = *scheduleNamed("t");
     auto documents = make(AppBackend::firestore);
     const SchedulePtr read = settled(documents->getScheduleStatus("d"));
     ASSERT_TRUE(read);
@@ -203,7 +203,7 @@ TEST_F(ScheduleCache, WritesAndDeletesGoWhereTheBackEndAndTheOwnerSay)
         stores = ScheduleStores{};
         auto state = make(c.backend);
         stores.calls.clear();
-        auto schedule = std::make_shared<SequentialSchedule>(scheduleNamed("s", c.owned ? std::optional<std::string>("u1") : std::nullopt));
+        auto schedule = scheduleNamed("s", c.owned ? std::optional<std::string>("u1") : std::nullopt);
         settled(state->updateScheduleStatus(schedule));
         EXPECT_EQ(stores.calls, c.writes);
         EXPECT_EQ(state->getScheduleStatusSync("s") != nullptr, c.backend == AppBackend::firestore);
@@ -219,7 +219,7 @@ TEST_F(ScheduleCache, WritesAndDeletesGoWhereTheBackEndAndTheOwnerSay)
     stores = ScheduleStores{};
     stores.failRelationalWrites = true;
     auto state = make(AppBackend::dataConnect);
-    auto owned = std::make_shared<SequentialSchedule>(scheduleNamed("s", "u1"));
+    auto owned = scheduleNamed("s", "u1");
     settled(state->updateScheduleStatus(owned));
     settled(state->deleteScheduleStatus(*owned));
     ASSERT_EQ(severes.size(), 2u);
@@ -227,7 +227,7 @@ TEST_F(ScheduleCache, WritesAndDeletesGoWhereTheBackEndAndTheOwnerSay)
     EXPECT_NE(severes[1].find("Error deleting schedule from Data Connect"), std::string::npos);
     // An owner-less one has no other store: the failure reaches the caller.
     EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(
-                     state->updateScheduleStatus(std::make_shared<SequentialSchedule>(scheduleNamed("t")))).what(),
+                     state->updateScheduleStatus(scheduleNamed("t"))).what(),
         "rows down");
 
     // On the coaching platform the document lives in the top-level collection.
@@ -241,7 +241,7 @@ TEST_F(ScheduleCache, WritesAndDeletesGoWhereTheBackEndAndTheOwnerSay)
 TEST_F(ScheduleCache, FinalisingStripsThePrefixAndDeletesTheProvisionalRecord)
 {
     auto state = make(AppBackend::firestore);
-    auto provisional = std::make_shared<SequentialSchedule>(scheduleNamed("provisional-P", "u1"));
+    auto provisional = scheduleNamed("provisional-P", "u1");
     provisional->isProvisional = true;
     settled(state->updateScheduleStatus(provisional));
     stores.calls.clear();
@@ -256,12 +256,12 @@ TEST_F(ScheduleCache, FinalisingStripsThePrefixAndDeletesTheProvisionalRecord)
 
     // Without the prefix nothing is deleted; an absent id becomes the empty text.
     stores.calls.clear();
-    auto plain = std::make_shared<SequentialSchedule>(scheduleNamed("Q", "u1"));
+    auto plain = scheduleNamed("Q", "u1");
     plain->isProvisional = true;
     settled(state->updateScheduleStatus(plain, true));
     EXPECT_EQ(stores.calls, std::vector<std::string>{"doc write u1 Q"});
     EXPECT_EQ(plain->isProvisional, false);
-    auto nameless = std::make_shared<SequentialSchedule>(scheduleNamed("x", "u1"));
+    auto nameless = scheduleNamed("x", "u1");
     nameless->id.reset();
     settled(state->updateScheduleStatus(nameless, true));
     EXPECT_EQ(nameless->id, "");
@@ -294,10 +294,10 @@ TEST_F(ScheduleCache, ABlankProgramIsTheUsersOwnUnlessACoachAsksForATemplate)
 TEST_F(ScheduleCache, ResettingAdjustedDaysDeletesTheCopiesAndStoresTheSchedule)
 {
     auto state = make(AppBackend::firestore);
-    auto schedule = std::make_shared<SequentialSchedule>(SequentialSchedule::fromJson(Json::parse(R"({"id": "s", "uid": "u1",
+    auto schedule = SequentialSchedule::fromJson(Json::parse(R"({"id": "s", "uid": "u1",
         "phases": [{"id": "p", "schedule": [
             {"routineId": "adjusted", "previousRoutineId": "original", "adjustedQuestionnaireMin": {"a": 1}},
-            {"routineId": "kept"}]}]})")));
+            {"routineId": "kept"}]}]})"));
     stores.calls.clear();
     EXPECT_EQ(settled(state->resetToPreviousRoutineIds(schedule)), schedule);
     const ScheduleEntry &day = (*schedule->phases)[0].schedule[0];
@@ -311,7 +311,7 @@ TEST_F(ScheduleCache, ResettingAdjustedDaysDeletesTheCopiesAndStoresTheSchedule)
 TEST_F(ScheduleCache, AdjustingWithoutAProgramGeneratorFailsAndChangesNothing)
 {
     auto state = make(AppBackend::firestore);
-    auto schedule = std::make_shared<SequentialSchedule>(scheduleNamed("s", "u1"));
+    auto schedule = scheduleNamed("s", "u1");
     const auto failure = movara::testing::failureOf<std::runtime_error>(state->adjustSchedule({.currentSchedule = schedule}));
     EXPECT_NE(std::string(failure.what()).find("unavailable"), std::string::npos);
     model.user.reset();

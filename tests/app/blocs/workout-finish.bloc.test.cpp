@@ -52,7 +52,7 @@ public:
     QFuture<std::optional<SequentialSchedule>> getScheduleStatus(const std::string &programId) override
     {
         calls.push_back("schedule " + programId);
-        return QtFuture::makeReadyFuture(std::optional<SequentialSchedule>(SequentialSchedule::fromJson(
+        return QtFuture::makeReadyFuture(std::optional<SequentialSchedule>(*SequentialSchedule::fromJson(
             {{"id", programId},
              {"fulfilledExerciseEvolutionsLiteralIds", Json::array({"C0"})},
              {"exerciseEvolutionProgresses", {{"push", {{"progressPercentage", 0.5}}}}}})));

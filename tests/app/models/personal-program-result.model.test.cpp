@@ -33,7 +33,7 @@ TEST(PersonalProgramResult, ReadsTheGeneratedProgram)
     EXPECT_EQ(result.questionnaire->dump(), R"({"meta":{"age":"30"}})");
 
     const auto sparse = PersonalProgramResult::fromJson(Json::parse(R"({"schedule": null, "currentExercises": {}})"));
-    EXPECT_EQ(sparse.schedule, std::nullopt);
+    EXPECT_EQ(sparse.schedule, nullptr);
     ASSERT_TRUE(sparse.currentExercises);
     EXPECT_TRUE(sparse.currentExercises->empty());
     EXPECT_EQ(sparse.evolutions, std::nullopt);

@@ -34,7 +34,7 @@ SequentialSchedule evolutionSchedule(const Json &extra = Json::object())
 {
     Json j = {{"id", "s"}, {"appliedExerciseEvolutionIds", Json::array()}};
     j.update(extra);
-    return SequentialSchedule::fromJson(j);
+    return *SequentialSchedule::fromJson(j);
 }
 
 std::vector<std::string> fulfilledOf(const Schedule &schedule)

@@ -19,7 +19,6 @@ constexpr int64_t kMondayNoon = 1704715200000;    // 2024-01-08
 constexpr int64_t kWednesdayNoon = 1704888000000; // 2024-01-10
 constexpr int64_t kThursdayNoon = 1704974400000;  // 2024-01-11
 
-using SchedulePtr = ProgramCreation::SchedulePtr;
 
 /// The value with its maps' keys sorted: the channel's maps do not keep the order they were built in.
 nlohmann::json sortedKeys(const Json &value)

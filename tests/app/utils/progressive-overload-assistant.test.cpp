@@ -248,6 +248,38 @@ INSTANTIATE_TEST_SUITE_P(, OverloadRecalculation,
                                            RecalculationCase{"tooHard", 2, 6, 50, 10, 45}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct SkippedSetCase {
+    const char *name;
+    const char *unit;
+    double reps;
+    double weight;
+    double nextReps;
+    double nextWeight;
+};
+
+class OverloadRecalculationAfterASkippedSet : public OverloadTest, public ::testing::WithParamInterface<SkippedSetCase> {};
+
+TEST_P(OverloadRecalculationAfterASkippedSet, EstimatesFromTheLoggedSetsOnly)
+{
+    const SkippedSetCase &c = GetParam();
+    services.lbs = std::string(c.unit) == "lbs";
+    auto exercise = weighted(4, kRange);
+    ProgressiveOverloadAssistant assistant(exercise, std::nullopt, false, "beginner", 80);
+    // The first set was skipped: nothing logged on it.
+    log(exercise, 1, c.reps, c.weight, c.unit);
+    assistant.recalculate();
+    for (size_t i = 2; i < 4; ++i) {
+        EXPECT_EQ(exercise.sets[i].recommendedReps, c.nextReps);
+        EXPECT_EQ(exercise.sets[i].recommendedWeight, c.nextWeight);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OverloadRecalculationAfterASkippedSet,
+                         ::testing::Values(SkippedSetCase{"tooHardInKilograms", "kg", 6, 50, 10, 45},
+                                           SkippedSetCase{"tooEasyInKilograms", "kg", 13, 50, 9, 55},
+                                           SkippedSetCase{"tooHardInPounds", "lbs", 6, 100, 10, 90}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(OverloadTest, RecalculationWithAPoundSetInTheLogMatchesTheSameLogInKilograms)
 {
     auto kilograms = weighted(3, kRange);

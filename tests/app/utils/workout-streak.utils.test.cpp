@@ -113,3 +113,27 @@ TEST(WorkoutStreak, FromNoWorkouts)
     EXPECT_FALSE(result.second);
     EXPECT_EQ(loads, 1);
 }
+
+TEST(WorkoutStreak, FromWorkoutsKeepsLoadingWhileAPageEndsAfterTheCandidateWeek)
+{
+    test::FakeModelServices services;
+    services.now = at(2026, 1, 14); // week 3 of 2026
+    std::vector<int64_t> times{at(2026, 1, 13, 18)};
+    // The first page holds only another workout of the current week; the next two reach back six weeks.
+    std::vector<std::vector<int64_t>> pages{{at(2026, 1, 13, 8)},
+                                            {at(2026, 1, 6), at(2025, 12, 30)},
+                                            {at(2025, 12, 23), at(2025, 12, 16), at(2025, 12, 9), at(2025, 11, 25)}};
+    int loads = 0;
+    const auto loadMore = [&]() {
+        ++loads;
+        if (pages.empty())
+            return QtFuture::makeReadyFuture(false);
+        times.insert(times.end(), pages.front().begin(), pages.front().end());
+        pages.erase(pages.begin());
+        return QtFuture::makeReadyFuture(true);
+    };
+    const auto result = movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts([&] { return times; }, loadMore));
+    EXPECT_EQ(result.first, 6); // weeks 3, 2 and 1 of 2026 and 52, 51 and 50 of 2025; week 49 is the gap
+    EXPECT_EQ(result.second, at(2026, 1, 13, 18));
+    EXPECT_EQ(loads, 3);
+}

@@ -232,7 +232,7 @@ TEST_F(ProgramFunctionsTest, AnUpdateAfterTwoDoneDaysKeepsThem)
     running.startedAt = kMondayNoon;
     services.now = kThursdayNoon;
     // Read as the App reads a stored program, so that it works out today's day itself.
-    const Json sent = SequentialSchedule::fromJson(running.toJson()).toJson();
+    const Json sent = SequentialSchedule::fromJson(running.toJson())->toJson();
     ASSERT_EQ(sent["currentDayInCurrentPhase"], 3);
 
     week.schedule["duration"] = 1;

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ScheduleAccessEndToEnd, AnOwnerlessScheduleReadAndSavedAgainKeepsEveryColumn)
 {
-    const SequentialSchedule saved = SequentialSchedule::fromJson(Json::parse(R"({
+    const SequentialSchedule saved = *SequentialSchedule::fromJson(Json::parse(R"({
         "id": "t1", "title": "Strength base", "isTemplate": true, "isStarted": false, "scheme": "repeating",
         "startedAt": 1700000000123, "lastPhaseIndex": 2, "repeatAtPhase": 1, "scheduleRounds": 3,
         "questionnaire": {"goal": "strength", "days": 3},

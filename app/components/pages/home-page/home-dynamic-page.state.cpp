@@ -87,7 +87,7 @@ bool HomeDynamicPageState::isCoach() const
     return m_services.isCoach && m_services.isCoach();
 }
 
-std::vector<HomeDynamicPageState::SchedulePtr> HomeDynamicPageState::userSchedules() const
+std::vector<SchedulePtr> HomeDynamicPageState::userSchedules() const
 {
     const auto uid = m_services.uid ? m_services.uid() : std::nullopt;
     if (!uid || !m_services.schedulesForUid)

@@ -3,6 +3,7 @@
 #include "components/pages/home-page/assessment-form-button.view-model.h"
 #include "components/pages/home-page/current-workout.view-model.h"
 #include "components/pages/home-page/upcoming-workouts.view-model.h"
+#include "models/schedule/sequential-schedule.model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -41,7 +42,6 @@ class HomeDynamicPageState : public QObject {
     /// The assigned assessment form's card; none where forms are not followed.
     Q_PROPERTY(movara::AssessmentFormButtonViewModel *assessmentForm READ assessmentForm NOTIFY assessmentFormChanged)
 public:
-    using SchedulePtr = std::shared_ptr<SequentialSchedule>;
 
     struct Services {
         std::function<std::optional<std::string>()> uid;

@@ -52,7 +52,7 @@ constexpr const char *kGalleryExerciseList = R"([
 
 ExerciseViewsGalleryState::ExerciseViewsGalleryState(QObject *parent) : QObject(parent)
 {
-    m_schedule = std::make_shared<SequentialSchedule>(SequentialSchedule::fromJson(Json::parse(kGallerySchedule)));
+    m_schedule = SequentialSchedule::fromJson(Json::parse(kGallerySchedule));
     ValuePtr<ExerciseRoutine> exercise = exerciseFromJson(Json::parse(kGalleryExercise));
     m_exercise = ExerciseHandle::plan(exercise);
     RoutinePageState::Options options;

@@ -18,8 +18,7 @@ struct PagesField {
 
 using P = Program;
 
-// The plain texts come last and are written as stored: a save while the app runs in another language must not
-// make that language's text the base text of every language.
+// The texts of the app language come last, under the plain keys; the localised maps keep every language.
 const json::FieldTable<Program> Program::kFields = {
     json::field("createdAt", &P::createdAt),
     json::field("descriptionLocalized", &P::descriptionLocalized),
@@ -53,10 +52,10 @@ const json::FieldTable<Program> Program::kFields = {
     json::field("infoItems", &P::infoItems),
     json::field("lectures", &P::lectures),
     json::field("attachment", &P::attachment),
-    json::required("name", &P::name),
-    json::field("subtitle", &P::subtitle),
-    json::field("description", &P::description),
-    json::field("descriptionMarkdown", &P::descriptionMarkdown)};
+    json::writtenFrom(json::required("name", &P::name), &P::localizedName),
+    json::writtenFrom(json::field("subtitle", &P::subtitle), &P::localizedSubtitle),
+    json::writtenFrom(json::field("description", &P::description), &P::localizedDescription),
+    json::writtenFrom(json::field("descriptionMarkdown", &P::descriptionMarkdown), &P::localizedDescriptionMarkdown)};
 
 Program Program::fromJson(const Json &j)
 {

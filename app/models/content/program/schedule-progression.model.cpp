@@ -14,10 +14,27 @@ ScheduleProgression ScheduleProgression::fromJson(const Json &j)
 
 Json ScheduleProgression::toJson() const
 {
+    Json written = Json::object();
+    writeProgressionFields(written);
+    // The level's writer puts the description among the preset's texts and the default mark among its
+    // flags; a schedule stores the mark after the texts, just before the level's own keys, and the
+    // description last. Stored schedules are compared by key order.
+    written.erase("description");
+    written.erase("isDefault");
+    const auto isLevelKey = [](const std::string &key) {
+        return key == "copiedExerciseValues" || key == "progressionGoal" || key == "progressionPath" || key == "hint";
+    };
     Json j = Json::object();
-    writeProgressionFields(j);
-    // The level's writer puts the description among the preset's texts; a schedule stores it last.
-    j.erase("description");
+    bool defaultPlaced = false;
+    for (auto &[key, value] : written.items()) {
+        if (!defaultPlaced && isLevelKey(key)) {
+            json::put(j, "isDefault", isDefault);
+            defaultPlaced = true;
+        }
+        j[key] = std::move(value);
+    }
+    if (!defaultPlaced)
+        json::put(j, "isDefault", isDefault);
     json::put(j, "description", description);
     return j;
 }

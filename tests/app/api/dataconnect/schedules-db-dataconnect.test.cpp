@@ -27,7 +27,7 @@ protected:
         Json j{{"id", "s1"}};
         if (extra.is_object())
             j.update(extra);
-        return SequentialSchedule::fromJson(j);
+        return *SequentialSchedule::fromJson(j);
     }
     static Json phases(std::vector<std::string> titles)
     {
@@ -132,7 +132,7 @@ TEST_F(ScheduleAccess, WritesWithoutOrganisationFailAndUnderTheHarnessNothingIsS
 
 TEST_F(ScheduleAccess, RowsMapWithTimestampsInMillisecondsAndPhasesAlwaysAList)
 {
-    const SequentialSchedule mapped = mapScheduleFromDataConnect(Json::parse(R"({"id": "s1", "title": "T",
+    const SequentialSchedule mapped = *mapScheduleFromDataConnect(Json::parse(R"({"id": "s1", "title": "T",
         "organizationId": "org1", "createdAt": "2024-05-01T08:00:05.250Z", "updatedAt": "2024-05-02T08:00:00Z",
         "phases": null, "extras": {"future": 1}, "isProvisional": true, "questionnaire": {"goal": "x"}})"));
     EXPECT_EQ(mapped.createdAt, 1714550405250);

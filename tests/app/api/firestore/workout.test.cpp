@@ -19,7 +19,7 @@ protected:
     {
         Json data = {{"uid", "alice"}, {"organizationId", "org1"}};
         data.update(extra);
-        return docToStatus(data, id);
+        return *docToStatus(data, id);
     }
 
     static WorkoutThread thread(const std::string &id, int64_t createdAt, const std::string &creator = "alice")
@@ -58,10 +58,10 @@ TEST_F(WorkoutDocuments, SchedulesAreCleanedWrittenReadAndListenedToPerOrganisat
     EXPECT_TRUE(output.wasLogged(LogLevel::info, "Fetching schedule status s1"));
 
     std::vector<std::vector<std::string>> delivered;
-    auto listener = listenScheduleStatuses("alice", [&](const std::vector<SequentialSchedule> &schedules) {
+    auto listener = listenScheduleStatuses("alice", [&](const std::vector<SchedulePtr> &schedules) {
         std::vector<std::string> ids;
         for (const auto &s : schedules)
-            ids.push_back(s.id.value_or(""));
+            ids.push_back(s->id.value_or(""));
         delivered.push_back(ids);
     });
     ASSERT_TRUE(waitUntil([&] { return delivered.size() == 1; }));

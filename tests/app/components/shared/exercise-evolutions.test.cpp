@@ -31,7 +31,7 @@ std::string actionOfType(const std::string &type, const std::string &name = "x")
 
 SequentialSchedule evolutionSchedule(const std::string &json)
 {
-    return SequentialSchedule::fromJson(Json::parse(json));
+    return *SequentialSchedule::fromJson(Json::parse(json));
 }
 
 class EvolutionViews : public testing::Test {

@@ -34,7 +34,7 @@ std::shared_ptr<BaseExerciseRoutine> selectionExercise(const std::string &json =
 /// The personal program with one journey step for "pull" whose progressions made the given progress.
 SequentialSchedule programWithProgress(const Json &steps)
 {
-    return SequentialSchedule::fromJson(Json{
+    return *SequentialSchedule::fromJson(Json{
         {"id", Schedule::kPersonalProgramId},
         {"isStarted", true},
         {"goalJourneys", {{"goal", {{"id", "goal"}, {"exercises", {{"pull", {{"id", "pull"}, {"progressions", steps}}}}}}}}}});
@@ -199,7 +199,7 @@ TEST_P(ProgressionSelectionCache, PillFollowsTheBackEnd)
     ScheduleStatusState cache(services);
     ScheduleStatusState::Instance::Scope scope(cache);
     ASSERT_TRUE(deliver);
-    deliver({programWithProgress(Json::array({{{"id", "p1"}, {"current", 0.4}}}))});
+    deliver({std::make_shared<SequentialSchedule>(programWithProgress(Json::array({{{"id", "p1"}, {"current", 0.4}}})))});
 
     ProgressionSelectionViewModel view;
     view.setExercise(ExerciseHandle::plan(exerciseFromJson(Json::parse(kSelectionExercise))));

@@ -2,36 +2,139 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace movara::dataconnect {
 namespace {
 
 struct IntCase {
-    const char *json;
+    Json value;
     std::optional<int64_t> expected; // none: the read fails
 };
+
+/// A value as the answer's text gives it.
+Json fromText(const char *text)
+{
+    return Json::parse(text);
+}
 
 class IntReading : public testing::TestWithParam<IntCase> {};
 
 TEST_P(IntReading, AcceptsWholeNumbersOnly)
 {
-    const Json value = Json::parse(GetParam().json);
-    if (GetParam().expected)
+    const Json &value = GetParam().value;
+    if (GetParam().expected) {
         EXPECT_EQ(Int::read(value), *GetParam().expected);
-    else
-        EXPECT_THROW(Int::read(value), DecodingError);
+        return;
+    }
+    try {
+        Int::read(value);
+        ADD_FAILURE() << value.dump() << " was read";
+    } catch (const DecodingError &e) {
+        EXPECT_STREQ(e.what(), "This type is unimplemented: Int");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(, IntReading,
-                         testing::Values(IntCase{"42", 42}, IntCase{"\"42\"", 42}, IntCase{"\"-7\"", -7},
-                                         IntCase{"2.0", 2}, IntCase{"-3.0", -3},
-                                         IntCase{"9223372036854775807", INT64_MAX},
-                                         IntCase{"\"-9223372036854775808\"", INT64_MIN},
-                                         // A fraction or an out-of-range value is never cut down to some count.
-                                         IntCase{"3.9", std::nullopt}, IntCase{"-0.5", std::nullopt},
-                                         IntCase{"1e300", std::nullopt}, IntCase{"9223372036854775808", std::nullopt},
-                                         IntCase{"\"9223372036854775808\"", std::nullopt},
-                                         IntCase{"\"12a\"", std::nullopt}, IntCase{"\"\"", std::nullopt},
-                                         IntCase{"\" 12\"", std::nullopt}, IntCase{"true", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    , IntReading,
+    testing::Values(IntCase{fromText("42"), 42}, IntCase{fromText("\"42\""), 42}, IntCase{fromText("\"-7\""), -7},
+                    IntCase{fromText("2.0"), 2}, IntCase{fromText("-3.0"), -3},
+                    IntCase{fromText("9223372036854775807"), INT64_MAX},
+                    IntCase{fromText("-9223372036854775808"), INT64_MIN},
+                    IntCase{fromText("\"-9223372036854775808\""), INT64_MIN},
+                    // A fraction or an out-of-range value is never cut down to some count.
+                    IntCase{fromText("3.9"), std::nullopt}, IntCase{fromText("-0.5"), std::nullopt},
+                    IntCase{fromText("1e300"), std::nullopt}, IntCase{fromText("9223372036854775808"), std::nullopt},
+                    IntCase{fromText("-9223372036854775809"), std::nullopt},
+                    IntCase{fromText("-1e19"), std::nullopt},
+                    IntCase{fromText("\"9223372036854775808\""), std::nullopt},
+                    IntCase{fromText("\"-9223372036854775809\""), std::nullopt},
+                    IntCase{Json(std::numeric_limits<double>::quiet_NaN()), std::nullopt},
+                    IntCase{Json(std::numeric_limits<double>::infinity()), std::nullopt},
+                    IntCase{Json(-std::numeric_limits<double>::infinity()), std::nullopt},
+                    IntCase{fromText("\"12a\""), std::nullopt}, IntCase{fromText("\"\""), std::nullopt},
+                    IntCase{fromText("\" 12\""), std::nullopt}, IntCase{fromText("true"), std::nullopt}));
+
+class FloatWriting : public testing::TestWithParam<double> {};
+
+TEST_P(FloatWriting, RefusesWhatJsonCannotHold)
+{
+    // Written, such a value would go out as null and clear the field instead.
+    try {
+        Float::write(GetParam());
+        ADD_FAILURE() << GetParam() << " was written";
+    } catch (const EncodingError &e) {
+        EXPECT_STREQ(e.what(), "This type is unimplemented: Float");
+    }
+    auto holder = unsetHolder<Float>();
+    holder->set(GetParam());
+    Json variables = Json::object();
+    EXPECT_THROW(putIfSet(variables, "programVersion", holder), EncodingError);
+    EXPECT_FALSE(variables.contains("programVersion"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FloatWriting,
+                         testing::Values(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                         -std::numeric_limits<double>::infinity()));
+
+TEST(FloatNumbers, AreWrittenUnchanged)
+{
+    EXPECT_EQ(Float::write(2.5).dump(), "2.5");
+    EXPECT_EQ(Float::write(-1e300).get<double>(), -1e300);
+    EXPECT_EQ(Float::write(0.0).dump(), "0.0");
+}
+
+struct DateCase {
+    const char *text;
+    Date date;
+};
+
+class DateRoundTrip : public testing::TestWithParam<DateCase> {};
+
+TEST_P(DateRoundTrip, ReadsAndWritesYearMonthDay)
+{
+    const Date read = DateKind::read(Json(GetParam().text));
+    EXPECT_EQ(read, GetParam().date);
+    EXPECT_EQ(DateKind::write(read), Json(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DateRoundTrip,
+                         testing::Values(DateCase{"2024-02-29", {2024, 2, 29}}, DateCase{"1970-01-01", {1970, 1, 1}},
+                                         DateCase{"0001-12-31", {1, 12, 31}}, DateCase{"2023-11-30", {2023, 11, 30}}));
+
+class DateRejection : public testing::TestWithParam<const char *> {};
+
+TEST_P(DateRejection, FailsWithInvalidDate)
+{
+    try {
+        DateKind::read(Json(GetParam()));
+        FAIL() << GetParam() << " was accepted";
+    } catch (const DecodingError &e) {
+        EXPECT_STREQ(e.what(), "Invalid Date provided!");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DateRejection,
+                         testing::Values("2024-02-30", "2023-13-01", "2023-02-29", "2024-00-10", "2024-04-31",
+                                         "2024-01-00", "2024-1-01", "2024-01-01T00:00:00Z", "24-01-01", "2024/01/01",
+                                         "2024-01-01 ", ""));
+
+TEST(DateWriting, RefusesDatesTheCalendarDoesNotHave)
+{
+    EXPECT_THROW(DateKind::write(Date{2024, 2, 30}), EncodingError);
+    EXPECT_THROW(DateKind::write(Date{2023, 13, 1}), EncodingError);
+    EXPECT_THROW(DateKind::write(Date{10000, 1, 1}), EncodingError);
+    EXPECT_THROW(DateKind::read(Json(20240101)), DecodingError);
+    // As a result field it is strict like every kind: present means a valid date.
+    EXPECT_EQ(required<DateKind>(Json{{"day", "2024-03-01"}}, "day"), (Date{2024, 3, 1}));
+    EXPECT_EQ(nullable<DateKind>(Json{{"day", nullptr}}, "day"), std::nullopt);
+    try {
+        required<DateKind>(Json{{"day", "2024-02-30"}}, "day");
+        ADD_FAILURE() << "an impossible date was read";
+    } catch (const DecodingError &e) {
+        EXPECT_EQ(e.key(), "day");
+    }
+}
 
 TEST(ValueReading, ScalarsAreStrict)
 {

@@ -190,6 +190,52 @@ TEST_F(ScheduleCalendar, GeneratesTheNextCycleOfTheOwnersPersonalProgramOnce)
     EXPECT_EQ(services.severes.back(), "Error updating program s1");
 }
 
+TEST_F(ScheduleCalendar, TheReadScheduleItselfTakesTheMigrationSoASaveKeepsIt)
+{
+    environment.statusGroup = ExerciseStatusGroup("PersonalProgramExerciseStatusGroup", {});
+    environment.statusGroup->appliedExerciseEvolutionIds = std::vector<std::string>{"e1"};
+    auto stored = startedSchedule({phaseOf("a.")}, daysAgo(1));
+    stored.exerciseStatusGroupId = "PersonalProgramExerciseStatusGroup";
+
+    const SchedulePtr read = SequentialSchedule::fromJson(stored.toJson());
+    EXPECT_EQ(read->appliedExerciseEvolutionIds, std::vector<std::string>{"e1"});
+    ASSERT_TRUE(read->evolutions);
+    // A later save of what the reader handed out writes the migrated state, not the state before it.
+    read->saveChanges();
+    ASSERT_EQ(environment.saved.size(), 2u);
+    EXPECT_EQ(environment.saved.back(), environment.saved.front());
+    EXPECT_EQ(environment.saved.back()["appliedExerciseEvolutionIds"], Json::array({"e1"}));
+    EXPECT_EQ(environment.saved.back()["evolutions"], Json::array());
+}
+
+TEST_F(ScheduleCalendar, TheReadScheduleItselfShowsTheRegenerationAndASaveKeepsTheNextCycle)
+{
+    auto stored = startedSchedule({phaseOf("a.")}, daysAgo(1));
+    stored.isAdjustable = true;
+    stored.startNextCycle = true;
+    stored.exerciseStatusGroupId = "g";
+    stored.scheduleRounds = 2;
+
+    const SchedulePtr read = SequentialSchedule::fromJson(stored.toJson());
+    EXPECT_FALSE(read->isUpdating);
+    environment.runDelayed();
+    ASSERT_EQ(environment.localUpdates.size(), 1u);
+    EXPECT_EQ(environment.localUpdates[0]["isUpdating"], true);
+    // What the reader handed out, and so what every holder of it shows, is the schedule being regenerated.
+    EXPECT_TRUE(read->isUpdating);
+    EXPECT_EQ(read->scheduleRounds, 3);
+    EXPECT_EQ(read->startedAt, now());
+
+    read->saveChanges();
+    ASSERT_EQ(environment.saved.size(), 1u);
+    EXPECT_EQ(environment.saved[0]["scheduleRounds"], 3);
+    EXPECT_EQ(environment.saved[0]["startedAt"], now());
+    EXPECT_EQ(environment.saved[0]["startNextCycle"], true);
+
+    environment.finishGeneration(std::make_exception_ptr(std::runtime_error("generator down")));
+    EXPECT_FALSE(read->isUpdating);
+}
+
 TEST_F(ScheduleCalendar, KeepsTheOwnersReminderOnTheNextWorkout)
 {
     environment.routineNames["B"] = "Pull";

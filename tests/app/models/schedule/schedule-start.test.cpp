@@ -131,13 +131,13 @@ TEST_F(ScheduleStart, RestoresOrDropsAPendingPhaseAcknowledgement)
     stored.title = "Base";
     stored.pendingPhaseCompletionAckIndex = 5;
     const auto dropped = SequentialSchedule::fromJson(stored.toJson());
-    EXPECT_FALSE(dropped.pendingPhaseCompletionAckIndex.has_value());
+    EXPECT_FALSE(dropped->pendingPhaseCompletionAckIndex.has_value());
     EXPECT_EQ(services.infos.back(),
               "Pending phase-completion ack out of range — clearing. scheduleId=s1 ackIndex=5 phasesLength=3");
 
     stored.pendingPhaseCompletionAckIndex = 1;
     const auto restored = SequentialSchedule::fromJson(stored.toJson());
-    EXPECT_EQ(restored.pendingPhaseCompletionAckIndex, 1);
+    EXPECT_EQ(restored->pendingPhaseCompletionAckIndex, 1);
     EXPECT_EQ(environment.pendingCompletion, std::vector<std::string>{"s1"});
     EXPECT_EQ(services.infos.back(), "Pending phase-completion ack restored from persisted schedule. scheduleId=s1 "
                                      "title=Base ackIndex=1/2 phaseTitle=null");
@@ -155,7 +155,7 @@ TEST_F(ScheduleStart, MovesThePersonalProgramsQuestionnaireOffTheUserRecord)
     environment.userQuestionnaire = Json::parse(R"({"meta":{"gender":1}})");
 
     const auto read = SequentialSchedule::fromJson(stored.toJson());
-    EXPECT_EQ(read.questionnaire, Json::parse(R"({"meta":{"gender":1}})"));
+    EXPECT_EQ(read->questionnaire, Json::parse(R"({"meta":{"gender":1}})"));
     EXPECT_FALSE(environment.userQuestionnaire.has_value());
     ASSERT_EQ(environment.saved.size(), 1u);
     EXPECT_EQ(environment.saved[0]["fromNewerServer"], true);

@@ -14,7 +14,7 @@ using movara::testing::roundTrip;
 
 namespace {
 
-SequentialSchedule read(const char *json)
+SchedulePtr read(const char *json)
 {
     return SequentialSchedule::fromJson(Json::parse(json));
 }
@@ -41,7 +41,7 @@ TEST(SequentialSchedule, WritesEveryKeyInOrderThenTheUnknownOnes)
         "evolutionCategories":[{"name":"Pull"}],"exerciseEvolutionProgresses":{"st":{"id":"st"}},"templateId":"tp",
         "isTemplate":false,"isAiGenerated":true,"programmingGuidelines":"g","phases":[{"id":"p1","schedule":[]}],
         "currentPhaseIndex":0,"currentDayInCurrentPhase":0,"uid":"u","fromNewerServer":{"n":[1,2.0]},"z":5})");
-    EXPECT_EQ(SequentialSchedule::fromJson(stored).toJson().dump(), stored.dump());
+    EXPECT_EQ(SequentialSchedule::fromJson(stored)->toJson().dump(), stored.dump());
 }
 
 struct ScheduleRewrite {
@@ -93,21 +93,21 @@ TEST(SequentialSchedule, AbsentKeysReadAsNoValueNotAsTheConstructorDefaults)
               R"({"scheduleRounds":0,"lastPhaseIndex":0,"repeating":true,"currentPhaseIndex":0,"currentDayInCurrentPhase":0})");
 
     const auto read = SequentialSchedule::fromJson(Json::object());
-    EXPECT_EQ(read.scheduleRounds, std::nullopt);
-    EXPECT_EQ(read.lastPhaseIndex, std::nullopt);
-    EXPECT_EQ(read.repeating, std::nullopt);
+    EXPECT_EQ(read->scheduleRounds, std::nullopt);
+    EXPECT_EQ(read->lastPhaseIndex, std::nullopt);
+    EXPECT_EQ(read->repeating, std::nullopt);
 }
 
 TEST(SequentialSchedule, ACopyOfTemplatePhasesHasRunningPhasesOfItsOwn)
 {
     test::FakeModelServices services;
     auto copy = SequentialSchedule::fromJson(read(R"({"templatePhases": [{"id": "a", "schedule": [{"routineId": "r"}]},
-        {"id": "b", "schedule": []}]})").toJson());
-    ASSERT_TRUE(copy.phases);
-    ASSERT_EQ(copy.phases->size(), 2u);
-    EXPECT_EQ(copy.phases->at(0).toJson(), copy.templatePhases->at(0).toJson());
-    copy.phases->at(0).schedule.clear();
-    EXPECT_EQ(copy.templatePhases->at(0).schedule.size(), 1u);
+        {"id": "b", "schedule": []}]})")->toJson());
+    ASSERT_TRUE(copy->phases);
+    ASSERT_EQ(copy->phases->size(), 2u);
+    EXPECT_EQ(copy->phases->at(0).toJson(), copy->templatePhases->at(0).toJson());
+    copy->phases->at(0).schedule.clear();
+    EXPECT_EQ(copy->templatePhases->at(0).schedule.size(), 1u);
 }
 
 TEST(SequentialSchedule, CurrentExercisesAreWrittenInTheirOwnKind)
@@ -122,8 +122,8 @@ TEST(SequentialSchedule, CurrentExercisesAreWrittenInTheirOwnKind)
 
     // Read back, every current exercise is a plain one.
     const auto read = SequentialSchedule::fromJson(written);
-    EXPECT_EQ(read.currentExercises->at(0).second.as<TimeChallengeExerciseRoutine>(), nullptr);
-    EXPECT_EQ(read.currentExercises->at(0).second->id, "h");
+    EXPECT_EQ(read->currentExercises->at(0).second.as<TimeChallengeExerciseRoutine>(), nullptr);
+    EXPECT_EQ(read->currentExercises->at(0).second->id, "h");
 }
 
 TEST(SequentialSchedule, ReadFailures)
@@ -145,11 +145,18 @@ TEST(SequentialSchedule, ReadFailures)
     for (const BadJson &bad : cases)
         expectReadFails<SequentialSchedule>(bad);
 
-    try {
-        read(R"({"scheme": "daily"})");
-        ADD_FAILURE() << "read succeeded";
-    } catch (const JsonTypeError &e) {
-        EXPECT_STREQ(e.what(), "\"scheme\": `daily` is not one of the supported values: repeating, sequential, conditional");
+    // An unknown scheme is an argument error that names the value and the supported ones, nothing more.
+    for (const char *scheme : {"daily", "Sequential", ""}) {
+        const std::string stored = std::string(R"({"scheme": ")") + scheme + R"("})";
+        try {
+            read(stored.c_str());
+            ADD_FAILURE() << scheme << " was read";
+        } catch (const std::invalid_argument &e) {
+            EXPECT_EQ(std::string(e.what()), std::string("`") + scheme
+                                                 + "` is not one of the supported values: repeating, sequential, conditional");
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << scheme << " failed with another error: " << e.what();
+        }
     }
 }
 
@@ -157,7 +164,7 @@ TEST(SequentialSchedule, UnknownKeysAreTakenFromTheTopLevelOnly)
 {
     const Json stored = Json::parse(R"({"id": "s", "b": {"c": 1}, "title": "t", "a": [1, 2.5]})");
     EXPECT_EQ(Schedule::readExtras(stored).dump(), R"({"b":{"c":1},"a":[1,2.5]})");
-    auto schedule = SequentialSchedule::fromJson(stored);
+    auto schedule = *SequentialSchedule::fromJson(stored);
     // A carried key that a newer client also writes keeps its place and takes the carried value.
     schedule.extras["id"] = "carried";
     EXPECT_EQ(schedule.toJson().dump(),

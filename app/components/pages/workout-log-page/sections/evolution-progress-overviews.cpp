@@ -60,7 +60,7 @@ void EvolutionProgressDeltaOverviewModel::setPreviewJson(const QVariant &schedul
         before.emplace_back(key, ExerciseEvolutionProgress::fromJson(value));
     snapshots.storeSnapshot("preview", before, std::nullopt);
     m_workoutId = "preview";
-    m_advances = collectEvolutionProgressAdvances(SequentialSchedule::fromJson(jsonFromVariant(scheduleJson)), "preview",
+    m_advances = collectEvolutionProgressAdvances(*SequentialSchedule::fromJson(jsonFromVariant(scheduleJson)), "preview",
                                                   snapshots);
     emit changed();
 }

@@ -26,8 +26,8 @@ protected:
     bool firstLogin = false;
     bool coachingPlatform = true;
     bool finishedWorkout = false;
-    std::vector<HomeDynamicPageState::SchedulePtr> schedules;
-    HomeDynamicPageState::SchedulePtr pending;
+    std::vector<SchedulePtr> schedules;
+    SchedulePtr pending;
     std::vector<std::string> shown;
     std::deque<std::function<void()>> frame;
     bool ratingFails = false;
@@ -54,11 +54,11 @@ protected:
             return ratingFails ? QtFuture::makeExceptionalFuture<void>(std::make_exception_ptr(std::runtime_error("no store")))
                                : QtFuture::makeReadyFuture();
         };
-        s.showPhaseCompletedDialog = [this](const HomeDynamicPageState::SchedulePtr &) {
+        s.showPhaseCompletedDialog = [this](const SchedulePtr &) {
             shown.push_back("phase");
             return QtFuture::makeReadyFuture();
         };
-        s.showProgramCompletedDialog = [this](const HomeDynamicPageState::SchedulePtr &) {
+        s.showProgramCompletedDialog = [this](const SchedulePtr &) {
             shown.push_back("program");
             return QtFuture::makeReadyFuture();
         };
@@ -83,7 +83,7 @@ protected:
     }
 
     /// A program of three phases whose phase `ackIndex` waits for its acknowledgement.
-    HomeDynamicPageState::SchedulePtr completed(std::optional<int64_t> ackIndex)
+    SchedulePtr completed(std::optional<int64_t> ackIndex)
     {
         auto schedule = std::make_shared<SequentialSchedule>(
             startedSchedule({phaseOf("a.", "p1"), phaseOf("b.", "p2"), phaseOf("C.", "p3")}, localMs(2024, 5, 1, 9)));

@@ -115,8 +115,7 @@ protected:
         Json list = Json::array();
         for (int i = 0; i < phases; ++i)
             list.push_back({{"id", "p" + std::to_string(i)}, {"title", "Phase " + std::to_string(i)}, {"schedule", Json::array()}});
-        auto schedule = std::make_shared<SequentialSchedule>(
-            SequentialSchedule::fromJson(Json{{"id", "program"}, {"phases", list}}));
+        auto schedule = SequentialSchedule::fromJson(Json{{"id", "program"}, {"phases", list}});
         schedule->pendingPhaseCompletionAckIndex = ack;
         return schedule;
     }

@@ -229,7 +229,7 @@ SequentialSchedule advanceSchedule(const Json &progresses, const Json &exercises
                       {"progressions", Json::array({{{"id", "p1"}, {"name", "Band"}}, {{"id", "p2"}, {"name", "Negative"}},
                                                     {{"id", "p3"}, {"name", "Strict"}}, {{"id", "p4"}, {"name", "Weighted"}}})}}}}
         : exercises;
-    return SequentialSchedule::fromJson(
+    return *SequentialSchedule::fromJson(
         {{"id", "s"},
          {"templatePhases", Json::array({{{"id", "phase1"}, {"schedule", Json::array()}}})},
          {"evolutionCategories", Json::array({{{"name", "Pull"}, {"abilities", {"pull"}}}, {{"name", "Push"}, {"abilities", {"push"}}}})},
@@ -327,7 +327,7 @@ TEST_F(WorkoutLogAnatomy, ListsOnlyEvolutionsNotFulfilledBeforeTheWorkout)
 {
     EvolutionProgressDeltaState snapshots;
     snapshots.storeSnapshot("w1", std::nullopt, std::vector<std::string>{"c1"});
-    const SequentialSchedule schedule = SequentialSchedule::fromJson(
+    const SequentialSchedule schedule = *SequentialSchedule::fromJson(
         {{"id", "s"},
          {"evolutions", Json::array({{{"id", "before"}, {"when", Json::array({{{"id", "c1"}}})}},
                                      {{"id", "new"}, {"when", Json::array({{{"id", "c1"}}, {{"id", "c2"}}})}},

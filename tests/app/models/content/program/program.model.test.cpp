@@ -10,7 +10,6 @@
 using namespace movara;
 using movara::testing::BadJson;
 using movara::testing::expectReadFails;
-using movara::testing::expectRoundTrip;
 using movara::testing::roundTrip;
 
 namespace {
@@ -35,21 +34,44 @@ constexpr const char *kProgram = R"({"createdAt":1704067200000,"descriptionLocal
 
 } // namespace
 
-TEST(Program, WritesItsStoredTextsBackWhateverTheAppLanguage)
+struct ProgramLanguageCase {
+    const char *language;
+    const char *name;
+    const char *subtitle;
+    const char *description;
+    const char *descriptionMarkdown;
+};
+
+class ProgramTexts : public ::testing::TestWithParam<ProgramLanguageCase> {};
+
+TEST_P(ProgramTexts, AreWrittenInTheAppLanguageBesideEveryLanguagesMap)
 {
     test::FakeModelServices services;
-    services.language = "de";
-    const auto program = Program::fromJson(Json::parse(kProgram));
-    // Views show the current language ...
-    EXPECT_EQ(program.localizedName(), "Kalisthenik");
-    EXPECT_EQ(program.getName(), "Kalisthenik");
-    EXPECT_EQ(program.localizedDescription(), "Stark");
-    EXPECT_EQ(program.localizedDescriptionMarkdown(), "# Stark");
-    EXPECT_EQ(program.localizedSubtitle(), "Bodyweight");
-    // ... but a save keeps the base texts, so German never becomes every language's text.
-    expectRoundTrip<Program>(kProgram);
+    const ProgramLanguageCase &c = GetParam();
+    services.language = c.language;
+    const Json stored = Json::parse(kProgram);
+    const auto program = Program::fromJson(stored);
+    EXPECT_EQ(program.getName(), c.name);
     EXPECT_FALSE(program.isSkeleton);
+
+    const Json written = program.toJson();
+    EXPECT_EQ(written["name"], c.name);
+    EXPECT_EQ(written["subtitle"], c.subtitle);
+    EXPECT_EQ(written["description"], c.description);
+    EXPECT_EQ(written["descriptionMarkdown"], c.descriptionMarkdown);
+    // Everything else, the maps of every language included, is written as read and in the same order.
+    Json expected = stored;
+    for (const char *key : {"name", "subtitle", "description", "descriptionMarkdown"})
+        expected[key] = written[key];
+    EXPECT_EQ(written.dump(), expected.dump());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , ProgramTexts,
+    ::testing::Values(ProgramLanguageCase{"en", "Calisthenics", "Bodyweight", "Strong", "# Plain"},
+                      ProgramLanguageCase{"de", "Kalisthenik", "Bodyweight", "Stark", "# Stark"},
+                      ProgramLanguageCase{"fr", "Calisthenics basics", "Force", "Plain", "# Plain"}),
+    [](const auto &info) { return std::string(info.param.language); });
 
 TEST(Program, ReadsEveryPageKind)
 {

@@ -42,6 +42,31 @@ TEST(ScheduleProgression, WritesWhatItReadsInOrderAndDropsUnknownKeys)
     EXPECT_EQ(roundTrip<ScheduleProgression>(R"({"id":"p","name":"n","description":null})"), R"({"id":"p","name":"n"})");
 }
 
+struct ProgressionKeyOrder {
+    const char *read;
+    const char *written;
+};
+
+class ScheduleProgressionKeyOrder : public ::testing::TestWithParam<ProgressionKeyOrder> {};
+
+TEST_P(ScheduleProgressionKeyOrder, StoresTheDefaultMarkAfterTheTextsBeforeTheLevelKeys)
+{
+    test::FakeModelServices services;
+    EXPECT_EQ(roundTrip<ScheduleProgression>(GetParam().read), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ScheduleProgressionKeyOrder,
+    ::testing::Values(
+        ProgressionKeyOrder{R"({"id":"p","mainAbility":"push","relatedPresetIds":["r"],"isDefault":true,
+            "shouldUploadPreview":false,"name":"n","tags":["t"],"progressionGoal":8,"hint":"h","description":"d"})",
+                            R"({"id":"p","mainAbility":"push","relatedPresetIds":["r"],"shouldUploadPreview":false,)"
+                            R"("name":"n","tags":["t"],"isDefault":true,"progressionGoal":8,"hint":"h","description":"d"})"},
+        ProgressionKeyOrder{R"({"id":"p","isDefault":false,"name":"n","hint":"h"})",
+                            R"({"id":"p","name":"n","isDefault":false,"hint":"h"})"},
+        ProgressionKeyOrder{R"({"id":"p","isDefault":true,"name":"n","description":"d"})",
+                            R"({"id":"p","name":"n","isDefault":true,"description":"d"})"}));
+
 TEST(ScheduleExercise, EveryKeyIsRequired)
 {
     test::FakeModelServices services;
