@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace movara;
 using YearWeek = WorkoutStreakUtils::YearWeek;
 
@@ -17,6 +20,29 @@ int64_t at(int year, int month, int day, int hour = 12, int minute = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute)).toMSecsSinceEpoch();
 }
+
+/// The creation times of the workouts loaded so far, and the older pages that load-more adds, one a call.
+struct PagedWorkouts {
+    std::vector<int64_t> times;
+    std::vector<std::vector<int64_t>> pages;
+    int loads = 0;
+
+    std::function<std::vector<int64_t>()> loaded()
+    {
+        return [this] { return times; };
+    }
+    std::function<QFuture<bool>()> loadMore()
+    {
+        return [this] {
+            ++loads;
+            if (pages.empty())
+                return QtFuture::makeReadyFuture(false);
+            times.insert(times.end(), pages.front().begin(), pages.front().end());
+            pages.erase(pages.begin());
+            return QtFuture::makeReadyFuture(true);
+        };
+    }
+};
 
 struct WeekCase {
     int year, month, day;
@@ -78,26 +104,20 @@ TEST(WorkoutStreak, FromWorkoutsCountsWeeksBackAndLoadsOlderOnes)
 {
     test::FakeModelServices services;
     services.now = at(2026, 1, 14);
-    std::vector<int64_t> times{at(2026, 1, 13), at(2026, 1, 6)};
+    PagedWorkouts workouts;
+    workouts.times = {at(2026, 1, 13), at(2026, 1, 6)};
     // Older pages: the week before last, then a gap.
-    std::vector<std::vector<int64_t>> pages{{at(2025, 12, 30), at(2025, 12, 16)}};
-    int loads = 0;
-    const auto loadMore = [&]() {
-        ++loads;
-        if (pages.empty())
-            return QtFuture::makeReadyFuture(false);
-        times.insert(times.end(), pages.front().begin(), pages.front().end());
-        pages.erase(pages.begin());
-        return QtFuture::makeReadyFuture(true);
-    };
-    const auto result = movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts([&] { return times; }, loadMore));
+    workouts.pages = {{at(2025, 12, 30), at(2025, 12, 16)}};
+    const auto result =
+        movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(workouts.loaded(), workouts.loadMore()));
     EXPECT_EQ(result.first, 3);
     EXPECT_EQ(result.second, at(2026, 1, 13));
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(workouts.loads, 1);
 
     // A week without a workout yet shows 0, even after two weeks that had one.
     services.now = at(2026, 1, 21);
-    EXPECT_EQ(movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts([&] { return times; }, loadMore)).first, 0);
+    EXPECT_EQ(movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(workouts.loaded(), workouts.loadMore())).first,
+              0);
 }
 
 TEST(WorkoutStreak, FromNoWorkouts)
@@ -118,22 +138,15 @@ TEST(WorkoutStreak, FromWorkoutsKeepsLoadingWhileAPageEndsAfterTheCandidateWeek)
 {
     test::FakeModelServices services;
     services.now = at(2026, 1, 14); // week 3 of 2026
-    std::vector<int64_t> times{at(2026, 1, 13, 18)};
+    PagedWorkouts workouts;
+    workouts.times = {at(2026, 1, 13, 18)};
     // The first page holds only another workout of the current week; the next two reach back six weeks.
-    std::vector<std::vector<int64_t>> pages{{at(2026, 1, 13, 8)},
-                                            {at(2026, 1, 6), at(2025, 12, 30)},
-                                            {at(2025, 12, 23), at(2025, 12, 16), at(2025, 12, 9), at(2025, 11, 25)}};
-    int loads = 0;
-    const auto loadMore = [&]() {
-        ++loads;
-        if (pages.empty())
-            return QtFuture::makeReadyFuture(false);
-        times.insert(times.end(), pages.front().begin(), pages.front().end());
-        pages.erase(pages.begin());
-        return QtFuture::makeReadyFuture(true);
-    };
-    const auto result = movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts([&] { return times; }, loadMore));
+    workouts.pages = {{at(2026, 1, 13, 8)},
+                      {at(2026, 1, 6), at(2025, 12, 30)},
+                      {at(2025, 12, 23), at(2025, 12, 16), at(2025, 12, 9), at(2025, 11, 25)}};
+    const auto result =
+        movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(workouts.loaded(), workouts.loadMore()));
     EXPECT_EQ(result.first, 6); // weeks 3, 2 and 1 of 2026 and 52, 51 and 50 of 2025; week 49 is the gap
     EXPECT_EQ(result.second, at(2026, 1, 13, 18));
-    EXPECT_EQ(loads, 3);
+    EXPECT_EQ(workouts.loads, 3);
 }

@@ -192,7 +192,7 @@ TEST_F(ScheduleCalendar, GeneratesTheNextCycleOfTheOwnersPersonalProgramOnce)
 
 TEST_F(ScheduleCalendar, TheReadScheduleItselfTakesTheMigrationSoASaveKeepsIt)
 {
-    environment.statusGroup = ExerciseStatusGroup("PersonalProgramExerciseStatusGroup", {});
+    environment.statusGroup = ExerciseStatusGroup("PersonalProgramExerciseStatusGroup", {{"st", ExerciseStatus("st")}});
     environment.statusGroup->appliedExerciseEvolutionIds = std::vector<std::string>{"e1"};
     auto stored = startedSchedule({phaseOf("a.")}, daysAgo(1));
     stored.exerciseStatusGroupId = "PersonalProgramExerciseStatusGroup";
