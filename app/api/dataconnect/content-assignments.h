@@ -10,9 +10,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace movara::dataconnect {
+
+/// What running an operation's builder yields. Continuations name it: a generic parameter would also accept
+/// the future itself, and the continuation would then run on failure and swallow it.
+template <typename Builder> using ResultOf = typename FutureValueOf<decltype(std::declval<Builder &>().execute())>::type;
 
 /// Completes when every one of the calls has finished; fails then with the failure that came first.
 QFuture<void> allFinished(std::vector<QFuture<void>> calls);
@@ -24,7 +29,7 @@ QFuture<std::vector<std::string>> assignedUsersOf(Builder builder, RowsOf rowsOf
     if (isTestHarness())
         return QtFuture::makeReadyFuture(std::vector<std::string>());
     auto read = futureOf([&] {
-        return builder.execute().then([rowsOf](const auto &result) {
+        return builder.execute().then([rowsOf](const ResultOf<Builder> &result) {
             std::vector<std::string> users;
             for (const auto &row : rowsOf(result.data))
                 users.push_back(row.userId);
@@ -50,7 +55,7 @@ QFuture<void> assignUserTo(Builder (DefaultConnector::*operation)(std::string, s
         return (connector().*operation)(contentId, userId, *scope.organizationId)
             .assignedBy(scope.userId)
             .execute()
-            .then([word, userId, contentId](const auto &) {
+            .then([word, userId, contentId](const ResultOf<Builder> &) {
                 debugLine("Assigned user " + userId + " to " + word + " " + contentId);
             });
     });
@@ -65,7 +70,7 @@ QFuture<void> unassignUserFrom(Builder (DefaultConnector::*operation)(std::strin
     if (isTestHarness())
         return QtFuture::makeReadyFuture();
     auto write = futureOf([&] {
-        return (connector().*operation)(contentId, userId).execute().then([word, userId, contentId](const auto &) {
+        return (connector().*operation)(contentId, userId).execute().then([word, userId, contentId](const ResultOf<Builder> &) {
             debugLine("Unassigned user " + userId + " from " + word + " " + contentId);
         });
     });

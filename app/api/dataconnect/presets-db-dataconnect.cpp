@@ -262,7 +262,7 @@ QFuture<std::optional<std::vector<ExercisePreset>>> fetchPresetsByAbilityDataCon
             .getPresetsByAbility(ability)
             .organizationId(currentScope().organizationId)
             .execute()
-            .then([](const auto &result) -> Presets {
+            .then([](const ResultOf<GetPresetsByAbilityVariablesBuilder> &result) -> Presets {
                 const std::string language = services::currentLanguageCode().value_or("");
                 std::vector<ExercisePreset> presets;
                 for (const auto &row : result.data.presets)
@@ -337,7 +337,7 @@ QFuture<void> pushPresetDataConnect(const ExercisePreset &preset)
         const bool isPrivate = preset.availability == std::optional<std::string>("private");
         return presetUpsert(preset, scope, *createdBy)
             .execute()
-            .then([isPrivate, id = preset.id, users = preset.assignedUserIds](const auto &) {
+            .then([isPrivate, id = preset.id, users = preset.assignedUserIds](const ResultOf<UpsertPresetVariablesBuilder> &) {
                 // Other availabilities leave the assignment rows as they are.
                 return isPrivate ? syncPresetAssignmentsDataConnect(id, users) : QtFuture::makeReadyFuture();
             })
@@ -350,7 +350,8 @@ QFuture<void> deletePresetDataConnect(const std::string &id)
 {
     if (isTestHarness())
         return QtFuture::makeReadyFuture();
-    auto removal = futureOf([&] { return connector().deletePreset(id).execute().then([](const auto &) {}); });
+    auto removal =
+        futureOf([&] { return connector().deletePreset(id).execute().then([](const ResultOf<DeletePresetVariablesBuilder> &) {}); });
     return rethrowPolicy(removal, "Error deleting preset from Data Connect");
 }
 
