@@ -1,6 +1,7 @@
 #include "routine-access-fixture.h"
 
 #include "api/dataconnect/presets-db-dataconnect.h"
+#include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
 #include "generated/dataconnect/get_preset.h"
 #include "generated/dataconnect/upsert_preset.h"
 #include "utils/debug-print.h"
