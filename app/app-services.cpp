@@ -161,6 +161,16 @@ ScheduleStatusState::Services AppServices::scheduleServices()
     };
 }
 
+PresetState::Services AppServices::presetServices()
+{
+    return PresetState::Services{
+        .fetchPreset = dataconnect::fetchPresetDataConnect,
+        .fetchPresetsByAbility = dataconnect::fetchPresetsByAbilityDataConnect,
+        .pushPreset = dataconnect::pushPresetDataConnect,
+        .deletePreset = dataconnect::deletePresetDataConnect,
+    };
+}
+
 ProgramCreation::Services AppServices::programCreationServices()
 {
     const auto running = [](const std::string &what) {

@@ -156,6 +156,7 @@ private:
     RoutineState::Services routineServices();
     ScheduleStatusState::Services scheduleServices();
     ProgramCreation::Services programCreationServices();
+    static PresetState::Services presetServices();
     AuthState::Services authServices();
     /// Makes the root's look follow a configuration; run for each fresh one.
     void follow(ConfigState &config);
@@ -185,7 +186,7 @@ private:
     ConnectivityState::Instance::Scope m_connectivity{std::make_unique<ConnectivityState>(m_connectivityClient)};
     AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
     std::unique_ptr<WorkoutRuntime> m_workout;
-    PresetState m_presets{&dataconnect::fetchPresetDataConnect};
+    PresetState m_presets{presetServices()};
     ProgramCreation m_programCreation{programCreationServices()};
     AppScheduleEnvironment m_scheduleEnvironment{{.auth = &auth(), .notifications = &notifications, .settings = &settings}};
     ContentSearchService m_contentSearch{contentSearchSources()};

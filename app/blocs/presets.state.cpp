@@ -1,13 +1,31 @@
 #include "blocs/presets.state.h"
 
 #include "api/analytics-logging.h"
+#include "utils/future-start.h"
+#include "utils/logging.h"
 #include "utils/then-for.h"
 
 #include <QPromise>
 
+#include <algorithm>
+
 namespace movara {
 
-PresetState::PresetState(Fetch fetch, QObject *parent) : QObject(parent), m_fetch(std::move(fetch)) {}
+namespace {
+
+constexpr std::string_view kProvisionalPrefix = "provisional-";
+
+} // namespace
+
+PresetState::PresetState(Services services, QObject *parent) : QObject(parent), m_services(std::move(services))
+{
+    if (!m_services.logEvent)
+        m_services.logEvent = [](const std::string &name, const Json &properties) {
+            leaveRunning(continuationAnchor(), analytics::logEvent(name, properties), "Logging " + name);
+        };
+}
+
+PresetState::PresetState(Fetch fetch, QObject *parent) : PresetState(Services{.fetchPreset = std::move(fetch)}, parent) {}
 
 std::shared_ptr<ExercisePreset> PresetState::getCachedPreset(const std::string &id) const
 {
@@ -61,7 +79,7 @@ void PresetState::doFetchPreset(const std::string &id, bool overwriteCache, uint
     acquireSlot([this, id, fetch] {
         QFuture<std::optional<ExercisePreset>> read;
         try {
-            read = m_fetch(id);
+            read = m_services.fetchPreset(id);
         } catch (...) {
             read = QtFuture::makeExceptionalFuture<std::optional<ExercisePreset>>(std::current_exception());
         }
@@ -73,7 +91,7 @@ void PresetState::doFetchPreset(const std::string &id, bool overwriteCache, uint
                 // A preset that is missing is not remembered as missing: the next request asks again.
                 if (preset) {
                     cached = std::make_shared<ExercisePreset>(*preset);
-                    m_presetCache[cached->id] = cached;
+                    put(cached);
                 }
                 settle(id, fetch, [&cached](auto &promise) { promise.addResult(cached); });
             },
@@ -92,20 +110,88 @@ void PresetState::acquireSlot(std::function<void()> start)
         start();
         return;
     }
-    m_waitQueue.push_back([this, start = std::move(start)] {
-        ++m_activeFetches;
-        start();
-    });
+    m_waitQueue.push_back(std::move(start));
 }
 
 void PresetState::releaseSlot()
 {
-    --m_activeFetches;
-    if (m_waitQueue.empty())
+    if (m_waitQueue.empty()) {
+        --m_activeFetches;
         return;
+    }
+    // The freed slot passes straight to the first waiter: counting it free first would let a request that
+    // comes in before the waiter runs take it as well.
     auto next = std::move(m_waitQueue.front());
     m_waitQueue.pop_front();
     next();
+}
+
+void PresetState::put(std::shared_ptr<ExercisePreset> preset)
+{
+    const std::string id = preset->id;
+    if (m_presetCache.find(id) == m_presetCache.end())
+        m_order.push_back(id);
+    m_presetCache[id] = std::move(preset);
+}
+
+void PresetState::publishPresets()
+{
+    Presets presets;
+    presets.reserve(m_order.size());
+    for (const std::string &id : m_order)
+        presets.push_back(m_presetCache.at(id));
+    m_presetsSubject.add(std::move(presets));
+}
+
+QFuture<std::optional<std::vector<ExercisePreset>>> PresetState::fetchPresetsForAbility(const std::string &ability)
+{
+    using Found = std::optional<std::vector<ExercisePreset>>;
+    return futureOf([&] { return m_services.fetchPresetsByAbility(ability); }).then([](Found presets) -> Found {
+        if (!presets || presets->empty())
+            return std::nullopt;
+        return presets;
+    });
+}
+
+QFuture<std::shared_ptr<ExercisePreset>> PresetState::addOrUpdatePreset(ExercisePreset preset, bool finalizePreset)
+{
+    if (finalizePreset) {
+        const std::string provisionalId = preset.id;
+        preset.isProvisional = false;
+        for (size_t at = preset.id.find(kProvisionalPrefix); at != std::string::npos; at = preset.id.find(kProvisionalPrefix))
+            preset.id.erase(at, kProvisionalPrefix.size());
+        if (preset.id != provisionalId && provisionalId.starts_with(kProvisionalPrefix))
+            whenDone(this, deletePreset(provisionalId), [] {}, [](const std::exception &error) {
+                log().severe(std::string("Error deleting provisional preset\n") + error.what());
+            });
+    }
+    auto saved = std::make_shared<ExercisePreset>(std::move(preset));
+    auto write = futureOf([&] { return m_services.pushPreset(*saved); });
+    return thenFor<std::shared_ptr<ExercisePreset>>(this, write, [this, saved]() {
+        put(saved);
+        publishPresets();
+        m_services.logEvent("exercise_preset_saved", Json{{"preset_id", saved->id},
+                                                          {"preset_name", saved->localizedName()},
+                                                          {"organization_id", saved->organizationId.value_or("null")}});
+        return saved;
+    });
+}
+
+void PresetState::addPresetLocally(ExercisePreset preset)
+{
+    preset.isProvisional = true;
+    put(std::make_shared<ExercisePreset>(std::move(preset)));
+    publishPresets();
+}
+
+QFuture<void> PresetState::deletePreset(const std::string &id)
+{
+    auto removal = futureOf([&] { return m_services.deletePreset(id); });
+    return thenFor<void>(this, removal, [this, id]() {
+        if (m_presetCache.erase(id) > 0)
+            std::erase(m_order, id);
+        publishPresets();
+    });
 }
 
 } // namespace movara

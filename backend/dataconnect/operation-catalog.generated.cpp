@@ -54,6 +54,13 @@ const Shape kPresetAbilityRow{"presets", {
     {"mainAbility", ValueKind::string, false, false, nullptr},
     {"progressionCount", ValueKind::integer, false, false, nullptr}}};
 
+const Shape kPresetAssignmentDetailRow{"presetAssignments", {
+    {"id", ValueKind::string, false, true, nullptr},
+    {"userId", ValueKind::string, false, true, nullptr},
+    {"organizationId", ValueKind::string, false, true, nullptr},
+    {"assignedAt", ValueKind::timestamp, false, false, nullptr},
+    {"assignedBy", ValueKind::string, false, false, nullptr}}};
+
 const Shape kPresetAssignmentRow{"presetAssignments", {
     {"userId", ValueKind::string, false, true, nullptr}}};
 
@@ -472,6 +479,12 @@ const std::vector<OperationSpec> &operationCatalog()
          {{"id", ValueKind::string, false, true, nullptr},
             {"creatorUid", ValueKind::string, false, true, nullptr}},
          {{"routine_update", ValueKind::row, false, false, &kKeyRow}}},
+        {"AssignUserToPreset", true,
+         {{"presetId", ValueKind::string, false, true, nullptr},
+            {"userId", ValueKind::string, false, true, nullptr},
+            {"organizationId", ValueKind::string, false, true, nullptr},
+            {"assignedBy", ValueKind::string, false, false, nullptr}},
+         {{"presetAssignment_insert", ValueKind::row, false, true, &kKeyRow}}},
         {"AssignUserToRoutine", true,
          {{"routineId", ValueKind::string, false, true, nullptr},
             {"userId", ValueKind::string, false, true, nullptr},
@@ -544,6 +557,9 @@ const std::vector<OperationSpec> &operationCatalog()
             {"userId", ValueKind::string, false, false, nullptr},
             {"organizationId", ValueKind::string, false, false, nullptr}},
          {{"presets", ValueKind::row, true, true, &kPresetDetailRow}}},
+        {"GetPresetAssignments", false,
+         {{"presetId", ValueKind::string, false, true, nullptr}},
+         {{"presetAssignments", ValueKind::row, true, true, &kPresetAssignmentDetailRow}}},
         {"GetPresetsByAbility", false,
          {{"organizationId", ValueKind::string, false, false, nullptr},
             {"ability", ValueKind::string, false, true, nullptr}},
@@ -679,6 +695,10 @@ const std::vector<OperationSpec> &operationCatalog()
             {"orderByName", ValueKind::enumeration, false, false, nullptr},
             {"orderByCreatedAt", ValueKind::enumeration, false, false, nullptr}},
          {{"routines", ValueKind::row, true, true, &kRoutinePageRow}}},
+        {"UnassignUserFromPreset", true,
+         {{"presetId", ValueKind::string, false, true, nullptr},
+            {"userId", ValueKind::string, false, true, nullptr}},
+         {{"presetAssignment_deleteMany", ValueKind::integer, false, true, nullptr}}},
         {"UnassignUserFromRoutine", true,
          {{"routineId", ValueKind::string, false, true, nullptr},
             {"userId", ValueKind::string, false, true, nullptr}},
@@ -1055,11 +1075,12 @@ CREATE TABLE "presets" (
     PRIMARY KEY ("id")
 );
 CREATE TABLE "presetAssignments" (
+    "id" TEXT,
     "presetId" TEXT NOT NULL REFERENCES "presets"(id) ON DELETE CASCADE,
     "userId" TEXT NOT NULL,
     "assignedBy" TEXT,
     "organizationId" TEXT,
-    "createdAt" TEXT,
+    "assignedAt" TEXT,
     PRIMARY KEY ("presetId", "userId")
 );
 CREATE TABLE "routines" (
@@ -1297,11 +1318,12 @@ CREATE TABLE "presets" (
     if (table == "presetAssignments")
         return R"sql(
 CREATE TABLE "presetAssignments" (
+    "id" TEXT,
     "presetId" TEXT NOT NULL REFERENCES "presets"(id) ON DELETE CASCADE,
     "userId" TEXT NOT NULL,
     "assignedBy" TEXT,
     "organizationId" TEXT,
-    "createdAt" TEXT,
+    "assignedAt" TEXT,
     PRIMARY KEY ("presetId", "userId")
 );
 )sql";

@@ -1,5 +1,6 @@
 #include "backend/dataconnect/domain-operations.h"
 
+#include "backend/dataconnect/content-assignments.h"
 #include "backend/dataconnect/operation-answers.h"
 #include "backend/dataconnect/sql-parts.h"
 #include "backend/dataconnect/upsert-statement.h"
@@ -31,6 +32,14 @@ std::string selectPresets(const OperationSpec &spec, const std::vector<NestedRow
     return "SELECT " + selectColumns(*spec.data[0].shape, "p", nested) + " FROM \"presets\" p WHERE " + visible();
 }
 
+/// A preset that its creator or a member of its organisation may save over and delete; never NULL.
+std::string presetChangeableByMember(std::string_view alias)
+{
+    const std::string a(alias);
+    return "(COALESCE(" + a + ".\"createdBy\" = " + Parameters::callerUid() + ", 0) OR COALESCE(" + a
+           + ".\"organizationId\" = " + Parameters::callerOrganization() + ", 0))";
+}
+
 std::string presetPage(const OperationSpec &spec)
 {
     return pageOf(Parameters(spec), "p", kPresetOrder);
@@ -40,7 +49,7 @@ std::string presetPage(const OperationSpec &spec)
 
 std::vector<OperationDefinition> presetOperations()
 {
-    return {
+    std::vector<OperationDefinition> operations{
         {"GetPreset", {"userId"}, false,
          [](const OperationSpec &spec) { return selectPresets(spec) + " AND p.\"id\" = " + Parameters(spec).variable("id"); },
          {}, {}, listAnswer},
@@ -85,14 +94,23 @@ std::vector<OperationDefinition> presetOperations()
          },
          {}, [](const OperationVariables &v) -> SqlValue { return searchKeyOf(v.text("name").value_or("")); },
          writtenKeyAnswer},
-        {"DeletePreset", {}, false,
-         [](const OperationSpec &spec) {
-             return "DELETE FROM \"presets\" WHERE \"id\" = " + Parameters(spec).variable("id") + " AND (\"createdBy\" = "
-                    + Parameters::callerUid() + " OR (\"organizationId\" IS NOT NULL AND \"organizationId\" = "
-                    + Parameters::callerOrganization() + ")) RETURNING \"id\"";
-         },
-         {}, {}, keyOrNullAnswer},
+        // Its assignment rows go with it.
+        {.name = "DeletePreset",
+         .sql =
+             [](const OperationSpec &spec) {
+                 return "DELETE FROM \"presets\" AS p WHERE p.\"id\" = " + Parameters(spec).variable("id") + " AND "
+                        + presetChangeableByMember("p") + " RETURNING \"id\"";
+             },
+         .answer = keyOrNullAnswer,
+         .refusedIf =
+             [](const OperationSpec &spec) {
+                 return "SELECT 1 FROM \"presets\" p WHERE p.\"id\" = " + Parameters(spec).variable("id") + " AND NOT "
+                        + presetChangeableByMember("p");
+             }},
     };
+    for (auto &assignment : assignmentOperations(kPreset))
+        operations.push_back(std::move(assignment));
+    return operations;
 }
 
 } // namespace movara::backend::dataconnect

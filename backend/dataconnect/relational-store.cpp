@@ -22,6 +22,7 @@ CREATE INDEX "exerciseTemplatesByOrganization" ON "exerciseTemplates"("organizat
 CREATE INDEX "routineExercisesByRoutine" ON "routineExercises"("routineId", "orderIndex");
 CREATE INDEX "routineAssignmentsByUser" ON "routineAssignments"("userId");
 CREATE UNIQUE INDEX "routineAssignmentsById" ON "routineAssignments"("id");
+CREATE UNIQUE INDEX "presetAssignmentsById" ON "presetAssignments"("id");
 )sql";
 
 constexpr const char *kScheduleIndexes = R"sql(
@@ -37,6 +38,14 @@ ALTER TABLE "routineAssignments" RENAME COLUMN "createdAt" TO "assignedAt";
 ALTER TABLE "routineAssignments" ADD COLUMN "id" TEXT;
 UPDATE "routineAssignments" SET "id" = lower(hex(randomblob(16))) WHERE "id" IS NULL;
 CREATE UNIQUE INDEX "routineAssignmentsById" ON "routineAssignments"("id");
+)sql";
+
+// Version 4: a preset's assignment, like a routine's, has an id of its own and says when it was made.
+constexpr const char *kVersion4 = R"sql(
+ALTER TABLE "presetAssignments" RENAME COLUMN "createdAt" TO "assignedAt";
+ALTER TABLE "presetAssignments" ADD COLUMN "id" TEXT;
+UPDATE "presetAssignments" SET "id" = lower(hex(randomblob(16))) WHERE "id" IS NULL;
+CREATE UNIQUE INDEX "presetAssignmentsById" ON "presetAssignments"("id");
 )sql";
 
 int64_t systemMilliseconds()
@@ -87,6 +96,8 @@ void migrate(SqliteDatabase &db)
             db.execute(tableSql("schedules"));
             db.execute(kScheduleIndexes);
         }
+        if (version < 4)
+            db.execute(kVersion4);
     }
     db.execute("PRAGMA user_version = " + std::to_string(RelationalStore::kSchemaVersion));
     transaction.commit();

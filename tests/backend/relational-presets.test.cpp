@@ -54,8 +54,9 @@ TEST_F(RelationalStoreTest, OrganisationMembersChangeEachOthersPresetsButNobodyF
     EXPECT_EQ(refusal("carol", "UpsertPreset", {{"id", "p1"}, {"name", "n"}, {"embeddingText", ""}, {"createdBy", "alice"}}),
               "permission-denied");
     EXPECT_EQ(run("bob", "GetPreset", {{"id", "p1"}})["presets"][0]["name"], "Bent Row");
-    // A delete reaches only what the caller may change.
-    EXPECT_EQ(run("carol", "DeletePreset", {{"id", "p1"}}), Json::parse(R"({"preset_delete": null})"));
+    // A delete reaches only what the caller may change; another's is refused.
+    EXPECT_EQ(refusal("carol", "DeletePreset", {{"id", "p1"}}), "permission-denied");
+    EXPECT_EQ(run("carol", "DeletePreset", {{"id", "missing"}}), Json::parse(R"({"preset_delete": null})"));
     EXPECT_EQ(run("bob", "DeletePreset", {{"id", "p1"}}), Json::parse(R"({"preset_delete": {"id": "p1"}})"));
     EXPECT_EQ(run("alice", "CountPresets", Json::object()), Json::parse(R"({"presets": [{"_count": 0}]})"));
 }

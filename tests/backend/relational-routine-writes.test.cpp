@@ -217,6 +217,10 @@ TEST_F(RoutineWrites, ADatabaseOfTheFirstSchemaKeepsItsRoutinesAndAssignments)
             INSERT INTO "routines" ("id", "name", "availability", "organizationId", "creatorUid")
                 VALUES ('r1', 'Old', 'organization', 'org1', 'alice');
             INSERT INTO "routineAssignments" VALUES ('r1', 'bob', 'alice', 'org1', '2024-01-01T00:00:00.000Z');
+            DROP TABLE "presetAssignments";
+            CREATE TABLE "presetAssignments" ("presetId" TEXT NOT NULL REFERENCES "presets"(id) ON DELETE CASCADE,
+                "userId" TEXT NOT NULL, "assignedBy" TEXT, "organizationId" TEXT, "createdAt" TEXT,
+                PRIMARY KEY ("presetId", "userId"));
             PRAGMA user_version = 1;
         )sql");
     }

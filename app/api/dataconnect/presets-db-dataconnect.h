@@ -1,7 +1,8 @@
 #pragma once
 
 // Exercise presets in the relational database, where they live whatever back end the rest of the content
-// uses: one preset by id, and the mapping of a preset row to the preset model in the app's language.
+// uses: one preset by id and the presets of an ability, the mapping of a preset row to the preset model in
+// the app's language, saving and deleting a preset, and the users a private preset is assigned to.
 
 #include "api/dataconnect/_base.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
@@ -10,12 +11,51 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace movara::dataconnect {
 
 /// The preset, or none when there is no such preset or it cannot be read. An answer of the service with
 /// errors goes to the debug console only; every other failure is logged.
 QFuture<std::optional<ExercisePreset>> fetchPresetDataConnect(const std::string &id);
+
+/// The presets whose main ability is ability, in the service's order; none when the read or the mapping of
+/// any row failed (logged).
+QFuture<std::optional<std::vector<ExercisePreset>>> fetchPresetsByAbilityDataConnect(const std::string &ability);
+
+/// Saves the whole preset with the text its search embedding is made from, then, for a private preset, makes
+/// its assignment rows name exactly its assigned users. The stored base texts are written, never the ones
+/// the reader showed in the current language; the organisation is the preset's own, else the selected one;
+/// the creator the preset's own, else the signed-in user. Fails (logged) with "Cannot save preset: user must
+/// be authenticated" before any request when there is neither creator nor user, and with the failure of the
+/// upsert or of the assignment sync; an upsert that succeeded stays stored.
+QFuture<void> pushPresetDataConnect(const ExercisePreset &preset);
+QFuture<void> deletePresetDataConnect(const std::string &id);
+
+/// The users assigned to the preset, in row order; empty on failure (logged).
+QFuture<std::vector<std::string>> getPresetAssignedUsersDataConnect(const std::string &presetId);
+/// Fails with "Organization ID is required" when no organisation is selected.
+QFuture<void> assignUserToPresetDataConnect(const std::string &userId, const std::string &presetId);
+QFuture<void> unassignUserFromPresetDataConnect(const std::string &userId, const std::string &presetId);
+/// Makes the preset's assignments the wanted set (none: nobody), all calls at once. Fails with the first
+/// failure once every call has finished.
+QFuture<void> syncPresetAssignmentsDataConnect(const std::string &presetId,
+                                               const std::optional<std::vector<std::string>> &userIds);
+
+/// The text the service makes the preset's search embedding from: name, description and form cues in the
+/// current language, main ability, muscle groups, abilities and tags, the empty ones left out, joined by
+/// single blanks.
+std::string buildPresetEmbeddingText(const ExercisePreset &preset);
+
+// The JSON columns of a preset as the upsert sends them; none for an absent value.
+std::optional<Json> fileAttachmentToJson(const std::optional<FileAttachment> &attachment);
+std::optional<Json> progressionsToJson(const std::optional<std::vector<ValuePtr<Progression>>> &progressions);
+std::optional<Json> behaviorToJson(const std::optional<ExerciseBehavior> &behavior);
+std::optional<Json> timingsToJson(const std::optional<ExerciseTimings> &timings);
+std::optional<Json> commonMistakesToJson(const std::optional<std::vector<CommonMistake>> &mistakes);
+std::optional<Json> warmupBehaviorsToJson(const std::optional<std::vector<ExerciseBehavior>> &behaviors);
+/// None also when the suggestion cannot be written.
+std::optional<Json> equipmentSuggestionsToJson(const std::optional<ProgramEquipment> &suggestions);
 
 /// A preset row as the preset model: the German or French texts for "de" and "fr" (the base texts for any
 /// other language, and where a variant is empty), the audio texts under the model's keys, the assignment rows

@@ -1,5 +1,6 @@
 #include "api/dataconnect/routines-db-dataconnect.h"
 
+#include "api/dataconnect/content-assignments.h"
 #include "generated/dataconnect/assign_user_to_routine.h"
 #include "generated/dataconnect/count_routines.h"
 #include "generated/dataconnect/count_routines_search.h"
@@ -45,7 +46,6 @@ using ListRoutinesResult = OperationResult<ListRoutinesData, ListRoutinesVariabl
 using ListRoutinesPaginatedResult = OperationResult<ListRoutinesPaginatedData, ListRoutinesPaginatedVariables>;
 using SearchRoutinesPaginatedResult = OperationResult<SearchRoutinesPaginatedData, SearchRoutinesPaginatedVariables>;
 using GetRoutineExercisesResult = OperationResult<GetRoutineExercisesData, GetRoutineExercisesVariables>;
-using GetRoutineAssignmentsResult = OperationResult<GetRoutineAssignmentsData, GetRoutineAssignmentsVariables>;
 
 /// Keys of a routine's JSON form that have columns of their own or that the reader rebuilds.
 constexpr std::array<const char *, 32> kRoutineColumnKeys{"id", "name", "description", "descriptionMarkdown", "subtitle",
@@ -299,36 +299,6 @@ QFuture<void> deleteRoutineStragglers(std::shared_ptr<const std::vector<std::str
         .unwrap();
 }
 
-/// Completes when every one of the calls has finished; fails then with the failure that came first.
-QFuture<void> allFinished(std::vector<QFuture<void>> calls)
-{
-    if (calls.empty())
-        return QtFuture::makeReadyFuture();
-    struct State {
-        size_t remaining;
-        std::exception_ptr firstError;
-        QPromise<void> promise;
-    };
-    auto state = std::make_shared<State>();
-    state->remaining = calls.size();
-    state->promise.start();
-    QFuture<void> all = state->promise.future();
-    for (QFuture<void> &call : calls)
-        call.then([state](QFuture<void> done) {
-            try {
-                done.waitForFinished();
-            } catch (...) {
-                if (!state->firstError)
-                    state->firstError = std::current_exception();
-            }
-            if (--state->remaining > 0)
-                return;
-            if (state->firstError)
-                state->promise.setException(state->firstError);
-            state->promise.finish();
-        });
-    return all;
-}
 
 } // namespace
 
@@ -465,86 +435,30 @@ QFuture<void> unlistRoutineDataConnect(const std::string &routineId)
 
 QFuture<std::vector<std::string>> getRoutineAssignedUsersDataConnect(const std::string &routineId)
 {
-    if (isTestHarness())
-        return QtFuture::makeReadyFuture(std::vector<std::string>());
-    auto read = futureOf([&] {
-        return connector().getRoutineAssignments(routineId).execute().then([](const GetRoutineAssignmentsResult &result) {
-            std::vector<std::string> users;
-            for (const auto &row : result.data.routineAssignments)
-                users.push_back(row.userId);
-            return users;
-        });
-    });
-    return readPolicy<std::vector<std::string>>(read, {}, "Error getting routine assignments from Data Connect");
+    return assignedUsersOf(connector().getRoutineAssignments(routineId),
+                           [](const GetRoutineAssignmentsData &data) { return data.routineAssignments; },
+                           "Error getting routine assignments from Data Connect");
 }
 
 QFuture<void> assignUserToRoutineDataConnect(const std::string &userId, const std::string &routineId)
 {
-    if (isTestHarness())
-        return QtFuture::makeReadyFuture();
-    auto write = futureOf([&] {
-        const Scope scope = currentScope();
-        if (!scope.organizationId)
-            throw std::runtime_error("Organization ID is required");
-        return connector()
-            .assignUserToRoutine(routineId, userId, *scope.organizationId)
-            .assignedBy(scope.userId)
-            .execute()
-            .then([userId, routineId](const auto &) {
-                debugLine("Assigned user " + userId + " to routine " + routineId);
-            });
-    });
-    return rethrowPolicy(write, "Error assigning user to routine in Data Connect");
+    return assignUserTo(&DefaultConnector::assignUserToRoutine, "routine", userId, routineId,
+                        "Error assigning user to routine in Data Connect");
 }
 
 QFuture<void> unassignUserFromRoutineDataConnect(const std::string &userId, const std::string &routineId)
 {
-    if (isTestHarness())
-        return QtFuture::makeReadyFuture();
-    auto write = futureOf([&] {
-        return connector().unassignUserFromRoutine(routineId, userId).execute().then([userId, routineId](const auto &) {
-            debugLine("Unassigned user " + userId + " from routine " + routineId);
-        });
-    });
-    return rethrowPolicy(write, "Error unassigning user from routine in Data Connect");
+    return unassignUserFrom(&DefaultConnector::unassignUserFromRoutine, "routine", userId, routineId,
+                            "Error unassigning user from routine in Data Connect");
 }
 
 QFuture<void> syncRoutineAssignmentsDataConnect(
     const std::string &routineId, const std::optional<std::vector<std::string>> &wantedUserIds)
 {
-    if (isTestHarness())
-        return QtFuture::makeReadyFuture();
-    const std::vector<std::string> wanted = wantedUserIds.value_or(std::vector<std::string>{});
-    auto sync = getRoutineAssignedUsersDataConnect(routineId)
-                    .then([routineId, wanted](const std::vector<std::string> &current) {
-                        const auto minus = [](const std::vector<std::string> &from, const std::vector<std::string> &other) {
-                            std::vector<std::string> rest;
-                            for (const std::string &id : from)
-                                if (std::find(other.begin(), other.end(), id) == other.end()
-                                    && std::find(rest.begin(), rest.end(), id) == rest.end())
-                                    rest.push_back(id);
-                            return rest;
-                        };
-                        const auto toAdd = minus(wanted, current);
-                        const auto toRemove = minus(current, wanted);
-                        if (toAdd.empty() && toRemove.empty()) {
-                            debugLine("No assignment changes needed for routine " + routineId);
-                            return QtFuture::makeReadyFuture();
-                        }
-                        debugLine("Syncing assignments for routine " + routineId + ": adding "
-                            + std::to_string(toAdd.size()) + ", removing " + std::to_string(toRemove.size()));
-                        std::vector<QFuture<void>> calls;
-                        for (const std::string &user : toAdd)
-                            calls.push_back(assignUserToRoutineDataConnect(user, routineId));
-                        for (const std::string &user : toRemove)
-                            calls.push_back(unassignUserFromRoutineDataConnect(user, routineId));
-                        return allFinished(std::move(calls)).then([routineId](QFuture<void> done) {
-                            debugLine("Assignment sync complete for routine " + routineId);
-                            done.waitForFinished();
-                        });
-                    })
-                    .unwrap();
-    return rethrowPolicy(sync, "Error syncing routine assignments in Data Connect");
+    const AssignmentCalls calls{"routine", getRoutineAssignedUsersDataConnect, assignUserToRoutineDataConnect,
+                                unassignUserFromRoutineDataConnect};
+    return syncAssignments(calls, routineId, wantedUserIds.value_or(std::vector<std::string>{}),
+                           "Error syncing routine assignments in Data Connect");
 }
 
 Routine mapRoutineFromDataConnect(const Json &row)

@@ -2,6 +2,7 @@
 #include "generated/dataconnect/default.h"
 
 #include "generated/dataconnect/activate_routine.h"
+#include "generated/dataconnect/assign_user_to_preset.h"
 #include "generated/dataconnect/assign_user_to_routine.h"
 #include "generated/dataconnect/count_exercise_templates.h"
 #include "generated/dataconnect/count_exercise_templates_search.h"
@@ -20,6 +21,7 @@
 #include "generated/dataconnect/delete_schedule.h"
 #include "generated/dataconnect/get_exercise_template.h"
 #include "generated/dataconnect/get_preset.h"
+#include "generated/dataconnect/get_preset_assignments.h"
 #include "generated/dataconnect/get_presets_by_ability.h"
 #include "generated/dataconnect/get_routine.h"
 #include "generated/dataconnect/get_routine_assignments.h"
@@ -43,6 +45,7 @@
 #include "generated/dataconnect/search_org_schedules_paginated.h"
 #include "generated/dataconnect/search_presets_paginated.h"
 #include "generated/dataconnect/search_routines_paginated.h"
+#include "generated/dataconnect/unassign_user_from_preset.h"
 #include "generated/dataconnect/unassign_user_from_routine.h"
 #include "generated/dataconnect/unlist_routine.h"
 #include "generated/dataconnect/upsert_exercise_template.h"
@@ -79,6 +82,11 @@ DefaultConnector DefaultConnector::instance()
 ActivateRoutineVariablesBuilder DefaultConnector::activateRoutine(std::string id, std::string creatorUid) const
 {
     return ActivateRoutineVariablesBuilder(dataConnect, std::move(id), std::move(creatorUid));
+}
+
+AssignUserToPresetVariablesBuilder DefaultConnector::assignUserToPreset(std::string presetId, std::string userId, std::string organizationId) const
+{
+    return AssignUserToPresetVariablesBuilder(dataConnect, std::move(presetId), std::move(userId), std::move(organizationId));
 }
 
 AssignUserToRoutineVariablesBuilder DefaultConnector::assignUserToRoutine(std::string routineId, std::string userId, std::string organizationId) const
@@ -169,6 +177,11 @@ GetExerciseTemplateVariablesBuilder DefaultConnector::getExerciseTemplate(std::s
 GetPresetVariablesBuilder DefaultConnector::getPreset(std::string id) const
 {
     return GetPresetVariablesBuilder(dataConnect, std::move(id));
+}
+
+GetPresetAssignmentsVariablesBuilder DefaultConnector::getPresetAssignments(std::string presetId) const
+{
+    return GetPresetAssignmentsVariablesBuilder(dataConnect, std::move(presetId));
 }
 
 GetPresetsByAbilityVariablesBuilder DefaultConnector::getPresetsByAbility(std::string ability) const
@@ -284,6 +297,11 @@ SearchPresetsPaginatedVariablesBuilder DefaultConnector::searchPresetsPaginated(
 SearchRoutinesPaginatedVariablesBuilder DefaultConnector::searchRoutinesPaginated(std::string searchQuery, int64_t limit, int64_t offset) const
 {
     return SearchRoutinesPaginatedVariablesBuilder(dataConnect, std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
+UnassignUserFromPresetVariablesBuilder DefaultConnector::unassignUserFromPreset(std::string presetId, std::string userId) const
+{
+    return UnassignUserFromPresetVariablesBuilder(dataConnect, std::move(presetId), std::move(userId));
 }
 
 UnassignUserFromRoutineVariablesBuilder DefaultConnector::unassignUserFromRoutine(std::string routineId, std::string userId) const

@@ -22,6 +22,7 @@ struct OrderDirectionKind {
 };
 
 class ActivateRoutineVariablesBuilder;
+class AssignUserToPresetVariablesBuilder;
 class AssignUserToRoutineVariablesBuilder;
 class CountExerciseTemplatesVariablesBuilder;
 class CountExerciseTemplatesSearchVariablesBuilder;
@@ -40,6 +41,7 @@ class DeleteRoutineExerciseVariablesBuilder;
 class DeleteScheduleVariablesBuilder;
 class GetExerciseTemplateVariablesBuilder;
 class GetPresetVariablesBuilder;
+class GetPresetAssignmentsVariablesBuilder;
 class GetPresetsByAbilityVariablesBuilder;
 class GetRoutineVariablesBuilder;
 class GetRoutineAssignmentsVariablesBuilder;
@@ -63,6 +65,7 @@ class SearchExerciseTemplatesPaginatedVariablesBuilder;
 class SearchOrgSchedulesPaginatedVariablesBuilder;
 class SearchPresetsPaginatedVariablesBuilder;
 class SearchRoutinesPaginatedVariablesBuilder;
+class UnassignUserFromPresetVariablesBuilder;
 class UnassignUserFromRoutineVariablesBuilder;
 class UnlistRoutineVariablesBuilder;
 class UpsertExerciseTemplateVariablesBuilder;
@@ -82,6 +85,7 @@ public:
     explicit DefaultConnector(std::shared_ptr<DataConnect> dataConnect) : dataConnect(std::move(dataConnect)) {}
 
     ActivateRoutineVariablesBuilder activateRoutine(std::string id, std::string creatorUid) const;
+    AssignUserToPresetVariablesBuilder assignUserToPreset(std::string presetId, std::string userId, std::string organizationId) const;
     AssignUserToRoutineVariablesBuilder assignUserToRoutine(std::string routineId, std::string userId, std::string organizationId) const;
     CountExerciseTemplatesVariablesBuilder countExerciseTemplates(std::string organizationId) const;
     CountExerciseTemplatesSearchVariablesBuilder countExerciseTemplatesSearch(std::string organizationId, std::string searchQuery) const;
@@ -100,6 +104,7 @@ public:
     DeleteScheduleVariablesBuilder deleteSchedule(std::string id, std::string creatorUid) const;
     GetExerciseTemplateVariablesBuilder getExerciseTemplate(std::string id) const;
     GetPresetVariablesBuilder getPreset(std::string id) const;
+    GetPresetAssignmentsVariablesBuilder getPresetAssignments(std::string presetId) const;
     GetPresetsByAbilityVariablesBuilder getPresetsByAbility(std::string ability) const;
     GetRoutineVariablesBuilder getRoutine(std::string id) const;
     GetRoutineAssignmentsVariablesBuilder getRoutineAssignments(std::string routineId) const;
@@ -123,6 +128,7 @@ public:
     SearchOrgSchedulesPaginatedVariablesBuilder searchOrgSchedulesPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const;
     SearchPresetsPaginatedVariablesBuilder searchPresetsPaginated(std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const;
     SearchRoutinesPaginatedVariablesBuilder searchRoutinesPaginated(std::string searchQuery, int64_t limit, int64_t offset) const;
+    UnassignUserFromPresetVariablesBuilder unassignUserFromPreset(std::string presetId, std::string userId) const;
     UnassignUserFromRoutineVariablesBuilder unassignUserFromRoutine(std::string routineId, std::string userId) const;
     UnlistRoutineVariablesBuilder unlistRoutine(std::string id, std::string creatorUid) const;
     UpsertExerciseTemplateVariablesBuilder upsertExerciseTemplate(std::string id, std::string name, std::string type, std::string organizationId) const;

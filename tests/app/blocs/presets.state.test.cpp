@@ -164,4 +164,153 @@ TEST(PresetState, AnOverwritingReadDoesNotStrandTheCallersOfTheReadItReplaced)
     EXPECT_EQ(overwriting.result()->name, "New");
 }
 
+TEST(PresetState, ASlotFreedWhileRequestsKeepComingIsHandedOnNeverShared)
+{
+    HeldPresetReads backEnd;
+    PresetState presets(backEnd.fetch());
+    size_t answered = 0, mostRunning = 0;
+    const auto running = [&] { return backEnd.reads.size() - answered; };
+    for (const std::string &id : presetStateIds(0, 20))
+        presets.getPreset(id);
+    EXPECT_EQ(backEnd.reads.size(), 6u);
+    // Each answer's callers ask for two more presets at once, before the freed slot's waiter has run further.
+    int next = 20;
+    for (size_t i = 0; i < backEnd.reads.size() && i < 40; ++i) {
+        presets.getPreset(backEnd.reads[i].id).then([&](std::shared_ptr<ExercisePreset>) {
+            presets.getPreset("q" + std::to_string(next++));
+            presets.getPreset("q" + std::to_string(next++));
+            mostRunning = std::max(mostRunning, running());
+        });
+        backEnd.answer(i, "any");
+        ++answered;
+        mostRunning = std::max(mostRunning, running());
+        EXPECT_LE(presets.activeFetches(), PresetState::kMaxConcurrentFetches);
+    }
+    EXPECT_EQ(mostRunning, 6u);
+    EXPECT_EQ(running(), 6u);
+}
+
+/// The write side of the back end: pushes and deletes answered at once, or failing when told to.
+struct PresetWrites {
+    std::vector<ExercisePreset> pushed;
+    std::vector<std::string> deleted;
+    std::vector<std::pair<std::string, Json>> events;
+    bool failing = false;
+
+    PresetState::Services services(PresetState::Fetch fetch = {})
+    {
+        return PresetState::Services{
+            .fetchPreset = std::move(fetch),
+            .fetchPresetsByAbility = {},
+            .pushPreset =
+                [this](const ExercisePreset &preset) {
+                    pushed.push_back(preset);
+                    return failing ? QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("offline")))
+                                   : QtFuture::makeReadyFuture();
+                },
+            .deletePreset =
+                [this](const std::string &id) {
+                    deleted.push_back(id);
+                    return failing ? QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("offline")))
+                                   : QtFuture::makeReadyFuture();
+                },
+            .logEvent = [this](const std::string &name, const Json &properties) { events.emplace_back(name, properties); },
+        };
+    }
+};
+
+std::vector<std::string> presetStateIdsOf(const PresetState::Presets &presets)
+{
+    std::vector<std::string> ids;
+    for (const auto &preset : presets)
+        ids.push_back(preset->id);
+    return ids;
+}
+
+TEST(PresetState, FinalisingAProvisionalPresetSavesItUnderItsFinalIdAndDeletesTheCopy)
+{
+    PresetWrites backEnd;
+    PresetState presets(backEnd.services());
+    presets.addPresetLocally(ExercisePreset::fromJson(Json{{"id", "provisional-X"}, {"name", "Dip"}}));
+    ASSERT_TRUE(presets.getCachedPreset("provisional-X"));
+    EXPECT_EQ(presets.getCachedPreset("provisional-X")->isProvisional, true);
+    EXPECT_TRUE(backEnd.pushed.empty()) << "a local preset is not written";
+
+    ExercisePreset edited = *presets.getCachedPreset("provisional-X");
+    edited.organizationId = "org1";
+    auto saved = presets.addOrUpdatePreset(edited, true);
+    movara::testing::drainEvents();
+    ASSERT_TRUE(saved.isFinished());
+    EXPECT_EQ(saved.result()->id, "X");
+    ASSERT_EQ(backEnd.pushed.size(), 1u);
+    EXPECT_EQ(backEnd.pushed[0].id, "X");
+    EXPECT_EQ(backEnd.pushed[0].isProvisional, false);
+    EXPECT_EQ(backEnd.deleted, std::vector<std::string>{"provisional-X"});
+    EXPECT_EQ(presets.getCachedPreset("X"), saved.result());
+    EXPECT_EQ(presets.getCachedPreset("provisional-X"), nullptr);
+    ASSERT_TRUE(presets.presetsSubject().value());
+    EXPECT_EQ(presetStateIdsOf(*presets.presetsSubject().value()), std::vector<std::string>{"X"});
+    ASSERT_EQ(backEnd.events.size(), 1u);
+    EXPECT_EQ(backEnd.events[0].first, "exercise_preset_saved");
+    EXPECT_EQ(backEnd.events[0].second, (Json{{"preset_id", "X"}, {"preset_name", "Dip"}, {"organization_id", "org1"}}));
+
+    // Saving without finalising keeps the id and deletes nothing; no organisation is told as "null".
+    auto again = presets.addOrUpdatePreset(ExercisePreset::fromJson(Json{{"id", "provisional-Y"}, {"name", "Row"}}));
+    movara::testing::drainEvents();
+    EXPECT_EQ(again.result()->id, "provisional-Y");
+    EXPECT_EQ(backEnd.deleted.size(), 1u);
+    EXPECT_EQ(backEnd.events.back().second["organization_id"], "null");
+    EXPECT_EQ(presetStateIdsOf(*presets.presetsSubject().value()), (std::vector<std::string>{"X", "provisional-Y"}));
+}
+
+TEST(PresetState, AFailedWriteOrDeleteLeavesTheCacheAsItWas)
+{
+    PresetWrites backEnd;
+    PresetState presets(backEnd.services());
+    presets.addOrUpdatePreset(ExercisePreset::fromJson(Json{{"id", "p1"}, {"name", "Dip"}}));
+    movara::testing::drainEvents();
+    const auto kept = presets.getCachedPreset("p1");
+    ASSERT_TRUE(kept);
+    const size_t published = presets.presetsSubject().value()->size();
+
+    backEnd.failing = true;
+    auto write = presets.addOrUpdatePreset(ExercisePreset::fromJson(Json{{"id", "p1"}, {"name", "Ring Dip"}}));
+    auto newOne = presets.addOrUpdatePreset(ExercisePreset::fromJson(Json{{"id", "p2"}, {"name", "Row"}}));
+    auto removal = presets.deletePreset("p1");
+    movara::testing::drainEvents();
+    for (auto *failed : {&write, &newOne})
+        EXPECT_THROW(failed->result(), std::runtime_error);
+    EXPECT_THROW(removal.waitForFinished(), std::runtime_error);
+    EXPECT_EQ(presets.getCachedPreset("p1"), kept);
+    EXPECT_EQ(kept->name, "Dip");
+    EXPECT_EQ(presets.getCachedPreset("p2"), nullptr);
+    EXPECT_EQ(presets.presetsSubject().value()->size(), published);
+    EXPECT_EQ(backEnd.events.size(), 1u) << "only the save that landed is told";
+
+    backEnd.failing = false;
+    presets.deletePreset("p1");
+    movara::testing::drainEvents();
+    EXPECT_EQ(presets.getCachedPreset("p1"), nullptr);
+    EXPECT_TRUE(presets.presetsSubject().value()->empty());
+}
+
+TEST(PresetState, AnAbilityWithoutPresetsHasNone)
+{
+    std::optional<std::vector<ExercisePreset>> answer;
+    PresetState::Services services{.fetchPresetsByAbility = [&answer](const std::string &) { return QtFuture::makeReadyFuture(answer); }};
+    PresetState presets(std::move(services));
+    for (const auto &none : {std::optional<std::vector<ExercisePreset>>(), std::optional(std::vector<ExercisePreset>{})}) {
+        answer = none;
+        auto found = presets.fetchPresetsForAbility("legs");
+        movara::testing::drainEvents();
+        EXPECT_EQ(found.result(), std::nullopt);
+    }
+    answer = std::vector<ExercisePreset>{ExercisePreset::fromJson(Json{{"id", "p1"}, {"name", "Squat"}})};
+    auto found = presets.fetchPresetsForAbility("legs");
+    movara::testing::drainEvents();
+    ASSERT_TRUE(found.result());
+    EXPECT_EQ(found.result()->at(0).id, "p1");
+    EXPECT_EQ(presets.getCachedPreset("p1"), nullptr) << "not cached";
+}
+
 } // namespace

@@ -24,17 +24,24 @@ namespace movara::testing {
 
 using namespace movara::dataconnect;
 
-/// Passes every operation to the host, but fails the ones named.
+/// Passes every operation to the host, but fails the ones named; keeps what was sent.
 class FailingOperations : public Transport {
 public:
+    struct Sent {
+        std::string operation;
+        Json variables;
+    };
+
     explicit FailingOperations(Transport &next) : m_next(next) {}
     QFuture<Json> execute(OperationKind kind, const std::string &operationName, const std::string &variablesText) override
     {
+        sent.push_back({operationName, Json::parse(variablesText)});
         if (failing.count(operationName))
             return QtFuture::makeExceptionalFuture<Json>(std::make_exception_ptr(std::runtime_error("unreachable")));
         return m_next.execute(kind, operationName, variablesText);
     }
     std::set<std::string> failing;
+    std::vector<Sent> sent;
 
 private:
     Transport &m_next;

@@ -24,6 +24,27 @@ class Progression;
 
 using NestedEquipment = std::vector<std::vector<std::string>>;
 
+/// A text as the database stores it and as a reader showed it in the reader's language.
+struct StoredText {
+    std::optional<std::string> stored;
+    std::optional<std::string> shown;
+
+    /// What a save writes for the current text: the stored one while the shown one is unchanged, so that
+    /// saving in one language never makes that language's text everyone's; an edited text as it is.
+    std::optional<std::string> toSave(const std::optional<std::string> &current) const
+    {
+        return current == shown ? stored : current;
+    }
+};
+
+/// The stored base texts of a preset whose reader put the current language's texts in their place.
+struct StoredPresetTexts {
+    StoredText name;
+    StoredText formCues;
+    StoredText audioName;
+    StoredText audioFormCues;
+};
+
 /// A catalogue exercise: names and texts per language, media, the flags that shape how it is performed,
 /// prescription defaults, equipment, muscles, levels and access. The base record of every exercise kind.
 class ExercisePreset : public virtual ExerciseIdentity {
@@ -110,6 +131,9 @@ public:
 
     /// Not part of the JSON: the placeholder shown while the real preset loads.
     bool isSkeleton = false;
+    /// Not part of the JSON: the base texts behind name, formCues, audioName and audioFormCues when they were
+    /// read in another language; none when those fields are the stored texts themselves.
+    std::optional<StoredPresetTexts> storedTexts;
 
     /// Reads the preset and moves legacy preview fields into an attachment. "id" and "name" are required.
     static ExercisePreset fromJson(const Json &j);
