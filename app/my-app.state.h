@@ -5,6 +5,7 @@
 #include "blocs/program-page.state.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/dialog-stack.h"
+#include "components/shared/dialogs/routine-page-ui.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/media/image-editing.h"
 #include "components/pages/routine-page/routine-page.view-model.h"

@@ -3,6 +3,7 @@
 #include "embedding/standard-method-codec.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
+#include "utils/all-done.h"
 #include "utils/future-start.h"
 #include "utils/logging.h"
 #include "utils/then-for.h"
@@ -389,53 +390,38 @@ QFuture<bool> ProgramPageState::save(bool popOnSuccess)
     const auto store = [this, promise, popOnSuccess] {
         const std::string owner = m_schedule && m_schedule->uid ? *m_schedule->uid : m_services.signedInUid().value_or("");
         const int spinner = m_services.ui->showSpinner(services::text("program.savingProgram"));
-        struct Both {
-            int pending = 2;
-            std::exception_ptr failure;
-        };
-        auto both = std::make_shared<Both>();
         const SchedulePtr copy = m_schedule;
-        const auto settle = [this, promise, popOnSuccess, spinner, both, copy] {
-            if (--both->pending > 0)
-                return;
-            m_services.ui->closeSpinner(spinner);
-            if (both->failure) {
-                try {
-                    std::rethrow_exception(both->failure);
-                } catch (const std::exception &error) {
-                    failSave(error);
-                }
-                promise->setException(both->failure);
-                promise->finish();
-                return;
-            }
-            // Only a stored program counts as saved: leaving after a failure still asks about the edits.
-            m_isSaved = true;
-            try {
-                m_services.ui->showSuccessSnackbar(services::text("program.programChangesSaved"));
-            } catch (const std::exception &error) {
-                log().severe(std::string("Error showing snackbar: ") + error.what());
-            }
-            if (m_services.askRatingOnProgramSaved)
-                whenDone(this, futureOf([&] { return m_services.askRatingOnProgramSaved(); }), [] {},
-                         [](const std::exception &error) {
-                             log().severe(std::string("Error asking rating on program saved: ") + error.what());
-                         });
-            if (popOnSuccess)
-                m_services.ui->closePage(copy);
-            promise->addResult(true);
-            promise->finish();
-        };
-        const auto failed = [both, settle](const std::exception &) {
-            if (!both->failure)
-                both->failure = std::current_exception();
-            settle();
-        };
-        whenDone(this, saveSchedule(owner), settle, failed);
+        QList<QFuture<void>> work{saveSchedule(owner)};
         if (copy)
-            whenDone(this, updateRoutines(copy), settle, failed);
-        else
-            settle();
+            work.push_back(updateRoutines(copy));
+        whenDone(
+            this, allDone(work),
+            [this, promise, popOnSuccess, spinner, copy] {
+                m_services.ui->closeSpinner(spinner);
+                // Only a stored program counts as saved: leaving after a failure still asks about the edits.
+                m_isSaved = true;
+                try {
+                    m_services.ui->showSuccessSnackbar(services::text("program.programChangesSaved"));
+                } catch (const std::exception &error) {
+                    log().severe(std::string("Error showing snackbar: ") + error.what());
+                }
+                if (m_services.askRatingOnProgramSaved)
+                    whenDone(this, futureOf([&] { return m_services.askRatingOnProgramSaved(); }), [] {},
+                             [](const std::exception &error) {
+                                 log().severe(std::string("Error asking rating on program saved: ") + error.what());
+                             });
+                if (popOnSuccess)
+                    m_services.ui->closePage(copy);
+                promise->addResult(true);
+                promise->finish();
+            },
+            [this, promise, spinner](const std::exception &error) {
+                const std::exception_ptr failure = std::current_exception();
+                m_services.ui->closeSpinner(spinner);
+                failSave(error);
+                promise->setException(failure);
+                promise->finish();
+            });
     };
     if (m_services.signedInUid()) {
         store();
@@ -485,37 +471,15 @@ QFuture<void> ProgramPageState::saveSchedule(const std::string &ownerUid)
 
 QFuture<void> ProgramPageState::updateRoutines(const SchedulePtr &schedule)
 {
-    std::vector<QFuture<void>> saves;
+    QList<QFuture<void>> saves;
     if (schedule && m_services.getRoutineSync)
         for (const auto &id : schedule->allRoutineIds()) {
             const RoutinePtr routine = m_services.getRoutineSync(id);
-            if (routine && routine->isProvisional == true)
+            if (routine && routine->isProvisional)
                 saves.push_back(futureOf([&] { return m_services.saveProvisionalRoutine(id, schedule->uid); })
                                     .then([](const RoutinePtr &) {}));
         }
-    if (saves.empty())
-        return QtFuture::makeReadyFuture();
-    auto promise = startedPromise<void>();
-    auto pending = std::make_shared<size_t>(saves.size());
-    auto failure = std::make_shared<std::exception_ptr>();
-    for (auto &save : saves)
-        whenDone(this, save,
-                 [promise, pending, failure] {
-                     if (--*pending == 0) {
-                         if (*failure)
-                             promise->setException(*failure);
-                         promise->finish();
-                     }
-                 },
-                 [promise, pending, failure](const std::exception &) {
-                     if (!*failure)
-                         *failure = std::current_exception();
-                     if (--*pending == 0) {
-                         promise->setException(*failure);
-                         promise->finish();
-                     }
-                 });
-    return promise->future();
+    return allDone(saves);
 }
 
 void ProgramPageState::discardChanges()

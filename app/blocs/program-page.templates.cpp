@@ -4,6 +4,7 @@
 
 #include "models/services/model-services.h"
 #include "utils/debug-print.h"
+#include "utils/all-done.h"
 #include "utils/future-start.h"
 #include "utils/logging.h"
 #include "utils/then-for.h"
@@ -124,42 +125,28 @@ QFuture<void> ProgramPageState::onDeleteSchedule()
             return QtFuture::makeReadyFuture();
         const SchedulePtr copy = m_schedule;
         const int spinner = m_services.ui->showSpinner("");
-        struct Both {
-            int pending = 2;
-            std::exception_ptr failure;
-        };
-        auto both = std::make_shared<Both>();
         auto promise = startedPromise<void>();
-        const auto settle = [this, both, promise, spinner] {
-            if (--both->pending > 0)
-                return;
-            m_services.ui->closeSpinner(spinner);
-            if (both->failure) {
-                // The page stays, so the user can try again; the spinner must not outlive the failure.
-                try {
-                    std::rethrow_exception(both->failure);
-                } catch (const std::exception &error) {
-                    log().severe(std::string("Error deleting schedule: ") + error.what());
-                    m_services.ui->showErrorDialog(error.what(), "");
-                }
-                promise->setException(both->failure);
-                promise->finish();
-                return;
-            }
-            m_services.ui->showSuccessSnackbar(services::text("program.programDeleted"));
-            m_services.ui->closePage(nullptr);
-            promise->finish();
-        };
-        const auto failed = [both, settle](const std::exception &) {
-            if (!both->failure)
-                both->failure = std::current_exception();
-            settle();
-        };
+        QList<QFuture<void>> work;
         if (answer == kDeleteProgramAndWorkouts)
-            whenDone(this, futureOf([&] { return m_services.setUnlistedRoutines(copy->allRoutineIds()); }), settle, failed);
-        else
-            settle();
-        whenDone(this, futureOf([&] { return m_services.deleteScheduleStatus(*copy, copy->uid); }), settle, failed);
+            work.push_back(futureOf([&] { return m_services.setUnlistedRoutines(copy->allRoutineIds()); }));
+        work.push_back(futureOf([&] { return m_services.deleteScheduleStatus(*copy, copy->uid); }));
+        whenDone(
+            this, allDone(work),
+            [this, promise, spinner] {
+                m_services.ui->closeSpinner(spinner);
+                m_services.ui->showSuccessSnackbar(services::text("program.programDeleted"));
+                m_services.ui->closePage(nullptr);
+                promise->finish();
+            },
+            [this, promise, spinner](const std::exception &error) {
+                // The page stays, so the user can try again; the spinner must not outlive the failure.
+                const std::exception_ptr failure = std::current_exception();
+                m_services.ui->closeSpinner(spinner);
+                log().severe(std::string("Error deleting schedule: ") + error.what());
+                m_services.ui->showErrorDialog(error.what(), "");
+                promise->setException(failure);
+                promise->finish();
+            });
         return promise->future();
     });
 }

@@ -278,8 +278,9 @@ TEST(ProgramPageState, BeforeAWorkoutStartsUnsavedChangesAreSavedOrDiscarded)
         EXPECT_EQ(fakes.stores.size(), c.stores) << c.name;
         EXPECT_EQ(page->schedule()->title == std::optional<std::string>("Edited"), c.edited && c.titleKept) << c.name;
         EXPECT_TRUE(fakes.ui.closedWith.empty()) << c.name << ": the page stays for the workout";
-        if (std::string(c.name) == "discard")
+        if (std::string(c.name) == "discard") {
             EXPECT_EQ(fakes.ui.snackbars, std::vector<std::string>{"<program.programChangesDiscarded>"});
+        }
         if (c.stores) {
             // Once saved, the next start asks nothing.
             fakes.ui.dialogs.clear();
