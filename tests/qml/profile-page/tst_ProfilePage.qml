@@ -23,11 +23,14 @@ TestCase {
     }
 
     function makePage(coach, windowWidth) {
-        return createTemporaryObject(pageComponent, testCase, {
+        const page = createTemporaryObject(pageComponent, testCase, {
             model: fixture.profilePage(coach),
             accountMenu: fixture.accountMenu(),
             windowWidth: windowWidth
         })
+        // Clicks land where the laid-out page shows its buttons.
+        waitForRendering(page)
+        return page
     }
 
     function cleanup() {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Movara.Shared
 import Movara.Texts
 import Movara.ContentCards
@@ -78,19 +77,19 @@ Rectangle {
                     onTapped: root.model.openCoachingDashboard()
                 }
 
-                GridLayout {
+                // One column below 1200 pixels; from there two of equal width, 16 pixels apart.
+                Item {
+                    id: sections
                     objectName: "profileSections"
                     x: Theme.spacing.l
                     width: column.width - 2 * Theme.spacing.l
-                    columns: root.twoColumns ? 2 : 1
-                    columnSpacing: 16
-                    rowSpacing: Theme.spacing.l
+                    implicitHeight: root.twoColumns ? Math.max(left.implicitHeight, right.implicitHeight)
+                                                    : left.implicitHeight + Theme.spacing.l + right.implicitHeight
 
                     Column {
+                        id: left
                         objectName: "leftColumn"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
+                        width: root.twoColumns ? (sections.width - 16) / 2 : sections.width
                         spacing: Theme.spacing.l
                         NutritionCard {
                             width: parent.width
@@ -111,10 +110,11 @@ Rectangle {
                         }
                     }
                     Column {
+                        id: right
                         objectName: "rightColumn"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
+                        x: root.twoColumns ? left.width + 16 : 0
+                        y: root.twoColumns ? 0 : left.implicitHeight + Theme.spacing.l
+                        width: left.width
                         spacing: Theme.spacing.l
                         Column {
                             objectName: "messageThreads"
