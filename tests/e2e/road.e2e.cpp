@@ -149,7 +149,9 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
     app.screenshot("edit-profile-cm");
     QQuickItem *heightUnits = app.find("heightUnitChoice");
     ASSERT_TRUE(heightUnits);
-    ASSERT_TRUE(app.click(heightUnits->findChild<QQuickItem *>("segment1")));
+    const QList<QQuickItem *> feet = app.findAll("segment1", heightUnits);
+    ASSERT_EQ(feet.size(), 1);
+    ASSERT_TRUE(app.click(feet.first()));
     EXPECT_TRUE(app.waitFor("heightInchField"));
     app.screenshot("edit-profile-ft-in");
     ASSERT_TRUE(app.clickNamed("editProfileBack"));

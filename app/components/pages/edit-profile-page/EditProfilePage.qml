@@ -70,7 +70,9 @@ Rectangle {
             }
             MyCard {
                 width: form.width
-                margin: Theme.spacing.l
+                Column {
+                    width: form.width
+                    padding: Theme.spacing.l
                 MyDropdownButtonFormField {
                     objectName: "experienceLevelField"
                     width: form.width - 2 * Theme.spacing.l
@@ -83,6 +85,7 @@ Rectangle {
                         { label: Texts.questionnaire.experience.expert, value: 3 }
                     ]
                     onEdited: (value) => root.model.setExperienceLevel(value)
+                }
                 }
             }
             KitFilledButton {

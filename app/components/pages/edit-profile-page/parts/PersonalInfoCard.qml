@@ -9,10 +9,11 @@ MyCard {
     id: root
     required property EditProfilePageViewModel model
 
-    margin: Theme.spacing.l
 
     Column {
-        width: root.width - 2 * root.margin
+        id: content
+        width: root.width
+        padding: Theme.spacing.l
         spacing: Theme.spacing.l
         Text {
             text: Texts.app.editProfilePage.personalInfo
@@ -21,7 +22,7 @@ MyCard {
         }
         MyToggleButtonInput {
             objectName: "genderChoice"
-            width: parent.width
+            width: content.width - 2 * content.padding
             stretch: true
             label: Texts.app.editProfilePage.gender
             options: [Texts.questionnaire.userData.male, Texts.questionnaire.userData.female, Texts.questionnaire.userData.other]
@@ -30,7 +31,7 @@ MyCard {
         }
         NumberField {
             objectName: "ageField"
-            width: parent.width
+            width: content.width - 2 * content.padding
             label: Texts.app.editProfilePage.age
             hintText: Texts.questionnaire.userData.ageHint
             suffixText: Texts.questionnaire.userData.ageSuffix
@@ -38,11 +39,12 @@ MyCard {
             onAccepted: (text) => root.model.age = text
         }
         RowLayout {
-            width: parent.width
+            width: content.width - 2 * content.padding
             spacing: Theme.spacing.s
             NumberField {
                 objectName: "heightField"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 100
                 label: Texts.app.editProfilePage.height
                 hintText: root.model.heightHint
                 suffixText: root.model.heightSuffix
@@ -52,6 +54,7 @@ MyCard {
             NumberField {
                 objectName: "heightInchField"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 100
                 visible: root.model.useInch
                 label: Texts.app.editProfilePage.inch
                 hintText: Texts.questionnaire.userData.inch
@@ -69,7 +72,7 @@ MyCard {
             }
         }
         RowLayout {
-            width: parent.width
+            width: content.width - 2 * content.padding
             spacing: Theme.spacing.s
             NumberField {
                 objectName: "weightField"

@@ -9,10 +9,11 @@ MyCard {
 
     objectName: "coachingDashboardCard"
     tappable: true
-    margin: Theme.spacing.l
 
     Row {
-        width: root.width - 2 * root.margin
+        id: content
+        width: root.width
+        padding: Theme.spacing.l
         spacing: Theme.spacing.l
         Rectangle {
             width: 48
@@ -27,7 +28,7 @@ MyCard {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 48 - 24 - 2 * parent.spacing
+            width: content.width - 2 * content.padding - 48 - 24 - 2 * content.spacing
             Text {
                 text: Texts.app.profilePage.coachingDashboard
                 font: Theme.titleMedium.font

@@ -9,14 +9,15 @@ MyCard {
     required property ProfilePageViewModel model
 
     objectName: "nutritionCard"
-    margin: Theme.spacing.l
 
     Column {
-        width: root.width - 2 * root.margin
+        id: content
+        width: root.width
+        padding: Theme.spacing.l
         spacing: Theme.spacing.s
         Text {
             objectName: "calorieGoal"
-            width: parent.width
+            width: content.width - 2 * content.padding
             text: root.model.calorieGoalText
             font.family: Theme.titleLarge.font.family
             font.pixelSize: 22
@@ -25,17 +26,17 @@ MyCard {
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
-            width: parent.width
+            width: content.width - 2 * content.padding
             text: root.model.dailyCalorieGoalText
             font: Theme.bodyMedium.font
             color: Theme.mutedText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
-        ViewStandIn { width: parent.width; viewName: "MacroResults" }
+        ViewStandIn { width: content.width - 2 * content.padding; viewName: "MacroResults" }
         KitFilledButton {
             objectName: "openNutritionButton"
-            width: parent.width
+            width: content.width - 2 * content.padding
             tonal: true
             text: Texts.app.profilePage.openFullNutritionProgram
             onClicked: root.model.openNutrition()

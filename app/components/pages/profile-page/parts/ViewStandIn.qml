@@ -8,20 +8,21 @@ MyCard {
     required property string viewName
 
     objectName: "standIn_" + root.viewName
-    margin: Theme.spacing.l
 
     Column {
-        width: root.width - 2 * root.margin
+        id: content
+        width: root.width
+        padding: Theme.spacing.l
         spacing: Theme.spacing.xs
         Text {
-            width: parent.width
+            width: content.width - 2 * content.padding
             text: Texts.app.workInProgressDialog.title
             font: Theme.bodyMedium.font
             color: Theme.mutedText
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
-            width: parent.width
+            width: content.width - 2 * content.padding
             text: root.viewName
             font: Theme.labelMedium.font
             color: Theme.hintText
