@@ -94,7 +94,7 @@ void MyAppState::installClientShell()
         });
         connect(&app.auth(), &AuthState::userChanged, model, &TabbarAutoPageViewModel::refresh);
         return model;
-    }, [this]() -> QObject * { return makeProfileSettingsMenu(false).release(); });
+    });
     m_catalog->add({HomeRoute::kName, [this](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/HomePage/HomePage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeHomePage())}}};

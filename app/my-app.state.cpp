@@ -88,6 +88,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
         [this] { return std::shared_ptr<IRoutinePageUi>(makeRoutinePageUi()); }));
     // The home page asks for a rating after a finished workout.
     installClientShell();
+    installProfilePages();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
     contentpage::addContentPages(*m_catalog, [this] {
         return contentPagesServices(*m_services.app, *m_commonDialogs, [this] { return m_router->navigator(); });
@@ -223,8 +224,7 @@ std::unique_ptr<ProfileSettingsMenuViewModel> MyAppState::makeProfileSettingsMen
         ProfileSettingsMenuServices{
             .hasUser = [&app] { return app.auth().hasUser(); },
             .isSignedIn = [&app] { return app.auth().isSignedIn(); },
-            // The profile editor is a page of its own that this menu opens once it exists.
-            .openEditProfile = {},
+            .openEditProfile = [this] { openEditProfile(); },
             .openSupport = [this] { m_router->navigator()->push(SupportRoute()); },
             .writeReview = [this] { return m_ratingPrompt->writeReview(); },
             // The desktop has no share sheet: the text goes to the clipboard, ready to paste anywhere.

@@ -8,6 +8,7 @@
 #include "components/shared/dialogs/routine-page-ui.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/media/image-editing.h"
+#include "components/shared/reminders/workout-reminder-switch.h"
 #include "components/pages/routine-page/routine-page.view-model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
 
@@ -15,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTime>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -77,6 +79,8 @@ public:
     ImageEditing &imageEditing() const { return *m_imageEditing; }
     /// Asks for a review at moments of success, with its dialogs above this root.
     CustomRatingPrompt &ratingPrompt() const { return *m_ratingPrompt; }
+    /// The daily reminder's time and switch, for the menus that place it.
+    std::unique_ptr<class WorkoutReminderInputViewModel> makeWorkoutReminderInput();
     /// The account menu of the profile page (with "share") or of the coach workspace's drawer (without).
     std::unique_ptr<ProfileSettingsMenuViewModel> makeProfileSettingsMenu(bool showShare);
     /// What a routine page's state shows and where it moves: this root's dialogs, snack bar and navigator.
@@ -121,6 +125,15 @@ private:
     /// The client app's tab shell and home page, and the app-wide shortcuts.
     void installClientShell();
     class HomeDynamicPageState *makeHomePage();
+    /// The profile tab's page, in the tab shell and in the coach workspace.
+    void installProfilePages();
+    class ProfilePageViewModel *makeProfilePage();
+    class AppSettingsPageViewModel *makeAppSettingsPage();
+    /// Opens the profile editor of the signed-in user over the whole window.
+    void openEditProfile();
+    /// The daily reminder's switch over the settings, the cached programs and the notifications.
+    WorkoutReminderSwitch::Services workoutReminderServices();
+    QFuture<std::optional<QTime>> showTimeOfDayDialog(QTime initial);
     void showFirstLoginDialog(AppServices &app);
 
     Services m_services;

@@ -23,6 +23,9 @@ void qml_register_types_Movara_TabbarPage();
 void qml_register_types_Movara_HomePage();
 void qml_register_types_Movara_ContentPage();
 void qml_register_types_Movara_CategoryWorkoutsPage();
+void qml_register_types_Movara_ProfilePage();
+void qml_register_types_Movara_EditProfilePage();
+void qml_register_types_Movara_AppSettingsPage();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -52,6 +55,9 @@ void registerQmlTypes()
         qml_register_types_Movara_HomePage();
         qml_register_types_Movara_ContentPage();
         qml_register_types_Movara_CategoryWorkoutsPage();
+        qml_register_types_Movara_ProfilePage();
+        qml_register_types_Movara_EditProfilePage();
+        qml_register_types_Movara_AppSettingsPage();
         qml_register_types_Movara_App();
     });
 }

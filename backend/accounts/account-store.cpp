@@ -324,14 +324,19 @@ Account AccountStore::signInWithCustomToken(const std::string &token)
 
 void AccountStore::deleteAccount(const std::string &uid)
 {
-    SqliteTransaction transaction(m_db);
+    prepareRemoval(uid)->commit();
+}
+
+std::unique_ptr<PendingRemoval> AccountStore::prepareRemoval(const std::string &uid)
+{
+    auto removal = std::make_unique<SqlitePendingRemoval>(m_db);
     SqliteStatement erase(m_db, "DELETE FROM accounts WHERE uid = ?");
     erase.bind(uid).run();
     SqliteStatement codes(m_db, "DELETE FROM action_codes WHERE subject = ?");
     codes.bind(uid).run();
     SqliteStatement session(m_db, "DELETE FROM session WHERE uid = ?");
     session.bind(uid).run();
-    transaction.commit();
+    return removal;
 }
 
 std::optional<Account> AccountStore::session()

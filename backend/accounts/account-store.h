@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/pending-removal.h"
+
 #include "backend/sqlite-database.h"
 
 #include <cstdint>
@@ -61,6 +63,8 @@ public:
     std::string createCustomToken(const std::string &uid);
     Account signInWithCustomToken(const std::string &token);
     void deleteAccount(const std::string &uid);
+    /// deleteAccount, kept open until the removal is committed.
+    std::unique_ptr<PendingRemoval> prepareRemoval(const std::string &uid);
 
     std::optional<Account> account(const std::string &uid);
     /// The account that stays signed in between runs; none when signed out.

@@ -268,4 +268,19 @@ Json RelationalStore::execute(const RelationalCaller &caller, const std::string 
     return definition.answer(run);
 }
 
+std::unique_ptr<PendingRemoval> RelationalStore::prepareUserRemoval(const std::string &uid)
+{
+    auto removal = std::make_unique<SqlitePendingRemoval>(m_db);
+    // Exercises and assignments of a removed routine or preset go with it (ON DELETE CASCADE).
+    for (const char *sql : {R"sql(DELETE FROM "routineAssignments" WHERE "userId" = ?)sql",
+                            R"sql(DELETE FROM "presetAssignments" WHERE "userId" = ?)sql",
+                            R"sql(DELETE FROM "schedules" WHERE "uid" = ?1 OR "creatorUid" = ?1)sql",
+                            R"sql(DELETE FROM "routines" WHERE "creatorUid" = ?)sql",
+                            R"sql(DELETE FROM "presets" WHERE "createdBy" = ?)sql"}) {
+        SqliteStatement erase(m_db, sql);
+        erase.bind(uid).run();
+    }
+    return removal;
+}
+
 } // namespace movara::backend::dataconnect

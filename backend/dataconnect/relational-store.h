@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/pending-removal.h"
+
 #include "backend/dataconnect/operation-catalog.h"
 #include "backend/dataconnect/operation-variables.h"
 #include "backend/json.h"
@@ -52,6 +54,9 @@ public:
     /// unknown operation or bad variables, "permission-denied" when the caller may not do it.
     Json execute(const RelationalCaller &caller, const std::string &operation, const Json &variables);
 
+    /// Removes the user's rows, as the server does when the account goes: the programs, routines and
+    /// exercises the user owns or made (with their exercises and assignments) and the user's assignments.
+    std::unique_ptr<PendingRemoval> prepareUserRemoval(const std::string &uid);
     /// Runs the writes of work as one transaction: all of them land, or none when work throws.
     void inTransaction(const std::function<void()> &work);
     /// What the back end itself installed into the store (the built-in catalogue's version and ids), by name.

@@ -377,6 +377,33 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
                 m_onCreated(caller ? caller->uid : std::string(), *document);
 }
 
+std::unique_ptr<PendingRemoval> DocumentStore::prepareUserRemoval(const std::string &uid)
+{
+    auto removal = std::make_unique<SqlitePendingRemoval>(m_db);
+    m_indexes->sync();
+    // A document's owner or creator, never the coach or participants it is shared with: those are others'.
+    std::string owned;
+    for (const char *field : {"uid", "userId", "ownerId", "creatorUid", "createdBy", "createdByUid"})
+        owned += std::string(owned.empty() ? "" : " OR ") + "json_extract(data, '$." + field + "') IS ?1";
+    SqliteStatement find(m_db, "SELECT path, collection_id FROM documents WHERE root = 'Users/' || ?1 OR root IN "
+                               "(SELECT path FROM documents WHERE path = root AND root_collection NOT IN "
+                               "('Users', 'Configs', 'Organizations', 'OrganizationLandingPages') AND (" + owned + "))");
+    find.bind(uid);
+    std::vector<std::pair<std::string, std::string>> found;
+    while (find.step())
+        found.emplace_back(find.text(0), find.text(1));
+    auto erase = m_db.prepared("DELETE FROM documents WHERE path = ?");
+    std::vector<DocumentPath> paths;
+    for (const auto &[path, collectionId] : found) {
+        erase->reset();
+        erase->bind(path).run();
+        m_indexes->refresh(collectionId, path);
+        paths.push_back(DocumentPath::document(path));
+    }
+    removal->setAfterCommit([this, paths = std::move(paths)] { notify(paths); });
+    return removal;
+}
+
 std::optional<StoredDocument> DocumentStore::getAsServer(const std::string &path)
 {
     return read(DocumentPath::document(path).text());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/pending-removal.h"
+
 #include "backend/documents/access-rules.h"
 #include "backend/documents/document-path.h"
 #include "backend/documents/document-query.h"
@@ -84,6 +86,10 @@ public:
     void commitAsServer(const std::vector<DocumentWrite> &writes);
     /// Reads a document with the server's rights, for the back end's own work.
     std::optional<StoredDocument> getAsServer(const std::string &path);
+    /// Removes the user's documents, as the server does when the account goes: the user document with
+    /// everything below it, and every top-level document that names the user as its owner or creator, with
+    /// everything below it (an organisation's own documents stay). Listeners hear of it once committed.
+    std::unique_ptr<PendingRemoval> prepareUserRemoval(const std::string &uid);
     /// Called after each commit with the writer's uid ("" for the server) and each document the commit
     /// created, so that the back end can act on new documents as a hosted trigger would.
     using CreatedCallback = std::function<void(const std::string &writerUid, const StoredDocument &created)>;

@@ -600,4 +600,71 @@ MediaResponse MediaStore::protectedFile(const MediaRequest &request, const std::
     return pullZone(request, m_root / "private" / storagePath, "application/octet-stream");
 }
 
+namespace {
+
+/// Files moved into a folder of their own: committing deletes the folder, dropping it moves them back.
+class MovedFiles : public PendingRemoval {
+public:
+    explicit MovedFiles(fs::path aside) : m_aside(std::move(aside)) {}
+    ~MovedFiles() override
+    {
+        if (m_committed)
+            return;
+        std::error_code ignored;
+        for (auto it = m_moves.rbegin(); it != m_moves.rend(); ++it)
+            fs::rename(it->second, it->first, ignored);
+        fs::remove_all(m_aside, ignored);
+    }
+
+    void move(const fs::path &from)
+    {
+        fs::create_directories(m_aside);
+        const fs::path to = m_aside / std::to_string(m_moves.size());
+        fs::rename(from, to);
+        m_moves.emplace_back(from, to);
+    }
+
+    void commit() override
+    {
+        m_committed = true;
+        std::error_code ignored;
+        fs::remove_all(m_aside, ignored);
+    }
+
+private:
+    fs::path m_aside;
+    std::vector<std::pair<fs::path, fs::path>> m_moves;
+    bool m_committed = false;
+};
+
+} // namespace
+
+std::unique_ptr<PendingRemoval> MediaStore::prepareUserRemoval(const std::string &uid)
+{
+    std::lock_guard lock(m_mutex);
+    if (const auto segments = safeSegments(uid); !segments || segments->size() != 1)
+        throw BackendError("invalid-argument", "not a user id");
+    auto moved = std::make_unique<MovedFiles>(m_root / "removing" / randomUuid());
+    for (const fs::path &folder : {m_root / "storage" / "user-uploads" / uid, m_root / "storage" / "users" / uid,
+                                   m_root / "private" / "progress-media" / uid})
+        if (fs::exists(folder))
+            moved->move(folder);
+    const auto ownedBy = [&uid](const fs::path &record) {
+        return fs::is_regular_file(record) && mediaReadJson(record).value("owner", "") == uid;
+    };
+    for (const char *kind : {"videos", "collections"}) {
+        if (!fs::is_directory(m_root / kind))
+            continue;
+        for (const auto &library : fs::directory_iterator(m_root / kind)) {
+            std::vector<fs::path> owned;
+            for (const auto &entry : fs::directory_iterator(library.path()))
+                if (ownedBy(entry.is_directory() ? entry.path() / "video.json" : entry.path()))
+                    owned.push_back(entry.path());
+            for (const auto &path : owned)
+                moved->move(path);
+        }
+    }
+    return moved;
+}
+
 } // namespace movara::backend::media

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/pending-removal.h"
+
 #include "backend/json.h"
 
 #include <cstdint>
@@ -89,6 +91,10 @@ public:
     Json signedVideoUrl(const std::string &videoId, const std::string &kind, int64_t ttlSeconds);
     /// Stores a private file of uid under a unique name and answers its storage path.
     std::string storePrivateFile(const std::string &uid, const std::string &fileName, const std::string &bytes);
+    /// Moves the user's files aside, as the server does when the account goes: the uploads, the objects, the
+    /// private files, and the videos and collections the user owns. Committing deletes them; dropping the
+    /// removal uncommitted puts them back.
+    std::unique_ptr<PendingRemoval> prepareUserRemoval(const std::string &uid);
     bool hasPrivateFile(const std::string &storagePath) const;
     /// {"url", "expires"} of a private file.
     Json signedFileUrl(const std::string &storagePath, int64_t ttlSeconds);

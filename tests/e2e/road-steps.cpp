@@ -28,21 +28,26 @@ FreshInstall::FreshInstall()
 
 bool joinRoadOrganisation()
 {
+    return updateSignedInUser({{"organizationId", "road-gym"}, {"isCoach", false}});
+}
+
+bool updateSignedInUser(const backend::Json &fields)
+{
     auto &backend = host::BackendHost::instance();
-    bool joined = false;
+    bool updated = false;
     backend.run<bool>(
-        [&backend] {
+        [&backend, fields] {
             const std::string uid = backend.callerUid();
             if (uid.empty())
                 return false;
             backend.documents().commitAsServer({
                 {backend::DocumentWrite::Kind::set, "Organizations/road-gym", {{"id", "road-gym"}, {"name", "Road Gym"}}, true},
-                {backend::DocumentWrite::Kind::update, "Users/" + uid, {{"organizationId", "road-gym"}, {"isCoach", false}}, false},
+                {backend::DocumentWrite::Kind::update, "Users/" + uid, fields, false},
             });
             return true;
         },
-        [&joined](bool done) { joined = done; }, [](const backend::BackendError &) {});
-    return waitUntil([&joined] { return joined; });
+        [&updated](bool done) { updated = done; }, [](const backend::BackendError &) {});
+    return waitUntil([&updated] { return updated; });
 }
 
 bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure)

@@ -2,6 +2,8 @@
 
 #include "road-driver.h"
 
+#include "backend/json.h"
+
 #include <QTemporaryDir>
 
 #include <string>
@@ -26,6 +28,9 @@ private:
 /// account becomes a client of an organisation, and so reaches the client's tabs instead of the
 /// organisation's creation, which a self-registered account on the coaching platform sees.
 bool joinRoadOrganisation();
+/// Changes fields of the signed-in account's user document as the server would (roles included), with the
+/// road's organisation in place.
+bool updateSignedInUser(const backend::Json &fields);
 
 /// Signs a new account up through the landing page and lets it join the road's organisation; ends on the
 /// home tab. On failure, says which step failed and what was shown.

@@ -124,6 +124,65 @@ TEST(Road, ARoutineLinkOpensTheRoutineOrSaysItIsNotThere)
     app.screenshot("routine-1400");
 }
 
+TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "profile@example.com", failure)) << failure;
+    ASSERT_TRUE(app.clickNamed("largeTab3"));
+    ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("profileName", "roadrunner"));
+    EXPECT_TRUE(app.waitFor("profileEmail", "profile@example.com"));
+    app.screenshot("profile-1280");
+    for (const int width : {1200, 1199, 800}) {
+        app.window().resize(width, 800);
+        EXPECT_EQ(app.find("messageThreads") != nullptr, width >= 1200) << width;
+        app.screenshot(QStringLiteral("profile-%1").arg(width));
+    }
+    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.find("workoutsSection"));
+
+    ASSERT_TRUE(app.clickNamed("profileMenuButton"));
+    ASSERT_TRUE(app.clickNamed("profileMenuItem_edit-profile"));
+    ASSERT_TRUE(app.waitFor("editProfilePage")) << app.shownNames().toStdString();
+    app.screenshot("edit-profile-cm");
+    QQuickItem *heightUnits = app.find("heightUnitChoice");
+    ASSERT_TRUE(heightUnits);
+    const QList<QQuickItem *> feet = app.findAll("segment1", heightUnits);
+    ASSERT_EQ(feet.size(), 1);
+    ASSERT_TRUE(app.click(feet.first()));
+    EXPECT_TRUE(app.waitFor("heightInchField"));
+    app.screenshot("edit-profile-ft-in");
+    ASSERT_TRUE(app.clickNamed("editProfileBack"));
+
+    ASSERT_TRUE(app.clickNamed("profileMenuButton"));
+    ASSERT_TRUE(app.clickNamed("profileMenuItem_settings"));
+    ASSERT_TRUE(app.waitFor("appSettingsPage")) << app.shownNames().toStdString();
+    app.screenshot("settings-light");
+    const auto choose = [&app](const char *row, const QString &entry) {
+        QQuickItem *choice = app.find(row);
+        return choice && app.click(choice->findChild<QQuickItem *>("choice")) && app.click(app.waitForText(entry));
+    };
+    ASSERT_TRUE(choose("themeRow", "Dark"));
+    app.screenshot("settings-dark");
+    ASSERT_TRUE(choose("languageRow", "German"));
+    QQuickItem *language = app.waitFor("languageRow");
+    ASSERT_TRUE(language);
+    EXPECT_TRUE(app.waitUntil([language] { return language->findChild<QQuickItem *>("choice")->property("currentIndex") == 1; }))
+        << "the stored language shows";
+    app.screenshot("settings-de");
+    ASSERT_TRUE(choose("languageRow", "Auto"));
+
+    // Made a coach of the organisation, the account sees the dashboard's card and no workouts of its own.
+    ASSERT_TRUE(app.clickNamed("settingsBack"));
+    ASSERT_TRUE(updateSignedInUser({{"isCoach", true}}));
+    ASSERT_TRUE(app.clickNamed("largeTab3"));
+    EXPECT_TRUE(app.waitFor("coachingDashboardCard")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&app] { return !app.find("workoutsSection"); }));
+    app.screenshot("profile-coach");
+}
+
 namespace {
 constexpr const char *kSupersetPressPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1";
 constexpr const char *kSupersetPullPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a2";

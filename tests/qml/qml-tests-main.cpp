@@ -20,6 +20,7 @@
 #include "support/routine-page-fixture.h"
 #include "support/fake-media-resolver.h"
 #include "support/home-fixture.h"
+#include "support/profile-fixture.h"
 #include "support/workout-log-fixture.h"
 
 #include <QCoreApplication>
@@ -118,6 +119,7 @@ public slots:
         qmlRegisterType<movara::testing::RoutinePageFixture>("Movara.Testing", 1, 0, "RoutinePageFixture");
         qmlRegisterType<movara::testing::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
         qmlRegisterType<movara::testing::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
+        qmlRegisterType<movara::testing::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

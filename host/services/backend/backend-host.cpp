@@ -244,10 +244,19 @@ void BackendHost::registerAccountFunctions(backend::FunctionRegistry &registry)
             return Json();
         return accounts().createCustomToken(data["uid"].get<std::string>());
     });
+    // The account goes with all its data, or nothing goes: every store removes its part first, and only
+    // when all of them could is each part made final, the account itself last. The caller deletes only
+    // their own account.
     registry.add("deleteAccount", [this](const Json &, const std::string &caller) {
         if (caller.empty())
             throw BackendError("unauthenticated", "sign in first");
-        accounts().deleteAccount(caller);
+        std::vector<std::unique_ptr<backend::PendingRemoval>> parts;
+        parts.push_back(documents().prepareUserRemoval(caller));
+        parts.push_back(relational().prepareUserRemoval(caller));
+        parts.push_back(media().prepareUserRemoval(caller));
+        parts.push_back(accounts().prepareRemoval(caller));
+        for (const auto &part : parts)
+            part->commit();
         setSignedInAccount(std::nullopt);
         return Json(true);
     });

@@ -78,6 +78,27 @@ TEST_F(FunctionsServiceTest, OnlyAnAdministratorWithTheirPasswordGetsATokenForAn
     EXPECT_EQ(failureCode(authClient.signIn("client@example.com", "secret1")), "invalid-credential");
 }
 
+TEST_F(FunctionsServiceTest, ADeletedAccountTakesItsDocumentsAlong)
+{
+    const AuthUser other = settled(authClient.signUp("other@example.com", "secret2"));
+    settled(db.doc("Users/" + other.uid).set({{"username", "other"}}));
+    settled(authClient.signOut());
+    const AuthUser leaving = settled(authClient.signUp("leaving@example.com", "secret1"));
+    settled(db.doc("Users/" + leaving.uid).set({{"username", "leaving"}}));
+    settled(db.doc("WorkoutThreads/w1").set({{"creatorUid", leaving.uid}}));
+
+    EXPECT_EQ(settled(client.call("deleteAccount")), Json(true));
+    std::promise<std::vector<bool>> present;
+    backend.postToWorker([&] {
+        std::vector<bool> found;
+        for (const std::string &path : std::vector<std::string>{"Users/" + leaving.uid, "WorkoutThreads/w1", "Users/" + other.uid})
+            found.push_back(backend.documents().getAsServer(path).has_value());
+        present.set_value(found);
+    });
+    EXPECT_EQ(present.get_future().get(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(failureCode(authClient.signIn("leaving@example.com", "secret1")), "invalid-credential");
+}
+
 TEST_F(FunctionsServiceTest, AdministratorTokenRequestsAreHeldBackAfterTooManyWrongPasswords)
 {
     const AuthUser client1 = settled(authClient.signUp("client@example.com", "secret1"));

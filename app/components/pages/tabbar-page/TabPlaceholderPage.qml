@@ -7,8 +7,6 @@ Rectangle {
     id: root
     required property string title
     required property string pageName
-    /// The account menu's model, shown at the top right of the page; none on tabs without it.
-    property ProfileSettingsMenuViewModel accountMenu: null
 
     objectName: "tabPlaceholderPage"
     color: Theme.background00
@@ -17,13 +15,6 @@ Rectangle {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: root.title
-    }
-    ProfileSettingsMenu {
-        objectName: "accountMenu"
-        visible: root.accountMenu !== null
-        z: 1
-        anchors { right: parent.right; top: appBar.bottom; margins: Theme.spacing.m }
-        model: root.accountMenu
     }
     PagePlaceholder {
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }

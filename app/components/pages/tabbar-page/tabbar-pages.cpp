@@ -7,31 +7,27 @@
 
 namespace movara {
 
-void addTabbarPages(PageCatalog &catalog, std::function<TabbarAutoPageViewModel *()> makeModel,
-                    std::function<QObject *()> makeAccountMenu)
+void addTabbarPages(PageCatalog &catalog, std::function<TabbarAutoPageViewModel *()> makeModel)
 {
     catalog.add({TabbarAutoRoute::kName, [makeModel](const RouteData &) {
                      return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/TabbarPage/TabbarAutoPage.qml")),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeModel())}},
                                      true};
                  }});
-    // The statistics and profile pages are still to come; their tabs keep the way to the others.
-    const auto placeholder = [](std::string routeName, QString pageName, std::function<QObject *()> makeMenu = {}) {
-        return PageInfo{std::move(routeName), [pageName, makeMenu](const RouteData &data) {
+    // The statistics page is still to come; its tab keeps the way to the others.
+    const auto placeholder = [](std::string routeName, QString pageName) {
+        return PageInfo{std::move(routeName), [pageName](const RouteData &data) {
                             QString title;
                             for (const auto &tab : getTabs()) {
                                 if (tab.route.routeName == data.route.routeName)
                                     title = tab.label;
                             }
-                            QVariantMap properties{{QStringLiteral("title"), title}, {QStringLiteral("pageName"), pageName}};
-                            if (makeMenu)
-                                properties.insert(QStringLiteral("accountMenu"), QVariant::fromValue(makeMenu()));
+                            const QVariantMap properties{{QStringLiteral("title"), title}, {QStringLiteral("pageName"), pageName}};
                             return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/TabbarPage/TabPlaceholderPage.qml")),
                                             properties};
                         }};
     };
     catalog.add(placeholder(StatisticsRoute::kName, QStringLiteral("StatisticsPage")));
-    catalog.add(placeholder(ProfileRoute::kName, QStringLiteral("ProfilePage"), std::move(makeAccountMenu)));
 }
 
 } // namespace movara

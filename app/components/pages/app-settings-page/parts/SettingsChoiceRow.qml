@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Movara.Shared
+
+// A setting's label with its drop-down of a fixed width at the row's end.
+Item {
+    id: root
+    required property string label
+    required property var options
+    required property int currentIndex
+    property real choiceWidth: 120
+
+    signal chosen(int index)
+
+    implicitHeight: Math.max(56, box.implicitHeight)
+
+    Text {
+        anchors { left: parent.left; right: box.left; rightMargin: Theme.spacing.s; verticalCenter: parent.verticalCenter }
+        text: root.label
+        font: Theme.bodyMedium.font
+        color: Theme.text
+        elide: Text.ElideRight
+    }
+    ComboBox {
+        id: box
+        objectName: "choice"
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        width: root.choiceWidth
+        model: root.options
+        currentIndex: root.currentIndex
+        onActivated: (index) => root.chosen(index)
+    }
+}

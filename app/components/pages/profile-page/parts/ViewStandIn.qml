@@ -1,0 +1,32 @@
+import QtQuick
+import Movara.Shared
+import Movara.Texts
+
+// Stands where a view of a later feature will stand, named so that it can be found.
+MyCard {
+    id: root
+    required property string viewName
+
+    objectName: "standIn_" + root.viewName
+
+    Column {
+        id: content
+        width: root.width
+        padding: Theme.spacing.l
+        spacing: Theme.spacing.xs
+        Text {
+            width: content.width - 2 * content.padding
+            text: Texts.app.workInProgressDialog.title
+            font: Theme.bodyMedium.font
+            color: Theme.mutedText
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Text {
+            width: content.width - 2 * content.padding
+            text: root.viewName
+            font: Theme.labelMedium.font
+            color: Theme.hintText
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtTest
+import Movara.AppSettingsPage
+import Movara.Testing
+
+// The settings page's wiring: the stored values show, switches store at once, rows follow the account.
+TestCase {
+    id: testCase
+    name: "AppSettingsPage"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 900
+
+    ProfileFixture { id: fixture }
+
+    Component {
+        id: pageComponent
+        AppSettingsPage {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function cleanup() {
+        fixture.clear()
+    }
+
+    function test_aFreshInstallShowsTheDefaults() {
+        const page = createTemporaryObject(pageComponent, testCase, { model: fixture.settingsPage(false) })
+        compare(findChild(findChild(page, "languageRow"), "choice").currentText, "Auto")
+        compare(findChild(findChild(page, "weightUnitRow"), "choice").currentText, "kg")
+        compare(findChild(findChild(page, "themeRow"), "choice").currentText, "System")
+        verify(!findChild(findChild(page, "dataSaveModeRow"), "switch").checked)
+        verify(!findChild(findChild(page, "workoutReminderRow"), "switch").checked)
+        verify(findChild(findChild(page, "unfinishedWorkoutReminderRow"), "switch").checked)
+        verify(!findChild(page, "developerRows").visible)
+        verify(findChild(page, "deleteAccountButton").visible)
+    }
+
+    function test_switchesStoreAtOnce() {
+        const page = createTemporaryObject(pageComponent, testCase, { model: fixture.settingsPage(false) })
+        const reminder = findChild(findChild(page, "workoutReminderRow"), "switch")
+        mouseClick(reminder)
+        verify(fixture.preference("ENABLE_WORKOUT_REMINDER"))
+        compare(fixture.done, ["scheduleReminders"])
+        mouseClick(findChild(findChild(page, "dataSaveModeRow"), "switch"))
+        verify(fixture.preference("DATA_SAVE_MODE"))
+    }
+
+    function test_administratorsSeeTheDeveloperRows() {
+        const page = createTemporaryObject(pageComponent, testCase, { model: fixture.settingsPage(true) })
+        verify(findChild(page, "developerRows").visible)
+        mouseClick(findChild(page, "mlCaptureRow"))
+        mouseClick(findChild(page, "deleteAccountButton"))
+        compare(fixture.done, ["mlCapture", "confirmDelete"])
+    }
+}

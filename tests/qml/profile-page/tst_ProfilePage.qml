@@ -1,0 +1,91 @@
+import QtQuick
+import QtTest
+import Movara.ProfilePage
+import Movara.Testing
+
+// The profile tab's wiring: the header, the layout by width, the sections by role and the actions.
+TestCase {
+    id: testCase
+    name: "ProfilePage"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 900
+
+    ProfileFixture { id: fixture }
+
+    Component {
+        id: pageComponent
+        ProfilePage {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function makePage(coach, windowWidth) {
+        const page = createTemporaryObject(pageComponent, testCase, {
+            model: fixture.profilePage(coach),
+            accountMenu: fixture.accountMenu(),
+            windowWidth: windowWidth
+        })
+        // Clicks land where the laid-out page shows its buttons.
+        waitForRendering(page)
+        return page
+    }
+
+    function cleanup() {
+        fixture.clear()
+    }
+
+    function test_headerShowsTheNameAndEmail() {
+        const page = makePage(false, 1280)
+        compare(findChild(page, "profileName").text, "anna")
+        compare(findChild(page, "profileEmail").text, "anna@example.org")
+        verify(!findChild(page, "signInNowButton").visible)
+    }
+
+    function test_layoutByWidth_data() {
+        return [
+            { tag: "1199", width: 1199, messages: false },
+            { tag: "1200", width: 1200, messages: true }
+        ]
+    }
+
+    function test_layoutByWidth(data) {
+        const page = makePage(false, data.width)
+        compare(findChild(page, "messageThreads").visible, data.messages)
+        const left = findChild(page, "leftColumn")
+        const right = findChild(page, "rightColumn")
+        if (data.messages)
+            tryVerify(() => right.x > left.x, 1000, "two columns side by side")
+        else
+            tryVerify(() => right.y > left.y, 1000, "one column")
+    }
+
+    function test_aCoachSeesTheDashboardButNoWorkouts() {
+        const page = makePage(true, 1280)
+        verify(findChild(page, "coachingDashboardCard").visible)
+        compare(findChild(page, "organizationName").text, "Northside Strength")
+        verify(!findChild(page, "workoutsSection").visible)
+        mouseClick(findChild(page, "coachingDashboardCard"))
+        compare(fixture.done, ["coaching"])
+    }
+
+    function test_anAthleteCreatesAWorkoutFromTheMenu() {
+        const page = makePage(false, 1280)
+        verify(findChild(page, "workoutsSection").visible)
+        verify(findChild(page, "addRoutineCard").visible, "no routines: the create card")
+        mouseClick(findChild(page, "newWorkoutButton"))
+        const create = findChild(page, "newWorkout_create")
+        tryVerify(() => create.visible)
+        mouseClick(create)
+        mouseClick(findChild(page, "viewAllWorkoutsButton"))
+        compare(fixture.done, ["createRoutine", "list:created"])
+    }
+
+    function test_newProgramAsksForAName() {
+        const page = makePage(false, 1280)
+        mouseClick(findChild(page, "newProgramButton"))
+        compare(fixture.done, ["nameProgram"])
+    }
+}
