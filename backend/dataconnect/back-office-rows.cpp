@@ -2,6 +2,7 @@
 
 #include "backend/dataconnect/timestamp-text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace movara::backend::dataconnect {
@@ -90,7 +91,36 @@ Json detailsOf(const EventActivity &activity, const Json &data)
     return details;
 }
 
+/// The id of a top-level document of collection, none for any other path.
+std::optional<std::string> topLevelId(const std::string &path, std::string_view collection)
+{
+    const size_t slash = path.find('/');
+    if (slash == std::string::npos || std::string_view(path).substr(0, slash) != collection
+        || path.find('/', slash + 1) != std::string::npos)
+        return std::nullopt;
+    return path.substr(slash + 1);
+}
+
 } // namespace
+
+bool BackOfficeRows::concerns(const std::vector<DocumentStore::CommittedChange> &changes)
+{
+    return std::any_of(changes.begin(), changes.end(), [](const DocumentStore::CommittedChange &change) {
+        return topLevelId(change.path, "Users") || (change.created && topLevelId(change.path, "UserEvents"));
+    });
+}
+
+void BackOfficeRows::keep(const std::vector<DocumentStore::CommittedChange> &changes)
+{
+    m_store.inTransaction([&] {
+        for (const auto &change : changes) {
+            if (const auto uid = topLevelId(change.path, "Users"))
+                putUser(*uid, change.data);
+            else if (const auto eventId = topLevelId(change.path, "UserEvents"); eventId && change.created && change.data)
+                addActivityFor(*eventId, *change.data);
+        }
+    });
+}
 
 void BackOfficeRows::putUser(const std::string &uid, const std::optional<Json> &document)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/dataconnect/relational-store.h"
+#include "backend/documents/document-store.h"
 #include "backend/json.h"
 
 #include <optional>
@@ -14,6 +15,12 @@ namespace movara::backend::dataconnect {
 class BackOfficeRows {
 public:
     explicit BackOfficeRows(RelationalStore &store) : m_store(store) {}
+
+    /// Writes what a commit of the document store changes in the back office, as one transaction: the member
+    /// row of each user document, the activity of each new user event.
+    void keep(const std::vector<DocumentStore::CommittedChange> &changes);
+    /// Whether a commit changes anything that the back office keeps, so that others never open the store.
+    static bool concerns(const std::vector<DocumentStore::CommittedChange> &changes);
 
     /// Mirrors a user document into its member row; a document that is gone, or that names no organisation,
     /// leaves no row.

@@ -18,16 +18,6 @@ std::string timestampText(int64_t epochMs)
 
 namespace {
 
-int64_t daysFromCivil(int64_t y, int64_t m, int64_t d)
-{
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yearOfEra = y - era * 400;
-    const int64_t dayOfYear = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
 bool isLeap(int64_t y)
 {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -58,8 +48,14 @@ std::optional<int64_t> epochMillisOf(std::string_view text)
             return std::nullopt;
         offsetMinutes = (zone[0] == '-' ? -1 : 1) * (h * 60 + mi);
     }
-    const int64_t seconds = daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offsetMinutes * 60;
-    return seconds * 1000 + millis;
+    std::tm parts{};
+    parts.tm_year = int(year - 1900);
+    parts.tm_mon = int(month - 1);
+    parts.tm_mday = int(day);
+    parts.tm_hour = int(hour);
+    parts.tm_min = int(minute);
+    parts.tm_sec = int(second);
+    return (int64_t(timegm(&parts)) - offsetMinutes * 60) * 1000 + millis;
 }
 
 } // namespace movara::backend::dataconnect
