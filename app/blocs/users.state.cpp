@@ -1,10 +1,12 @@
 #include "blocs/users.state.h"
 
+#include "api/dataconnect/users-db-dataconnect.h"
 #include "api/firestore/users.h"
 #include "api/functions.h"
 #include "blocs/auth.state.h"
 #include "blocs/organization.state.h"
 #include "embedding/standard-method-codec.h"
+#include "models/services/model-services.h"
 #include "sdk/document-database.h"
 #include "utils/logging.h"
 #include "utils/debug-print.h"
@@ -120,9 +122,28 @@ std::unique_ptr<ListenerRegistration> UsersState::listenCoaches()
                                     });
 }
 
+namespace {
+
+/// After the user document, the coaching platform's member row gets the same mark. The back end already wrote
+/// the row with the document, so a failure here leaves nothing to mend: it is logged, not passed on.
+QFuture<void> markOnCoachingPlatform(QFuture<void> documentMarked, QFuture<void> (*mark)(const std::string &),
+                                     const std::string &uid, const std::string &failure)
+{
+    return documentMarked
+        .then([mark, uid, failure] {
+            if (!services::isCoachingPlatform())
+                return QtFuture::makeReadyFuture();
+            return mark(uid).onFailed([failure](const std::exception &error) { log().severe(failure + "\n" + error.what()); });
+        })
+        .unwrap();
+}
+
+} // namespace
+
 QFuture<void> UsersState::archiveUser(const std::string &uid)
 {
-    return thenFor<void>(this, firestore::archiveUser(uid), [this, uid] {
+    const auto marked = markOnCoachingPlatform(firestore::archiveUser(uid), dataconnect::archiveUser, uid, "Error archiving user");
+    return thenFor<void>(this, marked, [this, uid] {
         if (m_usersById.erase(uid))
             m_order.erase(std::find(m_order.begin(), m_order.end(), uid));
         emit usersChanged();
@@ -131,7 +152,9 @@ QFuture<void> UsersState::archiveUser(const std::string &uid)
 
 QFuture<void> UsersState::unarchiveUser(const std::string &uid)
 {
-    return thenFor<void>(this, firestore::unarchiveUser(uid), [this] { emit usersChanged(); });
+    const auto marked =
+        markOnCoachingPlatform(firestore::unarchiveUser(uid), dataconnect::unarchiveUser, uid, "Error unarchiving user");
+    return thenFor<void>(this, marked, [this] { emit usersChanged(); });
 }
 
 QFuture<std::optional<Json>> UsersState::onCreateMember(const std::string &email, const std::string &username,

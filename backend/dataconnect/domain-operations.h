@@ -12,5 +12,14 @@ std::vector<OperationDefinition> exerciseTemplateOperations();
 std::vector<OperationDefinition> routineOperations();
 std::vector<OperationDefinition> routineWriteOperations();
 std::vector<OperationDefinition> scheduleOperations();
+std::vector<OperationDefinition> userOperations();
+std::vector<OperationDefinition> coachingLeadOperations();
+std::vector<OperationDefinition> clientActivityOperations();
+
+/// An operation of the back office: only a coach runs it, on the organisation it coaches.
+OperationDefinition backOfficeOperation(std::string name, std::function<std::string(const OperationSpec &)> sql,
+                                        std::function<Json(OperationRun &)> answer,
+                                        std::vector<std::string> likeVariables = {},
+                                        std::function<std::string(const OperationSpec &)> refusedIf = {});
 
 } // namespace movara::backend::dataconnect

@@ -7,6 +7,33 @@ namespace movara::backend::dataconnect {
 
 namespace {
 
+const Shape kClientActivityRow{"clientActivities", {
+    {"id", ValueKind::string, false, true, nullptr},
+    {"activityType", ValueKind::string, false, true, nullptr},
+    {"title", ValueKind::string, false, true, nullptr},
+    {"description", ValueKind::string, false, false, nullptr},
+    {"userId", ValueKind::string, false, true, nullptr},
+    {"workoutId", ValueKind::string, false, false, nullptr},
+    {"routineId", ValueKind::string, false, false, nullptr},
+    {"programId", ValueKind::string, false, false, nullptr},
+    {"metadata", ValueKind::string, false, false, nullptr},
+    {"organizationId", ValueKind::string, false, true, nullptr},
+    {"createdAt", ValueKind::timestamp, false, false, nullptr},
+    {"seenAt", ValueKind::timestamp, false, false, nullptr},
+    {"seenBy", ValueKind::string, false, false, nullptr}}};
+
+const Shape kCoachingLeadRow{"coachingLeads", {
+    {"id", ValueKind::string, false, true, nullptr},
+    {"organizationId", ValueKind::string, false, true, nullptr},
+    {"email", ValueKind::string, false, false, nullptr},
+    {"message", ValueKind::string, false, false, nullptr},
+    {"type", ValueKind::string, false, false, nullptr},
+    {"assessmentId", ValueKind::string, false, false, nullptr},
+    {"assessmentSubmissionId", ValueKind::string, false, false, nullptr},
+    {"data", ValueKind::any, false, false, nullptr},
+    {"createdAt", ValueKind::timestamp, false, false, nullptr},
+    {"updatedAt", ValueKind::timestamp, false, false, nullptr}}};
+
 const Shape kCountRow{"", {
     {"_count", ValueKind::integer, false, true, nullptr}}};
 
@@ -470,6 +497,17 @@ const Shape kScheduleRow{"schedules", {
     {"scheduleSplitStartingDayOptions", ValueKind::any, false, false, nullptr},
     {"scheduleSplitStartingDayIndex", ValueKind::integer, false, false, nullptr}}};
 
+const Shape kUserRow{"users", {
+    {"id", ValueKind::string, false, true, nullptr},
+    {"email", ValueKind::string, false, false, nullptr},
+    {"username", ValueKind::string, false, false, nullptr},
+    {"userImageUrl", ValueKind::string, false, false, nullptr},
+    {"isCoach", ValueKind::boolean, false, false, nullptr},
+    {"isClient", ValueKind::boolean, false, false, nullptr},
+    {"organizationId", ValueKind::string, false, true, nullptr},
+    {"signupDate", ValueKind::timestamp, false, false, nullptr},
+    {"updateDate", ValueKind::timestamp, false, false, nullptr}}};
+
 } // namespace
 
 const std::vector<OperationSpec> &operationCatalog()
@@ -479,6 +517,9 @@ const std::vector<OperationSpec> &operationCatalog()
          {{"id", ValueKind::string, false, true, nullptr},
             {"creatorUid", ValueKind::string, false, true, nullptr}},
          {{"routine_update", ValueKind::row, false, false, &kKeyRow}}},
+        {"ArchiveUser", true,
+         {{"id", ValueKind::string, false, true, nullptr}},
+         {{"user_update", ValueKind::row, false, false, &kKeyRow}}},
         {"AssignUserToPreset", true,
          {{"presetId", ValueKind::string, false, true, nullptr},
             {"userId", ValueKind::string, false, true, nullptr},
@@ -491,6 +532,43 @@ const std::vector<OperationSpec> &operationCatalog()
             {"organizationId", ValueKind::string, false, true, nullptr},
             {"assignedBy", ValueKind::string, false, false, nullptr}},
          {{"routineAssignment_insert", ValueKind::row, false, true, &kKeyRow}}},
+        {"CountArchivedUsers", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr}},
+         {{"users", ValueKind::row, true, true, &kCountRow}}},
+        {"CountArchivedUsersSearch", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"searchQuery", ValueKind::string, false, true, nullptr}},
+         {{"users", ValueKind::row, true, true, &kCountRow}}},
+        {"CountClientActivities", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr}},
+         {{"clientActivities", ValueKind::row, true, true, &kCountRow}}},
+        {"CountClientActivitiesByTypes", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"activityTypes", ValueKind::string, true, true, nullptr}},
+         {{"clientActivities", ValueKind::row, true, true, &kCountRow}}},
+        {"CountClientActivitiesByTypesAndUser", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"activityTypes", ValueKind::string, true, true, nullptr},
+            {"userId", ValueKind::string, false, true, nullptr}},
+         {{"clientActivities", ValueKind::row, true, true, &kCountRow}}},
+        {"CountClientActivitiesByUser", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"userId", ValueKind::string, false, true, nullptr}},
+         {{"clientActivities", ValueKind::row, true, true, &kCountRow}}},
+        {"CountCoaches", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr}},
+         {{"users", ValueKind::row, true, true, &kCountRow}}},
+        {"CountCoachesSearch", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"searchQuery", ValueKind::string, false, true, nullptr}},
+         {{"users", ValueKind::row, true, true, &kCountRow}}},
+        {"CountCoachingLeads", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr}},
+         {{"coachingLeads", ValueKind::row, true, true, &kCountRow}}},
+        {"CountCoachingLeadsSearch", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"searchQuery", ValueKind::string, false, true, nullptr}},
+         {{"coachingLeads", ValueKind::row, true, true, &kCountRow}}},
         {"CountExerciseTemplates", false,
          {{"organizationId", ValueKind::string, false, true, nullptr}},
          {{"exerciseTemplates", ValueKind::row, true, true, &kCountRow}}},
@@ -530,6 +608,20 @@ const std::vector<OperationSpec> &operationCatalog()
         {"CountTemplateSchedules", false,
          {{"organizationId", ValueKind::string, false, true, nullptr}},
          {{"schedules", ValueKind::row, true, true, &kCountRow}}},
+        {"CountUsers", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr}},
+         {{"users", ValueKind::row, true, true, &kCountRow}}},
+        {"CountUsersSearch", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"searchQuery", ValueKind::string, false, true, nullptr}},
+         {{"users", ValueKind::row, true, true, &kCountRow}}},
+        {"CountUsersSignedUpAfter", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"afterDate", ValueKind::timestamp, false, true, nullptr}},
+         {{"users", ValueKind::row, true, true, &kCountRow}}},
+        {"DeleteCoachingLead", true,
+         {{"id", ValueKind::string, false, true, nullptr}},
+         {{"coachingLead_delete", ValueKind::row, false, false, &kKeyRow}}},
         {"DeleteExerciseTemplate", true,
          {{"id", ValueKind::string, false, true, nullptr}},
          {{"exerciseTemplate_delete", ValueKind::row, false, false, &kKeyRow}}},
@@ -590,6 +682,12 @@ const std::vector<OperationSpec> &operationCatalog()
          {{"id", ValueKind::string, false, true, nullptr},
             {"organizationId", ValueKind::string, false, false, nullptr}},
          {{"schedules", ValueKind::row, true, true, &kScheduleRow}}},
+        {"ListArchivedUsersPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr},
+            {"orderByUsername", ValueKind::enumeration, false, false, nullptr}},
+         {{"users", ValueKind::row, true, true, &kUserRow}}},
         {"ListAssignedRoutines", false,
          {{"organizationId", ValueKind::string, false, false, nullptr},
             {"userId", ValueKind::string, false, true, nullptr},
@@ -597,6 +695,42 @@ const std::vector<OperationSpec> &operationCatalog()
             {"offset", ValueKind::integer, false, true, nullptr},
             {"orderByCreatedAt", ValueKind::enumeration, false, false, nullptr}},
          {{"routines", ValueKind::row, true, true, &kRoutineRow}}},
+        {"ListClientActivitiesByTypesAndUserPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"activityTypes", ValueKind::string, true, true, nullptr},
+            {"userId", ValueKind::string, false, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr}},
+         {{"clientActivities", ValueKind::row, true, true, &kClientActivityRow}}},
+        {"ListClientActivitiesByTypesPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"activityTypes", ValueKind::string, true, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr}},
+         {{"clientActivities", ValueKind::row, true, true, &kClientActivityRow}}},
+        {"ListClientActivitiesByUserPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"userId", ValueKind::string, false, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr}},
+         {{"clientActivities", ValueKind::row, true, true, &kClientActivityRow}}},
+        {"ListClientActivitiesPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr}},
+         {{"clientActivities", ValueKind::row, true, true, &kClientActivityRow}}},
+        {"ListCoachesPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr},
+            {"orderByUsername", ValueKind::enumeration, false, false, nullptr}},
+         {{"users", ValueKind::row, true, true, &kUserRow}}},
+        {"ListCoachingLeadsPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr},
+            {"orderByCreatedAt", ValueKind::enumeration, false, false, nullptr}},
+         {{"coachingLeads", ValueKind::row, true, true, &kCoachingLeadRow}}},
         {"ListCreatedRoutines", false,
          {{"organizationId", ValueKind::string, false, false, nullptr},
             {"userId", ValueKind::string, false, true, nullptr},
@@ -660,6 +794,33 @@ const std::vector<OperationSpec> &operationCatalog()
             {"offset", ValueKind::integer, false, true, nullptr},
             {"orderByCreatedAt", ValueKind::enumeration, false, false, nullptr}},
          {{"schedules", ValueKind::row, true, true, &kScheduleBriefRow}}},
+        {"ListUsersPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr},
+            {"orderByUsername", ValueKind::enumeration, false, false, nullptr}},
+         {{"users", ValueKind::row, true, true, &kUserRow}}},
+        {"SearchArchivedUsersPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"searchQuery", ValueKind::string, false, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr},
+            {"orderByUsername", ValueKind::enumeration, false, false, nullptr}},
+         {{"users", ValueKind::row, true, true, &kUserRow}}},
+        {"SearchCoachesPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"searchQuery", ValueKind::string, false, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr},
+            {"orderByUsername", ValueKind::enumeration, false, false, nullptr}},
+         {{"users", ValueKind::row, true, true, &kUserRow}}},
+        {"SearchCoachingLeadsPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"searchQuery", ValueKind::string, false, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr},
+            {"orderByCreatedAt", ValueKind::enumeration, false, false, nullptr}},
+         {{"coachingLeads", ValueKind::row, true, true, &kCoachingLeadRow}}},
         {"SearchExerciseTemplatesPaginated", false,
          {{"organizationId", ValueKind::string, false, true, nullptr},
             {"searchQuery", ValueKind::string, false, true, nullptr},
@@ -695,6 +856,16 @@ const std::vector<OperationSpec> &operationCatalog()
             {"orderByName", ValueKind::enumeration, false, false, nullptr},
             {"orderByCreatedAt", ValueKind::enumeration, false, false, nullptr}},
          {{"routines", ValueKind::row, true, true, &kRoutinePageRow}}},
+        {"SearchUsersPaginated", false,
+         {{"organizationId", ValueKind::string, false, true, nullptr},
+            {"searchQuery", ValueKind::string, false, true, nullptr},
+            {"limit", ValueKind::integer, false, true, nullptr},
+            {"offset", ValueKind::integer, false, true, nullptr},
+            {"orderByUsername", ValueKind::enumeration, false, false, nullptr}},
+         {{"users", ValueKind::row, true, true, &kUserRow}}},
+        {"UnarchiveUser", true,
+         {{"id", ValueKind::string, false, true, nullptr}},
+         {{"user_update", ValueKind::row, false, false, &kKeyRow}}},
         {"UnassignUserFromPreset", true,
          {{"presetId", ValueKind::string, false, true, nullptr},
             {"userId", ValueKind::string, false, true, nullptr}},
@@ -979,6 +1150,35 @@ const std::vector<std::string> &enumerationValues(std::string_view name)
 const char *tablesSql()
 {
     return R"sql(
+CREATE TABLE "clientActivities" (
+    "id" TEXT NOT NULL,
+    "activityType" TEXT NOT NULL,
+    "title" TEXT NOT NULL,
+    "description" TEXT,
+    "userId" TEXT NOT NULL,
+    "workoutId" TEXT,
+    "routineId" TEXT,
+    "programId" TEXT,
+    "metadata" TEXT,
+    "organizationId" TEXT NOT NULL,
+    "createdAt" TEXT,
+    "seenAt" TEXT,
+    "seenBy" TEXT,
+    PRIMARY KEY ("id")
+);
+CREATE TABLE "coachingLeads" (
+    "id" TEXT NOT NULL,
+    "organizationId" TEXT NOT NULL,
+    "email" TEXT,
+    "message" TEXT,
+    "type" TEXT,
+    "assessmentId" TEXT,
+    "assessmentSubmissionId" TEXT,
+    "data" TEXT,
+    "createdAt" TEXT,
+    "updatedAt" TEXT,
+    PRIMARY KEY ("id")
+);
 CREATE TABLE "exerciseTemplates" (
     "id" TEXT NOT NULL,
     "name" TEXT NOT NULL,
@@ -1209,11 +1409,59 @@ CREATE TABLE "schedules" (
     "updatedAt" TEXT,
     PRIMARY KEY ("id")
 );
+CREATE TABLE "users" (
+    "id" TEXT NOT NULL,
+    "email" TEXT,
+    "username" TEXT,
+    "userImageUrl" TEXT,
+    "isCoach" INTEGER,
+    "isClient" INTEGER,
+    "isArchived" INTEGER,
+    "organizationId" TEXT NOT NULL,
+    "signupDate" TEXT,
+    "updateDate" TEXT,
+    PRIMARY KEY ("id")
+);
 )sql";
 }
 
 const char *tableSql(std::string_view table)
 {
+    if (table == "clientActivities")
+        return R"sql(
+CREATE TABLE "clientActivities" (
+    "id" TEXT NOT NULL,
+    "activityType" TEXT NOT NULL,
+    "title" TEXT NOT NULL,
+    "description" TEXT,
+    "userId" TEXT NOT NULL,
+    "workoutId" TEXT,
+    "routineId" TEXT,
+    "programId" TEXT,
+    "metadata" TEXT,
+    "organizationId" TEXT NOT NULL,
+    "createdAt" TEXT,
+    "seenAt" TEXT,
+    "seenBy" TEXT,
+    PRIMARY KEY ("id")
+);
+)sql";
+    if (table == "coachingLeads")
+        return R"sql(
+CREATE TABLE "coachingLeads" (
+    "id" TEXT NOT NULL,
+    "organizationId" TEXT NOT NULL,
+    "email" TEXT,
+    "message" TEXT,
+    "type" TEXT,
+    "assessmentId" TEXT,
+    "assessmentSubmissionId" TEXT,
+    "data" TEXT,
+    "createdAt" TEXT,
+    "updatedAt" TEXT,
+    PRIMARY KEY ("id")
+);
+)sql";
     if (table == "exerciseTemplates")
         return R"sql(
 CREATE TABLE "exerciseTemplates" (
@@ -1462,6 +1710,22 @@ CREATE TABLE "schedules" (
     "embeddingText" TEXT,
     "createdAt" TEXT,
     "updatedAt" TEXT,
+    PRIMARY KEY ("id")
+);
+)sql";
+    if (table == "users")
+        return R"sql(
+CREATE TABLE "users" (
+    "id" TEXT NOT NULL,
+    "email" TEXT,
+    "username" TEXT,
+    "userImageUrl" TEXT,
+    "isCoach" INTEGER,
+    "isClient" INTEGER,
+    "isArchived" INTEGER,
+    "organizationId" TEXT NOT NULL,
+    "signupDate" TEXT,
+    "updateDate" TEXT,
     PRIMARY KEY ("id")
 );
 )sql";

@@ -3,10 +3,10 @@
 #include "backend/backend-error.h"
 #include "backend/dataconnect/domain-operations.h"
 #include "backend/dataconnect/sql-parts.h"
+#include "backend/dataconnect/timestamp-text.h"
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 
 namespace movara::backend::dataconnect {
 
@@ -48,22 +48,27 @@ UPDATE "presetAssignments" SET "id" = lower(hex(randomblob(16))) WHERE "id" IS N
 CREATE UNIQUE INDEX "presetAssignmentsById" ON "presetAssignments"("id");
 )sql";
 
+// Version 5: the back office. The member rows mirror the user documents, the activities are written by the back
+// end, and a new lead announces itself in the feed of its organisation.
+constexpr const char *kBackOfficeIndexes = R"sql(
+CREATE INDEX "usersByOrganization" ON "users"("organizationId", "username" COLLATE NOCASE);
+CREATE INDEX "coachingLeadsByOrganization" ON "coachingLeads"("organizationId", "createdAt");
+CREATE INDEX "clientActivitiesByOrganization" ON "clientActivities"("organizationId", "createdAt");
+CREATE INDEX "clientActivitiesByType" ON "clientActivities"("organizationId", "activityType", "createdAt");
+CREATE INDEX "clientActivitiesByUser" ON "clientActivities"("organizationId", "userId", "createdAt");
+CREATE TRIGGER "newLeadActivity" AFTER INSERT ON "coachingLeads" BEGIN
+    INSERT INTO "clientActivities" ("id", "activityType", "title", "userId", "metadata", "organizationId", "createdAt")
+    VALUES ('lead-' || NEW."id", 'new_lead', 'New lead', '', json_object('leadId', NEW."id", 'email', NEW."email",
+            'message', NEW."message", 'type', NEW."type", 'assessmentId', NEW."assessmentId",
+            'assessmentSubmissionId', NEW."assessmentSubmissionId", 'data', json(NEW."data")),
+            NEW."organizationId", COALESCE(NEW."createdAt", strftime('%Y-%m-%dT%H:%M:%fZ', 'now')));
+END;
+)sql";
+
 int64_t systemMilliseconds()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-/// RFC 3339 in UTC with milliseconds, the form every stored timestamp has, so that text order is time order.
-std::string timestampText(int64_t epochMs)
-{
-    const std::time_t seconds = std::time_t(epochMs / 1000 - (epochMs % 1000 < 0));
-    const int64_t millis = ((epochMs % 1000) + 1000) % 1000;
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[40];
-    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
-    return std::string(text, length) + "." + std::to_string(1000 + millis).substr(1) + "Z";
 }
 
 int schemaVersion(SqliteDatabase &db)
@@ -88,6 +93,7 @@ void migrate(SqliteDatabase &db)
         db.execute(tablesSql());
         db.execute(kIndexes);
         db.execute(kScheduleIndexes);
+        db.execute(kBackOfficeIndexes);
     } else {
         if (version < 2)
             db.execute(kVersion2);
@@ -98,6 +104,11 @@ void migrate(SqliteDatabase &db)
         }
         if (version < 4)
             db.execute(kVersion4);
+        if (version < 5) {
+            for (const char *table : {"users", "coachingLeads", "clientActivities"})
+                db.execute(tableSql(table));
+            db.execute(kBackOfficeIndexes);
+        }
     }
     db.execute("PRAGMA user_version = " + std::to_string(RelationalStore::kSchemaVersion));
     transaction.commit();
@@ -131,6 +142,8 @@ void checkIdentity(const OperationDefinition &definition, const RelationalCaller
     const auto organization = variables.text("organizationId");
     if (organization && organization != caller.organizationId)
         denied(definition.name + ": organizationId must be the caller's organisation");
+    if (definition.needsCoach && !(caller.isCoach && caller.organizationId))
+        denied(definition.name + ": only a coach of the organisation may do this");
     if (definition.needsOrganization && !caller.organizationId)
         denied(definition.name + ": the caller belongs to no organisation");
     for (const std::string &name : definition.memberVariables) {
@@ -156,7 +169,7 @@ const std::map<std::string, OperationDefinition, std::less<>> &operationDefiniti
     static const auto definitions = []() {
         std::map<std::string, OperationDefinition, std::less<>> all;
         for (auto domain : {presetOperations(), exerciseTemplateOperations(), routineOperations(), routineWriteOperations(),
-                             scheduleOperations()})
+                             scheduleOperations(), userOperations(), coachingLeadOperations(), clientActivityOperations()})
             for (auto &definition : domain)
                 all.emplace(definition.name, std::move(definition));
         return all;
@@ -185,6 +198,15 @@ RelationalStore::RelationalStore(const std::string &fileName, Clock clock)
 
 void RelationalStore::inTransaction(const std::function<void()> &work)
 {
+    if (m_transactionDepth > 0) {
+        work();
+        return;
+    }
+    struct Depth {
+        int &depth;
+        explicit Depth(int &d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(m_transactionDepth);
     SqliteTransaction transaction(m_db);
     work();
     transaction.commit();

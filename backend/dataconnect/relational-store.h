@@ -31,7 +31,8 @@ struct RelationalCaller {
 
 struct OperationDefinition;
 
-/// The relational database of presets, exercise templates, routines and schedules: the connector's named operations
+/// The relational database of presets, exercise templates, routines, schedules and the back office (members,
+/// coaching leads, client activities): the connector's named operations
 /// run against a SQLite database of its own. Each operation is one prepared statement whose text comes from
 /// the catalog; what a request sends only ever arrives bound. Identity comes from the caller, never from the
 /// variables: a variable that names a user or an organisation must name the caller's, and rows are read and
@@ -41,7 +42,7 @@ struct OperationDefinition;
 /// a database written by a newer program. Not thread-safe: one thread (the back end's worker) owns it.
 class RelationalStore {
 public:
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
     /// The largest page a request may ask for.
     static constexpr int64_t kMaxLimit = 10000;
     /// Milliseconds since the epoch.
@@ -57,8 +58,12 @@ public:
     /// Removes the user's rows, as the server does when the account goes: the programs, routines and
     /// exercises the user owns or made (with their exercises and assignments) and the user's assignments.
     std::unique_ptr<PendingRemoval> prepareUserRemoval(const std::string &uid);
-    /// Runs the writes of work as one transaction: all of them land, or none when work throws.
+    /// Runs the writes of work as one transaction: all of them land, or none when work throws. Inside an
+    /// outer one it joins it.
     void inTransaction(const std::function<void()> &work);
+    /// The database, for the back end's own writers (the rows it keeps from other records); use it inside
+    /// inTransaction.
+    SqliteDatabase &database() { return m_db; }
     /// What the back end itself installed into the store (the built-in catalogue's version and ids), by name.
     std::optional<std::string> installedRecord(const std::string &name);
     void setInstalledRecord(const std::string &name, const std::string &value);
@@ -69,6 +74,7 @@ private:
 
     SqliteDatabase m_db;
     Clock m_clock;
+    int m_transactionDepth = 0;
     std::map<std::string, std::unique_ptr<Prepared>, std::less<>> m_prepared;
 };
 
@@ -101,6 +107,8 @@ struct OperationDefinition {
     std::function<std::string(const OperationSpec &)> refusedIf;
     /// Variables that must name a user of the caller's organisation.
     std::vector<std::string> memberVariables;
+    /// Only a coach of the caller's organisation may run it: the back office of an organisation's members.
+    bool needsCoach = false;
 };
 
 /// Every operation the executor runs, by name.

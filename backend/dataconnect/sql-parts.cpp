@@ -103,7 +103,7 @@ std::string orderBy(const Parameters &parameters, std::string_view alias,
 {
     std::string clause = " ORDER BY ";
     for (const auto &[variable, column] : variableColumns) {
-        const std::string value = std::string(alias) + "." + quotedIdentifier(column) + (column == "name" || column == "title" ? " COLLATE NOCASE" : "");
+        const std::string value = std::string(alias) + "." + quotedIdentifier(column) + (column == "name" || column == "title" || column == "username" ? " COLLATE NOCASE" : "");
         const std::string direction = parameters.variable(variable);
         clause += "CASE WHEN " + direction + " = 'ASC' THEN " + value + " END ASC, CASE WHEN " + direction
                   + " = 'DESC' THEN " + value + " END DESC, ";

@@ -65,7 +65,7 @@ std::string editableByCaller(std::string_view alias, std::string_view creatorCol
 
 /// ORDER BY with a direction variable per column ("ASC", "DESC" or unset), in the given precedence, then the
 /// fallback order (such as "r.\"createdAt\" DESC") when there is one, then the id so that pages never overlap.
-/// Names and titles ignore the case of ASCII letters.
+/// Names, titles and user names ignore the case of ASCII letters.
 std::string orderBy(const Parameters &parameters, std::string_view alias,
                     const std::vector<std::pair<std::string, std::string>> &variableColumns,
                     std::string_view fallback = {});

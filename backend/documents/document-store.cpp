@@ -196,6 +196,16 @@ std::optional<StoredDocument> DocumentStore::read(const std::string &path)
     return documentFromRow(*statement);
 }
 
+std::vector<StoredDocument> DocumentStore::collectionAsServer(const std::string &collection)
+{
+    SqliteStatement statement(m_db, std::string("SELECT ") + kColumns + " FROM documents d WHERE d.parent = ? ORDER BY d.path");
+    statement.bind(collection);
+    std::vector<StoredDocument> documents;
+    while (statement.step())
+        documents.push_back(documentFromRow(statement));
+    return documents;
+}
+
 std::optional<StoredDocument> DocumentStore::readChecked(const Caller &caller, const DocumentPath &path)
 {
     std::optional<StoredDocument> document = read(path.text());
@@ -319,6 +329,7 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
     const int64_t now = m_clock();
     int64_t version = m_version;
     std::vector<std::string> created;
+    std::vector<CommittedChange> changes;
     {
         SqliteTransaction transaction(m_db);
         m_indexes->sync();
@@ -337,6 +348,8 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
                 erase->reset();
                 erase->bind(path.text()).run();
                 m_indexes->refresh(path.parent().id(), path.text());
+                if (existing)
+                    changes.push_back({path.text(), std::nullopt, false});
                 continue;
             }
             Json data;
@@ -366,7 +379,10 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
             m_indexes->refresh(parent.id(), path.text());
             if (!existing)
                 created.push_back(path.text());
+            changes.push_back({path.text(), data, !existing});
         }
+        if (m_onCommitting && !changes.empty())
+            m_onCommitting(changes);
         transaction.commit();
     }
     m_version = version;

@@ -90,10 +90,22 @@ public:
     /// everything below it, and every top-level document that names the user as its owner or creator, with
     /// everything below it (an organisation's own documents stay). Listeners hear of it once committed.
     std::unique_ptr<PendingRemoval> prepareUserRemoval(const std::string &uid);
+    /// Every top-level document of a collection, with the server's rights, for the back end's own work.
+    std::vector<StoredDocument> collectionAsServer(const std::string &collection);
     /// Called after each commit with the writer's uid ("" for the server) and each document the commit
     /// created, so that the back end can act on new documents as a hosted trigger would.
     using CreatedCallback = std::function<void(const std::string &writerUid, const StoredDocument &created)>;
     void onCreated(CreatedCallback callback) { m_onCreated = std::move(callback); }
+    /// One document a commit changes: its data after the commit, none when removed, and whether it is new.
+    struct CommittedChange {
+        std::string path;
+        std::optional<Json> data;
+        bool created = false;
+    };
+    /// Called inside each commit's transaction, before it commits, with every document it changes, so that
+    /// records kept from documents elsewhere are written with them; when it throws, nothing is committed.
+    using CommittingCallback = std::function<void(const std::vector<CommittedChange> &changes)>;
+    void onCommitting(CommittingCallback callback) { m_onCommitting = std::move(callback); }
 
     std::vector<StoredDocument> query(const std::string &uid, const DocumentQuery &query);
     int64_t count(const std::string &uid, const DocumentQuery &query);
@@ -147,6 +159,7 @@ private:
     Clock m_clock;
     QueryPlanning m_planning;
     CreatedCallback m_onCreated;
+    CommittingCallback m_onCommitting;
     int64_t m_version = 0;
     /// Shared, so that a callback that removes its own listener does not destroy what is delivering it.
     std::map<ListenerId, std::shared_ptr<Listener>> m_listeners;

@@ -94,6 +94,9 @@ TEST_F(PresetAssignments, ADatabaseOfTheThirdSchemaKeepsItsPresetAssignments)
     {
         SqliteDatabase db(fileName());
         db.execute(R"sql(
+            DROP TABLE "users";
+            DROP TABLE "coachingLeads";
+            DROP TABLE "clientActivities";
             DROP TABLE "presetAssignments";
             CREATE TABLE "presetAssignments" ("presetId" TEXT NOT NULL REFERENCES "presets"(id) ON DELETE CASCADE,
                 "userId" TEXT NOT NULL, "assignedBy" TEXT, "organizationId" TEXT, "createdAt" TEXT,

@@ -209,6 +209,9 @@ TEST_F(RoutineWrites, ADatabaseOfTheFirstSchemaKeepsItsRoutinesAndAssignments)
         SqliteDatabase db(fileName());
         db.execute(R"sql(
             DROP TABLE "schedules";
+            DROP TABLE "users";
+            DROP TABLE "coachingLeads";
+            DROP TABLE "clientActivities";
             ALTER TABLE "routines" DROP COLUMN "isProvisional";
             DROP TABLE "routineAssignments";
             CREATE TABLE "routineAssignments" ("routineId" TEXT NOT NULL REFERENCES "routines"(id) ON DELETE CASCADE,

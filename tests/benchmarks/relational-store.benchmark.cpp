@@ -1,5 +1,7 @@
-// A 20-row preset search over 100,000 presets, and 20-row routine pages with their counts over 10,000
-// routines (by name, by creation time, and a search), through the relational executor, each beside the same
+// A 20-row preset search over 100,000 presets, 20-row routine pages with their counts over 10,000
+// routines (by name, by creation time, and a search), 50-member pages with their counts over 10,000 members
+// (first and last page), and a 50-activity feed page with its count over 100,000 activities filtered by two
+// types and one client, through the relational executor, each beside the same
 // SQL run directly on SQLite with the same values bound, so that the executor's own share (checking
 // variables, binding, turning rows into JSON) shows as a ratio of the two.
 // Run build/bin/relational_store_benchmark (a Release build gives the meaningful numbers).
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int kPresets = 100'000;
 const RelationalCaller kCaller{"bench", "org1"};
+const RelationalCaller kCoach{"coach", "org1", true};
 const Json kSearch{{"organizationId", "org1"}, {"searchQuery", "%push%"}, {"searchKeyQuery", "%push%"},
                    {"limit", 20},          {"offset", 40},            {"orderByIsProgression", "ASC"},
                    {"orderByName", "ASC"}};
@@ -69,6 +72,24 @@ struct LoadedDatabase {
                    strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
             INSERT INTO "routineAssignments" ("routineId", "userId") SELECT "id", 'client1' FROM "routines";
             INSERT INTO "routineAssignments" ("routineId", "userId") SELECT "id", 'client2' FROM "routines";
+        )sql");
+        return loaded;
+    }
+
+    /// Members of one organisation, every hundredth a coach; activities of 1,000 of them, of nine types.
+    static LoadedDatabase &backOffice()
+    {
+        static LoadedDatabase loaded(R"sql(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10100)
+            INSERT INTO "users" ("id", "email", "username", "isCoach", "organizationId", "signupDate")
+            SELECT 'u' || i, 'member' || i || '@example.org', 'Member ' || i, i % 101 = 0, 'org1',
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+            INSERT INTO "clientActivities" ("id", "activityType", "title", "userId", "organizationId", "createdAt")
+            SELECT 'a' || i, CASE i % 9 WHEN 0 THEN 'workout_completed' WHEN 1 THEN 'first_signup' WHEN 2 THEN 'program_started'
+                   WHEN 3 THEN 'program_completed' WHEN 4 THEN 'phase_completed' WHEN 5 THEN 'streak_achieved'
+                   WHEN 6 THEN 'weight_logged' WHEN 7 THEN 'goal_reached' ELSE 'new_lead' END, 'Activity',
+                   'u' || (i % 1000), 'org1', strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
         )sql");
         return loaded;
     }
@@ -131,12 +152,14 @@ void SameSqlOnSqlite(benchmark::State &state)
 }
 BENCHMARK(SameSqlOnSqlite)->Unit(benchmark::kMillisecond);
 
-constexpr int kRoutines = 10'000;
-
 struct RoutineRequest {
     const char *list;
     const char *count;
     Json variables;
+    LoadedDatabase &(*database)() = &LoadedDatabase::routines;
+    const char *key = "routines";
+    size_t rows = 20;
+    const RelationalCaller *caller = &kCaller;
 };
 
 const RoutineRequest kByName{"ListRoutinesPaginated", "CountRoutines",
@@ -147,46 +170,59 @@ const RoutineRequest kByCreation{
 const RoutineRequest kRoutineSearch{
     "SearchRoutinesPaginated", "CountRoutinesSearch",
     {{"organizationId", "org1"}, {"searchQuery", "%leg%"}, {"limit", 20}, {"offset", 20}, {"orderByName", "ASC"}}};
+const RoutineRequest kFirstMembers{"ListUsersPaginated", "CountUsers",
+                                   {{"organizationId", "org1"}, {"limit", 50}, {"offset", 0}, {"orderByUsername", "ASC"}},
+                                   &LoadedDatabase::backOffice, "users", 50, &kCoach};
+const RoutineRequest kLastMembers{"ListUsersPaginated", "CountUsers",
+                                  {{"organizationId", "org1"}, {"limit", 50}, {"offset", 9950}, {"orderByUsername", "ASC"}},
+                                  &LoadedDatabase::backOffice, "users", 50, &kCoach};
+const RoutineRequest kFilteredFeed{"ListClientActivitiesByTypesAndUserPaginated", "CountClientActivitiesByTypesAndUser",
+                                   {{"organizationId", "org1"}, {"activityTypes", {"workout_completed", "new_lead"}},
+                                    {"userId", "u8"}, {"limit", 50}, {"offset", 0}},
+                                   &LoadedDatabase::backOffice, "clientActivities", 23, &kCoach};
 
 /// The count's variables: the page's less the paging and the order.
 Json countVariables(const Json &variables)
 {
     Json count = variables;
-    for (const char *key : {"limit", "offset", "orderByName", "orderByCreatedAt"})
+    for (const char *key : {"limit", "offset", "orderByName", "orderByCreatedAt", "orderByUsername"})
         count.erase(key);
     return count;
 }
 
 void RoutinePageThroughExecutor(benchmark::State &state, const RoutineRequest &request)
 {
-    RelationalStore store(LoadedDatabase::routines().fileName);
+    RelationalStore store(request.database().fileName);
     const Json count = countVariables(request.variables);
     for (auto _ : state) {
-        const Json page = store.execute(kCaller, request.list, request.variables);
-        const Json total = store.execute(kCaller, request.count, count);
-        if (page["routines"].size() != 20 || total["routines"][0]["_count"].get<int64_t>() < 40)
+        const Json page = store.execute(*request.caller, request.list, request.variables);
+        const Json total = store.execute(*request.caller, request.count, count);
+        if (page[request.key].size() != request.rows || total[request.key][0]["_count"].get<int64_t>() < int64_t(request.rows))
             state.SkipWithError("the page is not full");
         benchmark::DoNotOptimize(page);
     }
-    state.counters["routines"] = kRoutines;
 }
 
 /// One executor statement prepared on its own connection, its variables bound by hand as the executor would.
 class DirectStatement {
 public:
-    DirectStatement(sqlite3 *db, const std::string &operation, const Json &variables)
+    DirectStatement(sqlite3 *db, const std::string &operation, const Json &variables, const RelationalCaller &caller = kCaller)
     {
         const OperationSpec &spec = *findOperation(operation);
         const std::string sql = operationDefinitions().at(operation).sql(spec);
         if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
         const Parameters parameters(spec);
-        bindText(Parameters::callerUid(), kCaller.uid);
-        bindText(Parameters::callerOrganization(), *kCaller.organizationId);
+        bindText(Parameters::callerUid(), caller.uid);
+        bindText(Parameters::callerOrganization(), *caller.organizationId);
+        if (caller.isCoach)
+            bindText(Parameters::callerCoachedOrganization(), *caller.organizationId);
         sqlite3_bind_int64(m_statement, index(Parameters::callerIsAdmin()), 0);
         for (const auto &[name, value] : variables.items()) {
             if (value.is_number_integer())
                 sqlite3_bind_int64(m_statement, index(parameters.variable(name)), value.get<int64_t>());
+            else if (value.is_array())
+                bindText(parameters.variable(name), value.dump());
             else
                 bindText(parameters.variable(name), name == "searchQuery" ? likePattern(value.get<std::string>())
                                                                           : value.get<std::string>());
@@ -221,12 +257,12 @@ private:
 void RoutinePageOnSqlite(benchmark::State &state, const RoutineRequest &request)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(LoadedDatabase::routines().fileName.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(request.database().fileName.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     {
-        DirectStatement page(db, request.list, request.variables);
-        DirectStatement count(db, request.count, countVariables(request.variables));
+        DirectStatement page(db, request.list, request.variables, *request.caller);
+        DirectStatement count(db, request.count, countVariables(request.variables), *request.caller);
         for (auto _ : state) {
-            if (page.run() != 20 || count.run() != 1)
+            if (page.run() != int(request.rows) || count.run() != 1)
                 state.SkipWithError("the page is not full");
         }
     }
@@ -239,6 +275,12 @@ BENCHMARK_CAPTURE(RoutinePageThroughExecutor, byCreation, kByCreation)->Unit(ben
 BENCHMARK_CAPTURE(RoutinePageOnSqlite, byCreation, kByCreation)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RoutinePageThroughExecutor, search, kRoutineSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RoutinePageOnSqlite, search, kRoutineSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, firstMembers, kFirstMembers)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, firstMembers, kFirstMembers)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, lastMembers, kLastMembers)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, lastMembers, kLastMembers)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, filteredFeed, kFilteredFeed)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, filteredFeed, kFilteredFeed)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

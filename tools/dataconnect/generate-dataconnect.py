@@ -12,7 +12,9 @@ Definition form:
                                                              nullable in the row) or "key: Type"
               "Name": {"base": B, "without": [...], "append": [...]}
   operations  {"name": "GetPreset", "kind": "query" | "mutation",
-               "variables": ["id: String!", "userId: String", ...]   (declared order; "!" is required)
+               "variables": ["id: String!", "userId: String", ...]   (declared order; "!" is required;
+                                                                   "limit: Int! = 50" is always sent as 50 and
+                                                                   is no argument of the builder)
                "data": ["presets: [PresetDetailRow]!"]}             (a shape name is a nested row)
 Kinds: String, Int, Float, Boolean, Timestamp, Date, Any, an enumeration of connector.json, a shape name.
 
@@ -69,8 +71,8 @@ class Type:
 
 
 class Field:
-    def __init__(self, key, type_):
-        self.key, self.type = key, type_
+    def __init__(self, key, type_, fixed=None):
+        self.key, self.type, self.fixed = key, type_, fixed
         self.member = key + '_' if key in CPP_KEYWORDS else key
 
 
@@ -78,7 +80,12 @@ def parse_declaration(text, where):
     if ':' not in text:
         raise DefinitionError(f'{where}: "{text}" needs a type')
     key, type_text = (part.strip() for part in text.split(':', 1))
-    return Field(key, Type(type_text, f'{where}.{key}'))
+    fixed = None
+    if '=' in type_text:
+        type_text, fixed = (part.strip() for part in type_text.split('=', 1))
+        if not re.fullmatch(r'-?[0-9]+', fixed) or type_text != 'Int!':
+            raise DefinitionError(f'{where}.{key}: only a required Int can have a fixed value')
+    return Field(key, Type(type_text, f'{where}.{key}'), fixed)
 
 
 def upper_first(text):
@@ -274,7 +281,7 @@ def operation_names(op):
 
 
 def required_parameters(definition, op):
-    return [(f, cpp_type(definition, f.type, {}, f.key)) for f in op['variables'] if f.type.required]
+    return [(f, cpp_type(definition, f.type, {}, f.key)) for f in op['variables'] if f.type.required and f.fixed is None]
 
 
 def variable_members(definition, op, name_of, holder_init=''):
@@ -283,7 +290,8 @@ def variable_members(definition, op, name_of, holder_init=''):
     for field in op['variables']:
         kind = kind_expr(definition, field.type, {}, field.key)
         if field.type.required:
-            lines.append(f'    {cpp_type(definition, field.type, {}, field.key)} {name_of(field)}{{}};')
+            value = field.fixed if field.fixed is not None and holder_init else ''
+            lines.append(f'    {cpp_type(definition, field.type, {}, field.key)} {name_of(field)}{{{value}}};')
         else:
             lines.append(f'    Holder<{kind}> {name_of(field)}{holder_init.format(kind)};')
     return lines
@@ -367,7 +375,8 @@ def operation_source(definition, op):
 
 
 def connector_header(definition):
-    out = ['#pragma once', '', HEADER_NOTE.rstrip('\n'), '', '#include "sdk/data-connect.h"', '',
+    out = ['#pragma once', '', HEADER_NOTE.rstrip('\n'), '', '#include "sdk/data-connect-values.h"',
+           '#include "sdk/data-connect.h"', '',
            '#include <cstdint>', '#include <memory>', '#include <optional>', '#include <string>', '#include <vector>',
            '', 'namespace movara::dataconnect {', '']
     for enum, values in definition.enums.items():

@@ -234,6 +234,14 @@ template <typename T> QFuture<T> rethrowPolicy(QFuture<T> work, std::string mess
     });
 }
 
+/// The future of what f makes of an operation's data record. (A generic continuation would be taken for one
+/// on the future itself, so the result type is spelled out here once.)
+template <typename Data, typename Variables, typename F>
+auto thenData(QFuture<OperationResult<Data, Variables>> future, F f)
+{
+    return future.then([f = std::move(f)](const OperationResult<Data, Variables> &result) { return f(result.data); });
+}
+
 /// The JSON objects of a list of rows.
 template <typename Row> std::vector<Json> rowsAsJson(const std::vector<Row> &rows)
 {

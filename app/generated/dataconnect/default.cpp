@@ -2,8 +2,19 @@
 #include "generated/dataconnect/default.h"
 
 #include "generated/dataconnect/activate_routine.h"
+#include "generated/dataconnect/archive_user.h"
 #include "generated/dataconnect/assign_user_to_preset.h"
 #include "generated/dataconnect/assign_user_to_routine.h"
+#include "generated/dataconnect/count_archived_users.h"
+#include "generated/dataconnect/count_archived_users_search.h"
+#include "generated/dataconnect/count_client_activities.h"
+#include "generated/dataconnect/count_client_activities_by_types.h"
+#include "generated/dataconnect/count_client_activities_by_types_and_user.h"
+#include "generated/dataconnect/count_client_activities_by_user.h"
+#include "generated/dataconnect/count_coaches.h"
+#include "generated/dataconnect/count_coaches_search.h"
+#include "generated/dataconnect/count_coaching_leads.h"
+#include "generated/dataconnect/count_coaching_leads_search.h"
 #include "generated/dataconnect/count_exercise_templates.h"
 #include "generated/dataconnect/count_exercise_templates_search.h"
 #include "generated/dataconnect/count_org_schedules.h"
@@ -14,6 +25,10 @@
 #include "generated/dataconnect/count_routines_search.h"
 #include "generated/dataconnect/count_schedules_without_embedding.h"
 #include "generated/dataconnect/count_template_schedules.h"
+#include "generated/dataconnect/count_users.h"
+#include "generated/dataconnect/count_users_search.h"
+#include "generated/dataconnect/count_users_signed_up_after.h"
+#include "generated/dataconnect/delete_coaching_lead.h"
 #include "generated/dataconnect/delete_exercise_template.h"
 #include "generated/dataconnect/delete_preset.h"
 #include "generated/dataconnect/delete_routine.h"
@@ -29,7 +44,14 @@
 #include "generated/dataconnect/get_routine_with_exercises.h"
 #include "generated/dataconnect/get_routines_by_ids.h"
 #include "generated/dataconnect/get_schedule_with_phases.h"
+#include "generated/dataconnect/list_archived_users_paginated.h"
 #include "generated/dataconnect/list_assigned_routines.h"
+#include "generated/dataconnect/list_client_activities_by_types_and_user_paginated.h"
+#include "generated/dataconnect/list_client_activities_by_types_paginated.h"
+#include "generated/dataconnect/list_client_activities_by_user_paginated.h"
+#include "generated/dataconnect/list_client_activities_paginated.h"
+#include "generated/dataconnect/list_coaches_paginated.h"
+#include "generated/dataconnect/list_coaching_leads_paginated.h"
 #include "generated/dataconnect/list_created_routines.h"
 #include "generated/dataconnect/list_exercise_templates.h"
 #include "generated/dataconnect/list_exercise_templates_paginated.h"
@@ -41,10 +63,16 @@
 #include "generated/dataconnect/list_schedules_by_template.h"
 #include "generated/dataconnect/list_schedules_without_embedding.h"
 #include "generated/dataconnect/list_template_schedules_paginated.h"
+#include "generated/dataconnect/list_users_paginated.h"
+#include "generated/dataconnect/search_archived_users_paginated.h"
+#include "generated/dataconnect/search_coaches_paginated.h"
+#include "generated/dataconnect/search_coaching_leads_paginated.h"
 #include "generated/dataconnect/search_exercise_templates_paginated.h"
 #include "generated/dataconnect/search_org_schedules_paginated.h"
 #include "generated/dataconnect/search_presets_paginated.h"
 #include "generated/dataconnect/search_routines_paginated.h"
+#include "generated/dataconnect/search_users_paginated.h"
+#include "generated/dataconnect/unarchive_user.h"
 #include "generated/dataconnect/unassign_user_from_preset.h"
 #include "generated/dataconnect/unassign_user_from_routine.h"
 #include "generated/dataconnect/unlist_routine.h"
@@ -84,6 +112,11 @@ ActivateRoutineVariablesBuilder DefaultConnector::activateRoutine(std::string id
     return ActivateRoutineVariablesBuilder(dataConnect, std::move(id), std::move(creatorUid));
 }
 
+ArchiveUserVariablesBuilder DefaultConnector::archiveUser(std::string id) const
+{
+    return ArchiveUserVariablesBuilder(dataConnect, std::move(id));
+}
+
 AssignUserToPresetVariablesBuilder DefaultConnector::assignUserToPreset(std::string presetId, std::string userId, std::string organizationId) const
 {
     return AssignUserToPresetVariablesBuilder(dataConnect, std::move(presetId), std::move(userId), std::move(organizationId));
@@ -92,6 +125,56 @@ AssignUserToPresetVariablesBuilder DefaultConnector::assignUserToPreset(std::str
 AssignUserToRoutineVariablesBuilder DefaultConnector::assignUserToRoutine(std::string routineId, std::string userId, std::string organizationId) const
 {
     return AssignUserToRoutineVariablesBuilder(dataConnect, std::move(routineId), std::move(userId), std::move(organizationId));
+}
+
+CountArchivedUsersVariablesBuilder DefaultConnector::countArchivedUsers(std::string organizationId) const
+{
+    return CountArchivedUsersVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+CountArchivedUsersSearchVariablesBuilder DefaultConnector::countArchivedUsersSearch(std::string organizationId, std::string searchQuery) const
+{
+    return CountArchivedUsersSearchVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
+}
+
+CountClientActivitiesVariablesBuilder DefaultConnector::countClientActivities(std::string organizationId) const
+{
+    return CountClientActivitiesVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+CountClientActivitiesByTypesVariablesBuilder DefaultConnector::countClientActivitiesByTypes(std::string organizationId, std::vector<std::string> activityTypes) const
+{
+    return CountClientActivitiesByTypesVariablesBuilder(dataConnect, std::move(organizationId), std::move(activityTypes));
+}
+
+CountClientActivitiesByTypesAndUserVariablesBuilder DefaultConnector::countClientActivitiesByTypesAndUser(std::string organizationId, std::vector<std::string> activityTypes, std::string userId) const
+{
+    return CountClientActivitiesByTypesAndUserVariablesBuilder(dataConnect, std::move(organizationId), std::move(activityTypes), std::move(userId));
+}
+
+CountClientActivitiesByUserVariablesBuilder DefaultConnector::countClientActivitiesByUser(std::string organizationId, std::string userId) const
+{
+    return CountClientActivitiesByUserVariablesBuilder(dataConnect, std::move(organizationId), std::move(userId));
+}
+
+CountCoachesVariablesBuilder DefaultConnector::countCoaches(std::string organizationId) const
+{
+    return CountCoachesVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+CountCoachesSearchVariablesBuilder DefaultConnector::countCoachesSearch(std::string organizationId, std::string searchQuery) const
+{
+    return CountCoachesSearchVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
+}
+
+CountCoachingLeadsVariablesBuilder DefaultConnector::countCoachingLeads(std::string organizationId) const
+{
+    return CountCoachingLeadsVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+CountCoachingLeadsSearchVariablesBuilder DefaultConnector::countCoachingLeadsSearch(std::string organizationId, std::string searchQuery) const
+{
+    return CountCoachingLeadsSearchVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
 }
 
 CountExerciseTemplatesVariablesBuilder DefaultConnector::countExerciseTemplates(std::string organizationId) const
@@ -142,6 +225,26 @@ CountSchedulesWithoutEmbeddingVariablesBuilder DefaultConnector::countSchedulesW
 CountTemplateSchedulesVariablesBuilder DefaultConnector::countTemplateSchedules(std::string organizationId) const
 {
     return CountTemplateSchedulesVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+CountUsersVariablesBuilder DefaultConnector::countUsers(std::string organizationId) const
+{
+    return CountUsersVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+CountUsersSearchVariablesBuilder DefaultConnector::countUsersSearch(std::string organizationId, std::string searchQuery) const
+{
+    return CountUsersSearchVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
+}
+
+CountUsersSignedUpAfterVariablesBuilder DefaultConnector::countUsersSignedUpAfter(std::string organizationId, Timestamp afterDate) const
+{
+    return CountUsersSignedUpAfterVariablesBuilder(dataConnect, std::move(organizationId), std::move(afterDate));
+}
+
+DeleteCoachingLeadVariablesBuilder DefaultConnector::deleteCoachingLead(std::string id) const
+{
+    return DeleteCoachingLeadVariablesBuilder(dataConnect, std::move(id));
 }
 
 DeleteExerciseTemplateVariablesBuilder DefaultConnector::deleteExerciseTemplate(std::string id) const
@@ -219,9 +322,44 @@ GetScheduleWithPhasesVariablesBuilder DefaultConnector::getScheduleWithPhases(st
     return GetScheduleWithPhasesVariablesBuilder(dataConnect, std::move(id));
 }
 
+ListArchivedUsersPaginatedVariablesBuilder DefaultConnector::listArchivedUsersPaginated(std::string organizationId, int64_t limit, int64_t offset) const
+{
+    return ListArchivedUsersPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
+}
+
 ListAssignedRoutinesVariablesBuilder DefaultConnector::listAssignedRoutines(std::string userId, int64_t limit, int64_t offset) const
 {
     return ListAssignedRoutinesVariablesBuilder(dataConnect, std::move(userId), std::move(limit), std::move(offset));
+}
+
+ListClientActivitiesByTypesAndUserPaginatedVariablesBuilder DefaultConnector::listClientActivitiesByTypesAndUserPaginated(std::string organizationId, std::vector<std::string> activityTypes, std::string userId, int64_t offset) const
+{
+    return ListClientActivitiesByTypesAndUserPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(activityTypes), std::move(userId), std::move(offset));
+}
+
+ListClientActivitiesByTypesPaginatedVariablesBuilder DefaultConnector::listClientActivitiesByTypesPaginated(std::string organizationId, std::vector<std::string> activityTypes, int64_t offset) const
+{
+    return ListClientActivitiesByTypesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(activityTypes), std::move(offset));
+}
+
+ListClientActivitiesByUserPaginatedVariablesBuilder DefaultConnector::listClientActivitiesByUserPaginated(std::string organizationId, std::string userId, int64_t offset) const
+{
+    return ListClientActivitiesByUserPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(userId), std::move(offset));
+}
+
+ListClientActivitiesPaginatedVariablesBuilder DefaultConnector::listClientActivitiesPaginated(std::string organizationId, int64_t offset) const
+{
+    return ListClientActivitiesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(offset));
+}
+
+ListCoachesPaginatedVariablesBuilder DefaultConnector::listCoachesPaginated(std::string organizationId, int64_t limit, int64_t offset) const
+{
+    return ListCoachesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
+}
+
+ListCoachingLeadsPaginatedVariablesBuilder DefaultConnector::listCoachingLeadsPaginated(std::string organizationId, int64_t limit, int64_t offset) const
+{
+    return ListCoachingLeadsPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
 }
 
 ListCreatedRoutinesVariablesBuilder DefaultConnector::listCreatedRoutines(std::string userId, int64_t limit, int64_t offset) const
@@ -279,6 +417,26 @@ ListTemplateSchedulesPaginatedVariablesBuilder DefaultConnector::listTemplateSch
     return ListTemplateSchedulesPaginatedVariablesBuilder(dataConnect, std::move(limit), std::move(offset));
 }
 
+ListUsersPaginatedVariablesBuilder DefaultConnector::listUsersPaginated(std::string organizationId, int64_t limit, int64_t offset) const
+{
+    return ListUsersPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
+}
+
+SearchArchivedUsersPaginatedVariablesBuilder DefaultConnector::searchArchivedUsersPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
+{
+    return SearchArchivedUsersPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
+SearchCoachesPaginatedVariablesBuilder DefaultConnector::searchCoachesPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
+{
+    return SearchCoachesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
+SearchCoachingLeadsPaginatedVariablesBuilder DefaultConnector::searchCoachingLeadsPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
+{
+    return SearchCoachingLeadsPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
 SearchExerciseTemplatesPaginatedVariablesBuilder DefaultConnector::searchExerciseTemplatesPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
 {
     return SearchExerciseTemplatesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
@@ -297,6 +455,16 @@ SearchPresetsPaginatedVariablesBuilder DefaultConnector::searchPresetsPaginated(
 SearchRoutinesPaginatedVariablesBuilder DefaultConnector::searchRoutinesPaginated(std::string searchQuery, int64_t limit, int64_t offset) const
 {
     return SearchRoutinesPaginatedVariablesBuilder(dataConnect, std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
+SearchUsersPaginatedVariablesBuilder DefaultConnector::searchUsersPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
+{
+    return SearchUsersPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
+UnarchiveUserVariablesBuilder DefaultConnector::unarchiveUser(std::string id) const
+{
+    return UnarchiveUserVariablesBuilder(dataConnect, std::move(id));
 }
 
 UnassignUserFromPresetVariablesBuilder DefaultConnector::unassignUserFromPreset(std::string presetId, std::string userId) const

@@ -3,6 +3,7 @@
 #include "backend/documents/config-seeds.h"
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-install.h"
+#include "backend/dataconnect/back-office-rows.h"
 #include "backend/dataconnect/relational-store.h"
 #include "backend/programs/program-generator.h"
 #include "logging/logging.h"
@@ -81,6 +82,12 @@ backend::DocumentStore &BackendHost::documents()
         requireDataFolder();
         m_documents = std::make_unique<backend::DocumentStore>(QDir(m_dataDir).filePath("documents.sqlite").toStdString());
         backend::seedConfigDocuments(*m_documents);
+        // The back office's member rows and activities are written with the documents they come from, so that
+        // its lists and counts always say what the documents say.
+        m_documents->onCommitting([this](const std::vector<backend::DocumentStore::CommittedChange> &changes) {
+            if (backend::dataconnect::BackOfficeRows::concerns(changes))
+                backend::dataconnect::BackOfficeRows(relational()).keep(changes);
+        });
         m_documents->onCreated([this](const std::string &writerUid, const backend::StoredDocument &created) {
             // The write has committed; a push that cannot go out must not undo or fail it.
             try {
@@ -147,8 +154,40 @@ backend::dataconnect::RelationalStore &BackendHost::relational()
             QDir(m_dataDir).filePath("relational.sqlite").toStdString());
         if (m_installsBuiltInCatalogue)
             installBuiltInCatalogue(*m_relational);
+        keepMemberRowsOfExistingUsers(*m_relational);
     }
     return *m_relational;
+}
+
+void BackendHost::keepMemberRowsOfExistingUsers(backend::dataconnect::RelationalStore &store)
+{
+    // A store made before it kept member rows, or made anew beside existing documents, gets them once; from
+    // then on every commit of a user document writes its row.
+    static const std::string kRecord = "memberRowsFromUserDocuments";
+    if (store.installedRecord(kRecord))
+        return;
+    store.inTransaction([&] {
+        backend::dataconnect::BackOfficeRows rows(store);
+        for (const backend::StoredDocument &user : documents().collectionAsServer("Users"))
+            rows.putUser(user.id(), user.data);
+        store.setInstalledRecord(kRecord, "1");
+    });
+}
+
+Json BackendHost::executeRelational(const std::string &operation, const Json &variables)
+{
+    auto &store = relational();
+    const auto caller = relationalCaller();
+    if (operation != "ArchiveUser" && operation != "UnarchiveUser")
+        return store.execute(caller, operation, variables);
+    Json answer;
+    store.inTransaction([&] {
+        answer = store.execute(caller, operation, variables);
+        if (const Json &changed = answer.front(); changed.is_object())
+            documents().commitAsServer({{backend::DocumentWrite::Kind::update, "Users/" + changed["id"].get<std::string>(),
+                                         Json{{"isArchived", operation == "ArchiveUser"}}}});
+    });
+    return answer;
 }
 
 backend::dataconnect::RelationalCaller BackendHost::relationalCaller()

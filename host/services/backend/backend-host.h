@@ -96,6 +96,9 @@ public:
     /// The push messages of every device; a new chat message is delivered as the documents commit it.
     backend::MessageDelivery &messaging();
     backend::dataconnect::RelationalStore &relational();
+    /// Runs a relational operation for the signed-in caller. Archiving marks the user document, which stays
+    /// the record of a member, in the same transaction as the member row.
+    backend::Json executeRelational(const std::string &operation, const backend::Json &variables);
     /// Any thread: the media files and their keys.
     backend::media::MediaStore &media() { return *m_media; }
     /// The signed-in account with the organisation its user document names.
@@ -122,6 +125,8 @@ private:
     void registerMediaFunctions(backend::FunctionRegistry &registry);
     void registerSupportFunctions(backend::FunctionRegistry &registry);
     void registerProgramFunctions(backend::FunctionRegistry &registry);
+    /// Worker thread: fills the member rows from the user documents once, for a store that has none yet.
+    void keepMemberRowsOfExistingUsers(backend::dataconnect::RelationalStore &store);
     /// Worker thread: the generator over the built-in catalogue's presets, made on first use.
     const backend::programs::ProgramGenerator &programGenerator();
     /// The caller when their user document says they are an administrator; fails otherwise.

@@ -1,6 +1,9 @@
 #include "signed-in-fixture.h"
 
+#include "api/dataconnect/users-db-dataconnect.h"
 #include "api/firestore/social.h"
+#include "host/services/data-connect/data-connect.service.h"
+#include "sdk/service-channel.h"
 
 #include "embedding/standard-method-codec.h"
 
@@ -104,6 +107,53 @@ TEST_F(UsersStateTest, FetchesTheOrganisationsUsersOnceAndFollowsItsCoaches)
     settled(users.archiveUser("client1"));
     EXPECT_FALSE(users.getUserById("client1"));
     EXPECT_EQ(stored("Users/client1")["isArchived"], true);
+}
+
+/// The users holder with the coaching platform's relational database behind the channel, as the App runs it.
+class UsersOnTheCoachingPlatform : public SignedInTest {
+protected:
+    void SetUp() override
+    {
+        SignedInTest::SetUp();
+        dataconnect::DataConnect::setTransport(&relationalTransport);
+    }
+    void TearDown() override
+    {
+        dataconnect::DataConnect::setTransport(nullptr);
+        SignedInTest::TearDown();
+    }
+
+    std::shared_ptr<host::DataConnectService> relational = host::DataConnectService::create(hub.hostMessenger(), backend);
+    ServiceChannel relationalChannel{appMessenger, dataconnect::ChannelTransport::kChannel};
+    dataconnect::ChannelTransport relationalTransport{relationalChannel};
+};
+
+TEST_F(UsersOnTheCoachingPlatform, ArchivingMovesAClientBetweenTheCoachsListsAndBack)
+{
+    const std::string uid = signUpAccount("coach@example.com");
+    serverSet("Organizations/org1", {{"name", "One"}});
+    serverSet("Users/" + uid, {{"organizationId", "org1"}, {"isCoach", true}});
+    serverSet("Users/client1", {{"organizationId", "org1"}, {"username", "Cleo"}});
+    ASSERT_TRUE(waitUntil([] { return OrganizationState::instance().hasOrganization(); }));
+    UsersState::reset();
+    UsersState &users = UsersState::instance();
+    const auto ids = [](const dataconnect::PaginatedResult<User> &page) {
+        std::vector<std::string> result;
+        for (const User &user : page.items)
+            result.push_back(user.uid);
+        return result;
+    };
+    EXPECT_EQ(ids(settled(dataconnect::fetchUsersPaginatedDataConnect(20, 0, true, std::nullopt))),
+              std::vector<std::string>{"client1"});
+
+    settled(users.archiveUser("client1"));
+    EXPECT_TRUE(ids(settled(dataconnect::fetchUsersPaginatedDataConnect(20, 0, true, std::nullopt))).empty());
+    EXPECT_EQ(ids(settled(dataconnect::fetchArchivedUsersPaginatedDataConnect(20, 0, true, std::nullopt))),
+              std::vector<std::string>{"client1"});
+    EXPECT_EQ(stored("Users/client1")["isArchived"], true);
+
+    settled(users.unarchiveUser("client1"));
+    EXPECT_EQ(settled(dataconnect::getTotalUserCountDataConnect()), 1);
 }
 
 // The chat and community pages are not built yet; this is the path they read a peer's name and picture by:

@@ -11,6 +11,12 @@
 #include "generated/dataconnect/search_presets_paginated.h"
 #include "generated/dataconnect/upsert_exercise_template.h"
 #include "generated/dataconnect/upsert_preset.h"
+#include "generated/dataconnect/archive_user.h"
+#include "generated/dataconnect/count_client_activities.h"
+#include "generated/dataconnect/count_users.h"
+#include "generated/dataconnect/list_archived_users_paginated.h"
+#include "generated/dataconnect/list_client_activities_paginated.h"
+#include "generated/dataconnect/list_users_paginated.h"
 #include "host/services/data-connect/data-connect.service.h"
 #include "sdk/service-channel.h"
 
@@ -142,6 +148,46 @@ TEST_F(DataConnectServiceTest, RoutineByIdComesWithItsExerciseRows)
     ASSERT_EQ(routine.routineExercises_on_routine.size(), 1u);
     EXPECT_EQ(routine.routineExercises_on_routine[0].sets, 3);
     EXPECT_TRUE(routine.routineAssignments_on_routine.empty());
+}
+
+/// The member rows follow the user documents: written in the same commit, archived with the document.
+TEST_F(DataConnectServiceTest, MembersAndTheirActivitiesFollowTheDocumentsTheyComeFrom)
+{
+    serverSet("Users/coach", {{"organizationId", "org1"}, {"isCoach", true}, {"username", "Coach"}});
+    serverSet("Users/alice", {{"username", "Alice"}});
+    serverSet("Users/bob", {{"username", "Bob"}});
+    serverSet("Users/coach2", {{"organizationId", "org2"}, {"isCoach", true}});
+    signIn("coach");
+    const auto names = [this](auto builder) {
+        std::vector<std::string> ids;
+        for (const auto &user : settled(builder.execute()).data.users)
+            ids.push_back(user.id);
+        return ids;
+    };
+    EXPECT_EQ(names(connector.listUsersPaginated("org1", 10, 0)), (std::vector<std::string>{"alice", "bob"}));
+
+    // Archived through the operation: the user document carries the mark, so a later change of the document
+    // keeps the member archived.
+    EXPECT_EQ(settled(connector.archiveUser("bob").execute()).data.user_update->id, "bob");
+    serverSet("Users/bob", {{"username", "Bobby"}});
+    EXPECT_EQ(names(connector.listUsersPaginated("org1", 10, 0)), std::vector<std::string>{"alice"});
+    EXPECT_EQ(names(connector.listArchivedUsersPaginated("org1", 10, 0)), std::vector<std::string>{"bob"});
+    // Restored through the document, as the coach's page marks it.
+    serverSet("Users/bob", {{"isArchived", false}});
+    EXPECT_EQ(settled(connector.countUsers("org1").execute()).data.users.at(0)._count, 2);
+    // A member who leaves the organisation leaves its lists.
+    serverSet("Users/alice", {{"organizationId", "org2"}});
+    EXPECT_EQ(settled(connector.countUsers("org1").execute()).data.users.at(0)._count, 1);
+
+    serverSet("UserEvents/e1", {{"uid", "bob"}, {"type", "workout.finished"}, {"date", 1714550400000},
+                                {"data", {{"workout", {{"id", "w1"}}}}}});
+    const auto feed = settled(connector.listClientActivitiesPaginated("org1", 0).execute()).data.clientActivities;
+    ASSERT_EQ(feed.size(), 1u);
+    EXPECT_EQ(feed[0].activityType, "workout_completed");
+    EXPECT_EQ(feed[0].workoutId, "w1");
+    signIn("coach2");
+    EXPECT_EQ(settled(connector.countClientActivities("org2").execute()).data.clientActivities.at(0)._count, 0);
+    EXPECT_EQ(failureCode(connector.countClientActivities("org1").execute()), "permission-denied");
 }
 
 } // namespace
