@@ -3,6 +3,8 @@
 #include "embedding/encodable-json.h"
 #include "embedding/method-channel.h"
 
+#include <array>
+
 namespace movara {
 
 namespace {
@@ -163,9 +165,12 @@ Query Query::cursor(const char *key, Json cursor) const
 {
     Query next = *this;
     // A query has one start and one end: a new cursor replaces the one at the same end.
+    // Named arrays, not a conditional over two braced lists: the chosen list's elements would die with the
+    // full expression, before the loop reads them.
+    static constexpr std::array<const char *, 2> kStarts{"startAt", "startAfter"};
+    static constexpr std::array<const char *, 2> kEnds{"endAt", "endBefore"};
     const bool isStart = std::string_view(key).starts_with("start");
-    for (const char *other : isStart ? std::initializer_list<const char *>{"startAt", "startAfter"}
-                                     : std::initializer_list<const char *>{"endAt", "endBefore"})
+    for (const char *other : isStart ? kStarts : kEnds)
         next.m_spec.erase(other);
     next.m_spec[key] = std::move(cursor);
     return next;

@@ -58,6 +58,24 @@ TEST_F(DocumentsServiceTest, ReadsAndWritesEveryFormOverTheChannels)
     EXPECT_FALSE(settled(entries.doc("e1").get()).exists);
 }
 
+// Choosing which cursors a new one replaces once read a list that was already gone in an optimised build.
+TEST_F(DocumentsServiceTest, APagedQueryWithACursorReturnsTheSecondPage)
+{
+    const auto sets = db.collection("Users/alice/Sets");
+    for (int i = 1; i <= 5; ++i)
+        settled(sets.doc("s" + std::to_string(i)).set({{"n", i}}));
+    const auto byN = sets.orderBy("n").limit(2);
+    const QuerySnapshot first = settled(byN.get());
+    ASSERT_EQ(idsOf(first), (std::vector<std::string>{"s1", "s2"}));
+    EXPECT_EQ(idsOf(settled(byN.startAfterDocument(first.docs.back()).get())), (std::vector<std::string>{"s3", "s4"}));
+
+    // A new cursor replaces the one at its own end and keeps the other.
+    const auto moved = sets.orderBy("n").startAt({1}).endAt({4}).startAfter({2}).endBefore({5}).startAt({3});
+    EXPECT_FALSE(moved.spec().contains("startAfter"));
+    EXPECT_FALSE(moved.spec().contains("endAt"));
+    EXPECT_EQ(idsOf(settled(moved.get())), (std::vector<std::string>{"s3", "s4"}));
+}
+
 TEST_F(DocumentsServiceTest, FailuresReachTheAppWithTheStoreCode)
 {
     backend.setCurrentUid("carol");
