@@ -31,6 +31,8 @@ public:
         : RootRouter(appRoutes(globals, edition, session), catalog, parent)
     {
     }
+    AppRouter(const EditionGlobals &globals, const EditionConfig &edition, const IRouteSession &session,
+              PageCatalog &&catalog, QObject *parent = nullptr) = delete;
 };
 
 } // namespace movara

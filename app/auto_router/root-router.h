@@ -33,7 +33,10 @@ public:
     using ScreenObserver = std::function<void(const std::string &screenName)>;
 
     /// Validates the table; a broken one throws RouteConfigError.
+    /// The catalog is read at every navigation and pages are added to it later, so the router refers to it:
+    /// one that dies first (a temporary) is refused at compile time.
     RootRouter(RouteTable routes, const PageCatalog &catalog, QObject *parent = nullptr);
+    RootRouter(RouteTable routes, PageCatalog &&catalog, QObject *parent = nullptr) = delete;
     ~RootRouter() override;
 
     const RouteTable &routes() const { return m_routes; }

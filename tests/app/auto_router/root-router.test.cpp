@@ -6,10 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 using namespace movara;
 using movara::testing::AppTableFixture;
 
 namespace {
+
+// A router keeps the catalog it is given: a temporary one would be gone by its first navigation.
+static_assert(std::is_constructible_v<AppRouter, const EditionGlobals &, const EditionConfig &,
+                                      const IRouteSession &, const PageCatalog &>);
+static_assert(!std::is_constructible_v<AppRouter, const EditionGlobals &, const EditionConfig &,
+                                       const IRouteSession &, PageCatalog>);
+static_assert(!std::is_constructible_v<RootRouter, RouteTable, PageCatalog>);
 
 /// "A>B | C": the route names of a navigator's pages, each with its nested navigator's pages.
 std::string describe(const StackRouter &navigator)

@@ -105,7 +105,8 @@ TEST(WorkoutGoBackOrHomeTest, GoesBackOneRouteElseHome)
 {
     movara::testing::AppTableFixture table;
     table.session.signInAsClient();
-    AppRouter router(table.globals, table.edition, table.session, movara::testing::standInCatalog());
+    const PageCatalog catalog = movara::testing::standInCatalog();
+    AppRouter router(table.globals, table.edition, table.session, catalog);
     StackRouter &root = *router.navigator();
     router.navigate(std::string("/content/programs"));
     ASSERT_TRUE(root.push(PageRouteInfo{"AppSettingsRoute", nullptr, {}, {}, {}}));
