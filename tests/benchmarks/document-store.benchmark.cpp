@@ -119,6 +119,9 @@ struct Loaded {
     std::unique_ptr<DocumentStore> store;
     std::unique_ptr<RawThreads> raw;
     int documents = 0;
+    /// Edits made by ListenerUpdate, over all its runs: each must give the document a value it never had, since a
+    /// write that changes nothing reaches no listener, and each run of the benchmark starts afresh.
+    int edits = 0;
 
     static Loaded &get(int documents)
     {
@@ -240,10 +243,9 @@ void ListenerUpdate(benchmark::State &state)
         ++deliveries;
     }, {});
     double storeTime = 0, rawTime = 0;
-    int value = 0;
     for (auto _ : state) {
         const int before = deliveries;
-        store.update(kUid, changed, {{"name", "changed " + std::to_string(++value)}});
+        store.update(kUid, changed, {{"name", "changed " + std::to_string(++loaded.edits)}});
         if (deliveries != before + 1)
             state.SkipWithError("the listener was not updated");
         const auto t0 = Clock::now();
