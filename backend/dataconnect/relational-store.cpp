@@ -298,7 +298,11 @@ std::unique_ptr<PendingRemoval> RelationalStore::prepareUserRemoval(const std::s
                             R"sql(DELETE FROM "presetAssignments" WHERE "userId" = ?)sql",
                             R"sql(DELETE FROM "schedules" WHERE "uid" = ?1 OR "creatorUid" = ?1)sql",
                             R"sql(DELETE FROM "routines" WHERE "creatorUid" = ?)sql",
-                            R"sql(DELETE FROM "presets" WHERE "createdBy" = ?)sql"}) {
+                            R"sql(DELETE FROM "presets" WHERE "createdBy" = ?)sql",
+                            // The member row and the activities the back office keeps of the user go too, so no
+                            // list or count of an organisation still shows a removed account.
+                            R"sql(DELETE FROM "users" WHERE "id" = ?)sql",
+                            R"sql(DELETE FROM "clientActivities" WHERE "userId" = ?)sql"}) {
         SqliteStatement erase(m_db, sql);
         erase.bind(uid).run();
     }

@@ -39,13 +39,37 @@ protected:
         bobPhoto = media->storePrivateFile("bob", "photo.jpg", "jpeg");
     }
 
-    int presetCount(const std::string &creator)
+    int countOf(const char *sql, const std::string &uid)
     {
         SqliteDatabase database(m_files.filePath("relational.sqlite").toStdString());
-        SqliteStatement count(database, R"sql(SELECT COUNT(*) FROM "presets" WHERE "createdBy" = ?)sql");
-        count.bind(creator);
+        SqliteStatement count(database, sql);
+        count.bind(uid);
         count.step();
         return static_cast<int>(count.integer(0));
+    }
+
+    int presetCount(const std::string &creator)
+    {
+        return countOf(R"sql(SELECT COUNT(*) FROM "presets" WHERE "createdBy" = ?)sql", creator);
+    }
+
+    void addBackOfficeRows(const std::string &uid)
+    {
+        SqliteDatabase database(m_files.filePath("relational.sqlite").toStdString());
+        SqliteStatement member(database, R"sql(INSERT INTO "users" ("id", "organizationId") VALUES (?, 'org1'))sql");
+        member.bind(uid).run();
+        SqliteStatement activity(database, R"sql(INSERT INTO "clientActivities" ("id", "activityType", "title", "userId",
+            "organizationId", "createdAt") VALUES (?1 || '-signup', 'first_signup', 'Signed up', ?1, 'org1',
+            '2024-01-01T00:00:00.000Z'))sql");
+        activity.bind(uid).run();
+    }
+
+    /// What the back office keeps of a member: the member row and the member's activities.
+    int backOfficeRowCount(const std::string &uid)
+    {
+        return countOf(R"sql(SELECT (SELECT COUNT(*) FROM "users" WHERE "id" = ?1)
+                                  + (SELECT COUNT(*) FROM "clientActivities" WHERE "userId" = ?1))sql",
+                       uid);
     }
 
     std::vector<std::unique_ptr<PendingRemoval>> prepareAll(const std::string &uid)
@@ -73,9 +97,13 @@ TEST_F(UserRemovalTest, CommittedRemovesOnlyTheUsersOwnData)
     std::vector<std::optional<StoredDocument>> heard;
     store->listenDocument("alice", "WorkoutThreads/t1", [&](const auto &document) { heard.push_back(document); },
                           [](const BackendError &) {});
+    addBackOfficeRows("alice");
+    addBackOfficeRows("bob");
     for (const auto &part : prepareAll("alice"))
         part->commit();
 
+    EXPECT_EQ(backOfficeRowCount("alice"), 0);
+    EXPECT_EQ(backOfficeRowCount("bob"), 2);
     for (const char *gone : {"Users/alice", "Users/alice/Notes/n1", "WorkoutThreads/t1", "Routines/r1"})
         EXPECT_TRUE(storedData(gone).is_null()) << gone;
     // Bob's thread names alice as its coach only; the organisation is the organisation's.

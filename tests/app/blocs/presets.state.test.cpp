@@ -181,13 +181,16 @@ TEST(PresetState, ASlotFreedWhileRequestsKeepComingIsHandedOnNeverShared)
             presets.getPreset("q" + std::to_string(next++));
             mostRunning = std::max(mostRunning, running());
         });
-        backEnd.answer(i, "any");
         ++answered;
+        backEnd.answer(i, "any");
         mostRunning = std::max(mostRunning, running());
         EXPECT_LE(presets.activeFetches(), PresetState::kMaxConcurrentFetches);
     }
     EXPECT_EQ(mostRunning, 6u);
     EXPECT_EQ(running(), 6u);
+    // Answer what is still out while the cache and the counters above still live.
+    for (size_t i = answered; i < backEnd.reads.size(); ++i)
+        backEnd.answer(i, "any");
 }
 
 /// The write side of the back end: pushes and deletes answered at once, or failing when told to.

@@ -35,8 +35,9 @@ protected:
             serverSet(std::string("Users/") + uid, {{"organizationId", "org1"}});
         previousPrinter = setDebugPrinter([this](std::string_view line) { lines.emplace_back(line); });
         subscription = Logger::listen([this](const LogRecord &record) {
+            // A severe record is the headline, then the error's own text on the next line: keep the headline.
             if (record.level == LogLevel::severe)
-                severes.push_back(record.message);
+                severes.push_back(record.message.substr(0, record.message.find('\n')));
         });
         transport.sent.clear();
     }
@@ -269,6 +270,7 @@ TEST_F(PresetAccessEndToEnd, WithoutAnOrganisationAssignmentsFailButRemovalsAndT
 {
     settled(pushPresetDataConnect(preset("p1", {{"availability", "private"}, {"organizationId", "org1"}, {"assignedUserIds", {"a"}}})));
     services.organization = std::nullopt;
+    transport.sent.clear();
     const Json wanted = {{"name", "Bench Dip"}, {"availability", "private"}, {"organizationId", "org1"}, {"assignedUserIds", {"b", "c"}}};
     const auto failure = failureOf<std::runtime_error>(pushPresetDataConnect(preset("p1", wanted)));
     EXPECT_STREQ(failure.what(), "Organization ID is required");

@@ -235,7 +235,7 @@ private:
         s.schedulesLoaded = [this] { return m_loaded; };
         s.schedulesForUid = [this](const std::string &) { return m_schedules; };
         s.cachedSchedules = [this] { return m_schedules; };
-        s.takePendingPhaseCompletion = [] { return HomeDynamicPageState::SchedulePtr(); };
+        s.takePendingPhaseCompletion = [] { return SchedulePtr(); };
         s.takeLastFinishedWorkout = [] { return false; };
         s.showFirstLoginDialog = [this] { record("welcome"); };
         s.afterFrame = [this](std::function<void()> action) { QTimer::singleShot(0, this, std::move(action)); };
@@ -245,7 +245,7 @@ private:
     HomePageUpcomingWorkoutsComponent::Services upcomingServices()
     {
         HomePageUpcomingWorkoutsComponent::Services s;
-        s.schedules = [this] { return m_uid ? m_schedules : std::vector<HomeDynamicPageState::SchedulePtr>{}; };
+        s.schedules = [this] { return m_uid ? m_schedules : std::vector<SchedulePtr>{}; };
         s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
         s.locale = [] { return QLocale(QStringLiteral("en")); };
         s.makeCardSource = [this](const ScheduleEntry &day, std::function<void()>) {
@@ -278,7 +278,7 @@ private:
     bool m_firstLogin = false;
     bool m_loaded = false;
     bool m_needsOrganization = false;
-    std::vector<HomeDynamicPageState::SchedulePtr> m_schedules;
+    std::vector<SchedulePtr> m_schedules;
     std::map<std::string, std::string> m_routineNames;
     std::optional<Workout> m_workout;
     bool m_storedWorkout = false;
