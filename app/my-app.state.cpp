@@ -393,11 +393,6 @@ CustomRatingPrompt::Services MyAppState::ratingPromptServices()
 
 std::unique_ptr<RoutinePageUi> MyAppState::makeRoutinePageUi()
 {
-    return std::make_unique<RoutinePageUi>(*m_commonDialogs, &m_snackbars, routinePageRoutes());
-}
-
-RoutinePageUi::Routes MyAppState::routinePageRoutes()
-{
     RoutinePageUi::Routes routes;
     routes.push = [this](const std::string &routeName) {
         m_router->navigator()->push(PageRouteInfo{routeName, nullptr, {}, {}, {}});
@@ -409,7 +404,7 @@ RoutinePageUi::Routes MyAppState::routinePageRoutes()
         m_router->navigator()->replaceAll(stack);
     };
     routes.closeTop = [this] { m_router->navigator()->pop(); };
-    return routes;
+    return std::make_unique<RoutinePageUi>(*m_commonDialogs, &m_snackbars, std::move(routes));
 }
 
 QFuture<void> MyAppState::pushUntilLeft(const PageRouteInfo &route)
