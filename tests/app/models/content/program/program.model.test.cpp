@@ -42,9 +42,9 @@ struct ProgramLanguageCase {
     const char *descriptionMarkdown;
 };
 
-class ProgramTexts : public ::testing::TestWithParam<ProgramLanguageCase> {};
+class ProgramRecordTexts : public ::testing::TestWithParam<ProgramLanguageCase> {};
 
-TEST_P(ProgramTexts, AreWrittenInTheAppLanguageBesideEveryLanguagesMap)
+TEST_P(ProgramRecordTexts, AreWrittenInTheAppLanguageBesideEveryLanguagesMap)
 {
     test::FakeModelServices services;
     const ProgramLanguageCase &c = GetParam();
@@ -67,7 +67,7 @@ TEST_P(ProgramTexts, AreWrittenInTheAppLanguageBesideEveryLanguagesMap)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , ProgramTexts,
+    , ProgramRecordTexts,
     ::testing::Values(ProgramLanguageCase{"en", "Calisthenics", "Bodyweight", "Strong", "# Plain"},
                       ProgramLanguageCase{"de", "Kalisthenik", "Bodyweight", "Stark", "# Stark"},
                       ProgramLanguageCase{"fr", "Calisthenics basics", "Force", "Plain", "# Plain"}),
