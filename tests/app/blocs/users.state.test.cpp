@@ -156,7 +156,8 @@ TEST_F(UsersOnTheCoachingPlatform, ArchivingMovesAClientBetweenTheCoachsListsAnd
     EXPECT_EQ(settled(dataconnect::getTotalUserCountDataConnect()), 1);
 }
 
-// The chat and community pages are not built yet; this is the path they read a peer's name and picture by:
+// The chat and community pages come with "Conversations I: message threads, the thread list and the chat page";
+// until then this is the path they read a peer's name and picture by:
 // the member's threads, the partner in them, and the partner's record through the users holder.
 TEST_F(UsersStateTest, AMemberSeesOnlyTheNameAndPictureOfAThreadPartnerOrPostAuthor)
 {

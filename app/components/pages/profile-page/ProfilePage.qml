@@ -106,6 +106,7 @@ Rectangle {
                             spacing: Theme.spacing.s
                             visible: root.model.showsGoalJourneysIn(root.twoColumns)
                             Heading2 { text: Texts.program.exerciseJourneys }
+                            // Replaced by the view of "The evolution tree and goal journey graphs".
                             ViewStandIn { width: parent.width; viewName: "GoalJourneyList" }
                         }
                     }
@@ -122,6 +123,7 @@ Rectangle {
                             spacing: Theme.spacing.s
                             visible: root.twoColumns
                             Heading2 { text: Texts.app.profilePage.allMessages }
+                            // Replaced by the view of "Conversations I: message threads, the thread list and the chat page".
                             ViewStandIn { width: parent.width; viewName: "ThreadPreviewList" }
                         }
                         WorkoutsSection {

@@ -33,6 +33,7 @@ MyCard {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
+        // Replaced by the view of "Nutrition program page and the nutrition texts".
         ViewStandIn { width: content.width - 2 * content.padding; viewName: "MacroResults" }
         KitFilledButton {
             objectName: "openNutritionButton"
