@@ -63,7 +63,7 @@ namespace {
 const relational::RelationalCaller kCaller{"bench", "org1"};
 
 /// 10,000 presets of one organisation: ten muscle groups in turn, equipment in five forms (none, empty,
-/// a bar, a band, both), every fourth a mobility exercise, every seventh a progression, every fifth a
+/// a bar, a band, both), every fourth a mobility exercise, every seventh a progression, every sixth a
 /// push-up variant for the searches to find, with progressions and an assignment on every tenth.
 struct Catalogue {
     QTemporaryDir dir;
@@ -80,9 +80,9 @@ struct Catalogue {
                                    "primaryStretchedMuscleGroups", "equipment", "requireEquipmentNew", "progressions",
                                    "attachment", "progressionCount", "formCues", "previewUrl", "thumbnailUrl",
                                    "createdAt", "updatedAt")
-            SELECT 'p' || i, CASE i % 5 WHEN 0 THEN 'Push-Up ' ELSE 'Squat ' END || i,
-                   CASE i % 5 WHEN 0 THEN 'Liegestütz ' ELSE 'Kniebeuge ' END || i, 'text',
-                   CASE i % 5 WHEN 0 THEN 'pushup' ELSE 'squat' END || i, 'coach', 'org1', 'organization', i % 7 = 0,
+            SELECT 'p' || i, CASE i % 6 WHEN 0 THEN 'Push-Up ' ELSE 'Squat ' END || i,
+                   CASE i % 6 WHEN 0 THEN 'Liegestütz ' ELSE 'Kniebeuge ' END || i, 'text',
+                   CASE i % 6 WHEN 0 THEN 'pushup' ELSE 'squat' END || i, 'coach', 'org1', 'organization', i % 7 = 0,
                    i % 4 = 0, i % 3 = 0,
                    '["' || CASE i % 10 WHEN 0 THEN 'chest' WHEN 1 THEN 'legs' WHEN 2 THEN 'back' WHEN 3 THEN 'core'
                    WHEN 4 THEN 'shoulders' WHEN 5 THEN 'biceps' WHEN 6 THEN 'triceps' WHEN 7 THEN 'glutes'
