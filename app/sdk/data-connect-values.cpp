@@ -143,11 +143,11 @@ int64_t Int::read(const Json &value)
         return value.get<int64_t>();
     if (value.is_number_float()) {
         const double real = value.get<double>();
-        // A fraction would silently become another count. An integer of the answer text below the range
-        // arrives as a real, rounded: -2^63 - 1 becomes -2^63, so a real at either bound (2^63 is the first
-        // past the top) is refused rather than read as the edge of the range.
-        if (!std::isfinite(real) || real != std::trunc(real) || real <= -9223372036854775808.0
-            || real >= 9223372036854775808.0)
+        // The service sends every number as a real, and a fraction is cut toward zero (12.7 counts 12). The
+        // conversion is only defined inside the range, so NaN, the infinities and a real beyond it fail. An
+        // integer of the answer text below the range arrives as a real, rounded: -2^63 - 1 becomes -2^63, so a
+        // real at either bound (2^63 is the first past the top) is refused rather than read as the edge.
+        if (!std::isfinite(real) || real <= -9223372036854775808.0 || real >= 9223372036854775808.0)
             unimplemented(kName);
         return int64_t(real);
     }

@@ -5,10 +5,12 @@
 //
 // - Reading is strict: a required field that is missing, null or of another JSON type fails the whole answer
 //   with DecodingError; a nullable field that is missing or null reads as absent.
-// - An Int is read from a JSON integer, from a real that holds a whole number, or from a text holding a
-//   decimal integer; a fractional, non-finite or out-of-range number fails rather than being cut down to
-//   some other count.
-// - A Timestamp travels as RFC 3339 text; a text with an impossible date or time fails.
+// - An Int is read from a JSON integer, from a real cut toward zero (the service sends its numbers as reals:
+//   5.0 is 5, 12.7 is 12, -2.7 is -2), or from a text holding a decimal integer; a non-finite or
+//   out-of-range number fails instead of being converted with an undefined result.
+// - A Timestamp travels as RFC 3339 text; a text with an impossible date or time fails rather than being
+//   carried into the next month or day (month 13, hour 25, offset 99:99). A leap second ("23:59:60") fails
+//   too: an instant in seconds since the epoch has no place for it.
 // - A Date travels as "yyyy-MM-dd" text; an impossible calendar date fails both ways.
 // - Writing is strict too: a Float that is not a finite number has no JSON form, and silently sending null
 //   would clear the value instead, so it fails the variables with EncodingError.
@@ -49,7 +51,7 @@ struct Timestamp {
     int32_t nanoseconds = 0;
 
     /// Reads RFC 3339 date-time text ("2024-03-01T10:20:30.5+01:00"); fails with DecodingError
-    /// "Invalid Date provided!" on any other text, an impossible date or time included.
+    /// "Invalid Date provided!" on any other text, an impossible date or time included, and on a leap second.
     static Timestamp parse(std::string_view text);
     /// "YYYY-MM-DDThh:mm:ss" then ".000Z" for a whole second, else the nine digits of the nanoseconds and "Z".
     std::string toString() const;

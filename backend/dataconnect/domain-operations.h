@@ -8,6 +8,7 @@ namespace movara::backend::dataconnect {
 
 // The operations of each domain, as the executor runs them.
 std::vector<OperationDefinition> presetOperations();
+std::vector<OperationDefinition> presetFilterOperations();
 std::vector<OperationDefinition> exerciseTemplateOperations();
 std::vector<OperationDefinition> routineOperations();
 std::vector<OperationDefinition> routineWriteOperations();

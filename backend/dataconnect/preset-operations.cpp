@@ -2,6 +2,7 @@
 
 #include "backend/dataconnect/content-assignments.h"
 #include "backend/dataconnect/operation-answers.h"
+#include "backend/dataconnect/preset-sql.h"
 #include "backend/dataconnect/sql-parts.h"
 #include "backend/dataconnect/upsert-statement.h"
 
@@ -9,25 +10,12 @@ namespace movara::backend::dataconnect {
 
 namespace {
 
-const std::vector<NestedRows> kAssignments{{"presetAssignments_on_preset", "presetId", "userId"}};
-
 std::string visible()
 {
     return visibleToCaller("p", "createdBy", "presetAssignments", "presetId");
 }
 
-/// The name in any language, or the search key, matches; a key with nothing between its "%" matches nothing.
-std::string presetMatchesSearch(const Parameters &p)
-{
-    const std::string q = p.variable("searchQuery"), k = p.variable("searchKeyQuery");
-    return "(p.\"name\" LIKE " + q + " ESCAPE '\\' OR p.\"nameDe\" LIKE " + q + " ESCAPE '\\' OR p.\"nameFr\" LIKE " + q
-           + " ESCAPE '\\' OR (" + k + " <> '%' AND p.\"searchKey\" LIKE " + k + " ESCAPE '\\'))";
-}
-
-const std::vector<std::pair<std::string, std::string>> kPresetOrder{
-    {"orderByIsProgression", "isProgression"}, {"orderByName", "name"}, {"orderByCreatedAt", "createdAt"}};
-
-std::string selectPresets(const OperationSpec &spec, const std::vector<NestedRows> &nested = kAssignments)
+std::string selectPresets(const OperationSpec &spec, const std::vector<NestedRows> &nested = presetAssignmentRows())
 {
     return "SELECT " + selectColumns(*spec.data[0].shape, "p", nested) + " FROM \"presets\" p WHERE " + visible();
 }
@@ -42,7 +30,7 @@ std::string presetChangeableByMember(std::string_view alias)
 
 std::string presetPage(const OperationSpec &spec)
 {
-    return pageOf(Parameters(spec), "p", kPresetOrder);
+    return pageOf(Parameters(spec), "p", presetOrder());
 }
 
 } // namespace

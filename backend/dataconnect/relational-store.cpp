@@ -168,7 +168,7 @@ const std::map<std::string, OperationDefinition, std::less<>> &operationDefiniti
 {
     static const auto definitions = []() {
         std::map<std::string, OperationDefinition, std::less<>> all;
-        for (auto domain : {presetOperations(), exerciseTemplateOperations(), routineOperations(), routineWriteOperations(),
+        for (auto domain : {presetOperations(), presetFilterOperations(), exerciseTemplateOperations(), routineOperations(), routineWriteOperations(),
                              scheduleOperations(), userOperations(), coachingLeadOperations(), clientActivityOperations()})
             for (auto &definition : domain)
                 all.emplace(definition.name, std::move(definition));

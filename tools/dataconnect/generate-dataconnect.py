@@ -14,7 +14,11 @@ Definition form:
   operations  {"name": "GetPreset", "kind": "query" | "mutation",
                "variables": ["id: String!", "userId: String", ...]   (declared order; "!" is required;
                                                                    "limit: Int! = 50" is always sent as 50 and
-                                                                   is no argument of the builder)
+                                                                   is no argument of the builder;
+                                                                   "orderByName: OrderDirection = ASC" has a
+                                                                   setter without argument that sets ASC;
+                                                                   "orderByCreatedAt: OrderDirection (no setter)"
+                                                                   is never set, so never sent)
                "data": ["presets: [PresetDetailRow]!"]}             (a shape name is a nested row)
 Kinds: String, Int, Float, Boolean, Timestamp, Date, Any, an enumeration of connector.json, a shape name.
 
@@ -71,21 +75,37 @@ class Type:
 
 
 class Field:
-    def __init__(self, key, type_, fixed=None):
+    def __init__(self, key, type_, fixed=None, set_to=None, settable=True):
         self.key, self.type, self.fixed = key, type_, fixed
+        # An optional variable whose setter takes no argument and stores set_to; or one with no setter at all.
+        self.set_to, self.settable = set_to, settable
         self.member = key + '_' if key in CPP_KEYWORDS else key
+
+
+NO_SETTER = '(no setter)'
 
 
 def parse_declaration(text, where):
     if ':' not in text:
         raise DefinitionError(f'{where}: "{text}" needs a type')
     key, type_text = (part.strip() for part in text.split(':', 1))
-    fixed = None
+    settable = not type_text.endswith(NO_SETTER)
+    if not settable:
+        type_text = type_text[:-len(NO_SETTER)].strip()
+    fixed = set_to = None
     if '=' in type_text:
-        type_text, fixed = (part.strip() for part in type_text.split('=', 1))
-        if not re.fullmatch(r'-?[0-9]+', fixed) or type_text != 'Int!':
-            raise DefinitionError(f'{where}.{key}: only a required Int can have a fixed value')
-    return Field(key, Type(type_text, f'{where}.{key}'), fixed)
+        type_text, value = (part.strip() for part in type_text.split('=', 1))
+        if type_text == 'Int!' and re.fullmatch(r'-?[0-9]+', value):
+            fixed = value
+        elif not type_text.endswith('!') and re.fullmatch(r'[A-Za-z_][A-Za-z0-9_]*', value):
+            set_to = value
+        else:
+            raise DefinitionError(f'{where}.{key}: only a required Int can have a fixed value, and only an optional '
+                                  'enumeration a value its setter stores')
+    type_ = Type(type_text, f'{where}.{key}')
+    if type_.required and not settable:
+        raise DefinitionError(f'{where}.{key}: only an optional variable can go without a setter')
+    return Field(key, type_, fixed, set_to, settable)
 
 
 def upper_first(text):
@@ -146,6 +166,8 @@ class Definition:
             for field in op['variables']:
                 if field.type.name in self.shapes:
                     raise DefinitionError(f'{op["name"]}: variable {field.key} cannot be a row')
+                if field.set_to is not None and field.set_to not in self.enums.get(field.type.name, []):
+                    raise DefinitionError(f'{op["name"]}.{field.key}: {field.set_to} is no value of {field.type.name}')
 
     def check_kind(self, type_, where):
         if type_.name not in SCALARS and type_.name not in self.enums and type_.name not in self.shapes:
@@ -297,6 +319,16 @@ def variable_members(definition, op, name_of, holder_init=''):
     return lines
 
 
+def setter_fields(op):
+    return [f for f in op['variables'] if not f.type.required and f.settable]
+
+
+def setter_parameter(definition, field):
+    if field.set_to is not None:
+        return ''
+    return f'std::optional<{cpp_type(definition, field.type, {}, field.key)}> value'
+
+
 def operation_header(definition, op):
     n = operation_names(op)
     records = []
@@ -324,10 +356,8 @@ def operation_header(definition, op):
     out.append(f'class {n["builder"]} {{')
     out.append('public:')
     out.append(f'    {"explicit " if not params else ""}{n["builder"]}({ctor_args});')
-    for field in op['variables']:
-        if not field.type.required:
-            type_ = cpp_type(definition, field.type, {}, field.key)
-            out.append(f'    {n["builder"]} &{field.member}(std::optional<{type_}> value);')
+    for field in setter_fields(op):
+        out.append(f'    {n["builder"]} &{field.member}({setter_parameter(definition, field)});')
     out += [f'    {n["ref"]} ref() const;', f'    QFuture<{n["result"]}> execute() const;', '', 'private:']
     out += variable_members(definition, op, lambda field: 'm_' + field.key, ' = unsetHolder<{}>()')
     out += ['    std::shared_ptr<DataConnect> m_dataConnect;', '};', '', '} // namespace movara::dataconnect', '']
@@ -359,12 +389,10 @@ def operation_source(definition, op):
     out += [f'{n["builder"]}::{n["builder"]}({ctor_args})',
             f'    : m_dataConnect(std::move(dataConnect))' if not params else
             f'    : {inits[2:]}, m_dataConnect(std::move(dataConnect))', '{', '}', '']
-    for field in op['variables']:
-        if field.type.required:
-            continue
-        type_ = cpp_type(definition, field.type, {}, field.key)
-        out += [f'{n["builder"]} &{n["builder"]}::{field.member}(std::optional<{type_}> value)', '{',
-                f'    m_{field.key}->set(std::move(value));', '    return *this;', '}', '']
+    for field in setter_fields(op):
+        value = 'std::move(value)' if field.set_to is None else f'{field.type.name}::{field.set_to}'
+        out += [f'{n["builder"]} &{n["builder"]}::{field.member}({setter_parameter(definition, field)})', '{',
+                f'    m_{field.key}->set({value});', '    return *this;', '}', '']
     members = ', '.join(f'm_{f.key}' for f in op['variables'])
     out += [f'{n["ref"]} {n["builder"]}::ref() const', '{',
             f'    return {n["ref"]}(m_dataConnect, {n["kind"]}, "{op["name"]}", {n["variables"]}{{{members}}});',
@@ -383,7 +411,9 @@ def connector_header(definition):
         out += [f'enum class {enum} {{ {", ".join(values)} }};', '',
                 f'/// Writes a {enum} as its name; no result holds one, so it is never read.',
                 f'struct {enum}Kind {{', f'    using Type = {enum};', f'    static constexpr const char *kName = "{enum}";',
-                f'    static Json write({enum} value);', '};', '']
+                f'    static Json write({enum} value);', '};', '',
+                f'/// The text form of a {enum}, as a log line shows it: "{enum}.{values[0]}".',
+                f'std::string toString({enum} value);', '']
     for op in definition.operations:
         out.append(f'class {operation_names(op)["builder"]};')
     out += ['', '/// The connector of the relational database: one method per operation, each making its builder.',
@@ -407,7 +437,9 @@ def connector_source(definition):
     for enum, values in definition.enums.items():
         out += [f'Json {enum}Kind::write({enum} value)', '{', '    switch (value) {']
         out += [f'    case {enum}::{v}:\n        return "{v}";' for v in values]
-        out += ['    }', '    return nullptr;', '}', '']
+        out += ['    }', '    return nullptr;', '}', '',
+                f'std::string toString({enum} value)', '{',
+                f'    return "{enum}." + {enum}Kind::write(value).get<std::string>();', '}', '']
     c = definition.config
     out += ['const ConnectorConfig &DefaultConnector::connectorConfig()', '{',
             f'    static const ConnectorConfig config{{"{c["location"]}", "{c["connector"]}", "{c["serviceId"]}"}};',

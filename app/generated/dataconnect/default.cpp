@@ -20,10 +20,24 @@
 #include "generated/dataconnect/count_org_schedules.h"
 #include "generated/dataconnect/count_org_schedules_search.h"
 #include "generated/dataconnect/count_presets.h"
+#include "generated/dataconnect/count_presets_by_mobility.h"
+#include "generated/dataconnect/count_presets_by_mobility_no_equipment.h"
+#include "generated/dataconnect/count_presets_by_muscle_group.h"
+#include "generated/dataconnect/count_presets_by_muscle_group_and_mobility.h"
+#include "generated/dataconnect/count_presets_by_muscle_group_no_equipment.h"
+#include "generated/dataconnect/count_presets_by_muscle_group_no_equipment_and_mobility.h"
+#include "generated/dataconnect/count_presets_no_equipment.h"
 #include "generated/dataconnect/count_presets_search.h"
 #include "generated/dataconnect/count_routines.h"
 #include "generated/dataconnect/count_routines_search.h"
 #include "generated/dataconnect/count_schedules_without_embedding.h"
+#include "generated/dataconnect/count_search_presets_by_mobility.h"
+#include "generated/dataconnect/count_search_presets_by_mobility_no_equipment.h"
+#include "generated/dataconnect/count_search_presets_by_muscle_group.h"
+#include "generated/dataconnect/count_search_presets_by_muscle_group_and_mobility.h"
+#include "generated/dataconnect/count_search_presets_by_muscle_group_no_equipment.h"
+#include "generated/dataconnect/count_search_presets_by_muscle_group_no_equipment_and_mobility.h"
+#include "generated/dataconnect/count_search_presets_no_equipment.h"
 #include "generated/dataconnect/count_template_schedules.h"
 #include "generated/dataconnect/count_users.h"
 #include "generated/dataconnect/count_users_search.h"
@@ -38,6 +52,14 @@
 #include "generated/dataconnect/get_preset.h"
 #include "generated/dataconnect/get_preset_assignments.h"
 #include "generated/dataconnect/get_presets_by_ability.h"
+#include "generated/dataconnect/get_presets_by_equipment.h"
+#include "generated/dataconnect/get_presets_by_equipment_and_mobility.h"
+#include "generated/dataconnect/get_presets_by_muscle_group.h"
+#include "generated/dataconnect/get_presets_by_muscle_group_and_equipment.h"
+#include "generated/dataconnect/get_presets_by_muscle_group_and_equipment_and_mobility.h"
+#include "generated/dataconnect/get_presets_by_muscle_group_and_mobility.h"
+#include "generated/dataconnect/get_presets_by_muscle_group_no_equipment.h"
+#include "generated/dataconnect/get_presets_by_muscle_group_no_equipment_and_mobility.h"
 #include "generated/dataconnect/get_routine.h"
 #include "generated/dataconnect/get_routine_assignments.h"
 #include "generated/dataconnect/get_routine_exercises.h"
@@ -57,6 +79,9 @@
 #include "generated/dataconnect/list_exercise_templates_paginated.h"
 #include "generated/dataconnect/list_org_schedules_paginated.h"
 #include "generated/dataconnect/list_presets.h"
+#include "generated/dataconnect/list_presets_by_mobility.h"
+#include "generated/dataconnect/list_presets_by_mobility_no_equipment.h"
+#include "generated/dataconnect/list_presets_no_equipment.h"
 #include "generated/dataconnect/list_presets_paginated.h"
 #include "generated/dataconnect/list_routines.h"
 #include "generated/dataconnect/list_routines_paginated.h"
@@ -69,6 +94,17 @@
 #include "generated/dataconnect/search_coaching_leads_paginated.h"
 #include "generated/dataconnect/search_exercise_templates_paginated.h"
 #include "generated/dataconnect/search_org_schedules_paginated.h"
+#include "generated/dataconnect/search_presets_by_equipment.h"
+#include "generated/dataconnect/search_presets_by_equipment_and_mobility.h"
+#include "generated/dataconnect/search_presets_by_mobility.h"
+#include "generated/dataconnect/search_presets_by_mobility_no_equipment.h"
+#include "generated/dataconnect/search_presets_by_muscle_group.h"
+#include "generated/dataconnect/search_presets_by_muscle_group_and_equipment.h"
+#include "generated/dataconnect/search_presets_by_muscle_group_and_equipment_and_mobility.h"
+#include "generated/dataconnect/search_presets_by_muscle_group_and_mobility.h"
+#include "generated/dataconnect/search_presets_by_muscle_group_no_equipment.h"
+#include "generated/dataconnect/search_presets_by_muscle_group_no_equipment_and_mobility.h"
+#include "generated/dataconnect/search_presets_no_equipment.h"
 #include "generated/dataconnect/search_presets_paginated.h"
 #include "generated/dataconnect/search_routines_paginated.h"
 #include "generated/dataconnect/search_users_paginated.h"
@@ -94,6 +130,11 @@ Json OrderDirectionKind::write(OrderDirection value)
         return "DESC";
     }
     return nullptr;
+}
+
+std::string toString(OrderDirection value)
+{
+    return "OrderDirection." + OrderDirectionKind::write(value).get<std::string>();
 }
 
 const ConnectorConfig &DefaultConnector::connectorConfig()
@@ -202,6 +243,41 @@ CountPresetsVariablesBuilder DefaultConnector::countPresets() const
     return CountPresetsVariablesBuilder(dataConnect);
 }
 
+CountPresetsByMobilityVariablesBuilder DefaultConnector::countPresetsByMobility(bool isMobility) const
+{
+    return CountPresetsByMobilityVariablesBuilder(dataConnect, std::move(isMobility));
+}
+
+CountPresetsByMobilityNoEquipmentVariablesBuilder DefaultConnector::countPresetsByMobilityNoEquipment(bool isMobility) const
+{
+    return CountPresetsByMobilityNoEquipmentVariablesBuilder(dataConnect, std::move(isMobility));
+}
+
+CountPresetsByMuscleGroupVariablesBuilder DefaultConnector::countPresetsByMuscleGroup(std::string muscleGroup) const
+{
+    return CountPresetsByMuscleGroupVariablesBuilder(dataConnect, std::move(muscleGroup));
+}
+
+CountPresetsByMuscleGroupAndMobilityVariablesBuilder DefaultConnector::countPresetsByMuscleGroupAndMobility(std::string muscleGroup, bool isMobility) const
+{
+    return CountPresetsByMuscleGroupAndMobilityVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(isMobility));
+}
+
+CountPresetsByMuscleGroupNoEquipmentVariablesBuilder DefaultConnector::countPresetsByMuscleGroupNoEquipment(std::string muscleGroup) const
+{
+    return CountPresetsByMuscleGroupNoEquipmentVariablesBuilder(dataConnect, std::move(muscleGroup));
+}
+
+CountPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder DefaultConnector::countPresetsByMuscleGroupNoEquipmentAndMobility(std::string muscleGroup, bool isMobility) const
+{
+    return CountPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(isMobility));
+}
+
+CountPresetsNoEquipmentVariablesBuilder DefaultConnector::countPresetsNoEquipment() const
+{
+    return CountPresetsNoEquipmentVariablesBuilder(dataConnect);
+}
+
 CountPresetsSearchVariablesBuilder DefaultConnector::countPresetsSearch(std::string searchQuery, std::string searchKeyQuery) const
 {
     return CountPresetsSearchVariablesBuilder(dataConnect, std::move(searchQuery), std::move(searchKeyQuery));
@@ -220,6 +296,41 @@ CountRoutinesSearchVariablesBuilder DefaultConnector::countRoutinesSearch(std::s
 CountSchedulesWithoutEmbeddingVariablesBuilder DefaultConnector::countSchedulesWithoutEmbedding(std::string organizationId) const
 {
     return CountSchedulesWithoutEmbeddingVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+CountSearchPresetsByMobilityVariablesBuilder DefaultConnector::countSearchPresetsByMobility(bool isMobility, std::string searchQuery, std::string searchKeyQuery) const
+{
+    return CountSearchPresetsByMobilityVariablesBuilder(dataConnect, std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery));
+}
+
+CountSearchPresetsByMobilityNoEquipmentVariablesBuilder DefaultConnector::countSearchPresetsByMobilityNoEquipment(bool isMobility, std::string searchQuery, std::string searchKeyQuery) const
+{
+    return CountSearchPresetsByMobilityNoEquipmentVariablesBuilder(dataConnect, std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery));
+}
+
+CountSearchPresetsByMuscleGroupVariablesBuilder DefaultConnector::countSearchPresetsByMuscleGroup(std::string searchQuery, std::string searchKeyQuery, std::string muscleGroup) const
+{
+    return CountSearchPresetsByMuscleGroupVariablesBuilder(dataConnect, std::move(searchQuery), std::move(searchKeyQuery), std::move(muscleGroup));
+}
+
+CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder DefaultConnector::countSearchPresetsByMuscleGroupAndMobility(std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery) const
+{
+    return CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery));
+}
+
+CountSearchPresetsByMuscleGroupNoEquipmentVariablesBuilder DefaultConnector::countSearchPresetsByMuscleGroupNoEquipment(std::string searchQuery, std::string searchKeyQuery, std::string muscleGroup) const
+{
+    return CountSearchPresetsByMuscleGroupNoEquipmentVariablesBuilder(dataConnect, std::move(searchQuery), std::move(searchKeyQuery), std::move(muscleGroup));
+}
+
+CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder DefaultConnector::countSearchPresetsByMuscleGroupNoEquipmentAndMobility(std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery) const
+{
+    return CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery));
+}
+
+CountSearchPresetsNoEquipmentVariablesBuilder DefaultConnector::countSearchPresetsNoEquipment(std::string searchQuery, std::string searchKeyQuery) const
+{
+    return CountSearchPresetsNoEquipmentVariablesBuilder(dataConnect, std::move(searchQuery), std::move(searchKeyQuery));
 }
 
 CountTemplateSchedulesVariablesBuilder DefaultConnector::countTemplateSchedules(std::string organizationId) const
@@ -290,6 +401,46 @@ GetPresetAssignmentsVariablesBuilder DefaultConnector::getPresetAssignments(std:
 GetPresetsByAbilityVariablesBuilder DefaultConnector::getPresetsByAbility(std::string ability) const
 {
     return GetPresetsByAbilityVariablesBuilder(dataConnect, std::move(ability));
+}
+
+GetPresetsByEquipmentVariablesBuilder DefaultConnector::getPresetsByEquipment(std::string equipment) const
+{
+    return GetPresetsByEquipmentVariablesBuilder(dataConnect, std::move(equipment));
+}
+
+GetPresetsByEquipmentAndMobilityVariablesBuilder DefaultConnector::getPresetsByEquipmentAndMobility(std::string equipment, bool isMobility) const
+{
+    return GetPresetsByEquipmentAndMobilityVariablesBuilder(dataConnect, std::move(equipment), std::move(isMobility));
+}
+
+GetPresetsByMuscleGroupVariablesBuilder DefaultConnector::getPresetsByMuscleGroup(std::string muscleGroup, int64_t limit, int64_t offset) const
+{
+    return GetPresetsByMuscleGroupVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(limit), std::move(offset));
+}
+
+GetPresetsByMuscleGroupAndEquipmentVariablesBuilder DefaultConnector::getPresetsByMuscleGroupAndEquipment(std::string muscleGroup, std::string equipment) const
+{
+    return GetPresetsByMuscleGroupAndEquipmentVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(equipment));
+}
+
+GetPresetsByMuscleGroupAndEquipmentAndMobilityVariablesBuilder DefaultConnector::getPresetsByMuscleGroupAndEquipmentAndMobility(std::string muscleGroup, std::string equipment, bool isMobility) const
+{
+    return GetPresetsByMuscleGroupAndEquipmentAndMobilityVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(equipment), std::move(isMobility));
+}
+
+GetPresetsByMuscleGroupAndMobilityVariablesBuilder DefaultConnector::getPresetsByMuscleGroupAndMobility(std::string muscleGroup, bool isMobility, int64_t limit, int64_t offset) const
+{
+    return GetPresetsByMuscleGroupAndMobilityVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(isMobility), std::move(limit), std::move(offset));
+}
+
+GetPresetsByMuscleGroupNoEquipmentVariablesBuilder DefaultConnector::getPresetsByMuscleGroupNoEquipment(std::string muscleGroup, int64_t limit, int64_t offset) const
+{
+    return GetPresetsByMuscleGroupNoEquipmentVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(limit), std::move(offset));
+}
+
+GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder DefaultConnector::getPresetsByMuscleGroupNoEquipmentAndMobility(std::string muscleGroup, bool isMobility, int64_t limit, int64_t offset) const
+{
+    return GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(isMobility), std::move(limit), std::move(offset));
 }
 
 GetRoutineVariablesBuilder DefaultConnector::getRoutine(std::string id) const
@@ -387,6 +538,21 @@ ListPresetsVariablesBuilder DefaultConnector::listPresets() const
     return ListPresetsVariablesBuilder(dataConnect);
 }
 
+ListPresetsByMobilityVariablesBuilder DefaultConnector::listPresetsByMobility(bool isMobility, int64_t limit, int64_t offset) const
+{
+    return ListPresetsByMobilityVariablesBuilder(dataConnect, std::move(isMobility), std::move(limit), std::move(offset));
+}
+
+ListPresetsByMobilityNoEquipmentVariablesBuilder DefaultConnector::listPresetsByMobilityNoEquipment(bool isMobility, int64_t limit, int64_t offset) const
+{
+    return ListPresetsByMobilityNoEquipmentVariablesBuilder(dataConnect, std::move(isMobility), std::move(limit), std::move(offset));
+}
+
+ListPresetsNoEquipmentVariablesBuilder DefaultConnector::listPresetsNoEquipment(int64_t limit, int64_t offset) const
+{
+    return ListPresetsNoEquipmentVariablesBuilder(dataConnect, std::move(limit), std::move(offset));
+}
+
 ListPresetsPaginatedVariablesBuilder DefaultConnector::listPresetsPaginated(int64_t limit, int64_t offset) const
 {
     return ListPresetsPaginatedVariablesBuilder(dataConnect, std::move(limit), std::move(offset));
@@ -445,6 +611,61 @@ SearchExerciseTemplatesPaginatedVariablesBuilder DefaultConnector::searchExercis
 SearchOrgSchedulesPaginatedVariablesBuilder DefaultConnector::searchOrgSchedulesPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
 {
     return SearchOrgSchedulesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
+SearchPresetsByEquipmentVariablesBuilder DefaultConnector::searchPresetsByEquipment(std::string searchQuery, std::string searchKeyQuery, std::string equipment, int64_t limit, int64_t offset) const
+{
+    return SearchPresetsByEquipmentVariablesBuilder(dataConnect, std::move(searchQuery), std::move(searchKeyQuery), std::move(equipment), std::move(limit), std::move(offset));
+}
+
+SearchPresetsByEquipmentAndMobilityVariablesBuilder DefaultConnector::searchPresetsByEquipmentAndMobility(std::string equipment, bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const
+{
+    return SearchPresetsByEquipmentAndMobilityVariablesBuilder(dataConnect, std::move(equipment), std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery), std::move(limit), std::move(offset));
+}
+
+SearchPresetsByMobilityVariablesBuilder DefaultConnector::searchPresetsByMobility(bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const
+{
+    return SearchPresetsByMobilityVariablesBuilder(dataConnect, std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery), std::move(limit), std::move(offset));
+}
+
+SearchPresetsByMobilityNoEquipmentVariablesBuilder DefaultConnector::searchPresetsByMobilityNoEquipment(bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const
+{
+    return SearchPresetsByMobilityNoEquipmentVariablesBuilder(dataConnect, std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery), std::move(limit), std::move(offset));
+}
+
+SearchPresetsByMuscleGroupVariablesBuilder DefaultConnector::searchPresetsByMuscleGroup(std::string searchQuery, std::string searchKeyQuery, std::string muscleGroup, int64_t limit, int64_t offset) const
+{
+    return SearchPresetsByMuscleGroupVariablesBuilder(dataConnect, std::move(searchQuery), std::move(searchKeyQuery), std::move(muscleGroup), std::move(limit), std::move(offset));
+}
+
+SearchPresetsByMuscleGroupAndEquipmentVariablesBuilder DefaultConnector::searchPresetsByMuscleGroupAndEquipment(std::string searchQuery, std::string searchKeyQuery, std::string muscleGroup, std::string equipment, int64_t limit, int64_t offset) const
+{
+    return SearchPresetsByMuscleGroupAndEquipmentVariablesBuilder(dataConnect, std::move(searchQuery), std::move(searchKeyQuery), std::move(muscleGroup), std::move(equipment), std::move(limit), std::move(offset));
+}
+
+SearchPresetsByMuscleGroupAndEquipmentAndMobilityVariablesBuilder DefaultConnector::searchPresetsByMuscleGroupAndEquipmentAndMobility(std::string muscleGroup, std::string equipment, bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const
+{
+    return SearchPresetsByMuscleGroupAndEquipmentAndMobilityVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(equipment), std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery), std::move(limit), std::move(offset));
+}
+
+SearchPresetsByMuscleGroupAndMobilityVariablesBuilder DefaultConnector::searchPresetsByMuscleGroupAndMobility(std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const
+{
+    return SearchPresetsByMuscleGroupAndMobilityVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery), std::move(limit), std::move(offset));
+}
+
+SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder DefaultConnector::searchPresetsByMuscleGroupNoEquipment(std::string searchQuery, std::string searchKeyQuery, std::string muscleGroup, int64_t limit, int64_t offset) const
+{
+    return SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder(dataConnect, std::move(searchQuery), std::move(searchKeyQuery), std::move(muscleGroup), std::move(limit), std::move(offset));
+}
+
+SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder DefaultConnector::searchPresetsByMuscleGroupNoEquipmentAndMobility(std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const
+{
+    return SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder(dataConnect, std::move(muscleGroup), std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery), std::move(limit), std::move(offset));
+}
+
+SearchPresetsNoEquipmentVariablesBuilder DefaultConnector::searchPresetsNoEquipment(std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const
+{
+    return SearchPresetsNoEquipmentVariablesBuilder(dataConnect, std::move(searchQuery), std::move(searchKeyQuery), std::move(limit), std::move(offset));
 }
 
 SearchPresetsPaginatedVariablesBuilder DefaultConnector::searchPresetsPaginated(std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) const

@@ -20,7 +20,7 @@ Json fromText(const char *text)
 
 class IntReading : public testing::TestWithParam<IntCase> {};
 
-TEST_P(IntReading, AcceptsWholeNumbersOnly)
+TEST_P(IntReading, CutsRealsTowardZeroAndRefusesWhatNoIntegerHolds)
 {
     const Json &value = GetParam().value;
     if (GetParam().expected) {
@@ -42,8 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{fromText("9223372036854775807"), INT64_MAX},
                     IntCase{fromText("-9223372036854775808"), INT64_MIN},
                     IntCase{fromText("\"-9223372036854775808\""), INT64_MIN},
-                    // A fraction or an out-of-range value is never cut down to some count.
-                    IntCase{fromText("3.9"), std::nullopt}, IntCase{fromText("-0.5"), std::nullopt},
+                    // The service sends its numbers as reals; a fraction is cut toward zero.
+                    IntCase{fromText("3.9"), 3}, IntCase{fromText("-0.5"), 0}, IntCase{fromText("12.7"), 12},
+                    IntCase{fromText("-2.7"), -2}, IntCase{fromText("9.2233720368547748e18"), 9223372036854774784},
+                    // A value no 64-bit integer holds fails rather than converting with an undefined result.
                     IntCase{fromText("1e300"), std::nullopt}, IntCase{fromText("9223372036854775808"), std::nullopt},
                     IntCase{fromText("-9223372036854775809"), std::nullopt},
                     IntCase{fromText("-1e19"), std::nullopt},

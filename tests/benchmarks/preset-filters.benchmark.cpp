@@ -1,0 +1,284 @@
+// The 36 filter and search operations of the exercise library over 10,000 presets, each end to end (the
+// connector's builder, its variables text, the relational executor, the answer as text and the decoder into
+// rows) beside the executor's own statement prepared once and stepped directly on SQLite with the same values
+// bound, its columns read as text. The ratio of the two is the cost of everything around the SQL.
+// Run build-release/bin/preset_filters_benchmark (a Release build gives the meaningful numbers).
+
+#include "backend/dataconnect/relational-store.h"
+#include "backend/dataconnect/sql-parts.h"
+#include "generated/dataconnect/count_presets_by_mobility.h"
+#include "generated/dataconnect/count_presets_by_mobility_no_equipment.h"
+#include "generated/dataconnect/count_presets_by_muscle_group.h"
+#include "generated/dataconnect/count_presets_by_muscle_group_and_mobility.h"
+#include "generated/dataconnect/count_presets_by_muscle_group_no_equipment.h"
+#include "generated/dataconnect/count_presets_by_muscle_group_no_equipment_and_mobility.h"
+#include "generated/dataconnect/count_presets_no_equipment.h"
+#include "generated/dataconnect/count_search_presets_by_mobility.h"
+#include "generated/dataconnect/count_search_presets_by_mobility_no_equipment.h"
+#include "generated/dataconnect/count_search_presets_by_muscle_group.h"
+#include "generated/dataconnect/count_search_presets_by_muscle_group_and_mobility.h"
+#include "generated/dataconnect/count_search_presets_by_muscle_group_no_equipment.h"
+#include "generated/dataconnect/count_search_presets_by_muscle_group_no_equipment_and_mobility.h"
+#include "generated/dataconnect/count_search_presets_no_equipment.h"
+#include "generated/dataconnect/default.h"
+#include "generated/dataconnect/get_presets_by_equipment.h"
+#include "generated/dataconnect/get_presets_by_equipment_and_mobility.h"
+#include "generated/dataconnect/get_presets_by_muscle_group.h"
+#include "generated/dataconnect/get_presets_by_muscle_group_and_equipment.h"
+#include "generated/dataconnect/get_presets_by_muscle_group_and_equipment_and_mobility.h"
+#include "generated/dataconnect/get_presets_by_muscle_group_and_mobility.h"
+#include "generated/dataconnect/get_presets_by_muscle_group_no_equipment.h"
+#include "generated/dataconnect/get_presets_by_muscle_group_no_equipment_and_mobility.h"
+#include "generated/dataconnect/list_presets_by_mobility.h"
+#include "generated/dataconnect/list_presets_by_mobility_no_equipment.h"
+#include "generated/dataconnect/list_presets_no_equipment.h"
+#include "generated/dataconnect/search_presets_by_equipment.h"
+#include "generated/dataconnect/search_presets_by_equipment_and_mobility.h"
+#include "generated/dataconnect/search_presets_by_mobility.h"
+#include "generated/dataconnect/search_presets_by_mobility_no_equipment.h"
+#include "generated/dataconnect/search_presets_by_muscle_group.h"
+#include "generated/dataconnect/search_presets_by_muscle_group_and_equipment.h"
+#include "generated/dataconnect/search_presets_by_muscle_group_and_equipment_and_mobility.h"
+#include "generated/dataconnect/search_presets_by_muscle_group_and_mobility.h"
+#include "generated/dataconnect/search_presets_by_muscle_group_no_equipment.h"
+#include "generated/dataconnect/search_presets_by_muscle_group_no_equipment_and_mobility.h"
+#include "generated/dataconnect/search_presets_no_equipment.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+#include <QFuture>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+using namespace movara;
+using namespace movara::dataconnect;
+namespace relational = movara::backend::dataconnect;
+
+namespace {
+
+const relational::RelationalCaller kCaller{"bench", "org1"};
+
+/// 10,000 presets of one organisation: ten muscle groups in turn, equipment in five forms (none, empty,
+/// a bar, a band, both), every fourth a mobility exercise, every seventh a progression, every sixth a
+/// push-up variant for the searches to find, with progressions and an assignment on every tenth.
+struct Catalogue {
+    QTemporaryDir dir;
+    std::string fileName = dir.filePath("relational.sqlite").toStdString();
+
+    Catalogue()
+    {
+        relational::RelationalStore create(fileName);
+        backend::SqliteDatabase db(fileName);
+        db.execute(R"sql(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
+            INSERT INTO "presets" ("id", "name", "nameDe", "embeddingText", "searchKey", "createdBy", "organizationId",
+                                   "availability", "isProgression", "isMobility", "isWeighted", "muscleGroups",
+                                   "primaryStretchedMuscleGroups", "equipment", "requireEquipmentNew", "progressions",
+                                   "attachment", "progressionCount", "formCues", "previewUrl", "thumbnailUrl",
+                                   "createdAt", "updatedAt")
+            SELECT 'p' || i, CASE i % 6 WHEN 0 THEN 'Push-Up ' ELSE 'Squat ' END || i,
+                   CASE i % 6 WHEN 0 THEN 'Liegestütz ' ELSE 'Kniebeuge ' END || i, 'text',
+                   CASE i % 6 WHEN 0 THEN 'pushup' ELSE 'squat' END || i, 'coach', 'org1', 'organization', i % 7 = 0,
+                   i % 4 = 0, i % 3 = 0,
+                   '["' || CASE i % 10 WHEN 0 THEN 'chest' WHEN 1 THEN 'legs' WHEN 2 THEN 'back' WHEN 3 THEN 'core'
+                   WHEN 4 THEN 'shoulders' WHEN 5 THEN 'biceps' WHEN 6 THEN 'triceps' WHEN 7 THEN 'glutes'
+                   WHEN 8 THEN 'calves' ELSE 'forearms' END || '"]', '["hips"]',
+                   CASE i % 5 WHEN 0 THEN NULL WHEN 1 THEN '[]' WHEN 2 THEN '["bar"]' WHEN 3 THEN '["band"]'
+                   ELSE '["bar","band"]' END, '[["bar"]]', '[{"level": 1, "name": "Easy"}]',
+                   '{"url": "media/' || i || '.mp4", "width": 640.0}', 3, 'Keep your back straight',
+                   'https://media.example/preview/' || i, 'https://media.example/thumb/' || i,
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'),
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
+            INSERT INTO "presetAssignments" ("presetId", "userId") SELECT "id", 'bench' FROM "presets"
+                WHERE CAST(substr("id", 2) AS INTEGER) % 10 = 0;
+        )sql");
+    }
+
+    static Catalogue &get()
+    {
+        static Catalogue catalogue;
+        return catalogue;
+    }
+};
+
+/// The embedded back end in the same process: the variables as text in, the data object as text out, as the
+/// channel carries them.
+class InProcessTransport : public Transport {
+public:
+    explicit InProcessTransport(const std::string &fileName) : m_store(fileName) {}
+    QFuture<Json> execute(OperationKind, const std::string &operationName, const std::string &variablesText) override
+    {
+        const std::string answer = m_store.execute(kCaller, operationName, Json::parse(variablesText)).dump();
+        return QtFuture::makeReadyFuture(Json::parse(answer));
+    }
+
+private:
+    relational::RelationalStore m_store;
+};
+
+/// One operation as the access layer runs it, and the variables it sends.
+struct Request {
+    std::string name;
+    Json variables;
+    std::function<size_t()> execute;
+};
+
+template <typename Builder>
+Request request(std::string name, Builder builder)
+{
+    return {std::move(name), builder.ref().variables().toJson(),
+            [builder]() { return builder.execute().result().data.presets.size(); }};
+}
+
+template <typename Builder>
+Request page(std::string name, Builder builder)
+{
+    builder.organizationId("org1").orderByIsProgression().orderByName(OrderDirection::ASC);
+    return request(std::move(name), builder);
+}
+
+template <typename Builder>
+Request equipmentList(std::string name, Builder builder)
+{
+    builder.organizationId("org1").orderByIsProgression().orderByName();
+    return request(std::move(name), builder);
+}
+
+template <typename Builder>
+Request count(std::string name, Builder builder)
+{
+    builder.organizationId("org1");
+    return request(std::move(name), builder);
+}
+
+std::vector<Request> requests()
+{
+    const DefaultConnector c = DefaultConnector::instance();
+    const std::string q = "%push%", k = "%push%";
+    // A page of 20 from the middle of its list.
+    const int64_t limit = 20, offset = 100;
+    return {
+        count("CountPresetsNoEquipment", c.countPresetsNoEquipment()),
+        page("ListPresetsNoEquipment", c.listPresetsNoEquipment(limit, offset)),
+        count("CountPresetsByMuscleGroup", c.countPresetsByMuscleGroup("chest")),
+        page("GetPresetsByMuscleGroup", c.getPresetsByMuscleGroup("chest", limit, offset)),
+        count("CountPresetsByMuscleGroupNoEquipment", c.countPresetsByMuscleGroupNoEquipment("legs")),
+        page("GetPresetsByMuscleGroupNoEquipment", c.getPresetsByMuscleGroupNoEquipment("legs", limit, offset)),
+        count("CountPresetsByMobility", c.countPresetsByMobility(true).userId("bench")),
+        page("ListPresetsByMobility", c.listPresetsByMobility(true, limit, offset).userId("bench")),
+        count("CountPresetsByMobilityNoEquipment", c.countPresetsByMobilityNoEquipment(true)),
+        page("ListPresetsByMobilityNoEquipment", c.listPresetsByMobilityNoEquipment(true, limit, offset)),
+        count("CountPresetsByMuscleGroupAndMobility", c.countPresetsByMuscleGroupAndMobility("chest", false)),
+        page("GetPresetsByMuscleGroupAndMobility", c.getPresetsByMuscleGroupAndMobility("chest", false, limit, offset)),
+        count("CountPresetsByMuscleGroupNoEquipmentAndMobility", c.countPresetsByMuscleGroupNoEquipmentAndMobility("legs", false)),
+        page("GetPresetsByMuscleGroupNoEquipmentAndMobility",
+             c.getPresetsByMuscleGroupNoEquipmentAndMobility("legs", false, limit, offset)),
+        equipmentList("GetPresetsByEquipment", c.getPresetsByEquipment("bar")),
+        equipmentList("GetPresetsByMuscleGroupAndEquipment", c.getPresetsByMuscleGroupAndEquipment("back", "bar")),
+        equipmentList("GetPresetsByEquipmentAndMobility", c.getPresetsByEquipmentAndMobility("band", true)),
+        equipmentList("GetPresetsByMuscleGroupAndEquipmentAndMobility",
+                      c.getPresetsByMuscleGroupAndEquipmentAndMobility("shoulders", "band", true)),
+        count("CountSearchPresetsNoEquipment", c.countSearchPresetsNoEquipment(q, k)),
+        page("SearchPresetsNoEquipment", c.searchPresetsNoEquipment(q, k, limit, offset)),
+        count("CountSearchPresetsByMuscleGroup", c.countSearchPresetsByMuscleGroup(q, k, "chest")),
+        page("SearchPresetsByMuscleGroup", c.searchPresetsByMuscleGroup(q, k, "chest", limit, offset)),
+        count("CountSearchPresetsByMuscleGroupNoEquipment", c.countSearchPresetsByMuscleGroupNoEquipment(q, k, "chest")),
+        page("SearchPresetsByMuscleGroupNoEquipment", c.searchPresetsByMuscleGroupNoEquipment(q, k, "chest", limit, 0)),
+        count("CountSearchPresetsByMobility", c.countSearchPresetsByMobility(true, q, k).userId("bench")),
+        page("SearchPresetsByMobility", c.searchPresetsByMobility(true, q, k, limit, offset).userId("bench")),
+        count("CountSearchPresetsByMobilityNoEquipment", c.countSearchPresetsByMobilityNoEquipment(true, q, k)),
+        page("SearchPresetsByMobilityNoEquipment", c.searchPresetsByMobilityNoEquipment(true, q, k, limit, offset)),
+        count("CountSearchPresetsByMuscleGroupAndMobility", c.countSearchPresetsByMuscleGroupAndMobility("chest", true, q, k)),
+        page("SearchPresetsByMuscleGroupAndMobility", c.searchPresetsByMuscleGroupAndMobility("chest", true, q, k, limit, 0)),
+        count("CountSearchPresetsByMuscleGroupNoEquipmentAndMobility",
+              c.countSearchPresetsByMuscleGroupNoEquipmentAndMobility("chest", true, q, k)),
+        page("SearchPresetsByMuscleGroupNoEquipmentAndMobility",
+             c.searchPresetsByMuscleGroupNoEquipmentAndMobility("chest", true, q, k, limit, 0)),
+        equipmentList("SearchPresetsByEquipment", c.searchPresetsByEquipment(q, k, "bar", 10000, 0)),
+        equipmentList("SearchPresetsByMuscleGroupAndEquipment",
+                      c.searchPresetsByMuscleGroupAndEquipment(q, k, "chest", "band", 10000, 0)),
+        equipmentList("SearchPresetsByEquipmentAndMobility", c.searchPresetsByEquipmentAndMobility("bar", true, q, k, 10000, 0)),
+        equipmentList("SearchPresetsByMuscleGroupAndEquipmentAndMobility",
+                      c.searchPresetsByMuscleGroupAndEquipmentAndMobility("chest", "bar", false, q, k, 10000, 0)),
+    };
+}
+
+void EndToEnd(benchmark::State &state, const Request &request)
+{
+    InProcessTransport transport(Catalogue::get().fileName);
+    DataConnect::setTransport(&transport);
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = request.execute();
+    DataConnect::setTransport(nullptr);
+    state.counters["rows"] = double(rows);
+}
+
+/// The executor's statement for the same variables, its parameters bound by hand as the executor binds them.
+void SameStatementOnSqlite(benchmark::State &state, const Request &request)
+{
+    const relational::OperationSpec &spec = *relational::findOperation(request.name);
+    const std::string sql = relational::operationDefinitions().at(request.name).sql(spec);
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(Catalogue::get().fileName.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return;
+    }
+    const relational::Parameters parameters(spec);
+    const auto index = [](const std::string &parameter) { return std::stoi(parameter.substr(1)); };
+    const auto text = [&](const std::string &parameter, const std::string &value) {
+        sqlite3_bind_text(statement, index(parameter), value.c_str(), -1, SQLITE_TRANSIENT);
+    };
+    text(relational::Parameters::callerUid(), kCaller.uid);
+    text(relational::Parameters::callerOrganization(), *kCaller.organizationId);
+    sqlite3_bind_int64(statement, index(relational::Parameters::callerIsAdmin()), 0);
+    for (const auto &[name, value] : request.variables.items()) {
+        const int at = index(parameters.variable(name));
+        if (value.is_boolean())
+            sqlite3_bind_int64(statement, at, value.get<bool>() ? 1 : 0);
+        else if (value.is_number_integer())
+            sqlite3_bind_int64(statement, at, value.get<int64_t>());
+        else if (name == "searchQuery" || name == "searchKeyQuery")
+            text(parameters.variable(name), relational::likePattern(value.get<std::string>()));
+        else
+            text(parameters.variable(name), value.get<std::string>());
+        sqlite3_bind_int64(statement, index(parameters.isSet(name)), 1);
+    }
+    size_t rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+            ++rows;
+        }
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    state.counters["rows"] = double(rows);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    static const std::vector<Request> all = requests();
+    for (const Request &request : all) {
+        benchmark::RegisterBenchmark((request.name + "/endToEnd").c_str(), EndToEnd, std::cref(request))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((request.name + "/sqlite").c_str(), SameStatementOnSqlite, std::cref(request))
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
