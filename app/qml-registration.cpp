@@ -18,6 +18,7 @@ void qml_register_types_Movara_RoutinePage();
 void qml_register_types_Movara_ProgressionSelectionPage();
 void qml_register_types_Movara_WorkoutLogPage();
 void qml_register_types_Movara_WorkoutLogSections();
+void qml_register_types_Movara_StatisticsPage();
 void qml_register_types_Movara_ContentCards();
 void qml_register_types_Movara_TabbarPage();
 void qml_register_types_Movara_HomePage();
@@ -50,6 +51,7 @@ void registerQmlTypes()
         qml_register_types_Movara_ProgressionSelectionPage();
         qml_register_types_Movara_WorkoutLogPage();
         qml_register_types_Movara_WorkoutLogSections();
+        qml_register_types_Movara_StatisticsPage();
         qml_register_types_Movara_ContentCards();
         qml_register_types_Movara_TabbarPage();
         qml_register_types_Movara_HomePage();

@@ -171,8 +171,12 @@ bool RoadDriver::waitStill(QQuickItem *item) const
 
 void RoadDriver::clickNow(QQuickItem *item) const
 {
-    const QPoint middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, middle);
+    clickAt(item, QPointF(item->width() / 2, item->height() / 2));
+}
+
+void RoadDriver::clickAt(QQuickItem *item, const QPointF &point) const
+{
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(point).toPoint());
     testing::drainEvents();
 }
 

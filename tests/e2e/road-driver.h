@@ -39,6 +39,8 @@ public:
     bool waitStill(QQuickItem *item) const;
     /// Clicks the middle of the item at once.
     void clickNow(QQuickItem *item) const;
+    /// Clicks the point of the item (in its own coordinates) at once.
+    void clickAt(QQuickItem *item, const QPointF &point) const;
     /// Waits for the item with this name (and text) and clicks it, looking again while the one found is
     /// replaced before it could be clicked; false when none could be clicked in time.
     bool clickNamed(const QString &name, const QString &text = {}, int timeoutMs = 15000) const;

@@ -4,6 +4,11 @@
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
 
+#include <QColor>
+#include <QQuickItem>
+
+#include <algorithm>
+
 namespace movara::testing {
 
 namespace {
@@ -231,6 +236,60 @@ bool openLocation(RoadDriver &app, const QString &location)
            && QMetaObject::invokeMethod(navigator->parent(), "navigate", Q_RETURN_ARG(bool, opened),
                                         Q_ARG(QString, location))
            && opened;
+}
+
+namespace {
+
+/// Scrolls the nearest flickable above the item so that the item stands inside the window.
+void scrollIntoView(RoadDriver &app, QQuickItem *item)
+{
+    for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable"))
+            continue;
+        const double top = item->mapToItem(parent->property("contentItem").value<QQuickItem *>(), QPointF()).y();
+        const double maxY = parent->property("contentHeight").toDouble() - parent->height();
+        parent->setProperty("contentY", std::clamp(top - 40, 0.0, std::max(0.0, maxY)));
+        app.waitUntil([] { return false; }, 300);
+        return;
+    }
+}
+
+bool outlined(QQuickItem *figure, int region)
+{
+    bool result = false;
+    QMetaObject::invokeMethod(figure, "isRegionOutlined", Q_RETURN_ARG(bool, result), Q_ARG(int, region));
+    return result;
+}
+
+} // namespace
+
+bool tapTrainedMuscle(RoadDriver &app, std::string &failure)
+{
+    const auto failed = failedStep(app, failure);
+    QQuickItem *figure = app.waitFor("backFigure");
+    if (!figure)
+        return failed("the log shows no muscle map");
+    scrollIntoView(app, figure);
+    const QColor grey(0x67, 0x6D, 0x71);
+    for (int region = 1; region <= 61; ++region) {
+        QVariant centre;
+        QColor fill;
+        QMetaObject::invokeMethod(figure, "regionCentre", Q_RETURN_ARG(QVariant, centre), Q_ARG(int, region));
+        QMetaObject::invokeMethod(figure, "regionFill", Q_RETURN_ARG(QColor, fill), Q_ARG(int, region));
+        if (!centre.isValid() || fill == grey)
+            continue;
+        app.clickAt(figure, centre.toPointF());
+        if (!app.waitFor("muscleGroupName"))
+            return failed("a tap on a tinted region opened no sheet");
+        if (!app.waitUntil([&] { return outlined(figure, region); }))
+            return failed("the tapped region is not outlined");
+        app.screenshot("10b-log-muscle-sheet");
+        app.pressKey(Qt::Key_Escape);
+        if (!app.waitUntil([&] { return !outlined(figure, region); }))
+            return failed("the outline stayed after the sheet closed");
+        return true;
+    }
+    return failed("no region of the back figure is tinted");
 }
 
 } // namespace movara::testing

@@ -71,6 +71,7 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     EXPECT_TRUE(logged->property("text").toString().startsWith("Upper Body Supersets"));
     EXPECT_TRUE(app.findText(QString::fromUtf8("10 × 22.50kg"))) << "the first set's record";
     EXPECT_TRUE(app.findText("1/3 Sets"));
+    EXPECT_TRUE(tapTrainedMuscle(app, failure)) << failure;
     ASSERT_TRUE(app.clickNamed("doneButton"));
     app.waitUntil([] { return false; }, 2000);
     app.screenshot("11-after-log");

@@ -31,41 +31,52 @@ TestCase {
         return view
     }
 
-    function chipTexts(view) {
-        var slot = findChild(view, "muscleFigureSlot")
-        var texts = []
-        for (var i = 0; i < slot.children.length; ++i)
-            if (slot.children[i].objectName.indexOf("muscleGroup_") === 0)
-                texts.push(slot.children[i].children[0].text)
-        return texts
+    // Presses a region of a figure at its label's centre, as a user's tap-down would.
+    function tapRegion(figure, number) {
+        var centre = figure.regionCentre(number)
+        verify(centre !== null && centre !== undefined, "region " + number)
+        mousePress(figure, centre.x, centre.y)
+        mouseRelease(figure, centre.x, centre.y)
     }
 
-    function test_aTappedGroupOpensItsSheetAndClosingItClearsTheSelection() {
+    function test_aTappedRegionOpensItsGroupsSheetAndClosingItClearsTheSelection() {
         var view = openAnatomy([exercise("Row", 3, { muscleGroups: ["Lat"] }),
                                 exercise("Pull-up", 3, { secondaryMuscleGroups: ["Lat"] })])
         var sheet = findChild(view, "muscleGroupSheet")
+        var back = findChild(view, "backFigure")
         verify(!sheet.opened)
+        verify(back.width > 0 && back.height > 0)
 
-        mouseClick(findChild(view, "muscleGroup_Lat"))
+        // Region 10 of the male back is the left "Lat".
+        tapRegion(back, 10)
         tryCompare(sheet, "opened", true)
         compare(view.model.state.selectedMuscleGroup, "Lat")
         compare(findChild(sheet.contentItem, "setsTrained").text, "5 sets trained")
+        verify(back.isRegionOutlined(10))
+        verify(back.isRegionOutlined(34))
 
         sheet.close()
         tryCompare(sheet, "opened", false)
         tryCompare(view.model.state, "hasSelection", false)
+        verify(!back.isRegionOutlined(10))
     }
 
     function test_eachNewWorkoutGetsANewStateThatStartsWithFilterAll() {
         var view = openAnatomy([exercise("Row", 3, { muscleGroups: ["Lat"] }),
                                 exercise("Hang", 2, { primaryStretchedMuscleGroups: ["Lat", "Bicep"] })])
         var row = findChild(view, "trainedStretchedFilterRow")
+        var front = findChild(view, "frontFigure")
+        var back = findChild(view, "backFigure")
+        var grey = Qt.color("#676D71")
         verify(row.visible)
-        compare(chipTexts(view), ["Bicep  2", "Lat  5"])
+        verify(!Qt.colorEqual(front.regionFill(38), grey), "a stretched Bicep is tinted")
+        verify(Qt.colorEqual(back.regionFill(10), "#FF4081"))
 
-        mouseClick(findChild(row, "filter_TRAINED"))
+        mouseClick(findChild(row, "filter_1"))
         compare(view.model.state.trainedStretchedFilter, TrainedStretchedFilter.TRAINED)
-        compare(chipTexts(view), ["Lat  3"])
+        // The figures are rebuilt with the new tint: only trained volumes count.
+        verify(Qt.colorEqual(front.regionFill(38), grey))
+        verify(Qt.colorEqual(back.regionFill(10), "#FF4081"))
 
         var firstKey = view.model.state.key
         view.model.setWorkoutJson({ id: "w1", name: "Pull day",
@@ -74,6 +85,14 @@ TestCase {
         compare(view.model.state.trainedStretchedFilter, TrainedStretchedFilter.ALL)
         // Only trained volumes: no filter row.
         verify(!findChild(view, "trainedStretchedFilterRow").visible)
+    }
+
+    function test_theMapIsAtMost400WideAndTheFilterRowAtMost450() {
+        var view = openAnatomy([exercise("Row", 3, { muscleGroups: ["Lat"] }),
+                                exercise("Hang", 2, { primaryStretchedMuscleGroups: ["Lat"] })])
+        compare(findChild(view, "muscleMap").width, 400)
+        compare(findChild(view, "frontFigure").width, 192)
+        compare(findChild(view, "trainedStretchedFilterRow").width, 450)
     }
 
     function test_aWorkoutWithoutExercisesShowsNoMuscles() {

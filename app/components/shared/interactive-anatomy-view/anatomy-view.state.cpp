@@ -85,6 +85,11 @@ const MuscleGroupVolume &AnatomyViewState::volumeMap(VolumeKind kind) const
     return *m_primary;
 }
 
+bool AnatomyViewState::hasTrainedAndStretchedVolumes() const
+{
+    return (!m_primary->empty() || !m_secondary->empty()) && (!m_primaryStretched->empty() || !m_secondaryStretched->empty());
+}
+
 void AnatomyViewState::setTrainedStretchedFilter(TrainedStretchedFilter::Value filter)
 {
     m_filter = filter;

@@ -59,6 +59,9 @@ class AnatomyViewState : public QObject {
                    WRITE setTrainedStretchedFilter NOTIFY changed)
     Q_PROPERTY(bool showTrainedStretchedSelection READ showTrainedStretchedSelection CONSTANT)
     Q_PROPERTY(bool showVolumeText READ showVolumeText CONSTANT)
+    /// Some trained and some stretched volume is held (entries count whatever their values): the trained /
+    /// stretched filter has something to choose between.
+    Q_PROPERTY(bool hasTrainedAndStretchedVolumes READ hasTrainedAndStretchedVolumes CONSTANT)
 public:
     /// Called with the tapped region's muscle group (none for a region without one) and this state.
     using OnSelect = std::function<void(const std::optional<std::string> &muscleGroup, AnatomyViewState &state)>;
@@ -93,6 +96,7 @@ public:
     const MuscleGroupVolume &volumeMap(VolumeKind kind) const;
     bool showTrainedStretchedSelection() const { return m_options.showTrainedStretchedSelection; }
     bool showVolumeText() const { return m_options.showVolumeText; }
+    bool hasTrainedAndStretchedVolumes() const;
 
     const std::optional<std::string> &selectedMuscleGroup() const { return m_selectedMuscleGroup; }
     /// Stores the selection without announcing it: the owner announces with notifyListeners() once it is done.

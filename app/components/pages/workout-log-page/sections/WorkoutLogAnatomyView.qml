@@ -4,8 +4,8 @@ import Movara.Texts
 import Movara.Shared
 import Movara.WorkoutLogSections
 
-// The muscles a performed workout trained and stretched. The figure's place lists the muscle groups by name
-// until the muscle figures take it; a tap on one opens the sheet of its sets and exercises, and the
+// The muscles a performed workout trained and stretched, on the front and back muscle map with the trained /
+// stretched filter below it; a tap on a region opens the sheet of its group's sets and exercises, and the
 // selection ends when the sheet closes. Nothing at all without volumes.
 Item {
     id: root
@@ -23,50 +23,23 @@ Item {
         width: root.width - 24
         spacing: 16
 
-        Flow {
+        Repeater {
             id: figureSlot
             objectName: "muscleFigureSlot"
-            // A new state for every workout: the slot is rebuilt with it.
-            property string stateKey: root.model.state ? root.model.state.key : ""
-            width: Math.min(parent.width, 400)
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
-
-            Repeater {
-                model: root.model.muscleGroups
-                delegate: Rectangle {
-                    id: chip
-                    required property var modelData
-                    readonly property bool selected: root.model.state !== null
-                                                     && root.model.state.selectedMuscleGroup === chip.modelData.muscleGroup
-                    objectName: "muscleGroup_" + chip.modelData.muscleGroup
-                    width: chipText.implicitWidth + 24
-                    height: 32
-                    radius: 16
-                    color: chip.selected ? Theme.primaryAccent
-                                         : Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.15)
-                    border.width: chip.selected ? 2 : 0
-                    border.color: Theme.text
-
-                    Text {
-                        id: chipText
-                        anchors.centerIn: parent
-                        text: chip.modelData.displayName + "  " + chip.modelData.volumeText
-                        font: Theme.labelLarge.font
-                        color: chip.selected ? Theme.background00 : Theme.text
-                    }
-                    TapHandler {
-                        onTapped: root.model.state.select(chip.modelData.muscleGroup)
-                    }
-                }
+            // Keyed by the state: a new workout's state builds a new map, so nothing carries over.
+            model: root.model.state ? [root.model.state.key] : []
+            delegate: InteractiveAnatomyView {
+                objectName: "muscleMap"
+                anatomyState: root.model.state
+                width: Math.min(column.width, 400)
+                anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
             }
         }
 
         TrainedStretchedFilterRow {
             objectName: "trainedStretchedFilterRow"
-            visible: root.model.showFilterRow
             anatomyState: root.model.state
-            width: Math.min(parent.width, 450)
+            availableWidth: column.width
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }

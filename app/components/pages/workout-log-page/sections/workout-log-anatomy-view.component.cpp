@@ -171,11 +171,9 @@ void WorkoutLogAnatomyViewModel::setWorkout(const std::optional<Workout> &workou
     if (m_state)
         m_state->deleteLater();
     m_state = nullptr;
-    m_showFilterRow = false;
     if (m_workout) {
         WorkoutLogVolumes volumes = WorkoutLogVolumes::of(*m_workout);
         if (!volumes.isEmpty()) {
-            m_showFilterRow = volumes.hasTrained() && volumes.hasStretched();
             const auto share = [](anatomy::MuscleGroupVolume &volume) {
                 return std::make_shared<const anatomy::MuscleGroupVolume>(std::move(volume));
             };
@@ -183,11 +181,9 @@ void WorkoutLogAnatomyViewModel::setWorkout(const std::optional<Workout> &workou
                 [this](const std::optional<std::string> &group, anatomy::AnatomyViewState &state) { onSelect(group, state); },
                 share(volumes.primary), share(volumes.primaryStretched), share(volumes.secondary),
                 share(volumes.secondaryStretched), anatomy::AnatomyViewState::Options{false, true}, this);
-            connect(m_state, &anatomy::AnatomyViewState::changed, this, &WorkoutLogAnatomyViewModel::muscleGroupsChanged);
         }
     }
     emit stateChanged();
-    emit muscleGroupsChanged();
 }
 
 void WorkoutLogAnatomyViewModel::setWorkoutJson(const QVariant &workoutJson)
@@ -197,31 +193,6 @@ void WorkoutLogAnatomyViewModel::setWorkoutJson(const QVariant &workoutJson)
     m_workoutJson = workoutJson;
     emit workoutJsonChanged();
     setWorkout(workoutFromVariant(workoutJson));
-}
-
-QVariantList WorkoutLogAnatomyViewModel::muscleGroups() const
-{
-    QVariantList groups;
-    if (!m_state)
-        return groups;
-    for (const std::string &name : m_state->muscleGroups()) {
-        double volume = 0;
-        bool counted = false;
-        for (const anatomy::VolumeKind kind : {anatomy::VolumeKind::primary, anatomy::VolumeKind::primaryStretched,
-                                               anatomy::VolumeKind::secondary, anatomy::VolumeKind::secondaryStretched})
-            if (const std::optional<double> sets = m_state->volumeUnderFilter(kind, name)) {
-                volume += *sets;
-                counted = true;
-            }
-        if (!counted)
-            continue;
-        TrainedMuscleGroupLook look;
-        look.muscleGroup = QString::fromStdString(name);
-        look.displayName = muscleGroupDisplayName(name);
-        look.volumeText = QString::fromStdString(doubleToStringWithoutUnnecessaryDecimal(volume));
-        groups.append(QVariant::fromValue(look));
-    }
-    return groups;
 }
 
 void WorkoutLogAnatomyViewModel::onSelect(const std::optional<std::string> &muscleGroup, anatomy::AnatomyViewState &state)

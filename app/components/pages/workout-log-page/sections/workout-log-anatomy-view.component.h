@@ -122,22 +122,6 @@ public:
     bool operator==(const MuscleGroupSheetLook &) const = default;
 };
 
-/// A trained muscle group as the figure's stand-in lists it.
-class TrainedMuscleGroupLook {
-    Q_GADGET
-    QML_VALUE_TYPE(trainedMuscleGroupLook)
-    Q_PROPERTY(QString muscleGroup MEMBER muscleGroup CONSTANT)
-    Q_PROPERTY(QString displayName MEMBER displayName CONSTANT)
-    /// The counted volume, "3" or "1.5".
-    Q_PROPERTY(QString volumeText MEMBER volumeText CONSTANT)
-public:
-    QString muscleGroup;
-    QString displayName;
-    QString volumeText;
-
-    bool operator==(const TrainedMuscleGroupLook &) const = default;
-};
-
 /// The trained and stretched muscles of a performed workout: a muscle map whose state is made anew for every
 /// workout it is given (so filter and selection start over), and the sheet of a tapped muscle group.
 class WorkoutLogAnatomyViewModel : public QObject {
@@ -147,10 +131,6 @@ class WorkoutLogAnatomyViewModel : public QObject {
     Q_PROPERTY(QVariant workoutJson READ workoutJson WRITE setWorkoutJson NOTIFY workoutJsonChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY stateChanged)
     Q_PROPERTY(movara::anatomy::AnatomyViewState *state READ state NOTIFY stateChanged)
-    /// The filter row shows only when the workout has trained and stretched volumes.
-    Q_PROPERTY(bool showFilterRow READ showFilterRow NOTIFY stateChanged)
-    /// TrainedMuscleGroupLook values of the groups the current filter counts, in name order.
-    Q_PROPERTY(QVariantList muscleGroups READ muscleGroups NOTIFY muscleGroupsChanged)
     Q_PROPERTY(movara::MuscleGroupSheetLook sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(bool sheetOpen READ sheetOpen NOTIFY sheetChanged)
 public:
@@ -164,8 +144,6 @@ public:
 
     bool isEmpty() const { return !m_state; }
     anatomy::AnatomyViewState *state() const { return m_state; }
-    bool showFilterRow() const { return m_showFilterRow; }
-    QVariantList muscleGroups() const;
     MuscleGroupSheetLook sheet() const { return m_sheet; }
     bool sheetOpen() const { return m_sheetPromise != nullptr; }
 
@@ -177,7 +155,6 @@ public:
 signals:
     void workoutJsonChanged();
     void stateChanged();
-    void muscleGroupsChanged();
     void sheetChanged();
     /// The view shows the sheet now.
     void sheetRequested();
@@ -188,7 +165,6 @@ private:
 
     std::optional<Workout> m_workout;
     QPointer<anatomy::AnatomyViewState> m_state;
-    bool m_showFilterRow = false;
     MuscleGroupSheetLook m_sheet;
     std::unique_ptr<QPromise<void>> m_sheetPromise;
 };

@@ -144,7 +144,7 @@ TEST_F(WorkoutLogAnatomy, OpensTheSheetOfATappedGroupAndClearsTheSelectionWhenIt
     WorkoutLogAnatomyViewModel view;
     view.setWorkout(logWorkout(Json::array({logExercise("Row", 3, {{"muscleGroups", {"Lat"}}})})));
     ASSERT_NE(view.state(), nullptr);
-    EXPECT_FALSE(view.showFilterRow());
+    EXPECT_FALSE(view.state()->hasTrainedAndStretchedVolumes());
     const QString firstKey = view.state()->key();
     QSignalSpy requested(&view, &WorkoutLogAnatomyViewModel::sheetRequested);
 

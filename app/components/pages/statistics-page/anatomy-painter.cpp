@@ -1,0 +1,53 @@
+#include "components/pages/statistics-page/anatomy-painter.h"
+
+namespace movara::statistics {
+
+namespace {
+
+std::optional<double> statisticsSetsOf(const anatomy::MuscleGroupVolume &sets, const std::string &muscleGroup)
+{
+    const auto found = sets.find(muscleGroup);
+    return found == sets.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+} // namespace
+
+anatomy::RegionReading readRegion(const AnatomyVolumeSource *source, const std::string &muscleGroup)
+{
+    anatomy::RegionReading reading;
+    if (!source)
+        return reading;
+    reading.selected = source->selectedMuscleGroup() == muscleGroup;
+    reading.volumes.primary = statisticsSetsOf(source->primaryMuscleGroupSets(), muscleGroup);
+    reading.volumes.primaryStretched = statisticsSetsOf(source->primaryStretchedMuscleGroupSets(), muscleGroup);
+    reading.volumes.secondary = statisticsSetsOf(source->secondaryMuscleGroupSets(), muscleGroup);
+    reading.volumes.secondaryStretched = statisticsSetsOf(source->secondaryStretchedMuscleGroupSets(), muscleGroup);
+    return reading;
+}
+
+AnatomyPainter::AnatomyPainter(QQuickItem *parent) : AnatomyFigureCanvas(parent) {}
+
+void AnatomyPainter::setSource(const AnatomyVolumeSource *source)
+{
+    m_source = source;
+    rebuild();
+}
+
+anatomy::AnatomyFrame AnatomyPainter::buildFrame(const QSizeF &size, const anatomy::FrameStyle &style) const
+{
+    if (size.isEmpty())
+        return {};
+    const AnatomyVolumeSource *source = m_source;
+    return anatomy::AnatomyFrame(figure(), size, style, [source](const std::optional<std::string> &muscleGroup) {
+        return readRegion(source, *muscleGroup);
+    });
+}
+
+void AnatomyPainter::regionTapped(int number, const std::optional<std::string> &muscleGroup)
+{
+    if (m_onMuscleTap)
+        m_onMuscleTap(number, muscleGroup);
+    emit muscleTapped(number, muscleGroup ? QString::fromStdString(*muscleGroup) : QString());
+}
+
+} // namespace movara::statistics

@@ -1,0 +1,176 @@
+#include "components/shared/interactive-anatomy-view/anatomy-frame.h"
+
+#include "utils/app-themes.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace movara::anatomy {
+
+namespace {
+
+constexpr QRgb kRegionNeutralGrey = 0xFF676D71;
+constexpr QRgb kFigureSilhouette = 0xFF3B3B3B;
+constexpr QRgb kRegionLabelColour = 0xC8FFFFFF;
+constexpr double kRegionSelectedStrokeWidth = 5;
+
+bool regionVolumeCounts(const std::optional<double> &volume)
+{
+    // NaN compares false, so a value that is no number never counts.
+    return volume && *volume > 0;
+}
+
+QPen regionSelectedStroke()
+{
+    QPen pen(Qt::white, kRegionSelectedStrokeWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+} // namespace
+
+RegionTint regionTint(const RegionVolumes &volumes)
+{
+    if (regionVolumeCounts(volumes.primary))
+        return RegionTint::primary;
+    if (regionVolumeCounts(volumes.primaryStretched))
+        return RegionTint::primaryStretched;
+    if (regionVolumeCounts(volumes.secondary))
+        return RegionTint::secondary;
+    if (regionVolumeCounts(volumes.secondaryStretched))
+        return RegionTint::secondaryStretched;
+    return RegionTint::none;
+}
+
+std::optional<QString> regionLabel(const RegionVolumes &volumes)
+{
+    const auto counted = [](const std::optional<double> &volume) {
+        return volume && !std::isnan(*volume) ? *volume : 0.0;
+    };
+    const double trained = counted(volumes.primary) + counted(volumes.secondary) / 2;
+    const double stretched = counted(volumes.primaryStretched) + counted(volumes.secondaryStretched) / 2;
+    const auto text = [](double value) { return QString::number(static_cast<long long>(std::trunc(value))); };
+    if (trained > 0 && trained > stretched)
+        return text(trained);
+    if (stretched > 0)
+        return text(stretched);
+    return std::nullopt;
+}
+
+QColor regionFillColor(RegionTint tint, Brightness shown)
+{
+    const AppTheme &theme = themes::ravelinTheme();
+    switch (tint) {
+    case RegionTint::primary:
+        return QColor::fromRgba(theme.secondaryAccent.getColor(shown));
+    case RegionTint::primaryStretched:
+        return QColor::fromRgba(theme.primaryAccent.getColor(shown));
+    case RegionTint::secondary:
+        return QColor::fromRgba(theme.secondaryAccentLight.getColor(shown));
+    case RegionTint::secondaryStretched:
+        return QColor::fromRgba(theme.primaryAccentLight.getColor(shown));
+    case RegionTint::none:
+        break;
+    }
+    return QColor::fromRgba(kRegionNeutralGrey);
+}
+
+AnatomyFrame::AnatomyFrame(AnatomyFigure::Value figure, const QSizeF &size, const FrameStyle &style,
+                           const RegionReader &read)
+{
+    const FigureGeometry &geometry = figureGeometry(figure);
+    m_body = figurePath(geometry.body, size);
+    m_head = figurePath(geometry.head, size);
+    m_regions.reserve(geometry.regions.size());
+    m_shapes.reserve(geometry.regions.size() + 8);
+    for (const FigureRegion &region : geometry.regions) {
+        const RegionReading reading = region.muscleGroup ? read(region.muscleGroup) : RegionReading{};
+        paintMuscle(region.number, region.muscleGroup, figurePath(region.commands, size), reading, style, size);
+    }
+}
+
+void AnatomyFrame::paintMuscle(int number, const std::optional<std::string> &muscleGroup, QPainterPath path,
+                               const RegionReading &reading, const FrameStyle &style, const QSizeF &size)
+{
+    // An unnamed region has no volumes and is never selected, whatever the map holds.
+    const RegionVolumes volumes = muscleGroup ? reading.volumes : RegionVolumes{};
+    FrameRegion region;
+    region.number = number;
+    region.muscleGroup = muscleGroup;
+    region.fill = regionFillColor(regionTint(volumes), style.brightness);
+    region.outlined = muscleGroup && reading.selected;
+    if (const std::optional<QString> label = regionLabel(volumes); label && style.showVolumeText) {
+        // One measure per frame: every label of a frame has the same font.
+        if (!m_labelMetrics || m_labelFont != style.labelFont) {
+            m_labelFont = style.labelFont;
+            m_labelMetrics.emplace(m_labelFont);
+        }
+        // A label is one line, centred, at most as wide as the area.
+        const double width = std::min(m_labelMetrics->horizontalAdvance(*label), size.width());
+        const double height = m_labelMetrics->height();
+        const QPointF centre = path.controlPointRect().center();
+        region.label = *label;
+        region.labelRect = QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height);
+    }
+    region.path = std::move(path);
+    m_shapes.push_back(HitShape{region.path, m_regions.size()});
+    // The outline's shape lies over the fill's and has no handler: a tap inside a selected region does nothing.
+    if (region.outlined)
+        m_shapes.push_back(HitShape{region.path, std::nullopt});
+    m_regions.push_back(std::move(region));
+}
+
+void AnatomyFrame::paint(QPainter &painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(kFigureSilhouette));
+    painter.drawPath(m_body);
+    painter.drawPath(m_head);
+    const QPen outline = regionSelectedStroke();
+    painter.setFont(m_labelFont);
+    for (const FrameRegion &region : m_regions) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(region.fill);
+        painter.drawPath(region.path);
+        if (region.outlined) {
+            painter.setPen(outline);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(region.path);
+        }
+        if (!region.label.isEmpty()) {
+            painter.setPen(QColor::fromRgba(kRegionLabelColour));
+            painter.drawText(QPointF(region.labelRect.left(), region.labelRect.top() + m_labelMetrics->ascent()),
+                             region.label);
+        }
+    }
+}
+
+const HitShape *AnatomyFrame::hit(const QPointF &point) const
+{
+    for (auto shape = m_shapes.rbegin(); shape != m_shapes.rend(); ++shape)
+        if (shape->path.contains(point))
+            return &*shape;
+    return nullptr;
+}
+
+const FrameRegion *AnatomyFrame::region(int number) const
+{
+    for (const FrameRegion &region : m_regions)
+        if (region.number == number)
+            return &region;
+    return nullptr;
+}
+
+std::optional<QPointF> AnatomyFrame::regionCentre(int number) const
+{
+    const FrameRegion *found = region(number);
+    return found ? std::optional<QPointF>(found->path.controlPointRect().center()) : std::nullopt;
+}
+
+} // namespace movara::anatomy
