@@ -101,8 +101,9 @@ TEST_P(RegionPainting, TintsAndLabelsTheRegionOfTheGroup)
     const FrameRegion &region = frameRegion(frame, 41);
     EXPECT_EQ(region.fill, QColor::fromRgba(c.fill));
     EXPECT_EQ(region.label, c.label ? QString(c.label) : QString());
-    if (c.label) // Centred on the path's control-point bounds, not its tight bounds.
+    if (c.label) { // Centred on the path's control-point bounds, not its tight bounds.
         EXPECT_EQ(region.labelRect.center(), region.path.controlPointRect().center());
+    }
     // Another group is untouched.
     EXPECT_EQ(frameRegion(frame, 30).fill, QColor(0x67, 0x6D, 0x71));
     EXPECT_TRUE(frameRegion(frame, 30).label.isEmpty());
