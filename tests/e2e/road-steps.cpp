@@ -284,7 +284,9 @@ bool tapTrainedMuscle(RoadDriver &app, std::string &failure)
         if (!app.waitUntil([&] { return outlined(figure, region); }))
             return failed("the tapped region is not outlined");
         app.screenshot("10b-log-muscle-sheet");
-        app.pressKey(Qt::Key_Escape);
+        // A press above the sheet closes it, as a user's would.
+        QQuickItem *root = app.view().rootObject();
+        app.clickAt(root, QPointF(root->width() / 2, root->height() * 0.2));
         if (!app.waitUntil([&] { return !outlined(figure, region); }))
             return failed("the outline stayed after the sheet closed");
         return true;

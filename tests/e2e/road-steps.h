@@ -72,8 +72,8 @@ bool logSet(RoadDriver &app, const QString &page, int set, const QString &reps, 
             std::string &failure);
 
 /// On a workout's log: scrolls the muscle map into view, taps the first tinted region of the back figure and
-/// checks that the muscle-group sheet opens with the region's group outlined; closes the sheet again and
-/// checks that the outline is gone. On failure, says which step failed.
+/// checks that the muscle-group sheet opens with the region's group outlined; closes the sheet with a press above
+/// it and checks that the outline is gone. On failure, says which step failed.
 bool tapTrainedMuscle(RoadDriver &app, std::string &failure);
 
 /// Opens a location as a link into the App would: through the root router that the root view follows.

@@ -30,6 +30,6 @@ TestCase {
         compare(plain.dark, Theme.dark)
         compare(forcedDark.dark, true)
         // No state: nothing is drawn and nothing takes a tap.
-        compare(plain.regionCentre(41), null)
+        verify(!plain.regionCentre(41))
     }
 }

@@ -20,6 +20,15 @@ TestCase {
 
     Component { id: anatomyModelComponent; WorkoutLogAnatomyViewModel {} }
     Component { id: anatomyViewComponent; WorkoutLogAnatomyView { width: 800 } }
+    Component {
+        id: forcedDarkAnatomyComponent
+        ThemeBrightnessOverride {
+            property alias model: forcedDarkView.model
+            width: 800
+            height: 900
+            WorkoutLogAnatomyView { id: forcedDarkView; width: 800 }
+        }
+    }
     Component { id: cardioModelComponent; CardioWorkoutSummaryModel {} }
     Component { id: cardioViewComponent; CardioWorkoutSummary { width: 800 } }
 
@@ -85,6 +94,24 @@ TestCase {
         compare(view.model.state.trainedStretchedFilter, TrainedStretchedFilter.ALL)
         // Only trained volumes: no filter row.
         verify(!findChild(view, "trainedStretchedFilterRow").visible)
+    }
+
+    function test_aStretchedRegionTakesTheBrightnessInEffectWhereTheMapStands() {
+        var exercises = [exercise("Row", 3, { muscleGroups: ["Bicep"] }),
+                         exercise("Hang", 2, { primaryStretchedMuscleGroups: ["Lat"] })]
+        var wasDark = Theme.dark
+        Theme.dark = false
+        var view = openAnatomy(exercises)
+        compare(findChild(view, "backFigure").regionFill(10), Qt.color("#448AFF"))
+        Theme.dark = true
+        tryVerify(function() { return Qt.colorEqual(findChild(view, "backFigure").regionFill(10), "#A5B4FC") })
+        Theme.dark = false
+
+        var model = createTemporaryObject(anatomyModelComponent, testCase)
+        model.setWorkoutJson({ id: "w2", name: "Hang day", exercises: exercises })
+        var forced = createTemporaryObject(forcedDarkAnatomyComponent, testCase, { model: model })
+        compare(findChild(forced, "backFigure").regionFill(10), Qt.color("#A5B4FC"))
+        Theme.dark = wasDark
     }
 
     function test_theMapIsAtMost400WideAndTheFilterRowAtMost450() {

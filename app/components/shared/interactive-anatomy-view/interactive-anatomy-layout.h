@@ -18,8 +18,8 @@ struct FigureRowLayout {
     bool hasFigures = false;
     double figureWidth = 0;
     double slotWidth = 0;
-    QSizeF front;
-    QSizeF back;
+    QSizeF front{0, 0};
+    QSizeF back{0, 0};
     double height = 0;
 };
 FigureRowLayout figureRowLayout(double availableWidth, bool female);

@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(, FigureGeometryRules,
                                          FigureCase{AnatomyFigure::MaleBack, 48, 2, 49},
                                          FigureCase{AnatomyFigure::FemaleBack, 48, 2, 49}));
 
-TEST(FigureGeometryRules, TheFiguresNameTheirRegionsAsTheMapsDo)
+TEST(FigureRegions, AreNamedAsTheMapsNameThem)
 {
     EXPECT_EQ(regionOf(AnatomyFigure::MaleFront, 21).muscleGroup, "Calf (Gastrocnemius)");
     EXPECT_EQ(regionOf(AnatomyFigure::MaleFront, 23).muscleGroup, "Calf (Soleus)");
@@ -353,7 +353,7 @@ TEST(FigureGeometryRules, TheFiguresNameTheirRegionsAsTheMapsDo)
     EXPECT_EQ(regionOf(AnatomyFigure::FemaleBack, 32).muscleGroup, "Lat");
 }
 
-TEST(FigureGeometryRules, PathsScaleWithTheirArea)
+TEST(FigureRegions, ScaleWithTheirArea)
 {
     const FigurePathCommands &commands = regionOf(AnatomyFigure::MaleFront, 41).commands;
     const QRectF small = figurePath(commands, QSizeF(100, 200)).controlPointRect();
