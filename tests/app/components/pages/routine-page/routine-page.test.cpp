@@ -66,7 +66,7 @@ public:
         ++scheduled;
         return QtFuture::makeReadyFuture();
     }
-    std::optional<ScheduleEntry> selectedDay() const override { return day; }
+    std::optional<ScheduleEntry> selectedScheduleEntry() const override { return day; }
 };
 
 class FakeAssistant : public IRoutineAssistantState {
