@@ -174,7 +174,7 @@ void ProgramPageState::resetManualReorder()
                              return a.dayIndex && *a.dayIndex < *b.dayIndex;
                          });
     }
-    m_schedule->init();
+    reinitialiseCopy(*m_schedule);
     notifyListeners();
 }
 

@@ -30,11 +30,6 @@ Json programPageComparedForm(const SequentialSchedule &schedule)
     return json;
 }
 
-SchedulePtr programPageDeepCopy(const SequentialSchedule &schedule)
-{
-    return std::make_shared<SequentialSchedule>(SequentialSchedule::fromJson(schedule.toJson()));
-}
-
 } // namespace
 
 ProgramPageState::ProgramPageState(Services services, Options options, QObject *parent)
@@ -98,7 +93,13 @@ void ProgramPageState::initSchedule(const SchedulePtr &schedule)
     }
     m_originalSchedule = schedule;
     m_originalJson = programPageComparedForm(*schedule);
-    m_schedule = programPageDeepCopy(*schedule);
+    m_schedule = std::make_shared<SequentialSchedule>(SequentialSchedule::recordFromJson(schedule->toJson()));
+    // The stored form writes the template phases as "phases" when a schedule has none: the copy keeps none
+    // too, or it would carry a second list that edits of the template phases leave behind.
+    if (!schedule->phases)
+        m_schedule->phases.reset();
+    m_schedule->isProvisional = schedule->isProvisional; // not part of the stored form
+    reinitialiseCopy(*m_schedule);
     m_copyJson.reset();
     if (!m_questionnaire && m_schedule->questionnaire)
         m_questionnaire = m_schedule->questionnaire;
@@ -245,6 +246,21 @@ void ProgramPageState::updateProgram(const SchedulePtr &schedule)
     notifyListeners();
 }
 
+void ProgramPageState::takeGenerated(const SchedulePtr &generated)
+{
+    if (!m_schedule)
+        m_schedule = generated;
+    else if (generated != m_schedule)
+        *m_schedule = *generated; // the views and a routine page hold the copy: it changes in place
+}
+
+void ProgramPageState::reinitialiseCopy(SequentialSchedule &copy)
+{
+    SequentialSchedule value = copy;
+    value.init();
+    copy = std::move(value);
+}
+
 ProgramPageState::Snapshot ProgramPageState::snapshot() const
 {
     return Snapshot{m_schedule ? std::optional<SequentialSchedule>(*m_schedule) : std::nullopt, m_questionnaire};
@@ -273,10 +289,7 @@ QFuture<PersonalProgramResult> ProgramPageState::runUpdateSchedule(bool update, 
         SchedulePtr next =
             ProgramCreation::createOrUpdateScheduleInstanceFromResult(inPlace, std::nullopt, created.result, startingDateMs);
         const auto finish = [this, next, result = created.result]() {
-            if (m_schedule && next != m_schedule)
-                *m_schedule = *next; // the views hold the copy: it changes in place
-            else if (!m_schedule)
-                m_schedule = next;
+            takeGenerated(next);
             notifyListeners();
             return result;
         };

@@ -219,6 +219,12 @@ private:
         std::optional<Json> questionnaire;
     };
     Snapshot snapshot() const;
+    /// Initialises a working copy again in place, as a plain value: a copy starts none of the steps that a
+    /// read schedule starts on itself (the next cycle, the evolution migration); only the loaded schedule
+    /// runs those, or they would run twice and store the copy behind the user's back.
+    static void reinitialiseCopy(SequentialSchedule &copy);
+    /// A generated program becomes the working copy.
+    void takeGenerated(const SchedulePtr &generated);
     void restore(const Snapshot &snapshot);
     void load(const std::string &id);
     QFuture<PersonalProgramResult> runUpdateSchedule(bool update, std::optional<int64_t> startingDateMs);

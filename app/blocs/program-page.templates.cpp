@@ -68,7 +68,7 @@ QFuture<void> ProgramPageState::syncPhasesFromTemplateBackend()
         copy->phases = std::move(phases);
         if (data.contains("startedAt") && data["startedAt"].is_number_integer())
             copy->startedAt = data["startedAt"].get<int64_t>();
-        copy->init();
+        reinitialiseCopy(*copy);
         notifyListeners();
     });
     return synced.onFailed([](const std::exception &error) {
@@ -198,12 +198,12 @@ void ProgramPageState::handleProgramAssistantResult(const ChatMessage &message)
         const PersonalProgramResult result = PersonalProgramResult::fromJson(Json(message.result->at("generate_program")));
         if (result.questionnaire)
             m_questionnaire = result.questionnaire;
-        m_schedule = ProgramCreation::createOrUpdateScheduleInstanceFromResult(m_schedule != nullptr, m_questionnaire, result);
-        if (!m_options.isProvisional) {
-            const SchedulePtr generated = m_schedule;
+        const SchedulePtr generated =
+            ProgramCreation::createOrUpdateScheduleInstanceFromResult(m_schedule != nullptr, m_questionnaire, result);
+        takeGenerated(generated);
+        if (!m_options.isProvisional)
             leaveRunning(this, futureOf([&] { return m_services.savePersonalProgram(generated); }),
                          "Storing the assistant's program");
-        }
         notifyListeners();
     } catch (const std::exception &error) {
         log().severe(std::string("Error applying program assistant result: ") + error.what());

@@ -260,7 +260,7 @@ QFuture<void> ScheduleStatusState::updateScheduleStatus(const SchedulePtr &sched
         });
     } else {
         const auto signedIn = services::signedInUserId();
-        const std::string owner = schedule->uid.value_or(signedIn.value_or(""));
+        const std::string owner = services::isCoachingPlatform() ? "none" : schedule->uid.value_or(signedIn.value_or(""));
         if (!services::isCoachingPlatform() && !schedule->uid && !signedIn)
             return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("No User Logged In")));
         const SequentialSchedule copy = *schedule;

@@ -35,30 +35,6 @@ CollectionReference scheduleStatuses(const std::string &uid)
     return database().collection("Users").doc(pathSegment(uid)).collection("ScheduleStatus");
 }
 
-/// Every user's personal program has the one fixed schedule id. Under the user's own document that id is
-/// unique; in the shared top-level collection each user's program gets a document of its own, or the members
-/// of an organisation would overwrite each other's program.
-std::string scheduleDocumentId(const std::string &scheduleId, const std::string &uid)
-{
-    if (services::isCoachingPlatform() && scheduleId == Schedule::kPersonalProgramId)
-        return scheduleId + "_" + uid;
-    return scheduleId;
-}
-
-DocumentReference scheduleStatusDocument(const std::string &uid, const std::string &scheduleId)
-{
-    return scheduleStatuses(uid).doc(pathSegment(scheduleDocumentId(scheduleId, uid)));
-}
-
-/// The schedule of a stored document, with the schedule id its document id stands for.
-SchedulePtr scheduleOfDocument(const Json &data, const std::string &documentId, const std::string &uid)
-{
-    SchedulePtr schedule = docToStatus(data, documentId);
-    if (schedule && documentId == scheduleDocumentId(Schedule::kPersonalProgramId, uid))
-        schedule->id = Schedule::kPersonalProgramId;
-    return schedule;
-}
-
 DocumentReference workoutThreadDocument(const std::string &id)
 {
     return database().collection("WorkoutThreads").doc(pathSegment(id));
@@ -134,8 +110,8 @@ std::unique_ptr<ListenerRegistration> listenScheduleStatuses(
         } else {
             query = scheduleStatuses(uid);
         }
-        const auto read = [uid](const Json &data, const std::string &id) { return scheduleOfDocument(data, id, uid); };
-        return listenQuery<SchedulePtr>(query, read, std::move(onChange), "error listening schedule statuses", false);
+        return listenQuery<SchedulePtr>(query, docToStatus, std::move(onChange), "error listening schedule statuses",
+                                               false);
     } catch (const std::exception &error) {
         logFailure("error listening schedule statuses", error);
         throw;
@@ -146,8 +122,8 @@ QFuture<SchedulePtr> fetchScheduleStatus(const std::string &uid, const std::stri
 {
     log().info("Fetching schedule status " + scheduleId);
     return failedOnThrow([&] {
-        const auto read = [uid](const Json &data, const std::string &id) { return scheduleOfDocument(data, id, uid); };
-        return readDocument<SchedulePtr>(scheduleStatusDocument(uid, scheduleId), read, OnFailure::propagates, "", false)
+        return readDocument<SchedulePtr>(scheduleStatuses(uid).doc(pathSegment(scheduleId)), docToStatus,
+                                         OnFailure::propagates, "", false)
             .then([](const std::optional<SchedulePtr> &schedule) { return schedule.value_or(nullptr); });
     });
 }
@@ -176,7 +152,7 @@ QFuture<void> updateScheduleStatus(const SequentialSchedule &schedule, const std
             debugPrint("ERROR: Document exceeds Firestore 1MB limit!");
             log().severe("Schedule document exceeds 1MB limit: " + workoutTwoDecimals(mb) + " MB");
         }
-        return scheduleStatusDocument(uid, schedule.id.value_or("")).set(cleaned);
+        return scheduleStatuses(uid).doc(pathSegment(schedule.id.value_or(""))).set(cleaned);
     });
     return write.onFailed([schedule, uid](const std::exception &error) {
         printScheduleFailure(schedule, uid, error);
@@ -189,7 +165,7 @@ QFuture<void> deleteScheduleStatus(const std::string &scheduleId, const std::str
 {
     return guardedWrite(
         [scheduleId, uid] {
-            const DocumentReference document = scheduleStatusDocument(uid, scheduleId);
+            const DocumentReference document = scheduleStatuses(uid).doc(pathSegment(scheduleId));
             if (!services::isCoachingPlatform())
                 return document.remove();
             return document.get()

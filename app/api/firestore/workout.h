@@ -19,9 +19,8 @@
 
 namespace movara::firestore {
 
-// Schedules: "ScheduleStatus/{id}" in organisation mode, else "Users/{uid}/ScheduleStatus/{id}". The uid is
-// the schedule's owner: in organisation mode it names the document of the owner's personal program
-// ("ScheduleStatus/{personal program id}_{uid}"), which is read back under the personal program's id.
+// Schedules: "ScheduleStatus/{id}" in organisation mode (the uid plays no part in the path then), else
+// "Users/{uid}/ScheduleStatus/{id}".
 
 /// Every snapshot of the user's schedules. In organisation mode without a selected organisation the
 /// callback gets one empty list and the listener never delivers.

@@ -6,6 +6,9 @@
 #include "support/future-results.h"
 #include "utils/logging.h"
 
+#include <QPromise>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +105,14 @@ struct ProgramPageFakes {
         model.now = 1717581600000; // Wednesday 2024-06-05, 10:00 UTC
     }
 
+    /// A routine of the cache; a provisional one was made by the assistant and is not saved yet.
+    void addRoutine(const std::string &id, const std::string &name, bool provisional = false)
+    {
+        auto routine = std::make_shared<Routine>(Routine::fromJson({{"id", id}, {"name", name}}));
+        routine->isProvisional = provisional;
+        routines[id] = routine;
+    }
+
     bool wasLogged(LogLevel level, const std::string &start) const
     {
         return std::any_of(logged.begin(), logged.end(),
@@ -112,9 +123,16 @@ struct ProgramPageFakes {
     {
         ProgramPageState::Services s;
         s.ui = &ui;
+        // A read answers once the event loop turns, as the document store's does.
         s.getScheduleStatus = [this](const std::string &id) {
             const auto found = storedSchedules.find(id);
-            return QtFuture::makeReadyFuture(found == storedSchedules.end() ? SchedulePtr() : found->second);
+            auto promise = std::make_shared<QPromise<SchedulePtr>>();
+            promise->start();
+            QTimer::singleShot(0, [promise, schedule = found == storedSchedules.end() ? SchedulePtr() : found->second] {
+                promise->addResult(schedule);
+                promise->finish();
+            });
+            return promise->future();
         };
         s.updateScheduleStatus = [this](const SchedulePtr &schedule, bool finalize) -> QFuture<void> {
             if (storeFailure)
@@ -192,7 +210,7 @@ struct ProgramPageFakes {
     /// A page on a copy of the schedule, loaded at once.
     std::unique_ptr<ProgramPageState> page(const Json &schedule, ProgramPageState::Options options = {})
     {
-        options.originalSchedule = std::make_shared<SequentialSchedule>(SequentialSchedule::fromJson(schedule));
+        options.originalSchedule = SequentialSchedule::fromJson(schedule);
         return make(std::move(options));
     }
 };

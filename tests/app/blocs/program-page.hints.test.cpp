@@ -22,10 +22,10 @@ Json indexed(std::optional<std::string> routineId, int64_t dayIndex, bool isDone
 }
 
 /// A page on a program of the phases whose current day is `currentDay` of phase `currentPhase`.
-std::unique_ptr<ProgramPageState> pageAt(ProgramPageFakes &fakes, const Json &phases, int64_t currentPhase, int64_t currentDay,
-                                         Json extra = Json::object())
+std::unique_ptr<ProgramPageState> pageAt(ProgramPageFakes &fakes, const std::vector<Json> &phases, int64_t currentPhase,
+                                         int64_t currentDay, Json extra = Json::object())
 {
-    Json schedule = {{"id", "p1"}, {"uid", "alice"}, {"questionnaire", kWeekdays}, {"programVersion", 5}, {"phases", phases}};
+    Json schedule = {{"id", "p1"}, {"uid", "alice"}, {"questionnaire", kWeekdays}, {"programVersion", 5}, {"phases", Json(phases)}};
     schedule.update(extra);
     auto page = fakes.page(schedule);
     page->schedule()->currentPhaseIndex = currentPhase;
@@ -58,7 +58,7 @@ TEST(ProgramPageHints, ManualReorderingShowsInTheUpcomingDaysOnly)
 {
     const struct {
         const char *name;
-        Json phases;
+        std::vector<Json> phases;
         int64_t currentDay;
         bool reordered;
     } cases[] = {

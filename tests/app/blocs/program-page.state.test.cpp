@@ -48,7 +48,7 @@ TEST(ProgramPageState, NeedsAScheduleOrAnId)
 TEST(ProgramPageState, LoadsByIdBehindAPlaceholderAndTakesTheProgramsQuestionnaire)
 {
     ProgramPageFakes fakes;
-    fakes.storedSchedules["p1"] = std::make_shared<SequentialSchedule>(SequentialSchedule::fromJson(ownProgram()));
+    fakes.storedSchedules["p1"] = SequentialSchedule::fromJson(ownProgram());
     auto page = fakes.make({.id = std::string("p1")});
     EXPECT_EQ(page->schedule()->isSkeleton, true);
     int notified = 0;
@@ -178,8 +178,8 @@ TEST(ProgramPageState, SavingSignedOutAsksAndStopsWhenTheUserStaysOut)
 TEST(ProgramPageState, SavingStoresTheCopyAndItsProvisionalRoutinesThenClosesThePage)
 {
     ProgramPageFakes fakes;
-    fakes.routines["r1"] = std::make_shared<Routine>(Routine::fromJson({{"id", "r1"}, {"name", "One"}, {"isProvisional", true}}));
-    fakes.routines["r2"] = std::make_shared<Routine>(Routine::fromJson({{"id", "r2"}, {"name", "Two"}}));
+    fakes.addRoutine("r1", "One", true);
+    fakes.addRoutine("r2", "Two");
     Json template_ = ownProgram({{"id", "t1"}});
     template_.erase("uid");
     template_.erase("phases");
@@ -207,7 +207,7 @@ TEST(ProgramPageState, SavingStoresTheCopyAndItsProvisionalRoutinesThenClosesThe
 TEST(ProgramPageState, AGivenSaveReplacesTheStoreButTheProvisionalRoutinesAreStillSaved)
 {
     ProgramPageFakes fakes;
-    fakes.routines["r2"] = std::make_shared<Routine>(Routine::fromJson({{"id", "r2"}, {"name", "Two"}, {"isProvisional", true}}));
+    fakes.addRoutine("r2", "Two", true);
     std::vector<SchedulePtr> handed;
     auto page = fakes.page(ownProgram(), {.onSave = [&](const SchedulePtr &schedule) {
                                               handed.push_back(schedule);
@@ -373,7 +373,7 @@ TEST(ProgramPageState, AFailedRegenerationLeavesTheCopyAndQuestionnaireAsTheyWer
 TEST(ProgramPageState, LoadsTheDisplayedRoutinesAndKnowsTheMissingOnes)
 {
     ProgramPageFakes fakes;
-    fakes.routines["r1"] = std::make_shared<Routine>(Routine::fromJson({{"id", "r1"}, {"name", "One"}}));
+    fakes.addRoutine("r1", "One");
     auto page = fakes.page(ownProgram({{"phases", {phase("a", {day("r1"), day("r2"), day("r1"), day(std::nullopt)})}}}));
     EXPECT_FALSE(page->routinesLoaded());
     EXPECT_FALSE(page->isMissingRoutines());

@@ -65,7 +65,7 @@ TEST(ProgramPageTemplates, TheServersAnswerReplacesTheRunningPhasesOnlyWhenTheyC
     } cases[] = {
         {"unchanged", {{"changed", false}, {"phases", newPhases}}, false},
         {"changed without phases", {{"changed", true}, {"startedAt", 5}}, false},
-        {"changed", {{"changed", true}, {"phases", newPhases}, {"startedAt", 1717286400000}}, true},
+        {"changed", {{"changed", true}, {"phases", newPhases}, {"startedAt", 1717578000000}}, true},
     };
     for (const auto &c : cases) {
         ProgramPageFakes fakes;
@@ -85,7 +85,7 @@ TEST(ProgramPageTemplates, TheServersAnswerReplacesTheRunningPhasesOnlyWhenTheyC
         }
         EXPECT_EQ((*page->schedule()->phases)[0].schedule[1].routineId, "r3");
         EXPECT_EQ((*page->schedule()->phases)[0].schedule[1].extras["fromTemplate"], true) << "unknown keys are kept";
-        EXPECT_EQ(page->schedule()->startedAt, 1717286400000);
+        EXPECT_EQ(page->schedule()->startedAt, 1717578000000);
     }
 }
 
@@ -157,7 +157,9 @@ TEST(ProgramPageTemplates, AFailedDeleteClosesTheSpinnerShowsTheErrorAndKeepsThe
 TEST(ProgramPageTemplates, AnEvolutionRegeneratesTheProgramOrIsTakenBack)
 {
     ProgramPageFakes fakes;
-    fakes.generate = [](const SchedulePtr &current, const Json &questionnaire, std::optional<int64_t>) {
+    std::vector<SequentialSchedule> sent;
+    fakes.generate = [&](const SchedulePtr &current, const Json &questionnaire, std::optional<int64_t>) {
+        sent.push_back(*current);
         Json schedule = current->toJson();
         schedule["title"] = "Evolved";
         return QtFuture::makeReadyFuture(ProgramCreation::Created{
@@ -165,8 +167,10 @@ TEST(ProgramPageTemplates, AnEvolutionRegeneratesTheProgramOrIsTakenBack)
     };
     auto page = fakes.page(personalProgram());
     EXPECT_TRUE(settled(page->executeEvolutionNew("evo-1", false)));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].addedExerciseEvolutionIds, std::vector<std::string>{"evo-1"}) << "the generator gets the evolution";
+    EXPECT_EQ(sent[0].questionnaire->value("fromEvolution", false), true);
     EXPECT_EQ(page->schedule()->title, "Evolved");
-    EXPECT_EQ(page->schedule()->questionnaire->value("fromEvolution", false), true);
     EXPECT_TRUE(fakes.ui.errors.empty());
 
     // The generator fails: the evolution is not left half applied.

@@ -93,53 +93,23 @@ TEST_F(WorkoutDocuments, SchedulesAreCleanedWrittenReadAndListenedToPerOrganisat
     EXPECT_EQ(codeOf(fetchScheduleStatus("alice", "s2")), "permission-denied");
 }
 
-TEST_F(WorkoutDocuments, EachMemberKeepsTheirOwnPersonalProgramInTheSharedCollection)
+TEST_F(WorkoutDocuments, OnlyACoachOfTheMembersOrganisationMayStoreOrDeleteTheirSchedule)
 {
-    const auto program = [](const std::string &uid, const std::string &title) {
-        return docToStatus({{"uid", uid}, {"organizationId", "org1"}, {"title", title}}, Schedule::kPersonalProgramId);
-    };
     as("alice");
-    settled(updateScheduleStatus(program("alice", "Alice's program"), "alice"));
-    as("bob");
-    settled(updateScheduleStatus(program("bob", "Bob's program"), "bob"));
+    settled(updateScheduleStatus(schedule("s1", {{"title", "Alice's program"}}), "none"));
 
-    for (const std::string uid : {"alice", "bob"}) {
-        as(uid);
-        const auto read = settled(fetchScheduleStatus(uid, Schedule::kPersonalProgramId));
-        ASSERT_TRUE(read) << uid;
-        EXPECT_EQ(read->id, Schedule::kPersonalProgramId) << uid;
-        EXPECT_EQ(read->uid, uid);
-        std::vector<SequentialSchedule> delivered;
-        bool heard = false;
-        auto listener = listenScheduleStatuses(uid, [&](const std::vector<SequentialSchedule> &schedules) {
-            delivered = schedules;
-            heard = true;
-        });
-        ASSERT_TRUE(waitUntil([&] { return heard; }));
-        ASSERT_EQ(delivered.size(), 1u) << uid;
-        EXPECT_EQ(delivered[0].id, Schedule::kPersonalProgramId);
-        EXPECT_EQ(delivered[0].title, uid == "alice" ? "Alice's program" : "Bob's program");
-    }
-
-    // Only a coach of the member's own organisation may store or delete the member's program.
+    // A coach of another organisation is refused, and the member's schedule stays as it was.
     as("owen");
-    EXPECT_EQ(codeOf(updateScheduleStatus(program("alice", "Taken over"), "alice")), "permission-denied");
-    EXPECT_EQ(codeOf(deleteScheduleStatus(Schedule::kPersonalProgramId, "alice")), "permission-denied");
-    as("dave");
-    settled(updateScheduleStatus(program("alice", "Coached"), "alice"));
-    as("alice");
-    EXPECT_EQ(settled(fetchScheduleStatus("alice", Schedule::kPersonalProgramId))->title, "Coached");
-    as("dave");
-    settled(deleteScheduleStatus(Schedule::kPersonalProgramId, "alice"));
-    as("bob");
-    EXPECT_TRUE(settled(fetchScheduleStatus("bob", Schedule::kPersonalProgramId)));
-    as("alice");
-    EXPECT_FALSE(settled(fetchScheduleStatus("alice", Schedule::kPersonalProgramId)));
+    EXPECT_EQ(codeOf(updateScheduleStatus(schedule("s1", {{"title", "Taken over"}}), "none")), "permission-denied");
+    EXPECT_EQ(codeOf(deleteScheduleStatus("s1", "none")), "permission-denied");
+    EXPECT_EQ(stored("ScheduleStatus/s1")["title"], "Alice's program");
 
-    // Under the user's own document the program keeps its plain id.
-    setMode(false);
-    settled(updateScheduleStatus(program("alice", "Own"), "alice"));
-    EXPECT_FALSE(stored(std::string("Users/alice/ScheduleStatus/") + Schedule::kPersonalProgramId).is_null());
+    // The coach of the member's organisation edits and deletes it.
+    as("dave");
+    settled(updateScheduleStatus(schedule("s1", {{"title", "Coached"}}), "none"));
+    EXPECT_EQ(stored("ScheduleStatus/s1")["title"], "Coached");
+    settled(deleteScheduleStatus("s1", "none"));
+    EXPECT_TRUE(stored("ScheduleStatus/s1").is_null());
 }
 
 TEST_F(WorkoutDocuments, ALargeScheduleWarnsAndOneOverTheLimitExplainsItsRefusal)
