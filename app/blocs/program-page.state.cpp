@@ -1,5 +1,6 @@
 #include "blocs/program-page.state.h"
 
+#include "blocs/schedule-day-toggle.h"
 #include "embedding/standard-method-codec.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
@@ -229,14 +230,7 @@ void ProgramPageState::markCompleted()
     ScheduleEntry *entry = selectedScheduleEntryRef();
     if (!entry)
         return;
-    if (!entry->workoutId || entry->isMissed == true) {
-        entry->workoutId = ScheduleEntry::kReset;
-        entry->finishedAt = m_services.nowMs();
-        entry->isMissed = false;
-    } else {
-        entry->workoutId.reset();
-        entry->finishedAt.reset();
-    }
+    toggleDayMarkedDone(*entry, m_services.nowMs());
     notifyListeners();
 }
 
