@@ -393,6 +393,11 @@ CustomRatingPrompt::Services MyAppState::ratingPromptServices()
 
 std::unique_ptr<RoutinePageUi> MyAppState::makeRoutinePageUi()
 {
+    return std::make_unique<RoutinePageUi>(*m_commonDialogs, &m_snackbars, routinePageRoutes());
+}
+
+RoutinePageUi::Routes MyAppState::routinePageRoutes()
+{
     RoutinePageUi::Routes routes;
     routes.push = [this](const std::string &routeName) {
         m_router->navigator()->push(PageRouteInfo{routeName, nullptr, {}, {}, {}});
@@ -404,7 +409,7 @@ std::unique_ptr<RoutinePageUi> MyAppState::makeRoutinePageUi()
         m_router->navigator()->replaceAll(stack);
     };
     routes.closeTop = [this] { m_router->navigator()->pop(); };
-    return std::make_unique<RoutinePageUi>(*m_commonDialogs, &m_snackbars, std::move(routes));
+    return routes;
 }
 
 QFuture<void> MyAppState::pushUntilLeft(const PageRouteInfo &route)

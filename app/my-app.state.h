@@ -2,8 +2,10 @@
 
 #include "auto_router/app-routes.h"
 #include "blocs/custom-rating-prompt.h"
+#include "blocs/program-page.state.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/dialog-stack.h"
+#include "components/shared/dialogs/routine-page-ui.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/media/image-editing.h"
 #include "components/shared/reminders/workout-reminder-switch.h"
@@ -83,6 +85,8 @@ public:
     std::unique_ptr<ProfileSettingsMenuViewModel> makeProfileSettingsMenu(bool showShare);
     /// What a routine page's state shows and where it moves: this root's dialogs, snack bar and navigator.
     std::unique_ptr<RoutinePageUi> makeRoutinePageUi();
+    /// The state of a program page with this root's dialogs, snack bar and navigator and the live holders.
+    std::unique_ptr<ProgramPageState> makeProgramPageState(ProgramPageState::Options options);
     LiefcycleEventHandler &lifecycle() const { return *m_lifecycle; }
     StackRouter *navigator() const;
     DialogStack *dialogs() { return &m_dialogs; }
@@ -101,6 +105,8 @@ signals:
 
 private:
     DialogRoutes dialogRoutes();
+    /// Where a routine or program page moves on this root's navigator.
+    RoutinePageUi::Routes routinePageRoutes();
     CustomRatingPrompt::Services ratingPromptServices();
     void installAppBar();
     /// Lets the content cards load their records through the holders and open their pages here.

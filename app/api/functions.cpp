@@ -182,6 +182,11 @@ QFuture<AIAssistantResponse> callWorkoutAIAssistant(const AssistantRequest &requ
     return askAssistant("workoutAIAssistant", assistantRequest(request, true));
 }
 
+QFuture<Json> syncScheduleFromTemplate(const Json &schedule)
+{
+    return functionsClient().call("syncScheduleFromTemplateEU", schedule, std::nullopt, "europe-west3").then(mapCopy);
+}
+
 QFuture<AIAssistantResponse> callPersonalProgramAssistant(const ProgramAssistantRequest &r)
 {
     Json request{{"message", r.message}, {"conversationHistory", r.conversationHistory}, {"questionnaire", r.questionnaire}};

@@ -72,6 +72,10 @@ struct ProgramAssistantRequest {
 };
 QFuture<AIAssistantResponse> callPersonalProgramAssistant(const ProgramAssistantRequest &request);
 
+/// The running phases of a program instance brought in line with its edited template phases: the answer
+/// map with "changed" and, when changed, "phases" and "startedAt".
+QFuture<Json> syncScheduleFromTemplate(const Json &schedule);
+
 QFuture<std::optional<bool>> requestEmailLink(const std::string &email);
 /// A custom sign-in token for another user, or none when the server refuses.
 QFuture<std::optional<std::string>> loginAsUser(const std::string &uid, const std::string &password);

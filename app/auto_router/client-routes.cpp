@@ -208,12 +208,13 @@ ExercisePresetListRoute::ExercisePresetListRoute(std::optional<std::string> key,
 }
 
 RoutineListRoute::RoutineListRoute(std::optional<std::string> key, FilterOptions *initialFilter, bool isHomePageAppBar,
-                                   std::optional<std::string> appBarTitle)
+                                   std::optional<std::string> appBarTitle, std::function<void(const Routine &)> onSelected)
     : RouteWithArgs(makeRouteArgs<RoutineListRouteArgs>([&](RoutineListRouteArgs &args) {
           args.key = std::move(key);
           args.initialFilter = initialFilter;
           args.isHomePageAppBar = isHomePageAppBar;
           args.appBarTitle = std::move(appBarTitle);
+          args.onSelected = std::move(onSelected);
       }))
 {
 }

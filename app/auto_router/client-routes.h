@@ -479,8 +479,10 @@ struct RoutineListRouteArgs : RouteArgsOf<RoutineListRouteArgs> {
 };
 struct RoutineListRoute : RouteWithArgs<RoutineListRoute, RoutineListRouteArgs> {
     static constexpr const char *kName = "RoutineListRoute";
+    /// With onSelected the list is a picker that hands the chosen routine over.
     explicit RoutineListRoute(std::optional<std::string> key = {}, FilterOptions *initialFilter = nullptr,
-                              bool isHomePageAppBar = true, std::optional<std::string> appBarTitle = {});
+                              bool isHomePageAppBar = true, std::optional<std::string> appBarTitle = {},
+                              std::function<void(const Routine &)> onSelected = {});
 };
 
 struct ContentRouteArgs : RouteArgsOf<ContentRouteArgs> {

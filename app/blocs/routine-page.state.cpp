@@ -6,6 +6,7 @@
 #include "blocs/connectivity.state.h"
 #include "blocs/exercise-status.state.h"
 #include "blocs/preset-status.jobs.h"
+#include "blocs/schedule-day-toggle.h"
 #include "blocs/workout-session.h"
 #include "models/services/model-services.h"
 #include "utils/debug-print.h"
@@ -306,14 +307,7 @@ void RoutinePageState::markCompleted()
     ScheduleEntry *target = programDayAtSelected();
     if (!target)
         return;
-    if (!target->workoutId || target->isMissed == true) {
-        target->workoutId = ScheduleEntry::kReset;
-        target->finishedAt = m_services.nowMs();
-        target->isMissed = false;
-    } else {
-        target->workoutId.reset();
-        target->finishedAt.reset();
-    }
+    toggleDayMarkedDone(*target, m_services.nowMs());
     m_selectedScheduleEntry->workoutId = target->workoutId;
     m_selectedScheduleEntry->finishedAt = target->finishedAt;
     m_selectedScheduleEntry->isMissed = target->isMissed;

@@ -48,7 +48,8 @@ std::optional<ExerciseRoutineList> copiedExercises(const std::optional<ExerciseR
 
 /// One button of a routine page dialog: the value it closes the dialog with, and how it is drawn.
 struct PageDialogAction {
-    enum class Style { plain, primaryAccent, primaryText };
+    /// destructive: a text button in the error colour; destructiveFilled: a filled one on it.
+    enum class Style { plain, primaryAccent, primaryText, destructive, destructiveFilled };
     std::string text;
     int value = 0;
     Style style = Style::plain;
@@ -93,6 +94,20 @@ public:
     virtual QFuture<SchedulePtr> updateSchedule() = 0;
     virtual void initSchedule(const SchedulePtr &schedule) = 0;
     virtual void notifyListeners() = 0;
+};
+
+/// The program page as a routine page shown for one of its days uses it, beyond what the page's state needs.
+class IRoutinePageProgramPage : public IProgramPageState {
+public:
+    /// Saves or discards pending program changes under the program page's own questions; true lets the
+    /// workout start.
+    virtual QFuture<bool> confirmUnsavedChangesBeforeStartWorkout() = 0;
+    /// The program page lets the user move routines between days.
+    virtual bool isReorderMode() const = 0;
+    /// Puts the shown routine on the day the program page has picked for it.
+    virtual QFuture<void> onScheduleRoutine() = 0;
+    /// The day at the selected day of the selected phase of the shown phases; none without a selection.
+    virtual std::optional<ScheduleEntry> selectedScheduleEntry() const = 0;
 };
 
 /// The state behind the detail page of one routine: loads it with its exercises, finds the program it belongs

@@ -49,6 +49,12 @@ std::optional<std::vector<std::vector<std::string>>> getCustomSplitCorrected(con
     return days;
 }
 
+bool hasCustomSplit(const Json &questionnaire)
+{
+    const auto split = getCustomSplitCorrected(questionnaire);
+    return split && std::any_of(split->begin(), split->end(), [](const auto &day) { return !day.empty(); });
+}
+
 std::optional<std::vector<bool>> getScheduleWeekdays(const Json &questionnaire)
 {
     const Json *schedule = questionnaireSchedule(questionnaire);

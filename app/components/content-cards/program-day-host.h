@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blocs/routine-page.state.h"
+#include "blocs/program-page.state.h"
 
 #include <QFuture>
 #include <QObject>
@@ -10,13 +10,6 @@
 #include <string>
 
 namespace movara {
-
-/// The place of a day in a schedule: its index within its phase and the phase's index.
-struct DayPointer {
-    int64_t day = 0;
-    int64_t phase = 0;
-    bool operator==(const DayPointer &) const = default;
-};
 
 /// What a program page offers the day cards in its lists: its program, the selected day, the question about
 /// unsaved changes before a workout starts and the preview sheet of the selected day.

@@ -11,8 +11,8 @@
 namespace movara::testing {
 
 /// The page's dialogs, answered by pressing the button with the next text in `presses` ("" dismisses), and
-/// its navigator as a list of route names.
-class FakePageUi : public IRoutinePageUi {
+/// its navigator as a list of route names. Base: the page interface it stands in for.
+template <typename Base = IRoutinePageUi> class FakePageUiOf : public Base {
 public:
     std::deque<std::string> presses;
     std::vector<PageDialog> dialogs;
@@ -59,5 +59,7 @@ public:
         return out;
     }
 };
+
+using FakePageUi = FakePageUiOf<>;
 
 } // namespace movara::testing

@@ -135,7 +135,7 @@ private:
         }
         bool isReorderMode() const override { return true; }
         QFuture<void> onScheduleRoutine() override { return QtFuture::makeReadyFuture(); }
-        std::optional<ScheduleEntry> selectedDay() const override { return std::nullopt; }
+        std::optional<ScheduleEntry> selectedScheduleEntry() const override { return std::nullopt; }
 
     private:
         RoutinePageFixture &m_fixture;

@@ -44,7 +44,7 @@ RoutinePageViewModel::RoutinePageViewModel(Services services, Inputs inputs, QOb
     IRoutinePageProgramPage *programPage = m_inputs.programPageState;
     std::optional<ScheduleEntry> day = m_inputs.selectedScheduleEntry;
     if (!day && programPage)
-        day = programPage->selectedDay();
+        day = programPage->selectedScheduleEntry();
     const auto programPageScheduleId = [](IProgramPageState *page) -> std::optional<std::string> {
         if (!page || !page->schedule())
             return std::nullopt;

@@ -26,20 +26,6 @@
 
 namespace movara {
 
-/// The program page as a routine page shown for one of its days uses it, beyond what the page's state needs.
-class IRoutinePageProgramPage : public IProgramPageState {
-public:
-    /// Saves or discards pending program changes under the program page's own questions; true lets the
-    /// workout start.
-    virtual QFuture<bool> confirmUnsavedChangesBeforeStartWorkout() = 0;
-    /// The program page lets the user move routines between days.
-    virtual bool isReorderMode() const = 0;
-    /// Puts the shown routine on the day the program page has picked for it.
-    virtual QFuture<void> onScheduleRoutine() = 0;
-    /// The day at the selected day of the selected phase of the shown phases; none without a selection.
-    virtual std::optional<ScheduleEntry> selectedDay() const = 0;
-};
-
 /// The process-wide assistant conversations, as a routine page uses them.
 class IRoutineAssistantState {
 public:

@@ -2,6 +2,7 @@
 
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
+#include "blocs/program-page.state.h"
 
 namespace movara::routinepage {
 
@@ -17,6 +18,7 @@ void addRoutinePages(PageCatalog &catalog, std::function<RoutinePageViewModel::S
                      if (args->selectedScheduleEntry)
                          inputs.selectedScheduleEntry = *args->selectedScheduleEntry;
                      inputs.routinePageState = args->routinePageState;
+                     inputs.programPageState = args->programPageState;
                      // The route opens the page full size and never for a provisional program; the program page
                      // embeds its compact preview itself.
                      inputs.isPreview = false;

@@ -15,6 +15,7 @@ Button {
                                         : root.buttonStyle === DialogButtonStyle.Emphasised ? Theme.primaryText
                                         : root.buttonStyle === DialogButtonStyle.Neutral ? Theme.text
                                         : root.buttonStyle === DialogButtonStyle.SecondaryAccent ? Theme.secondaryAccent
+                                        : root.buttonStyle === DialogButtonStyle.Destructive ? Theme.error
                                         : Theme.textAlpha
 
     leftPadding: Theme.spacing.l

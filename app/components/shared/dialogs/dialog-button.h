@@ -18,6 +18,7 @@ enum Style {
     FilledDestructive, ///< a filled button on the error token
     FilledAccent,      ///< a filled button on the primaryAccent token
     SecondaryAccent,   ///< a text button labelled in the secondaryAccent token (leaving, logging out)
+    Destructive,       ///< a text button labelled in the error token
 };
 Q_ENUM_NS(Style)
 } // namespace DialogButtonStyle

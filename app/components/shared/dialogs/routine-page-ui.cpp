@@ -12,6 +12,8 @@ DialogButton::Style RoutinePageUi::styleOf(PageDialogAction::Style style)
     switch (style) {
     case PageDialogAction::Style::primaryAccent: return DialogButtonStyle::FilledAccent;
     case PageDialogAction::Style::primaryText: return DialogButtonStyle::Emphasised;
+    case PageDialogAction::Style::destructive: return DialogButtonStyle::Destructive;
+    case PageDialogAction::Style::destructiveFilled: return DialogButtonStyle::FilledDestructive;
     case PageDialogAction::Style::plain: break;
     }
     return DialogButtonStyle::Plain;

@@ -93,6 +93,25 @@ TEST_F(WorkoutDocuments, SchedulesAreCleanedWrittenReadAndListenedToPerOrganisat
     EXPECT_EQ(codeOf(fetchScheduleStatus("alice", "s2")), "permission-denied");
 }
 
+TEST_F(WorkoutDocuments, OnlyACoachOfTheMembersOrganisationMayStoreOrDeleteTheirSchedule)
+{
+    as("alice");
+    settled(updateScheduleStatus(schedule("s1", {{"title", "Alice's program"}}), "none"));
+
+    // A coach of another organisation is refused, and the member's schedule stays as it was.
+    as("owen");
+    EXPECT_EQ(codeOf(updateScheduleStatus(schedule("s1", {{"title", "Taken over"}}), "none")), "permission-denied");
+    EXPECT_EQ(codeOf(deleteScheduleStatus("s1", "none")), "permission-denied");
+    EXPECT_EQ(stored("ScheduleStatus/s1")["title"], "Alice's program");
+
+    // The coach of the member's organisation edits and deletes it.
+    as("dave");
+    settled(updateScheduleStatus(schedule("s1", {{"title", "Coached"}}), "none"));
+    EXPECT_EQ(stored("ScheduleStatus/s1")["title"], "Coached");
+    settled(deleteScheduleStatus("s1", "none"));
+    EXPECT_TRUE(stored("ScheduleStatus/s1").is_null());
+}
+
 TEST_F(WorkoutDocuments, ALargeScheduleWarnsAndOneOverTheLimitExplainsItsRefusal)
 {
     settled(updateScheduleStatus(schedule("big", {{"notes", std::string(600 * 1024, 'x')}}), "none"));

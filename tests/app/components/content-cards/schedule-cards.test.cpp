@@ -6,7 +6,9 @@
 #include "components/content-cards/schedule-progress.view-model.h"
 #include "components/content-cards/schedule-records.h"
 
+#include "../../blocs/program-page-fixture.h"
 #include "../../blocs/routine-page-fakes.h"
+#include "components/content-cards/program-page-day-host.h"
 #include "support/event-loop.h"
 
 #include <QPromise>
@@ -491,13 +493,13 @@ protected:
         return s;
     }
 
-    std::unique_ptr<ProgramRoutineCardViewModel> card(size_t dayIndex, bool next = false)
+    std::unique_ptr<ProgramRoutineCardViewModel> card(size_t dayIndex, bool next = false, ProgramDayHost *dayHost = nullptr)
     {
         auto vm = std::make_unique<ProgramRoutineCardViewModel>();
         vm->setRoutineId("r1");
         vm->setEntry(ScheduleDayRecord(host.program->phases->front().schedule[dayIndex]));
         vm->setIsNextWorkout(next);
-        vm->setHost(&host);
+        vm->setHost(dayHost ? dayHost : &host);
         vm->componentComplete();
         drainEvents();
         return vm;
@@ -547,4 +549,35 @@ TEST_F(ProgramRoutineCardTest, ARoutineThatCannotBeFoundLeavesAnEmptyBox)
 {
     routineExists = false;
     EXPECT_TRUE(card(1)->isMissingRoutine());
+}
+
+TEST_F(ProgramRoutineCardTest, OnAProgramPageTheCardAsksAboutThePagesUnsavedEdits)
+{
+    movara::testing::ProgramPageFakes fakes;
+    auto program = std::make_shared<SequentialSchedule>(*host.program);
+    program->uid = "me";
+    auto page = fakes.make({.originalSchedule = program});
+    int previews = 0;
+    ProgramPageDayHost pageHost(*page, [&] { ++previews; });
+    const auto today = card(1, false, &pageHost);
+
+    today->select();
+    EXPECT_EQ(page->selectedDay(), (DayPointer{1, 0}));
+    EXPECT_EQ(page->selectedRoutineId(), "r1");
+    EXPECT_EQ(previews, 1);
+
+    page->schedule()->title = "Edited";
+    page->notifyListeners();
+    fakes.ui.presses = {""};
+    today->start();
+    drainEvents();
+    EXPECT_TRUE(starts.empty()) << "leaving the question open starts nothing";
+    EXPECT_EQ(fakes.ui.titles(), std::vector<std::string>{"<program.unsavedChangesDialog.title>"});
+
+    fakes.ui.presses = {"<app.general.save>"};
+    today->start();
+    drainEvents();
+    EXPECT_EQ(starts, std::vector<std::string>{"r1"});
+    ASSERT_EQ(fakes.stores.size(), 1u);
+    EXPECT_EQ(fakes.stores[0]->title, "Edited");
 }

@@ -2,6 +2,7 @@
 
 #include "components/shared/exercises/summary-items/exercise-summaries.singleton.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 

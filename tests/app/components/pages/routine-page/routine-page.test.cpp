@@ -9,6 +9,7 @@
 #include "models/schedule/schedule.model.h"
 
 #include "app/auto_router/router-fixture.h"
+#include "app/blocs/program-page-fixture.h"
 #include "app/blocs/routine-page-fakes.h"
 #include "support/english-record-texts.h"
 #include "support/future-results.h"
@@ -66,7 +67,7 @@ public:
         ++scheduled;
         return QtFuture::makeReadyFuture();
     }
-    std::optional<ScheduleEntry> selectedDay() const override { return day; }
+    std::optional<ScheduleEntry> selectedScheduleEntry() const override { return day; }
 };
 
 class FakeAssistant : public IRoutineAssistantState {
@@ -417,6 +418,36 @@ TEST_F(RoutinePageTest, StartSettlesTheProgramFirst)
     settled(alone->state().lastStart());
     drainEvents();
     EXPECT_EQ(started.size(), 2u);
+}
+
+TEST_F(RoutinePageTest, StartingFromAProgramDayWithUnsavedEditsAsksToSaveThemFirst)
+{
+    programDay("P1", "RR.", 0);
+    movara::testing::ProgramPageFakes fakes;
+    fakes.model.user = "me";
+    fakes.uid = "me";
+    auto program = std::make_shared<SequentialSchedule>(*schedules["P1"]);
+    program->uid = "me";
+    auto programPage = fakes.make({.originalSchedule = program});
+    programPage->schedule()->title = "Edited";
+    programPage->notifyListeners();
+    auto page = openId("R1", false, programPage.get());
+
+    fakes.ui.presses = {""};
+    page->start();
+    settle(*page);
+    EXPECT_EQ(fakes.ui.titles(), std::vector<std::string>{"<program.unsavedChangesDialog.title>"});
+    EXPECT_TRUE(started.empty()) << "leaving the question open starts nothing";
+
+    fakes.ui.presses = {"<app.general.save>"};
+    page->start();
+    settle(*page);
+    settled(page->state().lastStart());
+    drainEvents();
+    ASSERT_EQ(fakes.stores.size(), 1u);
+    EXPECT_EQ(fakes.stores[0]->title, "Edited");
+    EXPECT_EQ(started, std::vector<std::string>{"R1"});
+    EXPECT_TRUE(fakes.ui.closedWith.empty()) << "the program page stays under the workout";
 }
 
 TEST_F(RoutinePageTest, GeneratorRoutineLeavesAndRejoinsTheLibrary)

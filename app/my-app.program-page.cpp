@@ -1,0 +1,83 @@
+// How a program page's state reaches the live holders, the program generator and this root's dialogs.
+
+#include "my-app.state.h"
+
+#include "api/analytics-logging.h"
+#include "api/functions.h"
+#include "app-services.h"
+#include "auto_router/client-routes.h"
+#include "blocs/auth.state.h"
+#include "blocs/routine.state.h"
+#include "blocs/schedule.state.h"
+#include "components/shared/dialogs/program-page-ui.h"
+#include "models/services/model-services.h"
+
+#include <QPromise>
+
+namespace movara {
+
+std::unique_ptr<ProgramPageState> MyAppState::makeProgramPageState(ProgramPageState::Options options)
+{
+    AppServices &app = *m_services.app;
+    ProgramPageUi::Routes routes;
+    routes.page = routinePageRoutes();
+    routes.closePage = [this](const SchedulePtr &) { m_router->navigator()->pop(); };
+    routes.pickRoutine = [this](const std::string &title) {
+        auto chosen = std::make_shared<std::optional<std::vector<std::string>>>();
+        QPointer<MyAppState> self(this);
+        const RoutineListRoute picker(std::nullopt, nullptr, false, title, [self, chosen](const Routine &routine) {
+            *chosen = std::vector<std::string>{routine.id};
+            if (self)
+                self->m_router->navigator()->pop();
+        });
+        return pushUntilLeft(picker).then([chosen]() { return *chosen; });
+    };
+    auto ui = std::make_shared<ProgramPageUi>(*m_commonDialogs, &m_snackbars, std::move(routes));
+
+    ProgramPageState::Services s;
+    s.ui = ui.get();
+    s.ownedUi = ui;
+    s.getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); };
+    s.updateScheduleStatus = [](const SchedulePtr &schedule, bool finalize) {
+        return ScheduleStatusState::instance().updateScheduleStatus(schedule, finalize);
+    };
+    s.deleteScheduleStatus = [](const SequentialSchedule &schedule, const std::optional<std::string> &uid) {
+        return ScheduleStatusState::instance().deleteScheduleStatus(schedule, uid);
+    };
+    s.getRoutine = [](const std::string &id) { return RoutineState::instance().getRoutine(id, false, true); };
+    s.getRoutineSync = [](const std::string &id) { return RoutineState::instance().getRoutineSync(id); };
+    s.saveProvisionalRoutine = [](const std::string &id, const std::optional<std::string> &uid) {
+        return RoutineState::instance().saveProvisionalRoutine(id, uid);
+    };
+    s.missingRoutineIds = [] { return RoutineState::instance().missingRoutineIds(); };
+    s.setUnlistedRoutines = [](const std::vector<std::string> &ids) {
+        return RoutineState::instance().setUnlistedRoutines(ids);
+    };
+    s.createOrUpdatePersonalProgram = [&app](const SchedulePtr &current, const Json &questionnaire,
+                                             std::optional<int64_t> startingDateMs) {
+        return app.programCreation().createOrUpdatePersonalProgram(current, questionnaire,
+                                                                   ProgramCreation::Options{.startingDateMs = startingDateMs});
+    };
+    s.savePersonalProgram = [&app](const SchedulePtr &schedule) { return app.programCreation().savePersonalProgram(schedule); };
+    s.syncScheduleFromTemplate = functions::syncScheduleFromTemplate;
+    s.callProgramAssistant = functions::callPersonalProgramAssistant;
+    // The App holds no assistant conversations yet: the program assistant is not offered.
+    s.registerProgramAssistant = {};
+    s.replaceInAssistantHistory = {};
+    s.signedInUid = [&app] { return app.auth().uid(); };
+    s.isCoachingPlatform = [] { return services::isCoachingPlatform(); };
+    s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };
+    s.increaseProgramsSaved = [&app]() -> int64_t {
+        app.settings.increaseProgramsSaved();
+        return app.settings.programsSaved();
+    };
+    s.askRatingOnProgramSaved = [this] { return m_ratingPrompt->askRatingOnProgramSaved(); };
+    s.logEvent = [](const std::string &name, const Json &properties) { analytics::logEvent(name, properties); };
+    s.reportCaughtException = [](const std::string &message, const std::string &error, bool fatal) {
+        analytics::reportCaughtException(message, error, "", fatal);
+    };
+    s.nowMs = [] { return services::nowMs(); };
+    return std::make_unique<ProgramPageState>(std::move(s), std::move(options));
+}
+
+} // namespace movara
