@@ -109,6 +109,7 @@ void AnatomyFrame::paintMuscle(int number, const std::optional<std::string> &mus
         if (!m_labelMetrics || m_labelFont != style.labelFont) {
             m_labelFont = style.labelFont;
             m_labelMetrics.emplace(m_labelFont);
+            m_laidOutLabels.clear();
         }
         // A label is one line, centred, at most as wide as the area.
         const double width = std::min(m_labelMetrics->horizontalAdvance(*label), size.width());
@@ -116,6 +117,7 @@ void AnatomyFrame::paintMuscle(int number, const std::optional<std::string> &mus
         const QPointF centre = path.controlPointRect().center();
         region.label = *label;
         region.labelRect = QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height);
+        region.labelText = laidOutLabel(*label);
     }
     region.path = std::move(path);
     m_shapes.push_back(HitShape{region.path, m_regions.size()});
@@ -123,6 +125,19 @@ void AnatomyFrame::paintMuscle(int number, const std::optional<std::string> &mus
     if (region.outlined)
         m_shapes.push_back(HitShape{region.path, std::nullopt});
     m_regions.push_back(std::move(region));
+}
+
+QStaticText AnatomyFrame::laidOutLabel(const QString &label)
+{
+    for (const QStaticText &laidOut : m_laidOutLabels)
+        if (laidOut.text() == label)
+            return laidOut;
+    QStaticText laidOut(label);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.prepare(QTransform(), m_labelFont);
+    m_laidOutLabels.push_back(laidOut);
+    return laidOut;
 }
 
 void AnatomyFrame::paint(QPainter &painter) const
@@ -145,8 +160,7 @@ void AnatomyFrame::paint(QPainter &painter) const
         }
         if (!region.label.isEmpty()) {
             painter.setPen(QColor::fromRgba(kRegionLabelColour));
-            painter.drawText(QPointF(region.labelRect.left(), region.labelRect.top() + m_labelMetrics->ascent()),
-                             region.label);
+            painter.drawStaticText(region.labelRect.topLeft(), region.labelText);
         }
     }
 }

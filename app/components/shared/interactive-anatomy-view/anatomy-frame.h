@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QStaticText>
 #include <QString>
 
 #include <cstddef>
@@ -66,6 +67,8 @@ struct FrameRegion {
     /// Empty when the region carries no label.
     QString label;
     QRectF labelRect;
+    /// The label laid out once, when the frame is built: painting it again costs no text layout.
+    QStaticText labelText;
 };
 
 /// A shape that takes taps, in drawing order: the topmost containing shape takes a tap; a shape without a
@@ -103,10 +106,15 @@ public:
     const QPainterPath &body() const { return m_body; }
 
 private:
+    /// The label's text laid out in the frame's font, shared with every region that shows the same text.
+    QStaticText laidOutLabel(const QString &label);
+
     QPainterPath m_body;
     QPainterPath m_head;
     QFont m_labelFont;
     std::optional<QFontMetricsF> m_labelMetrics;
+    /// The laid-out labels of this frame by their text: most regions share a handful of numbers.
+    std::vector<QStaticText> m_laidOutLabels;
     std::vector<FrameRegion> m_regions;
     std::vector<HitShape> m_shapes;
 };
