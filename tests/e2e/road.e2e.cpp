@@ -162,7 +162,7 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
     ASSERT_TRUE(app.waitFor("appSettingsPage")) << app.shownNames().toStdString();
     app.screenshot("settings-light");
     const auto choose = [&app](const char *row, const QString &entry) {
-        QQuickItem *choice = app.find(row);
+        QQuickItem *choice = app.waitFor(row);
         return choice && app.click(choice->findChild<QQuickItem *>("choice")) && app.click(app.waitForText(entry));
     };
     ASSERT_TRUE(choose("themeRow", "Dark"));
