@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -161,9 +162,23 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
     ASSERT_TRUE(app.clickNamed("profileMenuItem_settings"));
     ASSERT_TRUE(app.waitFor("appSettingsPage")) << app.shownNames().toStdString();
     app.screenshot("settings-light");
+    // A language change rebuilds the page under the pointer, which may close the drop-down or take the row
+    // away mid-click: the choice is tried again until the row shows the entry.
     const auto choose = [&app](const char *row, const QString &entry) {
-        QQuickItem *choice = app.waitFor(row);
-        return choice && app.click(choice->findChild<QQuickItem *>("choice")) && app.click(app.waitForText(entry));
+        const auto chosen = [&] {
+            QQuickItem *rowItem = app.find(row);
+            QQuickItem *box = rowItem ? rowItem->findChild<QQuickItem *>("choice") : nullptr;
+            return box && box->property("currentText").toString() == entry;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (!chosen() && clock.elapsed() < 30000) {
+            QQuickItem *rowItem = app.waitFor(row, {}, 5000);
+            if (rowItem && app.click(rowItem->findChild<QQuickItem *>("choice")))
+                app.click(app.waitForText(entry, 3000));
+            app.waitUntil(chosen, 2000);
+        }
+        return chosen();
     };
     ASSERT_TRUE(choose("themeRow", "Dark"));
     app.screenshot("settings-dark");
