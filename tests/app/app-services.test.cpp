@@ -101,40 +101,40 @@ TEST(AppServices, TheScheduleCacheRegeneratesThePersonalProgramOnTheEmbeddedBack
     embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
     AppServices services(appMessenger, Edition{MovaraAppId::MOVARA, AppBackend::dataConnect, true});
     services.editionConfig.setAssets(services.editionGlobals, DeploymentSettings::fromBuild());
-    const AuthUser account = movara::testing::settled(services.backend.auth().signUp("ann@example.com", "secret-password-1"));
+    const AuthUser account = movara::test_support::settled(services.backend.auth().signUp("ann@example.com", "secret-password-1"));
     // A member of an organisation, whose schedules the relational database keeps too.
     backend.postToWorker([&backend, uid = account.uid] {
         backend.documents().commitAsServer({{backend::DocumentWrite::Kind::set, "Organizations/org1", {{"name", "One"}}, true},
                                             {backend::DocumentWrite::Kind::set, "Users/" + uid,
                                              {{"email", "ann@example.com"}, {"organizationId", "org1"}}, true}});
     });
-    ASSERT_TRUE(movara::testing::waitUntil([&] {
+    ASSERT_TRUE(movara::test_support::waitUntil([&] {
         return services.auth().uid() == account.uid && services.organization().organizationId() == std::optional<std::string>("org1");
     }));
 
     ScheduleAdjustment first;
     first.questionnaire = Json{{"schedule", {{"useFrequency", true}, {"frequency", 2}}}, {"equipment", {{"equipment", {"Dumbbells"}}}}};
-    const Json made = movara::testing::settled(services.schedules().adjustSchedule(first));
+    const Json made = movara::test_support::settled(services.schedules().adjustSchedule(first));
     const SequentialSchedule program = *SequentialSchedule::fromJson(made.at("schedule"));
     EXPECT_EQ(program.id, Schedule::kPersonalProgramId);
     EXPECT_EQ(program.uid, account.uid);
     EXPECT_EQ(program.isStarted, true);
-    const auto stored = movara::testing::settled(services.schedules().getScheduleStatus(Schedule::kPersonalProgramId, true));
+    const auto stored = movara::test_support::settled(services.schedules().getScheduleStatus(Schedule::kPersonalProgramId, true));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->allRoutineIds(), program.allRoutineIds());
     ASSERT_FALSE(program.allRoutineIds().empty());
-    const auto routine = movara::testing::settled(dataconnect::fetchRoutineWithExercisesDataConnect(program.allRoutineIds().front()));
+    const auto routine = movara::test_support::settled(dataconnect::fetchRoutineWithExercisesDataConnect(program.allRoutineIds().front()));
     ASSERT_TRUE(routine);
     EXPECT_NE(routine->unlisted, true) << "the saved program's routines are activated";
 
     // A regeneration of the running program changes it in place: the same program from the same start.
     ScheduleAdjustment again;
     again.currentSchedule = stored;
-    const Json regenerated = movara::testing::settled(services.schedules().adjustSchedule(again));
+    const Json regenerated = movara::test_support::settled(services.schedules().adjustSchedule(again));
     EXPECT_EQ(regenerated.at("schedule").at("startedAt"), made.at("schedule").at("startedAt"));
     EXPECT_EQ(regenerated.at("schedule").at("id"), Schedule::kPersonalProgramId);
 
     backend.setProgramGeneratorFails(true);
-    const auto failure = movara::testing::failureOf<embedding::PlatformException>(services.schedules().adjustSchedule(again));
+    const auto failure = movara::test_support::failureOf<embedding::PlatformException>(services.schedules().adjustSchedule(again));
     EXPECT_EQ(failure.code(), "internal");
 }

@@ -25,8 +25,8 @@
 #include <vector>
 
 using namespace movara;
-using movara::testing::drainEvents;
-using movara::testing::waitUntil;
+using movara::test_support::drainEvents;
+using movara::test_support::waitUntil;
 
 namespace {
 

@@ -51,7 +51,7 @@ TEST(RootView, ShowsTheSplashUntilTheRootViewIsReadyAndThenFreesIt)
 
     QSignalSpy replaced(&f.root, &RootView::replaced);
     f.root.replaceWith(f.nextView(), {{"label", "ready"}});
-    ASSERT_TRUE(movara::testing::waitUntil([&] { return replaced.size() == 1; }));
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 1; }));
 
     EXPECT_EQ(f.view.rootObject()->objectName(), "next");
     EXPECT_EQ(f.view.rootObject()->property("label").toString(), "ready");
@@ -66,11 +66,11 @@ TEST(RootView, KeepsTheCurrentViewWhenTheNextOneFailsToBuild)
     f.root.showSplash();
     QSignalSpy failed(&f.root, &RootView::failed);
     f.root.replaceWith(QUrl("qrc:/qt/qml/Movara/App/DoesNotExist.qml"));
-    ASSERT_TRUE(movara::testing::waitUntil([&] { return failed.size() == 1; }));
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return failed.size() == 1; }));
     EXPECT_EQ(f.view.rootObject()->objectName(), "macOSSplash");
 
     f.root.replaceWith(f.nextView());
-    ASSERT_TRUE(movara::testing::waitUntil([&] { return failed.size() == 2; })) << "a required value is missing";
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return failed.size() == 2; })) << "a required value is missing";
     EXPECT_EQ(f.view.rootObject()->objectName(), "macOSSplash");
 }
 
@@ -86,7 +86,7 @@ TEST(RootView, BuildsNothingOnceTheWindowHasGoneWhileTheRootViewWasStillLoading)
     root.replaceWith(files.nextView(), {{"label", "late"}});
     // The window goes while the root view is still being compiled, as when the user quits during the splash.
     view.reset();
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     EXPECT_EQ(replaced.size(), 0);
     EXPECT_EQ(failed.size(), 0);
 }

@@ -10,7 +10,7 @@
 #include <regex>
 
 using namespace movara::backend;
-using movara::backend::testing::errorCode;
+using movara::backend::test_support::errorCode;
 
 namespace {
 

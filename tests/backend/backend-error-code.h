@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 
 /// The code of the BackendError that the call throws, or "" when it does not throw.
 inline std::string errorCode(const std::function<void()> &call)
@@ -18,4 +18,4 @@ inline std::string errorCode(const std::function<void()> &call)
     return "";
 }
 
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 
 /// A parameterised case's name as a test name: letters and digits kept, anything else an underscore.
 template <typename Info> std::string caseName(const Info &info)
@@ -15,4 +15,4 @@ template <typename Info> std::string caseName(const Info &info)
     return name;
 }
 
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

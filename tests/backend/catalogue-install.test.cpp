@@ -3,7 +3,7 @@
 
 #include <set>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 using catalogue::installCatalogue;
@@ -131,4 +131,4 @@ TEST_F(CatalogueInstallTest, TheBuiltInCatalogueInstallsAndCoversEveryPlanKind)
 }
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

@@ -1,7 +1,7 @@
 #include "document-store-fixture.h"
 
 using namespace movara::backend;
-using namespace movara::backend::testing;
+using namespace movara::backend::test_support;
 
 namespace {
 

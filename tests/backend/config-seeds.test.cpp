@@ -3,7 +3,7 @@
 #include "document-store-fixture.h"
 
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 using ConfigSeeds = DocumentStoreTest;
@@ -33,4 +33,4 @@ TEST_F(ConfigSeeds, DocumentsAlreadyThereAreKept)
 }
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

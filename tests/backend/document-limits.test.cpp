@@ -5,7 +5,7 @@
 
 
 using namespace movara::backend;
-using namespace movara::backend::testing;
+using namespace movara::backend::test_support;
 
 namespace {
 

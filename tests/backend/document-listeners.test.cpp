@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 using namespace movara::backend;
-using movara::backend::testing::DocumentStoreTest;
+using movara::backend::test_support::DocumentStoreTest;
 
 TEST_F(DocumentStoreTest, DocumentListenerDeliversCurrentStateThenEveryCommittedChange)
 {

@@ -1,7 +1,7 @@
 #include "document-store-fixture.h"
 
 using namespace movara::backend;
-using movara::backend::testing::DocumentStoreTest;
+using movara::backend::test_support::DocumentStoreTest;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <memory>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 
 /// A store in a temporary folder with a fixed clock, and a few callers: "alice" and "bob" in organisation
 /// "org1", "carol" in none.
@@ -60,7 +60,7 @@ protected:
         return read.step() ? Json::parse(read.text(0)) : Json();
     }
 
-    static std::string errorCode(const std::function<void()> &call) { return testing::errorCode(call); }
+    static std::string errorCode(const std::function<void()> &call) { return test_support::errorCode(call); }
 
     /// Waits (up to five seconds) until another process has written the pair of documents once.
     bool waitUntilWritten()
@@ -80,4 +80,4 @@ private:
     QTemporaryDir m_dir;
 };
 
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

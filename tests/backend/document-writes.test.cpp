@@ -6,8 +6,8 @@
 #include "support/nested-json.h"
 
 using namespace movara::backend;
-using movara::backend::testing::DocumentStoreTest;
-using movara::testing::nestedObject;
+using movara::backend::test_support::DocumentStoreTest;
+using movara::test_support::nestedObject;
 
 namespace {
 

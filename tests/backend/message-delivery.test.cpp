@@ -6,7 +6,7 @@ using namespace movara::backend;
 
 namespace {
 
-class MessageDeliveryTest : public movara::backend::testing::DocumentStoreTest {
+class MessageDeliveryTest : public movara::backend::test_support::DocumentStoreTest {
 protected:
     QTemporaryDir queues;
     MessageDelivery delivery{queues.filePath("messaging.sqlite").toStdString(), [] { return int64_t(42); }};

@@ -9,7 +9,7 @@
 
 #include <set>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 using programs::ProgramAnswers;
@@ -296,4 +296,4 @@ TEST_F(ProgramGeneratorTest, ANoDayAnswerIsPlannedThreeTimesAWeekWithAHint)
 }
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

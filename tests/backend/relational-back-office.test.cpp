@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 using dataconnect::BackOfficeRows;
@@ -235,4 +235,4 @@ TEST_F(BackOffice, AStoredDatabaseOfTheLastVersionGetsTheBackOfficeTables)
 }
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

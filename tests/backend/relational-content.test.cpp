@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 Json templateVariables(const std::string &id, const std::string &name, Json extra = Json::object())
@@ -105,4 +105,4 @@ TEST_F(RelationalStoreTest, NewerSchemaIsRefusedAndLeftAlone)
 }
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

@@ -2,7 +2,7 @@
 
 #include "backend/sqlite-database.h"
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 /// alice's private preset "p1" of org1.
@@ -119,4 +119,4 @@ TEST_F(PresetAssignments, ADatabaseOfTheThirdSchemaKeepsItsPresetAssignments)
 }
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 /// A catalogue of 40 presets, one second apart in this order. bob's presets of org1 a1 to a9 and a12, with a9
@@ -298,4 +298,4 @@ TEST_F(PresetFilters, MobilityRowsCarryTheirProgressionsAndAssignments)
 }
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

@@ -1,6 +1,6 @@
 #include "relational-store-fixture.h"
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 std::vector<std::string> names(const Json &data)
@@ -158,4 +158,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Search{"%%", "%", {"100% Push", "1000 Push", "Pull-Up", "Push_Up", "PushXUp"}}));
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

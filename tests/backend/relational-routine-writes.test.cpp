@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 class RoutineWrites : public RelationalStoreTest {
@@ -242,4 +242,4 @@ TEST_F(RoutineWrites, ADatabaseOfTheFirstSchemaKeepsItsRoutinesAndAssignments)
 }
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

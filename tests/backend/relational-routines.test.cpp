@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 class RoutineReads : public RelationalStoreTest {
@@ -206,4 +206,4 @@ TEST_F(RoutineReads, IdentityAndPagingVariablesAreChecked)
 }
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

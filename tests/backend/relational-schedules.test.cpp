@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 class Schedules : public RelationalStoreTest {
@@ -177,4 +177,4 @@ TEST_F(Schedules, AnotherOrganisationReadsAndDeletesNothing)
 }
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

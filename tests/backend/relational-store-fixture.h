@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 
 /// A relational store in a temporary folder with a fixed clock, and its callers: "alice" and "bob" are
 /// members of organisation "org1", "coach" coaches it, "carol" is a member of "org2", "dave" belongs to none,
@@ -78,4 +78,4 @@ private:
     QTemporaryDir m_dir;
 };
 
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace movara::backend::testing {
+namespace movara::backend::test_support {
 namespace {
 
 using programs::syncScheduleFromTemplate;
@@ -101,4 +101,4 @@ TEST(TemplateSync, AProgramWithoutTemplatePhasesStaysAsItIs)
 }
 
 } // namespace
-} // namespace movara::backend::testing
+} // namespace movara::backend::test_support

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 using namespace movara::backend;
-using namespace movara::backend::testing;
+using namespace movara::backend::test_support;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 using namespace movara::backend;
-using namespace movara::backend::testing;
+using namespace movara::backend::test_support;
 
 namespace {
 

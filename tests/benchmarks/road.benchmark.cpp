@@ -27,7 +27,7 @@
 #include <map>
 #include <vector>
 
-using movara::testing::RoadDriver;
+using movara::test_support::RoadDriver;
 
 namespace {
 
@@ -49,8 +49,8 @@ qint64 plainQtQuickPage(const QString &folder)
     plain.resize(1280, 800);
     plain.setSource(QUrl::fromLocalFile(page));
     plain.show();
-    movara::testing::waitUntil([&] { return plain.rootObject() && plain.rootObject()->isVisible(); });
-    movara::testing::drainEvents();
+    movara::test_support::waitUntil([&] { return plain.rootObject() && plain.rootObject()->isVisible(); });
+    movara::test_support::drainEvents();
     return clock.elapsed();
 }
 
@@ -91,7 +91,7 @@ bool timedClick(const RoadDriver &app, QQuickItem *item, QElapsedTimer &clock)
 /// One walk in this process; prints "step milliseconds" lines, or fails with 1.
 int oneRun(const QElapsedTimer &sinceStart)
 {
-    const movara::testing::FreshInstall install;
+    const movara::test_support::FreshInstall install;
     RoadDriver app;
     if (!app.waitFor("movaraLandingPage", {}, 60000))
         return 1;
@@ -99,7 +99,7 @@ int oneRun(const QElapsedTimer &sinceStart)
     const QTemporaryDir scratch;
     std::printf("plain %lld\n", static_cast<long long>(plainQtQuickPage(scratch.path())));
     std::string failure;
-    if (!movara::testing::signUpAndJoin(app, QStringLiteral("bench@example.com"), failure)) {
+    if (!movara::test_support::signUpAndJoin(app, QStringLiteral("bench@example.com"), failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;
     }
@@ -117,10 +117,10 @@ int oneRun(const QElapsedTimer &sinceStart)
         return 1;
     std::printf("start-workout %lld\n", static_cast<long long>(clock.elapsed()));
 
-    if (!movara::testing::enterSet(app, firstPage, 0, "10", "22.5", failure))
+    if (!movara::test_support::enterSet(app, firstPage, 0, "10", "22.5", failure))
         return 1;
-    if (!timedClick(app, movara::testing::setTick(app, firstPage, 0), clock)
-        || !movara::testing::waitUntil([] { return storedWorkoutHolds(10, 22.5); }))
+    if (!timedClick(app, movara::test_support::setTick(app, firstPage, 0), clock)
+        || !movara::test_support::waitUntil([] { return storedWorkoutHolds(10, 22.5); }))
         return 1;
     std::printf("log-set %lld\n", static_cast<long long>(clock.elapsed()));
 
@@ -131,7 +131,7 @@ int oneRun(const QElapsedTimer &sinceStart)
         const QList<QQuickItem *> names = log ? app.findAll("workoutName", log) : QList<QQuickItem *>{};
         return !names.isEmpty() && names.first()->property("text").toString().startsWith("Upper Body Supersets");
     };
-    if (!timedClick(app, app.waitFor("dialogButton_Finish"), clock) || !movara::testing::waitUntil(logShown, 30000))
+    if (!timedClick(app, app.waitFor("dialogButton_Finish"), clock) || !movara::test_support::waitUntil(logShown, 30000))
         return 1;
     std::printf("finish %lld\n", static_cast<long long>(clock.elapsed()));
     return 0;

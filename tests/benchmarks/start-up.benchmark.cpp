@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     clock.start();
     const movara::ConsoleLogging logging("host", stderr);
     QApplication application(argc, argv);
-    auto window = movara::testing::openHostWindow();
+    auto window = movara::test_support::openHostWindow();
     const qint64 app = untilFirstFrameOf(*window->viewController()->view(), QStringLiteral("myApp"), clock);
     if (app < 0) {
         std::fprintf(stderr, "the root view was never drawn\n");

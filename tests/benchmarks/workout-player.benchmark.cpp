@@ -24,7 +24,7 @@
 #include <stdexcept>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

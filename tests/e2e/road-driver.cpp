@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace movara::testing {
+namespace movara::test_support {
 namespace {
 
 bool shown(const QQuickItem *item)
@@ -120,7 +120,7 @@ QQuickItem *RoadDriver::findText(const QString &text) const
 
 bool RoadDriver::waitUntil(const std::function<bool()> &condition, int timeoutMs) const
 {
-    return testing::waitUntil(condition, timeoutMs);
+    return test_support::waitUntil(condition, timeoutMs);
 }
 
 QQuickItem *RoadDriver::waitFor(const QString &name, const QString &text, int timeoutMs) const
@@ -177,7 +177,7 @@ void RoadDriver::clickNow(QQuickItem *item) const
 void RoadDriver::clickAt(QQuickItem *item, const QPointF &point) const
 {
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(point).toPoint());
-    testing::drainEvents();
+    test_support::drainEvents();
 }
 
 bool RoadDriver::click(QQuickItem *item) const
@@ -214,14 +214,14 @@ bool RoadDriver::type(QQuickItem *field, const QString &text) const
         return false;
     QTest::keyClick(&view(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(&view(), text);
-    testing::drainEvents();
+    test_support::drainEvents();
     return input->property("text").toString() == text;
 }
 
 void RoadDriver::pressKey(Qt::Key key) const
 {
     QTest::keyClick(&view(), key);
-    testing::drainEvents();
+    test_support::drainEvents();
 }
 
 QString RoadDriver::rootName() const
@@ -238,7 +238,7 @@ void RoadDriver::screenshot(const QString &name) const
     // Pages fade and slide in; the picture shows them once they stand.
     waitUntil([] { return false; }, 700);
     QDir().mkpath(folder);
-    testing::drainEvents();
+    test_support::drainEvents();
     m_window->grab().save(QDir(folder).filePath(name + ".png"));
 }
 
@@ -249,4 +249,4 @@ QString RoadDriver::shownNames() const
     return names.join(' ');
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

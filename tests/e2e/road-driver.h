@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Drives the real App in the host's window as a user would: finds what is shown by its object name,
 /// clicks it and types into it with simulated input, and waits for what the App does in return.
@@ -62,4 +62,4 @@ private:
     std::unique_ptr<MainAppWindow> m_window;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 namespace {
 const QString kRoadPassword = QStringLiteral("Road-2026-pass");
@@ -294,4 +294,4 @@ bool tapTrainedMuscle(RoadDriver &app, std::string &failure)
     return failed("no region of the back figure is tinted");
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// A data, config and cache folder of the walk's own, so that the App starts as a fresh install. Made
 /// before the App starts.
@@ -79,4 +79,4 @@ bool tapTrainedMuscle(RoadDriver &app, std::string &failure);
 /// Opens a location as a link into the App would: through the root router that the root view follows.
 bool openLocation(RoadDriver &app, const QString &location);
 
-} // namespace movara::testing
+} // namespace movara::test_support

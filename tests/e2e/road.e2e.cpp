@@ -14,7 +14,7 @@
 
 #include <csignal>
 
-using namespace movara::testing;
+using namespace movara::test_support;
 
 TEST(Road, ANewUserWalksFromSignUpToAWorkout)
 {

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace movara::embedding;
-using movara::testing::waitFor;
-using movara::testing::waitUntil;
+using movara::test_support::waitFor;
+using movara::test_support::waitUntil;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 using embedding::EncodableList;
 using embedding::EncodableMap;
@@ -275,4 +275,4 @@ std::vector<uint8_t> RandomDocumentsCalls::next()
     return bytes;
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

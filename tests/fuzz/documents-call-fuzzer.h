@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The documents service of a back end in a temporary folder, fed raw messages on its channel as the App's
 /// messenger delivers them, signed in as "alice" over a few documents of hers and of "bob". Needs an
@@ -64,4 +64,4 @@ private:
     bool m_hostile = false;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -17,12 +17,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static movara::testing::DocumentsCallFuzzer fuzzer;
+    static movara::test_support::DocumentsCallFuzzer fuzzer;
     std::vector<uint8_t> message(data, data + size);
     if (size >= 1 && data[0] == 0xFE) {
         uint64_t seed = 0;
         std::memcpy(&seed, data + 1, std::min<size_t>(size - 1, sizeof seed));
-        message = movara::testing::RandomDocumentsCalls(seed).next();
+        message = movara::test_support::RandomDocumentsCalls(seed).next();
     }
     // A message the host leaves unanswered is a finding, as a crash is.
     if (!fuzzer.feed(message))

@@ -103,7 +103,7 @@ TEST(UpdaterController, ComparesTheFeedVersionWithTheCurrentOne)
         updater.setFeedUrl(QUrl::fromLocalFile(file.fileName()));
         QSignalSpy finished(&updater, &UpdaterController::checkFinished);
         updater.checkForUpdates();
-        ASSERT_TRUE(movara::testing::waitUntil([&] { return finished.size() == 1; }));
+        ASSERT_TRUE(movara::test_support::waitUntil([&] { return finished.size() == 1; }));
         EXPECT_EQ(finished[0][0].value<UpdaterController::Outcome>(), c.outcome);
     }
 }

@@ -23,23 +23,23 @@ int main(int argc, char *argv[])
     if (moment == QLatin1String("before-first-frame"))
         reached = [](MainAppWindow &) { return true; };
     else if (moment == QLatin1String("during-splash"))
-        reached = [](MainAppWindow &window) { return movara::testing::shownRoot(window) == QLatin1String("macOSSplash"); };
+        reached = [](MainAppWindow &window) { return movara::test_support::shownRoot(window) == QLatin1String("macOSSplash"); };
     else if (moment == QLatin1String("while-root-view-loads"))
         reached = [](MainAppWindow &window) {
             QQuickWidget *view = window.viewController()->view();
             const auto components = view->findChildren<QQmlComponent *>();
-            return movara::testing::shownRoot(window) == QLatin1String("macOSSplash") &&
+            return movara::test_support::shownRoot(window) == QLatin1String("macOSSplash") &&
                    std::any_of(components.begin(), components.end(), [](QQmlComponent *c) { return c->isLoading(); });
         };
     else if (moment == QLatin1String("after-root-view"))
-        reached = [](MainAppWindow &window) { return movara::testing::shownRoot(window) == QLatin1String("myApp"); };
+        reached = [](MainAppWindow &window) { return movara::test_support::shownRoot(window) == QLatin1String("myApp"); };
     else {
         std::fprintf(stderr, "usage: start-up-close-probe before-first-frame|during-splash|while-root-view-loads|"
                              "after-root-view\n");
         return 1;
     }
 
-    auto window = movara::testing::openHostWindow();
+    auto window = movara::test_support::openHostWindow();
     if (moment == QLatin1String("before-first-frame")) {
         // Closed before the event loop has run once: nothing of the App has been drawn yet. The quit that
         // closing the last window asks for is lost before the loop runs, so it is asked for again.

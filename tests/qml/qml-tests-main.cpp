@@ -86,40 +86,40 @@ public slots:
         });
         movara::registerQmlTypes();
         qml_register_types_Movara_TextsFixture();
-        m_clock = new movara::testing::AnimationClock(QCoreApplication::instance());
+        m_clock = new movara::test_support::AnimationClock(QCoreApplication::instance());
         m_clock->install();
-        qmlRegisterSingletonType<movara::testing::AnimationClock>(
+        qmlRegisterSingletonType<movara::test_support::AnimationClock>(
             "Movara.Testing", 1, 0, "AnimationClock", [clock = m_clock](QQmlEngine *, QJSEngine *) -> QObject * {
                 QJSEngine::setObjectOwnership(clock, QJSEngine::CppOwnership);
                 return clock;
             });
-        qmlRegisterType<movara::testing::FakeUploadQueue>("Movara.Testing", 1, 0, "FakeUploadQueue");
-        qmlRegisterType<movara::testing::SetRowFixture>("Movara.Testing", 1, 0, "SetRowFixture");
-        qmlRegisterType<movara::testing::FinishDialogFixture>("Movara.Testing", 1, 0, "FinishDialogFixture");
-        qmlRegisterType<movara::testing::WorkoutControlsFixture>("Movara.Testing", 1, 0, "WorkoutControlsFixture");
-        qmlRegisterType<movara::testing::OverviewFixture>("Movara.Testing", 1, 0, "OverviewFixture");
-        qmlRegisterType<movara::testing::WorkoutPageFixture>("Movara.Testing", 1, 0, "WorkoutPageFixture");
-        qmlRegisterType<movara::testing::WorkoutSettingsFixture>("Movara.Testing", 1, 0, "WorkoutSettingsFixture");
+        qmlRegisterType<movara::test_support::FakeUploadQueue>("Movara.Testing", 1, 0, "FakeUploadQueue");
+        qmlRegisterType<movara::test_support::SetRowFixture>("Movara.Testing", 1, 0, "SetRowFixture");
+        qmlRegisterType<movara::test_support::FinishDialogFixture>("Movara.Testing", 1, 0, "FinishDialogFixture");
+        qmlRegisterType<movara::test_support::WorkoutControlsFixture>("Movara.Testing", 1, 0, "WorkoutControlsFixture");
+        qmlRegisterType<movara::test_support::OverviewFixture>("Movara.Testing", 1, 0, "OverviewFixture");
+        qmlRegisterType<movara::test_support::WorkoutPageFixture>("Movara.Testing", 1, 0, "WorkoutPageFixture");
+        qmlRegisterType<movara::test_support::WorkoutSettingsFixture>("Movara.Testing", 1, 0, "WorkoutSettingsFixture");
         // Records put their texts (units, rest, badges) in English, as the App does by default.
         m_recordTexts = std::make_unique<movara::TreeRecordTexts>(movara::LocaleSettings::instance());
         movara::modelServices().texts = m_recordTexts.get();
-        m_resolver = new movara::testing::FakeMediaResolver(QCoreApplication::instance());
-        qmlRegisterSingletonType<movara::testing::FakeMediaResolver>(
+        m_resolver = new movara::test_support::FakeMediaResolver(QCoreApplication::instance());
+        qmlRegisterSingletonType<movara::test_support::FakeMediaResolver>(
             "Movara.Testing", 1, 0, "FakeMediaResolver", [resolver = m_resolver](QQmlEngine *, QJSEngine *) -> QObject * {
                 QJSEngine::setObjectOwnership(resolver, QJSEngine::CppOwnership);
                 return resolver;
             });
-        qmlRegisterType<movara::testing::KitFixture>("Movara.Testing", 1, 0, "KitFixture");
-        qmlRegisterType<movara::testing::ListFixture>("Movara.Testing", 1, 0, "ListFixture");
-        qmlRegisterType<movara::testing::ContentCardsFixture>("Movara.Testing", 1, 0, "ContentCardsFixture");
-        qmlRegisterType<movara::testing::HomeFixture>("Movara.Testing", 1, 0, "HomeFixture");
-        qmlRegisterType<movara::testing::ScheduleCardsFixture>("Movara.Testing", 1, 0, "ScheduleCardsFixture");
-        qmlRegisterType<movara::testing::FormCuesFixture>("Movara.Testing", 1, 0, "FormCuesFixture");
-        qmlRegisterType<movara::testing::ContentPageFixture>("Movara.Testing", 1, 0, "ContentPageFixture");
-        qmlRegisterType<movara::testing::RoutinePageFixture>("Movara.Testing", 1, 0, "RoutinePageFixture");
-        qmlRegisterType<movara::testing::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
-        qmlRegisterType<movara::testing::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
-        qmlRegisterType<movara::testing::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
+        qmlRegisterType<movara::test_support::KitFixture>("Movara.Testing", 1, 0, "KitFixture");
+        qmlRegisterType<movara::test_support::ListFixture>("Movara.Testing", 1, 0, "ListFixture");
+        qmlRegisterType<movara::test_support::ContentCardsFixture>("Movara.Testing", 1, 0, "ContentCardsFixture");
+        qmlRegisterType<movara::test_support::HomeFixture>("Movara.Testing", 1, 0, "HomeFixture");
+        qmlRegisterType<movara::test_support::ScheduleCardsFixture>("Movara.Testing", 1, 0, "ScheduleCardsFixture");
+        qmlRegisterType<movara::test_support::FormCuesFixture>("Movara.Testing", 1, 0, "FormCuesFixture");
+        qmlRegisterType<movara::test_support::ContentPageFixture>("Movara.Testing", 1, 0, "ContentPageFixture");
+        qmlRegisterType<movara::test_support::RoutinePageFixture>("Movara.Testing", 1, 0, "RoutinePageFixture");
+        qmlRegisterType<movara::test_support::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
+        qmlRegisterType<movara::test_support::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
+        qmlRegisterType<movara::test_support::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -136,10 +136,10 @@ public slots:
     }
 
 private:
-    movara::testing::AnimationClock *m_clock = nullptr;
+    movara::test_support::AnimationClock *m_clock = nullptr;
     TestMedia *m_media = nullptr;
     std::unique_ptr<movara::TreeRecordTexts> m_recordTexts;
-    movara::testing::FakeMediaResolver *m_resolver = nullptr;
+    movara::test_support::FakeMediaResolver *m_resolver = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(movara, Setup)

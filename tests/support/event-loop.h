@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Runs posted events, continuations and queued deliveries until none is left.
 inline void drainEvents()
@@ -30,4 +30,4 @@ template <typename T> bool waitFor(const QFuture<T> &future, int timeoutMs = 500
     return waitUntil([&future]() { return future.isFinished(); }, timeoutMs);
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The ids of exercises in order, for comparing which exercises a getter gives.
 template <typename Exercise> std::vector<std::string> idsOf(const std::vector<Exercise *> &exercises)
@@ -14,4 +14,4 @@ template <typename Exercise> std::vector<std::string> idsOf(const std::vector<Ex
     return ids;
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -4,7 +4,7 @@
 
 #include <QFuture>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Preferences held in memory; every call settles at once.
 class FakePreferences : public IPreferences {
@@ -24,4 +24,4 @@ public:
     PreferenceMap values;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

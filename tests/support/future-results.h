@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Waits for the future and gives its result; a failure is thrown on to the test.
 template <typename T> T settled(QFuture<T> future)
@@ -35,4 +35,4 @@ template <typename E, typename T> E failureOf(QFuture<T> future)
     throw std::logic_error("the future did not fail as expected");
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

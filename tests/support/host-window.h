@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The host's own start, as host/main.cpp does it, for programs that watch the App start in a real
 /// window: names the application, claims the data folder and opens the main window on the App built
@@ -45,4 +45,4 @@ inline QString shownRoot(MainAppWindow &window)
     return root ? root->objectName() : QString();
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

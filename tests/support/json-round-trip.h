@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The stored form of what a reader gave: a record, or a record behind a shared pointer.
 template <typename R> Json writtenOf(const R &read)
@@ -56,4 +56,4 @@ template <typename T> void expectReadFails(const BadJson &bad)
     }
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

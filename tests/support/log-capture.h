@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Collects the messages logged while it lives.
 struct LogCapture {
@@ -20,4 +20,4 @@ struct LogCapture {
     }
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

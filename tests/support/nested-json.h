@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// An object holding an object under "a", depth levels in all; built (and destroyed) without recursion, so
 /// tests can hand readers values far deeper than the stack would allow to copy.
@@ -19,4 +19,4 @@ inline nlohmann::ordered_json nestedObject(int depth)
     return value;
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

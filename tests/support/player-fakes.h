@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The cues as a list of what was asked, in order.
 class RecordingAudioCues : public IWorkoutAudioCues {
@@ -143,4 +143,4 @@ public:
     int lastDurationMs = 0;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

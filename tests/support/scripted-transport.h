@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 
 using dataconnect::OperationKind;
@@ -105,4 +105,4 @@ protected:
     std::vector<std::string> severes;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Virtual time for one-shot timers: a scheduled callback runs only when advance() moves time past it.
 class VirtualSingleShots {
@@ -44,4 +44,4 @@ private:
     std::multimap<int64_t, std::function<void()>> m_due;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

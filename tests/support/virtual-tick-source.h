@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Virtual time for one periodic tick: nothing happens until advance() moves it on.
 struct VirtualClock {
@@ -50,4 +50,4 @@ private:
     std::shared_ptr<VirtualClock> m_clock;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::FakeServices;
+using movara::test_support::FakeServices;
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
         backendClients().crashReporting = &crash;
     }
 
-    void settle() { movara::testing::drainEvents(); }
+    void settle() { movara::test_support::drainEvents(); }
 };
 
 TEST_F(AnalyticsLoggingTest, FansEachEventOutInOrderAndAFailingServiceStopsNoOther)

@@ -10,8 +10,8 @@
 #include <memory>
 
 using namespace movara;
-using movara::testing::drainEvents;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::settled;
 
 namespace {
 
@@ -121,7 +121,7 @@ TEST_F(AttachmentUrlResolverTest, RemembersNotFoundForTenMinutesAndPassesOtherFa
     ASSERT_EQ(fetches.size(), 2u) << "asked again after 600 s";
 
     fail(1, "permission-denied");
-    const auto failure = movara::testing::failureOf<embedding::PlatformException>(again);
+    const auto failure = movara::test_support::failureOf<embedding::PlatformException>(again);
     EXPECT_EQ(failure.code(), "permission-denied");
     resolver.resolvePlaybackUrl(privateVideo("gone"));
     EXPECT_EQ(fetches.size(), 3u) << "other failures are not remembered";

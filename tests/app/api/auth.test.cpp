@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::FakeServices;
-using movara::testing::settled;
-using movara::testing::waitFor;
+using movara::test_support::FakeServices;
+using movara::test_support::settled;
+using movara::test_support::waitFor;
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 using namespace movara;
-using movara::testing::settled;
+using movara::test_support::settled;
 
 namespace {
 
-using ContentSearchEndToEnd = movara::testing::RoutineAccessEndToEnd;
+using ContentSearchEndToEnd = movara::test_support::RoutineAccessEndToEnd;
 
 std::vector<std::string> titles(const ContentSearchService &search)
 {

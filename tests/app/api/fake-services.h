@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Scripted host services for App-side tests: every call on the given channels is recorded in arrival
 /// order as {"channel", "method", "arguments"} and answered by the script (a value, or an error when the
@@ -51,4 +51,4 @@ private:
     Script m_script;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 using namespace movara;
-using movara::testing::FakeServices;
-using movara::testing::settled;
+using movara::test_support::FakeServices;
+using movara::test_support::settled;
 
 namespace {
 

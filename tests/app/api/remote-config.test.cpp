@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::FakeServices;
-using movara::testing::waitFor;
+using movara::test_support::FakeServices;
+using movara::test_support::waitFor;
 
 namespace {
 

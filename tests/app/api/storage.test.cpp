@@ -73,10 +73,10 @@ TEST(UploadDispatcher, NeedsASignedInUserAndALocalFile)
     setUploadUser(&user);
     auto attachment = std::make_shared<FileAttachment>();
     attachment->fileType = "image";
-    const auto noUser = movara::testing::failureOf<std::runtime_error>(uploadAttachmentFileBunnyCDN(attachment));
+    const auto noUser = movara::test_support::failureOf<std::runtime_error>(uploadAttachmentFileBunnyCDN(attachment));
     EXPECT_STREQ(noUser.what(), "User not logged in");
     user.m_uid = "u1";
-    const auto noFile = movara::testing::failureOf<std::runtime_error>(uploadAttachmentFileBunnyCDN(attachment));
+    const auto noFile = movara::test_support::failureOf<std::runtime_error>(uploadAttachmentFileBunnyCDN(attachment));
     EXPECT_STREQ(noFile.what(), "No local file");
     setUploadUser(nullptr);
 }

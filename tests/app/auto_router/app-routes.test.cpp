@@ -6,8 +6,8 @@
 #include <functional>
 
 using namespace movara;
-using movara::testing::AppTableFixture;
-using movara::testing::describe;
+using movara::test_support::AppTableFixture;
+using movara::test_support::describe;
 
 namespace {
 

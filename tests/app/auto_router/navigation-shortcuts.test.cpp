@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::AppTableFixture;
+using movara::test_support::AppTableFixture;
 
 namespace {
 
 struct ShortcutFixture : AppTableFixture {
-    PageCatalog catalog = movara::testing::standInCatalog();
+    PageCatalog catalog = movara::test_support::standInCatalog();
     std::unique_ptr<AppRouter> router;
     ShortcutFixture() : AppTableFixture(true, MovaraAppId::MOVARA, false)
     {

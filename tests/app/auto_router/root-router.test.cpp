@@ -9,7 +9,7 @@
 #include <type_traits>
 
 using namespace movara;
-using movara::testing::AppTableFixture;
+using movara::test_support::AppTableFixture;
 
 namespace {
 
@@ -35,7 +35,7 @@ std::string describe(const StackRouter &navigator)
 }
 
 struct RouterFixture : AppTableFixture {
-    PageCatalog catalog = movara::testing::standInCatalog();
+    PageCatalog catalog = movara::test_support::standInCatalog();
     std::unique_ptr<AppRouter> router;
     std::vector<std::string> screens;
 

@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::AppTableFixture;
+using movara::test_support::AppTableFixture;
 
 namespace {
 
 /// The App's router over stand-in pages, with the route classes' descriptors and one known category.
 struct ClassRouterFixture : AppTableFixture {
-    PageCatalog catalog = movara::testing::standInCatalog();
+    PageCatalog catalog = movara::test_support::standInCatalog();
     std::unique_ptr<AppRouter> router;
 
     explicit ClassRouterFixture(const std::string &who)
@@ -204,7 +204,7 @@ TEST(RouteClasses, TheGetStartedPagesOpenOutsideTheWorkspace)
 {
     for (const auto edition : {MovaraAppId::HOLMGARD, MovaraAppId::MOVARA}) {
         AppTableFixture f(false, edition);
-        PageCatalog catalog = movara::testing::standInCatalog();
+        PageCatalog catalog = movara::test_support::standInCatalog();
         AppRouter router(f.globals, f.edition, f.session, catalog);
         router.navigate(std::string("/"));
         EXPECT_EQ(router.navigator()->currentRouteName().toStdString(),

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// A signed-in state set by the test.
 class FakeRouteSession : public IRouteSession {
@@ -85,4 +85,4 @@ inline std::string describe(const std::vector<RouteMatch> &stack)
     return text;
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

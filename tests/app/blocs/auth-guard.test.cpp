@@ -20,14 +20,14 @@ public:
     bool hasCoach() const override { return false; }
 };
 
-struct GuardCase {
+struct AuthGuardCase {
     const char *name;
     bool allowSkipLogin;
     std::optional<std::string> uid;
     GuardDecision expected;
 };
 
-class AuthGuardDecisions : public ::testing::TestWithParam<GuardCase> {};
+class AuthGuardDecisions : public ::testing::TestWithParam<AuthGuardCase> {};
 
 TEST_P(AuthGuardDecisions, LetInOnlyAnAccountUnlessTheEditionSkipsTheLogin)
 {
@@ -40,10 +40,10 @@ TEST_P(AuthGuardDecisions, LetInOnlyAnAccountUnlessTheEditionSkipsTheLogin)
 
 // The guard reads the uid only, so an account whose document has not arrived yet passes.
 INSTANTIATE_TEST_SUITE_P(, AuthGuardDecisions,
-                         ::testing::Values(GuardCase{"signedOut", false, std::nullopt, GuardDecision::redirectToLanding},
-                                           GuardCase{"signedIn", false, "u1", GuardDecision::proceed},
-                                           GuardCase{"skipLoginSignedOut", true, std::nullopt, GuardDecision::proceed},
-                                           GuardCase{"skipLoginSignedIn", true, "u1", GuardDecision::proceed}),
+                         ::testing::Values(AuthGuardCase{"signedOut", false, std::nullopt, GuardDecision::redirectToLanding},
+                                           AuthGuardCase{"signedIn", false, "u1", GuardDecision::proceed},
+                                           AuthGuardCase{"skipLoginSignedOut", true, std::nullopt, GuardDecision::proceed},
+                                           AuthGuardCase{"skipLoginSignedIn", true, "u1", GuardDecision::proceed}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

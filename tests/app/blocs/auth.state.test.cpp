@@ -8,9 +8,9 @@
 #include <set>
 
 using namespace movara;
-using movara::testing::settled;
-using movara::testing::SignedInTest;
-using movara::testing::waitUntil;
+using movara::test_support::settled;
+using movara::test_support::SignedInTest;
+using movara::test_support::waitUntil;
 
 namespace {
 

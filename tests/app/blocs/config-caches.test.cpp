@@ -15,7 +15,7 @@
 #include <vector>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(ConfigCaches, AMissingOrFailedDocumentLogsGivesNoneAndIsReadAgainNextTime)
 {
     ScriptedDocument document;
     WorkoutCategoriesState state(document.read());
-    movara::testing::LogCapture log;
+    movara::test_support::LogCapture log;
 
     auto missing = state.fetch();
     document.answer(0, std::nullopt);

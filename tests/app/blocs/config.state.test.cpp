@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::FakePreferences;
-using movara::testing::settled;
+using movara::test_support::FakePreferences;
+using movara::test_support::settled;
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <stdexcept>
 
 using namespace movara;
-using movara::testing::failureOf;
-using movara::testing::settled;
+using movara::test_support::failureOf;
+using movara::test_support::settled;
 
 namespace {
 

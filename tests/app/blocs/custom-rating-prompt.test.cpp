@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::drainEvents;
-using movara::testing::FakePreferences;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::FakePreferences;
+using movara::test_support::settled;
 
 namespace {
 
@@ -68,7 +68,7 @@ protected:
     /// "" when the future succeeded, else its failure's text.
     static std::string outcome(QFuture<void> future)
     {
-        EXPECT_TRUE(movara::testing::waitFor(future));
+        EXPECT_TRUE(movara::test_support::waitFor(future));
         try {
             future.waitForFinished();
         } catch (const std::exception &e) {

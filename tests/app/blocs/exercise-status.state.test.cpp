@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 
@@ -33,7 +33,7 @@ Json set(const std::string &id, double reps, double weight, int64_t at)
     return {{"id", id}, {"reps", reps}, {"weight", weight}, {"weightUnit", "kg"}, {"timestamp", at}};
 }
 
-Workout workoutOf(const std::string &id, const Json &exercises, int64_t finishedAt = 5000)
+Workout finishedWorkoutOf(const std::string &id, const Json &exercises, int64_t finishedAt = 5000)
 {
     return Workout::fromJson({{"id", id}, {"name", "Legs"}, {"finishedAt", finishedAt}, {"exercises", exercises}});
 }
@@ -116,7 +116,7 @@ TEST_F(ExerciseStatusTest, FinishedWorkoutUpdatesStatusesAndRecordsOfSharedPrese
     signInWithUser({{"email", "ann@example.com"}});
     serverSet("Users/" + uid + "/PresetStatuses/squat",
               {{"id", "squat"}, {"exerciseStatuses", {{"old", {{"id", "old"}}}}}});
-    const Workout workout = workoutOf(
+    const Workout workout = finishedWorkoutOf(
         "w1", Json::array({performed("front", "squat", Json::array({set("a", 5, 100, 10)})),
                            performed("back", "squat", Json::array({set("b", 3, 120, 20)})),
                            performed("warm", "squat", Json::array({set("c", 9, 300, 30)}), {{"isWarmup", true}}),
@@ -137,7 +137,7 @@ TEST_F(ExerciseStatusTest, FinishedWorkoutUpdatesStatusesAndRecordsOfSharedPrese
     EXPECT_EQ(storedGroup("bench")["exerciseStatuses"]["bench"]["previousSets"][0]["weight"], 60.0);
 
     // The next workout starts with the weights of last time.
-    Workout next = workoutOf("w2", Json::array({performed("back", "squat", Json::array({Json{{"id", "x"}}, Json{{"id", "y"}}}))}));
+    Workout next = finishedWorkoutOf("w2", Json::array({performed("back", "squat", Json::array({Json{{"id", "x"}}, Json{{"id", "y"}}}))}));
     ExerciseStatusState::reset();
     ASSERT_TRUE(settled(applyExerciseStatusWeightToWorkout(next, &authState(), uid)));
     for (const ExerciseSet &planned : next.getCurrentBaseExercises().front()->sets) {
@@ -148,7 +148,7 @@ TEST_F(ExerciseStatusTest, FinishedWorkoutUpdatesStatusesAndRecordsOfSharedPrese
 
 TEST_F(ExerciseStatusTest, WithoutAUserNothingIsUpdated)
 {
-    const Workout workout = workoutOf("w1", Json::array({performed("front", "squat", Json::array({set("a", 5, 100, 10)}))}));
+    const Workout workout = finishedWorkoutOf("w1", Json::array({performed("front", "squat", Json::array({set("a", 5, 100, 10)}))}));
     EXPECT_FALSE(settled(updatePresetStatuses(workout)));
     Workout copy = workout;
     EXPECT_FALSE(settled(applyExerciseStatusWeightToWorkout(copy, &authState())));
@@ -251,7 +251,7 @@ TEST_F(ExerciseStatusTest, BackfillReplaysTheNewestFinishedWorkoutsOnceAsLiveDet
     // Live detection over the same workouts in finishing order.
     PresetStatusGroups live;
     for (const Json *day : {&day1, &day2, &day3}) {
-        Workout workout = workoutOf("w", *day);
+        Workout workout = finishedWorkoutOf("w", *day);
         for (BaseExerciseWorkout *exercise : workout.getCurrentBaseExercises())
             updatePersonalRecords(*exercise, live.try_emplace(*exercise->presetId, *exercise->presetId).first->second);
     }

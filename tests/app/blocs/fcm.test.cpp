@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 
@@ -102,7 +102,7 @@ protected:
     }();
     FakePush push;
     FakeNotificationPlatform platform;
-    movara::testing::FakePreferences preferences;
+    movara::test_support::FakePreferences preferences;
     std::optional<std::string> uid = "bob";
     int idsMade = 0;
     std::map<std::string, std::map<std::string, std::string>> userTokens;

@@ -3,10 +3,10 @@
 #include <QSignalSpy>
 
 using namespace movara;
-using movara::testing::failureOf;
-using movara::testing::settled;
-using movara::testing::SignedInTest;
-using movara::testing::waitUntil;
+using movara::test_support::failureOf;
+using movara::test_support::settled;
+using movara::test_support::SignedInTest;
+using movara::test_support::waitUntil;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 
@@ -242,7 +242,7 @@ TEST(PresetState, FinalisingAProvisionalPresetSavesItUnderItsFinalIdAndDeletesTh
     ExercisePreset edited = *presets.getCachedPreset("provisional-X");
     edited.organizationId = "org1";
     auto saved = presets.addOrUpdatePreset(edited, true);
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     ASSERT_TRUE(saved.isFinished());
     EXPECT_EQ(saved.result()->id, "X");
     ASSERT_EQ(backEnd.pushed.size(), 1u);
@@ -259,7 +259,7 @@ TEST(PresetState, FinalisingAProvisionalPresetSavesItUnderItsFinalIdAndDeletesTh
 
     // Saving without finalising keeps the id and deletes nothing; no organisation is told as "null".
     auto again = presets.addOrUpdatePreset(ExercisePreset::fromJson(Json{{"id", "provisional-Y"}, {"name", "Row"}}));
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     EXPECT_EQ(again.result()->id, "provisional-Y");
     EXPECT_EQ(backEnd.deleted.size(), 1u);
     EXPECT_EQ(backEnd.events.back().second["organization_id"], "null");
@@ -271,7 +271,7 @@ TEST(PresetState, AFailedWriteOrDeleteLeavesTheCacheAsItWas)
     PresetWrites backEnd;
     PresetState presets(backEnd.services());
     presets.addOrUpdatePreset(ExercisePreset::fromJson(Json{{"id", "p1"}, {"name", "Dip"}}));
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     const auto kept = presets.getCachedPreset("p1");
     ASSERT_TRUE(kept);
     const size_t published = presets.presetsSubject().value()->size();
@@ -280,7 +280,7 @@ TEST(PresetState, AFailedWriteOrDeleteLeavesTheCacheAsItWas)
     auto write = presets.addOrUpdatePreset(ExercisePreset::fromJson(Json{{"id", "p1"}, {"name", "Ring Dip"}}));
     auto newOne = presets.addOrUpdatePreset(ExercisePreset::fromJson(Json{{"id", "p2"}, {"name", "Row"}}));
     auto removal = presets.deletePreset("p1");
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     for (auto *failed : {&write, &newOne})
         EXPECT_THROW(failed->result(), std::runtime_error);
     EXPECT_THROW(removal.waitForFinished(), std::runtime_error);
@@ -292,7 +292,7 @@ TEST(PresetState, AFailedWriteOrDeleteLeavesTheCacheAsItWas)
 
     backEnd.failing = false;
     presets.deletePreset("p1");
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     EXPECT_EQ(presets.getCachedPreset("p1"), nullptr);
     EXPECT_TRUE(presets.presetsSubject().value()->empty());
 }
@@ -305,12 +305,12 @@ TEST(PresetState, AnAbilityWithoutPresetsHasNone)
     for (const auto &none : {std::optional<std::vector<ExercisePreset>>(), std::optional(std::vector<ExercisePreset>{})}) {
         answer = none;
         auto found = presets.fetchPresetsForAbility("legs");
-        movara::testing::drainEvents();
+        movara::test_support::drainEvents();
         EXPECT_EQ(found.result(), std::nullopt);
     }
     answer = std::vector<ExercisePreset>{ExercisePreset::fromJson(Json{{"id", "p1"}, {"name", "Squat"}})};
     auto found = presets.fetchPresetsForAbility("legs");
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     ASSERT_TRUE(found.result());
     EXPECT_EQ(found.result()->at(0).id, "p1");
     EXPECT_EQ(presets.getCachedPreset("p1"), nullptr) << "not cached";

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The program page's dialogs and navigation; every step that leaves a trace is also written to `events`.
 class FakeProgramUi : public FakePageUiOf<IProgramPageUi> {
@@ -231,4 +231,4 @@ inline Json phase(const std::string &id, const std::vector<Json> &days)
     return Json{{"id", id}, {"schedule", days}};
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

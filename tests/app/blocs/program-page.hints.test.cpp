@@ -1,7 +1,7 @@
 #include "program-page-fixture.h"
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

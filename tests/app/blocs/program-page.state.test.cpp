@@ -5,7 +5,7 @@
 #include <chrono>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include "program-page-fixture.h"
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 
-const Json kQuestionnaire = {{"goal", "strength"}};
+const Json kTemplateQuestionnaire = {{"goal", "strength"}};
 
 /// A client's running copy of a template: its own phases and the template's.
 Json instance(Json extra = Json::object())
 {
     Json schedule = {{"id", "s1"},
                      {"uid", "client"},
-                     {"questionnaire", kQuestionnaire},
+                     {"questionnaire", kTemplateQuestionnaire},
                      {"startedAt", 1717200000000},
                      {"phases", {phase("a", {day("r1"), day("r2")})}},
                      {"templatePhases", {phase("a", {day("r1"), day("r2")})}}};
@@ -237,10 +237,10 @@ TEST(ProgramPageTemplates, TheAssistantIsAskedAboutThePagesProgram)
     const auto request = page->programAssistantRequest(asked);
     EXPECT_EQ(request.message, "Make it shorter");
     EXPECT_EQ(request.conversationHistory.size(), 1u);
-    EXPECT_EQ(request.questionnaire, kQuestionnaire);
+    EXPECT_EQ(request.questionnaire, kTemplateQuestionnaire);
     ASSERT_TRUE(request.currentSchedule);
     EXPECT_EQ(request.currentSchedule->id, Schedule::kPersonalProgramId);
-    EXPECT_EQ(request.previousQuestionnaire, kQuestionnaire);
+    EXPECT_EQ(request.previousQuestionnaire, kTemplateQuestionnaire);
     EXPECT_EQ(request.addedExerciseEvolutionIds, std::vector<std::string>{"evo-1"});
     EXPECT_FALSE(request.removedExerciseEvolutionIds);
     EXPECT_EQ(request.taskId, "t1");

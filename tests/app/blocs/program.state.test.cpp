@@ -4,7 +4,7 @@
 #include "api/firestore/content.h"
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

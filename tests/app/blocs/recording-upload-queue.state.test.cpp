@@ -16,7 +16,7 @@
 #include <memory>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

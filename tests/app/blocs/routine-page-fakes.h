@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The page's dialogs, answered by pressing the button with the next text in `presses` ("" dismisses), and
 /// its navigator as a list of route names. Base: the page interface it stands in for.
@@ -62,4 +62,4 @@ public:
 
 using FakePageUi = FakePageUiOf<>;
 
-} // namespace movara::testing
+} // namespace movara::test_support

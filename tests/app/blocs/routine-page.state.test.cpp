@@ -23,16 +23,16 @@
 #include <vector>
 
 using namespace movara;
-using movara::testing::drainEvents;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::settled;
 using test::localMs;
 using test::phaseOf;
 using test::startedSchedule;
-using movara::testing::FakePageUi;
+using movara::test_support::FakePageUi;
 
 namespace {
 
-class FakeProgramPage : public IProgramPageState {
+class FakeProgramPageState : public IProgramPageState {
 public:
     SchedulePtr shown;
     bool provisional = false;
@@ -494,7 +494,7 @@ TEST_F(RoutinePageStateTest, WhereTheStartLeads)
         starts.clear();
         startResult = c.startResult;
         routines["R1"]->workoutType = c.followAlong ? WorkoutType::FOLLOW_ALONG : WorkoutType::SETS_AND_REPS;
-        FakeProgramPage programPage;
+        FakeProgramPageState programPage;
         programPage.provisional = c.provisionalProgram;
         auto state = openRoutine(std::nullopt, c.provisionalProgram ? &programPage : nullptr);
         start(*state);
@@ -544,7 +544,7 @@ TEST_F(RoutinePageStateTest, MarkCompletedTogglesTheDayInTheProgram)
                           Case{"!......", "reset", now}}) {
         ScheduleEntry day = scheduleDay(c.codes, 0);
         (*schedules["s1"]->workingPhases()).push_back(phaseOf("B"));
-        FakeProgramPage programPage;
+        FakeProgramPageState programPage;
         programPage.shown = schedules["s1"];
         auto state = openRoutine(day, &programPage);
         int notifications = 0;
@@ -770,7 +770,7 @@ TEST_F(SwapExerciseOfRoutine, ReplacesInPlaceWithItsOwnAlternatives)
 
     // An exercise that is not there fails before anything changes.
     const Json before = routine->toJson();
-    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(
+    EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(
                      swapExerciseOfRoutine(*routine, routinePageBase("nowhere"), routinePageBase("x"), std::nullopt))
                      .what(),
                  "Exercise not found in routine");
@@ -834,7 +834,7 @@ TEST_F(RoutinePageStateTest, MissingEquipmentIsAddedOrTheSwapIsCancelled)
         ui.dialogs.clear();
         ui.presses = {c.press};
         ui.routes = {"RoutineRoute", "SwapExerciseRoute"};
-        FakeProgramPage programPage;
+        FakeProgramPageState programPage;
         programPage.shown = routinePageProgram(R"({"equipment": {"equipment": ["Mat"]}})");
         auto state = openRoutine(std::nullopt, &programPage);
         settled(state->swapExercise(routinePageBase("old"), routinePageBase("new", std::string(R"(, "equipment": )") + c.equipment),
@@ -862,7 +862,7 @@ TEST_F(RoutinePageStateTest, ProgramScopeChangesThePreferenceAndRebuilds)
     };
     for (const Case &c : {Case{"push", "pNew"}, Case{"legs", "keep"}}) {
         adjustments.clear();
-        FakeProgramPage programPage;
+        FakeProgramPageState programPage;
         programPage.shown = routinePageProgram();
         programPage.shown->exercisePreferenceStatus = ExercisePreferenceStatus::fromJson(
             Json::parse(std::string(R"({"statuses": {")") + c.key + R"(": {"key": "k", "title": "t", "selectedOption": "keep"}}})"));
@@ -911,13 +911,13 @@ TEST_F(RoutinePageStateTest, AbilityLookups)
     EXPECT_EQ(state->getAbilityConfigForExercise(routinePageBase("x", R"(, "mainAbility": "push")"))->key, "push");
     EXPECT_EQ(state->getProgramAbilityForExercise(routinePageBase("x", R"(, "mainAbility": "push")"))->key, "push");
     {
-        movara::testing::LogCapture log;
+        movara::test_support::LogCapture log;
         EXPECT_FALSE(state->getAbilityConfigForExercise(routinePageBase("x", R"(, "mainAbility": "core")")));
         EXPECT_TRUE(log.has("Ability not found in abilityConfig"));
     }
     // A routine in no phase of the program has no configuration, and nothing is logged.
     (*schedules["s1"]->phases)[0].schedule[0].routineId = "other";
-    movara::testing::LogCapture log;
+    movara::test_support::LogCapture log;
     EXPECT_FALSE(state->getAbilityConfigForExercise(routinePageBase("x", R"(, "mainAbility": "push")")));
     EXPECT_FALSE(log.has("Ability not found"));
 }
@@ -981,7 +981,7 @@ TEST_F(RoutinePageStateTest, AdjustScheduleFailuresAndSkips)
 {
     // Without a status group and a program page nothing is rebuilt.
     {
-        movara::testing::LogCapture log;
+        movara::test_support::LogCapture log;
         auto state = openRoutine();
         settled(state->adjustSchedule());
         EXPECT_TRUE(adjustments.empty());

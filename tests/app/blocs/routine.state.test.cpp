@@ -13,8 +13,8 @@
 #include <map>
 
 using namespace movara;
-using movara::testing::drainEvents;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::settled;
 
 namespace {
 
@@ -345,7 +345,7 @@ TEST_P(RoutineCache, ASaveKeepsTheRoutinesOwnOrganisation)
 
 TEST_P(RoutineCache, ProvisionalSavesAndFailedWrites)
 {
-    const auto failure = movara::testing::failureOf<std::runtime_error>(state->saveProvisionalRoutine("nowhere"));
+    const auto failure = movara::test_support::failureOf<std::runtime_error>(state->saveProvisionalRoutine("nowhere"));
     EXPECT_STREQ(failure.what(), "Routine not found");
     EXPECT_TRUE(stores.written.empty());
 
@@ -361,7 +361,7 @@ TEST_P(RoutineCache, ProvisionalSavesAndFailedWrites)
     stores.events.clear();
     auto edited = std::make_shared<Routine>(storedRoutine("e"));
     if (relationalBackend()) {
-        EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(state->editRoutine(edited)).what(), "disk full");
+        EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(state->editRoutine(edited)).what(), "disk full");
         EXPECT_TRUE(stores.events.empty());
         EXPECT_EQ(state->getRoutineSync("e"), edited);
         ASSERT_FALSE(severes.empty());

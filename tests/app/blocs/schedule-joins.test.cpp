@@ -12,14 +12,14 @@
 #include <QDateTime>
 
 using namespace movara;
-using movara::testing::settled;
-using movara::testing::waitUntil;
+using movara::test_support::settled;
+using movara::test_support::waitUntil;
 
 namespace {
 
 /// The schedule cache over the documents of the embedded back end, joined to the schedule logic the way
 /// the App joins them.
-class ScheduleJoins : public movara::testing::SignedInTest {
+class ScheduleJoins : public movara::test_support::SignedInTest {
 protected:
     void SetUp() override
     {

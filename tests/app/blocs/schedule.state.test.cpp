@@ -11,8 +11,8 @@
 #include <map>
 
 using namespace movara;
-using movara::testing::drainEvents;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::settled;
 
 namespace {
 
@@ -226,7 +226,7 @@ TEST_F(ScheduleCache, WritesAndDeletesGoWhereTheBackEndAndTheOwnerSay)
     EXPECT_NE(severes[0].find("Error saving schedule to Data Connect"), std::string::npos);
     EXPECT_NE(severes[1].find("Error deleting schedule from Data Connect"), std::string::npos);
     // An owner-less one has no other store: the failure reaches the caller.
-    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(
+    EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(
                      state->updateScheduleStatus(scheduleNamed("t"))).what(),
         "rows down");
 
@@ -312,10 +312,10 @@ TEST_F(ScheduleCache, AdjustingWithoutAProgramGeneratorFailsAndChangesNothing)
 {
     auto state = make(AppBackend::firestore);
     auto schedule = scheduleNamed("s", "u1");
-    const auto failure = movara::testing::failureOf<std::runtime_error>(state->adjustSchedule({.currentSchedule = schedule}));
+    const auto failure = movara::test_support::failureOf<std::runtime_error>(state->adjustSchedule({.currentSchedule = schedule}));
     EXPECT_NE(std::string(failure.what()).find("unavailable"), std::string::npos);
     model.user.reset();
-    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(state->adjustSchedule({})).what(), "No User Logged In");
+    EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(state->adjustSchedule({})).what(), "No User Logged In");
     // With an empty cache a finished workout completes at once.
     settled(state->checkIsPartOfSchedule(Workout::fromJson({{"id", "w"}, {"name", "W"}})));
 }
@@ -336,7 +336,7 @@ TEST_F(ScheduleCache, AFinishedWorkoutRunsEverySchedulesStepsInOrder)
     ScheduleStatusState state(services);
     stores.deliver({scheduleNamed("a", "u1"), scheduleNamed("b", "u1")});
     const auto failure
-        = movara::testing::failureOf<std::runtime_error>(state.checkIsPartOfSchedule(Workout::fromJson({{"id", "w"}, {"name", "W"}})));
+        = movara::test_support::failureOf<std::runtime_error>(state.checkIsPartOfSchedule(Workout::fromJson({{"id", "w"}, {"name", "W"}})));
     EXPECT_STREQ(failure.what(), "day gone");
     EXPECT_EQ(steps, (std::vector<std::string>{"evolutions a", "finished a w", "evolutions b", "finished b w"}));
 }

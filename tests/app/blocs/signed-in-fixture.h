@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The per-account holders and the signed-in user over the embedded back end on a temporary folder, wired
 /// as the composition root wires them, with a record of the resets and start-up loads they ask for.
@@ -135,4 +135,4 @@ protected:
     }
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -10,11 +10,11 @@
 #include <stdexcept>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 
-class FakeSpeech : public ITextToSpeech {
+class FakeTextToSpeech : public ITextToSpeech {
 public:
     std::vector<std::string> languages;
     std::vector<std::shared_ptr<QPromise<bool>>> languageAnswers;
@@ -76,7 +76,7 @@ protected:
         return std::find(logged.begin(), logged.end(), message) != logged.end();
     }
 
-    FakeSpeech engine;
+    FakeTextToSpeech engine;
     std::string locale = "en_US";
     std::vector<std::string> logged;
     Logger::Subscription m_listening = [this] {

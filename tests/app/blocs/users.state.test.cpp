@@ -12,9 +12,9 @@
 #include <algorithm>
 
 using namespace movara;
-using movara::testing::settled;
-using movara::testing::SignedInTest;
-using movara::testing::waitUntil;
+using movara::test_support::settled;
+using movara::test_support::SignedInTest;
+using movara::test_support::waitUntil;
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST_F(UsersStateTest, UserEventsArePagedNewestFirstUntilAnEmptyPage)
     settled(authState().signUpEmail("gil@example.com", "secret-password-1", "Gil", false));
     ASSERT_TRUE(waitUntil([&] { return startUpLoads == 1; }));
     ASSERT_TRUE(waitUntil([&] { return authState().hasUser(); }));
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     for (int i = 0; i < 3; ++i)
         settled(UsersEventState::instance().emitProgramCreated(Json{{"n", i}}));
     const auto written = UsersEventState::instance().userEvents();
@@ -192,7 +192,7 @@ TEST_F(UsersStateTest, AMemberSeesOnlyTheNameAndPictureOfAThreadPartnerOrPostAut
 
     User renamed = *author;
     renamed.username = "pwned";
-    EXPECT_EQ(movara::testing::failureOf<embedding::PlatformException>(users.updateUser(renamed)).code(), "permission-denied");
+    EXPECT_EQ(movara::test_support::failureOf<embedding::PlatformException>(users.updateUser(renamed)).code(), "permission-denied");
     Json storedLou;
     backend.run<Json>([this] { return backend.documents().getAsServer("Users/lou")->data; },
                       [&](const Json &data) { storedLou = data; }, [](const backend::BackendError &) {});

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Everything a workout player needs, as fakes on virtual time.
 struct WorkoutBlocPlayerKit {
@@ -22,4 +22,4 @@ struct WorkoutBlocPlayerKit {
     PlayerServices services;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

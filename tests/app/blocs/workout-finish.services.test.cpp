@@ -27,7 +27,7 @@
 #include <optional>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

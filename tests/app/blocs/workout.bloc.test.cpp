@@ -30,7 +30,7 @@
 #include <cstdio>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

@@ -161,7 +161,7 @@ TEST(LocaleSettings, BuildsOtherLocalesAsynchronouslyFromTheirCatalog)
     LocaleSettings settings(catalog);
     QFuture<AppLocale> toGerman = settings.setLocaleRaw("de");
     EXPECT_FALSE(toGerman.isFinished());
-    ASSERT_TRUE(movara::testing::waitFor(toGerman));
+    ASSERT_TRUE(movara::test_support::waitFor(toGerman));
     EXPECT_EQ(settings.currentTree().locale(), AppLocale::de);
     EXPECT_EQ(static_cast<texts_fixture::Translations &>(settings.currentTree()).app()->title(), "Vorlage");
 }

@@ -244,12 +244,12 @@ TEST(ProgramTexts, EveryTableRowHasItsKey)
     }
 }
 
-struct NameCase {
+struct StatisticsNameCase {
     const char *stored;
     const char *expected;
 };
 
-class RepBucketName : public testing::TestWithParam<NameCase> {};
+class RepBucketName : public testing::TestWithParam<StatisticsNameCase> {};
 
 TEST_P(RepBucketName, NamesTheBucket)
 {
@@ -257,11 +257,11 @@ TEST_P(RepBucketName, NamesTheBucket)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RepBucketName,
-                         testing::Values(NameCase{"1", "1 rep"}, NameCase{"2-3", "2-3 reps"}, NameCase{"4-7", "4-7 reps"},
-                                         NameCase{"8-12", "8-12 reps"}, NameCase{"12+", "12+ reps"},
-                                         NameCase{"12", "12 reps"}));
+                         testing::Values(StatisticsNameCase{"1", "1 rep"}, StatisticsNameCase{"2-3", "2-3 reps"}, StatisticsNameCase{"4-7", "4-7 reps"},
+                                         StatisticsNameCase{"8-12", "8-12 reps"}, StatisticsNameCase{"12+", "12+ reps"},
+                                         StatisticsNameCase{"12", "12 reps"}));
 
-class BandName : public testing::TestWithParam<NameCase> {};
+class BandName : public testing::TestWithParam<StatisticsNameCase> {};
 
 TEST_P(BandName, NamesTheStoredBand)
 {
@@ -269,13 +269,13 @@ TEST_P(BandName, NamesTheStoredBand)
 }
 
 INSTANTIATE_TEST_SUITE_P(, BandName,
-                         testing::Values(NameCase{"ultra_light", "Ultra-Light Band"}, NameCase{"light", "Light Band"},
-                                         NameCase{"medium", "Medium Band"}, NameCase{"heavy", "Heavy Band"},
-                                         NameCase{"super_heavy", "Super-Heavy Band"},
+                         testing::Values(StatisticsNameCase{"ultra_light", "Ultra-Light Band"}, StatisticsNameCase{"light", "Light Band"},
+                                         StatisticsNameCase{"medium", "Medium Band"}, StatisticsNameCase{"heavy", "Heavy Band"},
+                                         StatisticsNameCase{"super_heavy", "Super-Heavy Band"},
                                          // Unknown values, near misses included, are named as stored.
-                                         NameCase{"extra_heavy", "extra_heavy Band"},
-                                         NameCase{"Heavy", "Heavy Band"}, NameCase{"ultra-light", "ultra-light Band"},
-                                         NameCase{"", " Band"}));
+                                         StatisticsNameCase{"extra_heavy", "extra_heavy Band"},
+                                         StatisticsNameCase{"Heavy", "Heavy Band"}, StatisticsNameCase{"ultra-light", "ultra-light Band"},
+                                         StatisticsNameCase{"", " Band"}));
 
 TEST(StatisticsTexts, AProgressionImprovementShowsTheNumberBeforeTheWordItChooses)
 {

@@ -177,8 +177,8 @@ TEST(TextModules, ALocaleOtherThanTheBaseIsBuiltOnlyAfterItsTextsAreLoaded)
     QFuture<std::shared_ptr<TextTree>> first = build(AppLocale::de, catalog, modules);
     QFuture<std::shared_ptr<TextTree>> second = build(AppLocale::de, catalog, modules);
     EXPECT_FALSE(first.isFinished()); // never on the caller's stack
-    ASSERT_TRUE(movara::testing::waitFor(first));
-    ASSERT_TRUE(movara::testing::waitFor(second));
+    ASSERT_TRUE(movara::test_support::waitFor(first));
+    ASSERT_TRUE(movara::test_support::waitFor(second));
     EXPECT_NE(first.result(), second.result()); // every build makes a new root
     EXPECT_EQ(first.result()->locale(), AppLocale::de);
     EXPECT_TRUE(modules.isLoaded(catalog, AppLocale::de));

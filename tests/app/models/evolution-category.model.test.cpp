@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::expectReadFails;
-using movara::testing::expectRoundTrip;
+using movara::test_support::expectReadFails;
+using movara::test_support::expectRoundTrip;
 
 TEST(EvolutionCategory, ReadsAndWritesOnlyWhatIsSet)
 {

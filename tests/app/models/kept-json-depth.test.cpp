@@ -10,7 +10,7 @@
 #include <functional>
 
 using namespace movara;
-using movara::testing::nestedObject;
+using movara::test_support::nestedObject;
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::BadJson;
-using movara::testing::expectReadFails;
-using movara::testing::roundTrip;
+using movara::test_support::BadJson;
+using movara::test_support::expectReadFails;
+using movara::test_support::roundTrip;
 
 namespace {
 
-Message read(const char *text)
+Message readMessage(const char *text)
 {
     return Message::fromJson(Json::parse(text));
 }
@@ -22,7 +22,7 @@ Message read(const char *text)
 
 TEST(MessageJson, SenderAlwaysCountsAsReader)
 {
-    const Message minimal = read(R"({"id":"a","sendAt":12.9,"sendByUid":"b"})");
+    const Message minimal = readMessage(R"({"id":"a","sendAt":12.9,"sendByUid":"b"})");
     EXPECT_EQ(minimal.sendAt, 12);
     EXPECT_EQ(minimal.read, std::nullopt);
     EXPECT_EQ(minimal.toJson().dump(), R"({"id":"a","sendAt":12,"sendByUid":"b","readByUids":["b"]})");
@@ -114,9 +114,9 @@ TEST(MessagePreview, FirstApplicableLineWins)
 TEST(MessageUnread, DependsOnTheSignedInUser)
 {
     test::FakeModelServices services;
-    const Message mine = read(R"({"id":"a","sendAt":1,"sendByUid":"me"})");
-    const Message seen = read(R"({"id":"b","sendAt":1,"sendByUid":"coach","readByUids":["me"]})");
-    const Message unseen = read(R"({"id":"c","sendAt":1,"sendByUid":"coach"})");
+    const Message mine = readMessage(R"({"id":"a","sendAt":1,"sendByUid":"me"})");
+    const Message seen = readMessage(R"({"id":"b","sendAt":1,"sendByUid":"coach","readByUids":["me"]})");
+    const Message unseen = readMessage(R"({"id":"c","sendAt":1,"sendByUid":"coach"})");
 
     services.user = "me";
     EXPECT_FALSE(mine.isUnread());

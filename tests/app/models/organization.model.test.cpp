@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::expectReadFails;
-using movara::testing::expectRoundTrip;
+using movara::test_support::expectReadFails;
+using movara::test_support::expectRoundTrip;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "support/json-round-trip.h"
 
 using namespace movara;
-using movara::testing::expectReadFails;
+using movara::test_support::expectReadFails;
 
 TEST(PersonalProgramResult, ReadsTheGeneratedProgram)
 {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::BadJson;
-using movara::testing::expectReadFails;
-using movara::testing::roundTrip;
+using movara::test_support::BadJson;
+using movara::test_support::expectReadFails;
+using movara::test_support::roundTrip;
 
 TEST(UserEventJson, RoundTripsInTableOrder)
 {

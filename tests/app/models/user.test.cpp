@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::BadJson;
-using movara::testing::roundTrip;
+using movara::test_support::BadJson;
+using movara::test_support::roundTrip;
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(UserJson, WrongTypesFailTheWholeRead)
         {R"({"isCoach":"yes"})", "isCoach"},
     };
     for (const BadJson &bad : cases)
-        movara::testing::expectReadFails<User>(bad);
+        movara::test_support::expectReadFails<User>(bad);
 }
 
 TEST(UserMigrationFlags, StoredDocumentsDecideButNewRecordsStartMigrated)
@@ -102,7 +102,7 @@ TEST(UserSchedule, OnlyAnExplicitFalseStopsRescheduling)
 TEST(UserSchedule, DayWritesOnlyWhatIsSetAndNeedsItsDate)
 {
     EXPECT_EQ(roundTrip<UserScheduleDay>(R"({"plannedForDate":12.9})"), R"({"plannedForDate":12})");
-    movara::testing::expectReadFails<UserScheduleDay>({R"({"done":true,"plannedForDate":null})", "plannedForDate"});
+    movara::test_support::expectReadFails<UserScheduleDay>({R"({"done":true,"plannedForDate":null})", "plannedForDate"});
 }
 
 class UserCreate : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include "logging/logging.h"
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST_F(BaseExercisePlayerTest, StopAtPreviousEndsASetAtTheLastSetsCount)
     }
 }
 
-struct RestCase {
+struct PlayerRestCase {
     const char *name;
     int64_t rest;
     /// The phase right after the set is stopped, and the seconds until the next set runs (none: never).
@@ -183,11 +183,11 @@ struct RestCase {
     std::vector<std::string> said;
 };
 
-class RestKinds : public BaseExercisePlayerTest, public ::testing::WithParamInterface<RestCase> {};
+class RestKinds : public BaseExercisePlayerTest, public ::testing::WithParamInterface<PlayerRestCase> {};
 
 TEST_P(RestKinds, LeadToTheNextSet)
 {
-    const RestCase &c = GetParam();
+    const PlayerRestCase &c = GetParam();
     play({withRest("Dip", 2, c.rest)});
     seconds(10);
     ASSERT_EQ(state(0).exerciseState(), S::Exercising);
@@ -205,9 +205,9 @@ TEST_P(RestKinds, LeadToTheNextSet)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestKinds,
-                         ::testing::Values(RestCase{"OpenRest", -1, S::Rest, std::nullopt, {"rest_as_needed"}},
-                                           RestCase{"NoRest", 0, S::GetReady, 10, {"next exercise?"}},
-                                           RestCase{"TimedRest", 90, S::Rest, 90, {"rest 90"}}),
+                         ::testing::Values(PlayerRestCase{"OpenRest", -1, S::Rest, std::nullopt, {"rest_as_needed"}},
+                                           PlayerRestCase{"NoRest", 0, S::GetReady, 10, {"next exercise?"}},
+                                           PlayerRestCase{"TimedRest", 90, S::Rest, 90, {"rest 90"}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct NextRestCase {

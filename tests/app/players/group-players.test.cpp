@@ -10,7 +10,7 @@
 #include "players/superset-exercise.player.h"
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// A plain exercise with n open sets.
 inline BaseExerciseWorkout exerciseWithSets(const std::string &name, int n)
@@ -175,4 +175,4 @@ protected:
     int workoutAnnouncements = 0;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -7,7 +7,7 @@
 #include <QPromise>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 using namespace std::chrono_literals;
 
 namespace {

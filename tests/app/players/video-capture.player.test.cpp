@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 using namespace std::chrono_literals;
 
 namespace {

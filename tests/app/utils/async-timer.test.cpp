@@ -12,8 +12,8 @@
 #include <vector>
 
 using namespace movara;
-using movara::testing::VirtualClock;
-using movara::testing::VirtualTickSource;
+using movara::test_support::VirtualClock;
+using movara::test_support::VirtualTickSource;
 
 namespace {
 
@@ -256,7 +256,7 @@ TEST(FutureTimerOnRealTime, CompletesOnTheEventLoop)
     FutureTimer &timer = FutureTimer::instance();
     EXPECT_EQ(&timer, &realTime);
     const QFuture<void> completion = timer.setTimer(true, {.millis = 300});
-    EXPECT_TRUE(movara::testing::waitFor(completion, 3000));
+    EXPECT_TRUE(movara::test_support::waitFor(completion, 3000));
     EXPECT_LE(*timer.remainingMillis(), 0);
 }
 

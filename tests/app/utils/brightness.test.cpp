@@ -13,7 +13,7 @@ using namespace movara;
 
 TEST(SelectedBrightness, FollowsThePlatformOnlyForTheSystemChoice)
 {
-    movara::testing::FakePreferences preferences;
+    movara::test_support::FakePreferences preferences;
     AppSettings settings(preferences);
     PlatformBrightness platform;
     platform.setBrightness(Brightness::light);

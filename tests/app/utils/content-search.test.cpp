@@ -19,8 +19,8 @@
 #include <stdexcept>
 
 using namespace movara;
-using movara::testing::waitFor;
-using movara::testing::waitUntil;
+using movara::test_support::waitFor;
+using movara::test_support::waitUntil;
 
 namespace {
 
@@ -212,7 +212,7 @@ TEST(ContentSearchService, SearchesOnceAfterThePauseAndDropsOvertakenResults)
     service.resetState();
     held->addResult(std::vector{routineNamed("push")});
     held->finish();
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     EXPECT_TRUE(service.searchResults().empty());
     EXPECT_FALSE(service.isLoading());
     EXPECT_FALSE(service.selectedContent().has_value());

@@ -30,7 +30,7 @@ Workout evolutionWorkout(const std::vector<int> &reps, const std::string &progre
     return Workout::fromJson({{"id", "w"}, {"name", "W"}, {"exercises", Json::array({exercise})}});
 }
 
-SequentialSchedule evolutionSchedule(const Json &extra = Json::object())
+SequentialSchedule scheduleWithEvolutions(const Json &extra = Json::object())
 {
     Json j = {{"id", "s"}, {"appliedExerciseEvolutionIds", Json::array()}};
     j.update(extra);
@@ -56,7 +56,7 @@ TEST_P(EvolutionLiterals, AreRecordedWhenTheRunIsReached)
 {
     const LiteralCase &c = GetParam();
     Workout workout = evolutionWorkout(c.reps, c.setProgression, Json::array({c.literal}));
-    SequentialSchedule schedule = evolutionSchedule();
+    SequentialSchedule schedule = scheduleWithEvolutions();
     checkExerciseLiteralsForWorkout(workout, schedule);
     EXPECT_EQ(fulfilledOf(schedule), c.recorded ? std::vector<std::string>{"L"} : std::vector<std::string>{});
 }
@@ -78,7 +78,7 @@ TEST(EvolutionGoals, AnAndEvolutionWaitsForAllItsLiteralsAcrossWorkouts)
 {
     ExerciseEvolution evolution = ExerciseEvolution::fromJson(
         {{"id", "E"}, {"whenLogicOperator", "and"}, {"whenLiteralIds", Json::array({"A", "B"})}});
-    SequentialSchedule schedule = evolutionSchedule();
+    SequentialSchedule schedule = scheduleWithEvolutions();
     Workout first = evolutionWorkout({10}, "hard", Json::array({{{"id", "A"}, {"minReps", 10}}, {{"id", "B"}, {"minReps", 15}}}));
     checkExerciseLiteralsForWorkout(first, schedule);
     EXPECT_FALSE(hasFulfilledExerciseEvolution(evolution, schedule));
@@ -87,13 +87,13 @@ TEST(EvolutionGoals, AnAndEvolutionWaitsForAllItsLiteralsAcrossWorkouts)
     EXPECT_TRUE(hasFulfilledExerciseEvolution(evolution, schedule));
 
     evolution.whenLogicOperator = "or";
-    EXPECT_TRUE(hasFulfilledExerciseEvolution(evolution, evolutionSchedule({{"fulfilledExerciseEvolutionsLiteralIds", Json::array({"B"})}})));
+    EXPECT_TRUE(hasFulfilledExerciseEvolution(evolution, scheduleWithEvolutions({{"fulfilledExerciseEvolutionsLiteralIds", Json::array({"B"})}})));
     schedule.appliedExerciseEvolutionIds = std::vector<std::string>{"E"};
     EXPECT_FALSE(hasFulfilledExerciseEvolution(evolution, schedule)) << "an applied evolution is never fulfilled again";
     schedule.appliedExerciseEvolutionIds.reset();
     EXPECT_FALSE(hasFulfilledExerciseEvolution(evolution, schedule));
     evolution.whenLogicOperator = "xor";
-    EXPECT_THROW(hasFulfilledExerciseEvolution(evolution, evolutionSchedule()), std::runtime_error);
+    EXPECT_THROW(hasFulfilledExerciseEvolution(evolution, scheduleWithEvolutions()), std::runtime_error);
 }
 
 TEST(EvolutionGoals, ConditionsOfTheNewerSchemeFollowTheWatchedExercise)
@@ -106,11 +106,11 @@ TEST(EvolutionGoals, ConditionsOfTheNewerSchemeFollowTheWatchedExercise)
     });
     Workout workout = evolutionWorkout({8, 8}, "hard", Json::array(), {{"goal", 8}, {"numberOfSetsForProgress", 2}});
 
-    SequentialSchedule withoutCurrent = evolutionSchedule({{"evolutions", evolutions}});
+    SequentialSchedule withoutCurrent = scheduleWithEvolutions({{"evolutions", evolutions}});
     checkEvolutionConditionsForWorkout(withoutCurrent, workout);
     EXPECT_TRUE(fulfilledOf(withoutCurrent).empty()) << "no current exercises: nothing is checked";
 
-    SequentialSchedule schedule = evolutionSchedule({{"evolutions", evolutions}, {"currentExercises", Json::object()},
+    SequentialSchedule schedule = scheduleWithEvolutions({{"evolutions", evolutions}, {"currentExercises", Json::object()},
                                            {"appliedExerciseEvolutionIds", Json::array({"N4"})}});
     checkEvolutionConditionsForWorkout(schedule, workout);
     EXPECT_EQ(fulfilledOf(schedule), std::vector<std::string>{"C1"});
@@ -119,7 +119,7 @@ TEST(EvolutionGoals, ConditionsOfTheNewerSchemeFollowTheWatchedExercise)
         ids.push_back(*evolution.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"N1", "N3"})) << "an empty condition list is fulfilled at once";
 
-    SequentialSchedule anonymous = evolutionSchedule({{"evolutions", Json::array({{{"id", "N"}, {"when", Json::array({{{"exerciseId", "push"}}})}}})},
+    SequentialSchedule anonymous = scheduleWithEvolutions({{"evolutions", Json::array({{{"id", "N"}, {"when", Json::array({{{"exerciseId", "push"}}})}}})},
                                             {"currentExercises", Json::object()}});
     EXPECT_THROW(checkEvolutionConditionsForWorkout(anonymous, workout), std::runtime_error);
     updateScheduleEvolutions(anonymous, workout); // logged, not thrown

@@ -35,7 +35,7 @@ protected:
     bool ask(const std::string &reason)
     {
         QFuture<bool> answer = flow.requestNotificationsWithReason(&context, reason);
-        movara::testing::drainEvents();
+        movara::test_support::drainEvents();
         EXPECT_TRUE(answer.isFinished());
         return answer.result();
     }

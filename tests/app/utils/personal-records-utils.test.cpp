@@ -12,7 +12,7 @@ using namespace movara::personalRecords;
 
 namespace {
 
-BaseExerciseWorkout exerciseOf(const std::string &json)
+BaseExerciseWorkout recordExerciseOf(const std::string &json)
 {
     return BaseExerciseWorkout::fromJson(Json::parse(json));
 }
@@ -20,14 +20,14 @@ BaseExerciseWorkout exerciseOf(const std::string &json)
 /// A weighted exercise of workout w1 with the given sets.
 BaseExerciseWorkout weighted(const std::string &sets)
 {
-    return exerciseOf(R"({"id": "e", "name": "Squat", "presetId": "squat", "isWeighted": true, "entryId": "en1",
+    return recordExerciseOf(R"({"id": "e", "name": "Squat", "presetId": "squat", "isWeighted": true, "entryId": "en1",
                           "workoutThreadId": "w1", "sets": )" + sets + "}");
 }
 
 /// Push-ups with the levels knee, full and archer; archer is a hold.
 BaseExerciseWorkout leveled(const std::string &sets)
 {
-    return exerciseOf(R"({"id": "e", "name": "Push-up", "presetId": "pushup", "entryId": "en2",
+    return recordExerciseOf(R"({"id": "e", "name": "Push-up", "presetId": "pushup", "entryId": "en2",
                           "workoutThreadId": "w2", "sets": )" + sets + R"(,
         "progressions": [{"id": "knee", "name": "Knee"}, {"id": "full", "name": "Full"},
                          {"id": "archer", "name": "Archer"}]})");
@@ -318,7 +318,7 @@ TEST(PersonalRecords, HardestProgressionOnlyMovesUp)
 TEST(PersonalRecords, StaticProgressionsCountSeconds)
 {
     test::FakeModelServices services;
-    auto exercise = exerciseOf(R"({"id": "e", "name": "Hang", "presetId": "hang",
+    auto exercise = recordExerciseOf(R"({"id": "e", "name": "Hang", "presetId": "hang",
         "sets": [{"id": "s", "reps": 30, "progressionId": "p2", "timestamp": 1},
                  {"id": "t", "reps": 20, "progressionId": "gone", "timestamp": 2}],
         "progressions": [{"id": "p1", "name": "Bent", "isStatic": true}, {"id": "p2", "name": "Straight"}]})");
@@ -339,7 +339,7 @@ TEST(PersonalRecords, PlainExerciseKeepsItsRecordsAndKind)
     group.lastComputedKind = "weighted";
     group.personalRecords.emplace();
     group.personalRecords->maxWeight = PersonalRecord(50, PrMetric::weightKg, 77, "kept");
-    auto exercise = exerciseOf(R"({"id": "e", "name": "Run", "presetId": "plain",
+    auto exercise = recordExerciseOf(R"({"id": "e", "name": "Run", "presetId": "plain",
         "sets": [{"id": "s", "reps": 10, "weight": 90, "weightUnit": "kg", "timestamp": 1}]})");
     updatePersonalRecords(exercise, group);
     EXPECT_EQ(group.lastComputedKind, "weighted");

@@ -14,7 +14,7 @@ using namespace movara;
 
 namespace {
 
-BaseExerciseWorkout exerciseOf(const std::string &json)
+BaseExerciseWorkout performedExerciseOf(const std::string &json)
 {
     return BaseExerciseWorkout::fromJson(Json::parse(json));
 }
@@ -28,13 +28,13 @@ ExerciseStatus statusWithSets(const std::string &id, const std::string &sets)
     return status;
 }
 
-struct GoalCase {
+struct PresetGoalCase {
     const char *behavior;
     const char *label;
     std::optional<std::string> expected;
 };
 
-class GoalDescription : public ::testing::TestWithParam<GoalCase> {};
+class GoalDescription : public ::testing::TestWithParam<PresetGoalCase> {};
 
 } // namespace
 
@@ -47,20 +47,20 @@ TEST_P(GoalDescription, SaysWhatProgressAsksFor)
 INSTANTIATE_TEST_SUITE_P(
     , GoalDescription,
     ::testing::Values(
-        GoalCase{R"({"goal": 30, "numberOfSetsForProgress": 3})", "Reps", "3x30 Sec."},
-        GoalCase{R"({"goal": 30, "numberOfSetsForProgress": 1})", "Reps", "30 Sec."},
-        GoalCase{R"({"goal": 30, "numberOfSetsForProgress": 2})", "Reps", "2x30 Sec."},
-        GoalCase{R"({"goal": 10, "setSpecifics": [{"repRange": "8-10"}]})", "Reps", "10 Reps"},
-        GoalCase{R"({"repRange": "8-12", "maxRepRange": 12, "numberOfSetsForProgress": 1})", "x", "12 Reps"},
-        GoalCase{R"({"repRange": "8-12", "maxRepRange": 12, "repRangeMetric": "Sec."})", "x", "12 Sec."},
+        PresetGoalCase{R"({"goal": 30, "numberOfSetsForProgress": 3})", "Reps", "3x30 Sec."},
+        PresetGoalCase{R"({"goal": 30, "numberOfSetsForProgress": 1})", "Reps", "30 Sec."},
+        PresetGoalCase{R"({"goal": 30, "numberOfSetsForProgress": 2})", "Reps", "2x30 Sec."},
+        PresetGoalCase{R"({"goal": 10, "setSpecifics": [{"repRange": "8-10"}]})", "Reps", "10 Reps"},
+        PresetGoalCase{R"({"repRange": "8-12", "maxRepRange": 12, "numberOfSetsForProgress": 1})", "x", "12 Reps"},
+        PresetGoalCase{R"({"repRange": "8-12", "maxRepRange": 12, "repRangeMetric": "Sec."})", "x", "12 Sec."},
         // A range whose bound is not stored names the bound of its text.
-        GoalCase{R"({"repRange": "6-9", "numberOfSetsForProgress": 2})", "x", "2x9 Reps"},
-        GoalCase{R"({"numberOfSetsForProgress": 3})", "x", std::nullopt}));
+        PresetGoalCase{R"({"repRange": "6-9", "numberOfSetsForProgress": 2})", "x", "2x9 Reps"},
+        PresetGoalCase{R"({"numberOfSetsForProgress": 3})", "x", std::nullopt}));
 
 TEST(PresetStatusUtils, NewAndUpdatedStatus)
 {
     test::FakeModelServices services;
-    auto exercise = exerciseOf(R"({"id": "e", "name": "Row", "presetId": "row", "exerciseStatusId": "slot",
+    auto exercise = performedExerciseOf(R"({"id": "e", "name": "Row", "presetId": "row", "exerciseStatusId": "slot",
         "entryId": "en1", "exerciseNote": "felt good", "selectedProgressionId": "p1",
         "behavior": {"goal": 20, "numberOfSetsForProgress": 2},
         "progressions": [{"id": "p1", "name": "One", "behavior": {"repRange": "5-8", "maxRepRange": 8}},
@@ -94,15 +94,15 @@ TEST(PresetStatusUtils, NewAndUpdatedStatus)
 
 TEST(PresetStatusUtils, WhatCountsAsSomethingToRemember)
 {
-    EXPECT_FALSE(hasStatusToUpdate(exerciseOf(R"({"id": "e", "name": "x", "sets": [{"id": "a"}, {"id": "b"}]})")));
-    EXPECT_TRUE(hasStatusToUpdate(exerciseOf(R"({"id": "e", "name": "x", "sets": [{"id": "a", "weight": 0}]})")));
-    EXPECT_TRUE(hasStatusToUpdate(exerciseOf(R"({"id": "e", "name": "x", "selectedProgressionId": "p", "sets": []})")));
+    EXPECT_FALSE(hasStatusToUpdate(performedExerciseOf(R"({"id": "e", "name": "x", "sets": [{"id": "a"}, {"id": "b"}]})")));
+    EXPECT_TRUE(hasStatusToUpdate(performedExerciseOf(R"({"id": "e", "name": "x", "sets": [{"id": "a", "weight": 0}]})")));
+    EXPECT_TRUE(hasStatusToUpdate(performedExerciseOf(R"({"id": "e", "name": "x", "selectedProgressionId": "p", "sets": []})")));
 }
 
 TEST(PresetStatusUtils, StatusOfASlotInItsGroup)
 {
     PresetStatusGroup group("row");
-    auto exercise = exerciseOf(R"({"id": "e", "name": "Row", "presetId": "row", "exerciseStatusId": "slot", "sets": []})");
+    auto exercise = performedExerciseOf(R"({"id": "e", "name": "Row", "presetId": "row", "exerciseStatusId": "slot", "sets": []})");
     EXPECT_FALSE(getExerciseStatusForExercise(nullptr, exercise));
     EXPECT_FALSE(getExerciseStatusForExercise(&group, exercise));
     json::setEntry(group.exerciseStatuses, "other", ExerciseStatus("other"));
@@ -111,13 +111,13 @@ TEST(PresetStatusUtils, StatusOfASlotInItsGroup)
     EXPECT_EQ(getExerciseStatusForExercise(&group, exercise)->id, "row");
     json::setEntry(group.exerciseStatuses, "slot", ExerciseStatus("slot"));
     EXPECT_EQ(getExerciseStatusForExercise(&group, exercise)->id, "slot");
-    EXPECT_EQ(presetKeyOf(exerciseOf(R"({"id": "own", "name": "x", "sets": []})")), "own");
+    EXPECT_EQ(presetKeyOf(performedExerciseOf(R"({"id": "own", "name": "x", "sets": []})")), "own");
 }
 
 TEST(PresetStatusUtils, PreviousSetsCarryWeightAndBand)
 {
     test::FakeModelServices services;
-    auto exercise = exerciseOf(R"({"id": "e", "name": "Row", "sets": [
+    auto exercise = performedExerciseOf(R"({"id": "e", "name": "Row", "sets": [
         {"id": "1", "resistanceBand": "light"}, {"id": "2"}, {"id": "3"}, {"id": "4", "weight": 7}, {"id": "5"}]})");
     const auto status = statusWithSets("s", R"([{"weight": 100, "weightUnit": "lbs"},
         {"weight": 50, "resistanceBand": "heavy"}, {"weight": 20, "weightUnit": "kg", "resistanceBand": "medium"}])");
@@ -133,7 +133,7 @@ TEST(PresetStatusUtils, PreviousSetsCarryWeightAndBand)
     }
 
     // A previous set without a weight leaves the weight and still sets the band.
-    auto again = exerciseOf(R"({"id": "e", "name": "Row", "sets": [{"id": "1", "weight": 9, "resistanceBand": "light"}]})");
+    auto again = performedExerciseOf(R"({"id": "e", "name": "Row", "sets": [{"id": "1", "weight": 9, "resistanceBand": "light"}]})");
     applyPreviousSets(again, statusWithSets("s", R"([{"reps": 3}])"));
     EXPECT_EQ(again.sets[0].weight, 9);
     EXPECT_FALSE(again.sets[0].resistanceBand);
@@ -142,7 +142,7 @@ TEST(PresetStatusUtils, PreviousSetsCarryWeightAndBand)
 TEST(PresetStatusUtils, ProgressIsTheBestWindowMeanEver)
 {
     test::FakeModelServices services;
-    auto exercise = exerciseOf(R"({"id": "e", "name": "Dip", "presetId": "dip",
+    auto exercise = performedExerciseOf(R"({"id": "e", "name": "Dip", "presetId": "dip",
         "behavior": {"goal": 10, "numberOfSetsForProgress": 2},
         "sets": [{"reps": 10, "progressionId": "p"}, {"reps": 12, "progressionId": "p"}, {"reps": 8, "progressionId": "p"}]})");
     SequentialSchedule schedule;
@@ -165,7 +165,7 @@ TEST(PresetStatusUtils, ProgressIsTheBestWindowMeanEver)
 TEST(PresetStatusUtils, WindowSetsOfAnotherLevelOrBandCountNothing)
 {
     test::FakeModelServices services;
-    auto exercise = exerciseOf(R"({"id": "e", "name": "Dip", "presetId": "dip", "exerciseStatusId": "slot",
+    auto exercise = performedExerciseOf(R"({"id": "e", "name": "Dip", "presetId": "dip", "exerciseStatusId": "slot",
         "behavior": {"goal": 10, "numberOfSetsForProgress": 2},
         "sets": [{"reps": 9.7}, {"reps": 10, "resistanceBand": "light"}, {"reps": 4}]})");
     SequentialSchedule schedule;

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::FakeServices;
-using movara::testing::settled;
+using movara::test_support::FakeServices;
+using movara::test_support::settled;
 
 namespace {
 
@@ -278,18 +278,18 @@ TEST_F(ProgramCreationTest, AFailedGenerationLeavesTheProgramsQuestionnaireAsItW
     EXPECT_TRUE(std::find(happened.begin(), happened.end(), "Create or Update Program took") == happened.end());
 }
 
-struct EditionCase {
+struct ProgramEditionCase {
     const char *name;
     MovaraAppId edition;
     std::optional<int> previousVersion;
     const char *function;
 };
 
-class EditionGenerator : public ProgramCreationTest, public ::testing::WithParamInterface<EditionCase> {};
+class EditionGenerator : public ProgramCreationTest, public ::testing::WithParamInterface<ProgramEditionCase> {};
 
 TEST_P(EditionGenerator, IsCalledWithTheAdjustment)
 {
-    const EditionCase &c = GetParam();
+    const ProgramEditionCase &c = GetParam();
     edition = c.edition;
     const SchedulePtr current = runningProgram();
     current->questionnaire = c.previousVersion ? Json{{"version", *c.previousVersion}} : Json::object();
@@ -308,14 +308,14 @@ TEST_P(EditionGenerator, IsCalledWithTheAdjustment)
 
 INSTANTIATE_TEST_SUITE_P(
     , EditionGenerator,
-    ::testing::Values(EditionCase{"movara", MovaraAppId::MOVARA, 3, "createProgramWithAI"},
-                      EditionCase{"quillonOlderProgram", MovaraAppId::QUILLON, 3, "getQuillonProgramEU"},
-                      EditionCase{"quillonUnversioned", MovaraAppId::QUILLON, std::nullopt, "getQuillonProgramEU03"},
-                      EditionCase{"ravelinVersionFour", MovaraAppId::RAVELIN, 4, "getQuillonProgramEU03"},
-                      EditionCase{"brisade", MovaraAppId::BRISADE, 3, "getBrisadeProgram"},
-                      EditionCase{"holmgard", MovaraAppId::HOLMGARD, 3, "getHolmgardProgramEU"},
-                      EditionCase{"tolvern", MovaraAppId::TOLVERN, 3, "getTolvernProgram"},
-                      EditionCase{"tormundWholeProgram", MovaraAppId::TORMUND, 3, "getQuillonProgramEU03"}),
+    ::testing::Values(ProgramEditionCase{"movara", MovaraAppId::MOVARA, 3, "createProgramWithAI"},
+                      ProgramEditionCase{"quillonOlderProgram", MovaraAppId::QUILLON, 3, "getQuillonProgramEU"},
+                      ProgramEditionCase{"quillonUnversioned", MovaraAppId::QUILLON, std::nullopt, "getQuillonProgramEU03"},
+                      ProgramEditionCase{"ravelinVersionFour", MovaraAppId::RAVELIN, 4, "getQuillonProgramEU03"},
+                      ProgramEditionCase{"brisade", MovaraAppId::BRISADE, 3, "getBrisadeProgram"},
+                      ProgramEditionCase{"holmgard", MovaraAppId::HOLMGARD, 3, "getHolmgardProgramEU"},
+                      ProgramEditionCase{"tolvern", MovaraAppId::TOLVERN, 3, "getTolvernProgram"},
+                      ProgramEditionCase{"tormundWholeProgram", MovaraAppId::TORMUND, 3, "getQuillonProgramEU03"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ProgramCreationTest, AnEditionWithoutAGeneratorFails)

@@ -9,9 +9,9 @@ using namespace movara;
 
 namespace {
 
-struct Holder {
-    explicit Holder(int v, int *destroyed = nullptr) : value(v), destroyedCount(destroyed) {}
-    ~Holder()
+struct HeldValue {
+    explicit HeldValue(int v, int *destroyed = nullptr) : value(v), destroyedCount(destroyed) {}
+    ~HeldValue()
     {
         if (destroyedCount)
             ++*destroyedCount;
@@ -19,7 +19,7 @@ struct Holder {
     int value;
     int *destroyedCount;
 };
-using Installed = StaticInstance<Holder>;
+using Installed = StaticInstance<HeldValue>;
 
 } // namespace
 
@@ -27,19 +27,19 @@ TEST(StaticInstance, AnswersTheInnermostScopeAndRestoresTheOneBefore)
 {
     EXPECT_EQ(Installed::find(), nullptr);
     EXPECT_THROW(Installed::get(), std::logic_error);
-    Holder root(1);
+    HeldValue root(1);
     {
         Installed::Scope outer(root);
         EXPECT_EQ(&Installed::get(), &root);
         {
-            Installed::Scope inner(std::make_unique<Holder>(2));
+            Installed::Scope inner(std::make_unique<HeldValue>(2));
             EXPECT_EQ(Installed::get().value, 2);
         }
         EXPECT_EQ(&Installed::get(), &root);
 
         // A scope that ends before a later one is taken out of the chain, and the later one still answers.
-        auto early = std::make_unique<Installed::Scope>(std::make_unique<Holder>(3));
-        Installed::Scope late(std::make_unique<Holder>(4));
+        auto early = std::make_unique<Installed::Scope>(std::make_unique<HeldValue>(3));
+        Installed::Scope late(std::make_unique<HeldValue>(4));
         early.reset();
         EXPECT_EQ(Installed::get().value, 4);
     }
@@ -48,15 +48,15 @@ TEST(StaticInstance, AnswersTheInnermostScopeAndRestoresTheOneBefore)
 
 TEST(StaticInstance, AReplacementIsOwnedByTheScopeAndFreesTheOldOneAfterwards)
 {
-    EXPECT_THROW(Installed::replace(std::make_unique<Holder>(0)), std::logic_error);
+    EXPECT_THROW(Installed::replace(std::make_unique<HeldValue>(0)), std::logic_error);
     int destroyed = 0;
-    Holder kept(1, &destroyed);
+    HeldValue kept(1, &destroyed);
     {
         Installed::Scope scope(kept);
-        Installed::replace(std::make_unique<Holder>(2, &destroyed));
+        Installed::replace(std::make_unique<HeldValue>(2, &destroyed));
         EXPECT_EQ(Installed::get().value, 2);
         EXPECT_EQ(destroyed, 0) << "a borrowed instance stays with its owner";
-        Installed::replace(std::make_unique<Holder>(3, &destroyed));
+        Installed::replace(std::make_unique<HeldValue>(3, &destroyed));
         EXPECT_EQ(Installed::get().value, 3);
         EXPECT_EQ(destroyed, 1);
     }

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 TEST(WhenDone, DeliversValuesFailuresAndCancellationsWhileTheReceiverLives)
 {
@@ -73,7 +73,7 @@ TEST(ThenFor, FailsTheResultWhenTheReceiverDiesFirst)
     source.start();
     source.addResult(21);
     source.finish();
-    ASSERT_TRUE(movara::testing::waitFor(recovered));
+    ASSERT_TRUE(movara::test_support::waitFor(recovered));
     EXPECT_EQ(recovered.result(), -1);
 
     QPromise<int> live;
@@ -82,6 +82,6 @@ TEST(ThenFor, FailsTheResultWhenTheReceiverDiesFirst)
     live.start();
     live.addResult(21);
     live.finish();
-    ASSERT_TRUE(movara::testing::waitFor(doubled));
+    ASSERT_TRUE(movara::test_support::waitFor(doubled));
     EXPECT_EQ(doubled.result(), 42);
 }

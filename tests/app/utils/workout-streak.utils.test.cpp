@@ -109,14 +109,14 @@ TEST(WorkoutStreak, FromWorkoutsCountsWeeksBackAndLoadsOlderOnes)
     // Older pages: the week before last, then a gap.
     workouts.pages = {{at(2025, 12, 30), at(2025, 12, 16)}};
     const auto result =
-        movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(workouts.loaded(), workouts.loadMore()));
+        movara::test_support::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(workouts.loaded(), workouts.loadMore()));
     EXPECT_EQ(result.first, 3);
     EXPECT_EQ(result.second, at(2026, 1, 13));
     EXPECT_EQ(workouts.loads, 1);
 
     // A week without a workout yet shows 0, even after two weeks that had one.
     services.now = at(2026, 1, 21);
-    EXPECT_EQ(movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(workouts.loaded(), workouts.loadMore())).first,
+    EXPECT_EQ(movara::test_support::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(workouts.loaded(), workouts.loadMore())).first,
               0);
 }
 
@@ -124,7 +124,7 @@ TEST(WorkoutStreak, FromNoWorkouts)
 {
     test::FakeModelServices services;
     int loads = 0;
-    const auto result = movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(
+    const auto result = movara::test_support::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(
         [] { return std::vector<int64_t>{}; }, [&] {
             ++loads;
             return QtFuture::makeReadyFuture(false);
@@ -145,7 +145,7 @@ TEST(WorkoutStreak, FromWorkoutsKeepsLoadingWhileAPageEndsAfterTheCandidateWeek)
                       {at(2026, 1, 6), at(2025, 12, 30)},
                       {at(2025, 12, 23), at(2025, 12, 16), at(2025, 12, 9), at(2025, 11, 25)}};
     const auto result =
-        movara::testing::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(workouts.loaded(), workouts.loadMore()));
+        movara::test_support::settled(WorkoutStreakUtils::calculateStreakFromWorkouts(workouts.loaded(), workouts.loadMore()));
     EXPECT_EQ(result.first, 6); // weeks 3, 2 and 1 of 2026 and 52, 51 and 50 of 2025; week 49 is the gap
     EXPECT_EQ(result.second, at(2026, 1, 13, 18));
     EXPECT_EQ(workouts.loads, 3);

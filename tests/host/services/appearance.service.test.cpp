@@ -45,13 +45,13 @@ TEST(AppearanceOverChannels, TheAppFollowsTheDesktopColourSchemeThroughTheHost)
     PlatformBrightness platform;
     QSignalSpy changes(&platform, &PlatformBrightness::brightnessChanged);
     AppearanceClient client(app, platform);
-    ASSERT_TRUE(movara::testing::waitUntil([&] { return platform.brightness() == Brightness::dark; }))
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return platform.brightness() == Brightness::dark; }))
         << "a new listener hears the current scheme first";
 
     service.setColorScheme(host::AppearanceService::kLight);
-    ASSERT_TRUE(movara::testing::waitUntil([&] { return platform.brightness() == Brightness::light; }));
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return platform.brightness() == Brightness::light; }));
     service.setColorScheme(host::AppearanceService::kLight);
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     EXPECT_EQ(changes.count(), 2) << "an unchanged reading is not sent again";
 
     EXPECT_EQ(AppearanceClient::fromColorScheme(embedding::EncodableValue(int32_t(1))), Brightness::light);
@@ -63,6 +63,6 @@ TEST(AppearanceOverChannels, WithoutTheHostServiceThePlatformStaysLight)
     embedding::ApiBinaryMessenger app(hub.appApi());
     PlatformBrightness platform;
     AppearanceClient client(app, platform);
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     EXPECT_EQ(platform.brightness(), Brightness::light);
 }

@@ -8,9 +8,9 @@
 #include <QRegularExpression>
 
 using namespace movara;
-using movara::testing::settled;
-using movara::testing::BackendServicesTest;
-using movara::testing::waitUntil;
+using movara::test_support::settled;
+using movara::test_support::BackendServicesTest;
+using movara::test_support::waitUntil;
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The host's back-end services on a temporary folder, joined to an App messenger the way the program
 /// joins them, with the cheapest password hashing.
@@ -50,4 +50,4 @@ protected:
     }
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

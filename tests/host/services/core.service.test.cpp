@@ -4,8 +4,8 @@
 #include "sdk/service-channel.h"
 
 using namespace movara;
-using movara::testing::settled;
-using movara::testing::BackendServicesTest;
+using movara::test_support::settled;
+using movara::test_support::BackendServicesTest;
 
 namespace {
 

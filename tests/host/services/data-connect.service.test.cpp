@@ -22,8 +22,8 @@
 
 using namespace movara;
 using namespace movara::dataconnect;
-using movara::testing::BackendServicesTest;
-using movara::testing::settled;
+using movara::test_support::BackendServicesTest;
+using movara::test_support::settled;
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(DataConnectServiceTest, PresetsAreWrittenSearchedAndReadThroughTheChannel
 
 TEST_F(DataConnectServiceTest, AnotherUsersIdentityIsRefused)
 {
-    EXPECT_EQ(movara::testing::failureOf<OperationError>(connector.getPreset("p1").userId("bob").execute()).code(),
+    EXPECT_EQ(movara::test_support::failureOf<OperationError>(connector.getPreset("p1").userId("bob").execute()).code(),
               "permission-denied");
     EXPECT_EQ(failureCode(connector.upsertPreset("p1", "Dip", "Dip", "bob").execute()), "permission-denied");
     EXPECT_EQ(failureCode(connector.getPreset("p1").userId("carol").execute()), "permission-denied");

@@ -21,7 +21,7 @@
 #include <unistd.h>
 
 using namespace movara;
-using movara::testing::settled;
+using movara::test_support::settled;
 namespace fs = std::filesystem;
 
 namespace {

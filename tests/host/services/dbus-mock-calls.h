@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 struct DBusMockCall {
     QString method;
@@ -48,4 +48,4 @@ inline bool addDBusMockMethod(const char *service, const char *path, const QStri
     return QDBusConnection::sessionBus().call(call).type() == QDBusMessage::ReplyMessage;
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

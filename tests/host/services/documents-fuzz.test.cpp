@@ -16,8 +16,8 @@ int inputCount()
 
 TEST(DocumentsCallFuzzing, EveryRandomOrMutatedCallIsAnsweredAndTheHostStays)
 {
-    movara::testing::DocumentsCallFuzzer fuzzer;
-    movara::testing::RandomDocumentsCalls calls(20'261'217);
+    movara::test_support::DocumentsCallFuzzer fuzzer;
+    movara::test_support::RandomDocumentsCalls calls(20'261'217);
     const int inputs = inputCount();
     for (int i = 0; i < inputs; ++i)
         ASSERT_TRUE(fuzzer.feed(calls.next())) << "input " << i << " was left unanswered";

@@ -3,14 +3,14 @@
 #include "sdk/field-value.h"
 
 using namespace movara;
-using movara::testing::settled;
-using movara::testing::waitFor;
-using movara::testing::waitUntil;
+using movara::test_support::settled;
+using movara::test_support::waitFor;
+using movara::test_support::waitUntil;
 
 namespace {
 
 /// The App's document client over the real channels to the host's documents service, on a temporary store.
-class DocumentsServiceTest : public movara::testing::BackendServicesTest {
+class DocumentsServiceTest : public movara::test_support::BackendServicesTest {
 protected:
     DocumentDatabase db{appMessenger};
 
@@ -111,7 +111,7 @@ TEST_F(DocumentsServiceTest, ListenersDeliverCurrentStateThenChangesUntilCancell
     settled(doc.update({{"n", 2}}));
     ASSERT_TRUE(waitUntil([&] { return queryEvents.size() == 4; }));
     EXPECT_EQ(queryEvents[3], (std::vector<std::string>{"t", "s"}));
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     EXPECT_EQ(docEvents.size(), 2u) << "no delivery after cancel";
 }
 

@@ -10,9 +10,9 @@
 #include <future>
 
 using namespace movara;
-using movara::testing::settled;
-using movara::testing::BackendServicesTest;
-using movara::testing::VirtualSingleShots;
+using movara::test_support::settled;
+using movara::test_support::BackendServicesTest;
+using movara::test_support::VirtualSingleShots;
 using namespace std::chrono_literals;
 
 namespace {

@@ -10,8 +10,8 @@ using embedding::EncodableList;
 using embedding::EncodableMap;
 using embedding::EncodableValue;
 using embedding::MethodChannel;
-using movara::testing::settled;
-using movara::testing::waitUntil;
+using movara::test_support::settled;
+using movara::test_support::waitUntil;
 
 namespace {
 
@@ -44,7 +44,7 @@ void PrintTo(const HostileCall &call, std::ostream *out)
 }
 
 /// Every host service over the real channels, as the program registers them.
-class HostileCalls : public movara::testing::BackendServicesTest, public ::testing::WithParamInterface<HostileCall> {
+class HostileCalls : public movara::test_support::BackendServicesTest, public ::testing::WithParamInterface<HostileCall> {
 protected:
     void SetUp() override
     {
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 /// The App's document client over the real channels, signed in as alice.
-class ListenerStart : public movara::testing::BackendServicesTest {
+class ListenerStart : public movara::test_support::BackendServicesTest {
 protected:
     void SetUp() override { backend.setCurrentUid("alice"); }
 
@@ -137,7 +137,7 @@ TEST_F(ListenerStart, AListenerThatFailsToStartLeavesNothingRegistered)
 
     EXPECT_EQ(storeListeners(), 0u);
     const auto again = MethodChannel(appMessenger, channel).invokeMethod("listen");
-    EXPECT_NO_THROW(movara::testing::failureOf<embedding::MissingPluginException>(again))
+    EXPECT_NO_THROW(movara::test_support::failureOf<embedding::MissingPluginException>(again))
         << "the failed listener's channel is gone";
 }
 

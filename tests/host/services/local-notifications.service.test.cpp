@@ -13,7 +13,7 @@
 #include <QTimeZone>
 
 using namespace movara;
-using movara::testing::settled;
+using movara::test_support::settled;
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST_F(LocalNotificationsServiceTest, ShowsNothingWithoutPermissionAndRefusesBad
                             Json{{"id", 23}, {"scheduledDateMs", now}, {"timeZone", "Mars/Olympus"}},
                             Json{{"id", 23}, {"scheduledDateMs", 1.5}, {"timeZone", "UTC"}}}) {
         QFuture<void> answer = channel.send("zonedSchedule", bad);
-        ASSERT_TRUE(movara::testing::waitFor(answer));
+        ASSERT_TRUE(movara::test_support::waitFor(answer));
         EXPECT_THROW(answer.waitForFinished(), embedding::PlatformException) << bad.dump();
     }
     EXPECT_TRUE(service->schedule().pending().empty());
@@ -161,7 +161,7 @@ TEST_F(LocalNotificationsServiceTest, KeepsTheScheduleAcrossARestartWithoutShowi
                                               {"matchDateTimeComponents", "time"}}));
     settled(channel.send("zonedSchedule",
                          Json{{"id", 99}, {"title", "Unfinished"}, {"scheduledDateMs", now + 7'200'000}, {"timeZone", "UTC"}}));
-    ASSERT_TRUE(movara::testing::waitUntil([this] { return QFile::exists(dir.filePath("schedule.json")); }));
+    ASSERT_TRUE(movara::test_support::waitUntil([this] { return QFile::exists(dir.filePath("schedule.json")); }));
     service.reset();
 
     now = at("2024-03-31T10:00:00", "Europe/Berlin");

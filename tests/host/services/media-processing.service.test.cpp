@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::settled;
+using movara::test_support::settled;
 
 namespace {
 

@@ -31,8 +31,8 @@
 
 using namespace movara;
 using namespace movara::media;
-using movara::testing::BackendServicesTest;
-using movara::testing::settled;
+using movara::test_support::BackendServicesTest;
+using movara::test_support::settled;
 
 namespace {
 
@@ -176,7 +176,7 @@ protected:
     }
     template <typename T> static std::string failureText(QFuture<T> future)
     {
-        EXPECT_TRUE(movara::testing::waitFor(future, 60000));
+        EXPECT_TRUE(movara::test_support::waitFor(future, 60000));
         try {
             future.waitForFinished();
         } catch (const std::exception &e) {
@@ -425,7 +425,7 @@ TEST_F(MediaUploadsTest, TheResumableClientUploadsToTheReferenceServer)
     QProcess server;
     server.start(node, {script, store.path()});
     ASSERT_TRUE(server.waitForStarted());
-    if (!movara::testing::waitUntil([&server]() { return server.canReadLine(); }, 15'000))
+    if (!movara::test_support::waitUntil([&server]() { return server.canReadLine(); }, 15'000))
         GTEST_SKIP() << "the reference server did not start: " << server.readAllStandardError().toStdString();
     const std::string port = server.readLine().trimmed().toStdString();
 

@@ -11,8 +11,8 @@
 
 using namespace movara;
 using namespace movara::dataconnect;
-using movara::testing::failureOf;
-using movara::testing::settled;
+using movara::test_support::failureOf;
+using movara::test_support::settled;
 
 namespace {
 
@@ -26,7 +26,7 @@ std::vector<std::string> keysOf(const Json &object)
 
 /// The preset file of the access layer over the channel to the host's relational service; alice (signed in,
 /// org1 selected) and the members a, b, c of org1.
-class PresetAccessEndToEnd : public movara::testing::RoutineAccessEndToEnd {
+class PresetAccessEndToEnd : public movara::test_support::RoutineAccessEndToEnd {
 protected:
     void SetUp() override
     {

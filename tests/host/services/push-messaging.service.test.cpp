@@ -6,9 +6,9 @@
 #include "sdk/push-messaging.client.h"
 
 using namespace movara;
-using movara::testing::settled;
-using movara::testing::BackendServicesTest;
-using movara::testing::waitUntil;
+using movara::test_support::settled;
+using movara::test_support::BackendServicesTest;
+using movara::test_support::waitUntil;
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QFile>
 
 using namespace movara;
-using movara::testing::settled;
-using movara::testing::BackendServicesTest;
-using movara::testing::waitUntil;
+using movara::test_support::settled;
+using movara::test_support::BackendServicesTest;
+using movara::test_support::waitUntil;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(RemoteConfigServiceTest, AnnouncesAChangedFileAndActivatesItOnRequest)
     EXPECT_TRUE(settled(client.fetchAndActivate()));
     std::vector<std::vector<std::string>> updates;
     auto listener = client.onConfigUpdated([&](const std::vector<std::string> &keys) { updates.push_back(keys); });
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
 
     writeFile(R"({"allow_ai_assistant": "user", "allow_routine_ai_assistant": "user"})");
     ASSERT_TRUE(waitUntil([&] { return !updates.empty(); }, 5000));

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 using namespace movara::dataconnect;
 
@@ -111,4 +111,4 @@ protected:
     DefaultConnector connector = DefaultConnector::instance();
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

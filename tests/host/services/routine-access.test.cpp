@@ -10,12 +10,12 @@
 
 using namespace movara;
 using namespace movara::dataconnect;
-using movara::testing::BackendServicesTest;
-using movara::testing::settled;
+using movara::test_support::BackendServicesTest;
+using movara::test_support::settled;
 
 namespace {
 
-using movara::testing::RoutineAccessEndToEnd;
+using movara::test_support::RoutineAccessEndToEnd;
 
 TEST_F(RoutineAccessEndToEnd, RoutinesAreReadByIdWithTheirPlan)
 {

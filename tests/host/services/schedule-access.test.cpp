@@ -7,8 +7,8 @@
 
 using namespace movara;
 using namespace movara::dataconnect;
-using movara::testing::BackendServicesTest;
-using movara::testing::settled;
+using movara::test_support::BackendServicesTest;
+using movara::test_support::settled;
 
 namespace {
 

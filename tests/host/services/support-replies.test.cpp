@@ -12,8 +12,8 @@
 #include <QScopeGuard>
 
 using namespace movara;
-using movara::testing::BackendServicesTest;
-using movara::testing::settled;
+using movara::test_support::BackendServicesTest;
+using movara::test_support::settled;
 
 namespace {
 

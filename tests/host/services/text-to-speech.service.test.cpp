@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::settled;
-using movara::testing::waitUntil;
+using movara::test_support::settled;
+using movara::test_support::waitUntil;
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(TextToSpeechServiceTest, HandsTextsToOneEngineAndReportsItsEventsInOrder)
 {
     std::vector<std::pair<SpeechEvent::Kind, std::string>> events;
     auto listening = client.onEvent([&](const SpeechEvent &event) { events.emplace_back(event.kind, event.message); });
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     EXPECT_EQ(enginesMade, 0) << "no voice starts before one is needed";
 
     EXPECT_TRUE(settled(client.setLanguage("en_US")));
@@ -93,7 +93,7 @@ TEST_F(TextToSpeechServiceTest, KeepsTheVolumeWithinItsRangeAndRefusesOtherArgum
     for (const auto &[method, arguments] : std::vector<std::pair<std::string, Json>>{
              {"setVolume", Json{{"volume", "loud"}}}, {"speak", Json::object()}, {"setLanguage", Json{{"language", 3}}}}) {
         QFuture<Json> answer = raw.call(method, arguments);
-        ASSERT_TRUE(movara::testing::waitFor(answer));
+        ASSERT_TRUE(movara::test_support::waitFor(answer));
         try {
             answer.waitForFinished();
             ADD_FAILURE() << method << " accepted " << arguments.dump();

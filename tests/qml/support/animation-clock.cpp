@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 AnimationClock::AnimationClock(QObject *parent)
     : QAnimationDriver(parent)
@@ -66,4 +66,4 @@ void AnimationClock::stop()
     QAnimationDriver::stop();
 }
 
-} // namespace movara::testing
+} // namespace movara::test_support

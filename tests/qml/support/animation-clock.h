@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The clock of every animation and QML Timer in the view tests. It follows real time until a test freezes
 /// it; from then on time moves only when the test advances it, frame by frame, so that a test of a long or
@@ -40,4 +40,4 @@ private:
     bool m_frozen = false;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Sets the card services for one test file: routines are answered when the test says so, users are the
 /// ones the test set (every other uid does not exist). The services go back to none when it ends.
@@ -74,4 +74,4 @@ private:
     QStringList m_asked;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -10,7 +10,7 @@
 #include <QJsonObject>
 #include <QVariantList>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Content list pages over routines and programs that the test gives as JSON, seen by the signed-in user
 /// "me" (or nobody), as a coach or not; what the pages asked for is listed in `done`.
@@ -106,4 +106,4 @@ private:
     bool m_isCoach = false;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

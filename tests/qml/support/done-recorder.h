@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QStringList>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// What a view test's fakes were asked to do, in order, for the test to read as `done`.
 class DoneRecorder : public QObject {
@@ -33,4 +33,4 @@ private:
     QStringList m_done;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

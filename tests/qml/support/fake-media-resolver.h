@@ -12,7 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The media resolver of the view tests: every signed address stays pending until the test answers it
 /// (`FakeMediaResolver.answer(key, url)`, an empty url failing it). Keys are a private picture's document
@@ -61,4 +61,4 @@ private:
     AttachmentUrlResolver m_resolver;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// An upload queue whose jobs a view test sets (`setJobs([{id, thread, status, progress}])`); it records
 /// the jobs retried and puts them back to pending.
@@ -47,4 +47,4 @@ private:
     QStringList m_retried;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

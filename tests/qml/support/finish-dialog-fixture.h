@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// A workout state holder whose finish shows its progress dialog on the test's dialog stack: `show` and
 /// `close` as the finish does, `setStep` as its steps do.
@@ -40,4 +40,4 @@ private:
     FinishingWorkoutProgressDialog m_dialog{[this] { return m_stack.data(); }, [this]() -> WorkoutBloc & { return m_bloc; }};
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The app's remote audio stream while the fixture lives: playing publishes the address, `finish` ends the
 /// file by itself, and what the buttons asked for is listed in `done`.
@@ -38,4 +38,4 @@ private:
     IFormCuesAudio::Instance::Scope m_scope;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

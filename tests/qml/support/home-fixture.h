@@ -21,7 +21,7 @@
 
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// A home page and a tab shell over fake holders that a view test sets: the signed-in user, the schedules
 /// with today's routine, the running workout on a clock the test moves, and the dialogs, whose showing is
@@ -289,4 +289,4 @@ private:
     RootRouter *m_router = nullptr;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Real view models of the kit over fakes that a view test sets and reads: what was chosen or opened is
 /// listed in `done`.
@@ -100,4 +100,4 @@ private:
     bool m_coach = false;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

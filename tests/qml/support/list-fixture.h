@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// In-memory lists for the list views: rows "Item 0" … "Item n-1" with a second column, every deletion
 /// confirmed, and what the user did listed in `done`.
@@ -87,4 +87,4 @@ private:
     GenericListViewModel *m_list = nullptr;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

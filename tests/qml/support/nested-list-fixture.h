@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QStringList>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// A drag-and-drop list over four plain exercises "A" to "D": `listText` is the caller's list as the
 /// model leaves it, `snacks` the snack-bar messages shown.
@@ -52,4 +52,4 @@ private:
     QStringList m_snacks;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

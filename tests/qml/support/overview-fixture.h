@@ -19,7 +19,7 @@
 
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// A running workout with a superset, a warm-up block, a group of alternatives and an optional exercise
 /// left out, for the overview's view tests; the include question is answered by `includeAnswer`.
@@ -128,4 +128,4 @@ private:
     QString m_openedPreset;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

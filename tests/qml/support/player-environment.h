@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// What the workout players of the view tests run on: one timer on virtual time, the settings over fake
 /// preferences, and fakes that record the cues, the sets and the repetition counters.
@@ -45,4 +45,4 @@ struct VirtualPlayerEnvironment {
     }
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// What a workout player of the view fixtures runs on: one timer on virtual time, settings over fake
 /// preferences without the get-ready countdown, and fakes that record cues, recordings and counts.
@@ -32,4 +32,4 @@ struct PlayerRig {
     PlayerServices services{timer, settings, audio, recorder, counters};
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -12,7 +12,7 @@
 
 #include <QPointer>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The profile tab, the profile editor, the settings page and the reminder input over a user record, the
 /// device preferences in memory and fakes that list what they were asked to do in `done`.
@@ -175,4 +175,4 @@ private:
     AppSettings m_settings{m_preferences};
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

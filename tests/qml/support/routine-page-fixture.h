@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Routine pages for the view tests: a real page model over a routine given as JSON, with the state's
 /// services answered at once and every way out of the page recorded.
@@ -217,4 +217,4 @@ private:
     bool m_confirmStart = true;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

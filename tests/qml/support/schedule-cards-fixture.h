@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Sets the schedule card links for one test file: schedules load when the test answers them, the account is
 /// the one the test sets, the naming dialog answers as told, and opened pages stay open until the test closes
@@ -114,4 +114,4 @@ private:
     int m_namingDialogs = 0;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// A running workout of one exercise on virtual time, for the set row's view tests: `load` an exercise's
 /// JSON, take a `row`, and read back what reached the player's exercise.
@@ -74,4 +74,4 @@ private:
     int m_notesOpened = 0;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// A running workout on virtual time for the floating controls' view tests: exercises "A" (two sets) and
 /// "B" (one set), each resting 30 s, without get-ready; `controls` makes the panel's view model over it.
@@ -153,4 +153,4 @@ private:
     int m_finishes = 0;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

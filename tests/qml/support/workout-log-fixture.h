@@ -8,7 +8,7 @@
 #include <QJsonDocument>
 #include <QVariantMap>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Workout logs over fakes, signed in as "athlete": a thread given in its JSON form, or only an id that
 /// nothing is found for. What the log asked for is listed in `done`.
@@ -45,4 +45,4 @@ public:
     }
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

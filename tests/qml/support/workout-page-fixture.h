@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// A running workout for the workout page's view tests: a warm-up block, then exercises "Squat", "Bench"
 /// and "Row", the first exercise after the block current; `page` makes the screen's view model over it.
@@ -106,4 +106,4 @@ private:
     int m_appBacks = 0;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

@@ -12,7 +12,7 @@
 #include <memory>
 #include <variant>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// The workout settings over preferences held in memory, without a running workout; the settings button
 /// over a page that stays open until `leaveSettings`.
@@ -71,4 +71,4 @@ private:
     double m_spokenVolume = -1;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

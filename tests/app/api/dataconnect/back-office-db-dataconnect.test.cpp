@@ -10,7 +10,7 @@
 namespace movara::dataconnect {
 namespace {
 
-using movara::testing::settled;
+using movara::test_support::settled;
 
 Json userRows(int count)
 {
@@ -26,7 +26,7 @@ Json countOf(int64_t n)
 }
 
 /// Every operation answers an empty page, a count of 0 or no changed row, until a test says otherwise.
-class BackOfficeAccess : public movara::testing::DataConnectAccessTest {
+class BackOfficeAccess : public movara::test_support::DataConnectAccessTest {
 protected:
     void SetUp() override
     {
@@ -169,11 +169,11 @@ TEST_F(BackOfficeAccess, ActivityMetadataMustBeAnObject)
 
 TEST_F(BackOfficeAccess, ArchivingAndDeletingPassTheirFailuresOn)
 {
-    settled(archiveUser("u1"));
+    settled(dataconnect::archiveUser("u1"));
     EXPECT_EQ(transport.sent.at(0).variables, Json({{"id", "u1"}}));
     EXPECT_TRUE(printed("Archived user: u1"));
     transport.failures["UnarchiveUser"] = std::make_exception_ptr(std::runtime_error("refused"));
-    EXPECT_ANY_THROW(settled(unarchiveUser("u1")));
+    EXPECT_ANY_THROW(settled(dataconnect::unarchiveUser("u1")));
     transport.failures["DeleteCoachingLead"] = std::make_exception_ptr(std::runtime_error("refused"));
     EXPECT_ANY_THROW(settled(deleteCoachingLeadDataConnect("l1")));
     EXPECT_EQ(severes.size(), 2u);

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::settled;
+using movara::test_support::settled;
 
 namespace {
 
 /// The App signed in on an embedded back end that holds the catalogue built into the program.
-class BuiltInCatalogue : public movara::testing::RoutineAccessEndToEnd {
+class BuiltInCatalogue : public movara::test_support::RoutineAccessEndToEnd {
 protected:
     void SetUp() override
     {

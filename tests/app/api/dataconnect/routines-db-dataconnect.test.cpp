@@ -19,10 +19,10 @@
 namespace movara::dataconnect {
 namespace {
 
-using movara::testing::settled;
-using movara::testing::ScriptedTransport;
+using movara::test_support::settled;
+using movara::test_support::ScriptedTransport;
 
-class RoutineAccess : public movara::testing::DataConnectAccessTest {
+class RoutineAccess : public movara::test_support::DataConnectAccessTest {
 protected:
     void SetUp() override
     {
@@ -32,7 +32,7 @@ protected:
         transport.answers["UpsertRoutineExercise"] = {{"routineExercise_upsert", {{"id", "e"}}}};
         transport.answers["AssignUserToRoutine"] = {{"routineAssignment_insert", {{"id", "x"}}}};
         transport.answers["UnassignUserFromRoutine"] = {{"routineAssignment_deleteMany", 1}};
-        setTimeoutTickSource([clock = clock]() { return std::make_unique<movara::testing::VirtualTickSource>(clock); });
+        setTimeoutTickSource([clock = clock]() { return std::make_unique<movara::test_support::VirtualTickSource>(clock); });
     }
     void TearDown() override
     {
@@ -58,7 +58,7 @@ protected:
         return ids;
     }
 
-    std::shared_ptr<movara::testing::VirtualClock> clock = std::make_shared<movara::testing::VirtualClock>();
+    std::shared_ptr<movara::test_support::VirtualClock> clock = std::make_shared<movara::test_support::VirtualClock>();
 };
 
 TEST_F(RoutineAccess, UnderTheTestHarnessNothingIsSent)
@@ -167,7 +167,7 @@ TEST_F(RoutineAccess, AFailedPageFallsBackToTheOrganisationListPagedInMemory)
 
     // When the fallback fails too, its error reaches the caller after a severe entry.
     transport.failures["ListRoutines"] = std::make_exception_ptr(std::runtime_error("still down"));
-    const auto failure = movara::testing::failureOf<std::runtime_error>(fetchRoutinesPaginatedDataConnect(2, 0, true, "name"));
+    const auto failure = movara::test_support::failureOf<std::runtime_error>(fetchRoutinesPaginatedDataConnect(2, 0, true, "name"));
     EXPECT_STREQ(failure.what(), "still down");
     EXPECT_TRUE(printed("ListRoutines fallback also failed: still down"));
     ASSERT_EQ(severes.size(), 1u);
@@ -180,7 +180,7 @@ TEST_F(RoutineAccess, ACountThatTimesOutDiscardsThePageAndAnswersFromTheFallback
     transport.answers["ListRoutines"] = {{"routines", Json::array({row("a", "Alpha", 1), row("b", "Beta", 2)})}};
     transport.held = {"CountRoutines"};
     auto future = fetchRoutinesPaginatedDataConnect(20, 0, true, "name");
-    EXPECT_FALSE(movara::testing::waitFor(future, 50)) << "the count is held";
+    EXPECT_FALSE(movara::test_support::waitFor(future, 50)) << "the count is held";
     clock->advance(29'999);
     EXPECT_FALSE(future.isFinished());
     clock->advance(1);
@@ -394,7 +394,7 @@ TEST_F(RoutineAccess, AnUpsertSendsEveryColumnWithTheBaseTextsAndNullsForWhatIsA
 
     // Without creator and signed-in user the save fails, logged.
     services.user.reset();
-    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(upsertRoutineDataConnect(routineWith({}))).what(),
+    EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(upsertRoutineDataConnect(routineWith({}))).what(),
         "User is not authenticated");
     ASSERT_EQ(severes.size(), 1u);
     EXPECT_NE(severes[0].find("Error upserting routine in Data Connect"), std::string::npos);
@@ -479,11 +479,11 @@ TEST_F(RoutineAccess, ExerciseRowsAreWrittenInPlanOrderAndStragglersDeleted)
     // A failing upsert stops the rows and skips the clean-up; nobody signed in sends nothing.
     transport.sent.clear();
     transport.failures["UpsertRoutineExercise"] = std::make_exception_ptr(std::runtime_error("full"));
-    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(pushRoutineExercisesDataConnect(exercises, "r1")).what(), "full");
+    EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(pushRoutineExercisesDataConnect(exercises, "r1")).what(), "full");
     EXPECT_EQ(transport.names(), std::vector<std::string>{"UpsertRoutineExercise"});
     services.user.reset();
     transport.sent.clear();
-    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(pushRoutineExercisesDataConnect(exercises, "r1")).what(),
+    EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(pushRoutineExercisesDataConnect(exercises, "r1")).what(),
         "User is not authenticated");
     EXPECT_TRUE(transport.sent.empty());
 }
@@ -495,7 +495,7 @@ TEST_F(RoutineAccess, DeleteAndUnlistNameTheSignedInUserAndLogTheirFailures)
     EXPECT_EQ(transport.names(), (std::vector<std::string>{"DeleteRoutine", "UnlistRoutine"}));
     EXPECT_EQ(transport.sent[1].variables, Json::parse(R"({"id": "r1", "creatorUid": "u1"})"));
     services.user.reset();
-    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(unlistRoutineDataConnect("r1")).what(),
+    EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(unlistRoutineDataConnect("r1")).what(),
         "User is not authenticated");
     ASSERT_EQ(severes.size(), 1u);
     EXPECT_NE(severes[0].find("Error unlisting routine from Data Connect"), std::string::npos);
@@ -545,7 +545,7 @@ TEST_F(RoutineAccess, ASyncAssignsTheMissingAndUnassignsTheOthers)
     transport.failures.erase("GetRoutineAssignments");
     transport.answers["GetRoutineAssignments"] = assignments({"c"});
     services.organization.reset();
-    const auto failure = movara::testing::failureOf<std::runtime_error>(
+    const auto failure = movara::test_support::failureOf<std::runtime_error>(
         syncRoutineAssignmentsDataConnect("r1", std::vector<std::string>{"a"}));
     EXPECT_STREQ(failure.what(), "Organization ID is required");
     EXPECT_EQ(transport.names(), (std::vector<std::string>{"GetRoutineAssignments", "UnassignUserFromRoutine"}));

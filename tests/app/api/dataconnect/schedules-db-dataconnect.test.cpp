@@ -11,9 +11,9 @@
 namespace movara::dataconnect {
 namespace {
 
-using movara::testing::settled;
+using movara::test_support::settled;
 
-class ScheduleAccess : public movara::testing::DataConnectAccessTest {
+class ScheduleAccess : public movara::test_support::DataConnectAccessTest {
 protected:
     void SetUp() override
     {
@@ -111,7 +111,7 @@ TEST_F(ScheduleAccess, ASaveSetsEveryColumnAndNullsWhatTheScheduleLacks)
 TEST_F(ScheduleAccess, WritesWithoutOrganisationFailAndUnderTheHarnessNothingIsSent)
 {
     services.organization.reset();
-    EXPECT_STREQ(movara::testing::failureOf<std::runtime_error>(upsertScheduleWithPhasesDataConnect(schedule({}))).what(),
+    EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(upsertScheduleWithPhasesDataConnect(schedule({}))).what(),
         "Organization ID is required");
     ASSERT_EQ(severes.size(), 1u);
     EXPECT_NE(severes[0].find("Error upserting schedule with phases in Data Connect"), std::string::npos);

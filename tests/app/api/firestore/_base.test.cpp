@@ -15,7 +15,7 @@
 
 using namespace movara;
 using namespace movara::firestore;
-using movara::testing::waitFor;
+using movara::test_support::waitFor;
 
 namespace {
 
@@ -33,14 +33,14 @@ struct Output {
     }
 };
 
-const double kNaN = std::nan("");
+const double kNotANumber = std::nan("");
 
 } // namespace
 
 TEST(SanitizeForFirestore, RenamesReservedKeysDropsEmptyKeysAndZeroesNaNWithAWarningEach)
 {
     Output output;
-    const Json input = {{"__v", 1}, {"", 2}, {"load", kNaN}, {"phases", {{{"a", 1}}, {{"b", 2}}, {{"load", kNaN}}}}};
+    const Json input = {{"__v", 1}, {"", 2}, {"load", kNotANumber}, {"phases", {{{"a", 1}}, {{"b", 2}}, {{"load", kNotANumber}}}}};
     const Json cleaned = sanitizeForFirestore(input);
 
     EXPECT_EQ(cleaned, (Json{{"f__v", 1}, {"load", 0.0}, {"phases", {{{"a", 1}}, {{"b", 2}}, {{"load", 0.0}}}}}));
@@ -232,7 +232,7 @@ TEST_F(DocumentAccessTest, UnderTheHarnessMarkerReadersAndWritersReturnAtOnce)
     EXPECT_TRUE(read.isFinished() && !read.result());
     EXPECT_TRUE(list.isFinished() && list.result().empty());
     EXPECT_TRUE(write.isFinished());
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(delivered, 0);
 

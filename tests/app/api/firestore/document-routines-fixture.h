@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 /// Catches what the routines print to the debug console and log.
 struct RoutineOutput {
@@ -141,4 +141,4 @@ protected:
     }
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

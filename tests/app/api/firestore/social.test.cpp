@@ -4,7 +4,7 @@
 
 using namespace movara;
 using namespace movara::firestore;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

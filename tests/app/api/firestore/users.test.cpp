@@ -4,7 +4,7 @@
 
 using namespace movara;
 using namespace movara::firestore;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 
@@ -23,15 +23,15 @@ TEST_F(UserDocuments, UsersRoundTripAndOthersOutsideTheOrganisationAreRefused)
     serverSet("Users/alice", {{"email", "alice@example.com"}});
     EXPECT_EQ(settled(fetchUserByEmail("alice@example.com"))->uid, "alice");
 
-    settled(archiveUser("alice"));
+    settled(firestore::archiveUser("alice"));
     EXPECT_EQ(stored("Users/alice")["isArchived"], true);
-    settled(unarchiveUser("alice"));
+    settled(firestore::unarchiveUser("alice"));
     EXPECT_EQ(stored("Users/alice")["isArchived"], false);
 
     as("carol");
     EXPECT_EQ(codeOf(fetchUser("alice")), "permission-denied");
     EXPECT_TRUE(output.wasLogged(LogLevel::severe, "error fetching user alice"));
-    EXPECT_EQ(codeOf(archiveUser("alice")), "permission-denied");
+    EXPECT_EQ(codeOf(firestore::archiveUser("alice")), "permission-denied");
     EXPECT_EQ(codeOf(fetchUser("../Leads/alice")).rfind("exception: not a document id", 0), 0u);
 }
 

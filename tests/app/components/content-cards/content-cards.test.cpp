@@ -16,7 +16,7 @@
 #include <memory>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 

@@ -21,7 +21,7 @@
 
 using namespace movara;
 using namespace movara::contentcards;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 
@@ -435,7 +435,7 @@ public:
 class ProgramRoutineCardTest : public ScheduleCardsLinks {
 protected:
     ScheduleCardsHost host;
-    movara::testing::FakePageUi ui;
+    movara::test_support::FakePageUi ui;
     std::vector<std::string> starts;
     bool routineExists = true;
 
@@ -553,7 +553,7 @@ TEST_F(ProgramRoutineCardTest, ARoutineThatCannotBeFoundLeavesAnEmptyBox)
 
 TEST_F(ProgramRoutineCardTest, OnAProgramPageTheCardAsksAboutThePagesUnsavedEdits)
 {
-    movara::testing::ProgramPageFakes fakes;
+    movara::test_support::ProgramPageFakes fakes;
     auto program = std::make_shared<SequentialSchedule>(*host.program);
     program->uid = "me";
     auto page = fakes.make({.originalSchedule = program});

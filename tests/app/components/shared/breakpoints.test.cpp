@@ -5,16 +5,16 @@
 namespace movara::breakpoints {
 namespace {
 
-struct ClassCase {
+struct BreakpointCase {
     double width;
     bool extremeVerySmall, extremeSmall, small, medium, large;
 };
 
-class ScreenClasses : public testing::TestWithParam<ClassCase> {};
+class ScreenClasses : public testing::TestWithParam<BreakpointCase> {};
 
 TEST_P(ScreenClasses, AWidthOnABreakpointBelongsToTheLargerClass)
 {
-    const ClassCase c = GetParam();
+    const BreakpointCase c = GetParam();
     EXPECT_EQ(isExtremeVerySmallScreen(c.width), c.extremeVerySmall);
     EXPECT_EQ(isExtremeSmallScreen(c.width), c.extremeSmall);
     EXPECT_EQ(isSmallScreen(c.width), c.small);
@@ -24,15 +24,15 @@ TEST_P(ScreenClasses, AWidthOnABreakpointBelongsToTheLargerClass)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenClasses,
-                         testing::Values(ClassCase{575.9, true, true, true, true, false},
-                                         ClassCase{576, false, true, true, true, false},
-                                         ClassCase{767.9, false, true, true, true, false},
-                                         ClassCase{768, false, false, true, true, false},
-                                         ClassCase{991.5, false, false, true, true, false},
-                                         ClassCase{992, false, false, false, true, false},
-                                         ClassCase{1199, false, false, false, true, false},
-                                         ClassCase{1200, false, false, false, false, true},
-                                         ClassCase{1400, false, false, false, false, true}));
+                         testing::Values(BreakpointCase{575.9, true, true, true, true, false},
+                                         BreakpointCase{576, false, true, true, true, false},
+                                         BreakpointCase{767.9, false, true, true, true, false},
+                                         BreakpointCase{768, false, false, true, true, false},
+                                         BreakpointCase{991.5, false, false, true, true, false},
+                                         BreakpointCase{992, false, false, false, true, false},
+                                         BreakpointCase{1199, false, false, false, true, false},
+                                         BreakpointCase{1200, false, false, false, false, true},
+                                         BreakpointCase{1400, false, false, false, false, true}));
 
 struct ColumnCase {
     double available;

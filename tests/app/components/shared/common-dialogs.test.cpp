@@ -12,9 +12,9 @@
 namespace movara {
 namespace {
 
-using movara::testing::drainEvents;
-using movara::testing::failureOf;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::failureOf;
+using movara::test_support::settled;
 
 /// The common dialogs over a real stack, with routes that record where they led.
 class CommonDialogsTest : public ::testing::Test {

@@ -20,8 +20,8 @@
 namespace movara {
 namespace {
 
-using movara::testing::drainEvents;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::settled;
 
 // A superset with a local recording on its first member and an alternatives group whose chosen exercise has
 // one, around a plain exercise whose recording was uploaded and cleaned up.

@@ -8,7 +8,6 @@
 namespace movara {
 namespace {
 
-using duration_text::Texts;
 
 struct CompactCase {
     const char *text;
@@ -31,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(, CompactDuration,
 
 struct TextsCase {
     std::optional<int> seconds;
-    Texts texts;
+    duration_text::Texts texts;
 };
 
 class DurationTexts : public testing::TestWithParam<TextsCase> {};

@@ -23,8 +23,8 @@
 #include <stdexcept>
 
 using namespace movara;
-using movara::testing::drainEvents;
-using movara::testing::waitUntil;
+using movara::test_support::drainEvents;
+using movara::test_support::waitUntil;
 
 namespace {
 
@@ -109,8 +109,8 @@ TEST_F(ExerciseSummaryViews, AlternativesGiveTheMemberDoneAndSupersetsTheirMembe
     EXPECT_EQ(members[1].value<ExerciseHandle>().log()->id, "m1");
 }
 
-struct SummaryRouterFixture : movara::testing::AppTableFixture {
-    PageCatalog catalog = movara::testing::standInCatalog();
+struct SummaryRouterFixture : movara::test_support::AppTableFixture {
+    PageCatalog catalog = movara::test_support::standInCatalog();
     std::unique_ptr<AppRouter> router;
     ExerciseSummaryActions actions;
     SummaryRouterFixture() : AppTableFixture(true, MovaraAppId::MOVARA, false)

@@ -66,7 +66,7 @@ struct FileSelectionTest : ::testing::Test {
         f.resize(size);
         return {f.fileName().toStdString(), name.toStdString(), size};
     }
-    std::vector<FileAttachment> select(const std::string &kind) { return testing::settled(selection.handleFileSelection(kind)); }
+    std::vector<FileAttachment> select(const std::string &kind) { return test_support::settled(selection.handleFileSelection(kind)); }
 };
 
 TEST(FileKindByExtension, FollowsTheLastDotInLowerCase)
@@ -199,14 +199,14 @@ TEST_F(SingleFileInputTest, PickingDeliversTheFirstAttachmentAndRemovingDelivers
 {
     picker.answer = std::vector{file("a.png", 10)};
     input.addImage();
-    ASSERT_TRUE(testing::waitUntil([this] { return !delivered.empty(); }));
+    ASSERT_TRUE(test_support::waitUntil([this] { return !delivered.empty(); }));
     ASSERT_TRUE(delivered[0]);
     input.setAttachment(delivered[0]);
     EXPECT_TRUE(input.previewSource().isLocalFile());
     picker.answer = std::nullopt;
     input.setAttachment(std::nullopt);
     input.addImage();
-    testing::drainEvents();
+    test_support::drainEvents();
     EXPECT_EQ(delivered.size(), 1U) << "a cancelled pick changes nothing";
     input.setAttachment(delivered[0]);
     input.remove();

@@ -12,9 +12,9 @@
 namespace movara {
 namespace {
 
-using movara::testing::drainEvents;
-using movara::testing::failureOf;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::failureOf;
+using movara::test_support::settled;
 
 /// Frames that arrive when the test says so.
 class HeldFrames : public IFrameExtractor {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 

@@ -13,7 +13,7 @@
 namespace movara {
 namespace {
 
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 /// A permission that answers each read only when the test says so.
 struct PendingReads {

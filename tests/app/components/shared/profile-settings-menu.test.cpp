@@ -14,7 +14,7 @@
 namespace movara {
 namespace {
 
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 using Values = std::vector<std::string>;
 

@@ -9,8 +9,8 @@
 namespace movara {
 namespace {
 
-using movara::testing::drainEvents;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::settled;
 
 class RatingPromptDialogsTest : public ::testing::Test {
 protected:

@@ -9,8 +9,8 @@
 namespace movara {
 namespace {
 
-using movara::testing::drainEvents;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::settled;
 
 /// The routine page's dialogs over the kit's real dialog stack, with routes that record where they led.
 class RoutinePageUiTest : public ::testing::Test {

@@ -9,8 +9,8 @@ namespace {
 
 class SnackbarHostTest : public ::testing::Test {
 protected:
-    std::shared_ptr<testing::VirtualClock> clock = std::make_shared<testing::VirtualClock>();
-    SnackbarHost host{std::make_unique<testing::VirtualTickSource>(clock)};
+    std::shared_ptr<test_support::VirtualClock> clock = std::make_shared<test_support::VirtualClock>();
+    SnackbarHost host{std::make_unique<test_support::VirtualTickSource>(clock)};
 };
 
 TEST_F(SnackbarHostTest, ShowsEachMessageForTwoSecondsInTurn)

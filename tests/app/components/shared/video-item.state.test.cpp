@@ -122,7 +122,7 @@ TEST(VideoItemState, AWaitEndedAfterTheItemIsGoneStartsNothing)
     state->playerFailed("404");
     state->retry();  // waits 2 s on a real timer owned by the state
     state.reset();
-    testing::drainEvents();
+    test_support::drainEvents();
     SUCCEED();
 }
 
@@ -216,7 +216,7 @@ TEST_F(ProcessingFixture, CallsReadyOnceWhenTheDocumentSaysReady)
     documents.deliver(true, Json{{"status", "ready"}});
     EXPECT_EQ(ready, 1);
     EXPECT_FALSE(status.listening());
-    testing::drainEvents();
+    test_support::drainEvents();
     EXPECT_TRUE(documents.handle.expired());
 }
 
@@ -278,12 +278,12 @@ TEST(MistakeFrameImage, ResolvesHidesOnFailureAndDropsALateAnswerForAnOldAddress
     frame.setStorageUrl("gs://bucket/b.png");
     storage.answer(1, "http://127.0.0.1/b.png");
     storage.answer(0, "http://127.0.0.1/a.png");
-    testing::drainEvents();
+    test_support::drainEvents();
     EXPECT_EQ(frame.downloadUrl(), QUrl("http://127.0.0.1/b.png"));
     frame.setStorageUrl("gs://bucket/gone.png");
     EXPECT_FALSE(frame.resolved());
     storage.fail(2);
-    testing::drainEvents();
+    test_support::drainEvents();
     EXPECT_TRUE(frame.failed());
 }
 

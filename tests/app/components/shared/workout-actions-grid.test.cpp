@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 
 struct Fixture {
-    movara::testing::FakePreferences preferences;
+    movara::test_support::FakePreferences preferences;
     AppSettings settings{preferences};
     std::optional<QTime> picked;
     std::optional<QTime> pickerShownAt;

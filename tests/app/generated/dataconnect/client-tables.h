@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace movara::dataconnect::testing {
+namespace movara::dataconnect::test_support {
 
 /// A variables object as a builder writes it, and the compact JSON it must be.
 struct VariablesCase {
@@ -78,4 +78,4 @@ inline std::vector<std::string> keysOf(const Json &object)
     return keys;
 }
 
-} // namespace movara::dataconnect::testing
+} // namespace movara::dataconnect::test_support

@@ -17,7 +17,7 @@
 namespace movara::dataconnect {
 namespace {
 
-using testing::settled;
+using test_support::settled;
 
 /// Answers every operation with the data it was given and remembers what it was sent.
 class FakeTransport : public Transport {

@@ -46,7 +46,7 @@
 namespace movara::dataconnect {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 /// The variables a builder writes with its required values alone, then after every setter it has, called
 /// from the last variable to the first: orderByCreatedAt and orderByName DESC (orderByName without argument
@@ -363,7 +363,7 @@ protected:
     void SetUp() override { DataConnect::setTransport(&transport); }
     void TearDown() override { DataConnect::setTransport(nullptr); }
 
-    movara::testing::ScriptedTransport transport;
+    movara::test_support::ScriptedTransport transport;
     DefaultConnector connector = DefaultConnector::instance();
 };
 
@@ -371,7 +371,7 @@ TEST_F(PresetFilterExecution, AnOperationSendsItsNameAndVariablesAndFailsOnAnAns
 {
     transport.answers["SearchPresetsByMobility"] =
         Json::parse(R"({"presets": [{"id": "p1", "name": "Hip Opener", "presetAssignments_on_preset": [{"userId": "u1"}]}]})");
-    const auto result = movara::testing::settled(
+    const auto result = movara::test_support::settled(
         connector.searchPresetsByMobility(true, "%hip%", "%hip%", 20, 0).userId("u1").orderByIsProgression().execute());
     ASSERT_EQ(transport.sent.size(), 1u);
     EXPECT_EQ(transport.sent[0].operation, "SearchPresetsByMobility");
@@ -381,7 +381,7 @@ TEST_F(PresetFilterExecution, AnOperationSendsItsNameAndVariablesAndFailsOnAnAns
     EXPECT_EQ(result.data.presets[0].presetAssignments_on_preset.at(0).userId, "u1");
 
     transport.answers["CountPresetsByMuscleGroup"] = Json{{"presets", Json::array({Json{{"_count", std::numeric_limits<double>::quiet_NaN()}}})}};
-    EXPECT_THROW(movara::testing::settled(connector.countPresetsByMuscleGroup("chest").execute()), DecodingError);
+    EXPECT_THROW(movara::test_support::settled(connector.countPresetsByMuscleGroup("chest").execute()), DecodingError);
 }
 
 } // namespace

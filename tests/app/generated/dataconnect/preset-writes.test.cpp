@@ -13,7 +13,7 @@
 namespace movara::dataconnect {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 class PresetWriteClient : public ::testing::Test {
 protected:

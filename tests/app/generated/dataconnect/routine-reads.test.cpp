@@ -16,7 +16,7 @@
 namespace movara::dataconnect {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 class RoutineReadClient : public ::testing::Test {
 protected:

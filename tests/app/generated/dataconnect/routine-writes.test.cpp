@@ -17,7 +17,7 @@
 namespace movara::dataconnect {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 class RoutineWriteClient : public ::testing::Test {
 protected:

@@ -20,7 +20,7 @@
 namespace movara::dataconnect {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 class ScheduleClient : public ::testing::Test {
 protected:

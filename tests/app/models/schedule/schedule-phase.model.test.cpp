@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::BadJson;
-using movara::testing::expectReadFails;
-using movara::testing::expectRoundTrip;
-using movara::testing::roundTrip;
+using movara::test_support::BadJson;
+using movara::test_support::expectReadFails;
+using movara::test_support::expectRoundTrip;
+using movara::test_support::roundTrip;
 
 namespace {
 
-SchedulePhase phaseOf(const std::string &days)
+SchedulePhase phaseFromDays(const std::string &days)
 {
     return SchedulePhase::fromJson(Json::parse(R"({"schedule": )" + days + "}"));
 }
@@ -102,7 +102,7 @@ TEST(ScheduleEntry, ANewDayHasItsOwnId)
 TEST(SchedulePhase, CountsWorkoutsProgressAndWeeks)
 {
     // Monday to Sunday: a, rest, b done, a missed marker, off day with routine and workout, c reset, rest.
-    const auto week = phaseOf(R"([{"routineId": "a"}, {}, {"routineId": "b", "workoutId": "w"},
+    const auto week = phaseFromDays(R"([{"routineId": "a"}, {}, {"routineId": "b", "workoutId": "w"},
         {"routineId": "a", "workoutId": "missed", "isMissed": true}, {"routineId": "o", "isOffDay": true, "workoutId": "w2"},
         {"routineId": "c", "workoutId": "reset"}, {}])");
     EXPECT_EQ(week.allRoutineIds(), (std::vector<std::string>{"a", "b", "o", "c"}));
@@ -111,12 +111,12 @@ TEST(SchedulePhase, CountsWorkoutsProgressAndWeeks)
     EXPECT_DOUBLE_EQ(week.scheduleProgress(), 4.0 / 5.0);
     EXPECT_EQ(week.totalWeeks(), 0); // one day is missed
 
-    const auto rest = phaseOf("[{}, {}]");
+    const auto rest = phaseFromDays("[{}, {}]");
     EXPECT_TRUE(rest.allRoutineIds().empty());
     EXPECT_EQ(rest.scheduleProgress(), 0.0);
 
-    EXPECT_EQ(phaseOf("[" + days(14, "{}") + "]").totalWeeks(), 2);
-    EXPECT_EQ(phaseOf("[" + days(11, "{}") + "," + days(3, R"({"isMissed": true})") + "]").totalWeeks(), 1);
+    EXPECT_EQ(phaseFromDays("[" + days(14, "{}") + "]").totalWeeks(), 2);
+    EXPECT_EQ(phaseFromDays("[" + days(11, "{}") + "," + days(3, R"({"isMissed": true})") + "]").totalWeeks(), 1);
     EXPECT_EQ(SchedulePhase::create().scheduleProgress(), 0.0);
 }
 

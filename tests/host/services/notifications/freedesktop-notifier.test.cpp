@@ -11,7 +11,7 @@
 #include <QDBusVariant>
 
 using namespace movara;
-using movara::testing::waitUntil;
+using movara::test_support::waitUntil;
 
 namespace {
 
@@ -19,9 +19,9 @@ constexpr const char *kService = "org.freedesktop.Notifications";
 constexpr const char *kPath = "/org/freedesktop/Notifications";
 
 /// The calls that the mock server received, in order.
-std::vector<movara::testing::DBusMockCall> serverCalls()
+std::vector<movara::test_support::DBusMockCall> serverCalls()
 {
-    return movara::testing::dbusMockCalls(kService, kPath);
+    return movara::test_support::dbusMockCalls(kService, kPath);
 }
 
 TEST(FreedesktopNotifier, ShowsReplacesWithdrawsAndHearsActivation)
@@ -33,7 +33,7 @@ TEST(FreedesktopNotifier, ShowsReplacesWithdrawsAndHearsActivation)
 
     notifier.show(23, "Todays Workout", "Push Day");
     ASSERT_TRUE(waitUntil([] { return serverCalls().size() == 1; }));
-    movara::testing::DBusMockCall first = serverCalls()[0];
+    movara::test_support::DBusMockCall first = serverCalls()[0];
     ASSERT_EQ(first.method, "Notify");
     ASSERT_EQ(first.args.size(), 8);
     EXPECT_EQ(first.args[0].toString(), "Movara");

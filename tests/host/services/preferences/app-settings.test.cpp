@@ -7,7 +7,7 @@
 #include <functional>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

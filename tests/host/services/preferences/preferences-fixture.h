@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace movara::testing {
+namespace movara::test_support {
 
 inline QByteArray readAll(const QString &path)
 {
@@ -56,4 +56,4 @@ protected:
     std::shared_ptr<host::PreferencesService> service;
 };
 
-} // namespace movara::testing
+} // namespace movara::test_support

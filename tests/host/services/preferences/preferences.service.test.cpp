@@ -4,7 +4,7 @@
 #include <QFile>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 using movara::embedding::EncodableMap;
 using movara::embedding::EncodableValue;
 using movara::embedding::MethodChannel;

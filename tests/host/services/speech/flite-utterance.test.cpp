@@ -14,8 +14,8 @@
 #include <QtEndian>
 
 using namespace movara;
-using movara::testing::settled;
-using movara::testing::waitUntil;
+using movara::test_support::settled;
+using movara::test_support::waitUntil;
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST(FliteUtterance, IsRenderedAsAudibleSpeech)
     TextToSpeechClient client{appMessenger};
     std::vector<SpeechEvent> events;
     auto listening = client.onEvent([&](const SpeechEvent &event) { events.push_back(event); });
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
 
     EXPECT_TRUE(settled(client.setLanguage("en_US")));
     settled(client.speak("Three, two, one, go"));

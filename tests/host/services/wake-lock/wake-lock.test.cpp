@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::dbusMockCalls;
-using movara::testing::settled;
+using movara::test_support::dbusMockCalls;
+using movara::test_support::settled;
 
 namespace {
 
@@ -22,8 +22,8 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run through with-dbus-mock.sh";
-        ASSERT_TRUE(movara::testing::addDBusMockMethod(kService, kPath, kService, "Inhibit", "ss", "u", "ret = 7"));
-        ASSERT_TRUE(movara::testing::addDBusMockMethod(kService, kPath, kService, "UnInhibit", "u", "", ""));
+        ASSERT_TRUE(movara::test_support::addDBusMockMethod(kService, kPath, kService, "Inhibit", "ss", "u", "ret = 7"));
+        ASSERT_TRUE(movara::test_support::addDBusMockMethod(kService, kPath, kService, "UnInhibit", "u", "", ""));
     }
     void SetUp() override { startCalls = dbusMockCalls(kService, kPath).size(); }
 

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 
 /// The device preferences over memory, the account and what the page did.
-struct Fixture {
-    movara::testing::FakePreferences preferences;
+struct AppSettingsPageFixture {
+    movara::test_support::FakePreferences preferences;
     AppSettings settings{preferences};
     bool signedIn = true;
     bool hasUser = true;
@@ -82,7 +82,7 @@ struct Fixture {
 
 TEST(AppSettingsPage, AFreshInstallShowsTheDefaults)
 {
-    Fixture f;
+    AppSettingsPageFixture f;
     AppSettingsPageViewModel page(f.services());
     EXPECT_EQ(page.languageNames().at(page.languageIndex()), QStringLiteral("Auto"));
     EXPECT_FALSE(page.useLbs());
@@ -94,7 +94,7 @@ TEST(AppSettingsPage, AFreshInstallShowsTheDefaults)
 
 TEST(AppSettingsPage, ChoicesAreStoredAtOnce)
 {
-    Fixture f;
+    AppSettingsPageFixture f;
     AppSettingsPageViewModel page(f.services());
     page.chooseWeightUnit(true);
     page.chooseTheme(2);
@@ -109,7 +109,7 @@ TEST(AppSettingsPage, ChoicesAreStoredAtOnce)
 
 TEST(AppSettingsPage, LanguageEntriesStoreTheirCodeAndAutoStoresNone)
 {
-    Fixture f;
+    AppSettingsPageFixture f;
     AppSettingsPageViewModel page(f.services());
     page.chooseLanguage(1);
     page.chooseLanguage(0);
@@ -123,7 +123,7 @@ TEST(AppSettingsPage, LanguageEntriesStoreTheirCodeAndAutoStoresNone)
 
 TEST(AppSettingsPage, TheReminderSwitchesScheduleAndCancelInOrder)
 {
-    Fixture f;
+    AppSettingsPageFixture f;
     AppSettingsPageViewModel page(f.services());
     page.setWorkoutReminder(true);
     page.setWorkoutReminder(false);
@@ -140,7 +140,7 @@ TEST(AppSettingsPage, TheReminderSwitchesScheduleAndCancelInOrder)
 
 TEST(AppSettingsPage, RowsFollowTheAccount)
 {
-    Fixture f;
+    AppSettingsPageFixture f;
     f.signedIn = false;
     AppSettingsPageViewModel page(f.services());
     EXPECT_FALSE(page.showsDeleteAccount());
@@ -154,7 +154,7 @@ TEST(AppSettingsPage, RowsFollowTheAccount)
 
 TEST(AppSettingsPage, ASuccessfulDeletionSignsOutAndLands)
 {
-    Fixture f;
+    AppSettingsPageFixture f;
     AppSettingsPageViewModel page(f.services());
     page.deleteAccount();
     f.answer(f.confirm, true);
@@ -164,7 +164,7 @@ TEST(AppSettingsPage, ASuccessfulDeletionSignsOutAndLands)
 
 TEST(AppSettingsPage, ACancelledOrFailedDeletionKeepsTheUserSignedIn)
 {
-    Fixture f;
+    AppSettingsPageFixture f;
     AppSettingsPageViewModel page(f.services());
     page.deleteAccount();
     f.answer(f.confirm, false);
@@ -186,7 +186,7 @@ TEST(AppSettingsPage, ACancelledOrFailedDeletionKeepsTheUserSignedIn)
 
 TEST(AppSettingsPage, DeletionWithoutAUserAsksToSignIn)
 {
-    Fixture f;
+    AppSettingsPageFixture f;
     f.hasUser = false;
     AppSettingsPageViewModel page(f.services());
     page.deleteAccount();

@@ -18,8 +18,8 @@ using namespace movara;
 
 namespace {
 
-struct ContentTabsFixture : movara::testing::AppTableFixture {
-    PageCatalog catalog = movara::testing::standInCatalog();
+struct ContentTabsFixture : movara::test_support::AppTableFixture {
+    PageCatalog catalog = movara::test_support::standInCatalog();
     std::unique_ptr<AppRouter> router;
     ContentPageViewModel page;
 
@@ -98,8 +98,8 @@ TEST(ContentPage, ATabFollowsTheAddressAndAListWithoutATabSelectsNone)
 namespace {
 
 /// The Search tab's page as the shell opens it: a client signed in, the App's route table, stand-in pages.
-struct SearchTab : movara::testing::AppTableFixture {
-    PageCatalog catalog = movara::testing::standInCatalog();
+struct SearchTab : movara::test_support::AppTableFixture {
+    PageCatalog catalog = movara::test_support::standInCatalog();
     AppRouter router{globals, edition, session, catalog};
     ContentPageViewModel page;
 
@@ -128,7 +128,7 @@ TEST(ContentPage, ShowsItsFirstTabWhenTheShellOpensTheSearchTab)
             f.page.setTabsRouter(shell->top()->childRouter());
     });
     ASSERT_TRUE(f.router.navigate(std::string("/content")));
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     StackRouter *tabs = f.tabs();
     ASSERT_NE(tabs, nullptr);
     ASSERT_EQ(f.page.tabsRouter(), tabs);

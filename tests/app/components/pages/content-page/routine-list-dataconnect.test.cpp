@@ -13,7 +13,7 @@
 
 using namespace movara;
 using namespace std::chrono_literals;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 using Page = RoutineListDataConnectServices::Page;
 
 namespace {
@@ -28,7 +28,7 @@ protected:
         std::shared_ptr<QPromise<Page>> answer;
     };
     std::vector<Request> requests;
-    movara::testing::VirtualSingleShots time;
+    movara::test_support::VirtualSingleShots time;
     std::function<void()> routinesChanged;
     std::vector<std::pair<QString, std::vector<std::string>>> openedCategories;
 

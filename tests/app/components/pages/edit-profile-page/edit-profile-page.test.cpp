@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 
 /// The record, the device's units and what the page stored or showed.
-struct Fixture {
+struct EditProfilePageFixture {
     User user = [] {
         User made;
         made.uid = "u1";
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(, UsernameLength,
 
 TEST(EditProfilePage, UnitSwitchesConvertTheFieldsAndStoreTheDeviceUnit)
 {
-    Fixture f;
+    EditProfilePageFixture f;
     EditProfilePageViewModel page(f.services());
     page.setWeight(QStringLiteral("80"));
     page.chooseWeightUnit(true);
@@ -144,7 +144,7 @@ TEST(EditProfilePage, UnitSwitchesConvertTheFieldsAndStoreTheDeviceUnit)
 
 TEST(EditProfilePage, AnEmptyWeightSwitchesOnlyTheUnit)
 {
-    Fixture f;
+    EditProfilePageFixture f;
     EditProfilePageViewModel page(f.services());
     page.chooseWeightUnit(true);
     EXPECT_EQ(page.weight(), QString());
@@ -156,7 +156,7 @@ TEST(EditProfilePage, AnEmptyWeightSwitchesOnlyTheUnit)
 
 TEST(EditProfilePage, NumberFieldsKeepDigitsUpToTheirLength)
 {
-    Fixture f;
+    EditProfilePageFixture f;
     EditProfilePageViewModel page(f.services());
     page.setAge(QStringLiteral("1a23"));
     EXPECT_EQ(page.age(), QStringLiteral("12"));
@@ -177,13 +177,13 @@ TEST(EditProfilePage, OpeningConvertsFromTheRecordsUnits)
     };
     for (const Case c : {Case{"kg record on lb device", false, true, "176"}, Case{"lb record on kg device", true, false, "36"},
                          Case{"no flag", std::nullopt, true, "80"}, Case{"same units", false, false, "80"}}) {
-        Fixture f;
+        EditProfilePageFixture f;
         f.user.weight = 80;
         f.user.useLbs = c.recordLbs;
         f.lbs = c.deviceLbs;
         EXPECT_EQ(EditProfilePageViewModel(f.services()).weight().toStdString(), c.weight) << c.tag;
     }
-    Fixture f;
+    EditProfilePageFixture f;
     f.user.height = 6;
     f.user.heightInch = 0;
     f.user.useInch = true;
@@ -200,7 +200,7 @@ TEST(EditProfilePage, OpeningConvertsFromTheRecordsUnits)
 
 TEST(EditProfilePage, SaveWaitsForTheWriteThenClosesWithSuccess)
 {
-    Fixture f;
+    EditProfilePageFixture f;
     f.inch = true;
     EditProfilePageViewModel page(f.services());
     QSignalSpy closed(&page, &EditProfilePageViewModel::closed);
@@ -231,7 +231,7 @@ TEST(EditProfilePage, SaveWaitsForTheWriteThenClosesWithSuccess)
 
 TEST(EditProfilePage, AFailedWriteShowsTheErrorAndKeepsThePage)
 {
-    Fixture f;
+    EditProfilePageFixture f;
     EditProfilePageViewModel page(f.services());
     QSignalSpy closed(&page, &EditProfilePageViewModel::closed);
     page.setAge(QStringLiteral("40"));
@@ -245,7 +245,7 @@ TEST(EditProfilePage, AFailedWriteShowsTheErrorAndKeepsThePage)
 
 TEST(EditProfilePage, AnInvalidUsernameStoresNothing)
 {
-    Fixture f;
+    EditProfilePageFixture f;
     EditProfilePageViewModel page(f.services());
     page.setUsername(QStringLiteral("ab"));
     page.save();
@@ -256,7 +256,7 @@ TEST(EditProfilePage, AnInvalidUsernameStoresNothing)
 
 TEST(EditProfilePage, AFailedUploadIsShownAndTheRestIsSaved)
 {
-    Fixture f;
+    EditProfilePageFixture f;
     f.user.userImageUrl = "https://cdn.example/old.jpg";
     f.picked = QStringLiteral("/home/anna/new.jpg");
     EditProfilePageViewModel page(f.services());
@@ -276,7 +276,7 @@ TEST(EditProfilePage, AFailedUploadIsShownAndTheRestIsSaved)
 
 TEST(EditProfilePage, AnUploadedPictureIsStoredWithTheRecord)
 {
-    Fixture f;
+    EditProfilePageFixture f;
     f.picked = QStringLiteral("/home/anna/new.jpg");
     EditProfilePageViewModel page(f.services());
     page.pickImage();
@@ -291,7 +291,7 @@ TEST(EditProfilePage, AnUploadedPictureIsStoredWithTheRecord)
 
 TEST(EditProfilePage, AnotherUsersProfileIsWrittenUnderTheirUid)
 {
-    Fixture f;
+    EditProfilePageFixture f;
     f.isCurrentUser = false;
     f.user.uid = "client";
     EditProfilePageViewModel page(f.services());
@@ -305,7 +305,7 @@ TEST(EditProfilePage, AnotherUsersProfileIsWrittenUnderTheirUid)
 
 TEST(EditProfilePage, LeavingKeepsTheChosenGenderUnsaved)
 {
-    Fixture f;
+    EditProfilePageFixture f;
     f.user.gender = 0;
     EditProfilePageViewModel page(f.services());
     QSignalSpy closed(&page, &EditProfilePageViewModel::closed);
@@ -320,7 +320,7 @@ TEST(EditProfilePage, LeavingKeepsTheChosenGenderUnsaved)
 
 TEST(EditProfilePage, ADismissedPickChangesNothing)
 {
-    Fixture f;
+    EditProfilePageFixture f;
     f.user.userImageUrl = "https://cdn.example/old.jpg";
     EditProfilePageViewModel page(f.services());
     page.pickImage();

@@ -9,7 +9,7 @@
 #include <QPromise>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 
@@ -17,7 +17,7 @@ class CurrentWorkoutTest : public ::testing::Test {
 protected:
     std::optional<Workout> running;
     CurrentWorkoutViewModel::Runner runner = CurrentWorkoutViewModel::Runner::none;
-    std::shared_ptr<movara::testing::VirtualClock> ticks = std::make_shared<movara::testing::VirtualClock>();
+    std::shared_ptr<movara::test_support::VirtualClock> ticks = std::make_shared<movara::test_support::VirtualClock>();
     std::vector<std::string> calls;
     std::shared_ptr<QPromise<std::optional<bool>>> confirmation;
 
@@ -47,7 +47,7 @@ protected:
             return QtFuture::makeReadyFuture(true);
         };
         services.nowMs = [this] { return ticks->nowMs; };
-        return std::make_unique<CurrentWorkoutViewModel>(services, std::make_unique<movara::testing::VirtualTickSource>(ticks));
+        return std::make_unique<CurrentWorkoutViewModel>(services, std::make_unique<movara::test_support::VirtualTickSource>(ticks));
     }
 
     void answer(std::optional<bool> value)

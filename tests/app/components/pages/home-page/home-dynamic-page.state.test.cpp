@@ -10,8 +10,8 @@
 #include <deque>
 
 using namespace movara;
-using movara::testing::drainEvents;
-using movara::testing::LogCapture;
+using movara::test_support::drainEvents;
+using movara::test_support::LogCapture;
 using test::localMs;
 using test::phaseOf;
 using test::startedSchedule;

@@ -20,10 +20,10 @@
 namespace movara::onboarding {
 namespace {
 
-using movara::testing::drainEvents;
-using movara::testing::waitUntil;
+using movara::test_support::drainEvents;
+using movara::test_support::waitUntil;
 
-class SignInPages : public movara::testing::SignedInTest {
+class SignInPages : public movara::test_support::SignedInTest {
 protected:
     DialogStack stack;
     CommonDialogs dialogs{stack, Texts::instance(), {}};
@@ -145,7 +145,7 @@ TEST_F(SignInPages, RegisterSignOutThenLogInAfterAWrongPassword)
         ASSERT_TRUE(authState().user().has_value());
         EXPECT_EQ(stack.count(), 0);
     }
-    movara::testing::settled(authState().logout());
+    movara::test_support::settled(authState().logout());
     ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
     routed.clear();
 
@@ -175,7 +175,7 @@ TEST_F(SignInPages, RegisterSignOutThenLogInAfterAWrongPassword)
 TEST_F(SignInPages, AnAddressTakenAlreadyMarksTheEmailField)
 {
     signUpAccount("taken@example.org");
-    movara::testing::settled(authState().logout());
+    movara::test_support::settled(authState().logout());
     ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
 
     auto &landing = make<MovaraLandingViewModel>(services(), false);

@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 namespace movara::onboarding {
 namespace {
 
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 const TranslationsAppLoginEn &loginTexts()
 {
@@ -287,7 +287,7 @@ protected:
     ScriptedAccount account;
     DialogStack stack;
     CommonDialogs dialogs;
-    testing::VirtualSingleShots time;
+    test_support::VirtualSingleShots time;
     std::vector<std::string> routed;
 };
 
@@ -348,14 +348,14 @@ TEST_F(SignInFlow, SignUpShowsCodedRefusalsInTheFormAndOtherFailuresInTheErrorDi
     ASSERT_EQ(account.signUps.size(), 1u);
     ScriptedAccount::fail(account.signUpResult,
                           std::make_exception_ptr(AuthException(embedding::PlatformException("email-already-in-use"))));
-    EXPECT_FALSE(movara::testing::settled(refused));
+    EXPECT_FALSE(movara::test_support::settled(refused));
     EXPECT_EQ(form.emailError(), kTaken);
     EXPECT_EQ(stack.count(), 0);
 
     auto failed = form.onSignUp();
     time.advance(100ms);
     ScriptedAccount::fail(account.signUpResult, std::make_exception_ptr(std::runtime_error("disk full")));
-    EXPECT_THROW(movara::testing::settled(failed), std::runtime_error);
+    EXPECT_THROW(movara::test_support::settled(failed), std::runtime_error);
     EXPECT_TRUE(form.emailError().isEmpty());
     ASSERT_EQ(stack.count(), 1); // the error dialog, the spinner gone
     EXPECT_EQ(stack.data(stack.index(0), DialogStack::KindRole).value<DialogStack::Kind>(), DialogStack::Kind::Message);
@@ -370,7 +370,7 @@ TEST_F(SignInFlow, SignUpRefusesAnInvalidFormWithoutCallingTheService)
     form.setConfirmPassword("secret2");
     auto result = form.onSignUp();
     time.advance(100ms);
-    EXPECT_FALSE(movara::testing::settled(result));
+    EXPECT_FALSE(movara::test_support::settled(result));
     EXPECT_EQ(form.usernameError(), "Username must be at least 3 characters");
     EXPECT_EQ(form.confirmPasswordError(), "Must match entered password");
     EXPECT_TRUE(account.signUps.empty());

@@ -8,14 +8,14 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 
 using RoutinePtr = ProfilePageViewModel::RoutinePtr;
 using SchedulePtr = ProfilePageViewModel::SchedulePtr;
 
-RoutinePtr routine(const std::string &id)
+RoutinePtr routineRef(const std::string &id)
 {
     auto made = std::make_shared<Routine>();
     made->id = id;
@@ -38,7 +38,7 @@ Json questionnaireIncluding(std::optional<int> include)
 }
 
 /// The shared state the page reads, and what the page asked for.
-struct Fixture {
+struct ProfilePageFixture {
     std::optional<std::string> uid = std::string("u1");
     std::optional<User> user = [] {
         User made;
@@ -115,7 +115,7 @@ void settle(const std::shared_ptr<QPromise<std::vector<RoutinePtr>>> &load, std:
 
 class ProfilePage : public ::testing::Test {
 protected:
-    Fixture f;
+    ProfilePageFixture f;
 };
 
 } // namespace
@@ -134,7 +134,7 @@ class ProfileHeaderName : public ::testing::TestWithParam<HeaderCase> {};
 TEST_P(ProfileHeaderName, NamesTheUserOnce)
 {
     const HeaderCase &c = GetParam();
-    Fixture f;
+    ProfilePageFixture f;
     if (!c.signedIn) {
         f.uid.reset();
         f.user.reset();
@@ -251,7 +251,7 @@ TEST_F(ProfilePage, CoachingPlatformWorkoutsLoadOncePerRefresh)
     ASSERT_EQ(page.workouts().size(), 3);
     EXPECT_TRUE(page.workouts().front().value<RoutineRecord>().isSkeleton);
 
-    settle(f.personalLoad, {routine("b"), routine("a")});
+    settle(f.personalLoad, {routineRef("b"), routineRef("a")});
     EXPECT_EQ(page.workoutsState(), ProfilePageViewModel::WorkoutsState::Shown);
     ASSERT_EQ(page.workouts().size(), 2);
     EXPECT_EQ(page.workouts().front().value<RoutineRecord>().id, QStringLiteral("b"));
@@ -274,8 +274,8 @@ TEST_F(ProfilePage, AnOlderLoadDoesNotOverwriteANewerOne)
     ProfilePageViewModel page(f.services());
     const auto first = f.personalLoad;
     page.refresh();
-    settle(f.personalLoad, {routine("new")});
-    settle(first, {routine("old")});
+    settle(f.personalLoad, {routineRef("new")});
+    settle(first, {routineRef("old")});
     ASSERT_EQ(page.workouts().size(), 1);
     EXPECT_EQ(page.workouts().front().value<RoutineRecord>().id, QStringLiteral("new"));
 }
@@ -299,7 +299,7 @@ TEST_F(ProfilePage, AthleteWorkoutsFollowTheRoutineCache)
 
     page.routinesPublished();
     EXPECT_EQ(page.workoutsState(), ProfilePageViewModel::WorkoutsState::Empty);
-    f.cachedRoutines = {routine("r1")};
+    f.cachedRoutines = {routineRef("r1")};
     page.routinesPublished();
     EXPECT_EQ(page.workoutsState(), ProfilePageViewModel::WorkoutsState::Shown);
     EXPECT_EQ(page.workouts().size(), 1);
@@ -317,7 +317,7 @@ TEST_F(ProfilePage, FavoritesOnlyWithFavoriteIdsAndOnlyOnceFound)
     ProfilePageViewModel page(f.services());
     EXPECT_TRUE(page.showsFavorites());
     EXPECT_TRUE(page.favorites().isEmpty());
-    settle(f.favoritesLoad, {routine("r1")});
+    settle(f.favoritesLoad, {routineRef("r1")});
     EXPECT_EQ(page.favorites().size(), 1);
 
     page.viewAllFavorites();

@@ -12,7 +12,7 @@
 namespace movara {
 namespace {
 
-using movara::testing::settled;
+using movara::test_support::settled;
 
 /// One control touched, and what the field shows afterwards. Actions: "-" and "+" are the steps, "x" taps
 /// the box, anything after "type:" is the field's new text as typed or pasted.
@@ -75,12 +75,12 @@ TEST_P(RestTimeDialogSteps, EveryTouchShowsInTheFieldAndSaveGivesTheRestAndTheFl
     EXPECT_EQ(result->saveForFutureWorkouts, c.saved.saveForFutureWorkouts);
 }
 
-const RestTimeDialogArgs kPlain{0, false, QString()};
+const RestTimeDialogArgs kPlainRestArgs{0, false, QString()};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RestTimeDialogSteps,
     ::testing::Values(
-        RestCase{"OpenedWithZeroOnlyRises", kPlain, {{"-", "0"}, {"+", "10"}}, {10, true}},
+        RestCase{"OpenedWithZeroOnlyRises", kPlainRestArgs, {{"-", "0"}, {"+", "10"}}, {10, true}},
         RestCase{"MinusStopsBelowTen", {95, false, {}},
                  {{"-", "85"}, {"-", "75"}, {"-", "65"}, {"-", "55"}, {"-", "45"}, {"-", "35"}, {"-", "25"},
                   {"-", "15"}, {"-", "5"}, {"-", "5"}},
@@ -91,15 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
         RestCase{"UntouchedSaveGivesTheStart", {45, true, QString("Push")}, {}, {45, true}},
         RestCase{"OptionOffStillSavesTrue", {45, false, {}}, {}, {45, true}},
         RestCase{"BoxUntickedSavesFalse", {45, true, {}}, {{"x", "45"}}, {45, false}},
-        RestCase{"OnlyDigitsReachTheField", kPlain, {{"type:1a2", "12"}, {"type:12", "12"}, {"type: 3 0s", "30"}},
+        RestCase{"OnlyDigitsReachTheField", kPlainRestArgs, {{"type:1a2", "12"}, {"type:12", "12"}, {"type: 3 0s", "30"}},
                  {30, true}},
-        RestCase{"PastedTextWithoutDigitsEmptiesTheField", kPlain, {{"type:abc", ""}}, {60, true}},
-        RestCase{"TooLargeForSixtyFourBitsSavesSixty", kPlain,
+        RestCase{"PastedTextWithoutDigitsEmptiesTheField", kPlainRestArgs, {{"type:abc", ""}}, {60, true}},
+        RestCase{"TooLargeForSixtyFourBitsSavesSixty", kPlainRestArgs,
                  {{"type:99999999999999999999", "99999999999999999999"}}, {60, true}},
-        RestCase{"StepsGoOnFromTheTypedRest", kPlain, {{"type:25", "25"}, {"-", "15"}, {"+", "25"}, {"+", "35"}},
+        RestCase{"StepsGoOnFromTheTypedRest", kPlainRestArgs, {{"type:25", "25"}, {"-", "15"}, {"+", "25"}, {"+", "35"}},
                  {35, true}},
         RestCase{"PlusHasNoUpperLimit", {3590, false, {}}, {{"+", "3600"}, {"+", "3610"}}, {3610, true}},
-        RestCase{"PlusStopsShortOfWrappingRound", kPlain,
+        RestCase{"PlusStopsShortOfWrappingRound", kPlainRestArgs,
                  {{"type:9223372036854775800", "9223372036854775800"}, {"+", "9223372036854775800"}},
                  {9223372036854775800, true}}),
     [](const ::testing::TestParamInfo<RestCase> &info) { return info.param.name; });
@@ -120,7 +120,7 @@ TEST_F(RestTimeDialogTest, CancelAndDismissalGiveNoResult)
 
 TEST_F(RestTimeDialogTest, OpensAsACustomDialogWithCancelAndSave)
 {
-    open(kPlain);
+    open(kPlainRestArgs);
     EXPECT_EQ(top(DialogStack::KindRole).value<DialogStack::Kind>(), DialogStack::Kind::Custom);
     EXPECT_EQ(top(DialogStack::TitleRole).toString(), "Edit Rest Times");
     EXPECT_TRUE(top(DialogStack::DismissibleRole).toBool());

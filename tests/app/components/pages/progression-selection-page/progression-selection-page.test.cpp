@@ -10,8 +10,8 @@
 #include <vector>
 
 using namespace movara;
-using movara::testing::drainEvents;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::settled;
 
 namespace {
 

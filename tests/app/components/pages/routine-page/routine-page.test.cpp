@@ -27,9 +27,9 @@
 #include <vector>
 
 using namespace movara;
-using movara::testing::drainEvents;
-using movara::testing::FakePageUi;
-using movara::testing::settled;
+using movara::test_support::drainEvents;
+using movara::test_support::FakePageUi;
+using movara::test_support::settled;
 using test::localMs;
 using test::phaseOf;
 using test::startedSchedule;
@@ -241,10 +241,10 @@ TEST_F(RoutinePageTest, UnknownIdShowsNotFoundAndLeadsToTheRoutineList)
 
 TEST_F(RoutinePageTest, RoutePathOpensThePageOfItsId)
 {
-    movara::testing::AppTableFixture app;
+    movara::test_support::AppTableFixture app;
     // By its path the page opens above the tab shell, which asks for an account.
     app.session.signInAsClient();
-    PageCatalog catalog = movara::testing::standInCatalog();
+    PageCatalog catalog = movara::test_support::standInCatalog();
     routinepage::addRoutinePages(catalog, [this] { return services(); });
     AppRouter router(app.globals, app.edition, app.session, catalog);
     const auto shownModel = [&router] {
@@ -423,7 +423,7 @@ TEST_F(RoutinePageTest, StartSettlesTheProgramFirst)
 TEST_F(RoutinePageTest, StartingFromAProgramDayWithUnsavedEditsAsksToSaveThemFirst)
 {
     programDay("P1", "RR.", 0);
-    movara::testing::ProgramPageFakes fakes;
+    movara::test_support::ProgramPageFakes fakes;
     fakes.model.user = "me";
     fakes.uid = "me";
     auto program = std::make_shared<SequentialSchedule>(*schedules["P1"]);

@@ -15,8 +15,8 @@ using namespace movara;
 
 namespace {
 
-struct ShellFixture : movara::testing::AppTableFixture {
-    PageCatalog catalog = movara::testing::standInCatalog();
+struct ShellFixture : movara::test_support::AppTableFixture {
+    PageCatalog catalog = movara::test_support::standInCatalog();
     std::unique_ptr<AppRouter> router;
     bool needsOrganization = false;
     std::unique_ptr<TabbarAutoPageViewModel> shell;

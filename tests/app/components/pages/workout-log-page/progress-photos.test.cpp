@@ -15,7 +15,7 @@
 #include <set>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

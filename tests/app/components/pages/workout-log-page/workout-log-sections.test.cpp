@@ -155,7 +155,7 @@ TEST_F(WorkoutLogAnatomy, OpensTheSheetOfATappedGroupAndClearsTheSelectionWhenIt
     EXPECT_EQ(view.sheet().muscleGroup, "Lat");
 
     view.sheetClosed();
-    movara::testing::drainEvents();
+    movara::test_support::drainEvents();
     EXPECT_FALSE(view.state()->selectedMuscleGroup());
     EXPECT_FALSE(view.sheetOpen());
 

@@ -17,7 +17,7 @@
 namespace movara {
 namespace {
 
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 constexpr int64_t kLogStart = 1'700'000'000'000;
 

@@ -7,7 +7,7 @@
 #include "support/log-capture.h"
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace movara {
 void PrintTo(const ExerciseSummaryGroup &group, std::ostream *out)
@@ -33,7 +33,7 @@ TEST(ExercisePageLayoutTest, SwitchesAtTheTwoBreakpoints)
         EXPECT_EQ(exercisePageLayout(width), layout) << width;
 }
 
-struct SummaryCase {
+struct PlayerSummaryCase {
     const char *name;
     const char *exercise;
     const char *previous;
@@ -41,7 +41,7 @@ struct SummaryCase {
     std::vector<ExerciseSummaryGroup> groups;
 };
 
-class ExerciseSummaryTest : public ::testing::TestWithParam<SummaryCase> {
+class ExerciseSummaryTest : public ::testing::TestWithParam<PlayerSummaryCase> {
 protected:
     test::EnglishRecordTexts texts;
 };
@@ -58,7 +58,7 @@ TEST_P(ExerciseSummaryTest, ShowsTheMeansOfTheSetsDoneWithTheirChangeSinceLastTi
 INSTANTIATE_TEST_SUITE_P(
     , ExerciseSummaryTest,
     ::testing::Values(
-        SummaryCase{"deltas",
+        PlayerSummaryCase{"deltas",
                     R"({"id": "e", "name": "Row", "isWeighted": true, "sets": [
                         {"reps": 10, "weight": 50, "weightUnit": "kg"}, {"reps": 10, "weight": 55, "weightUnit": "kg"}, {}]})",
                     R"({"id": "e", "name": "Row", "isWeighted": true, "sets": [{"reps": 10, "weight": 55, "weightUnit": "kg"}]})",
@@ -66,23 +66,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"ø 10 Reps", " (+0)"}, {"ø 52.50 kg", " (-2.50)"}, {"ø 70 kg 1RM", " (-3.33)"},
                      {"Σ 1050 kg Vol", " (+500)"}}},
         // The all-sets page leaves the volume out; a previous workout without figures gives no change.
-        SummaryCase{"no previous figures",
+        PlayerSummaryCase{"no previous figures",
                     R"({"id": "e", "name": "Row", "isWeighted": true, "sets": [{"reps": 8, "weight": 20, "weightUnit": "kg"}]})",
                     R"({"id": "e", "name": "Row", "isWeighted": true, "sets": [{"reps": 0}]})", false,
                     {{"ø 8 Reps", ""}, {"ø 20 kg", ""}, {"ø 25.33 kg 1RM", ""}}},
-        SummaryCase{"repetitions", R"({"id": "e", "name": "Dip", "sets": [{"reps": 8}, {"reps": 7}]})",
+        PlayerSummaryCase{"repetitions", R"({"id": "e", "name": "Dip", "sets": [{"reps": 8}, {"reps": 7}]})",
                     R"({"id": "e", "name": "Dip", "sets": [{"reps": 8}]})", false, {{"ø 7.50 Reps", " (-0.50)"}}},
         // Sets done at another level than the selected one stay out.
-        SummaryCase{"selected level",
+        PlayerSummaryCase{"selected level",
                     R"({"id": "e", "name": "Dip", "selectedProgressionId": "a", "progressions": [{"id": "a", "name": "A"}, {"id": "b", "name": "B"}],
                         "sets": [{"reps": 8, "progressionId": "a"}, {"reps": 20, "progressionId": "b"}, {"reps": 6}]})",
                     nullptr, false, {{"ø 7 Reps", ""}}},
         // A set logged in pounds counts in kilograms: 44.0924 lbs are 20 kg.
-        SummaryCase{"kg and lbs",
+        PlayerSummaryCase{"kg and lbs",
                     R"({"id": "e", "name": "Row", "isWeighted": true, "sets": [
                         {"reps": 1, "weight": 41, "weightUnit": "kg"}, {"reps": 1, "weight": 44.0924, "weightUnit": "lbs"}]})",
                     nullptr, true, {{"ø 1 Reps", ""}, {"ø 30.50 kg", ""}, {"ø 31.52 kg 1RM", ""}, {"Σ 61 kg Vol", ""}}},
-        SummaryCase{"nothing done", R"({"id": "e", "name": "Row", "isWeighted": true, "sets": [{}, {}]})", nullptr, true, {}}),
+        PlayerSummaryCase{"nothing done", R"({"id": "e", "name": "Row", "isWeighted": true, "sets": [{}, {}]})", nullptr, true, {}}),
     [](const auto &info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');

@@ -6,7 +6,7 @@
 #include "models/content/routine-workout/routine.model.h"
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

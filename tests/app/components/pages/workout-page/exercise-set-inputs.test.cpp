@@ -7,7 +7,7 @@
 #include "models/content/routine-workout/exercises/exercise-status/exercise-status.model.h"
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace movara {
 void PrintTo(const SetHeadingPill &pill, std::ostream *out)

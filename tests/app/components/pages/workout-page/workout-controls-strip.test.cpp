@@ -13,7 +13,7 @@
 #include <QSignalSpy>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 
@@ -103,9 +103,9 @@ TEST_F(WorkoutStripTest, ClosingTheSettingsTellsThePlayerViews)
 
 TEST(WorkoutGoBackOrHomeTest, GoesBackOneRouteElseHome)
 {
-    movara::testing::AppTableFixture table;
+    movara::test_support::AppTableFixture table;
     table.session.signInAsClient();
-    const PageCatalog catalog = movara::testing::standInCatalog();
+    const PageCatalog catalog = movara::test_support::standInCatalog();
     AppRouter router(table.globals, table.edition, table.session, catalog);
     StackRouter &root = *router.navigator();
     router.navigate(std::string("/content/programs"));

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace movara {
 void PrintTo(const ExerciseStateIconLook &icon, std::ostream *out)

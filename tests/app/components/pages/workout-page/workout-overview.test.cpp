@@ -12,7 +12,7 @@
 #include <QPromise>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

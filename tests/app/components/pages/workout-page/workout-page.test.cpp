@@ -14,7 +14,7 @@
 #include <QSignalSpy>
 
 using namespace movara;
-using namespace movara::testing;
+using namespace movara::test_support;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 using namespace movara;
-using movara::testing::drainEvents;
+using movara::test_support::drainEvents;
 
 namespace {
 

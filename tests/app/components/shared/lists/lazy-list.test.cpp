@@ -11,8 +11,8 @@
 #include <stdexcept>
 
 using namespace movara;
-using movara::testing::drainEvents;
-using movara::testing::waitUntil;
+using movara::test_support::drainEvents;
+using movara::test_support::waitUntil;
 
 namespace {
 

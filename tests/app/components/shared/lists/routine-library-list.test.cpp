@@ -6,7 +6,7 @@
 #include <QFuture>
 
 using namespace movara;
-using movara::testing::waitUntil;
+using movara::test_support::waitUntil;
 
 namespace {
 
@@ -28,7 +28,7 @@ ListPage routineRows(const dataconnect::PaginatedResult<Routine> &page)
 
 /// The routine library as a coach pages through it: a paged list over the relational routine operations
 /// of the embedded back end, two routines a page.
-class RoutineLibraryList : public movara::testing::RoutineAccessEndToEnd {
+class RoutineLibraryList : public movara::test_support::RoutineAccessEndToEnd {
 protected:
     std::unique_ptr<DataConnectLazyListViewModel> makeList()
     {

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::BadJson;
-using movara::testing::expectReadFails;
-using movara::testing::expectRoundTrip;
-using movara::testing::roundTrip;
+using movara::test_support::BadJson;
+using movara::test_support::expectReadFails;
+using movara::test_support::expectRoundTrip;
+using movara::test_support::roundTrip;
 
 namespace {
 
@@ -24,7 +24,7 @@ GoalJourney pullJourney(const char *stepFields = R"("minReps": 8)")
 }
 
 /// A finished workout of one exercise with the given sets.
-Workout workoutOf(const char *exerciseId, const char *sets)
+Workout journeyWorkoutOf(const char *exerciseId, const char *sets)
 {
     return Workout::fromJson(Json::parse(std::string(R"({"id": "w", "name": "W", "exercises": [{"id": ")") + exerciseId
                                          + R"(", "name": "E", "sets": )" + sets + "}]}"));
@@ -61,7 +61,7 @@ TEST(GoalJourney, AWorkoutWithoutTheJourneysExercisesChangesNothing)
     test::FakeModelServices services;
     auto journey = pullJourney();
     journey.currentExerciseIds = {"before"};
-    auto workout = workoutOf("squat", R"([{"reps": 8}])");
+    auto workout = journeyWorkoutOf("squat", R"([{"reps": 8}])");
     journey.updateJourney(workout);
     EXPECT_EQ(journey.currentExerciseIds, std::vector<std::string>{"before"});
     EXPECT_EQ(currentOf(journey, -1), std::nullopt);
@@ -82,7 +82,7 @@ TEST_P(GoalJourneyProgress, RisesToTheBestWindowOfTheSameLevelAndBand)
     test::FakeModelServices services;
     auto journey = pullJourney();
     json::entry(*journey.exercises, "pull")->progressions->at(1).current = 0.5;
-    auto workout = workoutOf("pull", GetParam().sets);
+    auto workout = journeyWorkoutOf("pull", GetParam().sets);
     journey.updateJourney(workout);
     EXPECT_EQ(journey.currentExerciseIds, std::vector<std::string>{"pull"});
     EXPECT_DOUBLE_EQ(currentOf(journey, -1).value_or(0.0), GetParam().step);
@@ -110,7 +110,7 @@ TEST(GoalJourney, AStepWithoutRepetitionGoalIsLeftAlone)
 {
     test::FakeModelServices services;
     auto journey = pullJourney(R"("name": "no goal")");
-    auto workout = workoutOf("pull", R"([{"reps": 8}, {"reps": 8, "progressionId": "hard"}])");
+    auto workout = journeyWorkoutOf("pull", R"([{"reps": 8}, {"reps": 8, "progressionId": "hard"}])");
     journey.updateJourney(workout);
     EXPECT_EQ(journey.currentExerciseIds, std::vector<std::string>{"pull"});
     // The first set has no goal, so the rest of the exercise's sets are not looked at.

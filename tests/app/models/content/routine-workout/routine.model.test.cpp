@@ -264,7 +264,7 @@ struct StatusSourceScope {
     ~StatusSourceScope() { modelServices().exerciseStatuses = nullptr; }
 };
 
-const char *kLevels = R"("progressions": [{"id": "easy", "name": "Easy"}, {"id": "hard", "name": "Hard"}])";
+const char *kRoutineLevels = R"("progressions": [{"id": "easy", "name": "Easy"}, {"id": "hard", "name": "Hard"}])";
 
 ExerciseStatus statusSelecting(const char *progressionId)
 {
@@ -285,10 +285,10 @@ TEST(Routine, PresetStatusesReachEveryBaseExerciseAtEveryDepth)
     services.user = "me";
     HeldStatusSource source;
     StatusSourceScope installed(source);
-    auto r = routine(std::string(R"(, "exercises": [{"id": "a", "name": "A", )") + kLevels
+    auto r = routine(std::string(R"(, "exercises": [{"id": "a", "name": "A", )") + kRoutineLevels
                      + R"(}, {"type": "SUPERSET_EXERCISE", "id": "s", "name": "S", "exercises": [{"id": "b", "name": "B", )"
-                     + kLevels + R"(}, {"type": "ALTERNATIVES_EXERCISE", "id": "g", "name": "G", "exercises": [{"id": "c", )"
-                     + R"("name": "C", "progressionScheme": "sequential", )" + kLevels + "}]}]}]");
+                     + kRoutineLevels + R"(}, {"type": "ALTERNATIVES_EXERCISE", "id": "g", "name": "G", "exercises": [{"id": "c", )"
+                     + R"("name": "C", "progressionScheme": "sequential", )" + kRoutineLevels + "}]}]}]");
     bool done = false;
     r.applyPresetStatuses(std::nullopt, [&] { done = true; });
 
@@ -316,7 +316,7 @@ TEST(Routine, PresetStatusFailuresAreLoggedAndNeverPassedOn)
     test::FakeModelServices services;
     HeldStatusSource source;
     StatusSourceScope installed(source);
-    auto r = routine(std::string(R"(, "exercises": [{"id": "a", "name": "A", )") + kLevels + "}]");
+    auto r = routine(std::string(R"(, "exercises": [{"id": "a", "name": "A", )") + kRoutineLevels + "}]");
 
     int done = 0;
     // Nobody signed in and no uid given: no lookup is made.
@@ -344,7 +344,7 @@ TEST(Routine, LateStatusAnswersReachOnlyALiveRoutinesCurrentExercises)
     services.user = "me";
     HeldStatusSource source;
     StatusSourceScope installed(source);
-    const std::string exercises = std::string(R"(, "exercises": [{"id": "a", "name": "A", )") + kLevels + "}]";
+    const std::string exercises = std::string(R"(, "exercises": [{"id": "a", "name": "A", )") + kRoutineLevels + "}]";
 
     auto replaced = routine(exercises);
     replaced.applyPresetStatuses(std::nullopt);

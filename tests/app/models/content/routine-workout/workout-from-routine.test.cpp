@@ -17,7 +17,7 @@
 #include <typeinfo>
 
 using namespace movara;
-using movara::testing::idsOf;
+using movara::test_support::idsOf;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <typeinfo>
 
 using namespace movara;
-using movara::testing::idsOf;
+using movara::test_support::idsOf;
 
 namespace {
 
@@ -25,7 +25,7 @@ Workout workout(const std::string &extra)
     return Workout::fromJson(Json::parse(R"({"id": "w", "name": "Push day")" + extra + "}"));
 }
 
-constexpr int64_t kMarch5Noon = 1741176000000; // 2025-03-05T12:00:00Z, the same calendar day in every zone used
+constexpr int64_t kWorkoutDayNoon = 1741176000000; // 2025-03-05T12:00:00Z, the same calendar day in every zone used
 
 } // namespace
 
@@ -143,7 +143,7 @@ TEST(Workout, DurationRunsWithTheClockUntilFinished)
 TEST(Workout, StartsACardioWorkoutAndRecordsItsSamples)
 {
     test::FakeModelServices services;
-    services.now = kMarch5Noon;
+    services.now = kWorkoutDayNoon;
     services.user = "athlete";
     struct Case {
         CardioType type;
@@ -174,13 +174,13 @@ TEST(Workout, StartsACardioWorkoutAndRecordsItsSamples)
     EXPECT_EQ(w.totalDistance(), 0.0);
     FtmsWorkoutDataPoint sample;
     for (const auto &[cadence, speed, atMs] : {std::tuple{80, 10.0, 0}, std::tuple{95, 20.0, 1000}, std::tuple{90, 30.0, 2000}}) {
-        services.now = kMarch5Noon + atMs;
+        services.now = kWorkoutDayNoon + atMs;
         sample.cadence = cadence;
         sample.speed = speed;
         sample.power = cadence * 2;
         w.addFtmsDataPoint(sample);
     }
-    EXPECT_EQ(w.startedAt, kMarch5Noon);
+    EXPECT_EQ(w.startedAt, kWorkoutDayNoon);
     ASSERT_EQ(w.dataPoints->size(), 3u);
     EXPECT_EQ(w.maxCadence(), 95);
     EXPECT_EQ(w.maxPower(), 190);

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using movara::testing::BadJson;
-using movara::testing::expectReadFails;
-using movara::testing::expectRoundTrip;
-using movara::testing::roundTrip;
+using movara::test_support::BadJson;
+using movara::test_support::expectReadFails;
+using movara::test_support::expectRoundTrip;
+using movara::test_support::roundTrip;
 
 namespace {
 

@@ -11,7 +11,7 @@ using namespace movara;
 
 namespace {
 
-template <typename T> std::string roundTrip(const char *text)
+template <typename T> std::string roundTripText(const char *text)
 {
     return T::fromJson(Json::parse(text)).toJson().dump();
 }
@@ -25,16 +25,16 @@ TEST(FollowAlongDescriptors, RoundTripInTableOrder)
         const char *json;
     };
     const Case cases[] = {
-        {roundTrip<WorkoutVideo>, R"({"videoId":"v","videoUrl":"u","thumbnailUrl":"t","durationInSec":90,"mediaType":"video"})"},
-        {roundTrip<WorkoutChapter>, R"({"id":"c","name":"Warm-up","startTimeInSec":0,"durationInSec":300})"},
-        {roundTrip<WorkoutOverlay>, R"({"id":"o","type":"countdown","startTimeInSec":10,"durationInSec":5,"data":{"x":[1]}})"},
-        {roundTrip<CoachInfo>, R"({"id":"c","name":"Ana","title":"Coach","profileImageUrl":"p","heroImageUrl":"h",)"
+        {roundTripText<WorkoutVideo>, R"({"videoId":"v","videoUrl":"u","thumbnailUrl":"t","durationInSec":90,"mediaType":"video"})"},
+        {roundTripText<WorkoutChapter>, R"({"id":"c","name":"Warm-up","startTimeInSec":0,"durationInSec":300})"},
+        {roundTripText<WorkoutOverlay>, R"({"id":"o","type":"countdown","startTimeInSec":10,"durationInSec":5,"data":{"x":[1]}})"},
+        {roundTripText<CoachInfo>, R"({"id":"c","name":"Ana","title":"Coach","profileImageUrl":"p","heroImageUrl":"h",)"
                                R"("description":"d","socialAccounts":[{"service":"s","handle":"@a","url":"u"}]})"},
-        {roundTrip<CoachInfo>, R"({"socialAccounts":[]})"},
-        {roundTrip<CourseType>, R"({"id":"c","name":"Yoga","localizedName":"Yoga"})"},
-        {roundTrip<EquipmentDetail>, R"({"id":"e","name":"Mat","localizedName":"Matte","manufacturer":"m",)"
+        {roundTripText<CoachInfo>, R"({"socialAccounts":[]})"},
+        {roundTripText<CourseType>, R"({"id":"c","name":"Yoga","localizedName":"Yoga"})"},
+        {roundTripText<EquipmentDetail>, R"({"id":"e","name":"Mat","localizedName":"Matte","manufacturer":"m",)"
                                      R"("productImageUrl":"i","shopUrl":"s"})"},
-        {roundTrip<EquipmentDetail>, R"({"name":"Mat"})"},
+        {roundTripText<EquipmentDetail>, R"({"name":"Mat"})"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.json);
@@ -44,10 +44,10 @@ TEST(FollowAlongDescriptors, RoundTripInTableOrder)
 
 TEST(FollowAlongDescriptors, ConversionsAndErrors)
 {
-    EXPECT_EQ(roundTrip<WorkoutOverlay>(R"({"type": "banner"})"), R"({"type":"unknown"})");
-    EXPECT_EQ(roundTrip<WorkoutOverlay>(R"({"id": "o"})"), R"({"id":"o"})");
+    EXPECT_EQ(roundTripText<WorkoutOverlay>(R"({"type": "banner"})"), R"({"type":"unknown"})");
+    EXPECT_EQ(roundTripText<WorkoutOverlay>(R"({"id": "o"})"), R"({"id":"o"})");
     EXPECT_EQ(WorkoutVideo::fromJson(Json::parse(R"({"durationInSec": 90.7})")).durationInSec, 90);
-    EXPECT_EQ(roundTrip<CoachInfo>("{}"), "{}");
+    EXPECT_EQ(roundTripText<CoachInfo>("{}"), "{}");
     EXPECT_THROW(WorkoutChapter::fromJson(Json::parse(R"({"startTimeInSec": "10"})")), JsonTypeError);
     EXPECT_THROW(WorkoutOverlay::fromJson(Json::parse(R"({"type": 1})")), JsonTypeError);
     EXPECT_THROW(CoachInfo::fromJson(Json::parse(R"({"socialAccounts": ["x"]})")), JsonTypeError);

@@ -4,8 +4,8 @@
 #include "support/json-round-trip.h"
 
 using namespace movara;
-using movara::testing::expectReadFails;
-using movara::testing::expectRoundTrip;
+using movara::test_support::expectReadFails;
+using movara::test_support::expectRoundTrip;
 
 namespace {
 

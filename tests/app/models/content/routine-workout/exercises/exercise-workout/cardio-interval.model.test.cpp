@@ -56,12 +56,12 @@ TEST(CardioInterval, FailsWithoutEndOrOnAnUnknownTarget)
                             R"({"endType":"time","endValue":"60"})", R"({"endType":"time","endValue":30,"targetType":"cadence"})",
                             R"({"endType":"time","endValue":30,"targetValue":"hard"})", R"({"durationSeconds":"90"})",
                             R"({"resistanceLevel":3,"name":4})", R"({"endType":3,"endValue":1})"})
-        movara::testing::expectReadFails<CardioInterval>(bad);
+        movara::test_support::expectReadFails<CardioInterval>(bad);
 }
 
 TEST(CardioIntervalHistoryEntry, ReadsAndWritesEveryKey)
 {
-    movara::testing::expectRoundTrip<CardioIntervalHistoryEntry>(
+    movara::test_support::expectRoundTrip<CardioIntervalHistoryEntry>(
         R"({"cardioType":"rowing","intervals":[{"endType":"time","endValue":60},{"endType":"distance","endValue":0.5,"targetType":"speed","targetValue":12.5}],"createdAt":1704067200000})");
     const auto unknown = CardioIntervalHistoryEntry::fromJson(Json::parse(
         R"({"cardioType":"elliptical","intervals":[{"durationSeconds":30}],"createdAt":1704067200000.9})"));
@@ -74,7 +74,7 @@ TEST(CardioIntervalHistoryEntry, ReadsAndWritesEveryKey)
                             R"({"cardioType":"rowing","intervals":[],"createdAt":null})",
                             R"({"cardioType":"rowing","intervals":[3],"createdAt":1})",
                             R"({"cardioType":"rowing","intervals":[{"endValue":1}],"createdAt":1})"})
-        movara::testing::expectReadFails<CardioIntervalHistoryEntry>(bad);
+        movara::test_support::expectReadFails<CardioIntervalHistoryEntry>(bad);
 }
 
 TEST(CardioIntervalHistoryEntry, HashesTheCanonicalTextOfThePlan)

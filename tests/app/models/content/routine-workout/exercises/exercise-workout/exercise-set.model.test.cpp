@@ -16,7 +16,7 @@ ExerciseSet setOf(const char *jsonText) { return ExerciseSet::fromJson(Json::par
 
 TEST(ExerciseSet, RoundTripsEveryStoredKey)
 {
-    movara::testing::expectRoundTrip<ExerciseSet>(R"({"id":"s1","reps":8.0,"weight":62.5,"weightUnit":"kg","distanceUnit":"m",
+    movara::test_support::expectRoundTrip<ExerciseSet>(R"({"id":"s1","reps":8.0,"weight":62.5,"weightUnit":"kg","distanceUnit":"m",
         "intensityValue":"1-2","intensityMetric":"RIR","height":100.0,"isSuccess":true,"resistanceBand":"super_heavy",
         "isRecommendedWeight":false,"isAutoFilled":false,"rest":90,"timestamp":1704067200000,"isRight":false,
         "isLeft":true,"goal":10.0,"progressionId":"p1","progressionPresetId":"pp1","skip":false,"note":"easy",
@@ -41,7 +41,7 @@ TEST(ExerciseSet, ReadsOnlyWhatIsStored)
     for (const char *bad : {R"({"resistanceBand": "extra_heavy"})", R"({"intensityValue": 2})", R"({"reps": "8"})",
                             R"({"classifiedMistakes": [{"title": "no id"}]})", R"({"classifiedMistakes": ["x"]})",
                             R"({"poseEstimation": [1]})", R"({"attachment": "a"})", R"({"uploadUrl": 3})"})
-        movara::testing::expectReadFails<ExerciseSet>(bad);
+        movara::test_support::expectReadFails<ExerciseSet>(bad);
     try {
         setOf(R"({"resistanceBand": "extra_heavy"})");
     } catch (const JsonTypeError &e) {

@@ -17,7 +17,7 @@ using namespace movara;
 namespace {
 
 // One entry of every kind, groups nested, as an unfinished workout stores them.
-Json fixtureList()
+Json workoutListJson()
 {
     return Json::parse(R"([
       {"type": "BASE_EXERCISE", "id": "e1", "name": "Push-up", "isBilateral": false, "behavior": {"goal": 10},
@@ -41,7 +41,7 @@ Json fixtureList()
 TEST(WorkoutExerciseList, EveryKindReadsWritesAndReadsBackEqual)
 {
     test::FakeModelServices services;
-    const ExerciseWorkoutList exercises = exercisesFromJsonWorkout(fixtureList());
+    const ExerciseWorkoutList exercises = exercisesFromJsonWorkout(workoutListJson());
     ASSERT_EQ(exercises.size(), 5u);
     EXPECT_EQ(typeid(*exercises[0]), typeid(BaseExerciseWorkout));
     EXPECT_EQ(exercises[1].as<TimeChallengeExerciseWorkout>()->getChallengeTime(), 60);

@@ -15,7 +15,7 @@ TEST(FtmsWorkoutDataPoint, RoundTripsEveryKeyAndTheTimeForm)
             R"(","power":150,"averagePower":140,"cadence":90,"averageCadence":85,"speed":25.5,"averageSpeed":24.0,)"
             R"("distance":1.25,"totalDistance":1250.0,"resistanceLevel":8,"heartRate":142,"metabolicEquivalent":85,)"
             R"("elapsedTime":600,"remainingTime":300,"totalEnergy":120,"energyPerHour":700,"energyPerMinute":11})";
-        movara::testing::expectRoundTrip<FtmsWorkoutDataPoint>(stored.c_str());
+        movara::test_support::expectRoundTrip<FtmsWorkoutDataPoint>(stored.c_str());
     }
 }
 
@@ -34,5 +34,5 @@ TEST(FtmsWorkoutDataPoint, ConvertsNumbersAndTimes)
     EXPECT_EQ(FtmsWorkoutDataPoint::fromJson(Json::parse("{}")).toJson().dump(), "{}");
     for (const char *bad : {R"({"timestamp": "yesterday"})", R"({"timestamp": 1704067200000})",
                             R"({"timestamp": "2024-02-30T10:00:00"})", R"({"power": "150"})", R"({"speed": true})"})
-        movara::testing::expectReadFails<FtmsWorkoutDataPoint>(bad);
+        movara::test_support::expectReadFails<FtmsWorkoutDataPoint>(bad);
 }

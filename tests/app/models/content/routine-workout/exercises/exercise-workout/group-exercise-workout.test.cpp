@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 using namespace movara;
-using movara::testing::idsOf;
+using movara::test_support::idsOf;
 
 namespace {
 
