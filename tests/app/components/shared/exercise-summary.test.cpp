@@ -132,6 +132,7 @@ TEST_F(ExerciseSummary, NoOneRmForHoldsOrDistances)
 
 TEST_F(ExerciseSummary, VideoSlotOnEveryRowOnlyWhenASetHasAVideo)
 {
+    // Local copies are known process-wide by attachment id, so this one has an id no other test gives a copy.
     auto exercise = summaryLog(R"({"type": "BASE_EXERCISE", "id": "e", "name": "Dip",
         "sets": [{"reps": 8}, {"reps": 8, "attachment": {"fileUrl": "https://media.example/v.mp4"}}]})");
     BaseExerciseWorkout &dip = base(exercise);
@@ -200,7 +201,7 @@ TEST_F(ExerciseSummary, DebugLineKeepsSignedTokensOut)
         EXPECT_EQ(summaryAddressForLog(address), logged) << address.value_or("none");
 
     auto exercise = summaryLog(R"({"type": "BASE_EXERCISE", "id": "e", "name": "Dip",
-        "sets": [{"id": "s1", "reps": 8, "attachment": {"id": "a", "fileUrl": "https://media.example/v.mp4?token=secret",
+        "sets": [{"id": "s1", "reps": 8, "attachment": {"id": "debug-line-a", "fileUrl": "https://media.example/v.mp4?token=secret",
                   "videoId": "v9", "requiresAuth": true}},
                  {"id": "s2", "reps": 8}]})");
     EXPECT_EQ(summaryVideoDebugLine(base(exercise).sets[0]),
