@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace movara {
@@ -261,9 +262,12 @@ public:
         auto *waiter = new QObject;
         auto *timer = new QTimer(waiter);
         timer->setSingleShot(true);
+        // The waiter goes at once, not only on its deferred delete: userChanged may come again before that,
+        // and the run must go on (and end) once.
         QObject::connect(auth, &AuthState::userChanged, waiter, [self, auth, waiter] {
             if (!auth->user())
                 return;
+            QObject::disconnect(auth, nullptr, waiter, nullptr);
             waiter->deleteLater();
             self->withUser();
         });
@@ -283,8 +287,12 @@ public:
 private:
     int64_t elapsed() const { return services::nowMs() - m_startedAt; }
 
+    // Finishing a finished promise again runs its continuations a second time in Qt 6.4, which crashes
+    // them: every way out of the run ends here, and only the first finishes.
     void end()
     {
+        if (std::exchange(m_ended, true))
+            return;
         m_promise->finish();
     }
 
@@ -457,6 +465,7 @@ private:
 
     WorkoutExercisesLoader m_loader;
     std::shared_ptr<QPromise<void>> m_promise;
+    bool m_ended = false;
     int64_t m_startedAt;
     std::string m_uid;
     int64_t m_totalThreads = 0;

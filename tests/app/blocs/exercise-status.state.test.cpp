@@ -7,6 +7,7 @@
 #include "models/workout-thread.model.h"
 #include "utils/logging.h"
 #include "utils/personal-records-utils.h"
+#include "utils/when-done.h"
 
 #include "app/api/fake-services.h"
 #include "signed-in-fixture.h"
@@ -301,6 +302,31 @@ TEST_F(ExerciseStatusTest, BackfillReplaysTheNewestFinishedWorkoutsOnceAsLiveDet
     ExerciseStatusState::reset();
     settled(backfillPersonalRecords());
     EXPECT_EQ(storedGroup("squat"), before);
+}
+
+TEST_F(ExerciseStatusTest, BackfillWaitingForTheUserEndsOnceWhenTheUserIsAnnouncedTwice)
+{
+    // Started before any user record, as at a new sign-in; the record is then announced twice in one turn.
+    QFuture<void> backfill = backfillPersonalRecords();
+    int reemitted = 0;
+    QObject listener;
+    QObject::connect(&authState(), &AuthState::userChanged, &listener, [&] {
+        if (authState().user() && reemitted++ == 0)
+            emit authState().userChanged();
+    });
+    int continued = 0;
+    whenDone(&listener, backfill, [&continued] { ++continued; }, [](const std::exception &) {});
+    signInWithUser({{"email", "ann@example.com"}, {"hasMigratedPersonalRecords", true}});
+    ASSERT_TRUE(waitUntil([&] { return backfill.isFinished(); }));
+    drainEvents();
+    EXPECT_GE(reemitted, 2) << "the user was announced again while the run was waiting";
+    EXPECT_EQ(continued, 1);
+    int ends = 0;
+    for (const Json &event : events()) {
+        const std::string name = event["name"];
+        ends += name == "pr_backfill_skipped" || name == "pr_backfill_completed" || name == "pr_backfill_error";
+    }
+    EXPECT_EQ(ends, 1) << "one run, ended once";
 }
 
 TEST_F(ExerciseStatusTest, BackfillCountsThreadsWhoseExercisesFailToLoad)
