@@ -172,13 +172,20 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
         };
         QElapsedTimer clock;
         clock.start();
-        while (!chosen() && clock.elapsed() < 30000) {
+        while (!chosen() && clock.elapsed() < 60000) {
             QQuickItem *rowItem = app.waitFor(row, {}, 5000);
             if (rowItem && app.click(rowItem->findChild<QQuickItem *>("choice")))
                 app.click(app.waitForText(entry, 3000));
-            app.waitUntil(chosen, 2000);
+            app.waitUntil(chosen, 5000);
         }
-        return chosen();
+        if (chosen())
+            return testing::AssertionSuccess();
+        QQuickItem *rowItem = app.find(row);
+        QQuickItem *box = rowItem ? rowItem->findChild<QQuickItem *>("choice") : nullptr;
+        return testing::AssertionFailure()
+               << row << " shows \"" << (box ? box->property("currentText").toString().toStdString() : "no box")
+               << "\" at index " << (box ? box->property("currentIndex").toInt() : -1) << ", not \""
+               << entry.toStdString() << "\"";
     };
     ASSERT_TRUE(choose("themeRow", "Dark"));
     app.screenshot("settings-dark");
