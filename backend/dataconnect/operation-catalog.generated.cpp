@@ -120,7 +120,8 @@ const Shape kPrescriptionRow{"prescriptions", {
     {"organizationId", ValueKind::string, false, true, nullptr},
     {"createdBy", ValueKind::string, false, false, nullptr},
     {"createdAt", ValueKind::timestamp, false, false, nullptr},
-    {"updatedAt", ValueKind::timestamp, false, false, nullptr}}};
+    {"updatedAt", ValueKind::timestamp, false, false, nullptr},
+    {"enableProgressiveOverload", ValueKind::boolean, false, false, nullptr}}};
 
 const Shape kPresetAbilityRow{"presets", {
     {"id", ValueKind::string, false, true, nullptr},
@@ -1545,7 +1546,8 @@ const std::vector<OperationSpec> &operationCatalog()
             {"labels", ValueKind::any, false, false, nullptr},
             {"setSpecifics", ValueKind::any, false, false, nullptr},
             {"organizationId", ValueKind::string, false, true, nullptr},
-            {"createdBy", ValueKind::string, false, false, nullptr}},
+            {"createdBy", ValueKind::string, false, false, nullptr},
+            {"enableProgressiveOverload", ValueKind::boolean, false, false, nullptr}},
          {{"prescription_upsert", ValueKind::row, false, true, &kKeyRow}}},
         {"UpsertPreset", true,
          {{"id", ValueKind::string, false, true, nullptr},
@@ -1923,6 +1925,7 @@ CREATE TABLE "prescriptions" (
     "createdBy" TEXT,
     "createdAt" TEXT,
     "updatedAt" TEXT,
+    "enableProgressiveOverload" INTEGER,
     PRIMARY KEY ("id")
 );
 CREATE TABLE "presets" (
@@ -2303,6 +2306,7 @@ CREATE TABLE "prescriptions" (
     "createdBy" TEXT,
     "createdAt" TEXT,
     "updatedAt" TEXT,
+    "enableProgressiveOverload" INTEGER,
     PRIMARY KEY ("id")
 );
 )sql";

@@ -230,7 +230,7 @@ TEST_F(BackOfficeContent, PrescriptionsAreTheCoachesLibraryAndKeepEveryColumn)
         "repRange": "8-12", "repRangeMetric": "Reps", "intensity": "2", "intensityMetric": "RIR", "useSecondsGoal": false,
         "useRepGoal": true, "goal": 10, "rest": 90, "exerciseingDuration": 40, "setCount": 3, "isWarmup": false,
         "coachInstruction": "Slow down", "isEmom": true, "emomDuration": 60, "labels": [], "setSpecifics": [{"rest": 60}],
-        "organizationId": "org1", "createdBy": "alice"})");
+        "organizationId": "org1", "createdBy": "alice", "enableProgressiveOverload": true})");
     EXPECT_EQ(run("coach", "UpsertPrescription", written), Json::parse(R"({"prescription_upsert": {"id": "p1"}})"));
     Json row = run("coach", "GetPrescription", {{"id", "p1"}})["prescription"];
     EXPECT_EQ(row["createdBy"], "coach");
@@ -253,6 +253,30 @@ TEST_F(BackOfficeContent, PrescriptionsAreTheCoachesLibraryAndKeepEveryColumn)
         EXPECT_EQ(refusal("alice", operation, variables), "permission-denied") << operation;
     EXPECT_EQ(run("coach", "DeletePrescription", {{"id", "p1"}}), Json::parse(R"({"prescription_delete": {"id": "p1"}})"));
     EXPECT_EQ(run("coach", "GetPrescription", {{"id", "p1"}}), Json::parse(R"({"prescription": null})"));
+}
+
+TEST_F(BackOfficeContent, APrescriptionSearchTakesPercentAndUnderscoreLiterally)
+{
+    for (const auto &[id, name] : {std::pair{"p1", "Up 50% load"}, std::pair{"p2", "Up 500 load"}, std::pair{"p3", "a_b sets"},
+                                   std::pair{"p4", "AXB sets"}})
+        run("coach", "UpsertPrescription", {{"id", id}, {"organizationId", "org1"}, {"name", name}});
+    const auto search = [&](const std::string &pattern) {
+        const auto found = ids(run("coach", "SearchPrescriptionsPaginated",
+                                   {{"organizationId", "org1"}, {"searchQuery", pattern}, {"limit", 20}, {"offset", 0}})["prescriptions"]);
+        EXPECT_EQ(run("coach", "CountPrescriptionsSearch", {{"organizationId", "org1"}, {"searchQuery", pattern}})["prescriptions"][0]["_count"],
+                  int64_t(found.size()))
+            << pattern;
+        return found;
+    };
+    EXPECT_EQ(search("%50%%"), std::vector<std::string>{"p1"});
+    EXPECT_EQ(search("%a_b%"), std::vector<std::string>{"p3"});
+    EXPECT_EQ(search("%axb%"), std::vector<std::string>{"p4"});
+    EXPECT_EQ(search("%%").size(), 4u);
+    // Every prescription of the organisation is paged through by its count.
+    EXPECT_EQ(ids(run("coach", "ListPrescriptionsPaginated",
+                      {{"organizationId", "org1"}, {"limit", 3}, {"offset", 1}, {"orderByName", "ASC"}})["prescriptions"]),
+              (std::vector<std::string>{"p4", "p1", "p2"}));
+    EXPECT_EQ(run("coach", "CountPrescriptions", {{"organizationId", "org1"}}), Json::parse(R"({"prescriptions": [{"_count": 4}]})"));
 }
 
 TEST_F(BackOfficeContent, TemplatesAreReadByMembersAndWrittenByCoaches)

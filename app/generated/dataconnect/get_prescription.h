@@ -45,6 +45,7 @@ struct GetPrescriptionPrescription {
     std::optional<std::string> createdBy{};
     std::optional<Timestamp> createdAt{};
     std::optional<Timestamp> updatedAt{};
+    std::optional<bool> enableProgressiveOverload{};
 
     static GetPrescriptionPrescription fromJson(const Json &json);
     Json toJson() const;

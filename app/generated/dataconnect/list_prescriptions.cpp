@@ -36,6 +36,7 @@ ListPrescriptionsPrescriptions ListPrescriptionsPrescriptions::fromJson(const Js
     record.createdBy = nullable<String>(json, "createdBy");
     record.createdAt = nullable<TimestampKind>(json, "createdAt");
     record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
+    record.enableProgressiveOverload = nullable<Boolean>(json, "enableProgressiveOverload");
     return record;
 }
 
@@ -71,12 +72,13 @@ Json ListPrescriptionsPrescriptions::toJson() const
     putIfPresent<String>(json, "createdBy", createdBy);
     putIfPresent<TimestampKind>(json, "createdAt", createdAt);
     putIfPresent<TimestampKind>(json, "updatedAt", updatedAt);
+    putIfPresent<Boolean>(json, "enableProgressiveOverload", enableProgressiveOverload);
     return json;
 }
 
 size_t ListPrescriptionsPrescriptions::hashCode() const
 {
-    return Hasher().add(id).add(name).add(minRepRange).add(maxRepRange).add(repRange).add(repRangeMetric).add(minIntensity).add(maxIntensity).add(intensity).add(intensityMetric).add(numberOfSetsForProgress).add(numberOfSetsForRegress).add(useSecondsGoal).add(useRepGoal).add(goalIncrementPrevious).add(goal).add(rest).add(exerciseingDuration).add(setCount).add(isWarmup).add(coachInstruction).add(isEmom).add(emomDuration).add(labels).add(setSpecifics).add(organizationId).add(createdBy).add(createdAt).add(updatedAt).value();
+    return Hasher().add(id).add(name).add(minRepRange).add(maxRepRange).add(repRange).add(repRangeMetric).add(minIntensity).add(maxIntensity).add(intensity).add(intensityMetric).add(numberOfSetsForProgress).add(numberOfSetsForRegress).add(useSecondsGoal).add(useRepGoal).add(goalIncrementPrevious).add(goal).add(rest).add(exerciseingDuration).add(setCount).add(isWarmup).add(coachInstruction).add(isEmom).add(emomDuration).add(labels).add(setSpecifics).add(organizationId).add(createdBy).add(createdAt).add(updatedAt).add(enableProgressiveOverload).value();
 }
 
 ListPrescriptionsData ListPrescriptionsData::fromJson(const Json &json)

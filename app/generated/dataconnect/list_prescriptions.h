@@ -45,6 +45,7 @@ struct ListPrescriptionsPrescriptions {
     std::optional<std::string> createdBy{};
     std::optional<Timestamp> createdAt{};
     std::optional<Timestamp> updatedAt{};
+    std::optional<bool> enableProgressiveOverload{};
 
     static ListPrescriptionsPrescriptions fromJson(const Json &json);
     Json toJson() const;

@@ -46,6 +46,7 @@ struct ListPrescriptionsPaginatedPrescriptions {
     std::optional<std::string> createdBy{};
     std::optional<Timestamp> createdAt{};
     std::optional<Timestamp> updatedAt{};
+    std::optional<bool> enableProgressiveOverload{};
 
     static ListPrescriptionsPaginatedPrescriptions fromJson(const Json &json);
     Json toJson() const;

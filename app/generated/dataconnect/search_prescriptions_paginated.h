@@ -46,6 +46,7 @@ struct SearchPrescriptionsPaginatedPrescriptions {
     std::optional<std::string> createdBy{};
     std::optional<Timestamp> createdAt{};
     std::optional<Timestamp> updatedAt{};
+    std::optional<bool> enableProgressiveOverload{};
 
     static SearchPrescriptionsPaginatedPrescriptions fromJson(const Json &json);
     Json toJson() const;

@@ -73,12 +73,13 @@ Json UpsertPrescriptionVariables::toJson() const
     putIfSet(json, "setSpecifics", setSpecifics);
     json["organizationId"] = String::write(organizationId);
     putIfSet(json, "createdBy", createdBy);
+    putIfSet(json, "enableProgressiveOverload", enableProgressiveOverload);
     return json;
 }
 
 size_t UpsertPrescriptionVariables::hashCode() const
 {
-    return Hasher().add(id).add(name).add(minRepRange).add(maxRepRange).add(repRange).add(repRangeMetric).add(minIntensity).add(maxIntensity).add(intensity).add(intensityMetric).add(numberOfSetsForProgress).add(numberOfSetsForRegress).add(useSecondsGoal).add(useRepGoal).add(goalIncrementPrevious).add(goal).add(rest).add(exerciseingDuration).add(setCount).add(isWarmup).add(coachInstruction).add(isEmom).add(emomDuration).add(labels).add(setSpecifics).add(organizationId).add(createdBy).value();
+    return Hasher().add(id).add(name).add(minRepRange).add(maxRepRange).add(repRange).add(repRangeMetric).add(minIntensity).add(maxIntensity).add(intensity).add(intensityMetric).add(numberOfSetsForProgress).add(numberOfSetsForRegress).add(useSecondsGoal).add(useRepGoal).add(goalIncrementPrevious).add(goal).add(rest).add(exerciseingDuration).add(setCount).add(isWarmup).add(coachInstruction).add(isEmom).add(emomDuration).add(labels).add(setSpecifics).add(organizationId).add(createdBy).add(enableProgressiveOverload).value();
 }
 
 UpsertPrescriptionVariablesBuilder::UpsertPrescriptionVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string id, std::string organizationId)
@@ -236,9 +237,15 @@ UpsertPrescriptionVariablesBuilder &UpsertPrescriptionVariablesBuilder::createdB
     return *this;
 }
 
+UpsertPrescriptionVariablesBuilder &UpsertPrescriptionVariablesBuilder::enableProgressiveOverload(std::optional<bool> value)
+{
+    m_enableProgressiveOverload->set(std::move(value));
+    return *this;
+}
+
 OperationRef<UpsertPrescriptionData, UpsertPrescriptionVariables> UpsertPrescriptionVariablesBuilder::ref() const
 {
-    return OperationRef<UpsertPrescriptionData, UpsertPrescriptionVariables>(m_dataConnect, OperationKind::mutation, "UpsertPrescription", UpsertPrescriptionVariables{m_id, m_name, m_minRepRange, m_maxRepRange, m_repRange, m_repRangeMetric, m_minIntensity, m_maxIntensity, m_intensity, m_intensityMetric, m_numberOfSetsForProgress, m_numberOfSetsForRegress, m_useSecondsGoal, m_useRepGoal, m_goalIncrementPrevious, m_goal, m_rest, m_exerciseingDuration, m_setCount, m_isWarmup, m_coachInstruction, m_isEmom, m_emomDuration, m_labels, m_setSpecifics, m_organizationId, m_createdBy});
+    return OperationRef<UpsertPrescriptionData, UpsertPrescriptionVariables>(m_dataConnect, OperationKind::mutation, "UpsertPrescription", UpsertPrescriptionVariables{m_id, m_name, m_minRepRange, m_maxRepRange, m_repRange, m_repRangeMetric, m_minIntensity, m_maxIntensity, m_intensity, m_intensityMetric, m_numberOfSetsForProgress, m_numberOfSetsForRegress, m_useSecondsGoal, m_useRepGoal, m_goalIncrementPrevious, m_goal, m_rest, m_exerciseingDuration, m_setCount, m_isWarmup, m_coachInstruction, m_isEmom, m_emomDuration, m_labels, m_setSpecifics, m_organizationId, m_createdBy, m_enableProgressiveOverload});
 }
 
 QFuture<OperationResult<UpsertPrescriptionData, UpsertPrescriptionVariables>> UpsertPrescriptionVariablesBuilder::execute() const

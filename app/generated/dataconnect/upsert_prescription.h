@@ -62,6 +62,7 @@ struct UpsertPrescriptionVariables {
     Holder<Any> setSpecifics;
     std::string organizationId{};
     Holder<String> createdBy;
+    Holder<Boolean> enableProgressiveOverload;
 
     Json toJson() const;
     size_t hashCode() const;
@@ -97,6 +98,7 @@ public:
     UpsertPrescriptionVariablesBuilder &labels(std::optional<Json> value);
     UpsertPrescriptionVariablesBuilder &setSpecifics(std::optional<Json> value);
     UpsertPrescriptionVariablesBuilder &createdBy(std::optional<std::string> value);
+    UpsertPrescriptionVariablesBuilder &enableProgressiveOverload(std::optional<bool> value);
     OperationRef<UpsertPrescriptionData, UpsertPrescriptionVariables> ref() const;
     QFuture<OperationResult<UpsertPrescriptionData, UpsertPrescriptionVariables>> execute() const;
 
@@ -128,6 +130,7 @@ private:
     Holder<Any> m_setSpecifics = unsetHolder<Any>();
     std::string m_organizationId{};
     Holder<String> m_createdBy = unsetHolder<String>();
+    Holder<Boolean> m_enableProgressiveOverload = unsetHolder<Boolean>();
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

@@ -79,10 +79,10 @@ TEST_F(LecturesAndFormsClient, UpsertsWithOnlyTheirRequiredVariablesSendThoseKey
     });
 }
 
-TEST_F(LecturesAndFormsClient, APrescriptionWithEveryFieldWritesItsTwentySevenKeysInTableOrder)
+TEST_F(LecturesAndFormsClient, APrescriptionWithEveryFieldWritesItsKeysInTableOrder)
 {
     auto builder = connector.upsertPrescription("p1", "org1");
-    builder.createdBy("u1").setSpecifics(Json::array()).labels(Json::array({{{"name", "Heavy"}}})).emomDuration(60)
+    builder.enableProgressiveOverload(true).createdBy("u1").setSpecifics(Json::array()).labels(Json::array({{{"name", "Heavy"}}})).emomDuration(60)
         .isEmom(false).coachInstruction("Slow").isWarmup(true).setCount(3).exerciseingDuration(40).rest(90).goal(8)
         .goalIncrementPrevious(1).useRepGoal(true).useSecondsGoal(false).numberOfSetsForRegress(1)
         .numberOfSetsForProgress(2).intensityMetric("RIR").intensity("2").maxIntensity(3).minIntensity(1)
@@ -93,7 +93,8 @@ TEST_F(LecturesAndFormsClient, APrescriptionWithEveryFieldWritesItsTwentySevenKe
                                         "maxIntensity", "intensity", "intensityMetric", "numberOfSetsForProgress",
                                         "numberOfSetsForRegress", "useSecondsGoal", "useRepGoal", "goalIncrementPrevious", "goal",
                                         "rest", "exerciseingDuration", "setCount", "isWarmup", "coachInstruction", "isEmom",
-                                        "emomDuration", "labels", "setSpecifics", "organizationId", "createdBy"}));
+                                        "emomDuration", "labels", "setSpecifics", "organizationId", "createdBy",
+                                        "enableProgressiveOverload"}));
     EXPECT_EQ(variables["exerciseingDuration"], 40);
     EXPECT_EQ(variables["setSpecifics"], Json::array());
 }
