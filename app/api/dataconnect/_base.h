@@ -273,11 +273,11 @@ struct PagedReadTexts {
     std::string countTimeout;
 };
 
-/// A paged read of one operation pair under the rethrow policy: the page step, then the count step, each
-/// timed; rowsOf takes the rows (or the count rows) out of either step's data, map makes a model of a row.
+/// The page step, then the count step of one operation pair, each timed; rowsOf takes the rows (or the count
+/// rows) out of either step's data, map makes a model of a row. Its failure is the caller's to handle.
 template <typename Model, typename PageBuilder, typename CountBuilder, typename RowsOf, typename Map>
-QFuture<PaginatedResult<Model>> readPage(const PagedReadTexts &texts, int64_t offset, PageBuilder page, CountBuilder count,
-                                         RowsOf rowsOf, Map map)
+QFuture<PaginatedResult<Model>> pagedRows(const PagedReadTexts &texts, int64_t offset, PageBuilder page, CountBuilder count,
+                                          RowsOf rowsOf, Map map)
 {
     PagedSteps<Model> steps;
     steps.offset = offset;
@@ -300,7 +300,16 @@ QFuture<PaginatedResult<Model>> readPage(const PagedReadTexts &texts, int64_t of
             debugLine(texts.countLine);
     };
     steps.map = [map](const Json &row) { return std::optional<Model>(map(row)); };
-    return rethrowPolicy(pagedRead(std::move(steps)), texts.severe);
+    return pagedRead(std::move(steps));
+}
+
+/// pagedRows under the rethrow policy, with the texts' failure message.
+template <typename Model, typename PageBuilder, typename CountBuilder, typename RowsOf, typename Map>
+QFuture<PaginatedResult<Model>> readPage(const PagedReadTexts &texts, int64_t offset, PageBuilder page, CountBuilder count,
+                                         RowsOf rowsOf, Map map)
+{
+    return rethrowPolicy(pagedRows<Model>(texts, offset, std::move(page), std::move(count), std::move(rowsOf), std::move(map)),
+                         texts.severe);
 }
 
 } // namespace movara::dataconnect

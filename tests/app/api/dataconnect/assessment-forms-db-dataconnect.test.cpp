@@ -2,7 +2,6 @@
 
 #include "support/future-results.h"
 #include "support/scripted-transport.h"
-#include "support/virtual-tick-source.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +22,11 @@ Json templateRow(const std::string &id)
 }
 
 /// "u1" signed in with "org1" selected; every form operation answers an empty result until a test says otherwise.
-class AssessmentFormAccess : public movara::test_support::DataConnectAccessTest {
+class AssessmentFormAccess : public movara::test_support::TimedDataConnectAccessTest {
 protected:
     void SetUp() override
     {
-        DataConnectAccessTest::SetUp();
+        TimedDataConnectAccessTest::SetUp();
         for (const char *list : {"ListAssessmentFormSubmissionsPaginated", "SearchAssessmentFormSubmissionsPaginated",
                                  "ListUserAssessmentFormSubmissions"})
             transport.answers[list] = {{"assessmentFormSubmissions", Json::array()}};
@@ -38,15 +37,7 @@ protected:
         transport.answers["CountAssessmentFormTemplatesSearch"] = {{"assessmentFormTemplates", formsCount(0)}};
         transport.answers["UpsertAssessmentFormSubmission"] = {{"assessmentFormSubmission_upsert", {{"id", "s1"}}}};
         transport.answers["UpsertAssessmentFormTemplate"] = {{"assessmentFormTemplate_upsert", {{"id", "f1"}}}};
-        setTimeoutTickSource([clock = clock]() { return std::make_unique<movara::test_support::VirtualTickSource>(clock); });
     }
-    void TearDown() override
-    {
-        DataConnectAccessTest::TearDown();
-        setTimeoutTickSource({});
-    }
-
-    std::shared_ptr<movara::test_support::VirtualClock> clock = std::make_shared<movara::test_support::VirtualClock>();
 };
 
 TEST_F(AssessmentFormAccess, ASubmissionIsWrittenWithAllThirteenKeysUnderItsOwnOrganisation)

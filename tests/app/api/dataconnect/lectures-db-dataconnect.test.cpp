@@ -2,7 +2,6 @@
 
 #include "support/future-results.h"
 #include "support/scripted-transport.h"
-#include "support/virtual-tick-source.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +25,11 @@ Json lectureCount(int64_t n)
 
 /// "u1" signed in with "org1" selected; every lecture operation answers an empty result until a test says
 /// otherwise, and the lecture "t1" has the stored assignments the test puts in storedAssignments.
-class LectureAccess : public movara::test_support::DataConnectAccessTest {
+class LectureAccess : public movara::test_support::TimedDataConnectAccessTest {
 protected:
     void SetUp() override
     {
-        DataConnectAccessTest::SetUp();
+        TimedDataConnectAccessTest::SetUp();
         for (const char *read : {"GetTutor", "ListTutorsPaginated", "SearchTutorsPaginated", "SearchTutors"})
             transport.answers[read] = {{"tutors", Json::array()}};
         for (const char *count : {"CountTutors", "CountTutorsSearch"})
@@ -41,12 +40,6 @@ protected:
         for (const char *removal : {"UnassignUserFromTutor", "DeleteTutorAssignments"})
             transport.answers[removal] = {{"tutorAssignment_deleteMany", 0}};
         storedAssignments({});
-        setTimeoutTickSource([clock = clock]() { return std::make_unique<movara::test_support::VirtualTickSource>(clock); });
-    }
-    void TearDown() override
-    {
-        DataConnectAccessTest::TearDown();
-        setTimeoutTickSource({});
     }
 
     void storedAssignments(const std::vector<std::string> &users)
@@ -78,8 +71,6 @@ protected:
         lecture.assignedUserIds = std::move(assigned);
         return lecture;
     }
-
-    std::shared_ptr<movara::test_support::VirtualClock> clock = std::make_shared<movara::test_support::VirtualClock>();
 };
 
 TEST_F(LectureAccess, TheEmbeddingTextJoinsTheTitleAndTheBodyThatAreNotEmpty)
