@@ -2,7 +2,8 @@
 // routines (by name, by creation time, and a search), 50-member pages with their counts over 10,000 members
 // (first and last page), a 50-activity feed page with its count over 100,000 activities filtered by two
 // types and one client, a 20-lecture page with its count over 10,000 lectures with five assignments each, and a
-// 20-row submission search with its count over 20,000 submissions, through the relational executor, each beside the same
+// 20-row submission search with its count over 20,000 submissions, and 20-row searches with their counts over
+// 10,000 schedules and over 10,000 prescriptions of one organisation, through the relational executor, each beside the same
 // SQL run directly on SQLite with the same values bound, so that the executor's own share (checking
 // variables, binding, turning rows into JSON) shows as a ratio of the two.
 // Run build/bin/relational_store_benchmark (a Release build gives the meaningful numbers).
@@ -123,6 +124,29 @@ struct LoadedDatabase {
         )sql");
         return loaded;
     }
+
+    /// Schedules and prescriptions of one organisation, every fifth a strength schedule and a push prescription.
+    static LoadedDatabase &schedulesAndPrescriptions()
+    {
+        static LoadedDatabase loaded(R"sql(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
+            INSERT INTO "schedules" ("id", "title", "uid", "organizationId", "creatorUid", "isStarted", "isTemplate", "scheme",
+                                     "currentPhaseIndex", "scheduleRounds", "phases", "createdAt", "updatedAt")
+            SELECT 's' || i, CASE i % 5 WHEN 0 THEN 'Strength block ' ELSE 'Endurance block ' END || i, 'u' || (i % 300), 'org1',
+                   'coach', 1, i % 10 = 0, 'sequential', 1, 2, '[{"id": "p1", "title": "Base", "schedule": []}]',
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'),
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
+            INSERT INTO "prescriptions" ("id", "name", "minRepRange", "maxRepRange", "repRange", "repRangeMetric", "intensity",
+                                         "intensityMetric", "rest", "setCount", "isWarmup", "labels", "setSpecifics",
+                                         "organizationId", "createdBy", "createdAt", "updatedAt")
+            SELECT 'p' || i, CASE i % 5 WHEN 0 THEN 'Push ' ELSE 'Squat ' END || i, 8, 12, '8-12', 'Reps', '2', 'RIR', 90, 3, 0,
+                   '[{"label": "Load", "value": "Heavy"}]', '[]', 'org1', 'coach',
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'),
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
+        )sql");
+        return loaded;
+    }
 };
 
 void SearchThroughExecutor(benchmark::State &state)
@@ -219,6 +243,15 @@ const RoutineRequest kSubmissionSearch{"SearchAssessmentFormSubmissionsPaginated
                                        {{"organizationId", "org1"}, {"searchQuery", "%intake%"}, {"limit", 20}, {"offset", 0},
                                         {"orderBySubmittedAt", "DESC"}},
                                        &LoadedDatabase::lecturesAndForms, "assessmentFormSubmissions", 20, &kCoach};
+
+const RoutineRequest kScheduleSearch{"SearchOrgSchedulesPaginated", "CountOrgSchedulesSearch",
+                                     {{"organizationId", "org1"}, {"searchQuery", "%strength%"}, {"limit", 20}, {"offset", 0},
+                                      {"orderByCreatedAt", "DESC"}},
+                                     &LoadedDatabase::schedulesAndPrescriptions, "schedules", 20, &kCoach};
+const RoutineRequest kPrescriptionSearch{"SearchPrescriptionsPaginated", "CountPrescriptionsSearch",
+                                         {{"organizationId", "org1"}, {"searchQuery", "%push%"}, {"limit", 20}, {"offset", 0},
+                                          {"orderByName", "ASC"}},
+                                         &LoadedDatabase::schedulesAndPrescriptions, "prescriptions", 20, &kCoach};
 
 /// The count's variables: the page's less the paging and the order.
 Json countVariables(const Json &variables)
@@ -325,6 +358,10 @@ BENCHMARK_CAPTURE(RoutinePageThroughExecutor, lecturePage, kLecturePage)->Unit(b
 BENCHMARK_CAPTURE(RoutinePageOnSqlite, lecturePage, kLecturePage)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RoutinePageThroughExecutor, submissionSearch, kSubmissionSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RoutinePageOnSqlite, submissionSearch, kSubmissionSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, scheduleSearch, kScheduleSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, scheduleSearch, kScheduleSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, prescriptionSearch, kPrescriptionSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, prescriptionSearch, kPrescriptionSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
