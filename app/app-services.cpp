@@ -4,6 +4,7 @@
 #include "api/firestore/_base.h"
 #include "api/firestore/users.h"
 #include "api/functions.h"
+#include "blocs/assessment-form.state.h"
 #include "blocs/preset-status.jobs.h"
 #include "blocs/schedule-joins.h"
 #include "i18n/locale-settings.h"
@@ -92,6 +93,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     resets.join(ResetStep::routine, [] { RoutineState::reset(); });
     resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
     resets.join(ResetStep::users, [] { UsersState::reset(); });
+    // A second account on the device, or another organisation, loads its own templates.
+    resets.join(ResetStep::assessmentForms, [] { AssessmentFormState::reset(); });
     // Every change of the account's user document may be the one that shows an account not yet migrated.
     QObject::connect(&auth(), &AuthState::userChanged, &auth(), [this] {
         if (!auth().hasUser())
