@@ -5,11 +5,16 @@
 #include "app-services.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
+#include "api/firestore/content.h"
+#include "blocs/exercise-status.state.h"
 #include "blocs/workout-thread.state.h"
+#include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics-page.view-model.h"
 #include "components/pages/statistics-page/all-logged-exercises.view-model.h"
 #include "components/pages/statistics-page/exercise-entries.instance.h"
 #include "components/pages/statistics-page/statistics-page.view-model.h"
 #include "utils/personal-records-switch.h"
+
+#include <QDateTime>
 
 namespace movara {
 
@@ -61,6 +66,35 @@ void MyAppState::installStatisticsPages()
                         connect(&app.auth(), &AuthState::userChanged, model, &statistics::StatisticsPageViewModel::changed);
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/StatisticsPage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
+                    }});
+    m_catalog->add({BaseExerciseStatisticsRoute::kName, [this, &app](const RouteData &data) {
+                        const auto args =
+                            data.argsAs<BaseExerciseStatisticsRouteArgs>(&BaseExerciseStatisticsRouteArgs::fromPath);
+                        const std::string presetId = args->presetId ? *args->presetId
+                                                     : args->preset ? args->preset->id
+                                                                    : std::string();
+                        statistics::BaseExerciseStatisticsState::Services s;
+                        s.signedInUid = [&app] { return app.auth().uid(); };
+                        s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+                        s.presets = &app.presets();
+                        s.fetchExerciseEntriesForPresetId = &firestore::fetchExerciseEntriesForPresetId;
+                        // The statuses are replaced at each account change, so they are looked up at each use.
+                        s.getPresetStatus = [](const std::string &id, const std::string &uid) {
+                            return ExerciseStatusState::instance().getPresetStatus(id, uid);
+                        };
+                        auto state = std::make_unique<statistics::BaseExerciseStatisticsState>(std::move(s), args->preset,
+                                                                                              presetId, args->userId);
+                        statistics::BaseExerciseStatisticsPageViewModel::Services page;
+                        page.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+                        page.personalRecordsShown = kPersonalRecordsShown;
+                        page.openWorkoutLog = [this](const std::string &threadId) {
+                            m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = threadId}));
+                        };
+                        page.openTutor = [this](const std::string &id) { m_router->navigator()->push(PresetRoute(id)); };
+                        auto *model = new statistics::BaseExerciseStatisticsPageViewModel(std::move(state), std::move(page));
+                        return PageSpec{
+                            QUrl(QStringLiteral("qrc:/qt/qml/Movara/BaseExerciseStatisitcsPage/BaseExerciseStatisticsPage.qml")),
+                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});
     m_catalog->add({AllLoggedExercisesRoute::kName, [&app, openStatistics](const RouteData &data) {
                         const auto args = data.argsAs<AllLoggedExercisesRouteArgs>(&AllLoggedExercisesRouteArgs::fromPath);

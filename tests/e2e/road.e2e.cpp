@@ -83,6 +83,15 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     EXPECT_TRUE(app.waitFor("loggedExercisesHeader", {}, 20000)) << app.shownNames().toStdString();
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("11b-statistics");
+    // A logged exercise's row opens its own statistics, over the tab.
+    QQuickItem *row = app.find("loggedExercisesRows");
+    ASSERT_TRUE(row && app.click(row->childItems().value(0))) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("baseExerciseStatisticsPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("exerciseStatisticsSummary", "1 set, 1 exercise entry"));
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("11c-exercise-statistics");
+    ASSERT_TRUE(app.clickNamed("exerciseStatisticsBack"));
+    ASSERT_TRUE(app.waitFor("statisticsPage"));
     ASSERT_TRUE(app.clickNamed("largeTab0"));
     const std::vector<HistoryEntry> history = workoutHistory();
     ASSERT_EQ(history.size(), 1u);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QPromise>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <memory>
@@ -114,6 +115,8 @@ public:
 private:
     QObject *keep(QObject *model)
     {
+        // The fixture deletes its models; the engine must not collect them first.
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
         m_models.push_back(model);
         return model;
     }

@@ -116,21 +116,10 @@ QVariant PresetStatisticsRows::data(const QModelIndex &index, int role) const
                texts.exerciseEntries(double(row.input.entryCount.value_or(0)));
     case ImprovementsRole:
         return row.improvements;
-    case ThumbnailUrlRole: {
-        if (!preset)
-            return QString();
-        if (const auto animation = preset->thumbnailAnimation())
-            return QString::fromStdString(*animation);
-        if (preset->thumbnailUrl)
-            return QString::fromStdString(*preset->thumbnailUrl);
-        if (preset->previewType == "image" && preset->previewUrl)
-            return QString::fromStdString(*preset->previewUrl);
-        return QString();
-    }
+    case ThumbnailUrlRole:
+        return preset ? thumbnailUrlOf(*preset) : QString();
     case MediaTypeRole:
-        if (!preset || preset->thumbnailAnimation())
-            return QStringLiteral("image");
-        return QString::fromStdString(preset->previewType.value_or("image"));
+        return preset ? mediaTypeOf(*preset) : QStringLiteral("image");
     case NotFoundTextRole:
         return texts.notFound(QString::fromStdString(row.input.presetId));
     default:
@@ -145,6 +134,24 @@ QHash<int, QByteArray> PresetStatisticsRows::roleNames() const
             {ExerciseRole, "exercise"},         {CountsTextRole, "countsText"},
             {ImprovementsRole, "improvements"}, {ThumbnailUrlRole, "thumbnailUrl"},
             {MediaTypeRole, "mediaType"},       {NotFoundTextRole, "notFoundText"}};
+}
+
+QString PresetStatisticsRows::thumbnailUrlOf(const ExercisePreset &preset)
+{
+    if (const auto animation = preset.thumbnailAnimation())
+        return QString::fromStdString(*animation);
+    if (preset.thumbnailUrl)
+        return QString::fromStdString(*preset.thumbnailUrl);
+    if (preset.previewType == "image" && preset.previewUrl)
+        return QString::fromStdString(*preset.previewUrl);
+    return {};
+}
+
+QString PresetStatisticsRows::mediaTypeOf(const ExercisePreset &preset)
+{
+    if (preset.thumbnailAnimation())
+        return QStringLiteral("image");
+    return QString::fromStdString(preset.previewType.value_or("image"));
 }
 
 void PresetStatisticsRows::open(int index)

@@ -69,6 +69,11 @@ public:
 
     Q_INVOKABLE void open(int row);
 
+    /// The preset's thumbnail: its animation, else its thumbnail, else its preview when that is an image.
+    static QString thumbnailUrlOf(const ExercisePreset &preset);
+    /// "image" for an animation, else the preview's type, else "image".
+    static QString mediaTypeOf(const ExercisePreset &preset);
+
 signals:
     void countChanged();
 
