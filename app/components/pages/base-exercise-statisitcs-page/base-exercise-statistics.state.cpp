@@ -10,6 +10,8 @@
 #include "utils/when-done.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 
 namespace movara::statistics {
 
@@ -315,33 +317,85 @@ std::optional<std::string> BaseExerciseStatisticsState::getProgressionNameForSet
     return progression ? std::optional<std::string>(progression->name) : std::nullopt;
 }
 
-ExerciseSetChartDataPoint BaseExerciseStatisticsState::pointOf(const std::shared_ptr<const ExerciseSet> &set,
-                                                               const EntryPtr &entry) const
+namespace {
+
+/// The level of each key, looked up once per key for a whole list of points: an entry's sets mostly share
+/// their level, and the lookups compare texts.
+class LevelLookups {
+public:
+    template <typename Find> const std::optional<int> &index(const std::string &key, Find find)
+    {
+        auto found = m_indices.find(key);
+        if (found == m_indices.end())
+            found = m_indices.emplace(key, find()).first;
+        return found->second;
+    }
+    /// Names depend on the entry's own levels, so they are kept for one entry at a time.
+    template <typename Find> const std::optional<std::string> &name(const std::string &key, Find find)
+    {
+        for (const auto &[held, value] : m_names) {
+            if (held == key)
+                return value;
+        }
+        m_names.emplace_back(key, find());
+        return m_names.back().second;
+    }
+    void nextEntry() { m_names.clear(); }
+
+private:
+    std::unordered_map<std::string, std::optional<int>> m_indices;
+    std::deque<std::pair<std::string, std::optional<std::string>>> m_names;
+};
+
+const std::string &nameKeyOf(const ExerciseSet &set, const BaseExerciseWorkout &entry)
 {
-    ExerciseSetChartDataPoint point;
-    point.reps = set->reps.value_or(0);
-    point.weight = set->weight;
-    point.oneRm = set->oneRmEpley();
-    point.timestamp = *set->timestamp;
-    point.set = set;
-    point.entry = entry;
-    point.progressionIndex = getProgressionIndexForSet(*set, *entry);
-    point.progressionName = getProgressionNameForSet(*set, *entry);
-    return point;
+    if (set.selectedProgressionId)
+        return *set.selectedProgressionId;
+    return entry.presetId ? *entry.presetId : entry.id;
 }
+
+} // namespace
 
 std::vector<ExerciseSetChartDataPoint> BaseExerciseStatisticsState::getChartDataPoints() const
 {
+    LevelLookups lookups;
     std::vector<ExerciseSetChartDataPoint> points;
     for (const EntryPtr &entry : m_filteredEntries) {
+        lookups.nextEntry();
+        const auto indexOf = [&](const ExerciseSet &set) -> const std::optional<int> & {
+            return lookups.index(progressionKey(set, *entry), [&] { return getProgressionIndexForSet(set, *entry); });
+        };
+        const auto nameOf = [&](const ExerciseSet &set) -> const std::optional<std::string> & {
+            return lookups.name(nameKeyOf(set, *entry), [&] { return getProgressionNameForSet(set, *entry); });
+        };
+        const auto pointOf = [&](const ExerciseSet &set) {
+            ExerciseSetChartDataPoint point;
+            point.reps = set.reps.value_or(0);
+            point.weight = set.weight;
+            point.oneRm = set.oneRmEpley();
+            point.timestamp = *set.timestamp;
+            // The point shares the entry's set rather than copy it.
+            point.set = std::shared_ptr<const ExerciseSet>(entry, &set);
+            point.entry = entry;
+            point.progressionIndex = indexOf(set);
+            point.progressionName = nameOf(set);
+            return point;
+        };
         try {
-            // The points share the entry's sets rather than copy them.
-            std::vector<std::shared_ptr<const ExerciseSet>> eligible;
+            std::vector<const ExerciseSet *> eligible;
             std::vector<double> values;
             for (const ExerciseSet &set : entry->sets) {
-                const std::optional<double> value = getSetValueForSelectedAxisMetric(set, *entry);
-                if (value && set.timestamp) {
-                    eligible.emplace_back(entry, &set);
+                if (!set.timestamp)
+                    continue;
+                std::optional<double> value;
+                if (m_primaryAxisMetric == AxisMetric::PROGRESSION_INDEX) {
+                    if (const std::optional<int> &index = indexOf(set))
+                        value = double(*index);
+                } else {
+                    value = getSetValueForSelectedAxisMetric(set, *entry);
+                }
+                if (value) {
+                    eligible.push_back(&set);
                     values.push_back(*value);
                 }
             }
@@ -352,11 +406,11 @@ std::vector<ExerciseSetChartDataPoint> BaseExerciseStatisticsState::getChartData
             }
             switch (m_selectedFilterOption) {
             case SetFilterOptions::ALL_SETS:
-                for (const auto &set : eligible)
-                    points.push_back(pointOf(set, entry));
+                for (const ExerciseSet *set : eligible)
+                    points.push_back(pointOf(*set));
                 break;
             case SetFilterOptions::FIRST_SET:
-                points.push_back(pointOf(eligible.front(), entry));
+                points.push_back(pointOf(*eligible.front()));
                 break;
             case SetFilterOptions::BEST_SETS: {
                 std::size_t best = 0;
@@ -364,18 +418,18 @@ std::vector<ExerciseSetChartDataPoint> BaseExerciseStatisticsState::getChartData
                     if (values[i] > values[best])
                         best = i;
                 }
-                points.push_back(pointOf(eligible[best], entry));
+                points.push_back(pointOf(*eligible[best]));
                 break;
             }
             case SetFilterOptions::AVRG:
             case SetFilterOptions::TOTAL: {
                 // Each set's weight is in its own unit: summed in the display unit, the point is drawn as it is.
                 double reps = 0, weight = 0, oneRm = 0, index = 0;
-                for (const auto &set : eligible) {
+                for (const ExerciseSet *set : eligible) {
                     reps += set->reps.value_or(0);
                     weight += convertWeightForDisplay(set->weightUnit, set->weight.value_or(0));
                     oneRm += convertWeightForDisplay(set->weightUnit, set->oneRmEpley().value_or(0));
-                    index += getProgressionIndexForSet(*set, *entry).value_or(0);
+                    index += indexOf(*set).value_or(0);
                 }
                 const double n = double(eligible.size());
                 const bool mean = m_selectedFilterOption == SetFilterOptions::AVRG;
@@ -385,7 +439,7 @@ std::vector<ExerciseSetChartDataPoint> BaseExerciseStatisticsState::getChartData
                 point.oneRm = mean ? oneRm / n : oneRm;
                 point.progressionIndex = int(index / n);
                 point.timestamp = *eligible.front()->timestamp;
-                point.progressionName = getProgressionNameForSet(*eligible.front(), *entry);
+                point.progressionName = nameOf(*eligible.front());
                 point.entry = entry;
                 points.push_back(std::move(point));
                 break;

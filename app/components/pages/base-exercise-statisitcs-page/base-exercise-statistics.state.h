@@ -146,7 +146,6 @@ private:
     QFuture<void> fetchEntries();
     QFuture<void> fetchPresetStatusGroup();
     std::optional<std::string> user() const;
-    ExerciseSetChartDataPoint pointOf(const std::shared_ptr<const ExerciseSet> &set, const EntryPtr &entry) const;
 
     Services m_services;
     std::string m_presetId;
