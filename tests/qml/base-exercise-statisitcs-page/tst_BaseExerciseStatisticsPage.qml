@@ -71,7 +71,11 @@ TestCase {
         const page = makePage("weighted")
         page.model.selectPoint(0)
         verify(findChild(page, "selectedSetCard").visible)
+        const body = findChild(page, "exerciseStatisticsBody")
+        compare(body.contentY, 0)
         mouseClick(findChild(page, "scrollToEntry"))
+        // The newest entry's card lies far below the chart; every card exists, so it is scrolled to.
+        tryVerify(() => body.contentY > 500)
         page.model.chooseFilter(0)
         verify(!findChild(page, "selectedSetCard").visible)
     }

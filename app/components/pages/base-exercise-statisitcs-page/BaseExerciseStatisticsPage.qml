@@ -134,6 +134,7 @@ Rectangle {
                                     visible: root.model.showsProgressionButton
                                     Layout.preferredHeight: 48
                                     flat: true
+                                    Material.foreground: Theme.primaryAccent
                                     text: root.model.progressionButtonText
                                     onClicked: progressionDialog.open()
                                 }

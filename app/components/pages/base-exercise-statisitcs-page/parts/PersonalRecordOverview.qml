@@ -15,7 +15,7 @@ MyCard {
     objectName: "personalRecordOverview"
     visible: root.model.shown
     margin: 8
-    implicitHeight: visible ? column.implicitHeight + 2 * 8 + 20 : 0
+    implicitHeight: visible ? column.implicitHeight + 2 * 8 + 28 : 0
 
     ColumnLayout {
         id: column
@@ -159,14 +159,14 @@ MyCard {
         Material.background: Theme.background10
         Material.foreground: Theme.text
         title: Texts.statistics.personalRecords.detailedRecordsTitle
-        width: 420
+        width: 428
         contentItem: Flickable {
             implicitHeight: Math.min(detailColumn.implicitHeight, 420)
             contentHeight: detailColumn.implicitHeight
             clip: true
             ColumnLayout {
                 id: detailColumn
-                width: 380
+                width: details.availableWidth
                 spacing: 6
                 Text {
                     visible: root.model.repRangeRows.length > 0
