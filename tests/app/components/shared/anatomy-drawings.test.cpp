@@ -1,6 +1,8 @@
 #include "components/shared/anatomy-drawings/anatomy-drawing-renderer.h"
 #include "components/shared/anatomy-drawings/anatomy-svgs.h"
+#include "components/shared/anatomy-drawings/exercise-preset-tags.h"
 #include "components/shared/anatomy-drawings/muscle-group-colors.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 
 #include <QImage>
 #include <QPainter>
@@ -162,6 +164,38 @@ TEST(AnatomyDetailViews, ChooseFemaleDrawingsByOverrideThenGender)
     EXPECT_TRUE(useFemaleAssets(std::nullopt, true, 2));
     EXPECT_FALSE(useFemaleAssets(std::nullopt, true, 0));
     EXPECT_FALSE(useFemaleAssets(std::nullopt, true, std::nullopt));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExercisePresetTags, ShowNothingForEmptyListsAndFallBackOnlyWhenTheyAreAbsent)
+{
+    movara::ExercisePreset empty;
+    empty.muscleGroups = std::vector<std::string>{};
+    empty.secondaryMuscleGroups = std::vector<std::string>{};
+    empty.primaryStretchedMuscleGroups = std::vector<std::string>{};
+    empty.secondaryStretchedMuscleGroups = std::vector<std::string>{};
+    empty.equipment = std::vector<std::string>{};
+    empty.abilities = std::vector<std::string>{};
+    empty.isPushing = false;
+    EXPECT_TRUE(exercisePresetTagItems(empty).isEmpty());
+
+    movara::ExercisePreset absent;
+    absent.isPushing = false;
+    EXPECT_EQ(exercisePresetTagItems(absent).fallback, (QStringList{"Pulling"}));
+    absent.isPushing = true;
+    absent.isStatic = true;
+    EXPECT_EQ(exercisePresetTagItems(absent).fallback, (QStringList{"Static", "Pushing"}));
+
+    movara::ExercisePreset stretchedOnly;
+    stretchedOnly.secondaryStretchedMuscleGroups = std::vector<std::string>{"Lat"};
+    stretchedOnly.equipment = std::vector<std::string>{"Bench"};
+    const ExercisePresetTagItems items = exercisePresetTagItems(stretchedOnly);
+    EXPECT_TRUE(items.showMuscleFigure);
+    EXPECT_EQ(items.equipment, (QStringList{"Bench"}));
+    EXPECT_TRUE(items.fallback.isEmpty());
 }
 
 } // namespace
