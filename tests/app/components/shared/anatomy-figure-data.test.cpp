@@ -670,6 +670,17 @@ TEST(FigureFixedPoints, FemaleBackLatRunsItsInnerCurveFromItsStart)
     }
 }
 
+TEST(FigureFixedPoints, FemaleFrontRegionsStayInTheirBand)
+{
+    for (const FigureRegion &region : figureGeometry(AnatomyFigure::FemaleFront).regions)
+        for (const FigurePoint &p : figurePointsOf(region.commands)) {
+            EXPECT_GE(p.x, 0.1186668) << region.number;
+            EXPECT_LE(p.x, 0.8834114) << region.number;
+            EXPECT_GE(p.y, 0.1222179) << region.number;
+            EXPECT_LE(p.y, 0.9023137) << region.number;
+        }
+}
+
 TEST(FigureFixedPoints, MaleBackGluteiStartWhereTheCanvasPutsThem)
 {
     const QSizeF canvas(470, 895);
