@@ -1,13 +1,63 @@
 #include "root-view.h"
 
+#include "logging/start-up-trace.h"
 #include "utils/logging.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
+
+#include <string>
 
 namespace movara {
+
+namespace {
+
+/// Traces the first frame the window shows after the view has rendered its scene: the view renders into a
+/// texture first, and the window puts it on the screen when it next handles its update request.
+class NextFrameTrace : public QObject {
+public:
+    NextFrameTrace(QQuickWidget &view, std::string phase) : QObject(&view), m_view(view), m_phase(std::move(phase))
+    {
+        connect(view.quickWindow(), &QQuickWindow::afterRendering, this, [this] { arm(); }, Qt::DirectConnection);
+    }
+
+private:
+    void arm()
+    {
+        if (m_armed)
+            return;
+        m_armed = true;
+        m_view.window()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view.window() && event->type() == QEvent::UpdateRequest) {
+            watched->removeEventFilter(this);
+            // Queued behind the update itself, which composes and flushes the frame.
+            QMetaObject::invokeMethod(this, [this] {
+                traceStartUp(m_phase);
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    QQuickWidget &m_view;
+    std::string m_phase;
+    bool m_armed = false;
+};
+
+void traceNextFrame(QQuickWidget &view, const char *phase)
+{
+    if (startUpTraced())
+        new NextFrameTrace(view, phase);
+}
+
+} // namespace
 
 const QUrl RootView::kSplashUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/MacOSSplash.qml"));
 const QUrl RootView::kMyAppUrl(QStringLiteral("qrc:/qt/qml/Movara/App/MyApp.qml"));
@@ -32,6 +82,8 @@ void RootView::stop()
 void RootView::showSplash()
 {
     m_view.setSource(kSplashUrl);
+    traceStartUp("splash built");
+    traceNextFrame(m_view, "splash first frame");
 }
 
 void RootView::replaceWith(const QUrl &url, const QVariantMap &initialProperties)
@@ -42,6 +94,7 @@ void RootView::replaceWith(const QUrl &url, const QVariantMap &initialProperties
         m_pending->disconnect(this);
         m_pending->deleteLater();
     }
+    traceStartUp("root view: compiling " + url.fileName().toStdString());
     auto *component = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
     m_pending = component;
     if (component->isLoading()) {
@@ -60,6 +113,7 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
     if (m_stopped)
         return;
     m_pending = nullptr;
+    traceStartUp("root view: compiled");
     QObject *created = component->isReady() ? component->createWithInitialProperties(initialProperties, m_view.rootContext())
                                             : nullptr;
     auto *item = qobject_cast<QQuickItem *>(created);
@@ -78,6 +132,9 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
     m_view.setContent(url, component, item);
     item->setSize(m_view.size());
     delete previous.data();
+    traceStartUp("root view: built, first route shown");
+    if (url == kMyAppUrl)
+        traceNextFrame(m_view, "first frame");
     emit replaced(url);
 }
 
