@@ -119,6 +119,10 @@ QFuture<void> AppRuntime::initializeHostedServices()
 void AppRuntime::showSplash()
 {
     m_rootView.showSplash();
+    // The root view comes after the steps behind the splash, most of which wait for the back end: it is
+    // compiled meanwhile, off the interface thread, and only built and shown when its turn comes. Started
+    // before the splash, it would hold up the splash's own compiling.
+    m_rootView.prepare(RootView::kMyAppUrl);
 }
 
 void AppRuntime::attachConsole()

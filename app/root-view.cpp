@@ -77,6 +77,7 @@ void RootView::stop()
         m_pending->disconnect(this);
         delete m_pending.data();
     }
+    delete m_prepared.data();
 }
 
 void RootView::showSplash()
@@ -84,6 +85,15 @@ void RootView::showSplash()
     m_view.setSource(kSplashUrl);
     traceStartUp("splash built");
     traceNextFrame(m_view, "splash first frame");
+}
+
+void RootView::prepare(const QUrl &url)
+{
+    if (m_stopped || (m_prepared && m_prepared->url() == url))
+        return;
+    delete m_prepared.data();
+    traceStartUp("root view: compiling " + url.fileName().toStdString() + " in the background");
+    m_prepared = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
 }
 
 void RootView::replaceWith(const QUrl &url, const QVariantMap &initialProperties)
@@ -94,8 +104,15 @@ void RootView::replaceWith(const QUrl &url, const QVariantMap &initialProperties
         m_pending->disconnect(this);
         m_pending->deleteLater();
     }
-    traceStartUp("root view: compiling " + url.fileName().toStdString());
-    auto *component = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
+    QQmlComponent *component = nullptr;
+    if (m_prepared && m_prepared->url() == url && !m_prepared->isError()) {
+        component = m_prepared;
+        m_prepared = nullptr;
+        traceStartUp("root view: " + url.fileName().toStdString() + (component->isLoading() ? " still compiling" : " compiled before"));
+    } else {
+        traceStartUp("root view: compiling " + url.fileName().toStdString());
+        component = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
+    }
     m_pending = component;
     if (component->isLoading()) {
         connect(component, &QQmlComponent::statusChanged, this,

@@ -23,6 +23,9 @@ public:
     static const QUrl kMyAppUrl;
 
     void showSplash();
+    /// Starts compiling the view at url in the background, so that replacing the shown view with it later
+    /// finds it compiled, or under way; nothing is shown or built until then.
+    void prepare(const QUrl &url);
     /// Replaces whatever is shown with the view at url once it has been built; a view that fails to build
     /// is logged and the current one stays.
     void replaceWith(const QUrl &url, const QVariantMap &initialProperties = {});
@@ -37,6 +40,7 @@ private:
 
     QQuickWidget &m_view;
     QPointer<QQmlComponent> m_pending;
+    QPointer<QQmlComponent> m_prepared;
     bool m_stopped = false;
 };
 
