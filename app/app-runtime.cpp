@@ -116,13 +116,18 @@ QFuture<void> AppRuntime::initializeHostedServices()
                                               {"storageBucket", options.storageBucket}}}});
 }
 
+void AppRuntime::start()
+{
+    // The root view comes after the window has opened and the steps behind the splash have run, most of
+    // which wait for the back end: it is compiled meanwhile, off the interface thread, and only built and
+    // shown when its turn comes.
+    m_rootView.prepare(RootView::kMyAppUrl);
+    m_startUp.main();
+}
+
 void AppRuntime::showSplash()
 {
     m_rootView.showSplash();
-    // The root view comes after the steps behind the splash, most of which wait for the back end: it is
-    // compiled meanwhile, off the interface thread, and only built and shown when its turn comes. Started
-    // before the splash, it would hold up the splash's own compiling.
-    m_rootView.prepare(RootView::kMyAppUrl);
 }
 
 void AppRuntime::attachConsole()

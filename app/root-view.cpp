@@ -78,11 +78,14 @@ void RootView::stop()
         delete m_pending.data();
     }
     delete m_prepared.data();
+    delete m_preparedSplash.data();
 }
 
 void RootView::showSplash()
 {
+    // Compiled in the background already, or waited for here.
     m_view.setSource(kSplashUrl);
+    delete m_preparedSplash.data();
     traceStartUp("splash built");
     traceNextFrame(m_view, "splash first frame");
 }
@@ -91,6 +94,10 @@ void RootView::prepare(const QUrl &url)
 {
     if (m_stopped || (m_prepared && m_prepared->url() == url))
         return;
+    // The splash goes first: the view compiles it on the interface thread when it is shown, and would
+    // otherwise wait there behind the root view's compiling.
+    if (!m_view.rootObject() && !m_preparedSplash)
+        m_preparedSplash = new QQmlComponent(m_view.engine(), kSplashUrl, QQmlComponent::Asynchronous, this);
     delete m_prepared.data();
     traceStartUp("root view: compiling " + url.fileName().toStdString() + " in the background");
     m_prepared = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
