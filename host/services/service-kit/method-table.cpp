@@ -12,64 +12,34 @@ void replyWithFailure(const ServiceReply &reply, std::exception_ptr error)
     reply.error(failure.code(), failure.what());
 }
 
-namespace {
-
-/// Below this a message is decoded where it arrives: the trip to the worker and back would cost the call
-/// two more turns of the interface thread, which a busy start or page pays for every call.
-constexpr size_t kDecodedAtOnceBytes = 4096;
-
-/// Reads the call out of the message, or says why it cannot be read.
-std::shared_ptr<ReceivedCall> readCall(const std::vector<uint8_t> &bytes, std::optional<backend::BackendError> &unreadable)
-{
-    auto call = std::make_shared<ReceivedCall>();
-    try {
-        embedding::MethodCall decoded = embedding::StandardMethodCodec::decodeMethodCall(bytes.data(), bytes.size());
-        call->method = std::move(decoded.method);
-        try {
-            call->args.emplace(decoded.arguments);
-        } catch (...) {
-            call->refusal = std::current_exception();
-        }
-    } catch (const embedding::MessageCodecError &e) {
-        unreadable.emplace(backend::errorCodes::invalidArgument, e.what());
-    } catch (...) {
-        // Out of memory for a value the message announces, say: still an answer, never the end of
-        // the worker.
-        unreadable.emplace(backend::errorFrom(std::current_exception()));
-    }
-    return call;
-}
-
-} // namespace
-
 void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &channel, std::weak_ptr<const void> service,
                   ServiceWorker &worker, std::function<void(const ReceivedCall &call, const ServiceReply &reply)> run)
 {
-    // Interface thread: the calls still on their way through the worker; while there are any, a small call
-    // goes that way too, so that the calls run in the order their messages came.
-    auto decoding = std::make_shared<size_t>(0);
-    messenger.setMessageHandler(channel, [service = std::move(service), &worker, run = std::move(run), decoding](
+    messenger.setMessageHandler(channel, [service = std::move(service), &worker, run = std::move(run)](
                                              const uint8_t *data, size_t size, const embedding::ReplySender &sender) {
         // While the service lives, so does its worker.
         if (!service.lock())
             return;
         const ServiceReply reply(sender);
-        std::vector<uint8_t> bytes(data, data + size);
-        if (size < kDecodedAtOnceBytes && *decoding == 0) {
+        worker.postToWorker([bytes = std::vector<uint8_t>(data, data + size), service, &worker, run, reply]() {
+            auto call = std::make_shared<ReceivedCall>();
             std::optional<backend::BackendError> unreadable;
-            const auto call = readCall(bytes, unreadable);
-            if (unreadable)
-                reply.error(unreadable->code(), unreadable->what());
-            else
-                run(*call, reply);
-            return;
-        }
-        ++*decoding;
-        worker.postToWorker([bytes = std::move(bytes), service, &worker, run, reply, decoding]() {
-            std::optional<backend::BackendError> unreadable;
-            auto call = readCall(bytes, unreadable);
-            worker.postToMain([service, &worker, run, reply, call = std::move(call), unreadable, decoding]() mutable {
-                --*decoding;
+            try {
+                embedding::MethodCall decoded = embedding::StandardMethodCodec::decodeMethodCall(bytes.data(), bytes.size());
+                call->method = std::move(decoded.method);
+                try {
+                    call->args.emplace(decoded.arguments);
+                } catch (...) {
+                    call->refusal = std::current_exception();
+                }
+            } catch (const embedding::MessageCodecError &e) {
+                unreadable.emplace(backend::errorCodes::invalidArgument, e.what());
+            } catch (...) {
+                // Out of memory for a value the message announces, say: still an answer, never the end of
+                // the worker.
+                unreadable.emplace(backend::errorFrom(std::current_exception()));
+            }
+            worker.postToMain([service, &worker, run, reply, call = std::move(call), unreadable]() mutable {
                 if (!service.lock())
                     return;
                 if (unreadable)

@@ -28,10 +28,10 @@ struct ReceivedCall {
 /// Answers the call with the shared code and the message of the failure.
 void replyWithFailure(const ServiceReply &reply, std::exception_ptr error);
 
-/// Takes the calls of a channel: each message of some size is decoded and its arguments read on the worker,
-/// so a large request never holds the interface thread, a small one where it arrives; the call then runs on
-/// the interface thread in the order the messages came, while the service lives. A message that is no
-/// method call is answered "invalid-argument" there and then.
+/// Takes the calls of a channel: each message is decoded and its arguments read on the worker, so a large
+/// request never holds the interface thread, and the call then runs on the interface thread in the order
+/// the messages came, while the service lives. A message that is no method call is answered
+/// "invalid-argument" there and then.
 void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &channel, std::weak_ptr<const void> service,
                   ServiceWorker &worker, std::function<void(const ReceivedCall &call, const ServiceReply &reply)> run);
 
