@@ -105,6 +105,10 @@ struct DocumentStore::Listener {
     /// The query's conditions for one document (whose path is bound last), as of the last full evaluation.
     std::string single;
     std::vector<SqlValue> singleParams;
+    /// Who the listener reads as, as of the last full evaluation, whose conditions already hold their reach.
+    /// Only their own user document decides it, and a change to that reads everything again, so a change
+    /// to a row needs no read of it.
+    std::optional<Caller> caller;
 
     int compare(const std::vector<SqlValue> &a, const std::vector<SqlValue> &b) const
     {
@@ -636,6 +640,7 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
             listener.single = std::move(single.sql);
             listener.singleParams = std::move(single.params);
         }
+        listener.caller = caller;
         deliver(listener);
         return true;
     } catch (...) {
@@ -760,7 +765,7 @@ void DocumentStore::notify(const std::vector<DocumentPath> &changed)
             continue;
         if (!again && listener.query && m_planning == QueryPlanning::indexed) {
             try {
-                again = !update(listener, callerFor(callers, listener.uid), rows);
+                again = !update(listener, listener.caller ? *listener.caller : callerFor(callers, listener.uid), rows);
             } catch (...) {
                 again = true;
             }
