@@ -654,13 +654,22 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
 
 void DocumentStore::deliver(Listener &listener)
 {
-    std::vector<Listener::Shown> state;
-    state.reserve(listener.page->size());
-    for (const auto &document : *listener.page)
-        state.push_back(Listener::Shown::of(document));
-    if (listener.delivered && state == listener.state)
+    // Compared and brought up to date in place, so that a delivery after one changed row copies that row's
+    // path alone rather than the whole page's.
+    const std::vector<StoredDocument> &documents = *listener.page;
+    bool changed = !listener.delivered || listener.state.size() != documents.size();
+    listener.state.resize(documents.size());
+    for (size_t i = 0; i < documents.size(); ++i) {
+        Listener::Shown &shown = listener.state[i];
+        const StoredDocument &document = documents[i];
+        if (shown.version == document.version && shown.path == document.path &&
+            (document.partial ? shown.part == document.data : shown.part.is_null()))
+            continue;
+        changed = true;
+        shown = Listener::Shown::of(document);
+    }
+    if (!changed)
         return;
-    listener.state = std::move(state);
     listener.delivered = true;
     // Held here, so that neither a callback that removes its listener nor a nested change pulls the page away.
     const std::shared_ptr<const std::vector<StoredDocument>> page = listener.page;
