@@ -26,7 +26,7 @@ endfunction()
 
 # Precompiles the standard and JSON headers (and with QT the Qt headers) that nearly every source of a library
 # includes. Worth it for a library of many batches only: each batch then loads the headers instead of parsing
-# them again, which was a fifth of a batch's time, while the precompiled header costs a few seconds of its own.
+# them again (a tenth to a fifth of a batch's time), while the precompiled header costs five to twelve seconds.
 function(movara_precompile target)
     cmake_parse_arguments(PCH "QT" "" "" ${ARGN})
     set(headers <algorithm> <cstdint> <functional> <map> <memory> <optional> <stdexcept> <string> <string_view>
