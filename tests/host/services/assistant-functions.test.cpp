@@ -216,6 +216,24 @@ TEST_F(AssistantFunctionsTest, ARefusedToolIsToldToTheModelWhichGoesOn)
     EXPECT_EQ(relational("GetRoutine", {{"id", "bobs"}, {"userId", "bob"}})["routines"][0]["name"], "Bob's");
 }
 
+TEST_F(AssistantFunctionsTest, AnotherUsersTaskIsNeverWrittenOver)
+{
+    bool written = false;
+    backend.run<Json>(
+        [this] {
+            backend.documents().commitAsServer({{backend::DocumentWrite::Kind::set, "AiAssistantTasks/task-1",
+                                                 Json{{"uid", "bob"}, {"status", "success"}}, false}});
+            return Json();
+        },
+        [&](Json) { written = true; }, [&](const backend::BackendError &) { written = true; });
+    ASSERT_TRUE(waitUntil([&] { return written; }));
+    peer.answerText("Hello");
+    EXPECT_EQ(failureCode(client.call("aiAssistant", request("Hi"))), "permission-denied");
+    EXPECT_TRUE(peer.received().empty());
+    EXPECT_EQ((*stored("AiAssistantTasks/task-1"))["uid"], "bob");
+    EXPECT_EQ((*stored("AiAssistantTasks/task-1"))["status"], "success");
+}
+
 struct PeerFailureCase {
     const char *name;
     std::function<void(FakeChatCompletionsPeer &)> script;
