@@ -27,6 +27,7 @@ void qml_register_types_Movara_CategoryWorkoutsPage();
 void qml_register_types_Movara_ProfilePage();
 void qml_register_types_Movara_EditProfilePage();
 void qml_register_types_Movara_AppSettingsPage();
+void qml_register_types_Movara_CoachDashboard();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -60,6 +61,7 @@ void registerQmlTypes()
         qml_register_types_Movara_ProfilePage();
         qml_register_types_Movara_EditProfilePage();
         qml_register_types_Movara_AppSettingsPage();
+        qml_register_types_Movara_CoachDashboard();
         qml_register_types_Movara_App();
     });
 }

@@ -3,6 +3,7 @@
 #include "models/services/model-services.h"
 #include "qml-registration.h"
 #include "support/animation-clock.h"
+#include "support/coach-workspace-fixture.h"
 #include "support/content-cards-fixture.h"
 #include "support/schedule-cards-fixture.h"
 #include "support/content-page-fixture.h"
@@ -120,6 +121,7 @@ public slots:
         qmlRegisterType<movara::test_support::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
         qmlRegisterType<movara::test_support::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
         qmlRegisterType<movara::test_support::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
+        qmlRegisterType<movara::test_support::CoachWorkspaceFixture>("Movara.Testing", 1, 0, "CoachWorkspaceFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -127,6 +127,7 @@ backend::FunctionRegistry &BackendHost::functions()
         registerMediaFunctions(*m_functions);
         registerSupportFunctions(*m_functions);
         registerProgramFunctions(*m_functions);
+        registerCoachingFunctions(*m_functions);
     }
     return *m_functions;
 }
