@@ -133,6 +133,8 @@ private:
     /// The profile tab's page, in the tab shell and in the coach workspace.
     void installProfilePages();
     class ProfilePageViewModel *makeProfilePage();
+    /// The statistics tab and the full list of logged exercises.
+    void installStatisticsPages();
     class AppSettingsPageViewModel *makeAppSettingsPage();
     /// Opens the profile editor of the signed-in user over the whole window.
     void openEditProfile();

@@ -148,6 +148,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         fullscreenDialog(route("/follow-along", "FollowAlongVideoPlayerRoute")),
         route("/workout-log/:id", "WorkoutLogRoute", signedIn),
         fullscreenDialog(route("/statistics/exercises/:presetId", "BaseExerciseStatisticsRoute", signedIn)),
+        route("/statistics/logged-exercises", "AllLoggedExercisesRoute", signedIn),
         route("/content/category/:categoryId", "CategoryWorkoutsRoute"),
         route("/pose-estimation-test", "PoseEstimationTestRoute"),
         route("/landing-page/header", "LandingHeaderEditRoute", organizationCoach),

@@ -77,6 +77,21 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     app.waitUntil([] { return false; }, 2000);
     app.screenshot("11-after-log");
     ASSERT_TRUE(app.clickNamed("backAction"));
+    // The progress tab counts the exercises of the finished workout.
+    ASSERT_TRUE(app.clickNamed("largeTab1"));
+    ASSERT_TRUE(app.waitFor("statisticsPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("loggedExercisesHeader", {}, 20000)) << app.shownNames().toStdString();
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("11b-statistics");
+    // A logged exercise's row opens its own statistics, over the tab.
+    QQuickItem *row = app.find("loggedExercisesRows");
+    ASSERT_TRUE(row && app.click(row->childItems().value(0))) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("baseExerciseStatisticsPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("exerciseStatisticsSummary", "1 set, 1 exercise entry"));
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("11c-exercise-statistics");
+    ASSERT_TRUE(app.clickNamed("exerciseStatisticsBack"));
+    ASSERT_TRUE(app.waitFor("statisticsPage"));
     ASSERT_TRUE(app.clickNamed("largeTab0"));
     const std::vector<HistoryEntry> history = workoutHistory();
     ASSERT_EQ(history.size(), 1u);
