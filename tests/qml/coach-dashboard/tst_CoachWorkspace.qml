@@ -35,6 +35,14 @@ TestCase {
         id: listComponent
         DataConnectLazyListView { anchors.fill: parent }
     }
+    Component {
+        id: createMemberComponent
+        CreateMemberDialog { width: 480 }
+    }
+    Component {
+        id: inviteResultComponent
+        InviteSuccessDialog { width: 480 }
+    }
     SignalSpy { id: searchSpy; signalName: "searchChanged" }
 
     function workspace(width) {
@@ -136,5 +144,40 @@ TestCase {
         tryCompare(fixture, "done", ["search cleo"]);
         wait(120);
         compare(fixture.done, ["search cleo"], "the same text again searches nothing");
+    }
+
+    function test_theInviteFormSendsOnlyValidInputAndTheMailBoxAsTicked() {
+        fixture.clear();
+        const dialog = createTemporaryObject(createMemberComponent, testCase, { model: fixture.createMemberDialog() });
+        waitForRendering(dialog);
+        const invite = findChild(dialog, "createMemberInvite");
+        dialog.model.email = "anna@";
+        dialog.model.name = "Anna";
+        mouseClick(invite);
+        compare(fixture.done, [], "an address without a domain is not sent");
+        verify(dialog.model.emailError.length > 0);
+
+        dialog.model.email = "anna@example.com";
+        mouseClick(findChild(dialog, "sendEmailOption"));
+        verify(!dialog.model.sendEmail, "a tap on the option clears the box");
+        mouseClick(invite);
+        compare(fixture.done, ["invite anna@example.com Anna no mail"]);
+    }
+
+    function test_theInviteLinkShowsAsPlainTextAndCopyingTwiceKeepsTheMark() {
+        fixture.clear();
+        const dialog = createTemporaryObject(inviteResultComponent, testCase, { model: fixture.inviteResult() });
+        waitForRendering(dialog);
+        const link = findChild(dialog, "inviteLink");
+        compare(link.textFormat, Text.PlainText);
+        verify(link.text.indexOf("<b>bold</b>") >= 0, "markup in the link is shown as typed");
+        const icon = findChild(dialog, "copyInviteLinkIcon");
+        compare(icon.name, "content_copy");
+        mouseClick(findChild(dialog, "copyInviteLink"));
+        mouseClick(findChild(dialog, "copyInviteLink"));
+        compare(icon.name, "check");
+        compare(fixture.done.length, 2);
+        compare(fixture.done[0], fixture.done[1]);
+        verify(findChild(dialog, "inviteSuccessViewClient").visible, "the client's id came back");
     }
 }

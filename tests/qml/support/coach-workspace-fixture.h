@@ -11,6 +11,7 @@
 #include "auto_router/stack-router.h"
 #include "components/pages/coach-dashboard/coach-users-page.view-model.h"
 #include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
+#include "components/pages/coach-dashboard/member-dialogs.h"
 #include "components/shared/lists/lazy-list.view-model.h"
 #include "utils/assets.h"
 
@@ -86,6 +87,25 @@ public:
             options.initialSelectedIds = std::set<std::string>{"c1", "c2", "c3"};
         }
         return new coaching::CoachUsersPageViewModel(members(), std::move(options), this);
+    }
+
+    /// The new member dialog's model; what it sends is recorded as "invite <email> <name> <mail or no mail>".
+    Q_INVOKABLE movara::coaching::CreateMemberDialogViewModel *createMemberDialog()
+    {
+        return new coaching::CreateMemberDialogViewModel(
+            [this](const std::string &email, const std::string &name, bool sendEmail) {
+                record("invite " + QString::fromStdString(email + " " + name) + (sendEmail ? " mail" : " no mail"));
+                return QtFuture::makeReadyFuture(std::optional<Json>());
+            },
+            {}, {}, this);
+    }
+    /// The invitation's result for a link that holds markup; copies are recorded as "copied <text>".
+    Q_INVOKABLE movara::coaching::InviteSuccessDialogViewModel *inviteResult()
+    {
+        return new coaching::InviteSuccessDialogViewModel(
+            "movara://auth/action?mode=signIn&email=lea%40example.com&oobCode=<b>bold</b>", "lea@example.com", "c9",
+            [this](const QString &text) { record("copied " + text); },
+            [this](const std::string &uid) { record("open " + QString::fromStdString(uid)); }, this);
     }
 
     /// A paged list whose searches are recorded as "search <text>".
