@@ -4,6 +4,10 @@
 
 #include "api/dataconnect/coaching-leads-db-dataconnect.h"
 #include "api/dataconnect/users-db-dataconnect.h"
+#include "api/analytics-logging.h"
+#include "api/firestore/workout.h"
+#include "api/functions.h"
+#include "api/storage.h"
 #include "app-page-catalog.h"
 #include "app-services.h"
 #include "auto_router/client-routes.h"
@@ -14,8 +18,12 @@
 #include "components/pages/coach-dashboard/coach-dashboard-pages.h"
 #include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
 #include "components/pages/home-page/movara-start-page.view-model.h"
+#include "components/pages/organization/create-organization-page.view-model.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
+#include "i18n/translations.generated.h"
+#include "sdk/file-picker.client.h"
+#include "utils/app-themes.h"
 #include "utils/when-done.h"
 
 #include <QClipboard>
@@ -117,7 +125,72 @@ coaching::CoachingNavigationPageViewModel *MyAppState::makeCoachingNavigationPag
 
 void MyAppState::openCreateOrganization()
 {
-    m_commonDialogs->showUnimplementedDialog();
+    AppServices &app = *m_services.app;
+    using organization::CreateOrganizationPageViewModel;
+    auto *model = new CreateOrganizationPageViewModel(CreateOrganizationPageViewModel::Services{
+        .signedInUid = [&app] { return app.auth().uid(); },
+        .baseTheme = [] { return themes::themeForEdition(MovaraAppId::MOVARA); },
+        .logoBaseTheme = [] { return themes::themeForEdition(MovaraAppId::RAVELIN); },
+        .pickLogo = [&app] { return AppImagePicker(app.filePicker).pickImage(ImageSource::gallery); },
+        .uploadLogo = [](const QString &file, const std::string &name) { return media::uploadFileBunnyCDN(file, name); },
+        .listenProgress =
+            [](const std::string &taskId, std::function<void(double)> onProgress) {
+                std::shared_ptr<ListenerRegistration> listener = firestore::listenTaskProgress(taskId, std::move(onProgress));
+                return std::function<void()>([listener] {
+                    if (listener)
+                        listener->cancel();
+                });
+            },
+        .create = &functions::createOrganization,
+        .selectedOrganization = [] { return OrganizationState::instance().organization(); },
+        .selectLocally = [](const Organization &organization) { OrganizationState::instance().setOrgLocal(organization); },
+        .restoreSelection =
+            [](const std::optional<Organization> &previous) {
+                if (previous)
+                    OrganizationState::instance().setOrgLocal(*previous);
+                else
+                    OrganizationState::instance().clearSelection();
+            },
+        .saveUserOrganization =
+            [&app](const std::string &organizationId) {
+                if (!app.auth().user())
+                    return QtFuture::makeReadyFuture();
+                app.auth().user()->organizationId = organizationId;
+                return app.auth().saveUserChanges(true, std::string("Organization Created"));
+            },
+        .selectCreated =
+            [this](const std::string &organizationId) {
+                // The record set locally goes, so that the stored document is what the App holds next.
+                OrganizationState &organization = OrganizationState::instance();
+                organization.clearSelection();
+                QFuture<void> loaded = organization.setOrgId(organizationId).then([](const std::optional<Organization> &) {});
+                leaveRunning(this, loaded, "Loading the created organization");
+            },
+        .finish =
+            [this] {
+                OrganizationState::instance().notify();
+                m_snackbars.showSuccess(Texts::instance().organization()->create()->success());
+                m_router->navigator()->replaceAll({CoachHomeRoute()});
+            },
+        .showError = [this](const QString &title, const QString &message) {
+            (void)m_commonDialogs->showErrorDialog(message, {}, {}, title);
+        },
+        .showErrorSnackbar = [this](const QString &message) { m_snackbars.showError(message); },
+        .logEvent = [](const std::string &event, const Json &properties) {
+            leaveRunning(continuationAnchor(), analytics::logEvent(event, properties), "Logging " + event);
+        },
+        .logout = [&app] { return app.auth().logout(); },
+        .openLanding = [this] { m_router->navigator()->replaceAll({LandingRoute()}); },
+    });
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::FullScreen;
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Organization/CreateOrganizationPage.qml"));
+    request.bodyModel = model;
+    request.dismissible = false;
+    const auto shown = m_dialogs.show(std::move(request));
+    connect(model, &CreateOrganizationPageViewModel::closed, this, [this, id = shown.id] { m_dialogs.close(id, {}); });
+    whenDone(this, shown.outcome, [model](const DialogOutcome &) { model->deleteLater(); },
+             [model](const std::exception &) { model->deleteLater(); });
 }
 
 void MyAppState::installCoachWorkspace()

@@ -133,6 +133,7 @@ backend::FunctionRegistry &BackendHost::functions()
         registerSupportFunctions(*m_functions);
         registerProgramFunctions(*m_functions);
         registerCoachingFunctions(*m_functions);
+        registerOrganizationFunctions(*m_functions);
     }
     return *m_functions;
 }

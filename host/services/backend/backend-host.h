@@ -126,6 +126,7 @@ private:
     void registerSupportFunctions(backend::FunctionRegistry &registry);
     void registerProgramFunctions(backend::FunctionRegistry &registry);
     void registerCoachingFunctions(backend::FunctionRegistry &registry);
+    void registerOrganizationFunctions(backend::FunctionRegistry &registry);
     /// The caller's name when their user document says they coach the organisation; fails otherwise.
     std::string requireCoachOf(const std::string &caller, const std::string &organizationId);
     /// Worker thread: fills the member rows from the user documents once, for a store that has none yet.
