@@ -16,35 +16,17 @@ DataConnectLazyListView {
 
     Component {
         id: inviteButton
-        Button {
+        KitFilledButton {
             objectName: "inviteClientButton"
-            highlighted: true
-            Material.accent: Theme.primaryAccent
+            iconName: "person_add"
+            text: root.tab.list.isNarrow ? "" : root.tab.inviteText
             onClicked: root.tab.invite()
-            contentItem: Row {
-                spacing: Theme.spacing.xs
-                MaterialIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "person_add"
-                    size: Theme.sizes.iconSmall
-                    color: Theme.colorForBackground(Theme.primaryAccent)
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: !root.tab.list.isNarrow
-                    text: root.tab.inviteText
-                    font: Theme.labelLarge.font
-                    color: Theme.colorForBackground(Theme.primaryAccent)
-                }
-            }
         }
     }
     Component {
         id: inviteFirstButton
-        Button {
+        KitFilledButton {
             objectName: "inviteFirstClientButton"
-            highlighted: true
-            Material.accent: Theme.primaryAccent
             text: root.tab.inviteFirstText
             onClicked: root.tab.invite()
         }

@@ -214,36 +214,19 @@ Rectangle {
                     value: root.model.progress
                 }
             }
-            Button {
+            KitFilledButton {
                 objectName: "createOrganizationButton"
                 width: parent.width
                 height: 52
-                highlighted: true
-                Material.accent: Theme.primaryAccent
                 enabled: !root.model.creating
+                iconName: root.model.creating ? "" : "add"
+                text: root.model.creating ? root.texts.creatingButton : root.texts.createButton
                 onClicked: root.model.create()
-                contentItem: Row {
-                    spacing: Theme.spacing.s
-                    anchors.centerIn: parent
-                    BusyIndicator {
-                        visible: root.model.creating
-                        running: visible
-                        width: 20; height: 20
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    MaterialIcon {
-                        visible: !root.model.creating
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "add"
-                        size: Theme.sizes.iconSmall
-                        color: Theme.colorForBackground(Theme.primaryAccent)
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.model.creating ? root.texts.creatingButton : root.texts.createButton
-                        font: Theme.labelLarge.font
-                        color: Theme.colorForBackground(Theme.primaryAccent)
-                    }
+                BusyIndicator {
+                    visible: root.model.creating
+                    running: visible
+                    width: 20; height: 20
+                    anchors { verticalCenter: parent.verticalCenter; right: parent.horizontalCenter; rightMargin: 60 }
                 }
             }
         }
