@@ -136,6 +136,8 @@ backend::FunctionRegistry &BackendHost::functions()
         registerMediaFunctions(*m_functions);
         registerSupportFunctions(*m_functions);
         registerProgramFunctions(*m_functions);
+        registerCoachingFunctions(*m_functions);
+        registerOrganizationFunctions(*m_functions);
     }
     return *m_functions;
 }

@@ -140,6 +140,10 @@ private:
     void registerMediaFunctions(backend::FunctionRegistry &registry);
     void registerSupportFunctions(backend::FunctionRegistry &registry);
     void registerProgramFunctions(backend::FunctionRegistry &registry);
+    void registerCoachingFunctions(backend::FunctionRegistry &registry);
+    void registerOrganizationFunctions(backend::FunctionRegistry &registry);
+    /// The caller's name when their user document says they coach the organisation; fails otherwise.
+    std::string requireCoachOf(const std::string &caller, const std::string &organizationId);
     /// Worker thread: fills the member rows from the user documents once, for a store that has none yet.
     void keepMemberRowsOfExistingUsers(backend::dataconnect::RelationalStore &store);
     /// Worker thread: the generator over the built-in catalogue's presets, made on first use.
