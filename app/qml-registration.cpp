@@ -27,6 +27,9 @@ void qml_register_types_Movara_ContentPage();
 void qml_register_types_Movara_CategoryWorkoutsPage();
 void qml_register_types_Movara_ProfilePage();
 void qml_register_types_Movara_EditProfilePage();
+void qml_register_types_Movara_CommunityPage();
+void qml_register_types_Movara_PostPage();
+void qml_register_types_Movara_CreatePostPage();
 void qml_register_types_Movara_AppSettingsPage();
 void qml_register_types_Movara_App();
 
@@ -61,6 +64,9 @@ void registerQmlTypes()
         qml_register_types_Movara_CategoryWorkoutsPage();
         qml_register_types_Movara_ProfilePage();
         qml_register_types_Movara_EditProfilePage();
+        qml_register_types_Movara_CommunityPage();
+        qml_register_types_Movara_PostPage();
+        qml_register_types_Movara_CreatePostPage();
         qml_register_types_Movara_AppSettingsPage();
         qml_register_types_Movara_App();
     });
