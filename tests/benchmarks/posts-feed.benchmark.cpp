@@ -14,18 +14,17 @@
 #include "models/services/model-services.h"
 #include "sdk/document-database.h"
 
+#include "side-by-side.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
 
-#include <chrono>
-
 namespace {
 
 using namespace movara;
-using BenchClock = std::chrono::steady_clock;
 
 constexpr int kPosts = 1000;
 constexpr int64_t kNow = 10'000'000;
@@ -125,21 +124,9 @@ struct Feed {
 void PostsFeedPagedToTheEnd(benchmark::State &state)
 {
     static Feed feed;
-    double ours = 0, bare = 0;
-    for (auto _ : state) {
-        const auto t0 = BenchClock::now();
-        const size_t cached = feed.throughTheCache();
-        const auto t1 = BenchClock::now();
-        const int direct = feed.direct();
-        const auto t2 = BenchClock::now();
-        if (cached != size_t(kPosts) || direct != kPosts)
-            state.SkipWithError("a post was skipped or repeated");
-        ours += std::chrono::duration<double>(t1 - t0).count();
-        bare += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-    state.counters["direct_us"] = bare / double(state.iterations()) * 1e6;
-    state.counters["ratio"] = ours / bare;
+    bench::sideBySide(
+        state, "direct_us", 1e6, [] { return int(feed.throughTheCache()); }, [] { return feed.direct(); },
+        "a post was skipped or repeated");
 }
 
 BENCHMARK(PostsFeedPagedToTheEnd)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -46,6 +46,9 @@ TestCase {
     function test_shots(data) {
         fixture.addMedia(picture, assets + "landing/exercises/pull-up/clip.mp4")
         shoot(feedComponent, fixture.communityPage(), "feed", data.width)
+        // The third post links a program.
+        shoot(feedComponent, fixture.communityPage(), "feed-program", data.width,
+              page => { const feed = findChild(page, "postFeedCards"); wait(300); findChild(page, "communityScroller").contentY = feed.itemAt(2).y })
         shoot(postComponent, fixture.postPage("alice"), "post", data.width)
         const localPicture = picture.toString().replace("file://", "")
         shoot(editorComponent, fixture.editor(localPicture), "editor-post", data.width)
