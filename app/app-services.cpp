@@ -94,6 +94,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     resets.join(ResetStep::workoutThread, [] { WorkoutThreadState::reset(); });
     resets.join(ResetStep::program, [] { ProgramState::reset(); });
     resets.join(ResetStep::routine, [] { RoutineState::reset(); });
+    // The next account sees its own organisation's feed.
+    resets.join(ResetStep::posts, [] { PostsState::reset(); });
     resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
     resets.join(ResetStep::users, [] { UsersState::reset(); });
     // A second account on the device, or another organisation, loads its own templates.

@@ -12,6 +12,7 @@
 #include "blocs/fcm.h"
 #include "blocs/notifications.h"
 #include "blocs/organization.state.h"
+#include "blocs/posts.state.h"
 #include "blocs/presets.state.h"
 #include "blocs/program.state.h"
 #include "blocs/routine.state.h"
@@ -177,6 +178,8 @@ private:
     ConfigState::Instance::Scope m_config;
     OrganizationState::Instance::Scope m_organization;
     UsersState::Instance::Scope m_users;
+    // Made on first use: the feed's first page is asked for only when a page shows posts.
+    PostsState::Home m_posts{PostsState::Services::live()};
     UsersEventState::Instance::Scope m_userEvents;
     ExerciseStatusState::Instance::Scope m_exerciseStatuses;
     ExerciseEntryState::Instance::Scope m_exerciseEntries;

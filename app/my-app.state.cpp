@@ -92,6 +92,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installProfilePages();
     installCoachWorkspace();
     installStatisticsPages();
+    installCommunityPages();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
     contentpage::addContentPages(*m_catalog, [this] {
         return contentPagesServices(*m_services.app, *m_commonDialogs, [this] { return m_router->navigator(); });

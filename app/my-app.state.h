@@ -9,6 +9,8 @@
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/media/image-editing.h"
 #include "components/shared/reminders/workout-reminder-switch.h"
+#include "components/shared/social/post/post-actions.h"
+#include "components/shared/social/post/post-feed.list-model.h"
 #include "components/pages/routine-page/routine-page.view-model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
 
@@ -136,6 +138,13 @@ private:
     /// The statistics tab and the full list of logged exercises.
     void installStatisticsPages();
     class AppSettingsPageViewModel *makeAppSettingsPage();
+    /// The community feed and the post page.
+    void installCommunityPages();
+    PostFeedModel::Services postFeedServices();
+    /// The block and report actions of a post's menu; on a post's page blocking closes the page.
+    PostActions::Services postActionServices(bool closesPage);
+    /// The post editor over the whole window; settles with the saved post, or none when left unsaved.
+    QFuture<std::optional<Post>> openPostEditor(const std::optional<Post> &post);
     /// Opens the profile editor of the signed-in user over the whole window.
     void openEditProfile();
     /// The daily reminder's switch over the settings, the cached programs and the notifications.

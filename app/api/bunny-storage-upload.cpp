@@ -11,6 +11,9 @@
 #include <QPromise>
 #include <QTimer>
 
+#include <algorithm>
+#include <cctype>
+
 #include <memory>
 #include <stdexcept>
 
@@ -104,12 +107,31 @@ QFuture<std::string> BunnyStorageUpload::pullUrl(const std::string &clipPath)
     });
 }
 
+std::string userUploadPath(const std::string &uid, const std::string &name)
+{
+    std::string folders;
+    const size_t lastSlash = name.find_last_of('/');
+    size_t start = 0;
+    while (lastSlash != std::string::npos && start < lastSlash) {
+        const size_t end = std::min(name.find('/', start), lastSlash);
+        const std::string raw = name.substr(start, end - start);
+        std::string segment;
+        for (const char c : raw)
+            segment += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+        // "." and ".." name no folder of their own.
+        if (raw.find_first_not_of('.') != std::string::npos)
+            folders += segment + "/";
+        start = end + 1;
+    }
+    return "/users/" + uid + "/" + folders + storageFileName(name);
+}
+
 QFuture<std::string> uploadFile(const QString &file, const std::string &name)
 {
     const auto uid = uploadUserUid();
     if (!uid)
         return QtFuture::makeExceptionalFuture<std::string>(std::make_exception_ptr(std::runtime_error("User not logged in")));
-    const std::string path = "/users/" + *uid + "/" + storageFileName(name);
+    const std::string path = userUploadPath(*uid, name);
     debugPrint("Uploading file to " + path);
     return mediaEndpoints()
         .then(continuationAnchor(),

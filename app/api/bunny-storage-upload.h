@@ -25,4 +25,8 @@ public:
 /// safe) and answers its download address.
 QFuture<std::string> uploadFile(const QString &file, const std::string &name);
 
+/// Where uploadFile puts a name in the user's folder: the name's folders are kept, each made safe (nothing
+/// of "." or ".." survives), and its file name made unique and safe, so that nothing lands outside the folder.
+std::string userUploadPath(const std::string &uid, const std::string &name);
+
 } // namespace movara::media

@@ -32,8 +32,8 @@ void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::Categor
                     EditExercisePresetRoute, EditProgramRoute, EditLectureRoute, EditOrganizationProductRoute,
                     ProductDetailRoute, AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute,
                     LandingGalleryEditRoute>(catalog);
-    addStandInPages<WorkoutRoute, FollowAlongVideoPlayerRoute, PostRoute, ScheduleRoute, LectureRoute, ProgramRoute,
-                    PresetRoute, RoutineRoute, ExerciseSetNoteRoute, CommunityRoute, LectureListRoute, ProgramListRoute,
+    addStandInPages<WorkoutRoute, FollowAlongVideoPlayerRoute, ScheduleRoute, LectureRoute, ProgramRoute,
+                    PresetRoute, RoutineRoute, ExerciseSetNoteRoute, LectureListRoute, ProgramListRoute,
                     ExercisePresetListRoute, RoutineListRoute, ContentRoute, SupportRoute, QuestionnaireRoute, SignUpRoute,
                     LoginRoute, LandingRoute>(catalog);
     addStandInPage<CategoryWorkoutsRoute>(catalog, [categories = std::move(categories)](const RouteData &data) {

@@ -20,6 +20,7 @@ enum class ResetStep {
     exerciseEntries,
     workout,
     messageThreads,
+    posts,
     userEvents,
     users,
     defaultAssistant,

@@ -41,6 +41,8 @@ AccessRules AccessRules::standard()
     for (const char *collection : {"Routines", "Programs", "Lectures", "ExercisePresets", "Abilities", "Prescriptions",
                                    "Posts", "Products"})
         rules.set(collection, owned);
+    // A post and each comment under it are their author's alone to edit or delete.
+    rules.m_rules["Posts"].authorsOnlyWrite = true;
     // One user's own records: the owner, whom they are shared with and the organisation's coaches.
     CollectionRule personal = owned;
     personal.organizationCoachesOnly = true;
@@ -212,20 +214,41 @@ bool AccessRules::allowsWriteIn(const Caller &caller, const std::string &rootCol
     return rule && (!rule->sharedAdminWritten || caller.isAdmin);
 }
 
+const std::vector<std::string> *AccessRules::authorFieldsAt(const CollectionRule &rule,
+                                                           const std::vector<std::string> &pathSegments) const
+{
+    if (pathSegments.size() <= 2)
+        return &rule.authorFields;
+    // The sub-collection that holds the document.
+    const auto nested = rule.nestedAuthorFields.find(pathSegments[pathSegments.size() - 2]);
+    return nested == rule.nestedAuthorFields.end() ? nullptr : &nested->second;
+}
+
+bool AccessRules::allowsAuthorWrite(const Caller &caller, const std::vector<std::string> &pathSegments,
+                                    const Json *before, const Json *after) const
+{
+    const CollectionRule *rule = pathSegments.empty() ? nullptr : ruleFor(pathSegments.front());
+    if (!rule)
+        return false;
+    const std::vector<std::string> *fields = authorFieldsAt(*rule, pathSegments);
+    if (!rule->authorsOnlyWrite || !fields || fields->empty())
+        return true;
+    const auto namesCaller = [&](const Json *data) {
+        return std::any_of(fields->begin(), fields->end(), [&](const std::string &field) { return namesText(data, field, caller.uid); });
+    };
+    // An existing document is its author's; a new one must name whoever writes it.
+    return before ? namesCaller(before) : (!after || namesCaller(after));
+}
+
 bool AccessRules::allowsAuthorship(const Caller &caller, const std::vector<std::string> &pathSegments, const Json *before,
                                    const Json &after) const
 {
     const CollectionRule *rule = pathSegments.empty() ? nullptr : ruleFor(pathSegments.front());
     if (!rule)
         return false;
-    const std::vector<std::string> *fields = &rule->authorFields;
-    if (pathSegments.size() > 2) {
-        // The sub-collection that holds the document.
-        const auto nested = rule->nestedAuthorFields.find(pathSegments[pathSegments.size() - 2]);
-        if (nested == rule->nestedAuthorFields.end())
-            return true;
-        fields = &nested->second;
-    }
+    const std::vector<std::string> *fields = authorFieldsAt(*rule, pathSegments);
+    if (!fields)
+        return true;
     return std::all_of(fields->begin(), fields->end(), [&](const std::string &field) {
         const Json value = fieldOf(&after, field);
         if (value.is_null() || (before && fieldOf(before, field) == value))

@@ -69,6 +69,10 @@ struct CollectionRule {
     /// The same for the documents of sub-collections under this collection, by sub-collection id
     /// (MessageThreads/{id}/Messages/{id}: "Messages").
     std::map<std::string, std::vector<std::string>> nestedAuthorFields;
+    /// Only whoever a document names in its author fields (nested: the sub-collection's author fields)
+    /// changes or deletes it, and a new one must name its creator there: what one member publishes to the
+    /// organisation is not another member's to rewrite or remove.
+    bool authorsOnlyWrite = false;
     /// The document id is a user id: a coach of that user's organisation reaches the document.
     bool coachesOfOwnerOrganization = false;
     /// A field naming the user a document is for: the organisation ground holds only while that user belongs
@@ -118,6 +122,10 @@ public:
     bool allowsAuthorship(const Caller &caller, const std::vector<std::string> &pathSegments, const Json *before,
                           const Json &after) const;
 
+    /// Whether the caller may turn the document at path from before into after (none: a deletion; before
+    /// none: a creation) where the collection lets only authors write.
+    bool allowsAuthorWrite(const Caller &caller, const std::vector<std::string> &pathSegments, const Json *before,
+                           const Json *after) const;
     /// How much the caller reaches of a top-level document with this id and data (none while it does not
     /// exist), or, with nested, of the documents nested under it (those are reached whole or not at all).
     Reach reach(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
@@ -150,6 +158,8 @@ public:
 
 private:
     const CollectionRule *ruleFor(const std::string &rootCollection) const;
+    /// The author fields that apply at path: the top-level ones, or the sub-collection's (none when it has none).
+    const std::vector<std::string> *authorFieldsAt(const CollectionRule &rule, const std::vector<std::string> &pathSegments) const;
     bool isOwner(const Caller &caller, const CollectionRule &rule, const std::string &rootId, const Json *data) const;
     SqlFragment ruleCondition(const Caller &caller, const CollectionRule &rule, const std::vector<std::string> &fieldsRead,
                               const std::string &rootAlias) const;

@@ -285,6 +285,8 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
         denied(path.text());
     if (newData && !m_rules.allowsAuthorship(caller, path.segments(), existing ? &existing->data : nullptr, *newData))
         denied(path.text());
+    if (!m_rules.allowsAuthorWrite(caller, path.segments(), existing ? &existing->data : nullptr, newData))
+        denied(path.text());
     if (path.segments().size() == 2) {
         // A top-level document must be the caller's before and after the write, so nobody takes over
         // another's document or writes one that they could not read back.

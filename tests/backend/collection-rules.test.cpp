@@ -62,7 +62,11 @@ TEST_F(CollectionRules, DecideReadsAndWritesPerCollection)
          {{"creatorUid", "bob"}, {"organizationId", "org1"}}, "permission-denied"},
         {"a capture session created in another's name", "alice", "MlCaptureSessions/s1",
          {{"createdByUid", "bob"}, {"organizationId", "org1"}}, "permission-denied"},
-        {"a member edits another's post without renaming its author", "bob", "Posts/p1", {{"text", "edited"}}, ""},
+        {"a member edits another's post without renaming its author", "bob", "Posts/p1", {{"text", "edited"}},
+         "permission-denied"},
+        {"the author edits the own post", "alice", "Posts/p1", {{"text", "edited"}}, ""},
+        {"a post that names no author", "bob", "Posts/p9", {{"organizationId", "org1"}}, "permission-denied"},
+        {"a post in the own name", "bob", "Posts/p8", {{"creatorUid", "bob"}, {"organizationId", "org1"}}, ""},
         {"a member reads another member's workout", "bob", "WorkoutThreads/w0", nullptr, "permission-denied"},
         {"the organisation's coach reads it", "dave", "WorkoutThreads/w0", nullptr, ""},
         {"another organisation's coach reads it", "owen", "WorkoutThreads/w0", nullptr, "permission-denied"},
@@ -84,6 +88,35 @@ TEST_F(CollectionRules, DecideReadsAndWritesPerCollection)
             EXPECT_EQ(storedData(c.path), before) << "a refused write changes nothing";
         }
     }
+}
+
+TEST_F(CollectionRules, OnlyTheAuthorChangesOrDeletesAPostOrAComment)
+{
+    store->set("bob", "Posts/p1/Comments/c1", {{"creatorUid", "bob"}, {"comment", "hi"}});
+    const RuleCase cases[] = {
+        {"another member rewrites the comment", "alice", "Posts/p1/Comments/c1", {{"comment", "changed"}}, "permission-denied"},
+        {"another member deletes the comment", "alice", "Posts/p1/Comments/c1", nullptr, "permission-denied"},
+        {"another member deletes the post", "bob", "Posts/p1", nullptr, "permission-denied"},
+        {"the organisation's coach deletes the post", "dave", "Posts/p1", nullptr, "permission-denied"},
+        {"the author edits the comment", "bob", "Posts/p1/Comments/c1", {{"comment", "edited"}}, ""},
+        {"the author deletes the comment", "bob", "Posts/p1/Comments/c1", nullptr, ""},
+        {"the author deletes the post", "alice", "Posts/p1", nullptr, ""},
+    };
+    for (const RuleCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json before = storedData(c.path);
+        EXPECT_EQ(errorCode([&] {
+                      if (c.data.is_null())
+                          store->remove(c.uid, c.path);
+                      else
+                          store->set(c.uid, c.path, c.data, true);
+                  }),
+                  c.code);
+        if (std::string(c.code) != "") {
+            EXPECT_EQ(storedData(c.path), before) << "a refused write changes nothing";
+        }
+    }
+    EXPECT_TRUE(storedData("Posts/p1").is_null());
 }
 
 TEST_F(CollectionRules, QueriesReturnOnlyWhatTheCallerReaches)

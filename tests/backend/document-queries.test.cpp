@@ -107,11 +107,11 @@ TEST_F(DocumentQueries, ReadsTheWireForm)
 
 TEST_F(DocumentStoreTest, CollectionGroupQueriesReachOnlyWhatTheCallerMay)
 {
-    store->set("alice", "Posts/p1", {{"organizationId", "org1"}, {"uid", "bob"}});
-    store->set("carol", "Posts/p2", {{"uid", "carol"}});
-    store->set("alice", "Posts/p1/Comments/c1", {{"at", 2}});
-    store->set("bob", "Posts/p1/Comments/c2", {{"at", 1}});
-    store->set("carol", "Posts/p2/Comments/c3", {{"at", 0}});
+    store->set("alice", "Posts/p1", {{"organizationId", "org1"}, {"uid", "bob"}, {"creatorUid", "alice"}});
+    store->set("carol", "Posts/p2", {{"uid", "carol"}, {"creatorUid", "carol"}});
+    store->set("alice", "Posts/p1/Comments/c1", {{"at", 2}, {"creatorUid", "alice"}});
+    store->set("bob", "Posts/p1/Comments/c2", {{"at", 1}, {"creatorUid", "bob"}});
+    store->set("carol", "Posts/p2/Comments/c3", {{"at", 0}, {"creatorUid", "carol"}});
     store->set("alice", "Users/alice/Comments/c4", {{"at", 3}});
 
     DocumentQuery group{.collection = "Comments", .collectionGroup = true, .orderBy = {{"at"}}};

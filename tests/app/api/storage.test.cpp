@@ -1,4 +1,5 @@
 #include "api/storage.h"
+#include "api/bunny-storage-upload.h"
 #include "api/tus-upload.h"
 #include "support/future-results.h"
 
@@ -53,6 +54,12 @@ TEST(MediaNames, MimeTypesStorageNamesAndTusMetadata)
     EXPECT_EQ(first.substr(36), "-my_photo.jpg");
     EXPECT_NE(storageFileName("a.jpg"), storageFileName("a.jpg")) << "two uploads never share a name";
     EXPECT_EQ(storageFileName("..").find('.'), std::string::npos) << "nothing of \"..\" is kept";
+
+    const std::string post = userUploadPath("u1", "uploads/post_a_b__c_1000");
+    EXPECT_EQ(post.substr(0, 18), "/users/u1/uploads/");
+    EXPECT_EQ(post.substr(post.size() - 17), "-post_a_b__c_1000") << "the name keeps its text";
+    EXPECT_EQ(userUploadPath("u1", "../../u2/x.jpg").find(".."), std::string::npos);
+    EXPECT_EQ(userUploadPath("u1", "../../u2/x.jpg").substr(0, 13), "/users/u1/u2/") << "a climbing name stays inside";
 
     EXPECT_EQ(tusMetadata("/tmp/clip.mp4", std::nullopt), "filetype dmlkZW8vbXA0,title Y2xpcC5tcDQ=");
     EXPECT_EQ(tusMetadata("/tmp/", std::nullopt), "filetype dmlkZW8vbXA0,title dmlkZW8=");

@@ -271,7 +271,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The category's name and routines come from the categories held; an unknown one says so.
         PathRecordCase{"/content/category/c1", "CategoryWorkoutsRouteArgs{key: null, categoryName: Legs, routineIds: [r1, r2]}"},
         PathRecordCase{"/content/category/c9", "\"c9\""},
-        PathRecordCase{"/posts/p1", "PostRouteArgs{key: null, postId: p1, showPostedTo: false}"},
         PathRecordCase{"/content/programs/p1", "ProgramRouteArgs{key: null, heroTag: null, program: null, programId: p1}"},
         PathRecordCase{"/content/lectures/l1", "LectureRouteArgs{key: null, lectureId: l1}"},
         PathRecordCase{"/coaching/routines",
@@ -281,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RouteClasses, RecordTheParametersThatFillTheirPaths)
 {
     EXPECT_EQ(PresetRoute("p1").rawPathParams, (RouteParams{{"id", "p1"}}));
+    EXPECT_EQ(PostRoute("p1").rawPathParams, (RouteParams{{"id", "p1"}}));
     EXPECT_EQ(EditOrganizationProductRoute("new").rawPathParams, (RouteParams{{"productId", "new"}}));
     EXPECT_TRUE(CreateRoutineRoute().rawPathParams.empty());
     EXPECT_EQ(std::static_pointer_cast<const CreateRoutineRouteArgs>(CreateRoutineRoute().args)->routineId, std::nullopt);
@@ -332,13 +332,13 @@ TEST(RouteClasses, AMissingOrWrongArgumentShowsTheFailurePageWithItsReason)
     ClassRouterFixture f("admin");
     f.router->navigate(std::string("/settings"));
     // Opened by value without the record or the identifier the page needs.
-    f.router->navigator()->push(PageRouteInfo{PostRoute::kName, nullptr, {}, {}, {}});
-    EXPECT_EQ(f.shown(), "PostRoute");
+    f.router->navigator()->push(PageRouteInfo{LectureRoute::kName, nullptr, {}, {}, {}});
+    EXPECT_EQ(f.shown(), "LectureRoute");
     EXPECT_NE(f.top().failure().find("\"id\""), std::string::npos) << f.top().failure();
 
-    f.router->navigator()->push(PageRouteInfo{PostRoute::kName, std::make_shared<LectureRouteArgs>(), {{"id", "p1"}}, {}, {}});
-    EXPECT_NE(f.top().failure().find("PostRouteArgs"), std::string::npos) << f.top().failure();
+    f.router->navigator()->push(PageRouteInfo{LectureRoute::kName, std::make_shared<PostRouteArgs>(), {{"id", "l1"}}, {}, {}});
     EXPECT_NE(f.top().failure().find("LectureRouteArgs"), std::string::npos) << f.top().failure();
+    EXPECT_NE(f.top().failure().find("PostRouteArgs"), std::string::npos) << f.top().failure();
 }
 
 } // namespace

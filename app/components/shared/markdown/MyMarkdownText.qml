@@ -11,6 +11,8 @@ Column {
     property bool rawMarkdown: false
     property bool hideLeadingHeading: false
     property bool selectable: false
+    // Post bodies come from other members: their links show but do not open.
+    property bool linksTappable: true
 
     readonly property MarkdownTextModel model: renderer
 
@@ -52,9 +54,9 @@ Column {
             text: segment ? segment.html : ""
             color: Theme.text
             selectionColor: Qt.alpha(Theme.primaryAccent, 0.4)
-            onLinkActivated: link => renderer.tapLink(link)
+            onLinkActivated: link => { if (root.linksTappable) renderer.tapLink(link) }
             HoverHandler {
-                cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor
+                cursorShape: parent.hoveredLink.length > 0 && root.linksTappable ? Qt.PointingHandCursor
                            : root.selectable ? Qt.IBeamCursor : Qt.ArrowCursor
             }
         }

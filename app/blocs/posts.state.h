@@ -1,0 +1,117 @@
+#pragma once
+
+#include "models/post.model.h"
+#include "sdk/document-snapshot.h"
+#include "utils/latest-value.h"
+#include "utils/static-instance.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+/// The process-wide cache of the organisation's community posts behind the feed, the post page and the post
+/// editor: loads the feed page by page, newest first, adds, deletes and looks up single posts, and leaves out
+/// the posts of the users whom the signed-in user blocked. Made on first use; dropped when the signed-in
+/// account changes, so that the next account's first use loads its own organisation's posts.
+class PostsState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The posts are process-wide; views receive them from the root.")
+public:
+    using Posts = std::vector<Post>;
+
+    /// One page of the feed and the document it ended with (none for an empty page).
+    struct Page {
+        Posts posts;
+        std::optional<DocumentSnapshot> lastDocument;
+    };
+
+    /// The document routines and the signed-in user's block list.
+    struct Services {
+        /// The first page: the posts published before the time (epoch milliseconds). A failure is an empty page.
+        std::function<QFuture<Page>(int64_t before)> fetchFirstPage;
+        /// The page right after a document of an earlier page. A failure is an empty page.
+        std::function<QFuture<Page>(const DocumentSnapshot &after)> fetchPageAfter;
+        std::function<QFuture<void>(const Post &post)> pushPost;
+        std::function<QFuture<void>(const Post &post)> deletePost;
+        std::function<QFuture<std::optional<Post>>(const std::string &id)> fetchPost;
+        /// Whom the signed-in user blocked; empty without a user.
+        std::function<std::vector<std::string>()> blockedUserIds;
+        std::function<int64_t()> nowMs;
+
+        /// The store's routines, the signed-in user's block list and the system clock.
+        static Services live();
+    };
+
+    /// Where the process-wide cache comes from while it lives; the cache itself is made on first use.
+    class Home {
+    public:
+        explicit Home(Services services);
+        ~Home();
+        Home(const Home &) = delete;
+        Home &operator=(const Home &) = delete;
+
+        PostsState &get();
+        /// Drops the cache; the next use makes a fresh one, which loads again.
+        void reset();
+
+    private:
+        Services m_services;
+        std::unique_ptr<PostsState> m_state;
+        StaticInstance<Home>::Scope m_scope{*this};
+    };
+
+    /// Starts loading the first page at once (not waited for).
+    explicit PostsState(Services services, QObject *parent = nullptr);
+    ~PostsState() override;
+
+    /// The installed home's cache, made on first use; throws std::logic_error when no home is installed.
+    static PostsState &instance();
+    static void reset();
+
+    /// Loads the next page of the feed, or the first page again when refreshing (the shown list is replaced
+    /// only once it has arrived); true when the page was empty, so that there is nothing more to load.
+    QFuture<bool> loadRecentPosts(bool refresh = false);
+    /// Writes the post (it carries its id) and caches it; a failure changes nothing.
+    QFuture<void> addPost(const Post &post);
+    /// Deletes the post and forgets it; a failure changes nothing.
+    QFuture<void> deletePost(const Post &post);
+    /// The cached post, else the stored one (cached when found), else none; a failed read fails the future.
+    QFuture<std::optional<Post>> getPost(const std::string &id);
+    /// Publishes the available posts again, in cache order (after the signed-in user blocked someone).
+    void updatePostState();
+
+    /// The cached posts, in cache order, whose author the signed-in user has not blocked.
+    Posts availablePosts() const;
+    /// The posts shown: sorted newest first after loads, additions and deletions, in cache order after
+    /// updatePostState. No value before the first page has arrived.
+    LatestValue<Posts> &postsSubject() { return m_postsSubject; }
+
+signals:
+    void postsChanged();
+
+private:
+    void put(const Post &post);
+    void publish(bool sorted);
+
+    Services m_services;
+    std::map<std::string, Post> m_posts;
+    std::vector<std::string> m_order;
+    /// The last document of the pages loaded so far: the next page starts right after it (by time, then
+    /// id), so that posts of one millisecond are neither skipped nor repeated. Its values stay a valid
+    /// place to start after when the post itself is deleted meanwhile.
+    std::optional<DocumentSnapshot> m_lastDocument;
+    LatestValue<Posts> m_postsSubject;
+};
+
+} // namespace movara

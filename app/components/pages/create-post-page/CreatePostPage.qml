@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.CreatePostPage
+
+// The post editor: the "Post" tab with title, body and media, the "Preview" tab with the post as shown,
+// and the check button that saves.
+Rectangle {
+    id: root
+    required property CreatePostPageViewModel model
+    objectName: "createPostPage"
+    color: Theme.background00
+
+    ToolBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        Material.background: Theme.appBarBackground
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spacing.s
+            ToolButton {
+                objectName: "createPostBack"
+                contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
+                onClicked: root.model.cancel()
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: SocialTexts.createPost
+                font: Theme.appBarTitle.font
+                color: Theme.appBarForeground
+            }
+        }
+    }
+    TabBar {
+        id: tabs
+        objectName: "createPostTabs"
+        Material.background: Theme.appBarBackground
+        Material.accent: Theme.primaryAccent
+        Material.foreground: Theme.appBarForeground
+        anchors { left: parent.left; right: parent.right; top: bar.bottom }
+        TabButton { objectName: "postTab"; text: SocialTexts.postTab }
+        TabButton { objectName: "previewTab"; text: SocialTexts.previewTab }
+    }
+
+    StackLayout {
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
+        currentIndex: tabs.currentIndex
+
+        Flickable {
+            id: form
+            contentHeight: container.implicitHeight
+            clip: true
+            ResponsiveContainer {
+                id: container
+                width: form.width
+                Column {
+                    x: 16
+                    width: parent.width - 32
+                    topPadding: 16; bottomPadding: 96
+                    spacing: 16
+                    MyTextFormFieldWithLabel {
+                        objectName: "postTitleInput"
+                        width: parent.width
+                        label: SocialTexts.postTitle
+                        hintText: SocialTexts.postTitle
+                        text: root.model.title
+                        errorText: root.model.titleError
+                        fillColor: Theme.background05
+                        maxLines: 1
+                        onEdited: text => root.model.title = text
+                    }
+                    Column {
+                        width: parent.width
+                        MyInputLabels { label: SocialTexts.postContent }
+                        MarkdownTextInput {
+                            objectName: "postBodyInput"
+                            width: parent.width
+                            initialValue: root.model.body
+                            hint: SocialTexts.postContent
+                            maxLines: 10
+                            actions: ["bold", "italic", "heading", "strikethrough", "list", "quote", "separator"]
+                            onTextChange: text => root.model.body = text
+                        }
+                    }
+                    Flow {
+                        objectName: "addMediaButtons"
+                        visible: root.model.showAddButtons
+                        width: parent.width
+                        spacing: 16
+                        Button {
+                            objectName: "addImageButton"
+                            flat: true
+                            padding: 18
+                            text: SocialTexts.addImage
+                            background: Rectangle { radius: 10; color: "transparent"; border.width: 1; border.color: Theme.text }
+                            contentItem: Row { spacing: 8; MaterialIcon { name: "image"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: SocialTexts.addImage; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
+                            onClicked: root.model.addImage()
+                        }
+                        Button {
+                            objectName: "addVideoButton"
+                            flat: true
+                            padding: 18
+                            text: SocialTexts.addVideo
+                            background: Rectangle { radius: 10; color: "transparent"; border.width: 1; border.color: Theme.text }
+                            contentItem: Row { spacing: 8; MaterialIcon { name: "videocam"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: SocialTexts.addVideo; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
+                            onClicked: root.model.addVideo()
+                        }
+                    }
+                    SingleFileInput {
+                        objectName: "postFileInput"
+                        visible: root.model.showFileInput
+                        width: parent.width
+                        model: root.model.fileInput
+                    }
+                }
+            }
+        }
+
+        Flickable {
+            objectName: "postPreview"
+            contentHeight: preview.implicitHeight
+            clip: true
+            Column {
+                id: preview
+                width: parent.width
+                Repeater {
+                    model: root.model.preview
+                    delegate: PostComponent {
+                        width: preview.width
+                        showContent: true
+                        showFooter: false
+                    }
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "savePostButton"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+        width: 56; height: 56
+        enabled: !root.model.saving
+        Material.background: Theme.success
+        contentItem: MaterialIcon { name: "check"; size: Theme.sizes.iconMedium; color: Theme.background00 }
+        onClicked: root.model.save()
+    }
+}

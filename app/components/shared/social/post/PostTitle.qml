@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Movara.Shared
+
+// The author's avatar and name, the post's title and date, and the menu to block the author or report
+// the post (offered to every viewer).
+Item {
+    id: root
+    required property var post
+    signal blockChosen()
+    signal reportChosen()
+
+    implicitHeight: row.implicitHeight + 32
+
+    Row {
+        id: row
+        x: 16; y: 16
+        width: root.width - 32
+        spacing: 16
+
+        Rectangle {
+            id: avatarBox
+            width: 40; height: 40; radius: 20
+            clip: true
+            color: Theme.background05
+            Image {
+                objectName: "postAvatar"
+                anchors.fill: parent
+                visible: !root.post.isSkeleton
+                source: root.post.avatarUrl
+                fillMode: Image.PreserveAspectCrop
+                sourceSize.width: 80
+                asynchronous: true
+            }
+        }
+        Column {
+            width: row.width - avatarBox.width - menuButton.width - 2 * row.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Text {
+                objectName: "postTitle"
+                width: parent.width
+                visible: root.post.title.length > 0
+                text: root.post.title
+                font: Theme.titleMedium.font
+                color: root.post.isSkeleton ? "transparent" : Theme.text
+                wrapMode: Text.Wrap
+                Rectangle { anchors.fill: parent; visible: root.post.isSkeleton; color: Theme.background10; radius: 4 }
+            }
+            Row {
+                spacing: 8
+                Text {
+                    objectName: "postAuthor"
+                    text: root.post.authorName
+                    font: Theme.bodyMedium.font
+                    color: Theme.text
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Rectangle { width: 4; height: 4; radius: 2; color: Theme.textAlpha; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    objectName: "postDate"
+                    visible: root.post.dateText.length > 0
+                    text: root.post.dateText
+                    font: Theme.bodySmall.font
+                    color: Theme.text
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+        ToolButton {
+            id: menuButton
+            objectName: "postMenuButton"
+            anchors.verticalCenter: parent.verticalCenter
+            enabled: !root.post.isSkeleton
+            contentItem: MaterialIcon { name: "more_vert"; size: Theme.sizes.iconMedium; color: Theme.text }
+            onClicked: menu.open()
+            Menu {
+                id: menu
+                objectName: "postMenu"
+                MenuItem {
+                    objectName: "postMenuBlock"
+                    height: 48
+                    contentItem: Row {
+                        spacing: 16
+                        MaterialIcon { name: "person_off"; size: Theme.sizes.iconMedium; color: Theme.text }
+                        Text { text: SocialTexts.blockUser; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    onTriggered: root.blockChosen()
+                }
+                MenuItem {
+                    objectName: "postMenuReport"
+                    height: 48
+                    contentItem: Row {
+                        spacing: 16
+                        MaterialIcon { name: "report"; size: Theme.sizes.iconMedium; color: Theme.text }
+                        Text { text: SocialTexts.reportPost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    onTriggered: root.reportChosen()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,186 @@
+#include "blocs/posts.state.h"
+
+#include "../api/firestore/document-routines-fixture.h"
+#include "api/firestore/social.h"
+
+#include <QPromise>
+
+using namespace movara;
+using namespace movara::test_support;
+
+namespace {
+
+/// The feed's cache over the embedded back end: 20 posts of org1, two of which share one millisecond
+/// and one of which is exactly 1 ms older than them, read as bob.
+class PostsFeed : public DocumentRoutinesTest {
+protected:
+    std::vector<std::string> blocked;
+    int64_t now = 1'000'000;
+
+    void SetUp() override
+    {
+        DocumentRoutinesTest::SetUp();
+        // p00 is the newest; p14 and p15 share a time at the first page's end, p16 lies 1 ms before them.
+        for (int i = 0; i < 20; ++i) {
+            const std::string author = i % 4 == 0 ? "alice" : "bob";
+            as(author);
+            int64_t postedAt = 10'000 - 100 * i;
+            if (i == 15)
+                postedAt = 10'000 - 100 * 14;
+            if (i == 16)
+                postedAt = 10'000 - 100 * 14 - 1;
+            settled(firestore::pushCommunityPost(post(id(i), author, postedAt)));
+        }
+        as("bob");
+    }
+
+    static std::string id(int i) { return (i < 10 ? "p0" : "p") + std::to_string(i); }
+
+    static Post post(const std::string &id, const std::string &author, int64_t postedAt)
+    {
+        Post post = Post::empty(author);
+        post.id = id;
+        post.postedAt = postedAt;
+        post.title = id;
+        return post;
+    }
+
+    PostsState::Services services()
+    {
+        PostsState::Services s = PostsState::Services::live();
+        s.blockedUserIds = [this] { return blocked; };
+        s.nowMs = [this] { return now; };
+        return s;
+    }
+
+    static std::vector<std::string> ids(const PostsState::Posts &posts)
+    {
+        std::vector<std::string> ids;
+        for (const Post &post : posts)
+            ids.push_back(post.id.value_or(""));
+        return ids;
+    }
+
+    static std::vector<std::string> shown(PostsState &state)
+    {
+        return state.postsSubject().value() ? ids(*state.postsSubject().value()) : std::vector<std::string>{};
+    }
+};
+
+TEST_F(PostsFeed, PagesAfterTheLastDocumentSoThatNoPostIsSkipped)
+{
+    PostsState state(services());
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); })) << "the first page loads at once";
+    EXPECT_EQ(shown(state).size(), 15u);
+    EXPECT_TRUE(shown(state).back() == "p14" || shown(state).back() == "p15") << "the page ends inside the tie";
+
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    std::vector<std::string> all;
+    for (int i = 0; i < 20; ++i)
+        all.push_back(id(i));
+    std::vector<std::string> got = shown(state);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, all) << "the post sharing the last time and the one 1 ms older both arrive";
+
+    EXPECT_TRUE(settled(state.loadRecentPosts())) << "an empty page says there is nothing more";
+    EXPECT_EQ(shown(state).size(), 20u);
+    EXPECT_TRUE(settled(state.loadRecentPosts())) << "and stays so until a refresh";
+
+    as("alice");
+    settled(firestore::deleteCommunityPost(post("p00", "alice", 0)));
+    as("bob");
+    EXPECT_FALSE(settled(state.loadRecentPosts(true)));
+    EXPECT_EQ(shown(state).size(), 15u) << "a refresh replaces the cache with the first page";
+    EXPECT_EQ(shown(state).front(), "p01") << "a post deleted elsewhere is gone";
+}
+
+TEST_F(PostsFeed, ARefreshKeepsTheOldListUntilItsPageArrives)
+{
+    PostsState::Services s = services();
+    auto pending = std::make_shared<QPromise<PostsState::Page>>();
+    bool holdBack = false;
+    auto live = s.fetchFirstPage;
+    s.fetchFirstPage = [&, live](int64_t before) {
+        if (!holdBack)
+            return live(before);
+        pending->start();
+        return pending->future();
+    };
+    PostsState state(s);
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
+    holdBack = true;
+    QFuture<bool> refreshed = state.loadRecentPosts(true);
+    drainEvents();
+    EXPECT_EQ(shown(state).size(), 15u) << "the old list stays on screen";
+    pending->addResult(PostsState::Page{{post("new", "bob", 20'000)}, std::nullopt});
+    pending->finish();
+    EXPECT_FALSE(settled(refreshed));
+    EXPECT_EQ(shown(state), (std::vector<std::string>{"new"}));
+}
+
+TEST_F(PostsFeed, BlockedAuthorsStayCachedButAreNotShown)
+{
+    PostsState state(services());
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
+    blocked = {"alice"};
+    settled(state.loadRecentPosts(true));
+    const auto afterBlock = shown(state);
+    EXPECT_EQ(afterBlock.size(), 11u) << "alice wrote 4 of the first 15";
+    EXPECT_TRUE(std::none_of(afterBlock.begin(), afterBlock.end(), [](const std::string &id) { return id == "p00"; }));
+    EXPECT_FALSE(settled(state.loadRecentPosts())) << "the cursor is the last document, whoever wrote it";
+    EXPECT_EQ(shown(state).size(), 15u);
+    blocked.clear();
+    state.updatePostState();
+    EXPECT_EQ(shown(state).size(), 20u) << "unblocked authors are back at the next publication";
+}
+
+TEST_F(PostsFeed, UpdatePostStatePublishesInCacheOrderAndAdditionsSortByTime)
+{
+    PostsState state(services());
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
+    settled(state.addPost(post("newest", "bob", 50'000)));
+    EXPECT_EQ(shown(state).front(), "newest") << "loads and additions publish newest first";
+    state.updatePostState();
+    EXPECT_EQ(shown(state).back(), "newest") << "cache order: the loading order, additions at the end";
+    EXPECT_EQ(shown(state).front(), "p00");
+
+    Post edited = post("p01", "bob", 10'000 - 100);
+    edited.title = "edited";
+    settled(state.addPost(edited));
+    EXPECT_EQ(settled(state.getPost("p01"))->title, "edited") << "the cached post is replaced";
+    EXPECT_EQ(shown(state).size(), 16u);
+
+    settled(state.deletePost(edited));
+    EXPECT_EQ(shown(state).size(), 15u);
+    EXPECT_TRUE(stored("Posts/p01").is_null());
+}
+
+TEST_F(PostsFeed, FailuresChangeNothingAndAnUnreadablePostFails)
+{
+    PostsState state(services());
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
+    EXPECT_EQ(codeOf(state.deletePost(post("p00", "alice", 0))), "permission-denied") << "only the author deletes";
+    EXPECT_EQ(shown(state).size(), 15u);
+    EXPECT_EQ(codeOf(state.addPost(post("p00", "alice", 1))), "permission-denied");
+    EXPECT_EQ(settled(state.getPost("p00"))->postedAt, 10'000) << "the cache keeps the stored post";
+
+    EXPECT_EQ(codeOf(state.getPost("missing")), "permission-denied")
+        << "the store refuses a missing post as it refuses another's, so that a refusal tells nothing";
+    EXPECT_EQ(settled(state.getPost("p19"))->id, "p19") << "an uncached post is read and cached";
+    EXPECT_EQ(shown(state).size(), 15u) << "a looked-up post is published at the next change only";
+}
+
+TEST_F(PostsFeed, AResetHomeLoadsTheNextAccountsOwnFeed)
+{
+    PostsState::Home home(services());
+    PostsState &first = PostsState::instance();
+    ASSERT_TRUE(waitUntil([&] { return first.postsSubject().value().has_value(); }));
+    EXPECT_EQ(shown(first).size(), 15u);
+    as("owen");
+    PostsState::reset();
+    PostsState &second = PostsState::instance();
+    ASSERT_TRUE(waitUntil([&] { return second.postsSubject().value().has_value(); }));
+    EXPECT_TRUE(shown(second).empty()) << "another organisation's account sees none of org1's posts";
+}
+
+} // namespace

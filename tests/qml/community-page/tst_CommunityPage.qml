@@ -1,0 +1,111 @@
+import QtQuick
+import QtTest
+import Movara.CommunityPage
+import Movara.PostPage
+import Movara.Testing
+
+// The feed's wiring: a scroll within 100 pixels of the end asks for the next page, a pull at the top asks
+// for the first page again, the card menu blocks the author; the post page's comment menu is its author's.
+TestCase {
+    id: testCase
+    name: "CommunityPage"
+    when: windowShown
+    visible: true
+    width: 600
+    height: 800
+
+    CommunityFixture { id: fixture }
+
+    Component {
+        id: feedComponent
+        CommunityPage { width: testCase.width; height: testCase.height }
+    }
+    Component {
+        id: postComponent
+        PostPage { width: testCase.width; height: testCase.height }
+    }
+
+    function cleanup() {
+        fixture.clear()
+    }
+
+    // The card of the feed's row, as its Repeater made it, once the feed's column has placed the cards.
+    function cardAt(page, row) {
+        const cards = findChild(page, "postFeedCards")
+        tryVerify(() => cards.itemAt(cards.count - 1).y > 0)
+        return findChild(cards.itemAt(row), "postCard")
+    }
+
+    function test_scrollingNearTheEndLoadsTheNextPage() {
+        const page = createTemporaryObject(feedComponent, testCase, { model: fixture.communityPage() })
+        const scroller = findChild(page, "communityScroller")
+        tryCompare(page.model.feed, "count", 15)
+        const reads = fixture.pageReads
+        scroller.contentY = scroller.contentHeight - scroller.height - 150
+        compare(fixture.pageReads, reads, "150 pixels before the end asks for nothing")
+        scroller.contentY = scroller.contentHeight - scroller.height - 50
+        tryCompare(page.model.feed, "count", 20)
+        compare(fixture.pageReads, reads + 1)
+    }
+
+    function test_pullingDownAtTheTopRefreshes() {
+        const page = createTemporaryObject(feedComponent, testCase, { model: fixture.communityPage() })
+        const scroller = findChild(page, "communityScroller")
+        tryCompare(page.model.feed, "count", 15)
+        fixture.clear()
+        mouseDrag(scroller, scroller.width / 2, 20, 0, 400, Qt.LeftButton, Qt.NoModifier, 20)
+        tryVerify(() => fixture.done.indexOf("firstPage") >= 0)
+    }
+
+    function test_theCardMenuBlocksTheAuthor() {
+        const page = createTemporaryObject(feedComponent, testCase, { model: fixture.communityPage() })
+        tryCompare(page.model.feed, "count", 15)
+        const firstCard = cardAt(page, 0)
+        mouseClick(findChild(firstCard, "postMenuButton"))
+        tryVerify(() => findChild(firstCard, "postMenu").opened)
+        const block = findChild(firstCard, "postMenuBlock")
+        mouseClick(block)
+        tryVerify(() => fixture.done.indexOf("block:alice") >= 0)
+        tryCompare(page.model.feed, "count", 11)
+        verify(fixture.done.indexOf("message:User Alice has been blocked!") >= 0)
+    }
+
+    function test_aCardTapOpensThePost() {
+        const page = createTemporaryObject(feedComponent, testCase, { model: fixture.communityPage() })
+        tryCompare(page.model.feed, "count", 15)
+        mouseClick(findChild(cardAt(page, 0), "postTitle"))
+        compare(fixture.done, ["firstPage", "open:p100"])
+    }
+
+    function test_onlyOwnCommentsHaveTheMenuAndItDeletes() {
+        const page = createTemporaryObject(postComponent, testCase, { model: fixture.postPage("alice") })
+        tryCompare(page.model.comments, "count", 15)
+        verify(findChild(page, "postOwnerMenuButton").visible, "the post's author has the owner menu")
+        const list = findChild(page, "commentList")
+        const cards = []
+        for (let i = 0; i < list.children.length; ++i)
+            if (list.children[i].objectName === "commentCard")
+                cards.push(list.children[i])
+        compare(cards.length, 15)
+        tryVerify(() => cards[14].y > 0)
+        verify(findChild(cards[0], "commentMenuButton").visible)
+        verify(!findChild(cards[1], "commentMenuButton").visible, "bob's comment has no menu for alice")
+        waitForRendering(page)
+        mouseClick(findChild(cards[0], "commentMenuButton"))
+        tryVerify(() => findChild(cards[0], "commentMenu").opened)
+        const remove = findChild(cards[0], "commentMenuDelete")
+        mouseClick(remove)
+        tryVerify(() => fixture.done.indexOf("deleteComment:c0") >= 0)
+        tryCompare(page.model.comments, "count", 14)
+        compare(findChild(page, "commentsHeading").text, "Comments (16)")
+    }
+
+    function test_anotherViewerHasNoOwnerMenu() {
+        const page = createTemporaryObject(postComponent, testCase, { model: fixture.postPage("bob") })
+        tryCompare(page.model.comments, "count", 15)
+        verify(!findChild(page, "postOwnerMenuButton").visible)
+        const visitor = createTemporaryObject(postComponent, testCase, { model: fixture.postPage("") })
+        tryCompare(visitor.model.comments, "count", 15)
+        verify(!findChild(visitor, "postOwnerMenuButton").visible)
+    }
+}
