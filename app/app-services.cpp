@@ -90,6 +90,14 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     resets.join(ResetStep::workoutThread, [] { WorkoutThreadState::reset(); });
     resets.join(ResetStep::program, [] { ProgramState::reset(); });
     resets.join(ResetStep::routine, [] { RoutineState::reset(); });
+    m_messageThreads.emplace(std::make_unique<MessageThreadState>());
+    followOrganizationThreads();
+    resets.join(ResetStep::messageThreads, [this] {
+        MessageThreadState::reset();
+        followOrganizationThreads();
+        messaging.setMessageThreads(&messageThreads());
+        messaging.accountMayHaveChanged();
+    });
     resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
     resets.join(ResetStep::users, [] { UsersState::reset(); });
     // Every change of the account's user document may be the one that shows an account not yet migrated.
@@ -104,6 +112,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     m_workout = std::make_unique<WorkoutRuntime>(*this);
     m_workout->bloc().init();
     ContentSearchService::setInstance(&m_contentSearch);
+    Messaging::install(&messaging);
+    messaging.setMessageThreads(&messageThreads());
 }
 
 AppServices::~AppServices()
@@ -111,6 +121,7 @@ AppServices::~AppServices()
     // The running workout's players use the timer and settings above.
     m_workout.reset();
     ContentSearchService::setInstance(nullptr);
+    Messaging::install(nullptr);
     KitServices::install(nullptr);
     Theme::install(nullptr);
     media::setUploadUser(nullptr);
@@ -289,6 +300,16 @@ void AppServices::setInitialDataLoad(std::function<void()> fetchNeededData, std:
 {
     m_fetchNeededData = std::move(fetchNeededData);
     m_forgetFetchedUid = std::move(forgetFetchedUid);
+}
+
+void AppServices::followOrganizationThreads()
+{
+    MessageThreadState *threads = &messageThreads();
+    const auto listen = [threads] { threads->listenOrganizationMessageThreads(); };
+    // The connections end with this instance; the organisation holder is replaced before it at each reset.
+    QObject::connect(&organization(), &OrganizationState::organizationIdChanged, threads, listen);
+    QObject::connect(&auth(), &AuthState::userChanged, threads, listen);
+    listen();
 }
 
 void AppServices::follow(ConfigState &config)

@@ -89,6 +89,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     // The home page asks for a rating after a finished workout.
     installClientShell();
     installProfilePages();
+    installChatPages();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
     contentpage::addContentPages(*m_catalog, [this] {
         return contentPagesServices(*m_services.app, *m_commonDialogs, [this] { return m_router->navigator(); });

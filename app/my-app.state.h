@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auto_router/app-routes.h"
+#include "blocs/chat-thread.state.h"
 #include "blocs/custom-rating-prompt.h"
 #include "blocs/program-page.state.h"
 #include "components/shared/dialogs/common-dialogs.h"
@@ -28,6 +29,7 @@ class QGuiApplication;
 namespace movara {
 
 class AppRouteSession;
+struct ChatThreadRouteArgs;
 class AppServices;
 class AppBarState;
 class ProfileSettingsMenuViewModel;
@@ -127,6 +129,12 @@ private:
     class HomeDynamicPageState *makeHomePage();
     /// The profile tab's page, in the tab shell and in the coach workspace.
     void installProfilePages();
+    /// The chat views' reach into the App, the thread list and the conversation pages.
+    void installChatPages();
+    /// A conversation's page with a thread state of its own, or over a shared one.
+    class ChatPageModel *makeChatPage(const ChatThreadRouteArgs &args);
+    /// What the thread state of a conversation reads and where it leads from this root.
+    ChatThreadState::Services chatThreadServices();
     class ProfilePageViewModel *makeProfilePage();
     class AppSettingsPageViewModel *makeAppSettingsPage();
     /// Opens the profile editor of the signed-in user over the whole window.

@@ -27,6 +27,8 @@ void qml_register_types_Movara_CategoryWorkoutsPage();
 void qml_register_types_Movara_ProfilePage();
 void qml_register_types_Movara_EditProfilePage();
 void qml_register_types_Movara_AppSettingsPage();
+void qml_register_types_Movara_ChatPage();
+void qml_register_types_Movara_ChatThreadListPage();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -60,6 +62,8 @@ void registerQmlTypes()
         qml_register_types_Movara_ProfilePage();
         qml_register_types_Movara_EditProfilePage();
         qml_register_types_Movara_AppSettingsPage();
+        qml_register_types_Movara_ChatPage();
+        qml_register_types_Movara_ChatThreadListPage();
         qml_register_types_Movara_App();
     });
 }

@@ -21,6 +21,7 @@
 #include "support/fake-media-resolver.h"
 #include "support/home-fixture.h"
 #include "support/profile-fixture.h"
+#include "support/chat-fixture.h"
 #include "support/workout-log-fixture.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,7 @@ public slots:
         qmlRegisterType<movara::test_support::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
         qmlRegisterType<movara::test_support::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
         qmlRegisterType<movara::test_support::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
+        qmlRegisterType<movara::test_support::ChatFixture>("Movara.Testing", 1, 0, "ChatFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)
