@@ -5,6 +5,7 @@
 #include "app-services.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
+#include "auto_router/navigation-shortcuts.h"
 #include "auto_router/page-catalog.h"
 #include "blocs/launch-url.h"
 #include "blocs/message-thread.state.h"
@@ -12,6 +13,7 @@
 #include "components/pages/chat-page/chat-page.view-model.h"
 #include "components/pages/chat-thread-list-page/chat-thread-list.view-model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
+#include "peek-stand-in.h"
 #include "sdk/file-picker.client.h"
 #include "utils/when-done.h"
 
@@ -99,6 +101,32 @@ void MyAppState::installChatPages()
     s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
     s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
     s.openChat = [this](const ChatOpening &opening) { m_router->navigator()->push(ChatThreadRoute(chatRouteOf(opening))); };
+    s.openExerciseSetNotePage = [this, &app](const SetNoteOpening &opening) -> QFuture<void> {
+        navigation::ExerciseSetPageOptions options;
+        options.exercise = opening.exercise;
+        options.exerciseSet = opening.exerciseSet;
+        options.messageThread = opening.thread ? std::make_shared<const MessageThread>(*opening.thread) : nullptr;
+        options.submissionMessage = opening.message ? std::make_shared<const Message>(*opening.message) : nullptr;
+        const navigation::SignedInUser user{app.auth().uid(), app.auth().isCoach()};
+        if (!opening.isPeek)
+            return pushUntilClosed(navigation::exerciseSetRoute(user, options));
+        // The review page is a page still to come: its stand-in opens in the peek dialog with its arguments.
+        const PageRouteInfo route = navigation::exerciseSetRoute(user, options);
+        auto *peek = new PeekStandIn(QString::fromStdString(route.routeName),
+                                     route.args ? QString::fromStdString(route.args->toString()) : QString());
+        DialogStack::Request request;
+        request.kind = DialogStack::Kind::Peek;
+        request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/PeekStandInPage.qml"));
+        request.bodyModel = peek;
+        DialogStack::Shown shown = m_dialogs.show(std::move(request));
+        connect(peek, &PeekStandIn::closed, this, [this, id = shown.id] { m_dialogs.close(id, {}); });
+        return shown.outcome.then(continuationAnchor(), [peek](const DialogOutcome &) { peek->deleteLater(); });
+    };
+    s.openWorkoutLog = [this](const WorkoutThread &thread) {
+        WorkoutLogRoute::Options options;
+        options.workoutThread = std::make_shared<const WorkoutThread>(thread);
+        m_router->navigator()->push(WorkoutLogRoute(options));
+    };
     s.openLink = [this](const QString &address) {
         leaveRunning(this, launchURL(address.toStdString()), "Opening a link of a message");
     };

@@ -14,6 +14,8 @@
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -370,13 +372,17 @@ void ChatThreadState::markMessageAsRead(const Message &message)
         }
         MessageThreadState *threads = m_services.messageThreads ? m_services.messageThreads() : nullptr;
         if (threads) {
-            // Not awaited: the message stays read here whatever becomes of the write.
-            whenDone(this, threads->storeReadMark(message, m_thread, *uid), [] {},
+            // Not awaited: the message stays read here whatever becomes of the write. The badges read the
+            // store, so they are told once the mark is there.
+            QPointer<MessageThreadState> badges(threads);
+            whenDone(this, threads->storeReadMark(message, m_thread, *uid),
+                     [badges] {
+                         if (badges)
+                             badges->notifyThreadsChanged();
+                     },
                      [](const std::exception &error) { log().severe(std::string("Error mark message as read ") + error.what()); });
         }
         emit changed();
-        if (threads)
-            threads->notifyThreadsChanged();
     } catch (const std::exception &error) {
         log().severe(std::string("Error mark message as read ") + error.what());
     }

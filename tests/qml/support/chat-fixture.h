@@ -7,8 +7,10 @@
 #include "blocs/message-thread.state.h"
 #include "components/pages/chat-page/chat-page.view-model.h"
 #include "components/pages/chat-thread-list-page/chat-thread-list.view-model.h"
+#include "components/shared/dialogs/set-input-dialog.view-model.h"
 #include "components/shared/social/messaging.singleton.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/workout.model.h"
 #include "sdk/document-database.h"
 
 #include <QPointer>
@@ -134,6 +136,77 @@ public:
         putMessage(threadId.toStdString(), message);
     }
 
+    /// A performed workout that messages may refer to.
+    Q_INVOKABLE void addWorkout(const QString &id, const QString &name, const QString &creator, double finishedAt)
+    {
+        Workout workout = Workout::fromJson({{"id", id.toStdString()}, {"name", name.toStdString()}, {"exercises", Json::array()},
+                                             {"finishedAt", static_cast<int64_t>(finishedAt)}});
+        WorkoutThread thread;
+        thread.id = id.toStdString();
+        thread.creatorUid = creator.toStdString();
+        thread.workout = workout;
+        m_workouts[thread.id] = thread;
+    }
+
+    /// A logged exercise of three sets of 5 reps at 80, the last two recorded; the closed one's review is over.
+    Q_INVOKABLE void addEntry(const QString &owner, const QString &entryId, const QString &name, const QString &closedSetId)
+    {
+        BaseExerciseWorkout entry;
+        entry.entryId = entryId.toStdString();
+        entry.name = name.toStdString();
+        entry.isWeighted = true;
+        for (const char *id : {"s1", "s2", "s3"}) {
+            ExerciseSet set;
+            set.id = id;
+            set.reps = 5;
+            set.weight = 80;
+            if (std::string(id) != "s1")
+                set.attachment = FileAttachment::fromUploadedFile("set.mp4", "video", "https://cdn.example/set.mp4", id);
+            if (closedSetId == id)
+                set.submissionClosed = true;
+            entry.sets.push_back(set);
+        }
+        m_entries[owner.toStdString() + ":" + entryId.toStdString()] = entry;
+    }
+
+    /// A message that introduced a set ("set": the entry and the set) or a workout ("workout": the workout).
+    Q_INVOKABLE void addReferenceMessage(const QString &threadId, const QString &id, const QString &from, const QString &kind,
+                                         const QString &reference, const QString &setId, double sendAt)
+    {
+        MessageContent content;
+        content.isOriginalReferenceMessage = true;
+        if (kind == QLatin1String("set")) {
+            content.referencingExerciseId = reference.toStdString();
+            content.referencingSetId = setId.toStdString();
+        } else {
+            content.referenceWorkoutId = reference.toStdString();
+        }
+        Message message(from.toStdString(), content);
+        message.id = id.toStdString();
+        message.sendAt = static_cast<int64_t>(sendAt);
+        putMessage(threadId.toStdString(), message);
+    }
+
+    /// The set dialog over a new set; its closing is listed as "closed:true" or "closed:false".
+    Q_INVOKABLE QObject *setDialog(bool weighted)
+    {
+        auto set = std::make_shared<ExerciseSet>();
+        m_dialogSet = set;
+        auto *dialog = new SetInputDialogModel(set, weighted, this);
+        connect(dialog, &SetInputDialogModel::closed, this, [this](bool confirmed) {
+            record(QStringLiteral("closed:") + (confirmed ? "true" : "false"));
+        });
+        return dialog;
+    }
+    /// The reps and weight of the dialog's set as "5/82.5", empty parts for none.
+    Q_INVOKABLE QString dialogSet() const
+    {
+        if (!m_dialogSet)
+            return {};
+        const auto part = [](const std::optional<double> &value) { return value ? QString::number(*value) : QString(); };
+        return part(m_dialogSet->reps) + "/" + part(m_dialogSet->weight);
+    }
+
     Q_INVOKABLE QObject *threadList()
     {
         ChatThreadListViewModel::Services s;
@@ -198,6 +271,16 @@ private:
             return std::unique_ptr<ListenerRegistration>(new Subscription([this, id, key] { m_messageListeners[id].erase(key); }));
         };
         s.getUser = [this](const std::string &uid) { return userOf(uid); };
+        s.getWorkout = [this](const std::string &id) {
+            const auto found = m_workouts.find(id);
+            return QtFuture::makeReadyFuture(found == m_workouts.end() ? std::optional<WorkoutThread>()
+                                                                       : std::optional<WorkoutThread>(found->second));
+        };
+        s.fetchExerciseEntry = [this](const std::string &owner, const std::string &entryId) {
+            const auto found = m_entries.find(owner + ":" + entryId);
+            return QtFuture::makeReadyFuture(found == m_entries.end() ? std::optional<BaseExerciseWorkout>()
+                                                                      : std::optional<BaseExerciseWorkout>(found->second));
+        };
         s.messageThreads = [this] { return m_messageThreads.get(); };
         s.openClientPage = [this](const User &user) { record("client:" + QString::fromStdString(user.uid)); };
         s.openWorkoutPreview = [this](ChatThreadState &, const Message &message, const std::optional<WorkoutThread> &) {
@@ -235,6 +318,11 @@ private:
         s.getUser = [this](const std::string &uid) { return userOf(uid); };
         s.openChat = [this](const ChatOpening &opening) { record("chat:" + QString::fromStdString(opening.thread.id)); };
         s.openLink = [this](const QString &address) { record("link:" + address); };
+        s.openExerciseSetNotePage = [this](const SetNoteOpening &opening) {
+            record(QString(opening.isPeek ? "peek:" : "page:") + QString::fromStdString(*opening.exerciseSet->id));
+            return QtFuture::makeReadyFuture();
+        };
+        s.openWorkoutLog = [this](const WorkoutThread &thread) { record("log:" + QString::fromStdString(thread.id)); };
         s.showError = [this](const QString &title, const QString &, const QString &) { record("error:" + title); };
         return s;
     }
@@ -273,6 +361,9 @@ private:
     std::map<std::string, MessageThread> m_threads;
     std::map<std::string, std::vector<Message>> m_messages;
     std::map<std::string, User> m_users;
+    std::map<std::string, WorkoutThread> m_workouts;
+    std::map<std::string, BaseExerciseWorkout> m_entries;
+    std::shared_ptr<ExerciseSet> m_dialogSet;
     std::map<std::string, std::map<int, ChatThreadState::MessagesListener>> m_messageListeners;
     int m_nextListener = 0;
 };

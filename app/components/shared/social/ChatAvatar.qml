@@ -1,35 +1,42 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Qt5Compat.GraphicalEffects
 import Movara.Shared
 
 // A person's picture in a rounded frame (a circle with `round`): a spinner while it loads, a person symbol
-// when it cannot be loaded.
+// without one or when it cannot be loaded.
 Item {
     id: root
     required property string url
     property real size: 40
     property bool round: false
 
+    readonly property real cornerRadius: root.round ? root.size / 2 : Theme.shapes.thumbnail
+
     implicitWidth: root.size
     implicitHeight: root.size
 
     Rectangle {
-        id: frame
         anchors.fill: parent
-        radius: root.round ? width / 2 : Theme.shapes.thumbnail
+        radius: root.cornerRadius
         color: Theme.background10
-        clip: true
-        Image {
-            id: picture
-            objectName: "avatarPicture"
-            anchors.fill: parent
-            source: root.url
-            sourceSize.width: root.size * 2
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: true
-            cache: true
-            visible: status === Image.Ready
-        }
+    }
+    Image {
+        id: picture
+        objectName: "avatarPicture"
+        anchors.fill: parent
+        visible: false
+        source: root.url
+        sourceSize.width: root.size * 2
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        cache: true
+    }
+    OpacityMask {
+        anchors.fill: picture
+        visible: picture.status === Image.Ready
+        source: picture
+        maskSource: Rectangle { width: picture.width; height: picture.height; radius: root.cornerRadius }
     }
     BusyIndicator {
         anchors.centerIn: parent

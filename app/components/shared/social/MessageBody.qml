@@ -3,17 +3,17 @@ import QtQuick.Layouts
 import Movara.Shared
 
 // What a message carries: its text with the addresses as links, its files (not those of a set
-// submission, which belong to the set), its content references, the reference it introduced and a mark
-// when it was not sent.
+// submission, which belong to the set), its content references, the set or workout it introduced and a
+// mark when it was not sent.
 ColumnLayout {
     id: root
     required property MessageFeedModel feed
+    required property string messageId
     required property bool hasBody
     required property string bodyHtml
     required property var attachments
     required property var contentAttachments
     required property int referenceKind
-    required property string referenceLabel
     required property bool notSent
 
     spacing: 0
@@ -51,22 +51,21 @@ ColumnLayout {
         Layout.topMargin: 8
         items: root.contentAttachments
     }
-    Row {
-        objectName: "messageReference"
-        visible: root.referenceKind !== MessageFeedModel.NoReference
-        Layout.topMargin: root.hasBody ? 8 : 0
-        spacing: 6
-        MaterialIcon {
-            name: root.referenceKind === MessageFeedModel.WorkoutReference ? "fitness_center" : "play_circle_outline"
-            size: 16
-            color: Theme.primaryAccent
-        }
-        Text {
-            objectName: "referenceLabel"
-            text: root.referenceLabel
-            font: Theme.labelMedium.font
-            color: Theme.textAlpha
-        }
+    SetReference {
+        visible: root.referenceKind === MessageFeedModel.SetReference && shown
+        Layout.fillWidth: true
+        Layout.maximumWidth: 600
+        Layout.topMargin: visible && root.hasBody ? 8 : 0
+        feed: root.feed
+        messageId: root.referenceKind === MessageFeedModel.SetReference ? root.messageId : ""
+    }
+    WorkoutThreadReference {
+        visible: root.referenceKind === MessageFeedModel.WorkoutReference
+        Layout.fillWidth: true
+        Layout.maximumWidth: 600
+        Layout.topMargin: visible && root.hasBody ? 8 : 0
+        feed: root.feed
+        messageId: root.referenceKind === MessageFeedModel.WorkoutReference ? root.messageId : ""
     }
     Text {
         objectName: "notSentMark"

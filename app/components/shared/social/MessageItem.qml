@@ -18,7 +18,6 @@ Item {
     required property var attachments
     required property var contentAttachments
     required property int referenceKind
-    required property string referenceLabel
     required property bool notSent
     required property bool showsReplies
     required property string repliesText
@@ -69,7 +68,7 @@ Item {
                 attachments: root.attachments
                 contentAttachments: root.contentAttachments
                 referenceKind: root.referenceKind
-                referenceLabel: root.referenceLabel
+                messageId: root.messageId
                 notSent: root.notSent
             }
 

@@ -2,6 +2,7 @@
 
 #include "blocs/chat-thread.state.h"
 #include "components/shared/attachments/attachment.view-model.h"
+#include "components/shared/social/message-references.h"
 #include "components/shared/social/message-rules.h"
 #include "components/shared/social/messaging.singleton.h"
 #include "components/shared/social/social-texts.h"
@@ -175,12 +176,20 @@ void MessageFeedModel::openReplies(int row)
     if (!m_state || row < 0 || row >= count())
         return;
     const Message message = m_rows[static_cast<size_t>(row)].message;
-    if (!message.referenceWorkoutId)
-        return;
-    const WorkoutThread *workout = m_state->workoutThread(*message.referenceWorkoutId);
-    if (!workout)
-        return;
-    m_state->openWorkoutPreview(message, *workout);
+    if (message.referencingExerciseId) {
+        const ChatThreadState::ExercisePtr entry =
+            m_state->getExerciseEntryById(ChatThreadState::exerciseOwnerOf(message), *message.referencingExerciseId);
+        const auto set = entry ? std::find_if(entry->sets.begin(), entry->sets.end(),
+                                              [&message](const ExerciseSet &s) { return s.id && s.id == message.referencingSetId; })
+                               : std::vector<ExerciseSet>::const_iterator{};
+        if (entry && set != entry->sets.end()) {
+            (void)openExerciseSetNotePage(m_state, entry, std::make_shared<const ExerciseSet>(*set), message);
+            return;
+        }
+    }
+    const WorkoutThread *workout = message.referenceWorkoutId ? m_state->workoutThread(*message.referenceWorkoutId) : nullptr;
+    if (workout)
+        m_state->openWorkoutPreview(message, *workout);
 }
 
 void MessageFeedModel::openLink(const QString &address)
@@ -297,12 +306,6 @@ QVariant MessageFeedModel::data(const QModelIndex &index, int role) const
         if (message.referencingExerciseId && message.referencingSetId)
             return SetReference;
         return message.referenceWorkoutId ? WorkoutReference : NoReference;
-    case ReferenceLabelRole:
-        if (message.isOriginalReferenceMessage != true)
-            return QString();
-        if (message.referencingExerciseId && message.referencingSetId)
-            return SocialText::setReference();
-        return message.referenceWorkoutId ? SocialText::workoutReference() : QString();
     case NotSentRole:
         return message.notSent;
     case ShowsRepliesRole:
@@ -339,7 +342,6 @@ QHash<int, QByteArray> MessageFeedModel::roleNames() const
             {AttachmentsRole, "attachments"},
             {ContentAttachmentsRole, "contentAttachments"},
             {ReferenceKindRole, "referenceKind"},
-            {ReferenceLabelRole, "referenceLabel"},
             {NotSentRole, "notSent"},
             {ShowsRepliesRole, "showsReplies"},
             {RepliesTextRole, "repliesText"},

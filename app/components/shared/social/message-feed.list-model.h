@@ -51,7 +51,6 @@ public:
         AttachmentsRole,
         ContentAttachmentsRole,
         ReferenceKindRole,
-        ReferenceLabelRole,
         NotSentRole,
         ShowsRepliesRole,
         RepliesTextRole,
@@ -86,7 +85,8 @@ public:
 
     /// After a message's card was drawn: marks it read by the signed-in user.
     Q_INVOKABLE void markRead(const QString &messageId);
-    /// The replies row of a card: the workout's discussion for a workout message.
+    /// The replies row of a card: the set's review for a set submission, the workout's discussion for a
+    /// workout message.
     Q_INVOKABLE void openReplies(int row);
     Q_INVOKABLE void openLink(const QString &address);
     Q_INVOKABLE static double cardWidth(double rowWidth);

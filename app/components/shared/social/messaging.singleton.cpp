@@ -86,6 +86,17 @@ void Messaging::openChat(const ChatOpening &opening) const
         m_services.openChat(opening);
 }
 
+QFuture<void> Messaging::openExerciseSetNotePage(const SetNoteOpening &opening) const
+{
+    return m_services.openExerciseSetNotePage ? m_services.openExerciseSetNotePage(opening) : QtFuture::makeReadyFuture();
+}
+
+void Messaging::openWorkoutLog(const WorkoutThread &thread) const
+{
+    if (m_services.openWorkoutLog)
+        m_services.openWorkoutLog(thread);
+}
+
 void Messaging::openLink(const QString &address) const
 {
     if (m_services.openLink)

@@ -5,6 +5,7 @@
 #include "models/message-thread.model.h"
 #include "models/message.model.h"
 #include "models/user.model.h"
+#include "models/workout-thread.model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -37,6 +38,16 @@ struct ChatOpening {
     bool showAppBar = true;
 };
 
+/// How a set's review page is opened from a message.
+struct SetNoteOpening {
+    std::shared_ptr<const BaseExerciseWorkout> exercise;
+    std::shared_ptr<const ExerciseSet> exerciseSet;
+    std::optional<Message> message;
+    std::optional<MessageThread> thread;
+    /// A dialog of 70 % by 90 % of the window over the page, rather than a page of its own.
+    bool isPeek = false;
+};
+
 /// An upload progress dialog that the caller feeds and closes.
 struct UploadProgress {
     std::function<void(double fraction)> setValue;
@@ -63,6 +74,10 @@ public:
         /// The conversation over the whole window, with its own thread state.
         std::function<void(const ChatOpening &)> openChat;
         std::function<void(const QString &address)> openLink;
+        /// The review page of a set; settles when it closes.
+        std::function<QFuture<void>(const SetNoteOpening &)> openExerciseSetNotePage;
+        /// The log of a workout as a page of its own.
+        std::function<void(const WorkoutThread &)> openWorkoutLog;
         /// The page of a content reference by its kind ("routine", "preset", ...) and id; kinds without one
         /// open nothing.
         std::function<void(const QString &contentType, const QString &id)> openContent;
@@ -97,6 +112,8 @@ public:
     bool isCoachingPlatform() const { return m_services.isCoachingPlatform; }
     QFuture<std::optional<User>> getUser(const std::string &uid) const;
     void openChat(const ChatOpening &opening) const;
+    QFuture<void> openExerciseSetNotePage(const SetNoteOpening &opening) const;
+    void openWorkoutLog(const WorkoutThread &thread) const;
     Q_INVOKABLE void openLink(const QString &address) const;
     Q_INVOKABLE void openContent(const QString &contentType, const QString &id) const;
     void showError(const QString &title, const QString &message, const QString &error = {}) const;

@@ -40,8 +40,6 @@ struct SocialText {
     static QString noPartnerName() { return QStringLiteral(" - "); }
     static QString noConversationsYet() { return QStringLiteral("No conversations yet"); }
     static QString messagesWillAppear() { return QStringLiteral("Messages with your clients will appear here"); }
-    static QString workoutReference() { return QStringLiteral("Workout"); }
-    static QString setReference() { return QStringLiteral("Exercise set"); }
 };
 
 /// The same table for the views: `SocialTexts.messageReply`.

@@ -2,6 +2,7 @@
 #include "blocs/message-thread.state.h"
 #include "components/shared/social/message-feed.list-model.h"
 #include "components/shared/social/message-form.view-model.h"
+#include "components/shared/social/message-references.h"
 #include "components/shared/social/message-rules.h"
 #include "components/shared/social/message-thread-preview.view-model.h"
 #include "components/shared/social/messaging.singleton.h"
@@ -15,6 +16,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFile>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -337,6 +339,198 @@ TEST_F(MessageComposer, TheFeedShowsTheThreadAReplyThreadOrAPresetsSubmissionsNe
     EXPECT_EQ(ids(), "edba");
     EXPECT_EQ(inserted.count(), 1) << "a new reply is one inserted row, not a new list";
     EXPECT_EQ(feed.data(feed.index(1), MessageFeedModel::UnreadByMeRole), true);
+}
+
+} // namespace
+
+namespace {
+
+/// The set and workout cards of a chat whose logged exercise and workout the test hands out.
+class MessageReferenceCards : public SocialViewsTest {
+protected:
+    ChatThreadState::MessagesListener deliverMessages;
+    std::unique_ptr<ChatThreadState> state;
+    std::shared_ptr<QPromise<std::optional<BaseExerciseWorkout>>> entryLoad;
+    std::optional<WorkoutThread> workout;
+    std::vector<std::string> opened;
+
+    void SetUp() override
+    {
+        SocialViewsTest::SetUp();
+        ChatThreadState::Services s;
+        s.signedInUid = [] { return std::optional<std::string>("me"); };
+        s.listenMessages = [this](const std::string &, ChatThreadState::MessagesListener onChange) {
+            deliverMessages = onChange;
+            return firestore::silentListener();
+        };
+        s.fetchExerciseEntry = [this](const std::string &, const std::string &) {
+            entryLoad = std::make_shared<QPromise<std::optional<BaseExerciseWorkout>>>();
+            entryLoad->start();
+            return entryLoad->future();
+        };
+        s.getWorkout = [this](const std::string &) { return QtFuture::makeReadyFuture(workout); };
+        s.messageThreads = [this] { return threads.get(); };
+        s.openWorkoutPreview = [this](ChatThreadState &, const Message &message, const std::optional<WorkoutThread> &) {
+            opened.push_back("discussion:" + message.id);
+        };
+        state = std::make_unique<ChatThreadState>(thread("t1", 1), ChatThreadState::Options{}, s);
+        Messaging::Services withPages = messaging.services();
+        withPages.openExerciseSetNotePage = [this](const SetNoteOpening &opening) {
+            opened.push_back(std::string(opening.isPeek ? "peek:" : "page:") + *opening.exerciseSet->id);
+            return QtFuture::makeReadyFuture();
+        };
+        withPages.openWorkoutLog = [this](const WorkoutThread &thread) { opened.push_back("log:" + thread.id); };
+        messaging.setServices(std::move(withPages));
+    }
+
+    static Message setMessage()
+    {
+        Message message("kai", {.referenceWorkoutId = "w1", .referencingExerciseId = "e1", .referencingSetId = "s3",
+                                .isOriginalReferenceMessage = true});
+        message.id = "set-message";
+        return message;
+    }
+
+    static BaseExerciseWorkout entryWith(ExerciseSet third)
+    {
+        BaseExerciseWorkout entry;
+        entry.name = "Back Squat";
+        entry.isWeighted = true;
+        ExerciseSet first;
+        first.id = "s1";
+        ExerciseSet second;
+        second.id = "s2";
+        third.id = "s3";
+        third.reps = 5;
+        third.weight = 80;
+        entry.sets = {first, second, third};
+        return entry;
+    }
+
+    void loadEntry(std::optional<BaseExerciseWorkout> entry)
+    {
+        ASSERT_TRUE(entryLoad);
+        entryLoad->addResult(std::move(entry));
+        entryLoad->finish();
+        drainEvents();
+    }
+};
+
+struct ChipCase {
+    const char *name;
+    bool video;
+    std::optional<bool> closed;
+    int mistakes;
+    std::vector<std::string> chips;
+};
+
+class SetReferenceChips : public MessageReferenceCards, public ::testing::WithParamInterface<ChipCase> {};
+
+TEST_P(SetReferenceChips, SayTheVideoAndTheReview)
+{
+    MessageFeedModel feed;
+    feed.setState(state.get());
+    feed.componentComplete();
+    deliverMessages({setMessage()});
+    SetReferenceModel card;
+    card.setFeed(&feed);
+    card.setMessageId("set-message");
+    EXPECT_TRUE(card.shown());
+    EXPECT_TRUE(card.isSkeleton()) << "the placeholder while the entry is fetched";
+    EXPECT_EQ(card.title(), "Loading exercise");
+
+    ExerciseSet third;
+    if (GetParam().video)
+        third.attachment = FileAttachment::fromUploadedFile("set.mp4", "video", "https://cdn.example/set.mp4", "v1");
+    third.submissionClosed = GetParam().closed;
+    if (GetParam().mistakes > 0)
+        third.classifiedMistakes = std::vector<CommonMistake>(static_cast<size_t>(GetParam().mistakes));
+    loadEntry(entryWith(third));
+    EXPECT_FALSE(card.isSkeleton());
+    EXPECT_EQ(card.title(), "Back Squat");
+    EXPECT_TRUE(card.line().startsWith("3. Set - ")) << card.line().toStdString();
+    EXPECT_TRUE(card.line().contains("5")) << card.line().toStdString();
+    std::vector<std::string> chips;
+    for (const QVariant &chip : card.chips())
+        chips.push_back(chip.toMap().value("text").toString().toStdString());
+    EXPECT_EQ(chips, GetParam().chips);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SetReferenceChips,
+                         testing::Values(ChipCase{"open", true, std::nullopt, 0, {"Video", "Open"}},
+                                         ChipCase{"closed", true, true, 0, {"Video", "Closed"}},
+                                         ChipCase{"mistakes", true, false, 2, {"Video", "2 Mistakes"}},
+                                         ChipCase{"no video", false, false, 0, {"Open"}}),
+                         [](const testing::TestParamInfo<ChipCase> &info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(MessageReferenceCards, ASetCardDisappearsWhenItsEntryIsNotFoundAndNeedsAState)
+{
+    MessageFeedModel feed;
+    feed.setState(state.get());
+    feed.componentComplete();
+    deliverMessages({setMessage()});
+    SetReferenceModel card;
+    card.setFeed(&feed);
+    card.setMessageId("set-message");
+    loadEntry(std::nullopt);
+    EXPECT_FALSE(card.shown()) << "nothing once the fetch ends empty";
+
+    MessageFeedModel stateless;
+    SetReferenceModel alone;
+    alone.setFeed(&stateless);
+    alone.setMessageId("set-message");
+    EXPECT_FALSE(alone.shown()) << "without a thread state nothing is fetched and nothing shows";
+}
+
+TEST_F(MessageReferenceCards, TapsOpenThePageInTheFeedAndThePeekOrTheLogInsideAReplyThread)
+{
+    Message workoutMessage("kai", {.referenceWorkoutId = "w1", .isOriginalReferenceMessage = true});
+    workoutMessage.id = "workout-message";
+    WorkoutThread performed;
+    performed.id = "w1";
+    workout = performed;
+    deliverMessages({workoutMessage, setMessage()});
+    loadEntry(entryWith(ExerciseSet()));
+
+    for (const char *root : {"", "workout-message"}) {
+        SCOPED_TRACE(root);
+        MessageFeedModel feed;
+        feed.setState(state.get());
+        feed.setRootMessageId(root);
+        feed.componentComplete();
+        SetReferenceModel setCard;
+        setCard.setFeed(&feed);
+        setCard.setMessageId("set-message");
+        WorkoutReferenceModel workoutCard;
+        workoutCard.setFeed(&feed);
+        workoutCard.setMessageId("workout-message");
+        EXPECT_TRUE(workoutCard.found());
+        setCard.open();
+        workoutCard.open();
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"page:s3", "discussion:workout-message", "peek:s3", "log:w1"}));
+}
+
+TEST_F(MessageReferenceCards, AWorkoutThatIsNotLoadedIsNotFoundAndStillOpensItsDiscussion)
+{
+    Message workoutMessage("kai", {.referenceWorkoutId = "gone", .isOriginalReferenceMessage = true});
+    workoutMessage.id = "workout-message";
+    deliverMessages({workoutMessage});
+    drainEvents();
+    MessageFeedModel feed;
+    feed.setState(state.get());
+    feed.componentComplete();
+    WorkoutReferenceModel card;
+    card.setFeed(&feed);
+    card.setMessageId("workout-message");
+    EXPECT_FALSE(card.found());
+    EXPECT_EQ(card.notFoundText(), "Workout not found");
+    card.open();
+    EXPECT_EQ(opened, std::vector<std::string>{"discussion:workout-message"});
 }
 
 } // namespace
