@@ -4,10 +4,12 @@
 #include "api/firestore/_base.h"
 #include "api/firestore/users.h"
 #include "api/functions.h"
+#include "blocs/assessment-form.state.h"
 #include "blocs/preset-status.jobs.h"
 #include "blocs/schedule-joins.h"
 #include "i18n/locale-settings.h"
 #include "models/unique-id.h"
+#include "statistics.services.h"
 #include "utils/app-themes.h"
 #include "utils/deployment-settings.h"
 #include "utils/qt-tick-source.h"
@@ -100,6 +102,9 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     });
     resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
     resets.join(ResetStep::users, [] { UsersState::reset(); });
+    // A second account on the device, or another organisation, loads its own templates.
+    resets.join(ResetStep::assessmentForms, [] { AssessmentFormState::reset(); });
+    installStatisticsState(*this);
     // Every change of the account's user document may be the one that shows an account not yet migrated.
     QObject::connect(&auth(), &AuthState::userChanged, &auth(), [this] {
         if (!auth().hasUser())
@@ -120,6 +125,7 @@ AppServices::~AppServices()
 {
     // The running workout's players use the timer and settings above.
     m_workout.reset();
+    uninstallStatisticsState();
     ContentSearchService::setInstance(nullptr);
     Messaging::install(nullptr);
     KitServices::install(nullptr);

@@ -136,6 +136,8 @@ private:
     /// What the thread state of a conversation reads and where it leads from this root.
     ChatThreadState::Services chatThreadServices();
     class ProfilePageViewModel *makeProfilePage();
+    /// The statistics tab and the full list of logged exercises.
+    void installStatisticsPages();
     class AppSettingsPageViewModel *makeAppSettingsPage();
     /// Opens the profile editor of the signed-in user over the whole window.
     void openEditProfile();

@@ -19,6 +19,7 @@ void qml_register_types_Movara_ProgressionSelectionPage();
 void qml_register_types_Movara_WorkoutLogPage();
 void qml_register_types_Movara_WorkoutLogSections();
 void qml_register_types_Movara_StatisticsPage();
+void qml_register_types_Movara_BaseExerciseStatisitcsPage();
 void qml_register_types_Movara_ContentCards();
 void qml_register_types_Movara_TabbarPage();
 void qml_register_types_Movara_HomePage();
@@ -54,6 +55,7 @@ void registerQmlTypes()
         qml_register_types_Movara_WorkoutLogPage();
         qml_register_types_Movara_WorkoutLogSections();
         qml_register_types_Movara_StatisticsPage();
+        qml_register_types_Movara_BaseExerciseStatisitcsPage();
         qml_register_types_Movara_ContentCards();
         qml_register_types_Movara_TabbarPage();
         qml_register_types_Movara_HomePage();

@@ -3,6 +3,8 @@
 #include "app-services.h"
 #include "blocs/auth.state.h"
 #include "blocs/follow-along-video-workout.player.h"
+#include "components/pages/statistics-page/exercise-entries.instance.h"
+#include "components/pages/statistics-page/exercise-entries.state.h"
 #include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
 #include "players/qt-audio-player.h"
@@ -77,7 +79,11 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
               return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
           },
       }),
-      m_finishServices(AppWorkoutFinishServices::Services{.uploads = &m_uploads, .refreshStatistics = {}}),
+      m_finishServices(AppWorkoutFinishServices::Services{.uploads = &m_uploads, .refreshStatistics = [] {
+          // Only a state that was made is refreshed; one made later loads the finished workout by itself.
+          const std::shared_ptr<statistics::ExerciseEntriesState> state = statistics::ExerciseEntriesInstance::find();
+          return state ? state->refresh() : QtFuture::makeReadyFuture();
+      }}),
       m_finishDialog([this] { return m_dialogs ? m_dialogs() : nullptr; }, []() -> WorkoutBloc & { return WorkoutBloc::instance(); }),
       m_blocInstance(std::make_unique<WorkoutBloc>(WorkoutBloc::Services{
           .preferences = &services.preferences,

@@ -107,12 +107,24 @@ std::shared_ptr<const BaseExerciseStatisticsRouteArgs> BaseExerciseStatisticsRou
 }
 
 BaseExerciseStatisticsRoute::BaseExerciseStatisticsRoute(std::optional<std::string> presetId,
-                                                         std::shared_ptr<const ExercisePreset> preset)
+                                                         std::shared_ptr<const ExercisePreset> preset,
+                                                         std::optional<std::string> userId)
     : RouteWithArgs(makeRouteArgs<BaseExerciseStatisticsRouteArgs>([&](BaseExerciseStatisticsRouteArgs &args) {
                         args.presetId = presetId;
                         args.preset = std::move(preset);
+                        args.userId = std::move(userId);
                     }),
                     optionalParam("presetId", presetId))
+{
+}
+
+std::shared_ptr<const AllLoggedExercisesRouteArgs> AllLoggedExercisesRouteArgs::fromPath(const RouteData &)
+{
+    return makeRouteArgs<AllLoggedExercisesRouteArgs>([](AllLoggedExercisesRouteArgs &) {});
+}
+
+AllLoggedExercisesRoute::AllLoggedExercisesRoute(statistics::ExerciseEntriesState *state)
+    : RouteWithArgs(makeRouteArgs<AllLoggedExercisesRouteArgs>([&](AllLoggedExercisesRouteArgs &args) { args.state = state; }))
 {
 }
 

@@ -34,6 +34,9 @@ class ChatThreadState;
 class FilterOptions;
 class ProgramPageState;
 class RoutinePageState;
+namespace statistics {
+class ExerciseEntriesState;
+}
 
 /// Questionnaire answers by question key.
 using QuestionnaireAnswers = std::map<std::string, Json>;
@@ -233,18 +236,40 @@ struct BaseExerciseStatisticsRouteArgs : RouteArgsOf<BaseExerciseStatisticsRoute
     std::optional<std::string> presetId;
     /// The preset in effect when the page was asked for (a logged level merged into its exercise).
     std::shared_ptr<const ExercisePreset> preset;
+    /// The user whose entries are shown (a coach's client); none means the signed-in user.
+    std::optional<std::string> userId;
 
     static auto fields()
     {
         using A = BaseExerciseStatisticsRouteArgs;
-        return std::tuple{ArgField{"key", &A::key}, ArgField{"presetId", &A::presetId}, ArgField{"preset", &A::preset}};
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"presetId", &A::presetId}, ArgField{"preset", &A::preset},
+                          ArgField{"userId", &A::userId}};
     }
     static std::shared_ptr<const BaseExerciseStatisticsRouteArgs> fromPath(const RouteData &);
 };
 struct BaseExerciseStatisticsRoute : RouteWithArgs<BaseExerciseStatisticsRoute, BaseExerciseStatisticsRouteArgs> {
     static constexpr const char *kName = "BaseExerciseStatisticsRoute";
     explicit BaseExerciseStatisticsRoute(std::optional<std::string> presetId,
-                                         std::shared_ptr<const ExercisePreset> preset = nullptr);
+                                         std::shared_ptr<const ExercisePreset> preset = nullptr,
+                                         std::optional<std::string> userId = std::nullopt);
+};
+
+/// Every exercise logged in the time frame of a statistics state, which the opener keeps alive.
+struct AllLoggedExercisesRouteArgs : RouteArgsOf<AllLoggedExercisesRouteArgs> {
+    static constexpr const char *kClassName = "AllLoggedExercisesRouteArgs";
+    /// The state whose time frame the page shows and changes; none means the signed-in user's.
+    statistics::ExerciseEntriesState *state = nullptr;
+
+    static auto fields()
+    {
+        using A = AllLoggedExercisesRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"state", &A::state}};
+    }
+    static std::shared_ptr<const AllLoggedExercisesRouteArgs> fromPath(const RouteData &);
+};
+struct AllLoggedExercisesRoute : RouteWithArgs<AllLoggedExercisesRoute, AllLoggedExercisesRouteArgs> {
+    static constexpr const char *kName = "AllLoggedExercisesRoute";
+    explicit AllLoggedExercisesRoute(statistics::ExerciseEntriesState *state = nullptr);
 };
 
 struct RoutineRouteArgs : RouteArgsOf<RoutineRouteArgs> {

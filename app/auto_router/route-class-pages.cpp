@@ -33,7 +33,7 @@ void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::Categor
                     ProductDetailRoute, AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute,
                     LandingGalleryEditRoute>(catalog);
     addStandInPages<WorkoutRoute, FollowAlongVideoPlayerRoute, PostRoute, ScheduleRoute, LectureRoute, ProgramRoute,
-                    PresetRoute, RoutineRoute, ExerciseSetNoteRoute, BaseExerciseStatisticsRoute, CommunityRoute, LectureListRoute, ProgramListRoute,
+                    PresetRoute, RoutineRoute, ExerciseSetNoteRoute, CommunityRoute, LectureListRoute, ProgramListRoute,
                     ExercisePresetListRoute, RoutineListRoute, ContentRoute, SupportRoute, QuestionnaireRoute, SignUpRoute,
                     LoginRoute, LandingRoute>(catalog);
     addStandInPage<CategoryWorkoutsRoute>(catalog, [categories = std::move(categories)](const RouteData &data) {

@@ -24,6 +24,7 @@ enum class ResetStep {
     users,
     defaultAssistant,
     lectures,
+    assessmentForms,
     prescriptions,
     abilities,
     exercises,

@@ -25,24 +25,30 @@ std::function<std::string(const OperationSpec &)> contentNotEditable(const Assig
 }
 
 std::string selectContentChildren(const AssignableContent &content, const OperationSpec &spec, const std::string &childTable,
-                                  const std::string &order)
+                                  const std::string &order, bool editorsOnly)
 {
     const std::string key = quotedIdentifier(content.assignmentKey);
+    const std::string allowed = editorsOnly ? contentEditable(content, "c")
+                                            : readableByCaller("c", content.creatorColumn, content.assignmentTable, content.assignmentKey);
     return "SELECT " + selectColumns(*spec.data[0].shape, "x") + " FROM " + quotedIdentifier(childTable) + " x JOIN "
            + quotedIdentifier(content.table) + " c ON c.\"id\" = x." + key + " WHERE x." + key + " = "
-           + Parameters(spec).variable(content.assignmentKey) + " AND "
-           + readableByCaller("c", content.creatorColumn, content.assignmentTable, content.assignmentKey) + " ORDER BY " + order;
+           + Parameters(spec).variable(content.assignmentKey) + " AND " + allowed + " ORDER BY " + order;
 }
 
 std::vector<OperationDefinition> assignmentOperations(const AssignableContent &content)
 {
     const std::string word = content.word;
+    OperationDefinition read{.name = "Get" + word + "Assignments",
+                             .sql =
+                                 [content](const OperationSpec &spec) {
+                                     return selectContentChildren(content, spec, content.assignmentTable,
+                                                                  "x.\"assignedAt\", x.\"userId\"", content.assignmentsReadByEditors);
+                                 },
+                             .answer = listAnswer};
+    if (content.assignmentsReadByEditors)
+        read.refusedIf = contentNotEditable(content, content.assignmentKey);
     return {
-        {.name = "Get" + word + "Assignments",
-         .sql = [content](const OperationSpec &spec) {
-             return selectContentChildren(content, spec, content.assignmentTable, "x.\"assignedAt\", x.\"userId\"");
-         },
-         .answer = listAnswer},
+        std::move(read),
         // The caller assigns users of its own organisation; assigning a user again keeps the first assignment
         // and answers its key.
         {.name = "AssignUserTo" + word,

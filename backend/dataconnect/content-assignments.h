@@ -16,10 +16,14 @@ struct AssignableContent {
     const char *word;
     const char *assignmentTable;
     const char *assignmentKey;
+    /// Who is assigned is read only by whoever may change the content (and refused to everyone else), not by
+    /// every reader: the assigned users of a lecture are the coach's business, not the other clients'.
+    bool assignmentsReadByEditors = false;
 };
 
 inline constexpr AssignableContent kRoutine{"routines", "creatorUid", "Routine", "routineAssignments", "routineId"};
 inline constexpr AssignableContent kPreset{"presets", "createdBy", "Preset", "presetAssignments", "presetId"};
+inline constexpr AssignableContent kTutor{"tutors", "createdBy", "Tutor", "tutorAssignments", "tutorId", true};
 
 // Content is changed by its creator, a coach of its organisation or an administrator; its assignments and
 // child rows by whoever may change it, and read by whoever may read it.
@@ -31,9 +35,10 @@ std::string contentEditableById(const AssignableContent &content, const std::str
 /// The refusal check of a write: a row when the content named by the variable exists and the caller may
 /// not change it.
 std::function<std::string(const OperationSpec &)> contentNotEditable(const AssignableContent &content, std::string variable);
-/// The rows of a child table of the content named by the assignment key variable, when the caller may read it.
+/// The rows of a child table of the content named by the assignment key variable, when the caller may read it
+/// (or, with editorsOnly, change it).
 std::string selectContentChildren(const AssignableContent &content, const OperationSpec &spec, const std::string &childTable,
-                                  const std::string &order);
+                                  const std::string &order, bool editorsOnly = false);
 
 /// "Get<word>Assignments", "AssignUserTo<word>" and "UnassignUserFrom<word>".
 std::vector<OperationDefinition> assignmentOperations(const AssignableContent &content);

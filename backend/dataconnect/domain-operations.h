@@ -16,6 +16,9 @@ std::vector<OperationDefinition> scheduleOperations();
 std::vector<OperationDefinition> userOperations();
 std::vector<OperationDefinition> coachingLeadOperations();
 std::vector<OperationDefinition> clientActivityOperations();
+std::vector<OperationDefinition> tutorOperations();
+std::vector<OperationDefinition> prescriptionOperations();
+std::vector<OperationDefinition> assessmentFormOperations();
 
 /// An operation of the back office: only a coach runs it, on the organisation it coaches.
 OperationDefinition backOfficeOperation(std::string name, std::function<std::string(const OperationSpec &)> sql,

@@ -65,6 +65,19 @@ CREATE TRIGGER "newLeadActivity" AFTER INSERT ON "coachingLeads" BEGIN
 END;
 )sql";
 
+// Version 6: lectures with their assignments, prescriptions, and assessment form templates and submissions.
+constexpr const char *kBackOfficeContentIndexes = R"sql(
+CREATE INDEX "tutorsByOrganization" ON "tutors"("organizationId", "createdAt");
+CREATE INDEX "tutorAssignmentsByUser" ON "tutorAssignments"("userId");
+CREATE UNIQUE INDEX "tutorAssignmentsById" ON "tutorAssignments"("id");
+CREATE INDEX "prescriptionsByOrganization" ON "prescriptions"("organizationId", "name" COLLATE NOCASE);
+CREATE INDEX "assessmentFormTemplatesByOrganization" ON "assessmentFormTemplates"("organizationId", "createdAt");
+CREATE INDEX "assessmentFormSubmissionsByOrganization" ON "assessmentFormSubmissions"("organizationId", "submittedAt");
+CREATE INDEX "assessmentFormSubmissionsByAssignee" ON "assessmentFormSubmissions"("assignedTo");
+CREATE INDEX "assessmentFormSubmissionsByCompleter" ON "assessmentFormSubmissions"("completedBy");
+CREATE INDEX "assessmentFormSubmissionsBySubmitter" ON "assessmentFormSubmissions"("submittedBy");
+)sql";
+
 int64_t systemMilliseconds()
 {
     using namespace std::chrono;
@@ -94,6 +107,7 @@ void migrate(SqliteDatabase &db)
         db.execute(kIndexes);
         db.execute(kScheduleIndexes);
         db.execute(kBackOfficeIndexes);
+        db.execute(kBackOfficeContentIndexes);
     } else {
         if (version < 2)
             db.execute(kVersion2);
@@ -108,6 +122,12 @@ void migrate(SqliteDatabase &db)
             for (const char *table : {"users", "coachingLeads", "clientActivities"})
                 db.execute(tableSql(table));
             db.execute(kBackOfficeIndexes);
+        }
+        if (version < 6) {
+            for (const char *table : {"tutors", "tutorAssignments", "prescriptions", "assessmentFormTemplates",
+                                      "assessmentFormSubmissions"})
+                db.execute(tableSql(table));
+            db.execute(kBackOfficeContentIndexes);
         }
     }
     db.execute("PRAGMA user_version = " + std::to_string(RelationalStore::kSchemaVersion));
@@ -169,7 +189,8 @@ const std::map<std::string, OperationDefinition, std::less<>> &operationDefiniti
     static const auto definitions = []() {
         std::map<std::string, OperationDefinition, std::less<>> all;
         for (auto domain : {presetOperations(), presetFilterOperations(), exerciseTemplateOperations(), routineOperations(), routineWriteOperations(),
-                             scheduleOperations(), userOperations(), coachingLeadOperations(), clientActivityOperations()})
+                             scheduleOperations(), userOperations(), coachingLeadOperations(), clientActivityOperations(),
+                             tutorOperations(), prescriptionOperations(), assessmentFormOperations()})
             for (auto &definition : domain)
                 all.emplace(definition.name, std::move(definition));
         return all;
@@ -302,7 +323,10 @@ std::unique_ptr<PendingRemoval> RelationalStore::prepareUserRemoval(const std::s
                             // The member row and the activities the back office keeps of the user go too, so no
                             // list or count of an organisation still shows a removed account.
                             R"sql(DELETE FROM "users" WHERE "id" = ?)sql",
-                            R"sql(DELETE FROM "clientActivities" WHERE "userId" = ?)sql"}) {
+                            R"sql(DELETE FROM "clientActivities" WHERE "userId" = ?)sql",
+                            R"sql(DELETE FROM "tutorAssignments" WHERE "userId" = ?)sql",
+                            // The answers a member gave (which may hold health data) go with the account.
+                            R"sql(DELETE FROM "assessmentFormSubmissions" WHERE ?1 IN ("assignedTo", "completedBy", "submittedBy"))sql"}) {
         SqliteStatement erase(m_db, sql);
         erase.bind(uid).run();
     }

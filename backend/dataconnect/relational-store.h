@@ -32,7 +32,7 @@ struct RelationalCaller {
 struct OperationDefinition;
 
 /// The relational database of presets, exercise templates, routines, schedules and the back office (members,
-/// coaching leads, client activities): the connector's named operations
+/// coaching leads, client activities, lectures, prescriptions, assessment forms): the connector's named operations
 /// run against a SQLite database of its own. Each operation is one prepared statement whose text comes from
 /// the catalog; what a request sends only ever arrives bound. Identity comes from the caller, never from the
 /// variables: a variable that names a user or an organisation must name the caller's, and rows are read and
@@ -42,7 +42,7 @@ struct OperationDefinition;
 /// a database written by a newer program. Not thread-safe: one thread (the back end's worker) owns it.
 class RelationalStore {
 public:
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
     /// The largest page a request may ask for.
     static constexpr int64_t kMaxLimit = 10000;
     /// Milliseconds since the epoch.

@@ -30,6 +30,8 @@ std::string upsertSql(const OperationSpec &operation, const UpsertTarget &target
         add(target.creatorColumn, Parameters::callerUid(), "");
     for (const auto &[column, parameter] : target.computedColumns)
         add(column, parameter, "excluded." + quotedIdentifier(column));
+    for (const DerivedColumn &derived : target.derivedColumns)
+        add(derived.column, derived.onInsert, derived.onUpdate);
     add("createdAt", Parameters::now(), "");
     add("updatedAt", Parameters::now(), "excluded.\"updatedAt\"");
     // The WHERE of the SELECT also keeps SQLite from reading ON CONFLICT as a join constraint.

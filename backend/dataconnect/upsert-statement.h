@@ -8,6 +8,14 @@
 
 namespace movara::backend::dataconnect {
 
+/// A column the executor derives itself: its value on insert, and its new value on update (SQL over the
+/// parameters and the stored row, named by the table).
+struct DerivedColumn {
+    std::string column;
+    std::string onInsert;
+    std::string onUpdate;
+};
+
 /// Where and on what terms an upsert writes.
 struct UpsertTarget {
     std::string table;
@@ -22,6 +30,7 @@ struct UpsertTarget {
     std::vector<std::pair<std::string, std::string>> computedColumns;
     /// A variable that names the creator but is no column (the executor checks it against the caller).
     std::string creatorVariable = {};
+    std::vector<DerivedColumn> derivedColumns = {};
 };
 
 /// One INSERT ... ON CONFLICT DO UPDATE ... RETURNING "id" over every variable of the operation that is a

@@ -81,6 +81,7 @@ TEST(AppServices, TheLookFollowsTheConfigurationAcrossResetsAndTheSelectedBright
     EXPECT_EQ(services.theme.appTheme(), organizationTheme);
     EXPECT_FALSE(services.theme.isDark()) << "a theme without selection brings its brightness";
 
+    EXPECT_TRUE(services.resets.has(ResetStep::assessmentForms)) << "a second account loads its own form templates";
     services.resets.resetAll();
     EXPECT_EQ(services.theme.appTheme(), themes::movara()) << "a fresh configuration starts on the edition's theme";
     services.config().setAppTheme(themes::quillon());

@@ -225,6 +225,7 @@ TEST_F(BackOffice, AStoredDatabaseOfTheLastVersionGetsTheBackOfficeTables)
     store.reset();
     {
         SqliteDatabase db(fileName());
+        db.execute(kDropVersion6Tables);
         for (const char *table : {"clientActivities", "coachingLeads", "users"})
             db.execute(std::string("DROP TABLE \"") + table + "\"");
         db.execute("PRAGMA user_version = 4");

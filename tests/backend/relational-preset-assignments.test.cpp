@@ -93,6 +93,7 @@ TEST_F(PresetAssignments, ADatabaseOfTheThirdSchemaKeepsItsPresetAssignments)
     store.reset();
     {
         SqliteDatabase db(fileName());
+        db.execute(kDropVersion6Tables);
         db.execute(R"sql(
             DROP TABLE "users";
             DROP TABLE "coachingLeads";

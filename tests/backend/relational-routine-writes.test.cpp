@@ -207,6 +207,7 @@ TEST_F(RoutineWrites, ADatabaseOfTheFirstSchemaKeepsItsRoutinesAndAssignments)
     store.reset();
     {
         SqliteDatabase db(fileName());
+        db.execute(kDropVersion6Tables);
         db.execute(R"sql(
             DROP TABLE "schedules";
             DROP TABLE "users";

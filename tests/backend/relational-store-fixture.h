@@ -17,6 +17,15 @@ namespace movara::backend::test_support {
 class RelationalStoreTest : public ::testing::Test {
 protected:
     static constexpr int64_t kNow = 1'714'550'400'123; // 2024-05-01T08:00:00.123Z
+    /// Takes a database of the current schema back to one that predates the lectures, prescriptions and
+    /// assessment forms, for the tests of older schemas.
+    static constexpr const char *kDropVersion6Tables = R"sql(
+        DROP TABLE "tutorAssignments";
+        DROP TABLE "tutors";
+        DROP TABLE "prescriptions";
+        DROP TABLE "assessmentFormTemplates";
+        DROP TABLE "assessmentFormSubmissions";
+    )sql";
 
     void SetUp() override
     {

@@ -1,7 +1,9 @@
 // A 20-row preset search over 100,000 presets, 20-row routine pages with their counts over 10,000
 // routines (by name, by creation time, and a search), 50-member pages with their counts over 10,000 members
-// (first and last page), and a 50-activity feed page with its count over 100,000 activities filtered by two
-// types and one client, through the relational executor, each beside the same
+// (first and last page), a 50-activity feed page with its count over 100,000 activities filtered by two
+// types and one client, a 20-lecture page with its count over 10,000 lectures with five assignments each, and a
+// 20-row submission search with its count over 20,000 submissions, and 20-row searches with their counts over
+// 10,000 schedules and over 10,000 prescriptions of one organisation, through the relational executor, each beside the same
 // SQL run directly on SQLite with the same values bound, so that the executor's own share (checking
 // variables, binding, turning rows into JSON) shows as a ratio of the two.
 // Run build/bin/relational_store_benchmark (a Release build gives the meaningful numbers).
@@ -26,6 +28,7 @@ namespace {
 constexpr int kPresets = 100'000;
 const RelationalCaller kCaller{"bench", "org1"};
 const RelationalCaller kCoach{"coach", "org1", true};
+const RelationalCaller kClient{"client1", "org1"};
 const Json kSearch{{"organizationId", "org1"}, {"searchQuery", "%push%"}, {"searchKeyQuery", "%push%"},
                    {"limit", 20},          {"offset", 40},            {"orderByIsProgression", "ASC"},
                    {"orderByName", "ASC"}};
@@ -90,6 +93,57 @@ struct LoadedDatabase {
                    WHEN 3 THEN 'program_completed' WHEN 4 THEN 'phase_completed' WHEN 5 THEN 'streak_achieved'
                    WHEN 6 THEN 'weight_logged' WHEN 7 THEN 'goal_reached' ELSE 'new_lead' END, 'Activity',
                    'u' || (i % 1000), 'org1', strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
+        )sql");
+        return loaded;
+    }
+
+    /// Lectures of one organisation, every tenth private, each assigned to five clients; and submissions of
+    /// the organisation's members, every fourth an intake form.
+    static LoadedDatabase &lecturesAndForms()
+    {
+        static LoadedDatabase loaded(R"sql(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
+            INSERT INTO "tutors" ("id", "title", "body", "embeddingText", "availability", "organizationId", "createdBy",
+                                  "attachment", "isIndexableForAI", "createdAt", "updatedAt")
+            SELECT 't' || i, 'Lecture ' || i, 'A lecture body of some length for lecture ' || i, 'Lecture ' || i,
+                   CASE WHEN i % 10 = 0 THEN 'private' ELSE 'public' END, 'org1', 'coach', '{"fileUrl": "https://x/a.pdf"}', 1,
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'),
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
+            WITH RECURSIVE c(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM c WHERE k < 5)
+            INSERT INTO "tutorAssignments" ("id", "tutorId", "userId", "organizationId", "assignedBy", "assignedAt")
+            SELECT t."id" || '-' || c.k, t."id", 'client' || c.k, 'org1', 'coach', t."createdAt" FROM "tutors" t, c;
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+            INSERT INTO "assessmentFormSubmissions" ("id", "organizationId", "templateId", "title", "status", "assignedBy",
+                "assignedTo", "completedBy", "submittedBy", "name", "email", "form", "data", "submittedAt", "createdAt", "updatedAt")
+            SELECT 's' || i, 'org1', 'f' || (i % 7), CASE WHEN i % 4 = 0 THEN 'Intake form ' ELSE 'Weekly check-in ' END || i,
+                   'user_completed', 'coach', 'u' || (i % 500), 'u' || (i % 500), 'u' || (i % 500), 'Member ' || (i % 500),
+                   'member' || (i % 500) || '@example.org', '[{"id": "q1", "type": "text", "answer": "Fine"}]', '{"score": 3}',
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'),
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'),
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
+        )sql");
+        return loaded;
+    }
+
+    /// Schedules and prescriptions of one organisation, every fifth a strength schedule and a push prescription.
+    static LoadedDatabase &schedulesAndPrescriptions()
+    {
+        static LoadedDatabase loaded(R"sql(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
+            INSERT INTO "schedules" ("id", "title", "uid", "organizationId", "creatorUid", "isStarted", "isTemplate", "scheme",
+                                     "currentPhaseIndex", "scheduleRounds", "phases", "createdAt", "updatedAt")
+            SELECT 's' || i, CASE i % 5 WHEN 0 THEN 'Strength block ' ELSE 'Endurance block ' END || i, 'u' || (i % 300), 'org1',
+                   'coach', 1, i % 10 = 0, 'sequential', 1, 2, '[{"id": "p1", "title": "Base", "schedule": []}]',
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'),
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
+            INSERT INTO "prescriptions" ("id", "name", "minRepRange", "maxRepRange", "repRange", "repRangeMetric", "intensity",
+                                         "intensityMetric", "rest", "setCount", "isWarmup", "labels", "setSpecifics",
+                                         "organizationId", "createdBy", "createdAt", "updatedAt")
+            SELECT 'p' || i, CASE i % 5 WHEN 0 THEN 'Push ' ELSE 'Squat ' END || i, 8, 12, '8-12', 'Reps', '2', 'RIR', 90, 3, 0,
+                   '[{"label": "Load", "value": "Heavy"}]', '[]', 'org1', 'coach',
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'),
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch') FROM n;
         )sql");
         return loaded;
     }
@@ -181,11 +235,30 @@ const RoutineRequest kFilteredFeed{"ListClientActivitiesByTypesAndUserPaginated"
                                     {"userId", "u8"}, {"limit", 50}, {"offset", 0}},
                                    &LoadedDatabase::backOffice, "clientActivities", 23, &kCoach};
 
+const RoutineRequest kLecturePage{"ListTutorsPaginated", "CountTutors",
+                                  {{"organizationId", "org1"}, {"userId", "client1"}, {"limit", 20}, {"offset", 400},
+                                   {"orderByCreatedAt", "DESC"}},
+                                  &LoadedDatabase::lecturesAndForms, "tutors", 20, &kClient};
+const RoutineRequest kSubmissionSearch{"SearchAssessmentFormSubmissionsPaginated", "CountAssessmentFormSubmissionsSearch",
+                                       {{"organizationId", "org1"}, {"searchQuery", "%intake%"}, {"limit", 20}, {"offset", 0},
+                                        {"orderBySubmittedAt", "DESC"}},
+                                       &LoadedDatabase::lecturesAndForms, "assessmentFormSubmissions", 20, &kCoach};
+
+const RoutineRequest kScheduleSearch{"SearchOrgSchedulesPaginated", "CountOrgSchedulesSearch",
+                                     {{"organizationId", "org1"}, {"searchQuery", "%strength%"}, {"limit", 20}, {"offset", 0},
+                                      {"orderByCreatedAt", "DESC"}},
+                                     &LoadedDatabase::schedulesAndPrescriptions, "schedules", 20, &kCoach};
+const RoutineRequest kPrescriptionSearch{"SearchPrescriptionsPaginated", "CountPrescriptionsSearch",
+                                         {{"organizationId", "org1"}, {"searchQuery", "%push%"}, {"limit", 20}, {"offset", 0},
+                                          {"orderByName", "ASC"}},
+                                         &LoadedDatabase::schedulesAndPrescriptions, "prescriptions", 20, &kCoach};
+
 /// The count's variables: the page's less the paging and the order.
 Json countVariables(const Json &variables)
 {
     Json count = variables;
-    for (const char *key : {"limit", "offset", "orderByName", "orderByCreatedAt", "orderByUsername"})
+    for (const char *key : {"limit", "offset", "orderByName", "orderByCreatedAt", "orderByUsername", "orderByTitle",
+                            "orderBySubmittedAt"})
         count.erase(key);
     return count;
 }
@@ -281,6 +354,14 @@ BENCHMARK_CAPTURE(RoutinePageThroughExecutor, lastMembers, kLastMembers)->Unit(b
 BENCHMARK_CAPTURE(RoutinePageOnSqlite, lastMembers, kLastMembers)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RoutinePageThroughExecutor, filteredFeed, kFilteredFeed)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RoutinePageOnSqlite, filteredFeed, kFilteredFeed)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, lecturePage, kLecturePage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, lecturePage, kLecturePage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, submissionSearch, kSubmissionSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, submissionSearch, kSubmissionSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, scheduleSearch, kScheduleSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, scheduleSearch, kScheduleSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageThroughExecutor, prescriptionSearch, kPrescriptionSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoutinePageOnSqlite, prescriptionSearch, kPrescriptionSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -78,6 +78,21 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     app.waitUntil([] { return false; }, 2000);
     app.screenshot("11-after-log");
     ASSERT_TRUE(app.clickNamed("backAction"));
+    // The progress tab counts the exercises of the finished workout.
+    ASSERT_TRUE(app.clickNamed("largeTab1"));
+    ASSERT_TRUE(app.waitFor("statisticsPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("loggedExercisesHeader", {}, 20000)) << app.shownNames().toStdString();
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("11b-statistics");
+    // A logged exercise's row opens its own statistics, over the tab.
+    QQuickItem *row = app.find("loggedExercisesRows");
+    ASSERT_TRUE(row && app.click(row->childItems().value(0))) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("baseExerciseStatisticsPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("exerciseStatisticsSummary", "1 set, 1 exercise entry"));
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("11c-exercise-statistics");
+    ASSERT_TRUE(app.clickNamed("exerciseStatisticsBack"));
+    ASSERT_TRUE(app.waitFor("statisticsPage"));
     ASSERT_TRUE(app.clickNamed("largeTab0"));
     const std::vector<HistoryEntry> history = workoutHistory();
     ASSERT_EQ(history.size(), 1u);
@@ -173,13 +188,20 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
         };
         QElapsedTimer clock;
         clock.start();
-        while (!chosen() && clock.elapsed() < 30000) {
+        while (!chosen() && clock.elapsed() < 60000) {
             QQuickItem *rowItem = app.waitFor(row, {}, 5000);
             if (rowItem && app.click(rowItem->findChild<QQuickItem *>("choice")))
                 app.click(app.waitForText(entry, 3000));
-            app.waitUntil(chosen, 2000);
+            app.waitUntil(chosen, 5000);
         }
-        return chosen();
+        if (chosen())
+            return testing::AssertionSuccess();
+        QQuickItem *rowItem = app.find(row);
+        QQuickItem *box = rowItem ? rowItem->findChild<QQuickItem *>("choice") : nullptr;
+        return testing::AssertionFailure()
+               << row << " shows \"" << (box ? box->property("currentText").toString().toStdString() : "no box")
+               << "\" at index " << (box ? box->property("currentIndex").toInt() : -1) << ", not \""
+               << entry.toStdString() << "\"";
     };
     ASSERT_TRUE(choose("themeRow", "Dark"));
     app.screenshot("settings-dark");

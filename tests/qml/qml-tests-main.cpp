@@ -22,6 +22,8 @@
 #include "support/home-fixture.h"
 #include "support/profile-fixture.h"
 #include "support/chat-fixture.h"
+#include "support/statistics-page-fixture.h"
+#include "support/exercise-statistics-fixture.h"
 #include "support/workout-log-fixture.h"
 
 #include <QCoreApplication>
@@ -122,6 +124,8 @@ public slots:
         qmlRegisterType<movara::test_support::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
         qmlRegisterType<movara::test_support::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
         qmlRegisterType<movara::test_support::ChatFixture>("Movara.Testing", 1, 0, "ChatFixture");
+        qmlRegisterType<movara::test_support::StatisticsPageFixture>("Movara.Testing", 1, 0, "StatisticsPageFixture");
+        qmlRegisterType<movara::test_support::ExerciseStatisticsFixture>("Movara.Testing", 1, 0, "ExerciseStatisticsFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -2,8 +2,10 @@
 
 // A transport of the relational database client for tests of the access layer.
 
+#include "api/dataconnect/_base.h"
 #include "sdk/data-connect.h"
 #include "support/fake-model-services.h"
+#include "support/virtual-tick-source.h"
 #include "utils/debug-print.h"
 #include "utils/logging.h"
 
@@ -15,6 +17,7 @@
 #include <functional>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +106,23 @@ protected:
     Logger::Subscription subscription;
     std::vector<std::string> lines;
     std::vector<std::string> severes;
+};
+
+/// The same with the time-outs of the paged reads on virtual time: clock->advance() makes them fall due.
+class TimedDataConnectAccessTest : public DataConnectAccessTest {
+protected:
+    void SetUp() override
+    {
+        DataConnectAccessTest::SetUp();
+        dataconnect::setTimeoutTickSource([clock = clock]() { return std::make_unique<VirtualTickSource>(clock); });
+    }
+    void TearDown() override
+    {
+        DataConnectAccessTest::TearDown();
+        dataconnect::setTimeoutTickSource({});
+    }
+
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
 };
 
 } // namespace movara::test_support

@@ -112,7 +112,10 @@ template <typename T> QFuture<T> withTimeout(QFuture<T> future, const std::strin
         state->settled = true;
         state->ticks->stop();
         try {
-            state->promise.addResult(done.result());
+            if constexpr (std::is_void_v<T>)
+                done.waitForFinished();
+            else
+                state->promise.addResult(done.result());
         } catch (...) {
             state->promise.setException(std::current_exception());
         }
@@ -256,6 +259,57 @@ template <typename Row> std::vector<Json> rowsAsJson(const std::vector<Row> &row
 template <typename CountRow> std::optional<int64_t> firstCount(const std::vector<CountRow> &rows)
 {
     return rows.empty() ? std::nullopt : std::optional<int64_t>(rows.front()._count);
+}
+
+/// What a paged read writes and fails with: its debug lines before the page, after the page (followed by the
+/// number of rows and " items") and after the count, each left out when empty; the message of its failure,
+/// logged before it is passed on; and the failures of its two steps when they time out.
+struct PagedReadTexts {
+    std::string firstLine;
+    std::string rowsLine;
+    std::string countLine;
+    std::string severe;
+    std::string pageTimeout;
+    std::string countTimeout;
+};
+
+/// The page step, then the count step of one operation pair, each timed; rowsOf takes the rows (or the count
+/// rows) out of either step's data, map makes a model of a row. Its failure is the caller's to handle.
+template <typename Model, typename PageBuilder, typename CountBuilder, typename RowsOf, typename Map>
+QFuture<PaginatedResult<Model>> pagedRows(const PagedReadTexts &texts, int64_t offset, PageBuilder page, CountBuilder count,
+                                          RowsOf rowsOf, Map map)
+{
+    PagedSteps<Model> steps;
+    steps.offset = offset;
+    steps.page = [texts, page, rowsOf]() {
+        if (!texts.firstLine.empty())
+            debugLine(texts.firstLine);
+        return withTimeout(thenData(page().execute(), [rowsOf](const auto &data) { return rowsAsJson(rowsOf(data)); }),
+                           texts.pageTimeout);
+    };
+    steps.afterPage = [texts](size_t rows) {
+        if (!texts.rowsLine.empty())
+            debugLine(texts.rowsLine + std::to_string(rows) + " items");
+    };
+    steps.count = [texts, count, rowsOf]() {
+        return withTimeout(thenData(count().execute(), [rowsOf](const auto &data) { return firstCount(rowsOf(data)); }),
+                           texts.countTimeout);
+    };
+    steps.afterCount = [texts]() {
+        if (!texts.countLine.empty())
+            debugLine(texts.countLine);
+    };
+    steps.map = [map](const Json &row) { return std::optional<Model>(map(row)); };
+    return pagedRead(std::move(steps));
+}
+
+/// pagedRows under the rethrow policy, with the texts' failure message.
+template <typename Model, typename PageBuilder, typename CountBuilder, typename RowsOf, typename Map>
+QFuture<PaginatedResult<Model>> readPage(const PagedReadTexts &texts, int64_t offset, PageBuilder page, CountBuilder count,
+                                         RowsOf rowsOf, Map map)
+{
+    return rethrowPolicy(pagedRows<Model>(texts, offset, std::move(page), std::move(count), std::move(rowsOf), std::move(map)),
+                         texts.severe);
 }
 
 } // namespace movara::dataconnect

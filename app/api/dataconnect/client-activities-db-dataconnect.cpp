@@ -29,21 +29,10 @@ QFuture<PaginatedResult<ClientActivity>> readActivities(const std::string &first
     if (isTestHarness() || !scope.organizationId)
         return QtFuture::makeReadyFuture(PaginatedResult<ClientActivity>());
     const std::string org = *scope.organizationId;
-    PagedSteps<ClientActivity> steps;
-    steps.offset = offset;
-    steps.page = [=]() {
-        debugLine(firstLine);
-        return withTimeout(thenData(page(org).execute(), [](const auto &data) { return rowsAsJson(data.clientActivities); }),
-                           "Query timed out");
-    };
-    steps.afterPage = [](size_t rows) { debugLine("Activities fetched: " + std::to_string(rows) + " items"); };
-    steps.count = [=]() {
-        return withTimeout(thenData(count(org).execute(), [](const auto &data) { return firstCount(data.clientActivities); }),
-                           "Count query timed out");
-    };
-    steps.afterCount = []() { debugLine("Count fetched"); };
-    steps.map = [](const Json &row) { return std::optional<ClientActivity>(mapActivityFromDataConnect(row)); };
-    return rethrowPolicy(pagedRead(std::move(steps)), severe);
+    return readPage<ClientActivity>({firstLine, "Activities fetched: ", "Count fetched", severe, "Query timed out", "Count query timed out"},
+                                    offset, [=] { return page(org); }, [=] { return count(org); },
+                                    [](const auto &data) -> const auto & { return data.clientActivities; },
+                                    mapActivityFromDataConnect);
 }
 
 std::string pageText(int64_t offset)

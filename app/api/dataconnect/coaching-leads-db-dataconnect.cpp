@@ -16,21 +16,8 @@ QFuture<PaginatedResult<CoachingLead>> readLeads(const std::string &firstLine, c
                                                  const std::string &pageTimeout, const std::string &countTimeout,
                                                  int64_t offset, PageBuilder page, CountBuilder count)
 {
-    PagedSteps<CoachingLead> steps;
-    steps.offset = offset;
-    steps.page = [=]() {
-        debugLine(firstLine);
-        return withTimeout(thenData(page().execute(), [](const auto &data) { return rowsAsJson(data.coachingLeads); }),
-                           pageTimeout);
-    };
-    steps.afterPage = [](size_t) {};
-    steps.count = [=]() {
-        return withTimeout(thenData(count().execute(), [](const auto &data) { return firstCount(data.coachingLeads); }),
-                           countTimeout);
-    };
-    steps.afterCount = []() {};
-    steps.map = [](const Json &row) { return std::optional<CoachingLead>(mapLeadFromDataConnect(row)); };
-    return rethrowPolicy(pagedRead(std::move(steps)), severe);
+    return readPage<CoachingLead>({firstLine, "", "", severe, pageTimeout, countTimeout}, offset, page, count,
+                                  [](const auto &data) -> const auto & { return data.coachingLeads; }, mapLeadFromDataConnect);
 }
 
 } // namespace

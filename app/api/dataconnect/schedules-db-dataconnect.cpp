@@ -1,7 +1,16 @@
 #include "api/dataconnect/schedules-db-dataconnect.h"
 
+#include "generated/dataconnect/count_org_schedules.h"
+#include "generated/dataconnect/count_org_schedules_search.h"
+#include "generated/dataconnect/count_schedules_without_embedding.h"
+#include "generated/dataconnect/count_template_schedules.h"
 #include "generated/dataconnect/delete_schedule.h"
 #include "generated/dataconnect/get_schedule_with_phases.h"
+#include "generated/dataconnect/list_org_schedules_paginated.h"
+#include "generated/dataconnect/list_schedules_by_template.h"
+#include "generated/dataconnect/list_schedules_without_embedding.h"
+#include "generated/dataconnect/list_template_schedules_paginated.h"
+#include "generated/dataconnect/search_org_schedules_paginated.h"
 #include "generated/dataconnect/upsert_schedule.h"
 #include "generated/dataconnect/upsert_schedule_with_embedding_user.h"
 #include "utils/future-start.h"
@@ -13,6 +22,7 @@ namespace movara::dataconnect {
 namespace {
 
 using GetScheduleWithPhasesResult = OperationResult<GetScheduleWithPhasesData, GetScheduleWithPhasesVariables>;
+using ListSchedulesByTemplateResult = OperationResult<ListSchedulesByTemplateData, ListSchedulesByTemplateVariables>;
 
 constexpr const char *kUntitledProgram = "Untitled Program";
 constexpr size_t kEmbeddingPhaseTitles = 5;
@@ -263,6 +273,111 @@ QFuture<void> deleteScheduleDataConnect(const std::string &id)
             .then([id](const auto &) { debugLine("Deleted schedule: " + id); });
     });
     return rethrowPolicy(removal, "Error deleting schedule from Data Connect");
+}
+
+namespace {
+
+std::string schedulePageText(int64_t limit, int64_t offset)
+{
+    return "limit=" + std::to_string(limit) + ", offset=" + std::to_string(offset);
+}
+
+/// A page of the selected organisation's schedules: the builders get the organisation, and the page is always
+/// ordered by creation time.
+template <typename PageOf, typename CountOf>
+QFuture<PaginatedResult<SchedulePtr>> organizationSchedules(const PagedReadTexts &texts, int64_t offset, bool sortAscending,
+                                                            PageOf pageOf, CountOf countOf)
+{
+    const Scope scope = currentScope();
+    if (isTestHarness() || !scope.organizationId)
+        return QtFuture::makeReadyFuture(PaginatedResult<SchedulePtr>());
+    const std::string org = *scope.organizationId;
+    const OrderDirection order = sortAscending ? OrderDirection::ASC : OrderDirection::DESC;
+    return readPage<SchedulePtr>(
+        texts, offset,
+        [=] {
+            auto builder = pageOf(org);
+            builder.orderByCreatedAt(order);
+            return builder;
+        },
+        [=] { return countOf(org); }, [](const auto &data) -> const auto & { return data.schedules; }, mapScheduleFromDataConnect);
+}
+
+} // namespace
+
+QFuture<PaginatedResult<SchedulePtr>> searchOrgSchedulesPaginatedDataConnect(const std::string &query, int64_t limit,
+                                                                            int64_t offset, bool sortAscending)
+{
+    const std::string pattern = searchPattern(query);
+    // The count of the search times out with the message of the plain lists.
+    return organizationSchedules(
+        {"Searching org schedules: query=" + query + ", " + schedulePageText(limit, offset), "", "",
+         "Error searching paginated org schedules from Data Connect", "Search query timed out", "Count query timed out"},
+        offset, sortAscending,
+        [=](const std::string &org) { return connector().searchOrgSchedulesPaginated(org, pattern, limit, offset); },
+        [=](const std::string &org) { return connector().countOrgSchedulesSearch(org, pattern); });
+}
+
+QFuture<PaginatedResult<SchedulePtr>> fetchOrgSchedulesPaginatedDataConnect(int64_t limit, int64_t offset, bool sortAscending)
+{
+    return organizationSchedules({"Fetching org schedules: " + schedulePageText(limit, offset), "Org schedules fetched: ", "",
+                                  "Error fetching paginated org schedules from Data Connect", "Query timed out",
+                                  "Count query timed out"},
+                                 offset, sortAscending,
+                                 [=](const std::string &org) { return connector().listOrgSchedulesPaginated(org, limit, offset); },
+                                 [](const std::string &org) { return connector().countOrgSchedules(org); });
+}
+
+QFuture<PaginatedResult<SchedulePtr>> fetchTemplateSchedulesPaginatedDataConnect(int64_t limit, int64_t offset, bool sortAscending)
+{
+    return organizationSchedules(
+        {"Fetching template schedules: " + schedulePageText(limit, offset), "", "",
+         "Error fetching paginated template schedules from Data Connect", "Query timed out", "Count query timed out"},
+        offset, sortAscending,
+        [=](const std::string &org) {
+            auto builder = connector().listTemplateSchedulesPaginated(limit, offset);
+            builder.organizationId(org);
+            return builder;
+        },
+        [](const std::string &org) { return connector().countTemplateSchedules(org); });
+}
+
+QFuture<PaginatedResult<SchedulePtr>> fetchSchedulesWithoutEmbeddingDataConnect(int64_t limit, int64_t offset, bool sortAscending)
+{
+    return organizationSchedules(
+        {"Fetching schedules without embedding: " + schedulePageText(limit, offset), "", "",
+         "Error fetching schedules without embedding from Data Connect", "Query timed out", "Count query timed out"},
+        offset, sortAscending,
+        [=](const std::string &org) { return connector().listSchedulesWithoutEmbedding(org, limit, offset); },
+        [](const std::string &org) { return connector().countSchedulesWithoutEmbedding(org); });
+}
+
+QFuture<std::vector<SchedulePtr>> fetchSchedulesByTemplateDataConnect(const std::string &templateId)
+{
+    if (isTestHarness())
+        return QtFuture::makeReadyFuture(std::vector<SchedulePtr>());
+    const auto organizationId = currentScope().organizationId;
+    if (!organizationId) {
+        debugLine("Cannot fetch template schedules - no organization");
+        return QtFuture::makeReadyFuture(std::vector<SchedulePtr>());
+    }
+    debugLine("Fetching schedules for template: " + templateId + " in org: " + *organizationId);
+    auto read = futureOf([&] {
+        return withTimeout(connector()
+                               .listSchedulesByTemplate(templateId)
+                               .organizationId(organizationId)
+                               .execute()
+                               .then([templateId](const ListSchedulesByTemplateResult &result) {
+                                   debugLine("Found " + std::to_string(result.data.schedules.size())
+                                             + " schedules for template: " + templateId);
+                                   std::vector<SchedulePtr> schedules;
+                                   for (const auto &row : result.data.schedules)
+                                       schedules.push_back(mapScheduleFromDataConnect(row.toJson()));
+                                   return schedules;
+                               }),
+                           "Query timed out");
+    });
+    return readPolicy<std::vector<SchedulePtr>>(read, {}, "Error fetching schedules by template from Data Connect");
 }
 
 } // namespace movara::dataconnect

@@ -1,7 +1,8 @@
 #pragma once
 
 // Schedules in the relational database: the read of one schedule with its phases, the mapping of every
-// schedule row to the schedule model, the save with every column, and the deletion.
+// schedule row to the schedule model, the save with every column, the deletion, and the lists of the selected
+// organisation's schedules for the coach workspace.
 
 #include "api/dataconnect/_base.h"
 #include "models/schedule/sequential-schedule.model.h"
@@ -21,6 +22,19 @@ QFuture<SchedulePtr> fetchScheduleWithPhasesDataConnect(const std::string &id);
 /// schedule has no organisation and none is selected.
 QFuture<void> upsertScheduleWithPhasesDataConnect(const SequentialSchedule &schedule);
 QFuture<void> deleteScheduleDataConnect(const std::string &id);
+
+// Pages of the selected organisation's schedules, by creation time (newest first unless sortAscending), with
+// their count; an empty page without a selection. Their rows carry no phases.
+QFuture<PaginatedResult<SchedulePtr>> searchOrgSchedulesPaginatedDataConnect(const std::string &query, int64_t limit,
+                                                                            int64_t offset, bool sortAscending = true);
+QFuture<PaginatedResult<SchedulePtr>> fetchOrgSchedulesPaginatedDataConnect(int64_t limit, int64_t offset, bool sortAscending);
+QFuture<PaginatedResult<SchedulePtr>> fetchTemplateSchedulesPaginatedDataConnect(int64_t limit, int64_t offset,
+                                                                                bool sortAscending);
+QFuture<PaginatedResult<SchedulePtr>> fetchSchedulesWithoutEmbeddingDataConnect(int64_t limit, int64_t offset,
+                                                                               bool sortAscending);
+/// The selected organisation's schedules made from the template, with their phases; empty without a selection
+/// or when the read fails (logged). Never fails.
+QFuture<std::vector<SchedulePtr>> fetchSchedulesByTemplateDataConnect(const std::string &templateId);
 
 /// A schedule row's JSON object as a schedule: timestamps as epoch milliseconds, no phases as an empty list.
 SchedulePtr mapScheduleFromDataConnect(const Json &row);

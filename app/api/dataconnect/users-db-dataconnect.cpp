@@ -34,37 +34,11 @@ std::string flag(bool value)
     return value ? "true" : "false";
 }
 
-/// What differs between the six paged reads: their debug lines, their failure and the two steps.
-struct MemberRead {
-    std::string firstLine;
-    std::string rowsLine;
-    std::optional<std::string> countLine;
-    std::string severe;
-    std::string pageTimeout;
-    std::string countTimeout;
-};
-
 template <typename PageBuilder, typename CountBuilder>
-QFuture<PaginatedResult<User>> readMembers(const MemberRead &read, int64_t offset, PageBuilder page, CountBuilder count)
+QFuture<PaginatedResult<User>> readMembers(const PagedReadTexts &read, int64_t offset, PageBuilder page, CountBuilder count)
 {
-    PagedSteps<User> steps;
-    steps.offset = offset;
-    steps.page = [read, page]() {
-        debugLine(read.firstLine);
-        return withTimeout(thenData(page().execute(), [](const auto &data) { return rowsAsJson(data.users); }),
-                           read.pageTimeout);
-    };
-    steps.afterPage = [read](size_t rows) { debugLine(read.rowsLine + std::to_string(rows) + " items"); };
-    steps.count = [read, count]() {
-        return withTimeout(thenData(count().execute(), [](const auto &data) { return firstCount(data.users); }),
-                           read.countTimeout);
-    };
-    steps.afterCount = [read]() {
-        if (read.countLine)
-            debugLine(*read.countLine);
-    };
-    steps.map = [](const Json &row) { return std::optional<User>(mapUserFromDataConnect(row)); };
-    return rethrowPolicy(pagedRead(std::move(steps)), read.severe);
+    return readPage<User>(read, offset, page, count, [](const auto &data) -> const auto & { return data.users; },
+                          mapUserFromDataConnect);
 }
 
 bool skipsPagedRead(const Scope &scope)
@@ -72,24 +46,24 @@ bool skipsPagedRead(const Scope &scope)
     return isTestHarness() || !scope.organizationId;
 }
 
-MemberRead fetchRead(const std::string &what, const std::string &rowsPrefix, int64_t limit, int64_t offset,
+PagedReadTexts fetchRead(const std::string &what, const std::string &rowsPrefix, int64_t limit, int64_t offset,
                      bool sortAscending, const std::optional<std::string> &sortKey, std::string severe)
 {
     return {"Fetching " + what + ": limit=" + std::to_string(limit) + ", offset=" + std::to_string(offset)
                 + ", sortKey=" + sortKey.value_or("null") + ", asc=" + flag(sortAscending),
-            rowsPrefix, std::nullopt, std::move(severe), "Query timed out", "Count query timed out"};
+            rowsPrefix, "", std::move(severe), "Query timed out", "Count query timed out"};
 }
 
-MemberRead searchRead(const std::string &what, const std::string &rowsPrefix, const std::string &query, int64_t limit,
+PagedReadTexts searchRead(const std::string &what, const std::string &rowsPrefix, const std::string &query, int64_t limit,
                       int64_t offset, std::string severe)
 {
     return {"Searching " + what + ": query=" + query + ", limit=" + std::to_string(limit) + ", offset=" + std::to_string(offset),
-            rowsPrefix, std::nullopt, std::move(severe), "Search query timed out", "Search count query timed out"};
+            rowsPrefix, "", std::move(severe), "Search query timed out", "Search count query timed out"};
 }
 
 /// A page of the members one list operation takes, ordered by name, with the count of the same members.
 template <auto List, auto Count>
-QFuture<PaginatedResult<User>> pageOfMembers(const MemberRead &read, int64_t limit, int64_t offset, bool sortAscending)
+QFuture<PaginatedResult<User>> pageOfMembers(const PagedReadTexts &read, int64_t limit, int64_t offset, bool sortAscending)
 {
     const Scope scope = currentScope();
     if (skipsPagedRead(scope))
@@ -103,7 +77,7 @@ QFuture<PaginatedResult<User>> pageOfMembers(const MemberRead &read, int64_t lim
 
 /// The same for a search: the typed text between two "%", in the page and in its count.
 template <auto Search, auto Count>
-QFuture<PaginatedResult<User>> searchOfMembers(const MemberRead &read, const std::string &query, int64_t limit,
+QFuture<PaginatedResult<User>> searchOfMembers(const PagedReadTexts &read, const std::string &query, int64_t limit,
                                                int64_t offset, bool sortAscending)
 {
     const Scope scope = currentScope();
@@ -151,7 +125,7 @@ Timestamp timestampFromDateTime(int64_t epochMs)
 QFuture<PaginatedResult<User>> fetchUsersPaginatedDataConnect(int64_t limit, int64_t offset, bool sortAscending,
                                                               const std::optional<std::string> &sortKey)
 {
-    MemberRead read = fetchRead("users", "Users fetched: ", limit, offset, sortAscending, sortKey,
+    PagedReadTexts read = fetchRead("users", "Users fetched: ", limit, offset, sortAscending, sortKey,
                                 "Error fetching paginated users from Data Connect");
     read.countLine = "Count fetched";
     return pageOfMembers<&DefaultConnector::listUsersPaginated, &DefaultConnector::countUsers>(read, limit, offset,
@@ -161,7 +135,7 @@ QFuture<PaginatedResult<User>> fetchUsersPaginatedDataConnect(int64_t limit, int
 QFuture<PaginatedResult<User>> searchUsersPaginatedDataConnect(const std::string &query, int64_t limit, int64_t offset,
                                                                bool sortAscending)
 {
-    MemberRead read = searchRead("users", "Search results: ", query, limit, offset,
+    PagedReadTexts read = searchRead("users", "Search results: ", query, limit, offset,
                                  "Error searching paginated users from Data Connect");
     read.countLine = "Search count fetched";
     return searchOfMembers<&DefaultConnector::searchUsersPaginated, &DefaultConnector::countUsersSearch>(

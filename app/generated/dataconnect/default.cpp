@@ -5,8 +5,12 @@
 #include "generated/dataconnect/archive_user.h"
 #include "generated/dataconnect/assign_user_to_preset.h"
 #include "generated/dataconnect/assign_user_to_routine.h"
+#include "generated/dataconnect/assign_user_to_tutor.h"
 #include "generated/dataconnect/count_archived_users.h"
 #include "generated/dataconnect/count_archived_users_search.h"
+#include "generated/dataconnect/count_assessment_form_submissions.h"
+#include "generated/dataconnect/count_assessment_form_submissions_search.h"
+#include "generated/dataconnect/count_assessment_form_templates_search.h"
 #include "generated/dataconnect/count_client_activities.h"
 #include "generated/dataconnect/count_client_activities_by_types.h"
 #include "generated/dataconnect/count_client_activities_by_types_and_user.h"
@@ -19,6 +23,8 @@
 #include "generated/dataconnect/count_exercise_templates_search.h"
 #include "generated/dataconnect/count_org_schedules.h"
 #include "generated/dataconnect/count_org_schedules_search.h"
+#include "generated/dataconnect/count_prescriptions.h"
+#include "generated/dataconnect/count_prescriptions_search.h"
 #include "generated/dataconnect/count_presets.h"
 #include "generated/dataconnect/count_presets_by_mobility.h"
 #include "generated/dataconnect/count_presets_by_mobility_no_equipment.h"
@@ -39,16 +45,25 @@
 #include "generated/dataconnect/count_search_presets_by_muscle_group_no_equipment_and_mobility.h"
 #include "generated/dataconnect/count_search_presets_no_equipment.h"
 #include "generated/dataconnect/count_template_schedules.h"
+#include "generated/dataconnect/count_tutors.h"
+#include "generated/dataconnect/count_tutors_search.h"
 #include "generated/dataconnect/count_users.h"
 #include "generated/dataconnect/count_users_search.h"
 #include "generated/dataconnect/count_users_signed_up_after.h"
+#include "generated/dataconnect/delete_assessment_form_submission.h"
 #include "generated/dataconnect/delete_coaching_lead.h"
 #include "generated/dataconnect/delete_exercise_template.h"
+#include "generated/dataconnect/delete_prescription.h"
 #include "generated/dataconnect/delete_preset.h"
 #include "generated/dataconnect/delete_routine.h"
 #include "generated/dataconnect/delete_routine_exercise.h"
 #include "generated/dataconnect/delete_schedule.h"
+#include "generated/dataconnect/delete_tutor.h"
+#include "generated/dataconnect/delete_tutor_assignments.h"
+#include "generated/dataconnect/get_assessment_form_submission.h"
+#include "generated/dataconnect/get_assessment_form_template.h"
 #include "generated/dataconnect/get_exercise_template.h"
+#include "generated/dataconnect/get_prescription.h"
 #include "generated/dataconnect/get_preset.h"
 #include "generated/dataconnect/get_preset_assignments.h"
 #include "generated/dataconnect/get_presets_by_ability.h"
@@ -66,7 +81,11 @@
 #include "generated/dataconnect/get_routine_with_exercises.h"
 #include "generated/dataconnect/get_routines_by_ids.h"
 #include "generated/dataconnect/get_schedule_with_phases.h"
+#include "generated/dataconnect/get_tutor.h"
+#include "generated/dataconnect/get_tutor_assignments.h"
 #include "generated/dataconnect/list_archived_users_paginated.h"
+#include "generated/dataconnect/list_assessment_form_submissions_paginated.h"
+#include "generated/dataconnect/list_assessment_form_templates.h"
 #include "generated/dataconnect/list_assigned_routines.h"
 #include "generated/dataconnect/list_client_activities_by_types_and_user_paginated.h"
 #include "generated/dataconnect/list_client_activities_by_types_paginated.h"
@@ -78,6 +97,8 @@
 #include "generated/dataconnect/list_exercise_templates.h"
 #include "generated/dataconnect/list_exercise_templates_paginated.h"
 #include "generated/dataconnect/list_org_schedules_paginated.h"
+#include "generated/dataconnect/list_prescriptions.h"
+#include "generated/dataconnect/list_prescriptions_paginated.h"
 #include "generated/dataconnect/list_presets.h"
 #include "generated/dataconnect/list_presets_by_mobility.h"
 #include "generated/dataconnect/list_presets_by_mobility_no_equipment.h"
@@ -88,12 +109,17 @@
 #include "generated/dataconnect/list_schedules_by_template.h"
 #include "generated/dataconnect/list_schedules_without_embedding.h"
 #include "generated/dataconnect/list_template_schedules_paginated.h"
+#include "generated/dataconnect/list_tutors_paginated.h"
+#include "generated/dataconnect/list_user_assessment_form_submissions.h"
 #include "generated/dataconnect/list_users_paginated.h"
 #include "generated/dataconnect/search_archived_users_paginated.h"
+#include "generated/dataconnect/search_assessment_form_submissions_paginated.h"
+#include "generated/dataconnect/search_assessment_form_templates_paginated.h"
 #include "generated/dataconnect/search_coaches_paginated.h"
 #include "generated/dataconnect/search_coaching_leads_paginated.h"
 #include "generated/dataconnect/search_exercise_templates_paginated.h"
 #include "generated/dataconnect/search_org_schedules_paginated.h"
+#include "generated/dataconnect/search_prescriptions_paginated.h"
 #include "generated/dataconnect/search_presets_by_equipment.h"
 #include "generated/dataconnect/search_presets_by_equipment_and_mobility.h"
 #include "generated/dataconnect/search_presets_by_mobility.h"
@@ -107,17 +133,24 @@
 #include "generated/dataconnect/search_presets_no_equipment.h"
 #include "generated/dataconnect/search_presets_paginated.h"
 #include "generated/dataconnect/search_routines_paginated.h"
+#include "generated/dataconnect/search_tutors.h"
+#include "generated/dataconnect/search_tutors_paginated.h"
 #include "generated/dataconnect/search_users_paginated.h"
 #include "generated/dataconnect/unarchive_user.h"
 #include "generated/dataconnect/unassign_user_from_preset.h"
 #include "generated/dataconnect/unassign_user_from_routine.h"
+#include "generated/dataconnect/unassign_user_from_tutor.h"
 #include "generated/dataconnect/unlist_routine.h"
+#include "generated/dataconnect/upsert_assessment_form_submission.h"
+#include "generated/dataconnect/upsert_assessment_form_template.h"
 #include "generated/dataconnect/upsert_exercise_template.h"
+#include "generated/dataconnect/upsert_prescription.h"
 #include "generated/dataconnect/upsert_preset.h"
 #include "generated/dataconnect/upsert_routine_exercise.h"
 #include "generated/dataconnect/upsert_routine_with_embedding.h"
 #include "generated/dataconnect/upsert_schedule.h"
 #include "generated/dataconnect/upsert_schedule_with_embedding_user.h"
+#include "generated/dataconnect/upsert_tutor.h"
 
 namespace movara::dataconnect {
 
@@ -168,6 +201,11 @@ AssignUserToRoutineVariablesBuilder DefaultConnector::assignUserToRoutine(std::s
     return AssignUserToRoutineVariablesBuilder(dataConnect, std::move(routineId), std::move(userId), std::move(organizationId));
 }
 
+AssignUserToTutorVariablesBuilder DefaultConnector::assignUserToTutor(std::string tutorId, std::string userId, std::string organizationId) const
+{
+    return AssignUserToTutorVariablesBuilder(dataConnect, std::move(tutorId), std::move(userId), std::move(organizationId));
+}
+
 CountArchivedUsersVariablesBuilder DefaultConnector::countArchivedUsers(std::string organizationId) const
 {
     return CountArchivedUsersVariablesBuilder(dataConnect, std::move(organizationId));
@@ -176,6 +214,21 @@ CountArchivedUsersVariablesBuilder DefaultConnector::countArchivedUsers(std::str
 CountArchivedUsersSearchVariablesBuilder DefaultConnector::countArchivedUsersSearch(std::string organizationId, std::string searchQuery) const
 {
     return CountArchivedUsersSearchVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
+}
+
+CountAssessmentFormSubmissionsVariablesBuilder DefaultConnector::countAssessmentFormSubmissions(std::string organizationId) const
+{
+    return CountAssessmentFormSubmissionsVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+CountAssessmentFormSubmissionsSearchVariablesBuilder DefaultConnector::countAssessmentFormSubmissionsSearch(std::string organizationId, std::string searchQuery) const
+{
+    return CountAssessmentFormSubmissionsSearchVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
+}
+
+CountAssessmentFormTemplatesSearchVariablesBuilder DefaultConnector::countAssessmentFormTemplatesSearch(std::string organizationId, std::string searchQuery) const
+{
+    return CountAssessmentFormTemplatesSearchVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
 }
 
 CountClientActivitiesVariablesBuilder DefaultConnector::countClientActivities(std::string organizationId) const
@@ -236,6 +289,16 @@ CountOrgSchedulesVariablesBuilder DefaultConnector::countOrgSchedules(std::strin
 CountOrgSchedulesSearchVariablesBuilder DefaultConnector::countOrgSchedulesSearch(std::string organizationId, std::string searchQuery) const
 {
     return CountOrgSchedulesSearchVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
+}
+
+CountPrescriptionsVariablesBuilder DefaultConnector::countPrescriptions(std::string organizationId) const
+{
+    return CountPrescriptionsVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+CountPrescriptionsSearchVariablesBuilder DefaultConnector::countPrescriptionsSearch(std::string organizationId, std::string searchQuery) const
+{
+    return CountPrescriptionsSearchVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
 }
 
 CountPresetsVariablesBuilder DefaultConnector::countPresets() const
@@ -338,6 +401,16 @@ CountTemplateSchedulesVariablesBuilder DefaultConnector::countTemplateSchedules(
     return CountTemplateSchedulesVariablesBuilder(dataConnect, std::move(organizationId));
 }
 
+CountTutorsVariablesBuilder DefaultConnector::countTutors(std::string userId) const
+{
+    return CountTutorsVariablesBuilder(dataConnect, std::move(userId));
+}
+
+CountTutorsSearchVariablesBuilder DefaultConnector::countTutorsSearch(std::string userId, std::string searchQuery) const
+{
+    return CountTutorsSearchVariablesBuilder(dataConnect, std::move(userId), std::move(searchQuery));
+}
+
 CountUsersVariablesBuilder DefaultConnector::countUsers(std::string organizationId) const
 {
     return CountUsersVariablesBuilder(dataConnect, std::move(organizationId));
@@ -353,6 +426,11 @@ CountUsersSignedUpAfterVariablesBuilder DefaultConnector::countUsersSignedUpAfte
     return CountUsersSignedUpAfterVariablesBuilder(dataConnect, std::move(organizationId), std::move(afterDate));
 }
 
+DeleteAssessmentFormSubmissionVariablesBuilder DefaultConnector::deleteAssessmentFormSubmission(std::string id) const
+{
+    return DeleteAssessmentFormSubmissionVariablesBuilder(dataConnect, std::move(id));
+}
+
 DeleteCoachingLeadVariablesBuilder DefaultConnector::deleteCoachingLead(std::string id) const
 {
     return DeleteCoachingLeadVariablesBuilder(dataConnect, std::move(id));
@@ -361,6 +439,11 @@ DeleteCoachingLeadVariablesBuilder DefaultConnector::deleteCoachingLead(std::str
 DeleteExerciseTemplateVariablesBuilder DefaultConnector::deleteExerciseTemplate(std::string id) const
 {
     return DeleteExerciseTemplateVariablesBuilder(dataConnect, std::move(id));
+}
+
+DeletePrescriptionVariablesBuilder DefaultConnector::deletePrescription(std::string id) const
+{
+    return DeletePrescriptionVariablesBuilder(dataConnect, std::move(id));
 }
 
 DeletePresetVariablesBuilder DefaultConnector::deletePreset(std::string id) const
@@ -383,9 +466,34 @@ DeleteScheduleVariablesBuilder DefaultConnector::deleteSchedule(std::string id, 
     return DeleteScheduleVariablesBuilder(dataConnect, std::move(id), std::move(creatorUid));
 }
 
+DeleteTutorVariablesBuilder DefaultConnector::deleteTutor(std::string id) const
+{
+    return DeleteTutorVariablesBuilder(dataConnect, std::move(id));
+}
+
+DeleteTutorAssignmentsVariablesBuilder DefaultConnector::deleteTutorAssignments(std::string tutorId) const
+{
+    return DeleteTutorAssignmentsVariablesBuilder(dataConnect, std::move(tutorId));
+}
+
+GetAssessmentFormSubmissionVariablesBuilder DefaultConnector::getAssessmentFormSubmission(std::string id, std::string organizationId) const
+{
+    return GetAssessmentFormSubmissionVariablesBuilder(dataConnect, std::move(id), std::move(organizationId));
+}
+
+GetAssessmentFormTemplateVariablesBuilder DefaultConnector::getAssessmentFormTemplate(std::string id, std::string organizationId) const
+{
+    return GetAssessmentFormTemplateVariablesBuilder(dataConnect, std::move(id), std::move(organizationId));
+}
+
 GetExerciseTemplateVariablesBuilder DefaultConnector::getExerciseTemplate(std::string id) const
 {
     return GetExerciseTemplateVariablesBuilder(dataConnect, std::move(id));
+}
+
+GetPrescriptionVariablesBuilder DefaultConnector::getPrescription(std::string id) const
+{
+    return GetPrescriptionVariablesBuilder(dataConnect, std::move(id));
 }
 
 GetPresetVariablesBuilder DefaultConnector::getPreset(std::string id) const
@@ -473,9 +581,29 @@ GetScheduleWithPhasesVariablesBuilder DefaultConnector::getScheduleWithPhases(st
     return GetScheduleWithPhasesVariablesBuilder(dataConnect, std::move(id));
 }
 
+GetTutorVariablesBuilder DefaultConnector::getTutor(std::string id, std::string userId) const
+{
+    return GetTutorVariablesBuilder(dataConnect, std::move(id), std::move(userId));
+}
+
+GetTutorAssignmentsVariablesBuilder DefaultConnector::getTutorAssignments(std::string tutorId) const
+{
+    return GetTutorAssignmentsVariablesBuilder(dataConnect, std::move(tutorId));
+}
+
 ListArchivedUsersPaginatedVariablesBuilder DefaultConnector::listArchivedUsersPaginated(std::string organizationId, int64_t limit, int64_t offset) const
 {
     return ListArchivedUsersPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
+}
+
+ListAssessmentFormSubmissionsPaginatedVariablesBuilder DefaultConnector::listAssessmentFormSubmissionsPaginated(std::string organizationId, int64_t limit, int64_t offset) const
+{
+    return ListAssessmentFormSubmissionsPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
+}
+
+ListAssessmentFormTemplatesVariablesBuilder DefaultConnector::listAssessmentFormTemplates(std::string organizationId) const
+{
+    return ListAssessmentFormTemplatesVariablesBuilder(dataConnect, std::move(organizationId));
 }
 
 ListAssignedRoutinesVariablesBuilder DefaultConnector::listAssignedRoutines(std::string userId, int64_t limit, int64_t offset) const
@@ -533,6 +661,16 @@ ListOrgSchedulesPaginatedVariablesBuilder DefaultConnector::listOrgSchedulesPagi
     return ListOrgSchedulesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
 }
 
+ListPrescriptionsVariablesBuilder DefaultConnector::listPrescriptions(std::string organizationId) const
+{
+    return ListPrescriptionsVariablesBuilder(dataConnect, std::move(organizationId));
+}
+
+ListPrescriptionsPaginatedVariablesBuilder DefaultConnector::listPrescriptionsPaginated(std::string organizationId, int64_t limit, int64_t offset) const
+{
+    return ListPrescriptionsPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
+}
+
 ListPresetsVariablesBuilder DefaultConnector::listPresets() const
 {
     return ListPresetsVariablesBuilder(dataConnect);
@@ -583,6 +721,16 @@ ListTemplateSchedulesPaginatedVariablesBuilder DefaultConnector::listTemplateSch
     return ListTemplateSchedulesPaginatedVariablesBuilder(dataConnect, std::move(limit), std::move(offset));
 }
 
+ListTutorsPaginatedVariablesBuilder DefaultConnector::listTutorsPaginated(std::string userId, int64_t limit, int64_t offset) const
+{
+    return ListTutorsPaginatedVariablesBuilder(dataConnect, std::move(userId), std::move(limit), std::move(offset));
+}
+
+ListUserAssessmentFormSubmissionsVariablesBuilder DefaultConnector::listUserAssessmentFormSubmissions(std::string userId) const
+{
+    return ListUserAssessmentFormSubmissionsVariablesBuilder(dataConnect, std::move(userId));
+}
+
 ListUsersPaginatedVariablesBuilder DefaultConnector::listUsersPaginated(std::string organizationId, int64_t limit, int64_t offset) const
 {
     return ListUsersPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(limit), std::move(offset));
@@ -591,6 +739,16 @@ ListUsersPaginatedVariablesBuilder DefaultConnector::listUsersPaginated(std::str
 SearchArchivedUsersPaginatedVariablesBuilder DefaultConnector::searchArchivedUsersPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
 {
     return SearchArchivedUsersPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
+SearchAssessmentFormSubmissionsPaginatedVariablesBuilder DefaultConnector::searchAssessmentFormSubmissionsPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
+{
+    return SearchAssessmentFormSubmissionsPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
+SearchAssessmentFormTemplatesPaginatedVariablesBuilder DefaultConnector::searchAssessmentFormTemplatesPaginated(std::string organizationId, std::string searchQuery) const
+{
+    return SearchAssessmentFormTemplatesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery));
 }
 
 SearchCoachesPaginatedVariablesBuilder DefaultConnector::searchCoachesPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
@@ -611,6 +769,11 @@ SearchExerciseTemplatesPaginatedVariablesBuilder DefaultConnector::searchExercis
 SearchOrgSchedulesPaginatedVariablesBuilder DefaultConnector::searchOrgSchedulesPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
 {
     return SearchOrgSchedulesPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
+SearchPrescriptionsPaginatedVariablesBuilder DefaultConnector::searchPrescriptionsPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
+{
+    return SearchPrescriptionsPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
 }
 
 SearchPresetsByEquipmentVariablesBuilder DefaultConnector::searchPresetsByEquipment(std::string searchQuery, std::string searchKeyQuery, std::string equipment, int64_t limit, int64_t offset) const
@@ -678,6 +841,16 @@ SearchRoutinesPaginatedVariablesBuilder DefaultConnector::searchRoutinesPaginate
     return SearchRoutinesPaginatedVariablesBuilder(dataConnect, std::move(searchQuery), std::move(limit), std::move(offset));
 }
 
+SearchTutorsVariablesBuilder DefaultConnector::searchTutors(std::string organizationId, std::string titleContains) const
+{
+    return SearchTutorsVariablesBuilder(dataConnect, std::move(organizationId), std::move(titleContains));
+}
+
+SearchTutorsPaginatedVariablesBuilder DefaultConnector::searchTutorsPaginated(std::string userId, std::string searchQuery, int64_t limit, int64_t offset) const
+{
+    return SearchTutorsPaginatedVariablesBuilder(dataConnect, std::move(userId), std::move(searchQuery), std::move(limit), std::move(offset));
+}
+
 SearchUsersPaginatedVariablesBuilder DefaultConnector::searchUsersPaginated(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) const
 {
     return SearchUsersPaginatedVariablesBuilder(dataConnect, std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset));
@@ -698,14 +871,34 @@ UnassignUserFromRoutineVariablesBuilder DefaultConnector::unassignUserFromRoutin
     return UnassignUserFromRoutineVariablesBuilder(dataConnect, std::move(routineId), std::move(userId));
 }
 
+UnassignUserFromTutorVariablesBuilder DefaultConnector::unassignUserFromTutor(std::string tutorId, std::string userId) const
+{
+    return UnassignUserFromTutorVariablesBuilder(dataConnect, std::move(tutorId), std::move(userId));
+}
+
 UnlistRoutineVariablesBuilder DefaultConnector::unlistRoutine(std::string id, std::string creatorUid) const
 {
     return UnlistRoutineVariablesBuilder(dataConnect, std::move(id), std::move(creatorUid));
 }
 
+UpsertAssessmentFormSubmissionVariablesBuilder DefaultConnector::upsertAssessmentFormSubmission(std::string id, std::string organizationId) const
+{
+    return UpsertAssessmentFormSubmissionVariablesBuilder(dataConnect, std::move(id), std::move(organizationId));
+}
+
+UpsertAssessmentFormTemplateVariablesBuilder DefaultConnector::upsertAssessmentFormTemplate(std::string id) const
+{
+    return UpsertAssessmentFormTemplateVariablesBuilder(dataConnect, std::move(id));
+}
+
 UpsertExerciseTemplateVariablesBuilder DefaultConnector::upsertExerciseTemplate(std::string id, std::string name, std::string type, std::string organizationId) const
 {
     return UpsertExerciseTemplateVariablesBuilder(dataConnect, std::move(id), std::move(name), std::move(type), std::move(organizationId));
+}
+
+UpsertPrescriptionVariablesBuilder DefaultConnector::upsertPrescription(std::string id, std::string organizationId) const
+{
+    return UpsertPrescriptionVariablesBuilder(dataConnect, std::move(id), std::move(organizationId));
 }
 
 UpsertPresetVariablesBuilder DefaultConnector::upsertPreset(std::string id, std::string name, std::string embeddingText, std::string createdBy) const
@@ -731,6 +924,11 @@ UpsertScheduleVariablesBuilder DefaultConnector::upsertSchedule(std::string id, 
 UpsertScheduleWithEmbeddingUserVariablesBuilder DefaultConnector::upsertScheduleWithEmbeddingUser(std::string id, std::string title, std::string creatorUid, std::string embeddingText) const
 {
     return UpsertScheduleWithEmbeddingUserVariablesBuilder(dataConnect, std::move(id), std::move(title), std::move(creatorUid), std::move(embeddingText));
+}
+
+UpsertTutorVariablesBuilder DefaultConnector::upsertTutor(std::string id, std::string body, std::string embeddingText, std::string createdBy) const
+{
+    return UpsertTutorVariablesBuilder(dataConnect, std::move(id), std::move(body), std::move(embeddingText), std::move(createdBy));
 }
 
 } // namespace movara::dataconnect

@@ -5,7 +5,6 @@
 #include "sdk/data-connect.h"
 #include "support/fake-model-services.h"
 #include "support/future-results.h"
-#include "support/virtual-tick-source.h"
 #include "utils/debug-print.h"
 #include "utils/logging.h"
 
@@ -22,22 +21,16 @@ namespace {
 using movara::test_support::settled;
 using movara::test_support::ScriptedTransport;
 
-class RoutineAccess : public movara::test_support::DataConnectAccessTest {
+class RoutineAccess : public movara::test_support::TimedDataConnectAccessTest {
 protected:
     void SetUp() override
     {
-        DataConnectAccessTest::SetUp();
+        TimedDataConnectAccessTest::SetUp();
         // The answers of the writes, which the client reads.
         transport.answers["UpsertRoutineWithEmbedding"] = {{"routine_upsert", {{"id", "r1"}}}};
         transport.answers["UpsertRoutineExercise"] = {{"routineExercise_upsert", {{"id", "e"}}}};
         transport.answers["AssignUserToRoutine"] = {{"routineAssignment_insert", {{"id", "x"}}}};
         transport.answers["UnassignUserFromRoutine"] = {{"routineAssignment_deleteMany", 1}};
-        setTimeoutTickSource([clock = clock]() { return std::make_unique<movara::test_support::VirtualTickSource>(clock); });
-    }
-    void TearDown() override
-    {
-        DataConnectAccessTest::TearDown();
-        setTimeoutTickSource({});
     }
 
     /// A routine row of a list as the service gives it, created at the given second of 2024-05-01.
@@ -58,7 +51,6 @@ protected:
         return ids;
     }
 
-    std::shared_ptr<movara::test_support::VirtualClock> clock = std::make_shared<movara::test_support::VirtualClock>();
 };
 
 TEST_F(RoutineAccess, UnderTheTestHarnessNothingIsSent)

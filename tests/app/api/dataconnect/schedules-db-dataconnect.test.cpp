@@ -168,5 +168,143 @@ TEST_F(ScheduleAccess, AReadAnswersTheFirstRowOrNoneAndLogsOnlyUnexpectedFailure
     EXPECT_NE(severes[0].find("Organization ID is required"), std::string::npos);
 }
 
+/// The four pages of the selected organisation's schedules, by their wrapper, operations and texts.
+struct ScheduleList {
+    const char *label;
+    std::function<QFuture<PaginatedResult<SchedulePtr>>(int64_t limit, int64_t offset)> read;
+    const char *page;
+    const char *count;
+    const char *pageTimeout;
+};
+
+const std::vector<ScheduleList> &scheduleLists()
+{
+    static const std::vector<ScheduleList> lists{
+        {"search", [](int64_t l, int64_t o) { return searchOrgSchedulesPaginatedDataConnect("50%", l, o); },
+         "SearchOrgSchedulesPaginated", "CountOrgSchedulesSearch", "Search query timed out"},
+        {"organisation", [](int64_t l, int64_t o) { return fetchOrgSchedulesPaginatedDataConnect(l, o, false); },
+         "ListOrgSchedulesPaginated", "CountOrgSchedules", "Query timed out"},
+        {"templates", [](int64_t l, int64_t o) { return fetchTemplateSchedulesPaginatedDataConnect(l, o, true); },
+         "ListTemplateSchedulesPaginated", "CountTemplateSchedules", "Query timed out"},
+        {"without embedding", [](int64_t l, int64_t o) { return fetchSchedulesWithoutEmbeddingDataConnect(l, o, false); },
+         "ListSchedulesWithoutEmbedding", "CountSchedulesWithoutEmbedding", "Query timed out"},
+    };
+    return lists;
+}
+
+class ScheduleListAccess : public movara::test_support::TimedDataConnectAccessTest {
+protected:
+    void answer(const ScheduleList &list, int rows, std::optional<int64_t> count)
+    {
+        Json page = Json::array();
+        for (int i = 0; i < rows; ++i)
+            page.push_back({{"id", "s" + std::to_string(i)}, {"title", "Plan"}, {"organizationId", "org1"}});
+        transport.answers[list.page] = {{"schedules", page}};
+        transport.answers[list.count] = {{"schedules", count ? Json::array({{{"_count", *count}}}) : Json::array()}};
+    }
+};
+
+TEST_F(ScheduleListAccess, WithoutAnOrganisationNothingIsAsked)
+{
+    services.organization.reset();
+    for (const ScheduleList &list : scheduleLists()) {
+        const auto page = settled(list.read(20, 0));
+        EXPECT_TRUE(page.items.empty()) << list.label;
+        EXPECT_EQ(page.totalCount, 0);
+        EXPECT_FALSE(page.hasMore);
+    }
+    EXPECT_TRUE(settled(fetchSchedulesByTemplateDataConnect("t1")).empty());
+    EXPECT_TRUE(printed("Cannot fetch template schedules - no organization"));
+    EXPECT_TRUE(transport.sent.empty());
+}
+
+TEST_F(ScheduleListAccess, APageSaysWhetherMoreFollowsAndOrdersByCreationTimeOnly)
+{
+    for (const ScheduleList &list : scheduleLists()) {
+        for (const auto &[count, more] : {std::pair{std::optional<int64_t>(31), true}, std::pair{std::optional<int64_t>(30), false},
+                                          std::pair{std::optional<int64_t>(), false}}) {
+            answer(list, 10, count);
+            transport.sent.clear();
+            const auto page = settled(list.read(10, 20));
+            EXPECT_EQ(page.items.size(), 10u) << list.label;
+            EXPECT_EQ(page.totalCount, count.value_or(0)) << list.label;
+            EXPECT_EQ(page.hasMore, more) << list.label << " " << count.value_or(-1);
+            ASSERT_TRUE(page.items.at(0)->phases);
+            EXPECT_TRUE(page.items.at(0)->phases->empty()) << "list rows carry no phases";
+            ASSERT_EQ(transport.names(), (std::vector<std::string>{list.page, list.count}));
+            const Json &variables = transport.sent[0].variables;
+            EXPECT_EQ(variables["organizationId"], "org1") << list.label;
+            EXPECT_EQ(variables["limit"], 10);
+            EXPECT_EQ(variables["offset"], 20);
+            EXPECT_FALSE(variables.contains("orderByTitle")) << list.label;
+        }
+    }
+    EXPECT_EQ(transport.sent[0].variables.dump(), R"({"organizationId":"org1","limit":10,"offset":20,"orderByCreatedAt":"DESC"})");
+    EXPECT_EQ(transport.sent[1].variables.dump(), R"({"organizationId":"org1"})");
+    EXPECT_TRUE(printed("Fetching org schedules: limit=10, offset=20"));
+    EXPECT_TRUE(printed("Org schedules fetched: 10 items"));
+    EXPECT_TRUE(printed("Fetching template schedules: limit=10, offset=20"));
+    EXPECT_TRUE(printed("Fetching schedules without embedding: limit=10, offset=20"));
+    EXPECT_TRUE(printed("Searching org schedules: query=50%, limit=10, offset=20"));
+}
+
+TEST_F(ScheduleListAccess, TheSearchSendsOnePatternToThePageAndTheCount)
+{
+    answer(scheduleLists().front(), 0, 0);
+    settled(searchOrgSchedulesPaginatedDataConnect("a_b", 20, 0));
+    ASSERT_EQ(transport.sent.size(), 2u);
+    EXPECT_EQ(transport.sent[0].variables.dump(),
+              R"({"organizationId":"org1","searchQuery":"%a_b%","limit":20,"offset":0,"orderByCreatedAt":"ASC"})");
+    EXPECT_EQ(transport.sent[1].variables.dump(), R"({"organizationId":"org1","searchQuery":"%a_b%"})");
+}
+
+TEST_F(ScheduleListAccess, EachStepTimesOutWithItsOwnMessage)
+{
+    for (const ScheduleList &list : scheduleLists()) {
+        for (const bool countHeld : {false, true}) {
+            answer(list, 1, 1);
+            transport.held = {countHeld ? list.count : list.page};
+            auto page = list.read(20, 0);
+            EXPECT_FALSE(movara::test_support::waitFor(page, 20));
+            clock->advance(29'999);
+            EXPECT_FALSE(page.isFinished());
+            clock->advance(1);
+            EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(page).what(),
+                         countHeld ? "Count query timed out" : list.pageTimeout)
+                << list.label;
+        }
+    }
+    ASSERT_EQ(severes.size(), 8u);
+    EXPECT_EQ(severes[0].rfind("Error searching paginated org schedules from Data Connect", 0), 0u);
+    EXPECT_EQ(severes[2].rfind("Error fetching paginated org schedules from Data Connect", 0), 0u);
+    EXPECT_EQ(severes[4].rfind("Error fetching paginated template schedules from Data Connect", 0), 0u);
+    EXPECT_EQ(severes[6].rfind("Error fetching schedules without embedding from Data Connect", 0), 0u);
+}
+
+TEST_F(ScheduleListAccess, TheSchedulesOfATemplateComeWithTheirPhasesAndNeverFail)
+{
+    transport.answers["ListSchedulesByTemplate"] = {{"schedules", Json::parse(R"([
+        {"id": "c1", "title": "Anna's plan", "organizationId": "org1", "uid": "anna", "templateId": "t1",
+         "phases": [{"id": "p1", "title": "Base", "schedule": []}]},
+        {"id": "c2", "title": "Ben's plan", "organizationId": "org1", "uid": "ben", "templateId": "t1"}])")}};
+    const auto schedules = settled(fetchSchedulesByTemplateDataConnect("t1"));
+    ASSERT_EQ(schedules.size(), 2u);
+    ASSERT_TRUE(schedules[0]->phases && schedules[1]->phases);
+    ASSERT_EQ(schedules[0]->phases->size(), 1u);
+    EXPECT_EQ(schedules[0]->phases->at(0).title, "Base");
+    EXPECT_TRUE(schedules[1]->phases->empty());
+    EXPECT_EQ(transport.sent.at(0).variables.dump(), R"({"organizationId":"org1","templateId":"t1"})");
+    EXPECT_TRUE(printed("Fetching schedules for template: t1 in org: org1"));
+    EXPECT_TRUE(printed("Found 2 schedules for template: t1"));
+
+    transport.held = {"ListSchedulesByTemplate"};
+    auto late = fetchSchedulesByTemplateDataConnect("t1");
+    clock->advance(30'000);
+    EXPECT_TRUE(settled(late).empty());
+    ASSERT_EQ(severes.size(), 1u);
+    EXPECT_EQ(severes[0].rfind("Error fetching schedules by template from Data Connect", 0), 0u);
+    EXPECT_NE(severes[0].find("Query timed out"), std::string::npos);
+}
+
 } // namespace
 } // namespace movara::dataconnect

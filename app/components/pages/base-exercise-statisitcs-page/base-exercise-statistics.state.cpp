@@ -1,0 +1,487 @@
+#include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics.state.h"
+
+#include "blocs/preset-cache.interface.h"
+#include "components/pages/statistics-page/exercise-entries.state.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "utils/all-done.h"
+#include "utils/logging.h"
+#include "utils/utils.h"
+#include "utils/then-for.h"
+#include "utils/when-done.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
+namespace movara::statistics {
+
+namespace {
+
+constexpr int64_t kStatisticsDayMs = 86'400'000;
+
+} // namespace
+
+bool OrderedKeys::add(const std::string &key)
+{
+    if (!m_seen.insert(key).second)
+        return false;
+    m_keys.push_back(key);
+    return true;
+}
+
+bool OrderedKeys::remove(const std::string &key)
+{
+    if (m_seen.erase(key) == 0)
+        return false;
+    m_keys.erase(std::find(m_keys.begin(), m_keys.end(), key));
+    return true;
+}
+
+BaseExerciseStatisticsState::BaseExerciseStatisticsState(Services services, std::shared_ptr<const ExercisePreset> preset,
+                                                         std::string presetId, std::optional<std::string> userId,
+                                                         QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_presetId(std::move(presetId)), m_userId(std::move(userId)),
+      m_preset(std::move(preset))
+{
+    m_presetLoaded = m_preset != nullptr;
+    load();
+}
+
+BaseExerciseStatisticsState::~BaseExerciseStatisticsState() = default;
+
+const QStringList &BaseExerciseStatisticsState::timeFrames()
+{
+    static const QStringList labels{QStringLiteral("7 days"),   QStringLiteral("1 month"), QStringLiteral("3 months"),
+                                    QStringLiteral("6 months"), QStringLiteral("1 year"),  QStringLiteral("all")};
+    return labels;
+}
+
+const std::vector<int> &BaseExerciseStatisticsState::timeFrameDays()
+{
+    static const std::vector<int> days{7, 30, 90, 180, 365, -1};
+    return days;
+}
+
+std::optional<std::string> BaseExerciseStatisticsState::user() const
+{
+    if (m_userId)
+        return m_userId;
+    return m_services.signedInUid ? m_services.signedInUid() : std::nullopt;
+}
+
+void BaseExerciseStatisticsState::load()
+{
+    QList<QFuture<void>> loads;
+    if (!m_presetLoaded)
+        loads.push_back(fetchPreset());
+    if (!m_entriesLoaded)
+        loads.push_back(fetchEntries());
+    if (!m_statusLoaded)
+        loads.push_back(fetchPresetStatusGroup());
+    if (!m_isLoading) {
+        m_isLoading = true;
+        m_loadError.clear();
+        emit changed();
+    }
+    whenDone(
+        this, allDone(loads),
+        [this] {
+            m_isLoading = false;
+            m_loadError.clear();
+            filterEntries();
+            emit changed();
+        },
+        // The page must not stay in its loading look: what loaded is shown with the error and a retry.
+        [this](const std::exception &error) {
+            log().severe("Error loading the statistics of preset " + m_presetId + ": " + error.what());
+            m_isLoading = false;
+            m_loadError = QString::fromUtf8(error.what());
+            filterEntries();
+            emit changed();
+        });
+}
+
+QFuture<void> BaseExerciseStatisticsState::fetchPreset()
+{
+    return thenFor<void>(this, failedOnThrow([&] { return m_services.presets->getPreset(m_presetId); }),
+        [this](const std::shared_ptr<ExercisePreset> &preset) {
+            if (preset)
+                m_preset = preset;
+            m_presetLoaded = true;
+        });
+}
+
+QFuture<void> BaseExerciseStatisticsState::fetchEntries()
+{
+    // Without anybody signed in nothing is loaded, for a viewed user too.
+    const std::optional<std::string> signedIn = m_services.signedInUid ? m_services.signedInUid() : std::nullopt;
+    if (!signedIn) {
+        m_entriesLoaded = true;
+        return QtFuture::makeReadyFuture();
+    }
+    const std::string uid = m_userId.value_or(*signedIn);
+    return thenFor<void>(this, failedOnThrow([&] { return m_services.fetchExerciseEntriesForPresetId(uid, m_presetId); }),
+        [this](const std::vector<BaseExerciseWorkout> &loaded) {
+            std::vector<EntryPtr> entries;
+            entries.reserve(loaded.size());
+            for (const BaseExerciseWorkout &entry : loaded)
+                entries.push_back(std::make_shared<BaseExerciseWorkout>(entry));
+            std::stable_sort(entries.begin(), entries.end(), [](const EntryPtr &a, const EntryPtr &b) {
+                return a->workoutFinishedAt.value_or(0) < b->workoutFinishedAt.value_or(0);
+            });
+            if (!m_preset && !entries.empty())
+                m_preset = std::make_shared<const ExercisePreset>(entries.front()->getPreset());
+            m_progressionIds = OrderedKeys();
+            for (const EntryPtr &entry : entries) {
+                for (const ExerciseSet &set : entry->sets)
+                    m_progressionIds.add(progressionKey(set, *entry));
+            }
+            m_selectedProgressionIds = m_progressionIds;
+            m_entries = std::move(entries);
+            m_entriesLoaded = true;
+        });
+}
+
+QFuture<void> BaseExerciseStatisticsState::fetchPresetStatusGroup()
+{
+    const std::optional<std::string> uid = user();
+    if (!uid) {
+        m_statusLoaded = true;
+        return QtFuture::makeReadyFuture();
+    }
+    return thenFor<void>(this, failedOnThrow([&] { return m_services.getPresetStatus(m_presetId, *uid); }),
+        [this](const std::optional<PresetStatusGroup> &group) {
+            m_presetStatusGroup = group;
+            m_statusLoaded = true;
+        });
+}
+
+std::string BaseExerciseStatisticsState::progressionKey(const ExerciseSet &set, const BaseExerciseWorkout &entry)
+{
+    if (set.selectedProgressionId)
+        return *set.selectedProgressionId;
+    if (const std::optional<std::string> id = entry.getPresetId())
+        return *id;
+    return entry.id;
+}
+
+std::string BaseExerciseStatisticsState::distributionKey(const ExerciseSet &set, BaseExerciseWorkout &entry)
+{
+    if (set.selectedProgressionId)
+        return *set.selectedProgressionId;
+    const ExercisePreset &effective = entry.getPreset();
+    return effective.presetId.value_or(effective.id);
+}
+
+void BaseExerciseStatisticsState::filterEntries()
+{
+    m_selectedSet.reset();
+    const int days = timeFrameDays().at(m_selectedTimeFrameIndex);
+    const int64_t after = days == -1 ? 0 : m_services.nowMs() - int64_t(days) * kStatisticsDayMs;
+    m_filteredEntries.clear();
+    m_entryKeys.clear();
+    if (m_entries) {
+        for (const EntryPtr &entry : *m_entries) {
+            if (!entry->workoutFinishedAt)
+                continue;
+            if (m_selectedProgressionIds) {
+                const std::optional<std::string> key = entry->getPresetId();
+                if (!key || !m_selectedProgressionIds->contains(*key))
+                    continue;
+            }
+            if (days != -1 && *entry->workoutFinishedAt <= after)
+                continue;
+            m_filteredEntries.push_back(entry);
+            m_entryKeys.push_back(++m_nextKey);
+        }
+    }
+    calculatePresetDistribution();
+}
+
+void BaseExerciseStatisticsState::calculatePresetDistribution()
+{
+    m_presetDistribution.clear();
+    for (const EntryPtr &entry : m_filteredEntries) {
+        for (ExerciseSet &set : entry->sets) {
+            if (!set.isCompleted())
+                continue;
+            const std::string key = distributionKey(set, *entry);
+            const auto found = std::find_if(m_presetDistribution.begin(), m_presetDistribution.end(),
+                                            [&](const auto &pair) { return pair.first == key; });
+            if (found != m_presetDistribution.end())
+                ++found->second;
+            else
+                m_presetDistribution.emplace_back(key, 1);
+        }
+    }
+}
+
+void BaseExerciseStatisticsState::selectPresetId(const std::string &id)
+{
+    if (m_selectedProgressionIds && !m_selectedProgressionIds->remove(id))
+        m_selectedProgressionIds->add(id);
+    filterEntries();
+    emit changed();
+}
+
+void BaseExerciseStatisticsState::setSelectedTimeFrameIndex(int index)
+{
+    if (index < 0 || index >= int(timeFrameDays().size()))
+        return;
+    m_selectedTimeFrameIndex = index;
+    filterEntries();
+    emit changed();
+}
+
+void BaseExerciseStatisticsState::setSelectedFilterOption(SetFilterOptions option)
+{
+    m_selectedFilterOption = option;
+    filterEntries();
+    emit changed();
+}
+
+void BaseExerciseStatisticsState::setSelectedAxisMetric(AxisMetric metric, bool isPrimary)
+{
+    (isPrimary ? m_primaryAxisMetric : m_secondaryAxisMetric) = metric;
+    filterEntries();
+    emit changed();
+}
+
+void BaseExerciseStatisticsState::setSelectedSet(std::optional<ExerciseSetChartDataPoint> point)
+{
+    m_selectedSet = std::move(point);
+    emit changed();
+}
+
+int64_t BaseExerciseStatisticsState::numSets() const
+{
+    int64_t sets = 0;
+    for (const EntryPtr &entry : m_filteredEntries) {
+        for (ExerciseSet &set : entry->sets) {
+            if (set.isCompleted())
+                ++sets;
+        }
+    }
+    return sets;
+}
+
+std::optional<QString> BaseExerciseStatisticsState::myCalculateRepsImprovements(const std::string &presetId) const
+{
+    return ExerciseEntriesState::calculateRepsImprovements(m_filteredEntries, presetId, std::nullopt, m_services.presets);
+}
+
+std::optional<QString> BaseExerciseStatisticsState::myCalculateOneRmImprovements(const std::string &presetId) const
+{
+    return ExerciseEntriesState::calculateOneRmImprovements(m_filteredEntries, presetId);
+}
+
+std::optional<double> BaseExerciseStatisticsState::getSetValueForSelectedAxisMetric(const ExerciseSet &set,
+                                                                                    const BaseExerciseWorkout &entry) const
+{
+    switch (m_primaryAxisMetric) {
+    case AxisMetric::REPS:
+        return set.reps;
+    case AxisMetric::ONE_RM:
+        return set.oneRmEpley();
+    case AxisMetric::WEIGHT:
+        return set.weight;
+    case AxisMetric::DISTANCE:
+        return std::nullopt;
+    case AxisMetric::PROGRESSION_INDEX: {
+        const std::optional<int> index = getProgressionIndexForSet(set, entry);
+        return index ? std::optional<double>(*index) : std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> BaseExerciseStatisticsState::getProgressionIndexForSet(const ExerciseSet &set,
+                                                                          const BaseExerciseWorkout &entry) const
+{
+    if (!m_preset || !m_preset->progressions)
+        return std::nullopt;
+    const std::string key = progressionKey(set, entry);
+    const auto &progressions = *m_preset->progressions;
+    for (std::size_t i = 0; i < progressions.size(); ++i) {
+        if (progressions[i] && progressions[i]->id == key)
+            return int(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BaseExerciseStatisticsState::getProgressionNameForSet(const ExerciseSet &set,
+                                                                                 BaseExerciseWorkout &entry) const
+{
+    const std::string key = set.selectedProgressionId ? *set.selectedProgressionId : entry.presetId.value_or(entry.id);
+    const Progression *progression = entry.getProgressionById(key);
+    return progression ? std::optional<std::string>(progression->name) : std::nullopt;
+}
+
+namespace {
+
+/// The level of each key, looked up once per key for a whole list of points: an entry's sets mostly share
+/// their level, and the lookups compare texts.
+class LevelLookups {
+public:
+    template <typename Find> const std::optional<int> &index(const std::string &key, Find find)
+    {
+        auto found = m_indices.find(key);
+        if (found == m_indices.end())
+            found = m_indices.emplace(key, find()).first;
+        return found->second;
+    }
+    /// Names depend on the entry's own levels, so they are kept for one entry at a time.
+    template <typename Find> const std::optional<std::string> &name(const std::string &key, Find find)
+    {
+        for (const auto &[held, value] : m_names) {
+            if (held == key)
+                return value;
+        }
+        m_names.emplace_back(key, find());
+        return m_names.back().second;
+    }
+    void nextEntry() { m_names.clear(); }
+
+private:
+    std::unordered_map<std::string, std::optional<int>> m_indices;
+    std::deque<std::pair<std::string, std::optional<std::string>>> m_names;
+};
+
+const std::string &nameKeyOf(const ExerciseSet &set, const BaseExerciseWorkout &entry)
+{
+    if (set.selectedProgressionId)
+        return *set.selectedProgressionId;
+    return entry.presetId ? *entry.presetId : entry.id;
+}
+
+} // namespace
+
+std::vector<ExerciseSetChartDataPoint> BaseExerciseStatisticsState::getChartDataPoints() const
+{
+    LevelLookups lookups;
+    std::vector<ExerciseSetChartDataPoint> points;
+    for (const EntryPtr &entry : m_filteredEntries) {
+        lookups.nextEntry();
+        const auto indexOf = [&](const ExerciseSet &set) -> const std::optional<int> & {
+            return lookups.index(progressionKey(set, *entry), [&] { return getProgressionIndexForSet(set, *entry); });
+        };
+        const auto nameOf = [&](const ExerciseSet &set) -> const std::optional<std::string> & {
+            return lookups.name(nameKeyOf(set, *entry), [&] { return getProgressionNameForSet(set, *entry); });
+        };
+        const auto pointOf = [&](const ExerciseSet &set) {
+            ExerciseSetChartDataPoint point;
+            point.reps = set.reps.value_or(0);
+            point.weight = set.weight;
+            point.oneRm = set.oneRmEpley();
+            point.timestamp = *set.timestamp;
+            // The point shares the entry's set rather than copy it.
+            point.set = std::shared_ptr<const ExerciseSet>(entry, &set);
+            point.entry = entry;
+            point.progressionIndex = indexOf(set);
+            point.progressionName = nameOf(set);
+            return point;
+        };
+        try {
+            std::vector<const ExerciseSet *> eligible;
+            std::vector<double> values;
+            for (const ExerciseSet &set : entry->sets) {
+                if (!set.timestamp)
+                    continue;
+                std::optional<double> value;
+                if (m_primaryAxisMetric == AxisMetric::PROGRESSION_INDEX) {
+                    if (const std::optional<int> &index = indexOf(set))
+                        value = double(*index);
+                } else {
+                    value = getSetValueForSelectedAxisMetric(set, *entry);
+                }
+                if (value) {
+                    eligible.push_back(&set);
+                    values.push_back(*value);
+                }
+            }
+            if (eligible.empty()) {
+                if (m_selectedFilterOption == SetFilterOptions::BEST_SETS)
+                    log().warning("error getChartDataPoints Best_sets: no eligible set in entry " + entry->id);
+                continue;
+            }
+            switch (m_selectedFilterOption) {
+            case SetFilterOptions::ALL_SETS:
+                for (const ExerciseSet *set : eligible)
+                    points.push_back(pointOf(*set));
+                break;
+            case SetFilterOptions::FIRST_SET:
+                points.push_back(pointOf(*eligible.front()));
+                break;
+            case SetFilterOptions::BEST_SETS: {
+                std::size_t best = 0;
+                for (std::size_t i = 1; i < eligible.size(); ++i) {
+                    if (values[i] > values[best])
+                        best = i;
+                }
+                points.push_back(pointOf(*eligible[best]));
+                break;
+            }
+            case SetFilterOptions::AVRG:
+            case SetFilterOptions::TOTAL: {
+                // Each set's weight is in its own unit: summed in the display unit, the point is drawn as it is.
+                double reps = 0, weight = 0, oneRm = 0, index = 0;
+                for (const ExerciseSet *set : eligible) {
+                    reps += set->reps.value_or(0);
+                    weight += convertWeightForDisplay(set->weightUnit, set->weight.value_or(0));
+                    oneRm += convertWeightForDisplay(set->weightUnit, set->oneRmEpley().value_or(0));
+                    index += indexOf(*set).value_or(0);
+                }
+                const double n = double(eligible.size());
+                const bool mean = m_selectedFilterOption == SetFilterOptions::AVRG;
+                ExerciseSetChartDataPoint point;
+                point.reps = mean ? reps / n : reps;
+                point.weight = mean ? weight / n : weight;
+                point.oneRm = mean ? oneRm / n : oneRm;
+                point.progressionIndex = int(index / n);
+                point.timestamp = *eligible.front()->timestamp;
+                point.progressionName = nameOf(*eligible.front());
+                point.entry = entry;
+                points.push_back(std::move(point));
+                break;
+            }
+            }
+        } catch (const std::exception &error) {
+            log().warning("error getChartDataPoints: " + std::string(error.what()));
+        }
+    }
+    std::stable_sort(points.begin(), points.end(),
+                     [](const ExerciseSetChartDataPoint &a, const ExerciseSetChartDataPoint &b) {
+                         return a.timestamp > b.timestamp;
+                     });
+    return points;
+}
+
+std::vector<BaseExerciseStatisticsState::EntryPtr> BaseExerciseStatisticsState::getExerciseRecordings() const
+{
+    std::vector<EntryPtr> found;
+    for (const EntryPtr &entry : m_filteredEntries) {
+        if (entry->hasRecordings.value_or(false))
+            found.push_back(entry);
+    }
+    return found;
+}
+
+std::vector<ProgressionDistributionPoint> BaseExerciseStatisticsState::getProgressionDistributionData() const
+{
+    std::vector<ProgressionDistributionPoint> points;
+    for (const auto &[key, count] : m_presetDistribution) {
+        std::string name = key;
+        if (m_preset && m_preset->progressions) {
+            for (const auto &progression : *m_preset->progressions) {
+                if (progression && progression->id == key) {
+                    name = progression->name;
+                    break;
+                }
+            }
+        }
+        points.push_back({std::move(name), count});
+    }
+    return points;
+}
+
+} // namespace movara::statistics

@@ -1,0 +1,48 @@
+import QtQuick
+import Movara.Shared
+import Movara.StatisticsPage
+
+// The overview of the statistics: the recent personal records, the muscle-group heat map and the most
+// logged exercises; from 992 pixels of its own width the heat map stands at the left of the two lists.
+Item {
+    id: root
+    required property StatisticsPageViewModel model
+    property bool isFemale: false
+
+    readonly property bool sideBySide: root.model.sideBySide(root.width)
+    readonly property real half: root.width / 2
+
+    objectName: "statisticsOverview"
+    readonly property real gap: 8
+    readonly property real recordsSpace: records.visible ? records.height + root.gap : 0
+
+    implicitHeight: (root.sideBySide ? Math.max(heatMap.height, root.recordsSpace + logged.height)
+                                     : root.recordsSpace + heatMap.height + root.gap + logged.height) + 8
+
+    StatisticsStandIn {
+        id: records
+        viewName: "RecentNewPersonalRecordOverview"
+        standInFor: root.model.recentRecordsStandIn
+        visible: root.model.personalRecordsShown
+        x: root.sideBySide ? root.half : 0
+        y: 0
+        width: root.sideBySide ? root.half : root.width
+        height: visible ? implicitHeight : 0
+    }
+    StatisticsStandIn {
+        id: heatMap
+        viewName: "MuscleGroupHeatMap"
+        standInFor: root.model.heatMapStandIn
+        x: 0
+        y: root.sideBySide ? 0 : root.recordsSpace
+        width: root.sideBySide ? Math.min(500, root.half) - root.gap / 2 : root.width
+        height: implicitHeight
+    }
+    LoggedExercisesSection {
+        id: logged
+        model: root.model.loggedExercises
+        x: root.sideBySide ? root.half : 0
+        y: root.sideBySide ? root.recordsSpace : root.recordsSpace + heatMap.height + root.gap
+        width: root.sideBySide ? root.half : root.width
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.StatisticsPage
+
+// The user's recorded sets: the library's header with its ways in over the grid of recordings, or only the
+// button of a new video submission while there are none.
+Column {
+    id: root
+    required property ExerciseRecordingLibraryPreviewViewModel model
+    required property string gridStandIn
+
+    objectName: "exerciseRecordingLibraryPreview"
+
+    RowLayout {
+        visible: root.model.hasVideos
+        x: 16
+        width: root.width - 32
+        height: visible ? implicitHeight + 16 : 0
+        Text {
+            Layout.fillWidth: true
+            text: root.model.title
+            font: Theme.titleMedium.font
+            color: Theme.text
+            elide: Text.ElideRight
+        }
+        StatisticsTextButton {
+            objectName: "addRecordingButton"
+            visible: root.model.offersSubmission
+            text: root.model.addText
+            leadingIcon: "add"
+            onClicked: root.model.addSubmission()
+        }
+        StatisticsTextButton {
+            objectName: "viewRecordingLibraryButton"
+            text: root.model.viewText
+            trailingIcon: "chevron_right"
+            onClicked: root.model.openLibrary()
+        }
+    }
+    StatisticsStandIn {
+        visible: root.model.hasVideos
+        x: 8
+        width: root.width - 16
+        height: visible ? implicitHeight : 0
+        viewName: "ExerciseRecordingGridView"
+        standInFor: root.gridStandIn
+    }
+    StatisticsTextButton {
+        objectName: "addVideoSubmissionButton"
+        visible: !root.model.hasVideos && root.model.offersSubmission
+        height: visible ? implicitHeight : 0
+        x: 8
+        text: root.model.addVideoSubmissionText
+        leadingIcon: "add"
+        onClicked: root.model.addSubmission()
+    }
+}

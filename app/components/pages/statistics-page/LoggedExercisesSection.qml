@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.Texts
+import Movara.StatisticsPage
+
+// The five most logged exercises of the time frame, the count of the others, the search over every
+// exercise and the way to the full list; or the line that nothing was logged.
+Column {
+    id: root
+    required property LoggedExercisesSectionViewModel model
+
+    objectName: "loggedExercisesSection"
+    padding: 8
+    spacing: 8
+
+    Text {
+        objectName: "loggedExercisesHeader"
+        visible: root.model.hasRows
+        x: 16
+        width: root.width - 32
+        text: root.model.headerText
+        wrapMode: Text.Wrap
+        font: Theme.labelSmall.font
+        color: Theme.text
+    }
+
+    Column {
+        objectName: "loggedExercisesRows"
+        visible: root.model.hasRows
+        width: root.width - 2 * root.padding
+        spacing: 8
+        Repeater {
+            objectName: "loggedExercisesRepeater"
+            model: root.model.rows
+            delegate: PresetStatisticsListItem {
+                width: parent.width
+                rows: root.model.rows
+            }
+        }
+    }
+
+    Text {
+        objectName: "noExercisesLogged"
+        visible: !root.model.hasRows
+        x: 20
+        width: root.width - 40
+        topPadding: 16
+        bottomPadding: 16
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: Texts.statistics.loggedExercises.noExercisesLogged
+        font: Theme.bodyMedium.font
+        color: Theme.hintText
+    }
+
+    RowLayout {
+        visible: root.model.hasRows
+        x: 8
+        width: root.width - 2 * root.padding - 16
+        Text {
+            objectName: "moreExercisesLogged"
+            visible: root.model.moreText !== ""
+            text: root.model.moreText
+            font: Theme.bodySmall.font
+            color: Theme.hintText
+        }
+        Item { Layout.fillWidth: true }
+        StatisticsTextButton {
+            objectName: "searchExercisesButton"
+            text: Texts.statistics.loggedExercises.search
+            leadingIcon: "search"
+            iconSize: 20
+            onClicked: root.model.search()
+        }
+        StatisticsTextButton {
+            objectName: "viewAllExercisesButton"
+            Layout.leftMargin: 8
+            text: root.model.viewAllText
+            trailingIcon: "arrow_forward"
+            iconSize: 16
+            onClicked: root.model.viewAll()
+        }
+    }
+
+    Item { width: 1; height: 8 }
+}

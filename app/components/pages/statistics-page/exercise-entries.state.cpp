@@ -1,0 +1,677 @@
+#include "components/pages/statistics-page/exercise-entries.state.h"
+
+#include "blocs/preset-cache.interface.h"
+#include "i18n/statistics-texts.h"
+#include "i18n/translations.generated.h"
+#include "models/content/routine-workout/exercises/exercise-status/preset-status-group.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "utils/debug-print.h"
+#include "utils/logging.h"
+#include "utils/utils.h"
+#include "utils/values.h"
+#include "utils/then-for.h"
+#include "utils/when-done.h"
+
+#include <QPromise>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace movara::statistics {
+
+namespace {
+
+constexpr int64_t kDayMs = 86'400'000;
+
+/// A value rounded to one decimal the way it is shown: written with one decimal and read back.
+double roundToOneDecimal(double value)
+{
+    return QString::number(value, 'f', 1).toDouble();
+}
+
+/// A number of at most one decimal in its shortest form; a whole number keeps ".0".
+QString oneDecimalText(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+const std::vector<std::string> kNoGroups;
+
+const std::vector<std::string> &listOrEmpty(const std::optional<std::vector<std::string>> &list)
+{
+    return list ? *list : kNoGroups;
+}
+
+const std::vector<std::string> *synonymsOf(const std::string &name)
+{
+    for (const auto &[general, specific] : MuscleGroupValues::synonymMuscleGroups()) {
+        if (general == name)
+            return &specific;
+    }
+    return nullptr;
+}
+
+bool holds(const std::vector<std::string> &list, const std::string &name)
+{
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+/// Adds n for each name of the list and for its synonyms; with skipListed a synonym that the list names
+/// itself is left to its own turn, so that it is not counted twice.
+void addGroups(anatomy::MuscleGroupVolume &into, const std::vector<std::string> &list, double n, bool skipListed)
+{
+    for (const std::string &name : list) {
+        if (const std::vector<std::string> *synonyms = synonymsOf(name)) {
+            for (const std::string &synonym : *synonyms) {
+                if (!skipListed || !holds(list, synonym))
+                    into[synonym] += n;
+            }
+        }
+        into[name] += n;
+    }
+}
+
+int64_t completedCount(BaseExerciseWorkout &entry)
+{
+    int64_t n = 0;
+    for (ExerciseSet &set : entry.sets) {
+        if (set.isCompleted())
+            ++n;
+    }
+    return n;
+}
+
+/// The least and greatest of the values the entries give; none when none gives one.
+struct Spread {
+    std::optional<double> smallest;
+    std::optional<double> greatest;
+};
+
+template <typename ValueOf> Spread spreadOf(const Entries &entries, ValueOf valueOf)
+{
+    Spread spread;
+    for (const EntryPtr &entry : entries) {
+        const std::optional<double> value = valueOf(*entry);
+        if (!value)
+            continue;
+        spread.smallest = std::min(*value, spread.smallest.value_or(*value));
+        spread.greatest = std::max(*value, spread.greatest.value_or(*value));
+    }
+    return spread;
+}
+
+std::exception_ptr asException(const std::exception &error)
+{
+    return std::make_exception_ptr(std::runtime_error(error.what()));
+}
+
+/// Settles when every fetch has settled, whatever their outcome.
+QFuture<void> allSettled(QList<QFuture<void>> fetches)
+{
+    if (fetches.isEmpty())
+        return QtFuture::makeReadyFuture();
+    return QtFuture::whenAll(fetches.begin(), fetches.end()).then([](const QList<QFuture<void>> &) {});
+}
+
+} // namespace
+
+void OrderedCounts::add(const std::string &key, int64_t amount)
+{
+    const auto found = m_index.find(key);
+    if (found != m_index.end()) {
+        m_pairs[found->second].second += amount;
+        return;
+    }
+    m_index.emplace(key, m_pairs.size());
+    m_pairs.emplace_back(key, amount);
+}
+
+int64_t OrderedCounts::value(const std::string &key) const
+{
+    const auto found = m_index.find(key);
+    return found == m_index.end() ? 0 : m_pairs[found->second].second;
+}
+
+void OrderedCounts::clear()
+{
+    m_pairs.clear();
+    m_index.clear();
+}
+
+void OrderedIds::add(const std::string &id)
+{
+    if (m_seen.insert(id).second)
+        m_ids.push_back(id);
+}
+
+ExerciseEntriesState::ExerciseEntriesState(Services services, std::optional<std::string> uid, QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_uid(std::move(uid))
+{
+    // The labels are those of the language in use when the state is made; they do not follow a change.
+    const TranslationsStatisticsTimeFramesEn &frames = *Texts::instance().statistics()->timeFrames();
+    m_timeFrameLabels = {frames.k7Days(),   frames.k1Month(), frames.k3Months(),
+                         frames.k6Months(), frames.k1Year(),  frames.All()};
+}
+
+ExerciseEntriesState::~ExerciseEntriesState() = default;
+
+const std::vector<int> &ExerciseEntriesState::timeFrameDays()
+{
+    static const std::vector<int> days{7, 30, 90, 180, 365, -1};
+    return days;
+}
+
+std::optional<std::string> ExerciseEntriesState::user() const
+{
+    if (m_uid)
+        return m_uid;
+    return m_services.signedInUid ? m_services.signedInUid() : std::nullopt;
+}
+
+void ExerciseEntriesState::init()
+{
+    const auto startLoads = [this] {
+        (void)fetchEntries();
+        (void)fetchExerciseEntriesWithVideos();
+        (void)fetchRecentPresetStatuses();
+    };
+    whenDone(this, loadRecentWorkouts(), [startLoads](bool) { startLoads(); },
+             [startLoads](const std::exception &error) {
+                 log().severe("Error loading the recent workouts of the statistics: " + std::string(error.what()));
+                 startLoads();
+             });
+}
+
+std::optional<std::string> ExerciseEntriesState::selectedMuscleGroup() const
+{
+    return m_selectedMuscleGroup ? std::optional<std::string>(m_selectedMuscleGroup->muscleGroup) : std::nullopt;
+}
+
+std::vector<WorkoutThread> ExerciseEntriesState::workoutThreads() const
+{
+    std::vector<WorkoutThread> threads;
+    threads.reserve(m_workoutThreads.size());
+    for (const auto &entry : m_workoutThreads)
+        threads.push_back(entry.second);
+    return threads;
+}
+
+std::optional<QString> ExerciseEntriesState::selectedTimeFrameDescription() const
+{
+    if (timeFrameDays().at(m_selectedTimeFrameIndex) == -1)
+        return std::nullopt;
+    return m_timeFrameLabels.value(m_selectedTimeFrameIndex);
+}
+
+QString ExerciseEntriesState::selectedTimeFrameText() const
+{
+    const auto description = selectedTimeFrameDescription();
+    if (!description)
+        return {};
+    return Texts::instance().statistics()->inTheLast() + u' ' + *description;
+}
+
+int64_t ExerciseEntriesState::timeFrameBound(int index) const
+{
+    const int days = timeFrameDays().at(index);
+    if (days == -1)
+        return 0;
+    // Counted in microseconds as the clock is, then rounded down to whole milliseconds.
+    const int64_t micros = m_services.nowMs() * 1000 - int64_t(days) * 86'400'000'000;
+    return micros >= 0 ? micros / 1000 : -((-micros + 999) / 1000);
+}
+
+void ExerciseEntriesState::storeThreads(const std::vector<WorkoutThread> &threads)
+{
+    for (const WorkoutThread &thread : threads) {
+        const auto found = m_threadIndex.find(thread.id);
+        if (found != m_threadIndex.end()) {
+            m_workoutThreads[found->second].second = thread;
+        } else {
+            m_threadIndex.emplace(thread.id, m_workoutThreads.size());
+            m_workoutThreads.emplace_back(thread.id, thread);
+        }
+    }
+}
+
+void ExerciseEntriesState::publishThreads()
+{
+    m_workoutThreadsSubject.add(workoutThreads());
+}
+
+QFuture<void> ExerciseEntriesState::fetchEntries(bool doNotNotify)
+{
+    const std::optional<std::string> uid = user();
+    if (!uid)
+        return QtFuture::makeReadyFuture();
+    const uint64_t run = ++m_fetchRun;
+    m_isLoading = true;
+    if (!doNotNotify)
+        notify();
+    const int64_t from = timeFrameBound(m_selectedTimeFrameIndex);
+
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    const auto fail = [this, run, promise](const std::exception &error) {
+        // A replaced run leaves the state to the run that replaced it.
+        if (run == m_fetchRun) {
+            m_isLoading = false;
+            m_loadError = QString::fromUtf8(error.what());
+            log().severe("Error fetching the statistics entries: " + std::string(error.what()));
+            notify();
+        }
+        promise->setException(asException(error));
+        promise->finish();
+    };
+
+    const bool shared = !m_services.isCoachingPlatform && !m_uid && m_services.sharedHistoryUntil;
+    QFuture<std::vector<WorkoutThread>> threads =
+        shared ? failedOnThrow([&] { return m_services.sharedHistoryUntil(from); }) : fetchWorkoutThreadUntilTimestamp(from);
+    whenDone(
+        this, threads,
+        [this, run, uid, promise, fail](const std::vector<WorkoutThread> &loaded) {
+            std::vector<WorkoutThread> kept;
+            for (const WorkoutThread &thread : loaded) {
+                if (thread.creatorUid == uid)
+                    kept.push_back(thread);
+            }
+            const int64_t workouts = int64_t(kept.size());
+            whenDone(
+                this, failedOnThrow([&] { return m_services.fetchExercisesForWorkouts(kept); }),
+                [this, run, workouts, promise, fail](const std::vector<WorkoutThread> &withExercises) {
+                    if (run != m_fetchRun) {
+                        promise->finish();
+                        return;
+                    }
+                    m_workoutCount = workouts;
+                    storeEntries(withExercises);
+                    // The presets are in the cache before counting, so that the counts read their lists.
+                    std::set<std::string> ids;
+                    for (const EntryPtr &entry : *m_entries) {
+                        if (entry->presetId)
+                            ids.insert(*entry->presetId);
+                    }
+                    QList<QFuture<void>> fetches;
+                    for (const std::string &id : ids)
+                        fetches.push_back(m_services.presets->getPreset(id).then([](const std::shared_ptr<ExercisePreset> &) {}));
+                    QFuture<void> all = fetches.isEmpty() ? QtFuture::makeReadyFuture()
+                                                          : QtFuture::whenAll(fetches.begin(), fetches.end())
+                                                                .then([](const QList<QFuture<void>> &done) {
+                                                                    for (QFuture<void> future : done)
+                                                                        future.waitForFinished(); // rethrows
+                                                                });
+                    whenDone(
+                        this, all,
+                        [this, run, promise] {
+                            if (run == m_fetchRun) {
+                                calculateData();
+                                m_isLoading = false;
+                                m_loadError.clear();
+                                notify();
+                            }
+                            promise->finish();
+                        },
+                        fail);
+                },
+                fail);
+        },
+        fail);
+    return promise->future();
+}
+
+void ExerciseEntriesState::storeEntries(std::vector<WorkoutThread> threads)
+{
+    storeThreads(threads);
+    publishThreads();
+    Entries entries;
+    for (WorkoutThread &thread : threads) {
+        if (!thread.workout || !thread.workout->storedExercises)
+            continue;
+        for (ValuePtr<ExerciseWorkout> &exercise : *thread.workout->storedExercises) {
+            if (!exercise)
+                continue;
+            for (BaseExerciseWorkout *base : exercise->getBaseExercises()) {
+                if (base->isWarmup.value_or(false))
+                    continue;
+                auto entry = std::make_shared<BaseExerciseWorkout>(*base);
+                entry->workoutFinishedAt = thread.workout->finishedAt;
+                entries.push_back(std::move(entry));
+            }
+        }
+    }
+    m_entries = std::move(entries);
+}
+
+QFuture<std::vector<WorkoutThread>> ExerciseEntriesState::fetchWorkoutThreadUntilTimestamp(int64_t from)
+{
+    const auto inRange = [this, from] {
+        std::vector<WorkoutThread> threads;
+        for (const auto &entry : m_workoutThreads) {
+            if (entry.second.createdAt.value_or(std::numeric_limits<int64_t>::min()) >= from)
+                threads.push_back(entry.second);
+        }
+        return threads;
+    };
+    const int64_t upper = m_loadedFrom.value_or(m_services.nowMs());
+    const std::optional<std::string> uid = user();
+    if (from >= upper || !uid)
+        return QtFuture::makeReadyFuture(inRange());
+    return thenFor<std::vector<WorkoutThread>>(
+        this, failedOnThrow([&] { return m_services.fetchWorkoutThreadFromTo(*uid, upper, from); }),
+        [this, from, inRange](const std::vector<WorkoutThread> &loaded) {
+            // Two loads may overlap; the bound only ever moves down.
+            m_loadedFrom = std::min(from, m_loadedFrom.value_or(from));
+            storeThreads(loaded);
+            publishThreads();
+            return inRange();
+        });
+}
+
+QFuture<bool> ExerciseEntriesState::loadRecentWorkouts()
+{
+    const std::optional<std::string> uid = user();
+    if (!uid)
+        return QtFuture::makeReadyFuture(true);
+    const int64_t before =
+        m_workoutThreads.empty() ? m_services.nowMs() : m_workoutThreads.back().second.createdAt.value_or(0) - 1;
+    return thenFor<bool>(
+        this, failedOnThrow([&] { return m_services.fetchWorkoutThreadsBefore(*uid, before, kRecentWorkoutsPage); }),
+        [this](const std::vector<WorkoutThread> &threads) {
+            storeThreads(threads);
+            publishThreads();
+            return threads.empty();
+        });
+}
+
+QFuture<void> ExerciseEntriesState::fetchRecentPresetStatuses()
+{
+    const std::optional<std::string> uid = user();
+    if (!uid)
+        return QtFuture::makeReadyFuture();
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    const auto done = [this, promise] {
+        notify();
+        promise->finish();
+    };
+    whenDone(
+        this, failedOnThrow([&] { return m_services.fetchRecentPresetStatuses(*uid); }),
+        [this, uid, done](const std::vector<PresetStatusGroup> &groups) {
+            QList<QFuture<void>> fetches;
+            for (const PresetStatusGroup &group : groups) {
+                if (m_services.storePresetStatus)
+                    m_services.storePresetStatus(*uid, group);
+                if (!m_services.presets->getCachedPreset(group.id()))
+                    fetches.push_back(
+                        m_services.presets->getPreset(group.id()).then([](const std::shared_ptr<ExercisePreset> &) {}));
+            }
+            whenDone(this, allSettled(fetches), done, [done](const std::exception &) { done(); });
+        },
+        [done](const std::exception &error) {
+            log().severe("Error fetching recent preset statuses " + std::string(error.what()));
+            done();
+        });
+    return promise->future();
+}
+
+QFuture<bool> ExerciseEntriesState::fetchExerciseEntriesWithVideos()
+{
+    const std::optional<std::string> uid = user();
+    if (!uid)
+        return QtFuture::makeReadyFuture(true);
+    return thenFor<bool>(
+        this, failedOnThrow([&] { return m_services.fetchExerciseEntriesWithVideo(*uid, m_videoCursor); }),
+        [this](const firestore::ExerciseEntriesQueryResult &page) {
+            if (page.lastDocument)
+                m_videoCursor = page.lastDocument;
+            for (const BaseExerciseWorkout &entry : page.entries)
+                m_videoEntries.push_back(std::make_shared<BaseExerciseWorkout>(entry));
+            notify();
+            return page.entries.empty();
+        });
+}
+
+void ExerciseEntriesState::updateEntry(const BaseExerciseWorkout &entry)
+{
+    if (m_entries) {
+        const auto found = std::find_if(m_entries->begin(), m_entries->end(),
+                                        [&](const EntryPtr &held) { return held->id == entry.id; });
+        if (found != m_entries->end())
+            *found = std::make_shared<BaseExerciseWorkout>(entry);
+        else
+            m_entries->push_back(std::make_shared<BaseExerciseWorkout>(entry));
+    }
+    notify();
+}
+
+QFuture<void> ExerciseEntriesState::refresh()
+{
+    m_loadedFrom.reset();
+    m_workoutThreads.clear();
+    m_threadIndex.clear();
+    m_videoCursor.reset();
+    m_videoEntries = Entries();
+    return thenFor<void>(this, loadRecentWorkouts(), [this](bool) {
+        (void)fetchEntries();
+        (void)fetchExerciseEntriesWithVideos();
+    });
+}
+
+void ExerciseEntriesState::reset()
+{
+    m_entries.reset();
+    m_totalSets.reset();
+    m_exerciseCount.reset();
+    m_workoutCount.reset();
+    m_primary.clear();
+    m_secondary.clear();
+    m_primaryStretched.clear();
+    m_secondaryStretched.clear();
+    m_presetEntryCounts.clear();
+    m_presetSetCounts.clear();
+    m_selectedMuscleGroup.reset();
+    m_selectedTimeFrameIndex = 0;
+    m_videoEntries = Entries();
+}
+
+std::vector<BaseExerciseWorkout *> ExerciseEntriesState::candidates() const
+{
+    std::vector<BaseExerciseWorkout *> found;
+    if (!m_entries)
+        return found;
+    const int days = timeFrameDays().at(m_selectedTimeFrameIndex);
+    const int64_t after = days == -1 ? 0 : m_services.nowMs() - int64_t(days) * kDayMs;
+    for (const EntryPtr &entry : *m_entries) {
+        if (!entry->workoutFinishedAt || !entry->presetId)
+            continue;
+        if (days != -1 && *entry->workoutFinishedAt <= after)
+            continue;
+        found.push_back(entry.get());
+    }
+    return found;
+}
+
+void ExerciseEntriesState::calculateData()
+{
+    m_totalSets = 0;
+    m_exerciseCount = 0;
+    m_primary.clear();
+    m_secondary.clear();
+    m_primaryStretched.clear();
+    m_secondaryStretched.clear();
+    m_presetEntryCounts.clear();
+    m_presetSetCounts.clear();
+    const bool trained = m_filter != TrainedStretchedFilter::STRETCHED;
+    const bool stretched = m_filter != TrainedStretchedFilter::TRAINED;
+    for (BaseExerciseWorkout *entry : candidates()) {
+        const int64_t n = completedCount(*entry);
+        if (n == 0)
+            continue;
+        // An entry carries the same four lists as a preset; it stands in for a preset the cache lacks.
+        const std::shared_ptr<ExercisePreset> cached = m_services.presets->getCachedPreset(*entry->presetId);
+        const ExercisePreset &source = cached ? *cached : static_cast<const ExercisePreset &>(*entry);
+        *m_totalSets += n;
+        *m_exerciseCount += 1;
+        m_presetEntryCounts.add(*entry->presetId, 1);
+        m_presetSetCounts.add(*entry->presetId, n);
+        const double sets = double(n);
+        if (trained) {
+            addGroups(m_primary, listOrEmpty(source.muscleGroups), sets, true);
+            addGroups(m_secondary, listOrEmpty(source.secondaryMuscleGroups), sets, true);
+        }
+        if (stretched) {
+            addGroups(m_primaryStretched, listOrEmpty(source.primaryStretchedMuscleGroups), sets, false);
+            addGroups(m_secondaryStretched, listOrEmpty(source.secondaryStretchedMuscleGroups), sets, false);
+        }
+    }
+}
+
+void ExerciseEntriesState::selectMuscleGroup(const std::optional<std::string> &name)
+{
+    if (!name) {
+        m_selectedMuscleGroup.reset();
+        return;
+    }
+    if (m_selectedMuscleGroup && m_selectedMuscleGroup->muscleGroup == *name)
+        return;
+    HeatMapMuscleGroupData data;
+    data.muscleGroup = *name;
+    for (BaseExerciseWorkout *entry : candidates()) {
+        const std::shared_ptr<ExercisePreset> cached = m_services.presets->getCachedPreset(*entry->presetId);
+        if (!cached)
+            debugPrint("No preset found for exercise: " + entry->id);
+        const ExercisePreset &source = cached ? *cached : static_cast<const ExercisePreset &>(*entry);
+        const int64_t n = completedCount(*entry);
+        if (n == 0)
+            continue;
+        const auto tally = [&](const std::optional<std::vector<std::string>> &list, int64_t &sets, OrderedIds &ids) {
+            if (holds(listOrEmpty(list), *name)) {
+                ids.add(*entry->presetId);
+                sets += n;
+            }
+        };
+        tally(source.muscleGroups, data.primarySets, data.primaryPresetIds);
+        tally(source.secondaryMuscleGroups, data.secondarySets, data.secondaryPresetIds);
+        tally(source.primaryStretchedMuscleGroups, data.primaryStretchedSets, data.primaryStretchedPresetIds);
+        tally(source.secondaryStretchedMuscleGroups, data.secondaryStretchedSets, data.secondaryStretchedPresetIds);
+    }
+    m_selectedMuscleGroup = std::move(data);
+}
+
+void ExerciseEntriesState::setSelectedTimeFrameIndex(int index)
+{
+    if (index < 0 || index >= int(timeFrameDays().size()))
+        return;
+    m_selectedTimeFrameIndex = index;
+    (void)fetchEntries();
+    calculateData();
+}
+
+void ExerciseEntriesState::setTrainedStretchedFilter(TrainedStretchedFilter filter)
+{
+    m_filter = filter;
+    calculateData();
+    notify();
+}
+
+std::optional<QString> ExerciseEntriesState::myCalculateRepsImprovements(const std::string &presetId,
+                                                                         const std::optional<std::string> &progressionId) const
+{
+    return calculateRepsImprovements(m_entries.value_or(Entries()), presetId, progressionId, m_services.presets);
+}
+
+std::optional<QString> ExerciseEntriesState::myCalculateOneRmImprovements(const std::string &presetId) const
+{
+    return calculateOneRmImprovements(m_entries.value_or(Entries()), presetId);
+}
+
+std::optional<QString> ExerciseEntriesState::myCalculateProgressionImprovements(const std::string &presetId) const
+{
+    return calculateProgressionImprovements(m_entries.value_or(Entries()), presetId, m_services.presets);
+}
+
+std::optional<QString> ExerciseEntriesState::calculateRepsImprovements(const Entries &entries, const std::string &presetId,
+                                                                       const std::optional<std::string> &progressionId,
+                                                                       const PresetCache *presets)
+{
+    const std::shared_ptr<ExercisePreset> preset = presets ? presets->getCachedPreset(presetId) : nullptr;
+    if (!preset)
+        return std::nullopt;
+    const Spread spread = spreadOf(entries, [&](BaseExerciseWorkout &entry) -> std::optional<double> {
+        if (entry.presetId != presetId || (progressionId && entry.selectedProgressionId != progressionId))
+            return std::nullopt;
+        return entry.avrgReps();
+    });
+    if (!spread.smallest)
+        return std::nullopt;
+    const double d = roundToOneDecimal(*spread.greatest - *spread.smallest);
+    if (d == 0)
+        return std::nullopt;
+    return QStringLiteral("+") + oneDecimalText(d) + QStringLiteral(" \u00f8") + QString::fromStdString(preset->getMetric());
+}
+
+std::optional<QString> ExerciseEntriesState::calculateOneRmImprovements(const Entries &entries, const std::string &presetId)
+{
+    const BaseExerciseWorkout *last = nullptr;
+    const Spread spread = spreadOf(entries, [&](BaseExerciseWorkout &entry) -> std::optional<double> {
+        if (entry.presetId != presetId)
+            return std::nullopt;
+        last = &entry;
+        return entry.avrgOneRm();
+    });
+    const std::optional<double> &smallest = spread.smallest;
+    if (!smallest)
+        return std::nullopt;
+    const double c = roundToOneDecimal(*spread.greatest - *smallest);
+    if (c == 0)
+        return std::nullopt;
+    const std::optional<std::string> unit = last && !last->sets.empty() ? last->sets.front().weightUnit : std::nullopt;
+    const double d = roundToOneDecimal(convertWeightForDisplay(unit, c));
+    QString text = (d > 0 ? QStringLiteral("+") : QString()) + oneDecimalText(d) + QString::fromStdString(weightMetric()) +
+                   QStringLiteral(" 1RM");
+    // A smallest estimate that shows as 0 gives no share to speak of.
+    if (roundToOneDecimal(*smallest) != 0)
+        text += QStringLiteral(" (+") + QString::number(int64_t(std::round(c / *smallest * 100))) + QStringLiteral("%)");
+    return text;
+}
+
+std::optional<QString> ExerciseEntriesState::calculateProgressionImprovements(const Entries &entries,
+                                                                              const std::string &presetId,
+                                                                              const PresetCache *presets)
+{
+    const std::shared_ptr<ExercisePreset> preset = presets ? presets->getCachedPreset(presetId) : nullptr;
+    if (!preset || !preset->progressions || preset->progressions->empty())
+        return std::nullopt;
+    const auto &progressions = *preset->progressions;
+    std::vector<int> indices;
+    for (const EntryPtr &entry : entries) {
+        if (entry->presetId != presetId || !entry->selectedProgressionId || entry->avrgReps().value_or(0) <= 0)
+            continue;
+        for (std::size_t i = 0; i < progressions.size(); ++i) {
+            if (progressions[i] && progressions[i]->id == *entry->selectedProgressionId) {
+                indices.push_back(int(i));
+                break;
+            }
+        }
+    }
+    if (indices.size() < 2)
+        return std::nullopt;
+    int rise = 0;
+    int lowest = indices.front();
+    for (std::size_t i = 1; i < indices.size(); ++i) {
+        rise = std::max(rise, indices[i] - lowest);
+        lowest = std::min(lowest, indices[i]);
+    }
+    if (rise == 0)
+        return std::nullopt;
+    return progressionImprovementText(*Texts::instance().statistics(), rise);
+}
+
+std::vector<std::string> ExerciseEntriesState::correctMuscleGroupValues(const std::vector<std::string> &groups)
+{
+    return MuscleGroupValues::expandSynonyms(groups);
+}
+
+} // namespace movara::statistics

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "api/firestore/content.h"
+#include "components/pages/statistics-page/anatomy-volume-source.h"
+#include "models/workout-thread.model.h"
+#include "utils/latest-value.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace movara {
+
+class BaseExerciseWorkout;
+class PresetCache;
+class PresetStatusGroup;
+
+namespace statistics {
+
+using EntryPtr = std::shared_ptr<BaseExerciseWorkout>;
+using Entries = std::vector<EntryPtr>;
+
+/// Which of the four kinds of counted sets the statistics show.
+enum class TrainedStretchedFilter { ALL, TRAINED, STRETCHED };
+
+/// A map from text to a count that keeps the order in which its keys first came.
+class OrderedCounts {
+public:
+    void add(const std::string &key, int64_t amount);
+    /// 0 for a key it does not hold.
+    int64_t value(const std::string &key) const;
+    bool contains(const std::string &key) const { return m_index.count(key) > 0; }
+    const std::vector<std::pair<std::string, int64_t>> &pairs() const { return m_pairs; }
+    std::size_t size() const { return m_pairs.size(); }
+    bool empty() const { return m_pairs.empty(); }
+    void clear();
+
+private:
+    std::vector<std::pair<std::string, int64_t>> m_pairs;
+    std::unordered_map<std::string, std::size_t> m_index;
+};
+
+/// Preset ids in the order they were first added, each once.
+class OrderedIds {
+public:
+    void add(const std::string &id);
+    const std::vector<std::string> &ids() const { return m_ids; }
+
+private:
+    std::vector<std::string> m_ids;
+    std::set<std::string> m_seen;
+};
+
+/// The details of one muscle group in the time frame: the completed sets of the entries that list it in
+/// each kind, and the presets of those entries.
+struct HeatMapMuscleGroupData {
+    std::string muscleGroup;
+    int64_t primarySets = 0;
+    int64_t secondarySets = 0;
+    int64_t primaryStretchedSets = 0;
+    int64_t secondaryStretchedSets = 0;
+    OrderedIds primaryPresetIds;
+    OrderedIds secondaryPresetIds;
+    OrderedIds primaryStretchedPresetIds;
+    OrderedIds secondaryStretchedPresetIds;
+};
+
+/// What the statistics tab knows of one user's training in the chosen time frame: the workouts back to the
+/// frame's start, their exercises, the completed sets per muscle group in four kinds and per preset, the
+/// entries with recordings and the latest preset statuses. It notifies `changed` where its views rebuild.
+class ExerciseEntriesState : public QObject, public AnatomyVolumeSource {
+    Q_OBJECT
+public:
+    struct Services {
+        /// The signed-in user; none while nobody is signed in.
+        std::function<std::optional<std::string>()> signedInUid;
+        bool isCoachingPlatform = false;
+        /// Epoch milliseconds.
+        std::function<int64_t()> nowMs;
+        PresetCache *presets = nullptr;
+        /// The shared workout history of the signed-in user: the threads created at or after the time.
+        std::function<QFuture<std::vector<WorkoutThread>>(int64_t from)> sharedHistoryUntil;
+        /// The threads with their exercises loaded.
+        std::function<QFuture<std::vector<WorkoutThread>>(const std::vector<WorkoutThread> &)> fetchExercisesForWorkouts;
+        /// The user's threads created between the bounds, both included, newest first.
+        std::function<QFuture<std::vector<WorkoutThread>>(const std::string &uid, int64_t upper, int64_t lower)>
+            fetchWorkoutThreadFromTo;
+        /// At most limit threads of the user created before the time, newest first.
+        std::function<QFuture<std::vector<WorkoutThread>>(const std::string &uid, int64_t before, int64_t limit)>
+            fetchWorkoutThreadsBefore;
+        std::function<QFuture<std::vector<PresetStatusGroup>>(const std::string &uid)> fetchRecentPresetStatuses;
+        /// Puts a group into the user's statuses of the exercise status cache.
+        std::function<void(const std::string &uid, const PresetStatusGroup &group)> storePresetStatus;
+        std::function<QFuture<firestore::ExerciseEntriesQueryResult>(const std::string &uid,
+                                                                     const std::optional<DocumentSnapshot> &cursor)>
+            fetchExerciseEntriesWithVideo;
+    };
+
+    static constexpr int64_t kRecentWorkoutsPage = 15;
+    static constexpr int kDefaultTimeFrameIndex = 1;
+
+    /// A state of the signed-in user (no uid) or of the given user. It loads nothing until `init`.
+    ExerciseEntriesState(Services services, std::optional<std::string> uid = std::nullopt, QObject *parent = nullptr);
+    ~ExerciseEntriesState() override;
+
+    /// Loads the recent workouts, then starts the entries, the recordings and the statuses, unawaited.
+    void init();
+
+    // The library routines over a list of entries; each text needs two different values.
+    static std::optional<QString> calculateRepsImprovements(const Entries &entries, const std::string &presetId,
+                                                            const std::optional<std::string> &progressionId,
+                                                            const PresetCache *presets);
+    static std::optional<QString> calculateOneRmImprovements(const Entries &entries, const std::string &presetId);
+    static std::optional<QString> calculateProgressionImprovements(const Entries &entries, const std::string &presetId,
+                                                                   const PresetCache *presets);
+    /// The list with the specific names of each general name it holds, added once each.
+    static std::vector<std::string> correctMuscleGroupValues(const std::vector<std::string> &groups);
+
+    const std::optional<std::string> &uid() const { return m_uid; }
+    /// The viewed user, else the signed-in one.
+    std::optional<std::string> user() const;
+    const std::optional<Entries> &entries() const { return m_entries; }
+    const QStringList &timeFrameLabels() const { return m_timeFrameLabels; }
+    static const std::vector<int> &timeFrameDays();
+    int selectedTimeFrameIndex() const { return m_selectedTimeFrameIndex; }
+    std::optional<int64_t> totalSets() const { return m_totalSets; }
+    std::optional<int64_t> exerciseCount() const { return m_exerciseCount; }
+    std::optional<int64_t> workoutCount() const { return m_workoutCount; }
+    const anatomy::MuscleGroupVolume &primaryMuscleGroupSets() const override { return m_primary; }
+    const anatomy::MuscleGroupVolume &secondaryMuscleGroupSets() const override { return m_secondary; }
+    const anatomy::MuscleGroupVolume &primaryStretchedMuscleGroupSets() const override { return m_primaryStretched; }
+    const anatomy::MuscleGroupVolume &secondaryStretchedMuscleGroupSets() const override { return m_secondaryStretched; }
+    std::optional<std::string> selectedMuscleGroup() const override;
+    const std::optional<HeatMapMuscleGroupData> &selectedMuscleGroupData() const { return m_selectedMuscleGroup; }
+    const OrderedCounts &presetEntryCounts() const { return m_presetEntryCounts; }
+    const OrderedCounts &presetSetCounts() const { return m_presetSetCounts; }
+    std::optional<bool> isLoadingFlag() const { return m_isLoading; }
+    bool isLoading() const { return m_isLoading.value_or(false); }
+    /// Why the last load of the entries failed; empty after one that succeeded.
+    const QString &loadError() const { return m_loadError; }
+    TrainedStretchedFilter trainedStretchedFilter() const { return m_filter; }
+    const Entries &videoEntries() const { return m_videoEntries; }
+    std::optional<int64_t> loadedFrom() const { return m_loadedFrom; }
+    std::vector<WorkoutThread> workoutThreads() const;
+    LatestValue<std::vector<WorkoutThread>> &workoutThreadsSubject() { return m_workoutThreadsSubject; }
+
+    /// The selected frame's label; none for "All".
+    std::optional<QString> selectedTimeFrameDescription() const;
+    /// "in the last 1 Month"; empty for "All".
+    QString selectedTimeFrameText() const;
+
+    /// Loads the frame's workouts and their exercises, then counts again. A run that a newer one has
+    /// replaced changes nothing when it finishes; a failed run ends loading and keeps the counts.
+    QFuture<void> fetchEntries(bool doNotNotify = false);
+    QFuture<std::vector<WorkoutThread>> fetchWorkoutThreadUntilTimestamp(int64_t from);
+    /// True when nothing more came, or nobody is signed in.
+    QFuture<bool> loadRecentWorkouts();
+    QFuture<void> fetchRecentPresetStatuses();
+    /// True when the page was empty, or nobody is signed in.
+    QFuture<bool> fetchExerciseEntriesWithVideos();
+    void updateEntry(const BaseExerciseWorkout &entry);
+    /// Forgets the loaded history and loads it anew from the recent workouts.
+    QFuture<void> refresh();
+    /// Blanks the counts and the selection; the loaded history stays. Does not notify.
+    void reset();
+
+    void calculateData();
+    void selectMuscleGroup(const std::optional<std::string> &name);
+    void setSelectedTimeFrameIndex(int index);
+    void setTrainedStretchedFilter(TrainedStretchedFilter filter);
+
+    std::optional<QString> myCalculateRepsImprovements(const std::string &presetId,
+                                                       const std::optional<std::string> &progressionId = std::nullopt) const;
+    std::optional<QString> myCalculateOneRmImprovements(const std::string &presetId) const;
+    std::optional<QString> myCalculateProgressionImprovements(const std::string &presetId) const;
+
+    const PresetCache *presets() const { return m_services.presets; }
+    int64_t nowMs() const { return m_services.nowMs(); }
+    /// The frame's lower bound in epoch milliseconds; 0 for "All".
+    int64_t timeFrameBound(int index) const;
+
+signals:
+    void changed();
+
+private:
+    void notify() { emit changed(); }
+    void storeThreads(const std::vector<WorkoutThread> &threads);
+    void publishThreads();
+    /// The entries counted under the selected frame, in order.
+    std::vector<BaseExerciseWorkout *> candidates() const;
+    /// Keeps the loaded threads and makes their base exercises the entries.
+    void storeEntries(std::vector<WorkoutThread> threads);
+
+    Services m_services;
+    std::optional<std::string> m_uid;
+    std::optional<Entries> m_entries;
+    QStringList m_timeFrameLabels;
+    int m_selectedTimeFrameIndex = kDefaultTimeFrameIndex;
+    std::optional<int64_t> m_totalSets;
+    std::optional<int64_t> m_exerciseCount;
+    std::optional<int64_t> m_workoutCount;
+    anatomy::MuscleGroupVolume m_primary;
+    anatomy::MuscleGroupVolume m_secondary;
+    anatomy::MuscleGroupVolume m_primaryStretched;
+    anatomy::MuscleGroupVolume m_secondaryStretched;
+    OrderedCounts m_presetEntryCounts;
+    OrderedCounts m_presetSetCounts;
+    std::optional<HeatMapMuscleGroupData> m_selectedMuscleGroup;
+    std::optional<bool> m_isLoading;
+    QString m_loadError;
+    TrainedStretchedFilter m_filter = TrainedStretchedFilter::ALL;
+    Entries m_videoEntries;
+    std::optional<int64_t> m_loadedFrom;
+    std::vector<std::pair<std::string, WorkoutThread>> m_workoutThreads;
+    std::unordered_map<std::string, std::size_t> m_threadIndex;
+    LatestValue<std::vector<WorkoutThread>> m_workoutThreadsSubject;
+    std::optional<DocumentSnapshot> m_videoCursor;
+    /// Counts the runs of fetchEntries: only the newest one may store what it loaded.
+    uint64_t m_fetchRun = 0;
+};
+
+} // namespace statistics
+} // namespace movara

@@ -1,0 +1,89 @@
+#include "components/pages/statistics-page/logged-exercises-section.view-model.h"
+
+#include "i18n/translations.generated.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace movara::statistics {
+
+LoggedExercisesSectionViewModel::LoggedExercisesSectionViewModel(std::shared_ptr<ExerciseEntriesState> state,
+                                                                 Services services, QObject *parent)
+    : QObject(parent), m_state(std::move(state)), m_services(std::move(services)),
+      m_rows(new PresetStatisticsRows(m_services.presets, m_services.openStatistics, this))
+{
+    rebuild();
+}
+
+std::vector<PresetStatisticsRows::Input> LoggedExercisesSectionViewModel::rankedRows(const ExerciseEntriesState &state,
+                                                                                     const OrderedCounts &by,
+                                                                                     std::size_t limit)
+{
+    std::vector<std::pair<std::string, int64_t>> ranked = by.pairs();
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    if (ranked.size() > limit)
+        ranked.resize(limit);
+    std::vector<PresetStatisticsRows::Input> rows;
+    rows.reserve(ranked.size());
+    // The first entry of each preset, found in one pass.
+    std::unordered_map<std::string, EntryPtr> firstEntries;
+    if (const std::optional<Entries> &entries = state.entries()) {
+        for (const EntryPtr &entry : *entries) {
+            if (entry->presetId)
+                firstEntries.emplace(*entry->presetId, entry);
+        }
+    }
+    for (const auto &[presetId, count] : ranked) {
+        PresetStatisticsRows::Input row;
+        row.presetId = presetId;
+        if (const auto found = firstEntries.find(presetId); found != firstEntries.end())
+            row.entry = found->second;
+        row.setCount = state.presetSetCounts().value(presetId);
+        row.entryCount = state.presetEntryCounts().value(presetId);
+        row.uid = state.uid();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void LoggedExercisesSectionViewModel::rebuild()
+{
+    m_total = m_state->presetEntryCounts().size();
+    m_rows->setRows(rankedRows(*m_state, m_state->presetEntryCounts(), kShown), *m_state);
+    emit changed();
+}
+
+QString LoggedExercisesSectionViewModel::headerText() const
+{
+    const QString text = Texts::instance().statistics()->loggedExercises()->mostFrequentlyLogged();
+    const QString frame = m_state->selectedTimeFrameText();
+    return frame.isEmpty() ? text : text + u' ' + frame;
+}
+
+QString LoggedExercisesSectionViewModel::moreText() const
+{
+    const std::size_t shown = std::size_t(m_rows->count());
+    if (m_total <= shown)
+        return {};
+    return Texts::instance().statistics()->loggedExercises()->moreExercisesLogged(double(m_total - shown));
+}
+
+QString LoggedExercisesSectionViewModel::viewAllText() const
+{
+    return Texts::instance().statistics()->loggedExercises()->viewAll(int(m_total));
+}
+
+void LoggedExercisesSectionViewModel::search()
+{
+    if (m_services.openSearch)
+        m_services.openSearch();
+}
+
+void LoggedExercisesSectionViewModel::viewAll()
+{
+    if (m_services.openAll)
+        m_services.openAll();
+}
+
+} // namespace movara::statistics

@@ -1,0 +1,108 @@
+#include "components/pages/statistics-page/statistics-page.view-model.h"
+
+#include "i18n/translations.generated.h"
+#include "utils/logging.h"
+#include "utils/when-done.h"
+
+#include <algorithm>
+
+namespace movara::statistics {
+
+StatisticsPageViewModel::StatisticsPageViewModel(std::shared_ptr<ExerciseEntriesState> state, Services services,
+                                                 QObject *parent)
+    : QObject(parent), m_state(std::move(state)), m_services(std::move(services)),
+      m_loggedExercises(new LoggedExercisesSectionViewModel(m_state, m_services.loggedExercises, this)),
+      m_recordings(new ExerciseRecordingLibraryPreviewViewModel(m_state, m_services.recordings, this))
+{
+    connect(m_state.get(), &ExerciseEntriesState::changed, this, [this] {
+        m_loggedExercises->rebuild();
+        emit changed();
+    });
+}
+
+StatisticsPageViewModel::~StatisticsPageViewModel() = default;
+
+QString StatisticsPageViewModel::title() const
+{
+    return Texts::instance().statistics()->title();
+}
+
+bool StatisticsPageViewModel::isLoading() const
+{
+    return m_state->isLoading();
+}
+
+bool StatisticsPageViewModel::hasError() const
+{
+    return !m_state->isLoading() && !m_state->loadError().isEmpty();
+}
+
+QString StatisticsPageViewModel::errorText() const
+{
+    return hasError() ? m_state->loadError() : QString();
+}
+
+QString StatisticsPageViewModel::retryText() const
+{
+    return Texts::instance().app()->general()->retry();
+}
+
+bool StatisticsPageViewModel::isFemale() const
+{
+    return m_services.isFemale && m_services.isFemale();
+}
+
+QString StatisticsPageViewModel::heatMapStandIn()
+{
+    return QStringLiteral("Statistics tab II: muscle-group heat map, recent personal records and journey previews");
+}
+
+QString StatisticsPageViewModel::timelineStandIn()
+{
+    return QStringLiteral("Statistics tab III: activity timeline and calendar");
+}
+
+void StatisticsPageViewModel::setLoadingMore(bool loading, QString error)
+{
+    if (loading == m_isLoadingMore && error == m_loadMoreError)
+        return;
+    m_isLoadingMore = loading;
+    m_loadMoreError = std::move(error);
+    emit loadingMoreChanged();
+}
+
+void StatisticsPageViewModel::scrolled(double maxExtent, double offset)
+{
+    const double remaining = std::max(0.0, maxExtent - offset);
+    if (remaining >= kLoadMoreDistance || m_isLoadingMore)
+        return;
+    const std::optional<std::string> uid = m_services.signedInUid ? m_services.signedInUid() : std::nullopt;
+    if (!uid || m_reachedEnd || !m_services.loadRecentWorkouts)
+        return;
+    setLoadingMore(true, {});
+    whenDone(
+        this, failedOnThrow([&] { return m_services.loadRecentWorkouts(*uid); }),
+        [this](bool reachedEnd) {
+            m_reachedEnd = reachedEnd;
+            setLoadingMore(false, {});
+        },
+        // A failed page must not stop the paging for good: the next scroll tries again.
+        [this](const std::exception &error) {
+            log().severe("Error loading older workouts on the statistics page: " + std::string(error.what()));
+            setLoadingMore(false, QString::fromUtf8(error.what()));
+        });
+}
+
+void StatisticsPageViewModel::tabReturned()
+{
+    if (!m_state->isLoading())
+        leaveRunning(this, m_state->fetchEntries(true), "Fetching the statistics entries");
+}
+
+void StatisticsPageViewModel::retry()
+{
+    if (!m_state->isLoading())
+        leaveRunning(this, m_state->fetchEntries(), "Fetching the statistics entries");
+}
+
+} // namespace movara::statistics

@@ -1,0 +1,109 @@
+// The statistics tab and its list of every logged exercise on the root, over the statistics state of the
+// signed-in user.
+#include "my-app.state.h"
+
+#include "app-services.h"
+#include "auto_router/client-routes.h"
+#include "auto_router/page-catalog.h"
+#include "api/firestore/content.h"
+#include "blocs/exercise-status.state.h"
+#include "blocs/workout-thread.state.h"
+#include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics-page.view-model.h"
+#include "components/pages/statistics-page/all-logged-exercises.view-model.h"
+#include "components/pages/statistics-page/exercise-entries.instance.h"
+#include "components/pages/statistics-page/statistics-page.view-model.h"
+#include "utils/personal-records-switch.h"
+
+#include <QDateTime>
+
+namespace movara {
+
+namespace {
+
+/// The state a page was opened with, shared while the page lives; the signed-in user's when none was given.
+std::shared_ptr<statistics::ExerciseEntriesState> stateFor(statistics::ExerciseEntriesState *given)
+{
+    std::shared_ptr<statistics::ExerciseEntriesState> current = statistics::ExerciseEntriesInstance::get();
+    if (!given || given == current.get())
+        return current;
+    // A state its opener keeps alive, such as a coach's view of a client.
+    return std::shared_ptr<statistics::ExerciseEntriesState>(given, [](statistics::ExerciseEntriesState *) {});
+}
+
+} // namespace
+
+void MyAppState::installStatisticsPages()
+{
+    AppServices &app = *m_services.app;
+    const auto openStatistics = [this](const std::string &presetId, std::shared_ptr<const ExercisePreset> preset,
+                                       const std::optional<std::string> &uid) {
+        m_router->navigator()->push(BaseExerciseStatisticsRoute(presetId, std::move(preset), uid));
+    };
+    m_catalog->add({StatisticsRoute::kName, [this, &app, openStatistics](const RouteData &) {
+                        std::shared_ptr<statistics::ExerciseEntriesState> state = stateFor(nullptr);
+                        statistics::StatisticsPageViewModel::Services s;
+                        s.signedInUid = [&app] { return app.auth().uid(); };
+                        s.isFemale = [&app] {
+                            const auto &user = app.auth().user();
+                            return user && user->gender && *user->gender != 0;
+                        };
+                        s.loadRecentWorkouts = [](const std::string &uid) {
+                            return WorkoutThreadState::instance().loadRecentWorkouts(uid);
+                        };
+                        s.personalRecordsShown = kPersonalRecordsShown;
+                        s.loggedExercises.presets = &app.presets();
+                        s.loggedExercises.openStatistics = openStatistics;
+                        // The exercise library's picker is a view still to come.
+                        s.loggedExercises.openSearch = [this] { m_commonDialogs->showUnimplementedDialog(); };
+                        s.loggedExercises.openAll = [this, raw = state.get()] {
+                            m_router->navigator()->push(AllLoggedExercisesRoute(raw));
+                        };
+                        s.recordings.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
+                        // The standalone submission and the recording library are views still to come.
+                        s.recordings.startSubmission = [this] { m_commonDialogs->showUnimplementedDialog(); };
+                        s.recordings.openLibrary = [this] { m_commonDialogs->showUnimplementedDialog(); };
+                        auto *model = new statistics::StatisticsPageViewModel(std::move(state), std::move(s));
+                        connect(&app.auth(), &AuthState::userChanged, model, &statistics::StatisticsPageViewModel::changed);
+                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/StatisticsPage.qml")),
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
+                    }});
+    m_catalog->add({BaseExerciseStatisticsRoute::kName, [this, &app](const RouteData &data) {
+                        const auto args =
+                            data.argsAs<BaseExerciseStatisticsRouteArgs>(&BaseExerciseStatisticsRouteArgs::fromPath);
+                        const std::string presetId = args->presetId ? *args->presetId
+                                                     : args->preset ? args->preset->id
+                                                                    : std::string();
+                        statistics::BaseExerciseStatisticsState::Services s;
+                        s.signedInUid = [&app] { return app.auth().uid(); };
+                        s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+                        s.presets = &app.presets();
+                        s.fetchExerciseEntriesForPresetId = &firestore::fetchExerciseEntriesForPresetId;
+                        // The statuses are replaced at each account change, so they are looked up at each use.
+                        s.getPresetStatus = [](const std::string &id, const std::string &uid) {
+                            return ExerciseStatusState::instance().getPresetStatus(id, uid);
+                        };
+                        auto state = std::make_unique<statistics::BaseExerciseStatisticsState>(std::move(s), args->preset,
+                                                                                              presetId, args->userId);
+                        statistics::BaseExerciseStatisticsPageViewModel::Services page;
+                        page.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+                        page.personalRecordsShown = kPersonalRecordsShown;
+                        page.openWorkoutLog = [this](const std::string &threadId) {
+                            m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = threadId}));
+                        };
+                        page.openTutor = [this](const std::string &id) { m_router->navigator()->push(PresetRoute(id)); };
+                        auto *model = new statistics::BaseExerciseStatisticsPageViewModel(std::move(state), std::move(page));
+                        return PageSpec{
+                            QUrl(QStringLiteral("qrc:/qt/qml/Movara/BaseExerciseStatisitcsPage/BaseExerciseStatisticsPage.qml")),
+                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
+                    }});
+    m_catalog->add({AllLoggedExercisesRoute::kName, [&app, openStatistics](const RouteData &data) {
+                        const auto args = data.argsAs<AllLoggedExercisesRouteArgs>(&AllLoggedExercisesRouteArgs::fromPath);
+                        auto *model = new statistics::AllLoggedExercisesViewModel(stateFor(args->state), &app.presets(),
+                                                                                 openStatistics);
+                        return PageSpec{
+                            QUrl(QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/AllLoggedExercisesListItem.qml")),
+                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
+                    }});
+}
+
+} // namespace movara

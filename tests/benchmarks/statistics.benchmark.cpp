@@ -1,0 +1,286 @@
+// The statistics count, chart and draw on every change of their state. Each figure beside the same work
+// done directly with the standard library or bare QPainter in the same run:
+// - CalculateData: the counts of 3,000 entries of 4 sets each (per muscle group in four kinds with their
+//   synonyms, per preset, in total), beside the same sums over plain structs in std::map/unordered_map.
+// - ChartPoints/<aggregation>: the chart points of 1,000 entries of 5 sets, beside a hand-written loop over
+//   plain arrays that makes the same points and sorts them newest first.
+// - ChartPaint: the progress chart of 1,000 points drawn into an image, beside a bare QPainter polyline
+//   through the same points.
+// Each figure comes with "direct_us" (the bare time per iteration) and "ratio" (ours / bare).
+//
+// Run build-release/bin/statistics_benchmark (a Release build gives the meaningful numbers).
+#include "components/pages/base-exercise-statisitcs-page/base-exercise-chart.item.h"
+#include "components/pages/base-exercise-statisitcs-page/base-exercise-chart.model.h"
+#include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics.state.h"
+#include "support/statistics-fixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+using namespace movara;
+using namespace movara::test_support;
+using BenchClock = std::chrono::steady_clock;
+
+template <typename Ours, typename Bare> void sideBySide(benchmark::State &state, Ours &&ours, Bare &&bare)
+{
+    double ourTime = 0, bareTime = 0;
+    for (auto _ : state) {
+        const auto t0 = BenchClock::now();
+        ours();
+        const auto t1 = BenchClock::now();
+        bare();
+        const auto t2 = BenchClock::now();
+        const double ourSeconds = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(ourSeconds);
+        ourTime += ourSeconds;
+        bareTime += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["direct_us"] = bareTime / double(state.iterations()) * 1e6;
+    state.counters["ratio"] = ourTime / bareTime;
+}
+
+const std::vector<std::vector<std::string>> kGroups{{"Chest", "Triceps"}, {"Lats", "Biceps"}, {"Quadriceps"},
+                                                    {"Calf", "Hamstrings"}, {"Shoulders"}};
+
+void BM_CalculateData(benchmark::State &state)
+{
+    StatisticsStateFixture fixture;
+    for (int p = 0; p < 20; ++p) {
+        const std::string id = "p" + std::to_string(p);
+        fixture.presets.cached[id] = StatisticsStateFixture::preset(id, kGroups[std::size_t(p) % kGroups.size()],
+                                                                    kGroups[std::size_t(p + 2) % kGroups.size()]);
+    }
+    for (int i = 0; i < 3000; ++i)
+        fixture.addWorkout("w" + std::to_string(i), kStatisticsNow - int64_t(i) * 600'000,
+                           {statisticsEntry("e" + std::to_string(i), "p" + std::to_string(i % 20), 4)});
+    auto entries = fixture.makeState();
+    entries->init();
+    drainEvents();
+
+    struct PlainEntry {
+        std::string presetId;
+        std::vector<bool> completed;
+        const std::vector<std::string> *primary;
+        const std::vector<std::string> *stretched;
+    };
+    std::vector<PlainEntry> plain;
+    for (const auto &entry : *entries->entries())
+        plain.push_back({*entry->presetId, std::vector<bool>(entry->sets.size(), true),
+                         &*fixture.presets.cached[*entry->presetId]->muscleGroups,
+                         &*fixture.presets.cached[*entry->presetId]->primaryStretchedMuscleGroups});
+    const std::unordered_map<std::string, std::vector<std::string>> synonyms{
+        {"Chest", {"Upper Chest", "Lower Chest"}}, {"Calf", {"Calf (Gastrocnemius)", "Calf (Soleus)"}}};
+    sideBySide(
+        state, [&] { entries->calculateData(); },
+        [&] {
+            int64_t total = 0;
+            std::map<std::string, double> primary, stretched;
+            std::unordered_map<std::string, int64_t> entryCounts, setCounts;
+            for (const PlainEntry &entry : plain) {
+                const int64_t n = std::count(entry.completed.begin(), entry.completed.end(), true);
+                total += n;
+                entryCounts[entry.presetId] += 1;
+                setCounts[entry.presetId] += n;
+                for (const auto *list : {entry.primary, entry.stretched}) {
+                    auto &into = list == entry.primary ? primary : stretched;
+                    for (const std::string &group : *list) {
+                        if (const auto found = synonyms.find(group); found != synonyms.end())
+                            for (const std::string &synonym : found->second)
+                                into[synonym] += double(n);
+                        into[group] += double(n);
+                    }
+                }
+            }
+            benchmark::DoNotOptimize(total);
+            benchmark::DoNotOptimize(primary);
+            benchmark::DoNotOptimize(stretched);
+        });
+}
+BENCHMARK(BM_CalculateData)->UseManualTime();
+
+/// A state over 1,000 entries of 5 sets on three levels, loaded.
+struct ChartData {
+    test::EnglishRecordTexts texts;
+    StatisticsPresetCache presets;
+    std::vector<BaseExerciseWorkout> stored;
+    std::unique_ptr<statistics::BaseExerciseStatisticsState> state;
+
+    ChartData()
+    {
+        auto preset = StatisticsStateFixture::preset("p");
+        std::vector<ValuePtr<Progression>> levels;
+        for (const char *id : {"l0", "l1", "l2"})
+            levels.push_back(ValuePtr<Progression>(Progression::fromJson({{"id", id}, {"name", id}})));
+        preset->progressions = levels;
+        for (int i = 0; i < 1000; ++i) {
+            BaseExerciseWorkout entry = statisticsEntry("e" + std::to_string(i), "p", 5, 8 + i % 5, 40 + i % 7);
+            entry.progressions = levels;
+            entry.selectedProgressionId = "l" + std::to_string(i % 3);
+            entry.workoutFinishedAt = kStatisticsNow - int64_t(i) * 3600'000;
+            for (std::size_t s = 0; s < entry.sets.size(); ++s) {
+                entry.sets[s].timestamp = *entry.workoutFinishedAt + int64_t(s);
+                entry.sets[s].selectedProgressionId = entry.selectedProgressionId;
+            }
+            stored.push_back(std::move(entry));
+        }
+        statistics::BaseExerciseStatisticsState::Services s;
+        s.signedInUid = [] { return std::optional<std::string>("me"); };
+        s.nowMs = [] { return kStatisticsNow; };
+        s.presets = &presets;
+        s.fetchExerciseEntriesForPresetId = [this](const std::string &, const std::string &) {
+            return QtFuture::makeReadyFuture(stored);
+        };
+        s.getPresetStatus = [](const std::string &, const std::string &) {
+            return QtFuture::makeReadyFuture(std::optional<PresetStatusGroup>());
+        };
+        state = std::make_unique<statistics::BaseExerciseStatisticsState>(std::move(s), preset, "p", std::nullopt);
+        drainEvents();
+        state->setSelectedTimeFrameIndex(5);
+    }
+};
+
+void BM_ChartPoints(benchmark::State &benchState, statistics::SetFilterOptions option)
+{
+    ChartData data;
+    data.state->setSelectedFilterOption(option);
+    struct PlainSet {
+        double reps;
+        double weight;
+        int64_t timestamp;
+        int level;
+    };
+    struct PlainPoint {
+        double reps;
+        double weight;
+        double oneRm;
+        int64_t timestamp;
+        int level;
+        std::size_t entry;
+    };
+    std::vector<std::vector<PlainSet>> plain;
+    for (const auto &entry : data.state->filteredEntries()) {
+        std::vector<PlainSet> sets;
+        for (const ExerciseSet &set : entry->sets)
+            sets.push_back({*set.reps, *set.weight, *set.timestamp, entry->selectedProgressionId->back() - '0'});
+        plain.push_back(std::move(sets));
+    }
+    sideBySide(
+        benchState, [&] { benchmark::DoNotOptimize(data.state->getChartDataPoints()); },
+        [&] {
+            std::vector<PlainPoint> points;
+            for (std::size_t e = 0; e < plain.size(); ++e) {
+                const auto &sets = plain[e];
+                const auto pointOf = [&](const PlainSet &s) {
+                    return PlainPoint{s.reps, s.weight, std::round(s.weight * (1 + s.reps / 30) * 100) / 100, s.timestamp,
+                                      s.level, e};
+                };
+                switch (option) {
+                case statistics::SetFilterOptions::ALL_SETS:
+                    for (const PlainSet &s : sets)
+                        points.push_back(pointOf(s));
+                    break;
+                case statistics::SetFilterOptions::FIRST_SET:
+                    points.push_back(pointOf(sets.front()));
+                    break;
+                case statistics::SetFilterOptions::BEST_SETS: {
+                    std::size_t best = 0;
+                    for (std::size_t i = 1; i < sets.size(); ++i)
+                        if (sets[i].reps > sets[best].reps)
+                            best = i;
+                    points.push_back(pointOf(sets[best]));
+                    break;
+                }
+                case statistics::SetFilterOptions::AVRG:
+                case statistics::SetFilterOptions::TOTAL: {
+                    PlainPoint sum{0, 0, 0, sets.front().timestamp, 0, e};
+                    int levels = 0;
+                    for (const PlainSet &s : sets) {
+                        const PlainPoint one = pointOf(s);
+                        sum.reps += one.reps;
+                        sum.weight += one.weight;
+                        sum.oneRm += one.oneRm;
+                        levels += one.level;
+                    }
+                    const double n = double(sets.size());
+                    if (option == statistics::SetFilterOptions::AVRG) {
+                        sum.reps /= n;
+                        sum.weight /= n;
+                        sum.oneRm /= n;
+                    }
+                    sum.level = int(levels / n);
+                    points.push_back(sum);
+                    break;
+                }
+                }
+            }
+            std::stable_sort(points.begin(), points.end(),
+                             [](const PlainPoint &a, const PlainPoint &b) { return a.timestamp > b.timestamp; });
+            benchmark::DoNotOptimize(points);
+        });
+}
+BENCHMARK_CAPTURE(BM_ChartPoints, AllSets, statistics::SetFilterOptions::ALL_SETS)->UseManualTime();
+BENCHMARK_CAPTURE(BM_ChartPoints, FirstSet, statistics::SetFilterOptions::FIRST_SET)->UseManualTime();
+BENCHMARK_CAPTURE(BM_ChartPoints, BestSet, statistics::SetFilterOptions::BEST_SETS)->UseManualTime();
+BENCHMARK_CAPTURE(BM_ChartPoints, Average, statistics::SetFilterOptions::AVRG)->UseManualTime();
+BENCHMARK_CAPTURE(BM_ChartPoints, Total, statistics::SetFilterOptions::TOTAL)->UseManualTime();
+
+void BM_ChartPaint(benchmark::State &state)
+{
+    ChartData data;
+    data.state->setSelectedFilterOption(statistics::SetFilterOptions::FIRST_SET);
+    statistics::BaseExerciseChartModel model;
+    model.setPoints(data.state->getChartDataPoints(), statistics::AxisMetric::REPS, statistics::AxisMetric::WEIGHT,
+                    kStatisticsNow);
+    statistics::BaseExerciseChart chart;
+    chart.setSize({1000, 400});
+    chart.setModel(&model);
+    // The change has eased in: the line is drawn where it stays.
+    QImage image(1000, 400, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter settle(&image);
+        chart.paint(&settle);
+    }
+    const QRectF area = statistics::BaseExerciseChartModel::plotArea(1000, 400);
+    QPolygonF line;
+    for (const auto &spot : model.primarySpots())
+        line << statistics::BaseExerciseChartModel::place(spot, *model.primaryScale(), area);
+    sideBySide(
+        state,
+        [&] {
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            chart.paint(&painter);
+        },
+        [&] {
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(Qt::blue, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(line);
+        });
+}
+BENCHMARK(BM_ChartPaint)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Painting text and images needs a GUI application; no window is shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "support/done-recorder.h"
+#include "support/statistics-fixture.h"
+
+#include "components/pages/statistics-page/all-logged-exercises.view-model.h"
+#include "components/pages/statistics-page/statistics-page.view-model.h"
+
+#include <QDir>
+#include <QPromise>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <memory>
+#include <vector>
+
+namespace movara::test_support {
+
+/// The statistics tab over a history in memory on a fixed clock. What its rows and buttons asked for is
+/// listed in `done`; the older workouts that scrolling asks for wait until the test finishes them.
+class StatisticsPageFixture : public DoneRecorder {
+    Q_OBJECT
+    Q_PROPERTY(int historyPageLoads READ historyPageLoads NOTIFY doneChanged)
+public:
+    using DoneRecorder::DoneRecorder;
+    ~StatisticsPageFixture() override
+    {
+        for (QObject *model : m_models)
+            delete model;
+    }
+
+    /// "history" (seven logged exercises), "empty", "error" or "loading".
+    Q_INVOKABLE QObject *page(const QString &kind)
+    {
+        // The history of the page before goes first: its record services must end before new ones begin.
+        for (QObject *model : std::exchange(m_models, {}))
+            delete model;
+        m_pages.clear();
+        m_state.reset();
+        m_history.reset();
+        m_history = std::make_unique<StatisticsStateFixture>();
+        StatisticsStateFixture &h = *m_history;
+        if (kind == u"history" || kind == u"loading") {
+            const std::vector<std::pair<std::string, std::vector<std::string>>> presets{
+                {"Bench Press", {"Chest"}},  {"Pull-up", {"Lats"}},       {"Squat", {"Quadriceps"}},
+                {"Deadlift", {"Hamstrings"}}, {"Overhead Press", {"Shoulders"}}, {"Dip", {"Triceps"}},
+                {"Curl", {"Biceps"}}};
+            int workout = 0;
+            for (std::size_t i = 0; i < presets.size(); ++i) {
+                const std::string id = "p" + std::to_string(i);
+                auto preset = StatisticsStateFixture::preset(id, presets[i].second);
+                preset->name = presets[i].first;
+                h.presets.cached[id] = preset;
+                for (std::size_t e = 0; e < presets.size() - i; ++e) {
+                    ++workout;
+                    BaseExerciseWorkout entry =
+                        statisticsEntry(id + "-" + std::to_string(e), id, 3, 8 + double(e % 3), 40 + 2.5 * double(e));
+                    entry.name = presets[i].first;
+                    h.addWorkout("w" + std::to_string(workout), kStatisticsNow - workout * 7'200'000, {entry});
+                }
+            }
+        }
+        if (kind == u"error")
+            h.failRangeRead = "The statistics could not be loaded: the back end is unavailable.";
+        if (kind == u"loading")
+            h.holdRangeReads = true;
+        m_state = h.makeState();
+        m_state->init();
+        statistics::StatisticsPageViewModel::Services s;
+        s.signedInUid = [] { return std::optional<std::string>("me"); };
+        s.isFemale = [] { return false; };
+        s.loadRecentWorkouts = [this](const std::string &) {
+            auto promise = std::make_shared<QPromise<bool>>();
+            promise->start();
+            m_pages.push_back(promise);
+            record("loadRecentWorkouts");
+            return promise->future();
+        };
+        s.loggedExercises.presets = &h.presets;
+        s.loggedExercises.openStatistics = openStatistics();
+        s.loggedExercises.openSearch = [this] { record("search"); };
+        s.loggedExercises.openAll = [this] { record("viewAll"); };
+        s.recordings.isCoachingPlatform = true;
+        s.recordings.startSubmission = [this] { record("submission"); };
+        return keep(new statistics::StatisticsPageViewModel(m_state, std::move(s)));
+    }
+
+    /// The full list over the state of the last page.
+    Q_INVOKABLE QObject *allLogged()
+    {
+        return keep(new statistics::AllLoggedExercisesViewModel(m_state, &m_history->presets, openStatistics()));
+    }
+
+    int historyPageLoads() const { return int(m_pages.size()); }
+
+    Q_INVOKABLE void finishHistoryPage(bool empty)
+    {
+        m_pages.back()->addResult(empty);
+        m_pages.back()->finish();
+    }
+
+    /// Reads of the history the state made.
+    Q_INVOKABLE int rangeReads() const { return m_history ? int(m_history->rangeReads.size()) : 0; }
+
+    /// Where screenshots go when MOVARA_STATISTICS_SHOTS names a folder; empty otherwise.
+    Q_INVOKABLE QString shotPath(const QString &name) const
+    {
+        const QString folder = qEnvironmentVariable("MOVARA_STATISTICS_SHOTS");
+        if (folder.isEmpty())
+            return {};
+        QDir().mkpath(folder);
+        return QDir(folder).filePath(name + QStringLiteral(".png"));
+    }
+
+private:
+    QObject *keep(QObject *model)
+    {
+        // The fixture deletes its models; the engine must not collect them first.
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+        m_models.push_back(model);
+        return model;
+    }
+
+    statistics::PresetStatisticsRows::OpenStatistics openStatistics()
+    {
+        return [this](const std::string &presetId, std::shared_ptr<const ExercisePreset>, const std::optional<std::string> &) {
+            record(QStringLiteral("open %1").arg(QString::fromStdString(presetId)));
+        };
+    }
+
+    std::unique_ptr<StatisticsStateFixture> m_history;
+    std::shared_ptr<statistics::ExerciseEntriesState> m_state;
+    std::vector<std::shared_ptr<QPromise<bool>>> m_pages;
+    std::vector<QObject *> m_models;
+};
+
+} // namespace movara::test_support
