@@ -117,9 +117,10 @@ void ChatThreadState::groupMessages(const std::vector<Message> &messages)
 {
     m_allMessages = messages;
     const size_t count = messages.size();
-    std::map<std::string, size_t> indexById;
+    m_indexById.clear();
     for (size_t i = 0; i < count; ++i)
-        indexById.emplace(messages[i].id, i);
+        m_indexById.emplace(messages[i].id, i);
+    const std::map<std::string, size_t> &indexById = m_indexById;
     std::vector<std::optional<size_t>> parent(count);
     for (size_t i = 0; i < count; ++i) {
         if (!messages[i].replyToMessageId)
@@ -291,8 +292,8 @@ void ChatThreadState::setShowAllPresetSubmissions(bool show)
 
 std::optional<Message> ChatThreadState::getMessageById(const std::string &id) const
 {
-    const auto found = std::find_if(m_allMessages.begin(), m_allMessages.end(), [&id](const Message &m) { return m.id == id; });
-    return found == m_allMessages.end() ? std::nullopt : std::optional<Message>(*found);
+    const auto found = m_indexById.find(id);
+    return found == m_indexById.end() ? std::nullopt : std::optional<Message>(m_allMessages[found->second]);
 }
 
 ChatThreadState::ExercisePtr ChatThreadState::getExerciseEntryById(const std::string &ownerUid, const std::string &entryId) const

@@ -142,6 +142,8 @@ private:
     std::optional<std::string> m_selectedWorkoutId;
     std::optional<User> m_otherChatPartner;
     std::vector<Message> m_allMessages;
+    /// Where each id stands in m_allMessages: every drawn reference card looks its message up.
+    std::map<std::string, size_t> m_indexById;
     std::vector<Message> m_groupedMessages;
     std::map<std::string, WorkoutThread> m_workoutThreads;
     std::set<std::string> m_fetchingWorkoutThreadIds;

@@ -22,13 +22,12 @@
 #include "host/services/documents/documents.service.h"
 #include "qml-registration.h"
 #include "sdk/document-database.h"
+#include "shown-view.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QStringListModel>
 #include <QTemporaryDir>
 
@@ -145,10 +144,7 @@ std::pair<double, int> openThreadList(QQmlEngine &engine, Messaging &messaging)
                                                            .organizationId = [] { return std::optional<std::string>(); }});
     messaging.setMessageThreads(&threads);
     ChatThreadListViewModel list(ChatThreadListViewModel::Services{.isCoach = [] { return false; }});
-    QQuickWindow window;
-    window.resize(kWindow);
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    benchmarks::ShownView view(engine, R"(
         import QtQuick
         import Movara.Shared
         import Movara.ChatThreadListPage
@@ -157,16 +153,8 @@ std::pair<double, int> openThreadList(QQmlEngine &engine, Messaging &messaging)
             ChatThreadsListView { anchors.fill: parent; model: parent.model; windowWidth: 1100 }
             AllUnreadMessagesBadge { objectName: "badge" }
         })",
-                      QUrl("benchmark.qml"));
-    std::unique_ptr<QObject> object(component.createWithInitialProperties({{"model", QVariant::fromValue<QObject *>(&list)}}));
-    auto *item = qobject_cast<QQuickItem *>(object.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        std::exit(1);
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(kWindow);
-    window.show();
+                               {{"model", QVariant::fromValue<QObject *>(&list)}}, kWindow);
+    QQuickItem *item = view.item();
     auto *badge = item->findChild<QQuickItem *>("badge");
     const auto settled = [&] {
         const QList<MessageThreadPreviewModel *> rows = previewsOf(item);
@@ -189,13 +177,10 @@ std::pair<double, int> openThreadList(QQmlEngine &engine, Messaging &messaging)
             std::fprintf(stderr, "the thread list did not settle: %lld rows, %lld unsettled, badge %d\n",
                          static_cast<long long>(rows.size()), static_cast<long long>(unsettled),
                          badge->property("count").toInt());
-            if (!rows.isEmpty())
-                std::fprintf(stderr, "first row: skeleton %d, latest %d, unread %d\n", int(rows.front()->isSkeleton()),
-                             int(rows.front()->hasLatest()), rows.front()->unreadCount());
             std::exit(1);
         }
     }
-    window.grabWindow();
+    view.window().grabWindow();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     const int rows = int(previewsOf(item).size());
     messaging.setMessageThreads(nullptr);
@@ -247,20 +232,8 @@ double firstFrame(QQmlEngine &engine, const QByteArray &qml, const char *propert
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<QObject> model(make());
-    QQuickWindow window;
-    window.resize(kWindow);
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl("benchmark.qml"));
-    std::unique_ptr<QObject> object(component.createWithInitialProperties({{property, QVariant::fromValue(model.get())}}));
-    auto *item = qobject_cast<QQuickItem *>(object.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        std::exit(1);
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(kWindow);
-    window.show();
-    window.grabWindow();
+    benchmarks::ShownView view(engine, qml, {{property, QVariant::fromValue(model.get())}}, kWindow);
+    view.window().grabWindow();
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

@@ -89,4 +89,15 @@ TestCase {
         mouseClick(findChild(page, "chatTitleArea"))
         compare(fixture.done, ["client:kim"])
     }
+
+    function test_aMessagesPicturesShowUnderItsTextAndOthersHaveNoRow() {
+        fixture.addPictureMessage("t1", "pictures", "kim", "Form check", 1700000002000,
+                                  ["qrc:/assets/images/jump.jpg", "qrc:/assets/images/rings.JPG"])
+        const page = makePage("t1", "", 1280, false, false)
+        tryVerify(() => findChild(page, "messageItem_pictures") !== null, 2000, "the message is drawn")
+        const row = findChild(findChild(page, "messageItem_pictures"), "messageAttachments")
+        verify(row !== null && row.visible)
+        compare(row.attachments.length, 2)
+        compare(findChild(findChild(page, "messageItem_root"), "messageAttachments"), null)
+    }
 }

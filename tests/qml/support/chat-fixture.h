@@ -14,6 +14,7 @@
 #include "sdk/document-database.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QTimer>
 
 #include <map>
@@ -131,6 +132,24 @@ public:
         for (const QString &reader : readers)
             readerIds.push_back(reader.toStdString());
         Message message(from.toStdString(), content, readerIds);
+        message.id = id.toStdString();
+        message.sendAt = static_cast<int64_t>(sendAt);
+        putMessage(threadId.toStdString(), message);
+    }
+
+    /// A message with pictures (file addresses) under its text.
+    Q_INVOKABLE void addPictureMessage(const QString &threadId, const QString &id, const QString &from, const QString &body,
+                                       double sendAt, const QStringList &pictures)
+    {
+        MessageContent content;
+        if (!body.isEmpty())
+            content.body = body.toStdString();
+        std::vector<FileAttachment> files;
+        for (const QString &picture : pictures)
+            files.push_back(FileAttachment::fromUploadedFile(QUrl(picture).fileName().toStdString(), "image",
+                                                             picture.toStdString(), picture.toStdString()));
+        content.attachments = std::move(files);
+        Message message(from.toStdString(), content);
         message.id = id.toStdString();
         message.sendAt = static_cast<int64_t>(sendAt);
         putMessage(threadId.toStdString(), message);

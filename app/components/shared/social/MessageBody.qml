@@ -35,37 +35,50 @@ ColumnLayout {
         onLinkActivated: link => root.feed.openLink(link)
         HoverHandler { cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor }
     }
-    AttachmentPreviewRow {
-        objectName: "messageAttachments"
-        visible: root.attachments.length > 0
+    // The parts most messages lack are only made for those that have them: a long feed opens with plain
+    // text cards.
+    Loader {
+        active: root.attachments.length > 0
+        visible: active
         Layout.fillWidth: true
         Layout.maximumWidth: 600
         Layout.topMargin: 4
-        attachments: root.attachments
-        size: 120
+        sourceComponent: AttachmentPreviewRow {
+            objectName: "messageAttachments"
+            attachments: root.attachments
+            size: 120
+        }
     }
-    ContentAttachmentPreview {
-        visible: root.contentAttachments.length > 0
+    Loader {
+        active: root.contentAttachments.length > 0
+        visible: active
         Layout.fillWidth: true
         Layout.maximumWidth: 600
         Layout.topMargin: 8
-        items: root.contentAttachments
+        sourceComponent: ContentAttachmentPreview { items: root.contentAttachments }
     }
-    SetReference {
-        visible: root.referenceKind === MessageFeedModel.SetReference && shown
+    Loader {
+        id: setReference
+        active: root.referenceKind === MessageFeedModel.SetReference
+        visible: active && item !== null && item.shown
         Layout.fillWidth: true
         Layout.maximumWidth: 600
         Layout.topMargin: visible && root.hasBody ? 8 : 0
-        feed: root.feed
-        messageId: root.referenceKind === MessageFeedModel.SetReference ? root.messageId : ""
+        sourceComponent: SetReference {
+            feed: root.feed
+            messageId: root.messageId
+        }
     }
-    WorkoutThreadReference {
-        visible: root.referenceKind === MessageFeedModel.WorkoutReference
+    Loader {
+        active: root.referenceKind === MessageFeedModel.WorkoutReference
+        visible: active
         Layout.fillWidth: true
         Layout.maximumWidth: 600
         Layout.topMargin: visible && root.hasBody ? 8 : 0
-        feed: root.feed
-        messageId: root.referenceKind === MessageFeedModel.WorkoutReference ? root.messageId : ""
+        sourceComponent: WorkoutThreadReference {
+            feed: root.feed
+            messageId: root.messageId
+        }
     }
     Text {
         objectName: "notSentMark"
