@@ -96,6 +96,14 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     resets.join(ResetStep::routine, [] { RoutineState::reset(); });
     // The next account sees its own organisation's feed.
     resets.join(ResetStep::posts, [] { PostsState::reset(); });
+    m_messageThreads.emplace(std::make_unique<MessageThreadState>());
+    followOrganizationThreads();
+    resets.join(ResetStep::messageThreads, [this] {
+        MessageThreadState::reset();
+        followOrganizationThreads();
+        messaging.setMessageThreads(&messageThreads());
+        messaging.accountMayHaveChanged();
+    });
     resets.join(ResetStep::userEvents, [] { UsersEventState::reset(); });
     resets.join(ResetStep::users, [] { UsersState::reset(); });
     // A second account on the device, or another organisation, loads its own templates.
@@ -114,6 +122,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     m_workout = std::make_unique<WorkoutRuntime>(*this);
     m_workout->bloc().init();
     ContentSearchService::setInstance(&m_contentSearch);
+    Messaging::install(&messaging);
+    messaging.setMessageThreads(&messageThreads());
 }
 
 AppServices::~AppServices()
@@ -123,6 +133,7 @@ AppServices::~AppServices()
     m_assistants.reset();
     uninstallStatisticsState();
     ContentSearchService::setInstance(nullptr);
+    Messaging::install(nullptr);
     KitServices::install(nullptr);
     Theme::install(nullptr);
     media::setUploadUser(nullptr);
@@ -301,6 +312,16 @@ void AppServices::setInitialDataLoad(std::function<void()> fetchNeededData, std:
 {
     m_fetchNeededData = std::move(fetchNeededData);
     m_forgetFetchedUid = std::move(forgetFetchedUid);
+}
+
+void AppServices::followOrganizationThreads()
+{
+    MessageThreadState *threads = &messageThreads();
+    const auto listen = [threads] { threads->listenOrganizationMessageThreads(); };
+    // The connections end with this instance; the organisation holder is replaced before it at each reset.
+    QObject::connect(&organization(), &OrganizationState::organizationIdChanged, threads, listen);
+    QObject::connect(&auth(), &AuthState::userChanged, threads, listen);
+    listen();
 }
 
 void AppServices::follow(ConfigState &config)

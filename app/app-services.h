@@ -10,6 +10,7 @@
 #include "blocs/exercise-entry.state.h"
 #include "blocs/exercise-status.state.h"
 #include "blocs/fcm.h"
+#include "blocs/message-thread.state.h"
 #include "blocs/notifications.h"
 #include "blocs/organization.state.h"
 #include "blocs/posts.state.h"
@@ -25,6 +26,7 @@
 #include "components/shared/media/file-selection.h"
 #include "components/shared/media/kit-services.singleton.h"
 #include "components/shared/media/media-services.h"
+#include "components/shared/social/messaging.singleton.h"
 #include "blocs/workout-thread.state.h"
 #include "components/shared/theme.singleton.h"
 #include "embedding/binary-messenger.h"
@@ -105,6 +107,8 @@ public:
     DatabaseDocumentWatcher kitDocuments;
     FileSelection fileSelection;
     KitServices kit{nullptr};
+    /// What the chat views reach: the message threads of the moment; the root fills in the pages it opens.
+    Messaging messaging{nullptr};
     /// Where file selection shows its errors; the root view's dialogs once they exist.
     std::function<void(const QString &title, const QString &message)> showKitError;
 
@@ -113,6 +117,8 @@ public:
     /// The app configuration; the organisation's reset replaces it.
     ConfigState &config() const { return m_config.instance(); }
     UsersState &users() const { return m_users.instance(); }
+    /// The signed-in user's chat threads; the account's reset replaces it, so it is asked for each time.
+    MessageThreadState &messageThreads() const { return MessageThreadState::instance(); }
     UsersEventState &userEvents() const { return m_userEvents.instance(); }
     /// The exercise statuses; the account's reset replaces it, so it is asked for each time.
     ExerciseStatusState &exerciseStatuses() const { return ExerciseStatusState::instance(); }
@@ -166,6 +172,9 @@ private:
     AuthState::Services authServices();
     /// Makes the root's look follow a configuration; run for each fresh one.
     void follow(ConfigState &config);
+    /// Lets the message threads of the moment follow the selected organisation's threads once the signed-in
+    /// coach and the organisation are known; run for each fresh instance.
+    void followOrganizationThreads();
 
     std::vector<std::function<void(ConfigState &)>> m_configFollowers;
     std::function<void()> m_fetchNeededData;
@@ -189,6 +198,8 @@ private:
     // Listens from its creation on, so it comes after what the records read of the signed-in user.
     std::optional<ScheduleStatusState::Instance::Scope> m_schedules;
     AuthState::Instance::Scope m_auth;
+    // Listens from its creation on for the account signed in then.
+    std::optional<MessageThreadState::Instance::Scope> m_messageThreads;
     // The back end is served on this machine, so a workout starts without a network.
     ConnectivityClient m_connectivityClient{true};
     ConnectivityState::Instance::Scope m_connectivity{std::make_unique<ConnectivityState>(m_connectivityClient)};

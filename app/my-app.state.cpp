@@ -91,6 +91,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installClientShell();
     installProfilePages();
     installCoachWorkspace();
+    installChatPages();
     installStatisticsPages();
     installCommunityPages();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });

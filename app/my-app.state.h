@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auto_router/app-routes.h"
+#include "blocs/chat-thread.state.h"
 #include "blocs/custom-rating-prompt.h"
 #include "blocs/program-page.state.h"
 #include "components/shared/dialogs/common-dialogs.h"
@@ -30,6 +31,7 @@ class QGuiApplication;
 namespace movara {
 
 class AppRouteSession;
+struct ChatThreadRouteArgs;
 class AppServices;
 class AppBarState;
 class ProfileSettingsMenuViewModel;
@@ -134,6 +136,12 @@ private:
     class HomeDynamicPageState *makeHomePage();
     /// The profile tab's page, in the tab shell and in the coach workspace.
     void installProfilePages();
+    /// The chat views' reach into the App, the thread list and the conversation pages.
+    void installChatPages();
+    /// A conversation's page with a thread state of its own, or over a shared one.
+    class ChatPageModel *makeChatPage(const ChatThreadRouteArgs &args);
+    /// What the thread state of a conversation reads and where it leads from this root.
+    ChatThreadState::Services chatThreadServices();
     class ProfilePageViewModel *makeProfilePage();
     /// The statistics tab and the full list of logged exercises.
     void installStatisticsPages();

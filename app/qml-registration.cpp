@@ -33,6 +33,8 @@ void qml_register_types_Movara_CreatePostPage();
 void qml_register_types_Movara_AppSettingsPage();
 void qml_register_types_Movara_CoachDashboard();
 void qml_register_types_Movara_Organization();
+void qml_register_types_Movara_ChatPage();
+void qml_register_types_Movara_ChatThreadListPage();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -72,6 +74,8 @@ void registerQmlTypes()
         qml_register_types_Movara_AppSettingsPage();
         qml_register_types_Movara_CoachDashboard();
         qml_register_types_Movara_Organization();
+        qml_register_types_Movara_ChatPage();
+        qml_register_types_Movara_ChatThreadListPage();
         qml_register_types_Movara_App();
     });
 }

@@ -147,6 +147,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         fullscreenDialog(route("/workout-settings", "WorkoutSettingsRoute")),
         fullscreenDialog(route("/follow-along", "FollowAlongVideoPlayerRoute")),
         route("/workout-log/:id", "WorkoutLogRoute", signedIn),
+        fullscreenDialog(route("/messages/:threadId", "ChatThreadRoute", signedIn)),
         fullscreenDialog(route("/statistics/exercises/:presetId", "BaseExerciseStatisticsRoute", signedIn)),
         route("/statistics/logged-exercises", "AllLoggedExercisesRoute", signedIn),
         route("/content/category/:categoryId", "CategoryWorkoutsRoute"),

@@ -167,6 +167,29 @@ WorkoutLogRoute::WorkoutLogRoute(Options options)
 {
 }
 
+std::shared_ptr<const ChatThreadRouteArgs> ChatThreadRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<ChatThreadRouteArgs>([&](ChatThreadRouteArgs &args) { args.threadId = data.pathParam("threadId"); });
+}
+
+ChatThreadRoute::ChatThreadRoute(Options options)
+    : RouteWithArgs(makeRouteArgs<ChatThreadRouteArgs>([&](ChatThreadRouteArgs &args) {
+                        args.messageThread = options.messageThread;
+                        args.threadId = options.messageThread ? std::optional<std::string>(options.messageThread->id)
+                                                              : std::nullopt;
+                        args.rootMessage = options.rootMessage;
+                        args.initialExercise = options.initialExercise;
+                        args.initialExerciseSet = options.initialExerciseSet;
+                        args.selectedPresetId = options.selectedPresetId;
+                        args.showAppBar = options.showAppBar;
+                        args.chatThreadState = options.chatThreadState;
+                        args.workoutThreadId = options.workoutThreadId;
+                    }),
+                    optionalParam("threadId", options.messageThread ? std::optional<std::string>(options.messageThread->id)
+                                                                    : std::nullopt))
+{
+}
+
 std::shared_ptr<const ExerciseSetNoteRouteArgs> ExerciseSetNoteRouteArgs::fromPath(const RouteData &data)
 {
     return makeRouteArgs<ExerciseSetNoteRouteArgs>([&](ExerciseSetNoteRouteArgs &args) {

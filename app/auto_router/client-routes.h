@@ -30,6 +30,7 @@ namespace movara {
 
 // Live objects that the opener of a route owns and shares with the page; records refer to them and
 // compare them by identity.
+class ChatThreadState;
 class FilterOptions;
 class ProgramPageState;
 class RoutinePageState;
@@ -389,6 +390,51 @@ struct ExerciseSetNoteRoute : RouteWithArgs<ExerciseSetNoteRoute, ExerciseSetNot
     static constexpr const char *kName = "ExerciseSetNoteRoute";
     using Options = ExerciseSetNoteRouteOptions;
     explicit ExerciseSetNoteRoute(Options options);
+};
+
+/// One conversation: its thread (or only its id, from a link), the message whose reply thread is open and
+/// the exercise it starts from; or, with a shared thread state, a discussion over another page's state with
+/// the workout beside it.
+struct ChatThreadRouteArgs : RouteArgsOf<ChatThreadRouteArgs> {
+    static constexpr const char *kClassName = "ChatThreadRouteArgs";
+    std::shared_ptr<const MessageThread> messageThread;
+    std::optional<std::string> threadId;
+    std::shared_ptr<const Message> rootMessage;
+    std::shared_ptr<const BaseExerciseWorkout> initialExercise;
+    std::shared_ptr<const ExerciseSet> initialExerciseSet;
+    std::optional<std::string> selectedPresetId;
+    bool showAppBar = true;
+    ChatThreadState *chatThreadState = nullptr;
+    std::optional<std::string> workoutThreadId;
+
+    static auto fields()
+    {
+        using A = ChatThreadRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"messageThread", &A::messageThread},
+                          ArgField{"threadId", &A::threadId}, ArgField{"rootMessage", &A::rootMessage},
+                          ArgField{"initialExercise", &A::initialExercise},
+                          ArgField{"initialExerciseSet", &A::initialExerciseSet},
+                          ArgField{"selectedPresetId", &A::selectedPresetId}, ArgField{"showAppBar", &A::showAppBar},
+                          ArgField{"chatThreadState", &A::chatThreadState},
+                          ArgField{"workoutThreadId", &A::workoutThreadId}};
+    }
+    static std::shared_ptr<const ChatThreadRouteArgs> fromPath(const RouteData &);
+};
+struct ChatThreadRouteOptions {
+    std::shared_ptr<const MessageThread> messageThread;
+    std::shared_ptr<const Message> rootMessage;
+    std::shared_ptr<const BaseExerciseWorkout> initialExercise;
+    std::shared_ptr<const ExerciseSet> initialExerciseSet;
+    std::optional<std::string> selectedPresetId;
+    bool showAppBar = true;
+    ChatThreadState *chatThreadState = nullptr;
+    std::optional<std::string> workoutThreadId;
+};
+struct ChatThreadRoute : RouteWithArgs<ChatThreadRoute, ChatThreadRouteArgs> {
+    static constexpr const char *kName = "ChatThreadRoute";
+    using Options = ChatThreadRouteOptions;
+    /// The path names the thread.
+    explicit ChatThreadRoute(Options options);
 };
 
 struct CommunityRouteArgs : RouteArgsOf<CommunityRouteArgs> {

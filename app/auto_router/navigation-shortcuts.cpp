@@ -8,6 +8,11 @@ namespace movara::navigation {
 
 bool openExerciseSetPage(StackRouter &router, const SignedInUser &user, const ExerciseSetPageOptions &options)
 {
+    return router.push(exerciseSetRoute(user, options));
+}
+
+PageRouteInfo exerciseSetRoute(const SignedInUser &user, const ExerciseSetPageOptions &options)
+{
     ExerciseSetNoteRoute::Options route;
     route.exercise = options.exercise;
     route.exerciseSet = options.exerciseSet;
@@ -22,7 +27,7 @@ bool openExerciseSetPage(StackRouter &router, const SignedInUser &user, const Ex
     if (options.exerciseSet)
         route.setId = options.exerciseSet->id;
     route.isSubmissionPage = options.isSubmissionPage.value_or(user.isCoach);
-    return router.push(ExerciseSetNoteRoute(std::move(route)));
+    return ExerciseSetNoteRoute(std::move(route));
 }
 
 PresetTarget PresetTarget::of(const ExercisePreset &preset)

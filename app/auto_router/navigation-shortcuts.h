@@ -34,6 +34,8 @@ struct ExerciseSetPageOptions {
 /// The set page of the exercise: the athlete is the exercise's author, else the signed-in user; it is a
 /// submission page when asked, else when the signed-in user is a coach.
 bool openExerciseSetPage(StackRouter &router, const SignedInUser &user, const ExerciseSetPageOptions &options);
+/// The route that openExerciseSetPage opens, for openers that show it their own way.
+PageRouteInfo exerciseSetRoute(const SignedInUser &user, const ExerciseSetPageOptions &options);
 
 /// An exercise (its preset id, else its own id) or a preset (its id) with the parent preset it is a
 /// progression of, if any.

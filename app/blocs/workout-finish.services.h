@@ -3,16 +3,13 @@
 #include "blocs/schedule.state.h"
 #include "blocs/workout-finish.bloc.h"
 #include "blocs/workout-session.h"
-#include "models/message-thread.model.h"
 
 #include <QFuture>
 #include <QObject>
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace movara {
 
@@ -33,14 +30,9 @@ public:
 
     explicit AppWorkoutFinishServices(Services services, QObject *parent = nullptr);
 
-    /// The thread between the signed-in user and the partner: one stored with both, else one made here and
-    /// kept for later calls (written with its first message). Fails for the user's own uid or signed out.
-    QFuture<MessageThread> messageThreadWith(const std::string &partnerUid);
-
+    /// The thread with the coach, found or made by the message threads; fails for the user's own uid.
     QFuture<std::string> getMessageThreadForUser(const std::string &coachUid) override;
-    /// Sends the coach the workout, then every set with an uploaded recording or a note, except sets whose
-    /// recording still waits for its upload; a set's submission message id becomes its message's id, so a
-    /// later review refers to the same message.
+    /// Sends the coach the workout and its noted and recorded sets through the message threads.
     QFuture<void> sendFinishedWorkoutMessages(const WorkoutThread &thread) override;
     QFuture<void> submitRecording(const RecordingSubmission &submission) override;
     QFuture<std::optional<SequentialSchedule>> getScheduleStatus(const std::string &programId) override;
@@ -55,8 +47,6 @@ public:
 
 private:
     Services m_services;
-    /// Threads made here, by signed-in uid and partner, until a listener of the threads holds them.
-    std::map<std::pair<std::string, std::string>, MessageThread> m_madeThreads;
 };
 
 /// Lets the schedule logic check the evolution goals of a finished workout.

@@ -37,6 +37,8 @@ AccessRules AccessRules::standard()
     // Whoever makes a thread, post, message, comment, piece of content or capture session names themself.
     owned.authorFields = {"creatorUid", "createdBy", "createdByUid", "sendByUid"};
     owned.nestedAuthorFields = {{"Messages", {"sendByUid"}}, {"Comments", {"creatorUid"}}};
+    // Read marks of chat messages: each reader marks only themself, so nobody reads for another.
+    owned.nestedReaderFields = {{"Messages", {"readByUids"}}};
     // Content that an organisation publishes to its members.
     for (const char *collection : {"Routines", "Programs", "Lectures", "ExercisePresets", "Abilities", "Prescriptions",
                                    "Posts", "Products"})
@@ -46,6 +48,7 @@ AccessRules AccessRules::standard()
     // One user's own records: the owner, whom they are shared with and the organisation's coaches.
     CollectionRule personal = owned;
     personal.organizationCoachesOnly = true;
+    personal.organizationCoachesNameParticipantsWith = {{"Messages", "referencingExerciseId"}};
     for (const char *collection :
          {"WorkoutThreads", "MessageThreads", "UserEvents", "SupportTickets", "Errors", "ScheduleStatus", "ProgressMedia",
           "AiAssistantTasks", "MlCaptureSessions", "VideoProcessingStatus", "AffiliatePartners", "Affiliates",
@@ -241,19 +244,61 @@ bool AccessRules::allowsAuthorWrite(const Caller &caller, const std::vector<std:
 }
 
 bool AccessRules::allowsAuthorship(const Caller &caller, const std::vector<std::string> &pathSegments, const Json *before,
-                                   const Json &after) const
+                                   const Json &after, const Json *rootData) const
 {
     const CollectionRule *rule = pathSegments.empty() ? nullptr : ruleFor(pathSegments.front());
     if (!rule)
         return false;
-    const std::vector<std::string> *fields = authorFieldsAt(*rule, pathSegments);
-    if (!fields)
-        return true;
-    return std::all_of(fields->begin(), fields->end(), [&](const std::string &field) {
+    const bool nested = pathSegments.size() > 2;
+    // The sub-collection that holds a nested document.
+    const std::string subCollection = nested ? pathSegments[pathSegments.size() - 2] : std::string();
+    static const std::vector<std::string> kNone;
+    const std::vector<std::string> *authors = authorFieldsAt(*rule, pathSegments);
+    const std::vector<std::string> *fields = authors ? authors : &kNone;
+    const auto delegated = nested ? rule->organizationCoachesNameParticipantsWith.find(subCollection)
+                                  : rule->organizationCoachesNameParticipantsWith.end();
+    const bool coachesRoot = delegated != rule->organizationCoachesNameParticipantsWith.end() &&
+                             !fieldOf(&after, delegated->second).is_null() && caller.isCoach && caller.organizationId &&
+                             namesText(rootData, "organizationId", *caller.organizationId);
+    const auto participates = [&](const std::string &uid) {
+        return std::any_of(rule->participantFields.begin(), rule->participantFields.end(), [&](const std::string &field) {
+            const Json list = fieldOf(rootData, field);
+            return list.is_array() && std::find(list.begin(), list.end(), Json(uid)) != list.end();
+        });
+    };
+    const bool authorsNamed = std::all_of(fields->begin(), fields->end(), [&](const std::string &field) {
         const Json value = fieldOf(&after, field);
         if (value.is_null() || (before && fieldOf(before, field) == value))
             return true;
-        return value.is_string() && value.get_ref<const std::string &>() == caller.uid;
+        if (!value.is_string())
+            return false;
+        const auto &named = value.get_ref<const std::string &>();
+        return named == caller.uid || (coachesRoot && participates(named));
+    });
+    if (!authorsNamed)
+        return false;
+    const auto readers = nested ? rule->nestedReaderFields.find(subCollection) : rule->nestedReaderFields.end();
+    if (readers == rule->nestedReaderFields.end())
+        return true;
+    const Json author = fields->empty() ? Json() : fieldOf(&after, fields->front());
+    return std::all_of(readers->second.begin(), readers->second.end(), [&](const std::string &field) {
+        const Json was = fieldOf(before, field);
+        const Json now = fieldOf(&after, field);
+        if (now.is_null())
+            return was.is_null() || (was.is_array() && was.empty());
+        if (!now.is_array())
+            return false;
+        const auto holds = [](const Json &list, const Json &uid) {
+            return list.is_array() && std::find(list.begin(), list.end(), uid) != list.end();
+        };
+        // Nobody is taken out of a list that says who has read.
+        if (was.is_array() && !std::all_of(was.begin(), was.end(), [&](const Json &uid) { return holds(now, uid); }))
+            return false;
+        return std::all_of(now.begin(), now.end(), [&](const Json &uid) {
+            if (holds(was, uid))
+                return true;
+            return before ? uid == Json(caller.uid) : (uid == author && !author.is_null());
+        });
     });
 }
 

@@ -73,6 +73,15 @@ struct CollectionRule {
     /// changes or deletes it, and a new one must name its creator there: what one member publishes to the
     /// organisation is not another member's to rewrite or remove.
     bool authorsOnlyWrite = false;
+    /// A coach of the top-level document's organisation may name one of its participants in the author
+    /// fields of a nested document of these sub-collections, when it carries the given field: a coach posts
+    /// a set that a client recorded on the coach's device into their chat as the client's submission, and
+    /// writes nothing else in another's name.
+    std::map<std::string, std::string> organizationCoachesNameParticipantsWith;
+    /// List fields of nested documents, by sub-collection id, that say who has read a document: a caller adds
+    /// only themself and takes nobody out, and a new document names nobody but its author (the value of its
+    /// first author field).
+    std::map<std::string, std::vector<std::string>> nestedReaderFields;
     /// The document id is a user id: a coach of that user's organisation reaches the document.
     bool coachesOfOwnerOrganization = false;
     /// A field naming the user a document is for: the organisation ground holds only while that user belongs
@@ -118,9 +127,11 @@ public:
     bool allowsWriteIn(const Caller &caller, const std::string &rootCollection) const;
 
     /// Whether a document written at path (top-level or nested) names the caller in each of its author fields
-    /// that is new or changed; a field left absent or null names nobody and passes.
+    /// that is new or changed (or, where the rule lets them, names a participant of the top-level document
+    /// its organisation's coach writes); a field left absent or null names nobody and passes. Its reader
+    /// lists may grow by the caller only. rootData is the top-level document a nested one lies under.
     bool allowsAuthorship(const Caller &caller, const std::vector<std::string> &pathSegments, const Json *before,
-                          const Json &after) const;
+                          const Json &after, const Json *rootData = nullptr) const;
 
     /// Whether the caller may turn the document at path from before into after (none: a deletion; before
     /// none: a creation) where the collection lets only authors write.

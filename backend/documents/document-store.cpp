@@ -283,11 +283,14 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
         denied(path.text());
     if (!existing && newData && !m_rules.allowsCreate(caller, collection, rootId))
         denied(path.text());
-    if (newData && !m_rules.allowsAuthorship(caller, path.segments(), existing ? &existing->data : nullptr, *newData))
+    const bool isRoot = path.segments().size() == 2;
+    const std::optional<StoredDocument> root = isRoot ? std::nullopt : read(path.rootDocument());
+    if (newData && !m_rules.allowsAuthorship(caller, path.segments(), existing ? &existing->data : nullptr, *newData,
+                                             root ? &root->data : nullptr))
         denied(path.text());
     if (!m_rules.allowsAuthorWrite(caller, path.segments(), existing ? &existing->data : nullptr, newData))
         denied(path.text());
-    if (path.segments().size() == 2) {
+    if (isRoot) {
         // A top-level document must be the caller's before and after the write, so nobody takes over
         // another's document or writes one that they could not read back.
         const Json *before = existing ? &existing->data : nullptr;
@@ -303,7 +306,6 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
             denied(path.text());
         return;
     }
-    const std::optional<StoredDocument> root = read(path.rootDocument());
     if (!m_rules.allows(caller, collection, rootId, root ? &root->data : nullptr, true))
         denied(path.text());
 }

@@ -6,14 +6,13 @@
 //   build-release/bin/logged_exercises_page_benchmark      (a Release build gives the meaningful numbers)
 #include "components/pages/statistics-page/all-logged-exercises.view-model.h"
 #include "qml-registration.h"
+#include "shown-view.h"
 #include "support/statistics-fixture.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,20 +33,8 @@ double open(QQmlEngine &engine, const QByteArray &qml, QObject *model)
 {
     QElapsedTimer timer;
     timer.start();
-    QQuickWindow window;
-    window.resize(kWindow);
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl("benchmark.qml"));
-    std::unique_ptr<QObject> object(component.createWithInitialProperties({{"model", QVariant::fromValue(model)}}));
-    auto *item = qobject_cast<QQuickItem *>(object.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        std::exit(1);
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(kWindow);
-    window.show();
-    window.grabWindow();
+    benchmarks::ShownView view(engine, qml, {{"model", QVariant::fromValue(model)}}, kWindow);
+    view.window().grabWindow();
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

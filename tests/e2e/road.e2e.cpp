@@ -23,9 +23,10 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "road@example.com", failure)) << failure;
     app.screenshot("03-home");
-    // A page still to come (the messages) keeps the way back.
+    // The messages tab lists the conversations, none yet for a new user; the home tab is one click away.
     ASSERT_TRUE(app.clickNamed("largeTabBarMessages"));
-    ASSERT_TRUE(app.clickNamed("standInBack")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("noConversations")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("largeTab0"));
     ASSERT_TRUE(app.waitFor("homePage"));
 
     ASSERT_TRUE(app.clickNamed("largeTab2"));

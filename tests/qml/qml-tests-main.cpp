@@ -24,6 +24,7 @@
 #include "support/home-fixture.h"
 #include "support/profile-fixture.h"
 #include "support/community-fixture.h"
+#include "support/chat-fixture.h"
 #include "support/statistics-page-fixture.h"
 #include "support/exercise-statistics-fixture.h"
 #include "support/workout-log-fixture.h"
@@ -128,6 +129,7 @@ public slots:
         qmlRegisterType<movara::test_support::CoachWorkspaceFixture>("Movara.Testing", 1, 0, "CoachWorkspaceFixture");
         qmlRegisterType<movara::test_support::OrganizationFixture>("Movara.Testing", 1, 0, "OrganizationFixture");
         qmlRegisterType<movara::test_support::CommunityFixture>("Movara.Testing", 1, 0, "CommunityFixture");
+        qmlRegisterType<movara::test_support::ChatFixture>("Movara.Testing", 1, 0, "ChatFixture");
         qmlRegisterType<movara::test_support::StatisticsPageFixture>("Movara.Testing", 1, 0, "StatisticsPageFixture");
         qmlRegisterType<movara::test_support::ExerciseStatisticsFixture>("Movara.Testing", 1, 0, "ExerciseStatisticsFixture");
     }

@@ -82,6 +82,16 @@ const std::string &pathSegment(const std::string &id)
     return id;
 }
 
+bool isPathSegment(const std::string &id)
+{
+    try {
+        pathSegment(id);
+        return true;
+    } catch (const InvalidDocumentId &) {
+        return false;
+    }
+}
+
 SchedulePtr docToStatus(const Json &data, const std::string &id)
 {
     SchedulePtr schedule = SequentialSchedule::fromJson(data);

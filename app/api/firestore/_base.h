@@ -54,6 +54,8 @@ public:
 /// data, "uid:entryId" keys) would otherwise name another document than the one asked for.
 /// Throws InvalidDocumentId.
 const std::string &pathSegment(const std::string &id);
+/// Whether the id stands as one path segment (see pathSegment).
+bool isPathSegment(const std::string &id);
 
 /// The schedule stored in a document: every schedule document is read as a sequential schedule, with its
 /// id set to the document id.

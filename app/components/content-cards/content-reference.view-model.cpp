@@ -8,20 +8,6 @@
 
 namespace movara {
 
-namespace {
-
-bool contentReferenceIdIsValid(const std::string &id)
-{
-    try {
-        firestore::pathSegment(id);
-        return true;
-    } catch (const firestore::InvalidDocumentId &) {
-        return false;
-    }
-}
-
-} // namespace
-
 void ContentReferenceViewModel::setKind(const QString &kind)
 {
     if (kind == m_kind)
@@ -64,7 +50,7 @@ template <typename T, typename OnValue> void ContentReferenceViewModel::load(QFu
 void ContentReferenceViewModel::componentComplete()
 {
     const std::string id = m_id.toStdString();
-    if (!contentReferenceIdIsValid(id)) {
+    if (!firestore::isPathSegment(id)) {
         log().warning("A content reference names no valid id");
         settle(NotFound);
         return;

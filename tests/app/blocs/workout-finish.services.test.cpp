@@ -2,6 +2,7 @@
 
 #include "blocs/evolution-progress-delta.state.h"
 #include "blocs/exercise-status.state.h"
+#include "blocs/message-thread.state.h"
 #include "blocs/recording-upload-queue.state.h"
 #include "blocs/schedule-environment.h"
 #include "blocs/schedule-joins.h"
@@ -45,6 +46,7 @@ protected:
     AppScheduleEnvironment environment{{.auth = nullptr, .notifications = nullptr, .settings = &settings}};
     std::unique_ptr<ModelServicesScope> withSchedules;
     std::optional<ScheduleStatusState::Instance::Scope> schedules;
+    std::optional<MessageThreadState::Instance::Scope> messageThreads;
     std::unique_ptr<RecordingUploadQueue> uploads;
     std::unique_ptr<AppWorkoutFinishServices> finishServices;
     std::unique_ptr<WorkoutBloc> bloc;
@@ -87,6 +89,7 @@ protected:
         bloc.reset();
         finishServices.reset();
         uploads.reset();
+        messageThreads.reset();
         schedules.reset();
         withSchedules.reset();
         SignedInTest::TearDown();
@@ -98,6 +101,7 @@ protected:
     {
         uid = signInMember("kai@example.com", user);
         ASSERT_TRUE(authState().hasUser());
+        messageThreads.emplace(std::make_unique<MessageThreadState>());
         SequentialSchedule program = test::startedSchedule({test::phaseOf("PQ.P...")}, QDateTime::currentMSecsSinceEpoch());
         program.id = "prog";
         program.uid = uid;

@@ -13,6 +13,8 @@ TestCase {
     height: 900
 
     ProfileFixture { id: fixture }
+    // The coaching platform's message area shows its placeholder without conversations.
+    ChatFixture { id: chat }
 
     Component {
         id: pageComponent

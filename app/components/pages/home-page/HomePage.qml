@@ -29,9 +29,16 @@ Rectangle {
             RoundButton {
                 objectName: "allMessagesButton"
                 flat: true
-                visible: root.model.isCoachingPlatform
+                // Without the coaching platform only a user who has conversations gets the button.
+                visible: root.model.isCoachingPlatform || homeThreads.count > 0
                 contentItem: MaterialIcon { name: "chat_bubble_outline" }
                 onClicked: AppBarState.openAllMessages()
+                ThreadPreviewListModel { id: homeThreads }
+                AllUnreadMessagesBadge {
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.rightMargin: -4
+                }
             },
             KitFilledButton {
                 objectName: "dashboardButton"

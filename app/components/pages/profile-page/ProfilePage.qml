@@ -117,14 +117,12 @@ Rectangle {
                         y: root.twoColumns ? 0 : left.implicitHeight + Theme.spacing.l
                         width: left.width
                         spacing: Theme.spacing.l
-                        Column {
+                        ThreadPreviewList {
                             objectName: "messageThreads"
                             width: parent.width
-                            spacing: Theme.spacing.s
-                            visible: root.twoColumns
-                            Heading2 { text: Texts.app.profilePage.allMessages }
-                            // Replaced by the view of "Conversations I: message threads, the thread list and the chat page".
-                            ViewStandIn { width: parent.width; viewName: "ThreadPreviewList" }
+                            margin: 0
+                            hidden: !root.twoColumns
+                            showEmptyState: Messaging.isCoachingPlatform
                         }
                         WorkoutsSection {
                             width: parent.width

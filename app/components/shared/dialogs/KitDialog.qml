@@ -33,16 +33,18 @@ Item {
         objectName: "kitDialog"
         parent: T.Overlay.overlay
         readonly property bool fullScreen: root.kind === DialogStack.FullScreen
+        readonly property bool peek: root.kind === DialogStack.Peek
         anchors.centerIn: parent
         modal: true
         closePolicy: root.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
         // A spinner keeps to the width of its texts; every other dialog has the reading width.
         width: dialog.fullScreen ? (parent ? parent.width : 0)
+             : dialog.peek ? (parent ? parent.width * 0.7 : 0)
              : root.kind === DialogStack.Spinner
                ? implicitWidth
                : Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
-        height: dialog.fullScreen ? (parent ? parent.height : 0) : implicitHeight
-        padding: root.bare || dialog.fullScreen ? 0 : Theme.spacing.xl
+        height: dialog.fullScreen ? (parent ? parent.height : 0) : dialog.peek ? (parent ? parent.height * 0.9 : 0) : implicitHeight
+        padding: root.bare || dialog.fullScreen || dialog.peek ? 0 : Theme.spacing.xl
         topPadding: root.title.length > 0 ? Theme.spacing.m : padding
         background: DialogSurface { visible: !root.bare && !dialog.fullScreen }
         // The stack learns of the closing only once the dialog is down and out of its own handlers: its
@@ -70,7 +72,8 @@ Item {
                 case DialogStack.Progress: return progressBody;
                 case DialogStack.Terms: return termsBody;
                 case DialogStack.Custom:
-                case DialogStack.FullScreen: return customBody;
+                case DialogStack.FullScreen:
+                case DialogStack.Peek: return customBody;
                 default: return messageBody;
                 }
             }

@@ -56,6 +56,7 @@ public:
         Terms,    ///< the sign-up terms with the e-mail permission box
         Custom,   ///< a feature's own body (a QML file given its view model as `model`) above the buttons
         FullScreen, ///< a feature's own body over the whole window, without title or buttons
+        Peek,       ///< a feature's own page in a rounded window of 70 % by 90 % of the window, without buttons
     };
     Q_ENUM(Kind)
 

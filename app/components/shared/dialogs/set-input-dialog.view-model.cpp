@@ -1,0 +1,49 @@
+#include "components/shared/dialogs/set-input-dialog.view-model.h"
+
+#include "blocs/client.state.h"
+
+namespace movara {
+
+SetInputDialogModel::SetInputDialogModel(std::shared_ptr<ExerciseSet> set, bool weighted, QObject *parent)
+    : QObject(parent), m_set(std::move(set)), m_weighted(weighted), m_repsText(setInputRepsText(*m_set)),
+      m_weightText(weighted ? setInputWeightText(*m_set) : QString())
+{
+}
+
+void SetInputDialogModel::setRepsText(const QString &text)
+{
+    if (text == m_repsText)
+        return;
+    m_repsText = text;
+    emit changed();
+}
+
+void SetInputDialogModel::setWeightText(const QString &text)
+{
+    if (text == m_weightText)
+        return;
+    m_weightText = text;
+    emit changed();
+}
+
+void SetInputDialogModel::confirm()
+{
+    const SetInputEntry reps = readSetInput(m_repsText, true);
+    const SetInputEntry weight = m_weighted ? readSetInput(m_weightText, false) : SetInputEntry{};
+    m_repsError = reps.error;
+    m_weightError = weight.error;
+    emit changed();
+    if (!reps.error.isEmpty() || !weight.error.isEmpty())
+        return;
+    m_set->reps = reps.value;
+    if (m_weighted)
+        m_set->weight = weight.value;
+    emit closed(true);
+}
+
+void SetInputDialogModel::cancel()
+{
+    emit closed(false);
+}
+
+} // namespace movara

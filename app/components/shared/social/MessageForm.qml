@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Shared
+
+// The composer of a chat message. Compact (the chat): the content and file previews above one row of the
+// field (up to seven lines), the attach and the send button. Full: the field fills the height, the content
+// previews below it, then the file previews beside "Attach" and the labelled send button. Enter sends,
+// Shift+Enter breaks the line.
+Item {
+    id: root
+    required property MessageFormViewModel model
+    property bool compact: true
+
+    objectName: "messageForm"
+    implicitHeight: layout.implicitHeight + 16
+
+    Connections {
+        target: root.model
+        function onTextReset() { field.text = root.model.text }
+    }
+
+    ColumnLayout {
+        id: layout
+        x: 8
+        y: 8
+        width: root.width - 16
+        height: root.compact ? implicitHeight : root.height - 16
+        spacing: 8
+
+        Item {
+            id: fullField
+            visible: !root.compact
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+        ContentAttachmentPreview {
+            Layout.fillWidth: true
+            items: root.model.contentAttachments
+            removable: true
+            onRemoveRequested: index => root.model.removeContentAttachment(index)
+        }
+        Text {
+            objectName: "attachmentsHeading"
+            visible: root.compact && root.model.showsAttachmentsHeading
+            text: root.model.attachmentsHeading
+            font: Theme.labelMedium.font
+            color: Theme.text
+        }
+        AttachmentPreviewRow {
+            objectName: "formAttachments"
+            visible: root.compact && root.model.attachments.length > 0
+            Layout.fillWidth: true
+            attachments: root.model.attachments
+            size: 65
+            removable: true
+            onRemoveRequested: index => root.model.removeAttachment(index)
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            // The field sits here in the compact layout and fills the full layout's scroll view otherwise.
+            Item {
+                id: fieldSlot
+                visible: root.compact
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(field.implicitHeight, 7 * field.font.pixelSize * 1.4 + 24)
+                Layout.alignment: Qt.AlignBottom
+            }
+            ColumnLayout {
+                visible: !root.compact
+                Layout.fillWidth: true
+                Text {
+                    visible: root.model.showsAttachmentsHeading
+                    text: root.model.attachmentsHeading
+                    font: Theme.labelMedium.font
+                    color: Theme.text
+                }
+                AttachmentPreviewRow {
+                    Layout.fillWidth: true
+                    attachments: root.model.attachments
+                    size: 100
+                    removable: true
+                    onRemoveRequested: index => root.model.removeAttachment(index)
+                }
+            }
+            ChatIconButton {
+                id: attachButton
+                objectName: "attachButton"
+                visible: root.compact
+                Layout.alignment: Qt.AlignBottom
+                iconName: "attach_file"
+                tonal: true
+                enabled: !root.model.busy
+                onClicked: attachMenu.popup(attachButton, 0, -attachMenu.implicitHeight)
+            }
+            ChatIconButton {
+                objectName: "sendButton"
+                visible: root.compact
+                Layout.alignment: Qt.AlignBottom
+                iconName: "send"
+                enabled: root.model.canSend
+                onClicked: root.model.submit()
+            }
+            KitFilledButton {
+                id: attachFull
+                objectName: "attachButtonFull"
+                visible: !root.compact
+                tonal: true
+                iconName: "attach_file"
+                text: SocialTexts.attach
+                enabled: !root.model.busy
+                onClicked: attachMenu.popup(attachFull, 0, -attachMenu.implicitHeight)
+            }
+            KitFilledButton {
+                objectName: "sendButtonFull"
+                visible: !root.compact
+                iconName: "send"
+                text: root.model.submitLabel
+                enabled: root.model.canSend
+                onClicked: root.model.submit()
+            }
+        }
+    }
+
+    TextArea {
+        id: field
+        objectName: "messageField"
+        parent: root.compact ? fieldSlot : fullField
+        anchors.fill: parent
+        placeholderText: root.model.hint
+        placeholderTextColor: "grey"
+        wrapMode: TextEdit.Wrap
+        font: Theme.inputText.font
+        color: Theme.text
+        readOnly: root.model.busy
+        background: Rectangle {
+            radius: Theme.shapes.input
+            color: Theme.background10
+            border.width: field.activeFocus ? 2 : 1
+            border.color: field.activeFocus ? Theme.primaryAccent : Theme.foreground
+        }
+        onTextChanged: root.model.textEdited(text)
+        Keys.onPressed: event => { event.accepted = root.model.keyPressed(event.key, event.modifiers, event.isAutoRepeat) }
+    }
+
+    Menu {
+        id: attachMenu
+        objectName: "attachMenu"
+        MenuItem {
+            objectName: "addContent"
+            visible: root.model.showsAddContent
+            height: visible ? implicitHeight : 0
+            text: SocialTexts.addContent
+            icon.name: "add"
+        }
+        MenuItem {
+            objectName: "addImages"
+            text: SocialTexts.addImages
+            onTriggered: root.model.chooseFiles("images")
+        }
+        MenuItem {
+            objectName: "addVideo"
+            text: SocialTexts.addVideo
+            onTriggered: root.model.chooseFiles("video")
+        }
+    }
+}

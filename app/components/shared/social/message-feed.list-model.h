@@ -1,0 +1,138 @@
+#pragma once
+
+#include "blocs/chat-thread.state.h"
+#include "components/shared/social/row-sync.h"
+#include "models/message.model.h"
+#include "models/user.model.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+
+/// The messages a thread feed shows, newest first for a list that grows upwards from its bottom edge: the
+/// whole thread, one reply thread (its root, then the replies), or the submissions of one preset; with what
+/// each message card shows ready to bind. Follows the page's thread state.
+class MessageFeedModel : public social::SyncedListModel, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(movara::ChatThreadState *state READ state WRITE setState NOTIFY stateChanged)
+    /// The message whose reply thread is shown; empty for the whole thread.
+    Q_PROPERTY(QString rootMessageId READ rootMessageId WRITE setRootMessageId NOTIFY rootMessageIdChanged)
+    /// The preset whose submissions the feed may show instead.
+    Q_PROPERTY(QString selectedPresetId READ selectedPresetId WRITE setSelectedPresetId NOTIFY selectedPresetIdChanged)
+    /// The colour of the links in the bodies.
+    Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY linkColorChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(bool showsPresetSwitch READ showsPresetSwitch NOTIFY headerChanged)
+    Q_PROPERTY(QString presetSwitchText READ presetSwitchText NOTIFY headerChanged)
+    Q_PROPERTY(bool showAllPresetSubmissions READ showAllPresetSubmissions WRITE setShowAllPresetSubmissions NOTIFY headerChanged)
+public:
+    enum ReferenceKind { NoReference, SetReference, WorkoutReference };
+    Q_ENUM(ReferenceKind)
+    enum Role {
+        MessageIdRole = Qt::UserRole + 1,
+        IsOwnRole,
+        HasBodyRole,
+        BodyHtmlRole,
+        SendTimeRole,
+        IsSelectedRole,
+        AttachmentsRole,
+        ContentAttachmentsRole,
+        ReferenceKindRole,
+        NotSentRole,
+        ShowsRepliesRole,
+        RepliesTextRole,
+        UnreadRepliesRole,
+        ReplyAvatarsRole,
+        ShowsReceiptRole,
+        ReceiptReadRole,
+        ReceiptTooltipRole,
+        UnreadByMeRole,
+    };
+    Q_ENUM(Role)
+
+    explicit MessageFeedModel(QObject *parent = nullptr);
+    ~MessageFeedModel() override;
+
+    ChatThreadState *state() const { return m_state; }
+    void setState(ChatThreadState *state);
+    QString rootMessageId() const { return m_rootMessageId; }
+    void setRootMessageId(const QString &id);
+    QString selectedPresetId() const { return m_selectedPresetId; }
+    void setSelectedPresetId(const QString &id);
+    QColor linkColor() const { return m_linkColor; }
+    void setLinkColor(const QColor &color);
+    int count() const { return static_cast<int>(m_rows.size()); }
+    bool showsPresetSwitch() const;
+    QString presetSwitchText() const;
+    bool showAllPresetSubmissions() const;
+    void setShowAllPresetSubmissions(bool show);
+
+    /// The message shown in a row; none outside the rows.
+    std::optional<Message> messageAt(int row) const;
+
+    /// After a message's card was drawn: marks it read by the signed-in user.
+    Q_INVOKABLE void markRead(const QString &messageId);
+    /// The replies row of a card: the set's review for a set submission, the workout's discussion for a
+    /// workout message.
+    Q_INVOKABLE void openReplies(int row);
+    Q_INVOKABLE void openLink(const QString &address);
+    Q_INVOKABLE static double cardWidth(double rowWidth);
+
+    /// Builds the rows again from the state; the model does so on every change of the state.
+    void rebuild();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void stateChanged();
+    void rootMessageIdChanged();
+    void selectedPresetIdChanged();
+    void linkColorChanged();
+    void countChanged();
+    void headerChanged();
+
+private:
+    struct Row {
+        Message message;
+        /// Made on first use.
+        mutable std::optional<QString> bodyHtml;
+    };
+
+    std::vector<Message> shownMessages() const;
+    QVariantList attachmentsOf(const Message &message) const;
+    QStringList replyAvatarsOf(const Message &message) const;
+    int unreadRepliesOf(const Message &message) const;
+    bool isFocused(const Message &message) const;
+
+    QPointer<ChatThreadState> m_state;
+    QMetaObject::Connection m_stateConnection;
+    QString m_rootMessageId;
+    QString m_selectedPresetId;
+    QColor m_linkColor{0x21, 0x96, 0xF3};
+    bool m_complete = false;
+    std::vector<Row> m_rows;
+    /// The attachment views of each message, made on first use and kept while the model lives.
+    mutable std::map<std::string, QVariantList> m_attachments;
+    /// Reply senders by uid: none while loading or missing.
+    mutable std::map<std::string, std::optional<User>> m_users;
+};
+
+} // namespace movara

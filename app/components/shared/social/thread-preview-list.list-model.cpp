@@ -1,0 +1,88 @@
+#include "components/shared/social/thread-preview-list.list-model.h"
+
+#include "blocs/message-thread.state.h"
+#include "components/shared/social/messaging.singleton.h"
+
+namespace movara {
+
+ThreadPreviewListModel::ThreadPreviewListModel(QObject *parent) : SyncedListModel(parent)
+{
+    connect(&Messaging::current(), &Messaging::threadsChanged, this, &ThreadPreviewListModel::reload);
+    reload();
+}
+
+void ThreadPreviewListModel::setSelectedThreadId(const QString &id)
+{
+    if (id == m_selectedThreadId)
+        return;
+    m_selectedThreadId = id;
+    emit selectedThreadIdChanged();
+    if (!m_rows.empty())
+        emit dataChanged(index(0), index(count() - 1), {IsSelectedRole});
+}
+
+void ThreadPreviewListModel::reload()
+{
+    const Messaging &messaging = Messaging::current();
+    MessageThreadState *threads = messaging.messageThreads();
+    const std::optional<std::string> self = messaging.signedInUid();
+    std::vector<Row> fresh;
+    if (threads) {
+        for (const MessageThread &thread : threads->getLatestThreads()) {
+            Row row{thread.id, {}};
+            if (thread.participantUids) {
+                for (const std::string &uid : *thread.participantUids) {
+                    if (uid != self) {
+                        row.partnerUid = uid;
+                        break;
+                    }
+                }
+            }
+            fresh.push_back(std::move(row));
+        }
+    }
+    const int before = count();
+    bool partnersChanged = false;
+    social::syncRows(*this, m_rows, std::move(fresh), [](const Row &row) { return row.threadId; },
+                     [&partnersChanged](Row &kept, Row &&row) {
+                         partnersChanged |= kept.partnerUid != row.partnerUid;
+                         kept = std::move(row);
+                     });
+    // The rows' previews follow the threads themselves; only a changed partner is news to the list.
+    if (partnersChanged)
+        emit dataChanged(index(0), index(count() - 1), {PartnerUidRole, HasPartnerRole});
+    if (count() != before)
+        emit countChanged();
+}
+
+int ThreadPreviewListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant ThreadPreviewListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const Row &row = m_rows[static_cast<size_t>(index.row())];
+    switch (role) {
+    case ThreadIdRole:
+        return QString::fromStdString(row.threadId);
+    case PartnerUidRole:
+        return QString::fromStdString(row.partnerUid);
+    case HasPartnerRole:
+        return !row.partnerUid.empty();
+    case IsSelectedRole:
+        return !m_selectedThreadId.isEmpty() && QString::fromStdString(row.threadId) == m_selectedThreadId;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ThreadPreviewListModel::roleNames() const
+{
+    return {{ThreadIdRole, "threadId"}, {PartnerUidRole, "partnerUid"}, {HasPartnerRole, "hasPartner"},
+            {IsSelectedRole, "isSelected"}};
+}
+
+} // namespace movara

@@ -1,0 +1,49 @@
+#pragma once
+
+// A view of the benchmarks that time views, made from QML and shown in a window of its own.
+
+#include <QByteArray>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace movara::benchmarks {
+
+/// The item made from `qml` with its initial properties, filling a shown window of `size`; a view that does
+/// not load ends the benchmark with its errors. The item goes before its window.
+class ShownView {
+public:
+    ShownView(QQmlEngine &engine, const QByteArray &qml, const QVariantMap &properties, QSize size)
+    {
+        m_window.resize(size);
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl("benchmark.qml"));
+        m_object.reset(component.createWithInitialProperties(properties));
+        m_item = qobject_cast<QQuickItem *>(m_object.get());
+        if (!m_item) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            std::exit(1);
+        }
+        m_item->setParentItem(m_window.contentItem());
+        m_item->setSize(size);
+        m_window.show();
+    }
+
+    QQuickItem *item() const { return m_item; }
+    QQuickWindow &window() { return m_window; }
+
+private:
+    QQuickWindow m_window;
+    std::unique_ptr<QObject> m_object;
+    QQuickItem *m_item = nullptr;
+};
+
+} // namespace movara::benchmarks

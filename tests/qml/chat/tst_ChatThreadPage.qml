@@ -1,0 +1,103 @@
+import QtQuick
+import QtTest
+import Movara.ChatPage
+import Movara.Testing
+
+// The chat page's wiring: the side panel by width and never when nested, the archived partner's banner in
+// place of the form, and the chevron of a selected exercise.
+TestCase {
+    id: testCase
+    name: "ChatThreadPage"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    ChatFixture { id: fixture }
+
+    Component {
+        id: pageComponent
+        ChatThreadPage {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function init() {
+        fixture.setRoles(true, true, false)
+        fixture.addUser("kim", "Kim")
+        fixture.addUser("ida", "Ida", true)
+        fixture.addThread("t1", "kim", 1700000000000)
+        fixture.addThread("archived", "ida", 1700000000000)
+        fixture.addMessage("t1", "root", "kim", "How was the set?", 1700000000000)
+        fixture.addMessage("t1", "reply", "me", "Heavy", 1700000001000, "root")
+        fixture.clear()
+    }
+
+    function makePage(threadId, rootMessageId, windowWidth, nested, withExercise) {
+        const page = createTemporaryObject(pageComponent, testCase, {
+            page: fixture.chatPage(threadId, rootMessageId, withExercise),
+            windowWidth: windowWidth,
+            isNested: nested
+        })
+        waitForRendering(page)
+        return page
+    }
+
+    function test_theSidePanelOpensFrom992ForAnOpenMessage_data() {
+        return [
+            { tag: "991", width: 991, nested: false, panel: false },
+            { tag: "992", width: 992, nested: false, panel: true },
+            { tag: "nested", width: 1280, nested: true, panel: false }
+        ]
+    }
+
+    function test_theSidePanelOpensFrom992ForAnOpenMessage(data) {
+        const page = makePage("t1", "root", data.width, data.nested, false)
+        tryCompare(page.model, "openMessageId", "root")
+        compare(findChild(page, "chatSidePanel").visible, data.panel)
+    }
+
+    function test_noSidePanelWithoutAnOpenMessage() {
+        const page = makePage("t1", "", 1280, false, false)
+        verify(!findChild(page, "chatSidePanel").visible)
+    }
+
+    function test_anArchivedPartnersBannerReplacesTheForm() {
+        const page = makePage("archived", "", 1280, false, false)
+        tryVerify(() => findChild(page, "archivedPartnerBanner").visible, 2000)
+        verify(!findChild(page, "chatForm").visible)
+        const open = makePage("t1", "", 1280, false, false)
+        tryCompare(findChild(open, "chatPartnerName"), "text", "Kim")
+        verify(findChild(open, "chatForm").visible)
+        verify(!findChild(open, "archivedPartnerBanner").visible)
+    }
+
+    function test_theChevronClearsTheExerciseSelection() {
+        const page = makePage("t1", "", 1280, false, true)
+        const chevron = findChild(page, "chatChevron")
+        verify(chevron.visible)
+        mouseClick(chevron)
+        verify(!chevron.visible)
+        verify(!page.model.showsChevron)
+    }
+
+    function test_aCoachOpensTheClientFromTheTitle() {
+        const page = makePage("t1", "", 1280, false, false)
+        tryCompare(findChild(page, "chatPartnerName"), "text", "Kim")
+        fixture.clear()
+        mouseClick(findChild(page, "chatTitleArea"))
+        compare(fixture.done, ["client:kim"])
+    }
+
+    function test_aMessagesPicturesShowUnderItsTextAndOthersHaveNoRow() {
+        fixture.addPictureMessage("t1", "pictures", "kim", "Form check", 1700000002000,
+                                  ["qrc:/assets/images/jump.jpg", "qrc:/assets/images/rings.JPG"])
+        const page = makePage("t1", "", 1280, false, false)
+        tryVerify(() => findChild(page, "messageItem_pictures") !== null, 2000, "the message is drawn")
+        const row = findChild(findChild(page, "messageItem_pictures"), "messageAttachments")
+        verify(row !== null && row.visible)
+        compare(row.attachments.length, 2)
+        compare(findChild(findChild(page, "messageItem_root"), "messageAttachments"), null)
+    }
+}
