@@ -235,6 +235,10 @@ void MyAppState::installProfilePages()
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/AppSettingsPage/AppSettingsPage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeAppSettingsPage())}}};
                     }});
+    // The page keeps its own lists and needs nothing of the App.
+    m_catalog->add({AnatomySelectionRoute::kName, [](const RouteData &) {
+                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/AnatomySelectionPage/AnatomySelectionPage.qml")), {}};
+                    }});
     m_catalog->add({ProfileRoute::kName, [this](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ProfilePage/ProfilePage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeProfilePage())},

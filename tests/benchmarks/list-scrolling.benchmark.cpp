@@ -2,6 +2,8 @@
 // frame, and reports the frame times of the kit's in-memory list view beside a bare ListView with plain text
 // rows over the same 10,000 rows in the same run, as a ratio. It also reports how many row delegates exist
 // after the scroll: the list makes rows only for what is in view.
+// Then a list of 1,000 preset rows, each with a 40 x 40 muscle card of its own muscles, beside the same list
+// showing a plain 40 x 40 picture in each row instead.
 //
 //   build/bin/list_scrolling_benchmark      (a Release build gives the meaningful numbers)
 
@@ -26,6 +28,7 @@ using namespace movara;
 namespace {
 
 constexpr int kRows = 10'000;
+constexpr int kPresetRows = 1'000;
 constexpr QSize kWindow{1000, 700};
 
 class AcceptingFeedback : public IListFeedback {
@@ -132,5 +135,46 @@ int main(int argc, char **argv)
     report("kit list (GenericListView)", kit);
     report("bare ListView", bare);
     std::printf("ratio (kit / bare, median frame): %.2f\n", kit.percentile(0.5) / bare.percentile(0.5));
+
+    QStringList presets;
+    for (int i = 0; i < kPresetRows; ++i)
+        presets.append(QString("Preset %1").arg(i));
+    QStringListModel presetModel(presets);
+    const QByteArray presetList = R"(
+        import QtQuick
+        import Movara.Shared
+        Item {
+            id: rows
+            required property var model
+            // Eight muscle lists in turn, so that the rows show different cards.
+            readonly property var groups: [["Lat"], ["Chest"], ["Quadrizeps"], ["Abs"], ["Hamstrings"], ["Calf"],
+                                           ["Tibialis"], ["Forearm Flexors", "Bicep"]]
+            ListView {
+                objectName: "listRows"
+                anchors.fill: parent
+                model: parent.model
+                delegate: Row {
+                    required property string display
+                    required property int index
+                    height: 50
+                    spacing: 8
+                    CARD
+                    Text { text: parent.display; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+        })";
+    const FrameTimes cards = scroll(engine, QByteArray(presetList).replace("CARD", R"(
+                    AnatomyDetailView {
+                        width: 40; height: 40; cardWidth: 40; cardHeight: 40; imageOnly: true; wrap: true
+                        femaleOverride: false
+                        primaryMuscleGroups: rows.groups[parent.index % 8]
+                    })"),
+                                    &presetModel);
+    const FrameTimes pictures = scroll(engine, QByteArray(presetList).replace("CARD", R"(
+                    Image { width: 40; height: 40; sourceSize: Qt.size(40, 40); source: "qrc:/assets/images/rings.JPG" })"),
+                                       &presetModel);
+    report("preset rows with muscle cards", cards);
+    report("preset rows with a picture", pictures);
+    std::printf("ratio (cards / pictures, median frame): %.2f\n", cards.percentile(0.5) / pictures.percentile(0.5));
     return 0;
 }

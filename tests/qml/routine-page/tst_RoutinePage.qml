@@ -149,6 +149,55 @@ TestCase {
         verify(fixture.calls.indexOf("delete G") >= 0 && fixture.calls.indexOf("save G") >= 0)
     }
 
+    readonly property var muscled: ({
+        id: "R2", name: "Back Day",
+        exercises: [
+            { type: "BASE_EXERCISE", id: "row", name: "Row", sets: 3, muscleGroups: ["Lat"] },
+            { type: "BASE_EXERCISE", id: "pull", name: "Pull-up", sets: 3, secondaryMuscleGroups: ["Lat"],
+              primaryStretchedMuscleGroups: ["Chest"] } ]
+    })
+
+    function openMuscleMap(page) {
+        var strip = findChild(page, "muscleFigure")
+        tryVerify(function() { return strip.visible && strip.height > 0 })
+        mouseClick(findChild(strip, "anatomyStripTap"))
+        var fullscreen = null
+        tryVerify(function() { fullscreen = findChild(strip, "fullscreenAnatomyPage"); return fullscreen !== null && fullscreen.opened })
+        return fullscreen
+    }
+
+    function test_theMuscleStripOpensTheRoutinesMapAndARegionItsSheet() {
+        var page = openPage(muscled)
+        var fullscreen = openMuscleMap(page)
+        compare(findChild(fullscreen.contentItem, "fullscreenTitle").text, "Workout Volume")
+        compare(findChild(fullscreen.contentItem, "fullscreenRoutineName").text, "Back Day")
+        verify(!findChild(fullscreen.contentItem, "fullscreenFiguresBody").visible)
+        var map = null
+        tryVerify(function() { map = findChild(fullscreen.contentItem, "routineMuscleMap"); return map !== null })
+        var back = findChild(map, "backFigure")
+        tryVerify(function() { return back.width > 0 && back.height > 0 })
+        compare(findChild(fullscreen.contentItem, "routineMapHint").text, "Select exercises to see more details")
+
+        // Region 10 of the male back is the left "Lat": 3 primary and 3 secondary sets.
+        var centre = back.regionTapPoint(10)
+        mousePress(back, centre.x, centre.y)
+        mouseRelease(back, centre.x, centre.y)
+        var sheet = findChild(fullscreen.contentItem, "routineAnatomyView").sheet
+        tryCompare(sheet, "opened", true)
+        compare(findChild(sheet.contentItem, "setsTrained").text, "5 sets trained")
+        verify(back.isRegionOutlined(10))
+        if (fixture.screenshotDir.length > 0) {
+            waitForRendering(sheet.contentItem)
+            grabImage(testCase.Window.window.contentItem).save(fixture.screenshotDir + "/routine-muscle-map-sheet.png")
+        }
+
+        sheet.close()
+        tryCompare(sheet, "opened", false)
+        tryVerify(function() { return !back.isRegionOutlined(10) })
+        mouseClick(findChild(fullscreen.contentItem, "fullscreenClose"))
+        tryCompare(fullscreen, "visible", false)
+    }
+
     function test_screenshots_data() {
         return [ { tag: "900", width: 900 }, { tag: "1400", width: 1400 } ]
     }

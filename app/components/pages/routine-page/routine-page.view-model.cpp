@@ -99,6 +99,13 @@ void RoutinePageViewModel::refresh()
     if (!m_state)
         return;
     m_exercises->setRoutine(routine());
+    // The map keeps its filter and selection for as long as the same routine is shown.
+    if (routine() != m_anatomyRoutine) {
+        if (m_routineAnatomy)
+            m_routineAnatomy->deleteLater();
+        m_anatomyRoutine = routine();
+        m_routineAnatomy = routine() ? new RoutineAnatomyViewModel(*routine(), this) : nullptr;
+    }
     loadAuthor();
     emit contentChanged();
 }

@@ -9,6 +9,7 @@
 #include "components/pages/progression-selection-page/progression-selection-page.view-model.h"
 #include "components/pages/routine-page/follow-along/follow-along-content.h"
 #include "components/shared/exercises/exercise-video.h"
+#include "components/shared/interactive-anatomy-view/routine-anatomy-view.component.h"
 #include "components/pages/routine-page/routine-exercises/base-exercise-preview.h"
 
 #include <QFuture>
@@ -84,6 +85,8 @@ class RoutinePageViewModel : public QObject {
     Q_PROPERTY(QStringList secondaryMuscleGroups READ secondaryMuscleGroups NOTIFY contentChanged)
     Q_PROPERTY(QStringList primaryStretchedMuscleGroups READ primaryStretchedMuscleGroups NOTIFY contentChanged)
     Q_PROPERTY(QStringList secondaryStretchedMuscleGroups READ secondaryStretchedMuscleGroups NOTIFY contentChanged)
+    /// The routine's muscle map for the full-screen figures; made anew for each routine shown.
+    Q_PROPERTY(movara::RoutineAnatomyViewModel *routineAnatomy READ routineAnatomy NOTIFY contentChanged)
     Q_PROPERTY(QStringList equipment READ equipment NOTIFY contentChanged)
     Q_PROPERTY(bool isFollowAlong READ isFollowAlong NOTIFY contentChanged)
     Q_PROPERTY(movara::FollowAlongContent followAlong READ followAlong NOTIFY contentChanged)
@@ -171,6 +174,7 @@ public:
     QStringList secondaryMuscleGroups() const;
     QStringList primaryStretchedMuscleGroups() const;
     QStringList secondaryStretchedMuscleGroups() const;
+    RoutineAnatomyViewModel *routineAnatomy() const { return m_routineAnatomy; }
     QStringList equipment() const;
     bool isFollowAlong() const { return routine() && routine()->workoutType == WorkoutType::FOLLOW_ALONG; }
     RoutineExerciseListModel *exercises() const { return m_exercises; }
@@ -242,6 +246,8 @@ private:
     std::unique_ptr<RoutinePageState> m_state;
     QPointer<RoutinePageState> m_handedState;
     RoutineExerciseListModel *m_exercises = nullptr;
+    QPointer<RoutineAnatomyViewModel> m_routineAnatomy;
+    RoutinePtr m_anatomyRoutine;
     QPointer<ProgressionSelectionPageViewModel> m_progressionPage;
     std::optional<User> m_author;
     std::optional<std::string> m_authorUid;

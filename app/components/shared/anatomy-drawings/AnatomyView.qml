@@ -3,7 +3,8 @@ import Movara.Texts
 import Movara.Shared
 
 // A compact strip of the front and back muscle figures coloured for four muscle-group lists, beside the
-// four-line colour legend; the figures are the user's body unless `femaleOverride` says otherwise.
+// four-line colour legend; the figures are the user's body unless `femaleOverride` says otherwise. A tap
+// anywhere on the strip opens the full-screen figures, or the routine's muscle map when one is given.
 Item {
     id: root
     property var femaleOverride: undefined
@@ -11,6 +12,9 @@ Item {
     property var secondaryMuscleGroups: []
     property var primaryStretchedMuscleGroups: []
     property var secondaryStretchedMuscleGroups: []
+    /// The muscle map of the routine the lists come from; only passed on to the full-screen page.
+    property RoutineAnatomyViewModel routineMap: null
+    property ExerciseViewActions actions: null
     readonly property Theme theme: ThemeBrightnessOverride.theme
     readonly property bool female: AnatomyDocuments.useFemaleAssets(root.femaleOverride)
     readonly property var legendColors: AnatomyDocuments.legendColors(root.theme.dark)
@@ -66,5 +70,23 @@ Item {
                 }
             }
         }
+    }
+
+    MouseArea {
+        objectName: "anatomyStripTap"
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: fullscreen.show()
+    }
+
+    FullscreenAnatomyOpener {
+        id: fullscreen
+        female: root.female
+        primaryMuscleGroups: root.primaryMuscleGroups
+        secondaryMuscleGroups: root.secondaryMuscleGroups
+        primaryStretchedMuscleGroups: root.primaryStretchedMuscleGroups
+        secondaryStretchedMuscleGroups: root.secondaryStretchedMuscleGroups
+        routineMap: root.routineMap
+        actions: root.actions
     }
 }

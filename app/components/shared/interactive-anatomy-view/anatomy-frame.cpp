@@ -35,6 +35,20 @@ QPen regionSelectedStroke()
     return pen;
 }
 
+/// The path's closed subpaths as polygons. A wide pen offsets every curve of what it strokes, which costs
+/// more than the rest of the frame together; offsetting straight segments of the curves as the fill
+/// flattens them draws the same outline.
+QPainterPath flattenedEdge(const QPainterPath &path)
+{
+    QPainterPath edge;
+    edge.setFillRule(path.fillRule());
+    for (const QPolygonF &polygon : path.toSubpathPolygons()) {
+        edge.addPolygon(polygon);
+        edge.closeSubpath();
+    }
+    return edge;
+}
+
 } // namespace
 
 RegionTint regionTint(const RegionVolumes &volumes)
@@ -135,13 +149,16 @@ void AnatomyFrame::paintMuscle(int number, const std::optional<std::string> &mus
             m_laidOutLabels.clear();
         }
         // A label is one line, centred, at most as wide as the area.
-        const double width = std::min(m_labelMetrics->horizontalAdvance(*label), size.width());
+        const LaidOutLabel &laidOut = laidOutLabel(*label);
+        const double width = std::min(laidOut.advance, size.width());
         const double height = m_labelMetrics->height();
         const QPointF centre = path.controlPointRect().center();
         region.label = *label;
         region.labelRect = QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height);
-        region.labelText = laidOutLabel(*label);
+        region.labelText = laidOut.laidOut;
     }
+    if (region.outlined)
+        region.outlineEdge = flattenedEdge(path);
     region.path = std::move(path);
     m_shapes.push_back(HitShape{region.path, m_regions.size()});
     // The outline's shape lies over the fill's and has no handler: a tap inside a selected region does nothing.
@@ -150,17 +167,17 @@ void AnatomyFrame::paintMuscle(int number, const std::optional<std::string> &mus
     m_regions.push_back(std::move(region));
 }
 
-QStaticText AnatomyFrame::laidOutLabel(const QString &label)
+const AnatomyFrame::LaidOutLabel &AnatomyFrame::laidOutLabel(const QString &label)
 {
-    for (const QStaticText &laidOut : m_laidOutLabels)
-        if (laidOut.text() == label)
+    for (const LaidOutLabel &laidOut : m_laidOutLabels)
+        if (laidOut.text == label)
             return laidOut;
-    QStaticText laidOut(label);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-    laidOut.prepare(QTransform(), m_labelFont);
-    m_laidOutLabels.push_back(laidOut);
-    return laidOut;
+    LaidOutLabel laidOut{label, m_labelMetrics->horizontalAdvance(label), QStaticText(label)};
+    laidOut.laidOut.setTextFormat(Qt::PlainText);
+    laidOut.laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.laidOut.prepare(QTransform(), m_labelFont);
+    m_laidOutLabels.push_back(std::move(laidOut));
+    return m_laidOutLabels.back();
 }
 
 void AnatomyFrame::paint(QPainter &painter) const
@@ -179,7 +196,7 @@ void AnatomyFrame::paint(QPainter &painter) const
         if (region.outlined) {
             painter.setPen(outline);
             painter.setBrush(Qt::NoBrush);
-            painter.drawPath(region.path);
+            painter.drawPath(region.outlineEdge);
         }
         if (!region.label.isEmpty()) {
             painter.setPen(QColor::fromRgba(kRegionLabelColour));

@@ -69,6 +69,8 @@ struct FrameRegion {
     QPainterPath path;
     QColor fill;
     bool outlined = false;
+    /// The region's edge as straight segments, stroked when the region is outlined; empty otherwise.
+    QPainterPath outlineEdge;
     /// Empty when the region carries no label.
     QString label;
     QRectF labelRect;
@@ -116,14 +118,20 @@ public:
     const std::array<QPainterPath, 2> &outline() const { return m_outline; }
 
 private:
-    /// The label's text laid out in the frame's font, shared with every region that shows the same text.
-    QStaticText laidOutLabel(const QString &label);
+    /// A label's text laid out in the frame's font with its advance, shared with every region that shows it.
+    struct LaidOutLabel {
+        QString text;
+        double advance = 0;
+        QStaticText laidOut;
+    };
+    const LaidOutLabel &laidOutLabel(const QString &label);
 
     std::array<QPainterPath, 2> m_outline;
     QFont m_labelFont;
     std::optional<QFontMetricsF> m_labelMetrics;
-    /// The laid-out labels of this frame by their text: most regions share a handful of numbers.
-    std::vector<QStaticText> m_laidOutLabels;
+    /// The laid-out labels of this frame by their text: most regions share a handful of numbers, and
+    /// measuring a text shapes it anew each time.
+    std::vector<LaidOutLabel> m_laidOutLabels;
     std::vector<FrameRegion> m_regions;
     std::vector<HitShape> m_shapes;
 };

@@ -1,7 +1,8 @@
 #include "components/shared/interactive-anatomy-view/routine-anatomy-tallies.h"
 
+#include "components/shared/interactive-anatomy-view/muscle-group-sheet.look.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace movara::anatomy {
 
@@ -62,16 +63,12 @@ RoutineSheetTallies routineSheetTallies(const std::vector<RoutineExerciseMuscles
 
 std::optional<long> RoutineSheetTallies::trainedSets() const
 {
-    if (primary.total <= 0 && secondary.total <= 0)
-        return std::nullopt;
-    return std::lround(primary.total + secondary.total / 2.0);
+    return muscleGroupWeightedSets(primary.total, secondary.total);
 }
 
 std::optional<long> RoutineSheetTallies::stretchedSets() const
 {
-    if (primaryStretched.total <= 0 && secondaryStretched.total <= 0)
-        return std::nullopt;
-    return std::lround(primaryStretched.total + secondaryStretched.total / 2.0);
+    return muscleGroupWeightedSets(primaryStretched.total, secondaryStretched.total);
 }
 
 bool RoutineSheetTallies::noExercisesIncluded() const

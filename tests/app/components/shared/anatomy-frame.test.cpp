@@ -5,10 +5,14 @@
 #include "components/shared/interactive-anatomy-view/anatomy-painter.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -247,6 +251,53 @@ TEST(RegionTaps, EveryRegionOfTheSelectedGroupIsOutlined)
     EXPECT_EQ(outlined, (std::vector<int>{7, 8, 9, 13, 14, 15, 19, 20}));
     // One fill shape per region and one outline shape per selected region.
     EXPECT_EQ(map.painter.frame().shapes().size(), 60u + 8u);
+}
+
+/// The selected regions with their white outline, stroked along either the region's curves or the frame's edge.
+QImage outlinedRegionsImage(const AnatomyFrame &frame, bool alongTheCurves)
+{
+    QImage image(kArea.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::white, 5);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    for (const FrameRegion &region : frame.regions())
+        if (region.outlined) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(region.fill);
+            painter.drawPath(region.path);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(alongTheCurves ? region.path : region.outlineEdge);
+        }
+    return image;
+}
+
+TEST(RegionTaps, TheOutlineAlongTheEdgeLooksAsAlongTheCurves)
+{
+    InteractiveMap map(AnatomyFigure::MaleFront, "Abs");
+    const QImage curves = outlinedRegionsImage(map.painter.frame(), true);
+    const QImage edge = outlinedRegionsImage(map.painter.frame(), false);
+    // The straight pieces may shift the antialiased rim by a fraction of a pixel; a visible change is one
+    // that no pixel of the other image's neighbourhood has.
+    const auto near = [](QRgb a, QRgb b) { return std::abs(qRed(a) - qRed(b)) <= 64 && std::abs(qGreen(a) - qGreen(b)) <= 64 &&
+                                                  std::abs(qBlue(a) - qBlue(b)) <= 64; };
+    int curvesWhite = 0, edgeWhite = 0, visible = 0;
+    for (int y = 1; y + 1 < curves.height(); ++y)
+        for (int x = 1; x + 1 < curves.width(); ++x) {
+            curvesWhite += qRed(curves.pixel(x, y)) == 255 && qGreen(curves.pixel(x, y)) == 255;
+            edgeWhite += qRed(edge.pixel(x, y)) == 255 && qGreen(edge.pixel(x, y)) == 255;
+            bool matched = false;
+            for (int dy = -1; dy <= 1 && !matched; ++dy)
+                for (int dx = -1; dx <= 1 && !matched; ++dx)
+                    matched = near(edge.pixel(x, y), curves.pixel(x + dx, y + dy));
+            visible += !matched;
+        }
+    ASSERT_GT(curvesWhite, 500);
+    EXPECT_NEAR(edgeWhite, curvesWhite, curvesWhite / 20) << "white pixels along the edge and the curves";
+    EXPECT_LT(visible, curvesWhite / 100) << visible << " pixels differ visibly";
 }
 
 TEST(RegionTaps, HiddenVolumeTextRemovesLabelsOnly)

@@ -81,6 +81,7 @@ Item {
             secondaryMuscleGroups: root.model.secondaryMuscleGroups
             primaryStretchedMuscleGroups: root.model.primaryStretchedMuscleGroups
             secondaryStretchedMuscleGroups: root.model.secondaryStretchedMuscleGroups
+            routineMap: root.model.routineAnatomy
         }
         RoutineEquipmentWidget {
             visible: root.model.equipment.length > 0

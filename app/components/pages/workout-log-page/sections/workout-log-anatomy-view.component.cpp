@@ -4,9 +4,6 @@
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "utils/utils.h"
-#include "utils/when-done.h"
-
-#include <QPromise>
 
 #include <algorithm>
 #include <cmath>
@@ -21,13 +18,6 @@ void workoutLogAddVolume(anatomy::MuscleGroupVolume &volume, const std::vector<s
 {
     for (const std::string &group : groups)
         volume[group] += static_cast<double>(sets);
-}
-
-std::optional<int64_t> workoutLogWeightedSets(int64_t full, int64_t half)
-{
-    if (full <= 0 && half <= 0)
-        return std::nullopt;
-    return std::lround(static_cast<double>(full) + static_cast<double>(half) / 2.0);
 }
 
 QString workoutLogSetsText(int64_t sets)
@@ -108,12 +98,12 @@ MuscleGroupSheetCounts MuscleGroupSheetCounts::of(Workout &workout, const std::s
 
 std::optional<int64_t> MuscleGroupSheetCounts::setsTrained() const
 {
-    return workoutLogWeightedSets(kinds[0].sets, kinds[1].sets);
+    return muscleGroupWeightedSets(kinds[0].sets, kinds[1].sets);
 }
 
 std::optional<int64_t> MuscleGroupSheetCounts::setsStretched() const
 {
-    return workoutLogWeightedSets(kinds[2].sets, kinds[3].sets);
+    return muscleGroupWeightedSets(kinds[2].sets, kinds[3].sets);
 }
 
 bool MuscleGroupSheetCounts::hasNoExercises() const
@@ -121,34 +111,20 @@ bool MuscleGroupSheetCounts::hasNoExercises() const
     return std::all_of(kinds.begin(), kinds.end(), [](const Kind &kind) { return kind.sets < 1; });
 }
 
-QString muscleGroupDisplayName(const std::string &muscleGroup)
-{
-    const QString name = QString::fromStdString(muscleGroup);
-    for (const auto &[stored, display] : currentTree().constants()->muscleGroups())
-        if (stored == name)
-            return display;
-    return currentTree().statistics()->muscleGroupFallback();
-}
-
-MuscleGroupSheetLook MuscleGroupSheetLook::of(Workout &workout, const std::string &muscleGroup)
+MuscleGroupSheetLook workoutLogSheetLook(Workout &workout, const std::string &muscleGroup)
 {
     const MuscleGroupSheetCounts counts = MuscleGroupSheetCounts::of(workout, muscleGroup);
-    const auto *texts = currentTree().app()->programVolumePreview();
     MuscleGroupSheetLook look;
     look.muscleGroup = QString::fromStdString(muscleGroup);
     look.displayName = muscleGroupDisplayName(muscleGroup);
-    if (const auto trained = counts.setsTrained())
-        look.trainedText = QString::number(*trained) + QLatin1Char(' ') + texts->setsTrained();
-    if (const auto stretched = counts.setsStretched())
-        look.stretchedText = QString::number(*stretched) + QLatin1Char(' ') + texts->setsStretchedSummary();
-    const QString kindTexts[4] = {texts->setPrimary(), texts->setSecondary(), texts->setsStretched(),
-                                  texts->setsSecondaryStretched()};
+    look.trainedText = muscleGroupTrainedSummary(counts.kinds[0].sets, counts.kinds[1].sets);
+    look.stretchedText = muscleGroupStretchedSummary(counts.kinds[2].sets, counts.kinds[3].sets);
     for (size_t kind = 0; kind < 4; ++kind) {
         const MuscleGroupSheetCounts::Kind &counted = counts.kinds[kind];
         if (counted.exercises.empty() || counted.sets <= 0)
             continue;
         MuscleGroupSheetSectionLook section;
-        section.heading = QString::number(counted.sets) + QLatin1Char(' ') + kindTexts[kind];
+        section.heading = MuscleGroupSheetLook::sectionHeading(kind, counted.sets);
         for (const BaseExerciseWorkout *exercise : counted.exercises)
             section.exercises.append(QVariant::fromValue(workoutLogTrainedExercise(*exercise)));
         look.sections.append(QVariant::fromValue(section));
@@ -157,13 +133,9 @@ MuscleGroupSheetLook MuscleGroupSheetLook::of(Workout &workout, const std::strin
     return look;
 }
 
-WorkoutLogAnatomyViewModel::WorkoutLogAnatomyViewModel(QObject *parent) : QObject(parent) {}
+WorkoutLogAnatomyViewModel::WorkoutLogAnatomyViewModel(QObject *parent) : MuscleGroupSheetHost(parent) {}
 
-WorkoutLogAnatomyViewModel::~WorkoutLogAnatomyViewModel()
-{
-    if (m_sheetPromise)
-        m_sheetPromise->finish();
-}
+WorkoutLogAnatomyViewModel::~WorkoutLogAnatomyViewModel() = default;
 
 void WorkoutLogAnatomyViewModel::setWorkout(const std::optional<Workout> &workout)
 {
@@ -195,41 +167,9 @@ void WorkoutLogAnatomyViewModel::setWorkoutJson(const QVariant &workoutJson)
     setWorkout(workoutFromVariant(workoutJson));
 }
 
-void WorkoutLogAnatomyViewModel::onSelect(const std::optional<std::string> &muscleGroup, anatomy::AnatomyViewState &state)
+MuscleGroupSheetLook WorkoutLogAnatomyViewModel::sheetLook(const std::optional<std::string> &muscleGroup)
 {
-    state.setSelectedMuscleGroup(muscleGroup);
-    state.notifyListeners();
-    if (!muscleGroup)
-        return;
-    const auto clear = [&state] {
-        state.setSelectedMuscleGroup(std::nullopt);
-        state.notifyListeners();
-    };
-    // The state is the receiver: a state replaced while its sheet is open is not touched any more.
-    whenDone(&state, showSelectedMuscleGroupBottomSheet(state), clear, [clear](const std::exception &) { clear(); });
-}
-
-QFuture<void> WorkoutLogAnatomyViewModel::showSelectedMuscleGroupBottomSheet(anatomy::AnatomyViewState &state)
-{
-    if (m_sheetPromise)
-        m_sheetPromise->finish();
-    m_sheetPromise = std::make_unique<QPromise<void>>();
-    m_sheetPromise->start();
-    QFuture<void> closed = m_sheetPromise->future();
-    m_sheet = m_workout && state.selectedMuscleGroup() ? MuscleGroupSheetLook::of(*m_workout, *state.selectedMuscleGroup())
-                                                       : MuscleGroupSheetLook{};
-    emit sheetChanged();
-    emit sheetRequested();
-    return closed;
-}
-
-void WorkoutLogAnatomyViewModel::sheetClosed()
-{
-    if (!m_sheetPromise)
-        return;
-    std::unique_ptr<QPromise<void>> promise = std::move(m_sheetPromise);
-    emit sheetChanged();
-    promise->finish();
+    return m_workout && muscleGroup ? workoutLogSheetLook(*m_workout, *muscleGroup) : MuscleGroupSheetLook{};
 }
 
 } // namespace movara

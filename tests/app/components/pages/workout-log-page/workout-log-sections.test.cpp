@@ -106,7 +106,7 @@ TEST_F(WorkoutLogAnatomy, CountsTheSheetOfAGroupByKindAndRoundsHalvesUp)
     EXPECT_FALSE(counts.hasNoExercises());
 
     // The secondary-stretched kind has an exercise but no sets: it gets no section.
-    const MuscleGroupSheetLook look = MuscleGroupSheetLook::of(workout, "Lat");
+    const MuscleGroupSheetLook look = workoutLogSheetLook(workout, "Lat");
     EXPECT_EQ(look.trainedText, "5 sets trained");
     EXPECT_EQ(look.stretchedText, "3 sets stretched");
     QStringList headings;
@@ -132,11 +132,11 @@ TEST_F(WorkoutLogAnatomy, ListsAGeneralNameInTheSheetsOfItsPartsAndSaysWhenNoSet
     EXPECT_TRUE(MuscleGroupSheetCounts::of(workout, "chest").kinds[0].exercises.empty());
 
     Workout idle = logWorkout(Json::array({logExercise("Fly", 0, {{"muscleGroups", {"Upper Chest"}}})}));
-    const MuscleGroupSheetLook look = MuscleGroupSheetLook::of(idle, "Upper Chest");
+    const MuscleGroupSheetLook look = workoutLogSheetLook(idle, "Upper Chest");
     EXPECT_TRUE(look.noExercises);
     EXPECT_TRUE(look.sections.isEmpty());
     EXPECT_TRUE(look.trainedText.isEmpty());
-    EXPECT_EQ(MuscleGroupSheetLook::of(idle, "No Such Muscle").displayName, "Muscle Group");
+    EXPECT_EQ(workoutLogSheetLook(idle, "No Such Muscle").displayName, "Muscle Group");
 }
 
 TEST_F(WorkoutLogAnatomy, OpensTheSheetOfATappedGroupAndClearsTheSelectionWhenItCloses)

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Movara.Texts
 import Movara.Shared
-import Movara.WorkoutLogSections
 
 // The sheet of one muscle group: its sets trained and stretched, then per kind the exercises behind them.
 // It opens at 70 % of the window's height and can be dragged by its handle between 10 % and 80 %.
@@ -65,13 +64,15 @@ Popup {
             Row {
                 width: parent.width
                 spacing: 16
-                // The close-up card of the group stands here until the anatomy cards take its place.
-                Rectangle {
+                AnatomyDetailView {
+                    objectName: "sheetCloseUp"
                     width: 40
                     height: 40
-                    radius: 8
-                    color: Theme.background05
-                    MaterialIcon { anchors.centerIn: parent; name: "accessibility_new"; size: 28; color: Theme.primaryAccent }
+                    cardWidth: 40
+                    cardHeight: 40
+                    imageOnly: true
+                    wrap: true
+                    primaryMuscleGroups: root.look.muscleGroup === "" ? [] : [root.look.muscleGroup]
                 }
                 Column {
                     width: parent.width - 56

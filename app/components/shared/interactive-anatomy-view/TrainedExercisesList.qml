@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
-import Movara.WorkoutLogSections
 
 // The exercises of one kind of a muscle-group sheet: preview, name, completed sets and the tutor button.
 // It does not scroll by itself; the sheet does.

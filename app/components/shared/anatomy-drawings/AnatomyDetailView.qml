@@ -1,0 +1,119 @@
+import QtQuick
+import Movara.Shared
+
+// One square close-up card per body region that holds any of the four lists' muscles, each optionally
+// followed by the region's involved muscles with their colour dots, most involved first. The cards flow onto
+// several lines with `wrap`, else stand in one row. A tap on a card opens the full-screen figures.
+Item {
+    id: root
+    property real cardWidth: 100
+    property real cardHeight: 100
+    property bool imageOnly: false
+    property bool hideMuscleList: false
+    property var femaleOverride: undefined
+    property bool wrap: false
+    property var radius: undefined
+    property var cardColor: undefined
+    property var primaryMuscleGroups: []
+    property var secondaryMuscleGroups: []
+    property var primaryStretchedMuscleGroups: []
+    property var secondaryStretchedMuscleGroups: []
+    readonly property Theme theme: ThemeBrightnessOverride.theme
+    readonly property bool female: AnatomyDocuments.useFemaleAssets(root.femaleOverride)
+    readonly property var cards: AnatomyDocuments.detailCards(root.primaryMuscleGroups, root.secondaryMuscleGroups,
+                                                              root.primaryStretchedMuscleGroups,
+                                                              root.secondaryStretchedMuscleGroups, root.female,
+                                                              root.theme.dark)
+
+    // One line of cards; a wrapping view given less room flows onto more lines.
+    implicitWidth: root.cards.length > 0 ? root.cards.length * (root.cardWidth + 8) - 8 : 0
+    implicitHeight: root.wrap ? flow.implicitHeight : row.implicitHeight
+
+    Component {
+        id: regionColumn
+        Column {
+            id: column
+            property var card
+            width: root.cardWidth
+            MyCard {
+                objectName: "anatomyDetailCard"
+                width: root.cardWidth
+                height: root.cardHeight
+                elevation: 0
+                color: root.cardColor !== undefined ? root.cardColor : Theme.background05
+                radius: root.radius !== undefined ? root.radius : root.cardHeight * 0.2
+                AnatomyDrawing {
+                    anchors.centerIn: parent
+                    width: Math.min(root.cardWidth, root.cardHeight)
+                    height: width
+                    document: column.card.document
+                }
+                TapHandler { onTapped: fullscreen.show() }
+            }
+            Item { width: 1; height: 4; visible: !root.imageOnly }
+            Repeater {
+                model: root.imageOnly || root.hideMuscleList ? [] : column.card.muscles
+                delegate: Row {
+                    required property var modelData
+                    objectName: "anatomyDetailMuscle"
+                    x: 4
+                    width: root.cardWidth - 4
+                    spacing: 4
+                    Rectangle {
+                        width: 8
+                        height: 8
+                        radius: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: parent.modelData.color
+                    }
+                    Text {
+                        width: parent.width - 12
+                        text: parent.modelData.text
+                        font: Theme.bodySmall.font
+                        color: Theme.text
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+            }
+        }
+    }
+
+    Flow {
+        id: flow
+        visible: root.wrap
+        width: root.width
+        spacing: 8
+        Repeater {
+            model: root.wrap ? root.cards : []
+            delegate: Loader {
+                required property var modelData
+                sourceComponent: regionColumn
+                onLoaded: item.card = modelData
+            }
+        }
+    }
+
+    Row {
+        id: row
+        visible: !root.wrap
+        spacing: 8
+        Repeater {
+            model: root.wrap ? [] : root.cards
+            delegate: Loader {
+                required property var modelData
+                sourceComponent: regionColumn
+                onLoaded: item.card = modelData
+            }
+        }
+    }
+
+    FullscreenAnatomyOpener {
+        id: fullscreen
+        female: root.female
+        primaryMuscleGroups: root.primaryMuscleGroups
+        secondaryMuscleGroups: root.secondaryMuscleGroups
+        primaryStretchedMuscleGroups: root.primaryStretchedMuscleGroups
+        secondaryStretchedMuscleGroups: root.secondaryStretchedMuscleGroups
+    }
+}
