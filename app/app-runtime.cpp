@@ -116,6 +116,15 @@ QFuture<void> AppRuntime::initializeHostedServices()
                                               {"storageBucket", options.storageBucket}}}});
 }
 
+void AppRuntime::start()
+{
+    // The root view comes after the window has opened and the steps behind the splash have run, most of
+    // which wait for the back end: it is compiled meanwhile, off the interface thread, and only built and
+    // shown when its turn comes.
+    m_rootView.prepare(RootView::kMyAppUrl);
+    m_startUp.main();
+}
+
 void AppRuntime::showSplash()
 {
     m_rootView.showSplash();

@@ -43,8 +43,8 @@ public:
     AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickWidget &view);
     ~AppRuntime() override;
 
-    /// Runs the entry and start-up; returns at once.
-    void start() { m_startUp.main(); }
+    /// Starts compiling the root view, then runs the entry and start-up; returns at once.
+    void start();
 
     AppServices &services() { return m_services; }
     RootView &rootView() { return m_rootView; }

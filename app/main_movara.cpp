@@ -1,5 +1,6 @@
 #include "app-runtime.h"
 #include "embedding/api-binary-messenger.h"
+#include "logging/start-up-trace.h"
 #include "qml-registration.h"
 #include "utils/values.h"
 
@@ -20,8 +21,10 @@ extern "C" Q_DECL_EXPORT int movaraAppMain(const MovaraMessengerApi *messenger, 
         return 1;
     // The toolkit's binding comes before any view or channel is used.
     movara::registerQmlTypes();
+    movara::traceStartUp("App: QML modules registered");
     movara::configureEngine(*view->engine());
     auto *runtime = new movara::AppRuntime(std::make_unique<movara::embedding::ApiBinaryMessenger>(messenger), kEdition, *view);
+    movara::traceStartUp("App: runtime made");
     runtime->start();
     return 0;
 }

@@ -1,13 +1,63 @@
 #include "root-view.h"
 
+#include "logging/start-up-trace.h"
 #include "utils/logging.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
+
+#include <string>
 
 namespace movara {
+
+namespace {
+
+/// Traces the first frame the window shows after the view has rendered its scene: the view renders into a
+/// texture first, and the window puts it on the screen when it next handles its update request.
+class NextFrameTrace : public QObject {
+public:
+    NextFrameTrace(QQuickWidget &view, std::string phase) : QObject(&view), m_view(view), m_phase(std::move(phase))
+    {
+        connect(view.quickWindow(), &QQuickWindow::afterRendering, this, [this] { arm(); }, Qt::DirectConnection);
+    }
+
+private:
+    void arm()
+    {
+        if (m_armed)
+            return;
+        m_armed = true;
+        m_view.window()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view.window() && event->type() == QEvent::UpdateRequest) {
+            watched->removeEventFilter(this);
+            // Queued behind the update itself, which composes and flushes the frame.
+            QMetaObject::invokeMethod(this, [this] {
+                traceStartUp(m_phase);
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    QQuickWidget &m_view;
+    std::string m_phase;
+    bool m_armed = false;
+};
+
+void traceNextFrame(QQuickWidget &view, const char *phase)
+{
+    if (startUpTraced())
+        new NextFrameTrace(view, phase);
+}
+
+} // namespace
 
 const QUrl RootView::kSplashUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/MacOSSplash.qml"));
 const QUrl RootView::kMyAppUrl(QStringLiteral("qrc:/qt/qml/Movara/App/MyApp.qml"));
@@ -27,11 +77,30 @@ void RootView::stop()
         m_pending->disconnect(this);
         delete m_pending.data();
     }
+    delete m_prepared.data();
+    delete m_preparedSplash.data();
 }
 
 void RootView::showSplash()
 {
+    // Compiled in the background already, or waited for here.
     m_view.setSource(kSplashUrl);
+    delete m_preparedSplash.data();
+    traceStartUp("splash built");
+    traceNextFrame(m_view, "splash first frame");
+}
+
+void RootView::prepare(const QUrl &url)
+{
+    if (m_stopped || (m_prepared && m_prepared->url() == url))
+        return;
+    // The splash goes first: the view compiles it on the interface thread when it is shown, and would
+    // otherwise wait there behind the root view's compiling.
+    if (!m_view.rootObject() && !m_preparedSplash)
+        m_preparedSplash = new QQmlComponent(m_view.engine(), kSplashUrl, QQmlComponent::Asynchronous, this);
+    delete m_prepared.data();
+    traceStartUp("root view: compiling " + url.fileName().toStdString() + " in the background");
+    m_prepared = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
 }
 
 void RootView::replaceWith(const QUrl &url, const QVariantMap &initialProperties)
@@ -42,7 +111,15 @@ void RootView::replaceWith(const QUrl &url, const QVariantMap &initialProperties
         m_pending->disconnect(this);
         m_pending->deleteLater();
     }
-    auto *component = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
+    QQmlComponent *component = nullptr;
+    if (m_prepared && m_prepared->url() == url && !m_prepared->isError()) {
+        component = m_prepared;
+        m_prepared = nullptr;
+        traceStartUp("root view: " + url.fileName().toStdString() + (component->isLoading() ? " still compiling" : " compiled before"));
+    } else {
+        traceStartUp("root view: compiling " + url.fileName().toStdString());
+        component = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
+    }
     m_pending = component;
     if (component->isLoading()) {
         connect(component, &QQmlComponent::statusChanged, this,
@@ -60,6 +137,7 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
     if (m_stopped)
         return;
     m_pending = nullptr;
+    traceStartUp("root view: compiled");
     QObject *created = component->isReady() ? component->createWithInitialProperties(initialProperties, m_view.rootContext())
                                             : nullptr;
     auto *item = qobject_cast<QQuickItem *>(created);
@@ -78,6 +156,9 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
     m_view.setContent(url, component, item);
     item->setSize(m_view.size());
     delete previous.data();
+    traceStartUp("root view: built, first route shown");
+    if (url == kMyAppUrl)
+        traceNextFrame(m_view, "first frame");
     emit replaced(url);
 }
 

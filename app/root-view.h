@@ -23,6 +23,10 @@ public:
     static const QUrl kMyAppUrl;
 
     void showSplash();
+    /// Starts compiling the view at url in the background, so that replacing the shown view with it later
+    /// finds it compiled, or under way; nothing is shown or built until then. Before the splash is shown,
+    /// the splash is compiled first.
+    void prepare(const QUrl &url);
     /// Replaces whatever is shown with the view at url once it has been built; a view that fails to build
     /// is logged and the current one stays.
     void replaceWith(const QUrl &url, const QVariantMap &initialProperties = {});
@@ -37,6 +41,8 @@ private:
 
     QQuickWidget &m_view;
     QPointer<QQmlComponent> m_pending;
+    QPointer<QQmlComponent> m_prepared;
+    QPointer<QQmlComponent> m_preparedSplash;
     bool m_stopped = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "api/analytics-logging.h"
 #include "blocs/start-up-holders.interface.h"
+#include "logging/start-up-trace.h"
 #include "utils/when-done.h"
 
 #include <QPromise>
@@ -48,6 +49,7 @@ void StartUp::main()
     m_console.print("MOVARA START");
     const int64_t t0 = m_console.now();
     const auto startAppAfter = [this, t0] {
+        traceStartUp("start-up: hosted services initialised");
         m_console.print("START UP TOOK " + since(t0, m_console.now()) + " MS");
         (void)startApp();
     };
@@ -109,6 +111,7 @@ QFuture<void> StartUp::startApp()
         leaveRunning(this, m_started.bootstrapRepClassifierCatalog(), "Loading the repetition classifiers");
     });
     guarded(attempt([this] { return m_started.startVideoCache(); }), [this] {
+        traceStartUp("start-up: video cache started");
         guarded([this] { m_steps.setAnalyticsDebugging(false); });
         guarded([this] { leaveRunning(this, m_steps.setAnalyticsDefaultParameters(), "The analytics defaults"); });
         guarded([this] { leaveRunning(this, m_started.initializeNotifications(), "Local notifications"); });
@@ -127,6 +130,7 @@ void StartUp::analyticsSetUp()
                 log().info(std::string("Amplitude is built: ") + (!*built ? "null" : **built ? "true" : "false"));
             guarded(attempt([this] { return m_steps.setUpPosthog(); }), [this] {
                 guarded([this] { m_steps.setUpCrashReporting(); });
+                traceStartUp("start-up: analytics and crash reporting set up");
                 m_s1 = m_console.now();
                 m_console.print("STARTUP TOOK " + since(m_s0, m_s1) + " MS");
                 signedInState();
@@ -138,6 +142,7 @@ void StartUp::analyticsSetUp()
 void StartUp::signedInState()
 {
     const auto afterUser = [this] {
+        traceStartUp("start-up: current user known");
         guarded([this] { m_steps.fetchNeededData(); });
         m_s2 = m_console.now();
         m_console.print("INITIAL DATA TOOK " + since(m_s1, m_s2));
@@ -154,6 +159,7 @@ void StartUp::signedInState()
 
 void StartUp::rootView()
 {
+    traceStartUp("start-up: preferences loaded");
     guarded([this] { m_steps.ensureConfigState(); });
     log().info("Called Run Method " + m_edition.name + "-Prod");
     log().info("FINISH STARTUP TOOK " + since(m_s2, m_console.now()) + " MS");

@@ -23,3 +23,16 @@ function(movara_include_root target)
         target_include_directories(${target} PUBLIC ${root})
     endif()
 endfunction()
+
+# Precompiles the standard and JSON headers (and with QT the Qt headers) that nearly every source of a library
+# includes. Worth it for a library of many batches only: each batch then loads the headers instead of parsing
+# them again (a tenth to a fifth of a batch's time), while the precompiled header costs five to twelve seconds.
+function(movara_precompile target)
+    cmake_parse_arguments(PCH "QT" "" "" ${ARGN})
+    set(headers <algorithm> <cstdint> <functional> <map> <memory> <optional> <stdexcept> <string> <string_view>
+        <utility> <vector> <nlohmann/json.hpp>)
+    if(PCH_QT)
+        list(APPEND headers <QFuture> <QObject> <QPointer> <QPromise> <QString> <QStringList> <QVariant>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()

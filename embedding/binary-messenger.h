@@ -35,6 +35,13 @@ public:
     virtual void send(const std::string &channel, std::vector<uint8_t> message, BinaryReply reply = {}) = 0;
     /// An empty handler clears the channel's handler.
     virtual void setMessageHandler(const std::string &channel, BinaryMessageHandler handler) = 0;
+    /// As setMessageHandler, for a handler that only hands each message to a thread of its own and answers
+    /// from there: a messenger may run it within the sender's call, so that the message need not wait for
+    /// the receiving thread's next turn. The sender still gets the answer on a later turn.
+    virtual void setMessageHandlerAtOnce(const std::string &channel, BinaryMessageHandler handler)
+    {
+        setMessageHandler(channel, std::move(handler));
+    }
 };
 
 } // namespace movara::embedding

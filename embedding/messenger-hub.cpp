@@ -1,6 +1,10 @@
 #include "embedding/messenger-hub.h"
 
 #include <QMetaObject>
+#include <QPointer>
+
+#include <atomic>
+#include <memory>
 
 // What the App holds while one of its handlers owes an answer.
 struct MovaraResponse {
@@ -29,7 +33,15 @@ void MessengerHub::Side::send(const std::string &channel, std::vector<uint8_t> m
 void MessengerHub::Side::setMessageHandler(const std::string &channel, BinaryMessageHandler handler)
 {
     if (handler)
-        m_own[channel] = std::move(handler);
+        m_own[channel] = Handler{std::move(handler), false};
+    else
+        m_own.erase(channel);
+}
+
+void MessengerHub::Side::setMessageHandlerAtOnce(const std::string &channel, BinaryMessageHandler handler)
+{
+    if (handler)
+        m_own[channel] = Handler{std::move(handler), true};
     else
         m_own.erase(channel);
 }
@@ -37,6 +49,12 @@ void MessengerHub::Side::setMessageHandler(const std::string &channel, BinaryMes
 void MessengerHub::deliver(HandlerTable &table, const std::string &channel, std::vector<uint8_t> message,
                            BinaryReply reply)
 {
+    if (const auto it = table.find(channel); it != table.end() && it->second.atOnce) {
+        // A copy, so that a handler that clears itself does not destroy the function it runs in.
+        const BinaryMessageHandler handler = it->second.run;
+        deliverAtOnce(handler, message, std::move(reply));
+        return;
+    }
     // The handler is looked up on delivery, not on send: one set or cleared in between is the one that counts.
     QMetaObject::invokeMethod(
         this,
@@ -47,11 +65,32 @@ void MessengerHub::deliver(HandlerTable &table, const std::string &channel, std:
                 sender.send(nullptr, 0);
                 return;
             }
-            // A copy, so that a handler that clears itself does not destroy the function it runs in.
-            BinaryMessageHandler handler = it->second;
+            BinaryMessageHandler handler = it->second.run;
             handler(message.data(), message.size(), sender);
         },
         Qt::QueuedConnection);
+}
+
+void MessengerHub::deliverAtOnce(const BinaryMessageHandler &handler, const std::vector<uint8_t> &message,
+                                 BinaryReply reply)
+{
+    // An answer given within the call waits for a later turn: the sender is still in its send.
+    auto inCall = std::make_shared<std::atomic<bool>>(true);
+    QPointer<MessengerHub> hub(this);
+    ReplySender sender([hub, inCall, reply = std::move(reply)](const uint8_t *data, size_t size) {
+        if (!reply)
+            return;
+        if (!*inCall) {
+            reply(data, size);
+            return;
+        }
+        if (hub)
+            QMetaObject::invokeMethod(
+                hub.data(), [reply, bytes = std::vector<uint8_t>(data, data + size)]() { reply(bytes.data(), bytes.size()); },
+                Qt::QueuedConnection);
+    });
+    handler(message.data(), message.size(), sender);
+    *inCall = false;
 }
 
 void MessengerHub::apiSend(void *context, const char *channel, const uint8_t *data, size_t size,

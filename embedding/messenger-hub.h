@@ -12,7 +12,9 @@ namespace movara::embedding {
 
 /// Carries messages between the host's services and the App. Each side has its own handler table;
 /// every message is copied and delivered on a later turn of the event loop, so a sender never re-enters
-/// itself, and a message to a channel without a handler gets an empty reply.
+/// itself, and a message to a channel without a handler gets an empty reply. A handler installed to run at
+/// once takes its message within the sender's call instead; its answer still reaches the sender on a
+/// later turn.
 class MessengerHub : public QObject {
 public:
     explicit MessengerHub(QObject *parent = nullptr);
@@ -24,13 +26,18 @@ public:
     const MovaraMessengerApi *appApi() const { return &m_api; }
 
 private:
-    using HandlerTable = std::map<std::string, BinaryMessageHandler>;
+    struct Handler {
+        BinaryMessageHandler run;
+        bool atOnce = false;
+    };
+    using HandlerTable = std::map<std::string, Handler>;
 
     class Side : public BinaryMessenger {
     public:
         Side(MessengerHub &hub, HandlerTable &own, HandlerTable &peer) : m_hub(hub), m_own(own), m_peer(peer) {}
         void send(const std::string &channel, std::vector<uint8_t> message, BinaryReply reply) override;
         void setMessageHandler(const std::string &channel, BinaryMessageHandler handler) override;
+        void setMessageHandlerAtOnce(const std::string &channel, BinaryMessageHandler handler) override;
 
     private:
         MessengerHub &m_hub;
@@ -39,6 +46,8 @@ private:
     };
 
     void deliver(HandlerTable &table, const std::string &channel, std::vector<uint8_t> message, BinaryReply reply);
+    /// Runs the handler now; its answer is handed to the sender on a later turn.
+    void deliverAtOnce(const BinaryMessageHandler &handler, const std::vector<uint8_t> &message, BinaryReply reply);
 
     static void apiSend(void *context, const char *channel, const uint8_t *data, size_t size,
                         MovaraReplyCallback reply, void *replyUserData);

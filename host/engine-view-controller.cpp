@@ -1,5 +1,7 @@
 #include "engine-view-controller.h"
 
+#include "logging/start-up-trace.h"
+
 #include <QQuickWidget>
 
 #include <memory>
@@ -50,11 +52,13 @@ QString EngineViewController::runApp(const QString &libraryPath)
     m_appLibrary.setFileName(libraryPath);
     if (!m_appLibrary.load())
         return tr("The App library could not be loaded: %1").arg(m_appLibrary.errorString());
+    movara::traceStartUp("App library loaded");
     auto entry = reinterpret_cast<AppEntry>(m_appLibrary.resolve(kAppEntrySymbol));
     if (!entry)
         return tr("The App library has no entry %1.").arg(QString::fromLatin1(kAppEntrySymbol));
     const int status = entry(m_hub.appApi(), m_view);
     if (status != 0)
         return tr("The App failed to start (status %1).").arg(status);
+    movara::traceStartUp("App entry returned");
     return {};
 }

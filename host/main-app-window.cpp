@@ -5,6 +5,7 @@
 
 #include "host/services/appearance/appearance.service.h"
 #include "host/services/backend/backend-host.h"
+#include "logging/start-up-trace.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -42,6 +43,7 @@ void MainAppWindow::buildMainMenu()
 QString MainAppWindow::setUp(const QString &appLibraryPath)
 {
     m_viewController = new EngineViewController(this);
+    movara::traceStartUp("view and QML engine made");
     // Installing the view would resize the window to it; the window keeps the frame it had.
     const QRect frame = geometry();
     setCentralWidget(m_viewController->view());
@@ -49,5 +51,6 @@ QString MainAppWindow::setUp(const QString &appLibraryPath)
     RegisterGeneratedPlugins(*m_viewController);
     // The desktop's appearance belongs to the host itself, not to the table of generated services.
     movara::host::registerAppearanceService(m_viewController->registrarForPlugin("appearance"));
+    movara::traceStartUp("native services registered");
     return m_viewController->runApp(appLibraryPath);
 }

@@ -3,6 +3,7 @@
 #include "embedding/qt-message-route.h"
 #include "main-app-window.h"
 #include "host/services/backend/backend-host.h"
+#include "logging/start-up-trace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,11 +11,13 @@
 
 int main(int argc, char *argv[])
 {
+    movara::traceStartUp("host main");
     // From the first message on, Qt's messages (the App's too, as it runs in this process) and the host's
     // loggers print as records of the host's root logger.
     const movara::ConsoleLogging logging("host", stdout);
 
     QApplication application(argc, argv);
+    movara::traceStartUp("application object");
     QApplication::setOrganizationName(QStringLiteral("Movara"));
     QApplication::setApplicationName(QStringLiteral("Movara"));
     QApplication::setApplicationVersion(QStringLiteral(MOVARA_VERSION));
@@ -27,6 +30,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    movara::traceStartUp("data folder claimed");
     MainAppWindow window;
     AppDelegate delegate([&window]() { return window.menuBar(); });
 
@@ -36,6 +40,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     window.show();
+    movara::traceStartUp("window shown");
     delegate.watchActivation();
     return QApplication::exec();
 }

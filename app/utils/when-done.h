@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -48,29 +49,48 @@ template <typename F> std::invoke_result_t<F> failedOnThrow(F &&body)
     }
 }
 
-/// Continues a future on the main thread for a receiver that may die first: the continuation runs on
-/// the application object (QFuture::then with a context asserts in 6.4 when the context dies before the
-/// future settles) and does nothing once the receiver is gone. onValue takes the value (nothing for a
-/// void future); onError takes the failure as a std::exception, and a cancelled future is a failure too.
-template <typename T, typename OnValue, typename OnError>
-void whenDone(const QObject *receiver, QFuture<T> future, OnValue onValue, OnError onError)
+namespace detail {
+/// A callable as a std::function can hold it: one that cannot be copied is shared instead.
+template <typename F> auto copyableCallable(F &&callable)
 {
-    struct Handlers {
-        QPointer<const QObject> guard;
-        OnValue onValue;
-        OnError onError;
-        void fail(std::exception_ptr failure)
-        {
-            try {
-                std::rethrow_exception(failure);
-            } catch (const std::exception &e) {
-                onError(e);
-            } catch (...) {
-                onError(std::runtime_error("unknown failure"));
-            }
+    using Callable = std::decay_t<F>;
+    if constexpr (std::is_copy_constructible_v<Callable>) {
+        return Callable(std::forward<F>(callable));
+    } else {
+        return [shared = std::make_shared<Callable>(std::forward<F>(callable))](auto &&...arguments) -> decltype(auto) {
+            return (*shared)(std::forward<decltype(arguments)>(arguments)...);
+        };
+    }
+}
+
+/// What whenDone calls back, held behind std::function: the continuations below are then compiled once per
+/// type of value instead of once per caller's pair of lambdas, which took most of the compiler's time.
+template <typename T> struct ValueCallback {
+    using type = std::function<void(T)>;
+};
+template <> struct ValueCallback<void> {
+    using type = std::function<void()>;
+};
+
+template <typename T> struct DoneHandlers {
+    using OnValue = typename ValueCallback<T>::type;
+    QPointer<const QObject> guard;
+    OnValue onValue;
+    std::function<void(const std::exception &)> onError;
+    void fail(std::exception_ptr failure)
+    {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &e) {
+            onError(e);
+        } catch (...) {
+            onError(std::runtime_error("unknown failure"));
         }
-    };
-    auto handlers = std::make_shared<Handlers>(Handlers{receiver, std::move(onValue), std::move(onError)});
+    }
+};
+
+template <typename T> void continueWhenDone(QFuture<T> future, std::shared_ptr<DoneHandlers<T>> handlers)
+{
     QObject *app = continuationAnchor();
     future
         .then(app,
@@ -100,6 +120,21 @@ void whenDone(const QObject *receiver, QFuture<T> future, OnValue onValue, OnErr
             if (handlers->guard)
                 handlers->fail(std::make_exception_ptr(std::runtime_error("the operation was cancelled")));
         });
+}
+} // namespace detail
+
+/// Continues a future on the main thread for a receiver that may die first: the continuation runs on
+/// the application object (QFuture::then with a context asserts in 6.4 when the context dies before the
+/// future settles) and does nothing once the receiver is gone. onValue takes the value (nothing for a
+/// void future); onError takes the failure as a std::exception, and a cancelled future is a failure too.
+template <typename T, typename OnValue, typename OnError>
+void whenDone(const QObject *receiver, QFuture<T> future, OnValue onValue, OnError onError)
+{
+    auto handlers = std::make_shared<detail::DoneHandlers<T>>();
+    handlers->guard = receiver;
+    handlers->onValue = detail::copyableCallable(std::move(onValue));
+    handlers->onError = detail::copyableCallable(std::move(onError));
+    detail::continueWhenDone(std::move(future), std::move(handlers));
 }
 
 /// Lets started work run on without anyone waiting for it; a failure is logged as a warning naming the work.

@@ -105,6 +105,10 @@ struct DocumentStore::Listener {
     /// The query's conditions for one document (whose path is bound last), as of the last full evaluation.
     std::string single;
     std::vector<SqlValue> singleParams;
+    /// Who the listener reads as, as of the last full evaluation, whose conditions already hold their reach.
+    /// Only their own user document decides it, and a change to that reads everything again, so a change
+    /// to a row needs no read of it.
+    std::optional<Caller> caller;
 
     int compare(const std::vector<SqlValue> &a, const std::vector<SqlValue> &b) const
     {
@@ -636,6 +640,7 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
             listener.single = std::move(single.sql);
             listener.singleParams = std::move(single.params);
         }
+        listener.caller = caller;
         deliver(listener);
         return true;
     } catch (...) {
@@ -649,13 +654,22 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
 
 void DocumentStore::deliver(Listener &listener)
 {
-    std::vector<Listener::Shown> state;
-    state.reserve(listener.page->size());
-    for (const auto &document : *listener.page)
-        state.push_back(Listener::Shown::of(document));
-    if (listener.delivered && state == listener.state)
+    // Compared and brought up to date in place, so that a delivery after one changed row copies that row's
+    // path alone rather than the whole page's.
+    const std::vector<StoredDocument> &documents = *listener.page;
+    bool changed = !listener.delivered || listener.state.size() != documents.size();
+    listener.state.resize(documents.size());
+    for (size_t i = 0; i < documents.size(); ++i) {
+        Listener::Shown &shown = listener.state[i];
+        const StoredDocument &document = documents[i];
+        if (shown.version == document.version && shown.path == document.path &&
+            (document.partial ? shown.part == document.data : shown.part.is_null()))
+            continue;
+        changed = true;
+        shown = Listener::Shown::of(document);
+    }
+    if (!changed)
         return;
-    listener.state = std::move(state);
     listener.delivered = true;
     // Held here, so that neither a callback that removes its listener nor a nested change pulls the page away.
     const std::shared_ptr<const std::vector<StoredDocument>> page = listener.page;
@@ -760,7 +774,7 @@ void DocumentStore::notify(const std::vector<DocumentPath> &changed)
             continue;
         if (!again && listener.query && m_planning == QueryPlanning::indexed) {
             try {
-                again = !update(listener, callerFor(callers, listener.uid), rows);
+                again = !update(listener, listener.caller ? *listener.caller : callerFor(callers, listener.uid), rows);
             } catch (...) {
                 again = true;
             }

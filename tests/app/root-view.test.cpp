@@ -90,3 +90,27 @@ TEST(RootView, BuildsNothingOnceTheWindowHasGoneWhileTheRootViewWasStillLoading)
     EXPECT_EQ(replaced.size(), 0);
     EXPECT_EQ(failed.size(), 0);
 }
+
+TEST(RootView, CompilesAPreparedViewInTheBackgroundAndShowsItOnlyWhenAsked)
+{
+    ViewFixture f;
+    f.root.showSplash();
+    const QUrl next = f.nextView();
+    f.root.prepare(next);
+    QSignalSpy replaced(&f.root, &RootView::replaced);
+    // Prepared is not shown, however long start-up takes to ask for it.
+    movara::test_support::waitUntil([] { return false; }, 200);
+    EXPECT_EQ(f.view.rootObject()->objectName(), "macOSSplash");
+    EXPECT_EQ(replaced.size(), 0);
+
+    f.root.replaceWith(next, {{"label", "prepared"}});
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 1; }));
+    EXPECT_EQ(f.view.rootObject()->objectName(), "next");
+    EXPECT_EQ(f.view.rootObject()->property("label").toString(), "prepared");
+
+    // A view other than the prepared one is compiled when asked for, as without preparing.
+    f.root.prepare(next);
+    f.root.replaceWith(QUrl("qrc:/qt/qml/Movara/Shared/MacOSSplash.qml"));
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 2; }));
+    EXPECT_EQ(f.view.rootObject()->objectName(), "macOSSplash");
+}

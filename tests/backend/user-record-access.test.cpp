@@ -175,6 +175,27 @@ INSTANTIATE_TEST_SUITE_P(, PeerQueries,
                              return info.param == DocumentStore::QueryPlanning::indexed ? "indexed" : "scan";
                          });
 
+TEST_F(UserRecordTest, AListenerWhoseCallerLosesTheCoachRoleHearsLaterChangesAsAPeer)
+{
+    std::vector<Json> seen;
+    store->listenQuery("dave", {.collection = "Users"}, [&](const auto &documents) { seen.push_back(aliceIn(documents)); },
+                       {});
+    ASSERT_EQ(seen, std::vector<Json>{storedData("Users/alice")});
+
+    serverSet("Users/dave", {{"isCoach", false}});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), peerPart()) << "the listener reads as the caller is now";
+
+    now += 1000;
+    serverSet("Users/alice", {{"weight", 63}});
+    EXPECT_EQ(seen.size(), 2u) << "a change of a field that peers do not see is not delivered to a former coach";
+    serverSet("Users/alice", {{"username", "alice.c"}});
+    ASSERT_EQ(seen.size(), 3u);
+    Json renamed = peerPart();
+    renamed["username"] = "alice.c";
+    EXPECT_EQ(seen.back(), renamed);
+}
+
 TEST_F(UserRecordTest, APeersListenersHearNothingOfHiddenChanges)
 {
     std::vector<Json> document;

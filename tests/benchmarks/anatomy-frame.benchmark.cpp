@@ -7,6 +7,7 @@
 // Each figure comes with "direct_us" (the bare time per iteration) and "ratio" (ours / bare).
 //
 // Run build/bin/anatomy_frame_benchmark (a Release build gives the meaningful numbers).
+#include "components/shared/interactive-anatomy-view/anatomy-figure-painters.h"
 #include "components/shared/interactive-anatomy-view/anatomy-frame.h"
 
 #include <benchmark/benchmark.h>
@@ -68,7 +69,7 @@ void Frame(benchmark::State &state)
         state,
         [&] {
             for (const AnatomyFigure::Value figure : kFigures) {
-                const AnatomyFrame frame(figure, areaOf(figure), style, everyGroupTrained);
+                const AnatomyFrame frame(*figurePainter(figure), areaOf(figure), style, everyGroupTrained);
                 QPainter painter(&image);
                 frame.paint(painter);
             }
@@ -92,7 +93,7 @@ BENCHMARK(Frame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void Hit(benchmark::State &state)
 {
-    const AnatomyFrame frame(AnatomyFigure::MaleFront, areaOf(AnatomyFigure::MaleFront), FrameStyle{}, everyGroupTrained);
+    const AnatomyFrame frame(MaleFrontAnatomyPainter(), areaOf(AnatomyFigure::MaleFront), FrameStyle{}, everyGroupTrained);
     std::vector<QPainterPath> paths;
     for (const HitShape &shape : frame.shapes())
         paths.push_back(shape.path);

@@ -4,6 +4,7 @@
 //   opening the routine page         a click on a catalogue routine until its page shows its title
 //   starting the workout             a click on the routine's start until the first exercise's page is shown
 //   logging one set                  the tick on a typed set until the stored unfinished workout holds it
+//                                    ticked, as a thread beside the App finds it in the file
 //   finishing                        the confirmation of the finish until the log shows the workout
 // Beside them, in the same runs, the same kind of work done directly by Qt Quick: a plain page of a few
 // texts loaded into a fresh view until it is shown. Prints each step's median and its ratio to that.
@@ -11,20 +12,25 @@
 //   xvfb-run -a build/bin/road_benchmark [runs]        (or QT_QPA_PLATFORM=offscreen; default 5 runs)
 
 #include "e2e/road-steps.h"
-#include "host/services/preferences/preferences-file.h"
 #include "host/services/preferences/preferences.service.h"
 #include "support/event-loop.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
+#include <thread>
 #include <vector>
 
 using movara::test_support::RoadDriver;
@@ -54,17 +60,29 @@ qint64 plainQtQuickPage(const QString &folder)
     return clock.elapsed();
 }
 
-/// Whether the unfinished workout that the App keeps holds a set with these reps and weight.
-bool storedWorkoutHolds(double reps, double weight)
+/// Whether the unfinished workout that the App keeps holds a set with these reps and weight, stamped at or
+/// after the time (ms since the epoch): ticked then, not only typed before. Reads the file as it is and
+/// sets nothing aside, as it runs beside the service that writes it.
+bool storedWorkoutHolds(double reps, double weight, int64_t stampedFrom)
 {
-    const auto values = movara::host::PreferencesFile(movara::host::PreferencesService::defaultFilePath()).load();
+    QFile file(movara::host::PreferencesService::defaultFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const auto values = nlohmann::ordered_json::parse(file.readAll().toStdString(), nullptr, false);
+    if (!values.is_object())
+        return false;
     for (const auto &[key, value] : values.items()) {
         if (key.find("UNFINISHED_WORKOUT") == std::string::npos || !value.is_string())
             continue;
         const auto record = nlohmann::ordered_json::parse(value.get<std::string>(), nullptr, false);
         bool found = false;
+        const auto number = [](const nlohmann::ordered_json &node, const char *name) {
+            const auto field = node.find(name);
+            return field != node.end() && field->is_number() ? field->get<double>() : -1.0;
+        };
         const std::function<void(const nlohmann::ordered_json &)> look = [&](const nlohmann::ordered_json &node) {
-            if (node.is_object() && node.value("reps", -1.0) == reps && node.value("weight", -1.0) == weight)
+            if (node.is_object() && number(node, "reps") == reps && number(node, "weight") == weight
+                && number(node, "timestamp") >= double(stampedFrom))
                 found = true;
             if (node.is_structured())
                 for (const auto &child : node)
@@ -76,6 +94,55 @@ bool storedWorkoutHolds(double reps, double weight)
     }
     return false;
 }
+
+/// Looks for a set in the stored unfinished workout from its start on, on a thread of its own every
+/// millisecond, so that neither the click's handling nor a busy interface thread delays the finding: it
+/// is started right before the tick, and tells when the file first held the ticked set.
+class StoredSetWatch {
+public:
+    StoredSetWatch(double reps, double weight)
+        : m_from(QDateTime::currentMSecsSinceEpoch()), m_clock(started()), m_looking([this, reps, weight] { look(reps, weight); })
+    {
+    }
+    ~StoredSetWatch() { m_looking.join(); }
+
+    /// Runs the App's event loop until the set is found or the time is out; the milliseconds since the
+    /// watch started, none when it was not found.
+    std::optional<qint64> wait()
+    {
+        movara::test_support::waitUntil([this] { return m_done.load(); }, kTimeoutMs + 1000);
+        const qint64 found = m_found;
+        return found >= 0 ? std::optional<qint64>(found) : std::nullopt;
+    }
+
+private:
+    static constexpr int kTimeoutMs = 5000;
+
+    static QElapsedTimer started()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }
+
+    void look(double reps, double weight)
+    {
+        while (m_clock.elapsed() < kTimeoutMs) {
+            if (storedWorkoutHolds(reps, weight, m_from)) {
+                m_found = m_clock.elapsed();
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        m_done = true;
+    }
+
+    const int64_t m_from;
+    QElapsedTimer m_clock;
+    std::atomic<qint64> m_found = -1;
+    std::atomic<bool> m_done = false;
+    std::thread m_looking;
+};
 
 /// Waits until the item has settled, then starts the clock and clicks it: the step's time starts with the
 /// user's click, not with the page settling before it.
@@ -119,10 +186,18 @@ int oneRun(const QElapsedTimer &sinceStart)
 
     if (!movara::test_support::enterSet(app, firstPage, 0, "10", "22.5", failure))
         return 1;
-    if (!timedClick(app, movara::test_support::setTick(app, firstPage, 0), clock)
-        || !movara::test_support::waitUntil([] { return storedWorkoutHolds(10, 22.5); }))
+    QQuickItem *tick = movara::test_support::setTick(app, firstPage, 0);
+    if (!app.waitStill(tick))
         return 1;
-    std::printf("log-set %lld\n", static_cast<long long>(clock.elapsed()));
+    std::optional<qint64> stored;
+    {
+        StoredSetWatch watch(10, 22.5);
+        app.clickNow(tick);
+        stored = watch.wait();
+    }
+    if (!stored)
+        return 1;
+    std::printf("log-set %lld\n", static_cast<long long>(*stored));
 
     if (!app.clickNamed("overviewFinish"))
         return 1;

@@ -274,7 +274,7 @@ bool tapTrainedMuscle(RoadDriver &app, std::string &failure)
     for (int region = 1; region <= 61; ++region) {
         QVariant centre;
         QColor fill;
-        QMetaObject::invokeMethod(figure, "regionCentre", Q_RETURN_ARG(QVariant, centre), Q_ARG(int, region));
+        QMetaObject::invokeMethod(figure, "regionTapPoint", Q_RETURN_ARG(QVariant, centre), Q_ARG(int, region));
         QMetaObject::invokeMethod(figure, "regionFill", Q_RETURN_ARG(QColor, fill), Q_ARG(int, region));
         if (!centre.isValid() || fill == grey)
             continue;

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 using namespace movara::embedding;
 using movara::test_support::waitFor;
 using movara::test_support::waitUntil;
@@ -91,6 +95,49 @@ TEST(MethodChannel, AnswersAThrowingHandlerAndMalformedCallsWithErrors)
     });
     ASSERT_TRUE(waitUntil([&] { return answered; }));
     EXPECT_THROW(StandardMethodCodec::decodeEnvelope(reply.data(), reply.size()), PlatformException);
+}
+
+TEST(MessengerHub, RunsAnAtOnceHandlerInTheSendAndStillAnswersOnALaterTurn)
+{
+    Link link;
+    std::vector<std::string> order;
+    std::optional<ReplySender> later;
+    link.host.setMessageHandlerAtOnce("movara/now", [&](const uint8_t *data, size_t size, const ReplySender &reply) {
+        const std::string text(reinterpret_cast<const char *>(data), size);
+        order.push_back("handled " + text);
+        if (text == "answer now")
+            reply.send(reinterpret_cast<const uint8_t *>("now"), 3);
+        else
+            later = reply;
+    });
+    link.host.setMessageHandler("movara/queued", [&](const uint8_t *, size_t, const ReplySender &reply) {
+        order.push_back("queued");
+        reply.send(reinterpret_cast<const uint8_t *>("q"), 1);
+    });
+    const auto send = [&](const char *channel, const std::string &text) {
+        link.app.send(channel, std::vector<uint8_t>(text.begin(), text.end()), [&order](const uint8_t *data, size_t size) {
+            order.push_back("answered " + std::string(reinterpret_cast<const char *>(data), size));
+        });
+    };
+
+    // The queued channel's message, sent first, is still waiting when the at-once one has been handled.
+    send("movara/queued", "");
+    send("movara/now", "answer now");
+    send("movara/now", "answer later");
+    EXPECT_EQ(order, (std::vector<std::string>{"handled answer now", "handled answer later"}));
+    ASSERT_TRUE(waitUntil([&] { return order.size() == 5; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"handled answer now", "handled answer later", "queued", "answered q",
+                                               "answered now"}));
+
+    // An answer given after the call reaches the sender as it is given.
+    ASSERT_TRUE(later);
+    later->send(reinterpret_cast<const uint8_t *>("then"), 4);
+    EXPECT_EQ(order.back(), "answered then");
+
+    // Cleared, the channel answers empty, as every channel without a handler does.
+    link.host.setMessageHandlerAtOnce("movara/now", {});
+    send("movara/now", "anyone");
+    ASSERT_TRUE(waitUntil([&] { return order.back() == "answered "; }));
 }
 
 TEST(MethodChannel, LetsTheHostCallTheApp)

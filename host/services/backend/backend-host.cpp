@@ -7,6 +7,7 @@
 #include "backend/dataconnect/relational-store.h"
 #include "backend/programs/program-generator.h"
 #include "logging/logging.h"
+#include "logging/start-up-trace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,6 +81,7 @@ backend::DocumentStore &BackendHost::documents()
 {
     if (!m_documents) {
         requireDataFolder();
+        movara::traceStartUp("back end: opening the documents");
         m_documents = std::make_unique<backend::DocumentStore>(QDir(m_dataDir).filePath("documents.sqlite").toStdString());
         backend::seedConfigDocuments(*m_documents);
         // The back office's member rows and activities are written with the documents they come from, so that
@@ -96,6 +98,7 @@ backend::DocumentStore &BackendHost::documents()
                 Logger::named("BackendHost").warning(std::string("A push message was not delivered: ") + error.what());
             }
         });
+        movara::traceStartUp("back end: documents open");
     }
     return *m_documents;
 }
@@ -113,8 +116,10 @@ backend::AccountStore &BackendHost::accounts()
 {
     if (!m_accounts) {
         requireDataFolder();
+        movara::traceStartUp("back end: opening the accounts");
         m_accounts = std::make_unique<backend::AccountStore>(QDir(m_dataDir).filePath("accounts.sqlite").toStdString(),
                                                              QDir(m_dataDir).filePath("outbox").toStdString(), m_hashing);
+        movara::traceStartUp("back end: accounts open");
     }
     return *m_accounts;
 }
@@ -150,11 +155,13 @@ backend::dataconnect::RelationalStore &BackendHost::relational()
 {
     if (!m_relational) {
         requireDataFolder();
+        movara::traceStartUp("back end: opening the relational store");
         m_relational = std::make_unique<backend::dataconnect::RelationalStore>(
             QDir(m_dataDir).filePath("relational.sqlite").toStdString());
         if (m_installsBuiltInCatalogue)
             installBuiltInCatalogue(*m_relational);
         keepMemberRowsOfExistingUsers(*m_relational);
+        movara::traceStartUp("back end: relational store open, catalogue current");
     }
     return *m_relational;
 }

@@ -49,16 +49,7 @@ QImage frameToImage(const AVFrame *frame)
 
 } // namespace
 
-std::string positionInSeconds(int64_t positionMs)
-{
-    std::string text = std::to_string(positionMs / 1000) + ".";
-    std::string fraction = std::to_string(1000 + positionMs % 1000).substr(1);
-    while (fraction.size() > 1 && fraction.back() == '0')
-        fraction.pop_back();
-    return text + fraction;
-}
-
-ExtractedFrame extractFrame(const QString &videoPath, int64_t positionMs)
+static ExtractedFrame decodeFrame(const QString &videoPath, int64_t positionMs)
 {
     ExtractedFrame result;
     const auto fail = [&result](const std::string &what, int code) {
@@ -135,3 +126,10 @@ ExtractedFrame extractFrame(const QString &videoPath, int64_t positionMs)
 }
 
 } // namespace movara::host
+
+/// The module's entry, which extractFrame looks up by this name when it first loads the module.
+extern "C" Q_DECL_EXPORT void movaraExtractFrame(const QString &videoPath, int64_t positionMs,
+                                                 movara::host::ExtractedFrame *frame)
+{
+    *frame = movara::host::decodeFrame(videoPath, positionMs);
+}

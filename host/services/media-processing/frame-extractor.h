@@ -17,7 +17,9 @@ struct ExtractedFrame {
 
 /// Decodes the frame of a video shown at the position: seeks to the key frame before it and decodes up to
 /// the first frame at or after it, as FFmpeg's accurate input seeking does. A position past the end gives
-/// no frame. Runs in-process through libavformat, libavcodec and libswscale; never through a shell.
+/// no frame. Runs in-process through libavformat, libavcodec and libswscale; never through a shell. The
+/// first call loads the module that holds the decoding (movara_frames, beside the program); without it
+/// every call gives no frame and says why.
 ExtractedFrame extractFrame(const QString &videoPath, int64_t positionMs);
 
 /// The position as FFmpeg's seek argument reads it: seconds with at least one decimal (0.0, 1.5, 12.345).

@@ -1,6 +1,8 @@
 #include "host/services/preferences/preferences.service.h"
 
 #include "backend/backend-error.h"
+#include "embedding/standard-message-codec.h"
+#include "embedding/standard-method-codec.h"
 #include "host/services/service-kit/shared-plugin.h"
 
 #include <QDebug>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace movara::host {
 
@@ -42,7 +45,15 @@ const MethodTable<PreferencesService> PreferencesService::kMethods = {
 std::shared_ptr<PreferencesService> PreferencesService::create(embedding::BinaryMessenger &messenger, QString filePath)
 {
     std::shared_ptr<PreferencesService> service(new PreferencesService(std::move(filePath)));
-    installMethodTable(messenger, kChannel, service, service->m_worker, kMethods);
+    std::weak_ptr<PreferencesService> weak = service;
+    messenger.setMessageHandlerAtOnce(kChannel, [weak](const uint8_t *data, size_t size, const embedding::ReplySender &sender) {
+        const auto self = weak.lock();
+        if (!self)
+            return;
+        // The worker lives as long as the service, and runs what is queued before the service goes.
+        self->m_worker.postToWorker([service = self.get(), message = std::vector<uint8_t>(data, data + size),
+                                     reply = ServiceReply(sender)]() { service->receive(message, reply); });
+    });
     return service;
 }
 
@@ -58,15 +69,56 @@ QString PreferencesService::defaultFilePath()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("preferences.json");
 }
 
+void PreferencesService::receive(const std::vector<uint8_t> &message, const ServiceReply &reply)
+{
+    // What cannot be read or run is answered as the other services answer it.
+    const auto failed = [this, &reply](std::exception_ptr error) {
+        answer(reply, encodeOutcome([&error]() -> Json { std::rethrow_exception(error); }));
+    };
+    embedding::MethodCall call;
+    try {
+        call = embedding::StandardMethodCodec::decodeMethodCall(message.data(), message.size());
+    } catch (const embedding::MessageCodecError &e) {
+        failed(std::make_exception_ptr(BackendError(backend::errorCodes::invalidArgument, e.what())));
+        return;
+    } catch (...) {
+        failed(std::current_exception());
+        return;
+    }
+    const auto method = kMethods.find(call.method);
+    if (method == kMethods.end()) {
+        answer(reply, {});
+        return;
+    }
+    try {
+        (this->*method->second)(ServiceArgs(call.arguments), reply);
+    } catch (...) {
+        failed(std::current_exception());
+    }
+}
+
+void PreferencesService::answer(const ServiceReply &reply, std::vector<uint8_t> envelope)
+{
+    m_worker.postToMain([service = weak_from_this(), reply, envelope = std::move(envelope)]() {
+        if (!service.lock())
+            return;
+        // No envelope is the answer for a method the channel does not have.
+        if (envelope.empty())
+            reply.notImplemented();
+        else
+            reply.sendEnvelope(envelope);
+    });
+}
+
 void PreferencesService::getAll(const ServiceArgs &, const ServiceReply &reply)
 {
-    replyFromWorker(m_worker, weak_from_this(), reply, [this]() {
+    answer(reply, encodeOutcome([this]() {
         Json all = Json::object();
         for (const auto &[key, stored] : m_values.items())
             if (isStorable(stored))
                 all[key] = stored;
         return all;
-    });
+    }));
 }
 
 void PreferencesService::set(const ServiceArgs &args, const ServiceReply &reply)
@@ -75,19 +127,29 @@ void PreferencesService::set(const ServiceArgs &args, const ServiceReply &reply)
     if (!args.value("key").is_string() || value.is_null() || value.is_object() || !isStorable(value))
         throw BackendError(backend::errorCodes::invalidArgument,
                            "set takes a text key and a boolean, integer, real, text or list of texts");
-    replyFromWorker(m_worker, weak_from_this(), reply, [this, key = args.text("key"), value]() {
-        m_values[key] = value;
-        return save();
-    });
+    m_values[args.text("key")] = value;
+    changed(reply);
 }
 
 void PreferencesService::remove(const ServiceArgs &args, const ServiceReply &reply)
 {
-    const std::string key = args.text("key");
-    replyFromWorker(m_worker, weak_from_this(), reply, [this, key]() {
-        m_values.erase(key);
-        return save();
-    });
+    m_values.erase(args.text("key"));
+    changed(reply);
+}
+
+void PreferencesService::changed(const ServiceReply &reply)
+{
+    // The write goes behind the calls already queued, so that it holds theirs too.
+    if (m_unsaved.empty())
+        m_worker.postToWorker([this]() { saveChanges(); });
+    m_unsaved.push_back(reply);
+}
+
+void PreferencesService::saveChanges()
+{
+    const std::vector<uint8_t> envelope = encodeOutcome([this]() { return save(); });
+    for (const ServiceReply &reply : std::exchange(m_unsaved, {}))
+        answer(reply, envelope);
 }
 
 Json PreferencesService::save()

@@ -40,9 +40,9 @@ TestCase {
         return view
     }
 
-    // Presses a region of a figure at its label's centre, as a user's tap-down would.
+    // Presses a region of a figure well inside it, as a user's tap-down would.
     function tapRegion(figure, number) {
-        var centre = figure.regionCentre(number)
+        var centre = figure.regionTapPoint(number)
         verify(centre !== null && centre !== undefined, "region " + number)
         mousePress(figure, centre.x, centre.y)
         mouseRelease(figure, centre.x, centre.y)

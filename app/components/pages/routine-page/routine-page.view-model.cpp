@@ -245,6 +245,38 @@ QStringList RoutinePageViewModel::muscleGroups() const
     return groups;
 }
 
+namespace {
+
+QStringList routineMuscleGroupsOf(const std::vector<std::string> &groups)
+{
+    QStringList list;
+    for (const std::string &group : groups)
+        list.append(QString::fromStdString(group));
+    return list;
+}
+
+} // namespace
+
+QStringList RoutinePageViewModel::primaryMuscleGroups() const
+{
+    return routine() ? routineMuscleGroupsOf(routine()->getAllPrimaryMuscleGroups()) : QStringList();
+}
+
+QStringList RoutinePageViewModel::secondaryMuscleGroups() const
+{
+    return routine() ? routineMuscleGroupsOf(routine()->getAllSecondaryMuscleGroups()) : QStringList();
+}
+
+QStringList RoutinePageViewModel::primaryStretchedMuscleGroups() const
+{
+    return routine() ? routineMuscleGroupsOf(routine()->getAllPrimaryStretchedMuscleGroups()) : QStringList();
+}
+
+QStringList RoutinePageViewModel::secondaryStretchedMuscleGroups() const
+{
+    return routine() ? routineMuscleGroupsOf(routine()->getAllSecondaryStretchedMuscleGroups()) : QStringList();
+}
+
 QStringList RoutinePageViewModel::equipment() const
 {
     QStringList keys;

@@ -79,6 +79,11 @@ class RoutinePageViewModel : public QObject {
     Q_PROPERTY(bool hasMuscleGroups READ hasMuscleGroups NOTIFY contentChanged)
     /// Each muscle group list joined for the figure's stand-in: primary, secondary, primary and secondary stretched.
     Q_PROPERTY(QStringList muscleGroups READ muscleGroups NOTIFY contentChanged)
+    /// The routine's muscle groups by role, for its muscle figures.
+    Q_PROPERTY(QStringList primaryMuscleGroups READ primaryMuscleGroups NOTIFY contentChanged)
+    Q_PROPERTY(QStringList secondaryMuscleGroups READ secondaryMuscleGroups NOTIFY contentChanged)
+    Q_PROPERTY(QStringList primaryStretchedMuscleGroups READ primaryStretchedMuscleGroups NOTIFY contentChanged)
+    Q_PROPERTY(QStringList secondaryStretchedMuscleGroups READ secondaryStretchedMuscleGroups NOTIFY contentChanged)
     Q_PROPERTY(QStringList equipment READ equipment NOTIFY contentChanged)
     Q_PROPERTY(bool isFollowAlong READ isFollowAlong NOTIFY contentChanged)
     Q_PROPERTY(movara::FollowAlongContent followAlong READ followAlong NOTIFY contentChanged)
@@ -162,6 +167,10 @@ public:
     QString programTitle() const;
     bool hasMuscleGroups() const { return !muscleGroups().isEmpty(); }
     QStringList muscleGroups() const;
+    QStringList primaryMuscleGroups() const;
+    QStringList secondaryMuscleGroups() const;
+    QStringList primaryStretchedMuscleGroups() const;
+    QStringList secondaryStretchedMuscleGroups() const;
     QStringList equipment() const;
     bool isFollowAlong() const { return routine() && routine()->workoutType == WorkoutType::FOLLOW_ALONG; }
     RoutineExerciseListModel *exercises() const { return m_exercises; }

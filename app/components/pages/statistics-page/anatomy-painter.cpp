@@ -1,5 +1,7 @@
 #include "components/pages/statistics-page/anatomy-painter.h"
 
+#include "components/pages/statistics-page/statistics-figure-painters.h"
+
 namespace movara::statistics {
 
 namespace {
@@ -11,6 +13,21 @@ std::optional<double> statisticsSetsOf(const anatomy::MuscleGroupVolume &sets, c
 }
 
 } // namespace
+
+std::unique_ptr<anatomy::FigurePainter> figurePainter(anatomy::AnatomyFigure::Value figure)
+{
+    switch (figure) {
+    case anatomy::AnatomyFigure::MaleFront:
+        return std::make_unique<MaleFrontAnatomyPainter>();
+    case anatomy::AnatomyFigure::MaleBack:
+        return std::make_unique<MaleBackAnatomyPainter>();
+    case anatomy::AnatomyFigure::FemaleFront:
+        return std::make_unique<FemaleFrontAnatomyPainter>();
+    case anatomy::AnatomyFigure::FemaleBack:
+        return std::make_unique<FemaleBackAnatomyPainter>();
+    }
+    return std::make_unique<MaleFrontAnatomyPainter>();
+}
 
 anatomy::RegionReading readRegion(const AnatomyVolumeSource *source, const std::string &muscleGroup)
 {
@@ -38,7 +55,7 @@ anatomy::AnatomyFrame AnatomyPainter::buildFrame(const QSizeF &size, const anato
     if (size.isEmpty())
         return {};
     const AnatomyVolumeSource *source = m_source;
-    return anatomy::AnatomyFrame(figure(), size, style, [source](const std::optional<std::string> &muscleGroup) {
+    return anatomy::AnatomyFrame(*figurePainter(figure()), size, style, [source](const std::optional<std::string> &muscleGroup) {
         return readRegion(source, *muscleGroup);
     });
 }

@@ -3,6 +3,7 @@
 #include <QPromise>
 
 #include <cmath>
+#include <utility>
 
 namespace movara {
 
@@ -30,10 +31,12 @@ DialogStack::DialogStack(QObject *parent) : QAbstractListModel(parent) {}
 
 DialogStack::~DialogStack()
 {
-    // Whoever still waits for an open dialog learns that it closed without a choice.
-    for (const auto &open : m_open) {
-        open->promise.addResult(DialogOutcome{QVariant(), open->checked});
-        open->promise.finish();
+    // Whoever still waits for an open dialog learns that it closed without a choice. A waiter runs at once
+    // and may open or close a dialog here, so the answered ones are taken out of the list first.
+    const std::vector<std::unique_ptr<Open>> open = std::exchange(m_open, {});
+    for (const auto &dialog : open) {
+        dialog->promise.addResult(DialogOutcome{QVariant(), dialog->checked});
+        dialog->promise.finish();
     }
 }
 

@@ -53,6 +53,12 @@ QVariant AnatomyFigureCanvas::regionCentre(int number) const
     return centre ? QVariant(*centre) : QVariant();
 }
 
+QVariant AnatomyFigureCanvas::regionTapPoint(int number) const
+{
+    const std::optional<QPointF> point = m_frame.regionTapPoint(number);
+    return point ? QVariant(*point) : QVariant();
+}
+
 QColor AnatomyFigureCanvas::regionFill(int number) const
 {
     const FrameRegion *region = m_frame.region(number);

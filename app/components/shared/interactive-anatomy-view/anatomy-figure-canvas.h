@@ -38,6 +38,8 @@ public:
     const AnatomyFrame &frame() const { return m_frame; }
     /// Where the region's label stands, in item coordinates; null for a region the frame does not hold.
     Q_INVOKABLE QVariant regionCentre(int number) const;
+    /// A point well inside the region, where a test or a walk through the app taps it; null as above.
+    Q_INVOKABLE QVariant regionTapPoint(int number) const;
     /// The region's fill and whether it is outlined, as the latest frame shows them; for views that check
     /// what a tap or a filter did.
     Q_INVOKABLE QColor regionFill(int number) const;

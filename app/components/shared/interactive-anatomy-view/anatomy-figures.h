@@ -5,7 +5,10 @@
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
+#include <QString>
+
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,20 +46,37 @@ struct FigureRegion {
 };
 
 /// Everything both muscle-map families paint of one figure: the regions in paint order (ascending
-/// number), the body and head silhouettes drawn under them, and the figure's height per unit of width.
+/// number), the body and head silhouettes drawn under them, the order in which the two are built and
+/// filled, and the figure's height per unit of width.
 struct FigureGeometry {
     double heightFactor = 1;
     std::vector<FigureRegion> regions;
     FigurePathCommands body;
     FigurePathCommands head;
+    bool headBuiltFirst = false;
+    bool headFilledFirst = false;
+
+    /// The region map: the muscle group of the region; none for an unnamed region or a number the figure
+    /// does not hold.
+    std::optional<std::string> regionMuscleGroup(int number) const;
+    /// The region of the number; none when the figure holds no such region.
+    const FigureRegion *region(int number) const;
 };
 
-/// The figure's geometry, built once and shared.
+/// The figure's geometry, read once from its data file and shared.
 const FigureGeometry &figureGeometry(AnatomyFigure::Value figure);
 
 /// The path of the commands scaled to the area: every x times its width, every y times its height. Filled
 /// with the non-zero rule, so that an inner loop turning the way of its outline stays part of the region.
 QPainterPath figurePath(const FigurePathCommands &commands, const QSizeF &size);
+
+/// The path's commands as the "d" attribute of an SVG path, every point scaled to the area.
+QString figureSvgPathData(const FigurePathCommands &commands, const QSizeF &size);
+
+/// The figure as an SVG document of the size: the outline in the given colour, then every region filled by
+/// `regionFill` (an SVG colour text), in paint order. For drawings and for checks against other renderers.
+QString figureSvgDocument(const FigureGeometry &geometry, const QSizeF &size, const QString &outlineFill,
+                          const std::function<QString(const FigureRegion &)> &regionFill);
 
 /// The front or back figure of a male or female body.
 AnatomyFigure::Value frontFigure(bool female);

@@ -1,13 +1,16 @@
 #include "components/shared/interactive-anatomy-view/anatomy-frame.h"
 
+#include "components/shared/interactive-anatomy-view/anatomy-figure-painters.h"
 #include "utils/app-themes.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace movara::anatomy {
 
@@ -80,18 +83,38 @@ QColor regionFillColor(RegionTint tint, Brightness shown)
     return QColor::fromRgba(kRegionNeutralGrey);
 }
 
-AnatomyFrame::AnatomyFrame(AnatomyFigure::Value figure, const QSizeF &size, const FrameStyle &style,
+AnatomyFrame::AnatomyFrame(const FigurePainter &painter, const QSizeF &size, const FrameStyle &style,
                            const RegionReader &read)
 {
-    const FigureGeometry &geometry = figureGeometry(figure);
-    m_body = figurePath(geometry.body, size);
-    m_head = figurePath(geometry.head, size);
-    m_regions.reserve(geometry.regions.size());
-    m_shapes.reserve(geometry.regions.size() + 8);
-    for (const FigureRegion &region : geometry.regions) {
-        const RegionReading reading = region.muscleGroup ? read(region.muscleGroup) : RegionReading{};
-        paintMuscle(region.number, region.muscleGroup, figurePath(region.commands, size), reading, style, size);
-    }
+    // The frame is the canvas the figure paints on: the outline kept as it is filled, each region read,
+    // tinted, labelled and registered for taps.
+    class FrameCanvas final : public FigureCanvas {
+    public:
+        FrameCanvas(AnatomyFrame &frame, const FigurePainter &painter, const FrameStyle &style, const RegionReader &read)
+            : m_frame(frame), m_painter(painter), m_style(style), m_read(read)
+        {
+        }
+        void fillOutline(const QPainterPath &first, const QPainterPath &second) override
+        {
+            m_frame.m_outline = {first, second};
+        }
+        void paintMuscle(int number, QPainterPath path, const QSizeF &size) override
+        {
+            const std::optional<std::string> muscleGroup = m_painter.regionMuscleGroup(number);
+            const RegionReading reading = muscleGroup ? m_read(muscleGroup) : RegionReading{};
+            m_frame.paintMuscle(number, muscleGroup, std::move(path), reading, m_style, size);
+        }
+
+    private:
+        AnatomyFrame &m_frame;
+        const FigurePainter &m_painter;
+        const FrameStyle &m_style;
+        const RegionReader &m_read;
+    };
+    m_regions.reserve(painter.geometry().regions.size());
+    m_shapes.reserve(painter.geometry().regions.size() + 8);
+    FrameCanvas canvas(*this, painter, style, read);
+    painter.paint(canvas, size);
 }
 
 void AnatomyFrame::paintMuscle(int number, const std::optional<std::string> &muscleGroup, QPainterPath path,
@@ -145,8 +168,8 @@ void AnatomyFrame::paint(QPainter &painter) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(kFigureSilhouette));
-    painter.drawPath(m_body);
-    painter.drawPath(m_head);
+    for (const QPainterPath &outline : m_outline)
+        painter.drawPath(outline);
     const QPen outline = regionSelectedStroke();
     painter.setFont(m_labelFont);
     for (const FrameRegion &region : m_regions) {
@@ -185,6 +208,36 @@ std::optional<QPointF> AnatomyFrame::regionCentre(int number) const
 {
     const FrameRegion *found = region(number);
     return found ? std::optional<QPointF>(found->path.controlPointRect().center()) : std::nullopt;
+}
+
+std::optional<QPointF> AnatomyFrame::regionTapPoint(int number) const
+{
+    const FrameRegion *found = region(number);
+    if (!found)
+        return std::nullopt;
+    // Of a grid over the region's bounds, the point inside it that lies deepest: the farthest from the
+    // nearest grid point outside it.
+    const QRectF bounds = found->path.controlPointRect();
+    constexpr int kSteps = 24;
+    std::optional<QPointF> best;
+    double bestDepth = -1;
+    std::vector<QPointF> outside;
+    std::vector<QPointF> inside;
+    for (int i = 0; i <= kSteps; ++i)
+        for (int j = 0; j <= kSteps; ++j) {
+            const QPointF point(bounds.left() + bounds.width() * i / kSteps, bounds.top() + bounds.height() * j / kSteps);
+            (found->path.contains(point) ? inside : outside).push_back(point);
+        }
+    for (const QPointF &point : inside) {
+        double depth = std::numeric_limits<double>::max();
+        for (const QPointF &other : outside)
+            depth = std::min(depth, QLineF(point, other).length());
+        if (depth > bestDepth) {
+            bestDepth = depth;
+            best = point;
+        }
+    }
+    return best ? best : std::optional<QPointF>(bounds.center());
 }
 
 } // namespace movara::anatomy

@@ -13,6 +13,7 @@
 #include <QStaticText>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -20,6 +21,10 @@
 #include <vector>
 
 class QPainter;
+
+namespace movara::anatomy {
+class FigurePainter;
+}
 
 namespace movara::anatomy {
 
@@ -86,8 +91,9 @@ public:
     using RegionReader = std::function<RegionReading(const std::optional<std::string> &muscleGroup)>;
 
     AnatomyFrame() = default;
-    /// The figure at the size: silhouette, then every region in ascending number through paintMuscle.
-    AnatomyFrame(AnatomyFigure::Value figure, const QSizeF &size, const FrameStyle &style, const RegionReader &read);
+    /// The figure at the size as its painter paints it: the outline, then every region in ascending number
+    /// through paintMuscle.
+    AnatomyFrame(const FigurePainter &painter, const QSizeF &size, const FrameStyle &style, const RegionReader &read);
 
     /// Paints one region: its fill shape, the outline shape when selected, and the label.
     void paintMuscle(int number, const std::optional<std::string> &muscleGroup, QPainterPath path,
@@ -98,19 +104,22 @@ public:
     const HitShape *hit(const QPointF &point) const;
     /// The centre of the region's label box: the centre of its path's control-point bounds.
     std::optional<QPointF> regionCentre(int number) const;
+    /// A point well inside the region, for a tap that must reach it: a curved region's label centre may
+    /// lie outside it.
+    std::optional<QPointF> regionTapPoint(int number) const;
     /// The region of the number; none when the frame holds no such region.
     const FrameRegion *region(int number) const;
 
     const std::vector<FrameRegion> &regions() const { return m_regions; }
     const std::vector<HitShape> &shapes() const { return m_shapes; }
-    const QPainterPath &body() const { return m_body; }
+    /// The outline's two paths in the order they are filled.
+    const std::array<QPainterPath, 2> &outline() const { return m_outline; }
 
 private:
     /// The label's text laid out in the frame's font, shared with every region that shows the same text.
     QStaticText laidOutLabel(const QString &label);
 
-    QPainterPath m_body;
-    QPainterPath m_head;
+    std::array<QPainterPath, 2> m_outline;
     QFont m_labelFont;
     std::optional<QFontMetricsF> m_labelMetrics;
     /// The laid-out labels of this frame by their text: most regions share a handful of numbers.

@@ -1,5 +1,7 @@
 #include "components/shared/interactive-anatomy-view/anatomy-painter.h"
 
+#include "components/shared/interactive-anatomy-view/anatomy-figure-painters.h"
+
 namespace movara::anatomy {
 
 RegionReading readRegion(const AnatomyViewState &state, const std::string &muscleGroup)
@@ -34,7 +36,7 @@ AnatomyFrame AnatomyPainter::buildFrame(const QSizeF &size, const FrameStyle &st
     FrameStyle shown = style;
     shown.showVolumeText = m_state->showVolumeText();
     const AnatomyViewState &state = *m_state;
-    return AnatomyFrame(figure(), size, shown, [&state](const std::optional<std::string> &muscleGroup) {
+    return AnatomyFrame(*figurePainter(figure()), size, shown, [&state](const std::optional<std::string> &muscleGroup) {
         return readRegion(state, *muscleGroup);
     });
 }

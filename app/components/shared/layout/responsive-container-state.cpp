@@ -20,6 +20,7 @@ void ResponsiveContainerStateAttached::resolve()
         disconnect(connection);
     m_parentConnections.clear();
     disconnect(m_stateConnection);
+    disconnect(m_goingConnection);
 
     // Any parent on the way up may be moved, which can put another container above the view.
     auto *item = qobject_cast<QQuickItem *>(parent());
@@ -27,14 +28,35 @@ void ResponsiveContainerStateAttached::resolve()
     for (QQuickItem *step = item; step && step != m_state; step = step->parentItem())
         m_parentConnections.append(connect(step, &QQuickItem::parentChanged, this,
                                            &ResponsiveContainerStateAttached::resolve));
-    if (m_state)
+    if (m_state) {
         m_stateConnection = connect(m_state, &ResponsiveContainerState::widthConstrainedChanged, this,
                                     &ResponsiveContainerStateAttached::widthConstrainedChanged);
+        m_goingConnection = connect(m_state, &ResponsiveContainerState::going, this,
+                                    &ResponsiveContainerStateAttached::forget);
+    }
 
     if (wasFound != found())
         emit foundChanged();
     if (wasConstrained != widthConstrained())
         emit widthConstrainedChanged();
+}
+
+void ResponsiveContainerStateAttached::forget()
+{
+    // The container is in its destructor: once its item base runs, it is no container any more, and the
+    // moves of the children that follow look for the next one above.
+    const bool wasConstrained = widthConstrained();
+    disconnect(m_stateConnection);
+    disconnect(m_goingConnection);
+    m_state = nullptr;
+    emit foundChanged();
+    if (wasConstrained)
+        emit widthConstrainedChanged();
+}
+
+ResponsiveContainerState::~ResponsiveContainerState()
+{
+    emit going();
 }
 
 void ResponsiveContainerState::setWidthConstrained(bool constrained)

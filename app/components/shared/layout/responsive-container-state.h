@@ -27,9 +27,11 @@ signals:
 
 private:
     void resolve();
+    void forget();
 
     QPointer<ResponsiveContainerState> m_state;
     QMetaObject::Connection m_stateConnection;
+    QMetaObject::Connection m_goingConnection;
     QList<QMetaObject::Connection> m_parentConnections;
 };
 
@@ -43,6 +45,7 @@ class ResponsiveContainerState : public QQuickItem {
                    widthConstrainedChanged)
 public:
     using QQuickItem::QQuickItem;
+    ~ResponsiveContainerState() override;
 
     bool widthConstrained() const { return m_widthConstrained; }
     void setWidthConstrained(bool constrained);
@@ -53,6 +56,9 @@ public:
 
 signals:
     void widthConstrainedChanged();
+    /// From the destructor, while this is still a container: the item base that goes next moves the children
+    /// away, and a view below must have let go of it by then.
+    void going();
 
 private:
     bool m_widthConstrained = false;

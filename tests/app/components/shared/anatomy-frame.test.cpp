@@ -1,4 +1,6 @@
 #include "components/pages/statistics-page/anatomy-painter.h"
+#include "components/pages/statistics-page/statistics-figure-painters.h"
+#include "components/shared/interactive-anatomy-view/anatomy-figure-painters.h"
 #include "components/shared/interactive-anatomy-view/anatomy-frame.h"
 #include "components/shared/interactive-anatomy-view/anatomy-painter.h"
 
@@ -82,7 +84,7 @@ TEST_P(RegionPainting, TintsAndLabelsTheRegionOfTheGroup)
         AnatomyViewState state({}, mapOf(c.volumes.primary), mapOf(c.volumes.primaryStretched),
                                mapOf(c.volumes.secondary), mapOf(c.volumes.secondaryStretched));
         state.setTrainedStretchedFilter(c.filter);
-        frame = AnatomyFrame(AnatomyFigure::MaleFront, kArea, style,
+        frame = AnatomyFrame(MaleFrontAnatomyPainter(), kArea, style,
                              [&state](const auto &group) { return readRegion(state, *group); });
     } else {
         // The statistics state empties the kinds its filter leaves out; its figures have no filter of their own.
@@ -95,7 +97,7 @@ TEST_P(RegionPainting, TintsAndLabelsTheRegionOfTheGroup)
         fill(source.primaryStretched, c.volumes.primaryStretched, VolumeKind::primaryStretched);
         fill(source.secondary, c.volumes.secondary, VolumeKind::secondary);
         fill(source.secondaryStretched, c.volumes.secondaryStretched, VolumeKind::secondaryStretched);
-        frame = AnatomyFrame(AnatomyFigure::MaleFront, kArea, style,
+        frame = AnatomyFrame(statistics::MaleFrontAnatomyPainter(), kArea, style,
                              [&source](const auto &group) { return statistics::readRegion(&source, *group); });
     }
     const FrameRegion &region = frameRegion(frame, 41);
@@ -164,9 +166,10 @@ void pressAt(QQuickItem &item, const QPointF &point)
     QCoreApplication::sendEvent(&item, &press);
 }
 
+/// A point well inside the region: its label centre may lie outside a curved region.
 QPointF centreOf(const AnatomyFigureCanvas &canvas, int number)
 {
-    return canvas.regionCentre(number).toPointF();
+    return canvas.regionTapPoint(number).toPointF();
 }
 
 TEST(RegionTaps, ASelectedRegionSwallowsTapsAndOthersSelectOnce)
@@ -183,14 +186,16 @@ TEST(RegionTaps, GapsAndTheSilhouetteTakeNoTap)
 {
     InteractiveMap map(AnatomyFigure::MaleFront, std::nullopt);
     const AnatomyFrame &frame = map.painter.frame();
-    // Just inside the corner of a region's bounds lies outside its rounded outline and every other region.
-    const QRectF bounds = frameRegion(frame, 38).path.controlPointRect();
-    const QPointF corner = bounds.topLeft() + QPointF(0.5, 0.5);
-    ASSERT_EQ(frame.hit(corner), nullptr);
-    pressAt(map.painter, corner);
+    // The gap between the upper and the lower chest, halfway between the two outlines.
+    const QPointF upper = centreOf(map.painter, 5);
+    QPointF gap = upper;
+    while (frame.hit(gap) && gap.y() < kArea.height())
+        gap.ry() += 0.25;
+    ASSERT_EQ(frame.hit(gap), nullptr);
+    pressAt(map.painter, gap);
     // The silhouette between the abdominal regions, and the empty area beside the body.
     const QPointF onBody(kArea.width() * 0.5, kArea.height() * 0.35);
-    ASSERT_TRUE(frame.body().contains(onBody));
+    ASSERT_TRUE(frame.outline()[0].contains(onBody));
     ASSERT_EQ(frame.hit(onBody), nullptr);
     pressAt(map.painter, onBody);
     pressAt(map.painter, QPointF(1, 1));
@@ -305,42 +310,6 @@ TEST(StatisticsFigure, ReadsTheSelectionAndRepaintsOnRequest)
     pressAt(painter, centreOf(painter, 10));
     EXPECT_EQ(taps, 1);
 }
-
-struct FigureCase {
-    AnatomyFigure::Value figure;
-    size_t regions;
-    int first;
-    int last;
-};
-
-class FigureGeometryRules : public testing::TestWithParam<FigureCase> {};
-
-TEST_P(FigureGeometryRules, RegionsAreApartAndInsideTheBody)
-{
-    const FigureGeometry &geometry = figureGeometry(GetParam().figure);
-    ASSERT_EQ(geometry.regions.size(), GetParam().regions);
-    EXPECT_EQ(geometry.regions.front().number, GetParam().first);
-    EXPECT_EQ(geometry.regions.back().number, GetParam().last);
-    const QSizeF size(200, 200 * geometry.heightFactor);
-    const QPainterPath body = figurePath(geometry.body, size);
-    std::vector<QPainterPath> paths;
-    for (const FigureRegion &region : geometry.regions) {
-        paths.push_back(figurePath(region.commands, size));
-        EXPECT_GT(paths.back().controlPointRect().width(), 1.0) << region.number;
-        EXPECT_GT(paths.back().controlPointRect().height(), 1.0) << region.number;
-        EXPECT_TRUE(body.contains(paths.back().controlPointRect().center())) << region.number;
-    }
-    for (size_t i = 0; i < paths.size(); ++i)
-        for (size_t j = i + 1; j < paths.size(); ++j)
-            EXPECT_FALSE(paths[i].controlPointRect().intersects(paths[j].controlPointRect()))
-                << geometry.regions[i].number << " and " << geometry.regions[j].number;
-}
-
-INSTANTIATE_TEST_SUITE_P(, FigureGeometryRules,
-                         testing::Values(FigureCase{AnatomyFigure::MaleFront, 60, 1, 61},
-                                         FigureCase{AnatomyFigure::FemaleFront, 60, 2, 61},
-                                         FigureCase{AnatomyFigure::MaleBack, 48, 2, 49},
-                                         FigureCase{AnatomyFigure::FemaleBack, 48, 2, 49}));
 
 TEST(FigureRegions, AreNamedAsTheMapsNameThem)
 {

@@ -1,6 +1,9 @@
 #include "components/shared/layout/breakpoints.h"
+#include "components/shared/layout/responsive-container-state.h"
 
 #include <gtest/gtest.h>
+
+#include <QPointer>
 
 namespace movara::breakpoints {
 namespace {
@@ -60,6 +63,31 @@ TEST(ResponsivePadding, CentresTheNormalColumnInTheWindow)
     EXPECT_EQ(responsivePadding(1600), 160);
     EXPECT_EQ(responsivePadding(1000), 20);
     EXPECT_EQ(responsivePadding(767), 0);
+}
+
+TEST(ResponsiveContainerStateAttachedTest, AViewBelowAContainerBeingDestroyedLetsGoOfItFirst)
+{
+    // The container's item base moves the children away as it goes; a view that still held the container
+    // then would read a container that is no longer one.
+    auto *container = new ResponsiveContainerState;
+    container->setWidthConstrained(true);
+    auto *column = new QQuickItem(container);
+    auto *view = new QQuickItem(column);
+    QPointer<ResponsiveContainerStateAttached> attached = ResponsiveContainerState::qmlAttachedProperties(view);
+    ASSERT_TRUE(attached->found());
+    ASSERT_TRUE(attached->widthConstrained());
+    std::vector<std::pair<bool, bool>> toldFound, toldConstrained;
+    QObject::connect(attached, &ResponsiveContainerStateAttached::foundChanged, [&] {
+        toldFound.emplace_back(attached->found(), attached->widthConstrained());
+    });
+    QObject::connect(attached, &ResponsiveContainerStateAttached::widthConstrainedChanged, [&] {
+        toldConstrained.emplace_back(attached->found(), attached->widthConstrained());
+    });
+    delete container;
+    EXPECT_TRUE(attached.isNull()) << "the view went with its container";
+    using Told = std::vector<std::pair<bool, bool>>;
+    EXPECT_EQ(toldFound, (Told{{false, false}}));
+    EXPECT_EQ(toldConstrained, (Told{{false, false}}));
 }
 
 } // namespace

@@ -293,5 +293,26 @@ TEST_F(CommonDialogsTest, NotificationPermissionDialogsCloseWithTheUsersChoice)
     EXPECT_FALSE(settled(told));
 }
 
+TEST(DialogStackTeardown, AWaiterThatOpensADialogAsTheStackGoesLeavesTheOtherWaitersTheirAnswer)
+{
+    // The outcomes go out from the destructor, and a waiter runs at once: one that opens the next dialog on
+    // the same stack must not pull the open dialogs away from under the loop that answers them.
+    auto stack = std::make_unique<DialogStack>();
+    DialogStack *const dying = stack.get();
+    DialogStack::Shown first = stack->show({});
+    const DialogStack::Shown second = stack->show({});
+    int reopened = 0;
+    first.outcome.then([dying, &reopened](const DialogOutcome &) {
+        dying->show({.title = QStringLiteral("next")});
+        dying->close(dying->show({}).id, {});
+        ++reopened;
+    });
+    stack.reset();
+    EXPECT_EQ(reopened, 1);
+    ASSERT_TRUE(second.outcome.isFinished());
+    EXPECT_FALSE(second.outcome.isCanceled());
+    EXPECT_FALSE(second.outcome.result().value.isValid()) << "closed without a choice";
+}
+
 } // namespace
 } // namespace movara

@@ -1,7 +1,9 @@
 #include "host/services/preferences/preferences-fixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 using namespace movara;
 using namespace movara::test_support;
@@ -104,4 +106,33 @@ TEST_F(PreferencesOverChannels, AnswersBadCallsAndFailedWritesWithErrors)
     // A folder that cannot be created: the caller learns that the value is not on disk.
     restartUnwritable();
     EXPECT_EQ(failureOf<PlatformException>(client.set("k", true)).code(), "unavailable");
+}
+
+TEST_F(PreferencesOverChannels, WritesChangesWhileTheInterfaceThreadIsBusyAndAnswersThemOnceOnDisk)
+{
+    settled(client.getAll());
+    std::vector<QFuture<void>> writes;
+    int answeredOnDisk = 0;
+    for (int i = 0; i < 40; ++i) {
+        const std::string key = "set-" + std::to_string(i);
+        writes.push_back(client.set(key, int64_t(i)).then([this, key, &answeredOnDisk] {
+            const auto stored = nlohmann::ordered_json::parse(readAll(path).toStdString(), nullptr, false);
+            answeredOnDisk += stored.is_object() && stored.contains(key);
+        }));
+    }
+    // The interface thread takes no turn: the changes reach the file all the same.
+    const auto holdsAll = [this] {
+        const auto stored = nlohmann::ordered_json::parse(readAll(path).toStdString(), nullptr, false);
+        return stored.is_object() && stored.size() == 40;
+    };
+    QElapsedTimer busy;
+    busy.start();
+    while (!holdsAll() && busy.elapsed() < 5000)
+        QThread::msleep(1);
+    EXPECT_TRUE(holdsAll());
+    EXPECT_EQ(answeredOnDisk, 0);
+
+    for (auto &write : writes)
+        settled(write);
+    EXPECT_EQ(answeredOnDisk, 40);
 }

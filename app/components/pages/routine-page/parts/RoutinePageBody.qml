@@ -71,13 +71,16 @@ Item {
             name: "Program progress"
             detail: root.model.programTitle
         }
-        PlaceholderSlot {
+        AnatomyView {
             objectName: "muscleFigure"
             visible: root.model.hasMuscleGroups
+            height: visible ? implicitHeight : 0
             width: parent.width - 2 * Theme.spacing.l
             x: Theme.spacing.l
-            name: "Muscle figure"
-            detail: root.model.muscleGroups.join(", ")
+            primaryMuscleGroups: root.model.primaryMuscleGroups
+            secondaryMuscleGroups: root.model.secondaryMuscleGroups
+            primaryStretchedMuscleGroups: root.model.primaryStretchedMuscleGroups
+            secondaryStretchedMuscleGroups: root.model.secondaryStretchedMuscleGroups
         }
         RoutineEquipmentWidget {
             visible: root.model.equipment.length > 0
