@@ -33,7 +33,12 @@ Rectangle {
             objectName: "statisticsBody"
             height: parent ? parent.height : 0
             timeline: root.model.timeline
-            onContentYChanged: root.model.scrolled(Math.max(0, body.contentHeight - body.height), body.contentY - body.originY)
+            // The list also moves when its header grows; a page shorter than its view is not scrolled, and
+            // pages no older history.
+            onContentYChanged: {
+                if (body.contentHeight > body.height)
+                    root.model.scrolled(body.contentHeight - body.height, body.contentY - body.originY)
+            }
             leading: sectionsComponent
             trailing: loadingMoreComponent
         }
