@@ -58,9 +58,10 @@ int main(int argc, char **argv)
     configureEngine(engine);
 
     StatisticsStateFixture fixture;
+    // All within the default time frame of the tab, which is what the state loads.
     fixture.presets.cached["p"] = StatisticsStateFixture::preset("p", {"Chest"});
     for (int i = 0; i < kWorkouts; ++i)
-        fixture.addWorkout("w" + std::to_string(i), kStatisticsNow - int64_t(i) * 5 * 3600'000,
+        fixture.addWorkout("w" + std::to_string(i), kStatisticsNow - int64_t(i) * 50 * 60'000,
                            {statisticsEntry("e" + std::to_string(i), "p", 3)});
     std::vector<ProgressMedia> photos;
     for (int i = 0; i < kPhotos; ++i) {
@@ -68,7 +69,7 @@ int main(int argc, char **argv)
         file.fileUrl = "file:///nonexistent/photo" + std::to_string(i) + ".jpg";
         ProgressMedia photo("me", file);
         photo.id = "ph" + std::to_string(i);
-        photo.createdAt = kStatisticsNow - int64_t(i) * 19 * 3600'000 - 600'000;
+        photo.createdAt = kStatisticsNow - int64_t(i) * 3 * 3600'000 - 600'000;
         photos.push_back(photo);
     }
     std::shared_ptr<statistics::ExerciseEntriesState> state = fixture.makeState();
