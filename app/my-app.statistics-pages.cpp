@@ -6,7 +6,11 @@
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
 #include "api/firestore/content.h"
+#include "auto_router/navigation-shortcuts.h"
 #include "blocs/exercise-status.state.h"
+#include "blocs/progress-media.state.h"
+#include "blocs/unified-timeline.state.h"
+#include "blocs/users.state.h"
 #include "blocs/workout-thread.state.h"
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics-page.view-model.h"
 #include "components/pages/statistics-page/all-logged-exercises.view-model.h"
@@ -15,6 +19,8 @@
 #include "utils/personal-records-switch.h"
 
 #include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
 
 namespace movara {
 
@@ -35,11 +41,34 @@ std::shared_ptr<statistics::ExerciseEntriesState> stateFor(statistics::ExerciseE
 void MyAppState::installStatisticsPages()
 {
     AppServices &app = *m_services.app;
+    // The activity timeline of the tab's user: its rows open the workout log and a recording's set page.
+    const auto installTimeline = [this, &app](statistics::UnifiedActivityTimelineViewModel::Services &s) {
+        s.signedInUid = [&app] { return app.auth().uid(); };
+        s.timeZone = QTimeZone::systemTimeZone();
+        s.locale = QLocale();
+        s.cachedUser = [](const std::string &uid) { return UsersState::instance().getUserById(uid); };
+        s.fetchUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
+        s.timelineFor = [](const std::string &uid) -> UnifiedTimelineState & { return UnifiedTimelineState::forUid(uid); };
+        s.defaultAvatarUrl = QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/assets/default-avatar.svg");
+        s.rows.photosForWorkout = [](const std::string &uid, const std::string &workoutId) {
+            return ProgressMediaState::instance().streamForWorkout(uid, workoutId);
+        };
+        s.rows.openWorkoutLog = [this](std::shared_ptr<const WorkoutThread> thread) {
+            m_router->navigator()->push(
+                WorkoutLogRoute({.workoutThread = std::move(thread), .showAppBar = true, .isAfterWorkout = false}));
+        };
+        s.rows.openExerciseSet = [this, &app](std::shared_ptr<const BaseExerciseWorkout> exercise,
+                                              std::shared_ptr<const ExerciseSet> set) {
+            navigation::openExerciseSetPage(*m_router->navigator(),
+                                            navigation::SignedInUser{app.auth().uid(), app.auth().isCoach()},
+                                            {.exercise = std::move(exercise), .exerciseSet = std::move(set)});
+        };
+    };
     const auto openStatistics = [this](const std::string &presetId, std::shared_ptr<const ExercisePreset> preset,
                                        const std::optional<std::string> &uid) {
         m_router->navigator()->push(BaseExerciseStatisticsRoute(presetId, std::move(preset), uid));
     };
-    m_catalog->add({StatisticsRoute::kName, [this, &app, openStatistics](const RouteData &) {
+    m_catalog->add({StatisticsRoute::kName, [this, &app, openStatistics, installTimeline](const RouteData &) {
                         std::shared_ptr<statistics::ExerciseEntriesState> state = stateFor(nullptr);
                         statistics::StatisticsPageViewModel::Services s;
                         s.signedInUid = [&app] { return app.auth().uid(); };
@@ -62,8 +91,11 @@ void MyAppState::installStatisticsPages()
                         // The standalone submission and the recording library are views still to come.
                         s.recordings.startSubmission = [this] { m_commonDialogs->showUnimplementedDialog(); };
                         s.recordings.openLibrary = [this] { m_commonDialogs->showUnimplementedDialog(); };
+                        installTimeline(s.timeline);
                         auto *model = new statistics::StatisticsPageViewModel(std::move(state), std::move(s));
                         connect(&app.auth(), &AuthState::userChanged, model, &statistics::StatisticsPageViewModel::changed);
+                        connect(&ProgressMediaState::instance(), &ProgressMediaState::workoutMediaChanged, model->timeline(),
+                                &statistics::UnifiedActivityTimelineViewModel::photosChanged);
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/StatisticsPage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});

@@ -2,7 +2,6 @@
 
 #include "api/firestore/content.h"
 #include "api/firestore/progress-media.h"
-#include "blocs/workout-thread.state.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
@@ -22,7 +21,14 @@ std::map<std::string, std::unique_ptr<UnifiedTimelineState>> &timelineInstances(
 
 } // namespace
 
-UnifiedTimelineState::UnifiedTimelineState(std::string uid, QObject *parent) : QObject(parent), m_uid(std::move(uid)) {}
+UnifiedTimelineState::UnifiedTimelineState(std::string uid, OrphanLoads loads, QObject *parent)
+    : QObject(parent), m_uid(std::move(uid)), m_loads(std::move(loads))
+{
+    if (!m_loads.media)
+        m_loads.media = &firestore::fetchOrphanProgressMedia;
+    if (!m_loads.recordings)
+        m_loads.recordings = &firestore::fetchStandaloneExerciseEntries;
+}
 
 UnifiedTimelineState &UnifiedTimelineState::forUid(const std::string &uid)
 {
@@ -39,19 +45,16 @@ void UnifiedTimelineState::resetAll()
     timelineInstances().clear();
 }
 
-const UnifiedTimelineState::Timeline &UnifiedTimelineState::bind(WorkoutThreadState &source)
+const UnifiedTimelineState::Timeline &UnifiedTimelineState::bind(WorkoutSource &source)
 {
     if (m_boundSource != &source) {
         disconnect(m_sourceSubscription);
         m_boundSource = &source;
-        m_sourceSubscription = connect(&source, &WorkoutThreadState::workoutThreadsChanged, this, [this] {
-            if (!m_boundSource)
-                return;
-            m_timelineWorkouts = m_boundSource->getAllWorkouts();
+        // The source hands over its current list at once, and every later one.
+        m_sourceSubscription = source.listen(this, [this](const std::vector<WorkoutThread> &threads) {
+            m_timelineWorkouts = threads;
             emitTimeline();
         });
-        m_timelineWorkouts = source.getAllWorkouts();
-        emitTimeline();
     }
     if (!m_orphansFetched && !m_orphansLoading)
         fetchOrphans();
@@ -88,7 +91,7 @@ void UnifiedTimelineState::fetchOrphans()
         m_orphansFetched = true;
         emitTimeline();
     };
-    whenDone(this, firestore::fetchOrphanProgressMedia(m_uid),
+    whenDone(this, failedOnThrow([&] { return m_loads.media(m_uid); }),
              [loaded, settle](std::vector<ProgressMedia> media) {
                  loaded->media = std::move(media);
                  settle();
@@ -97,7 +100,7 @@ void UnifiedTimelineState::fetchOrphans()
                  loaded->failed = true;
                  settle();
              });
-    whenDone(this, firestore::fetchStandaloneExerciseEntries(m_uid),
+    whenDone(this, failedOnThrow([&] { return m_loads.recordings(m_uid); }),
              [loaded, settle](std::vector<BaseExerciseWorkout> recordings) {
                  loaded->recordings = std::move(recordings);
                  settle();

@@ -61,6 +61,13 @@ double convertWeightForDisplay(const std::optional<std::string> &storedUnit, dou
     return convertForDisplay(storedUnit, value, weightMetric(), "kg", "lbs", kLbsPerKg);
 }
 
+WeightForDisplay::WeightForDisplay() : m_shown(weightMetric()) {}
+
+double WeightForDisplay::operator()(const std::optional<std::string> &storedUnit, double value) const
+{
+    return convertForDisplay(storedUnit, value, m_shown, "kg", "lbs", kLbsPerKg);
+}
+
 double convertDistanceForDisplay(const std::optional<std::string> &storedUnit, double value)
 {
     return convertForDisplay(storedUnit, value, distanceMetric(), "m", "yd", kYardsPerMetre);

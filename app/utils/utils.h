@@ -22,6 +22,15 @@ std::string weightMetric();
 /// A stored weight in the user's display unit. Without a stored unit, in the display unit already, or in
 /// a unit other than "kg" and "lbs", the value is shown as it is.
 double convertWeightForDisplay(const std::optional<std::string> &storedUnit, double value);
+/// convertWeightForDisplay with the display unit read once, for many values in a row.
+class WeightForDisplay {
+public:
+    WeightForDisplay();
+    double operator()(const std::optional<std::string> &storedUnit, double value) const;
+
+private:
+    std::string m_shown;
+};
 /// The same for distances in "m" and "yd".
 double convertDistanceForDisplay(const std::optional<std::string> &storedUnit, double value);
 /// The converted weight as text, without the unit.

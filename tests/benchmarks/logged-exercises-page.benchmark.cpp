@@ -5,44 +5,25 @@
 //
 //   build-release/bin/logged_exercises_page_benchmark      (a Release build gives the meaningful numbers)
 #include "components/pages/statistics-page/all-logged-exercises.view-model.h"
+#include "first-frame.h"
 #include "qml-registration.h"
-#include "shown-view.h"
 #include "support/statistics-fixture.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQuickItem>
 
-#include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 using namespace movara;
 using namespace movara::test_support;
+using movara::benchmarks::median;
+using movara::benchmarks::openToFirstFrame;
 
 namespace {
 
 constexpr int kPresets = 1000;
 constexpr int kOpenings = 15;
-constexpr QSize kWindow{1280, 800};
-
-/// Milliseconds from making the page to its first rendered frame.
-double open(QQmlEngine &engine, const QByteArray &qml, QObject *model)
-{
-    QElapsedTimer timer;
-    timer.start();
-    benchmarks::ShownView view(engine, qml, {{"model", QVariant::fromValue(model)}}, kWindow);
-    view.window().grabWindow();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 
@@ -70,8 +51,8 @@ int main(int argc, char **argv)
 
     std::vector<double> ours, direct;
     for (int i = 0; i < kOpenings; ++i) {
-        ours.push_back(open(engine, "import Movara.StatisticsPage\nAllLoggedExercisesListItem {}\n", &page));
-        direct.push_back(open(engine, R"(
+        ours.push_back(openToFirstFrame(engine, "import Movara.StatisticsPage\nAllLoggedExercisesListItem {}\n", &page));
+        direct.push_back(openToFirstFrame(engine, R"(
             import QtQuick
             import Movara.StatisticsPage
             Item {

@@ -1,18 +1,22 @@
 // The statistics count, chart and draw on every change of their state. Each figure beside the same work
 // done directly with the standard library or bare QPainter in the same run:
 // - CalculateData: the counts of 3,000 entries of 4 sets each (per muscle group in four kinds with their
-//   synonyms, per preset, in total), beside the same sums over plain structs in std::map/unordered_map.
+//   specific names, per preset, in total), beside the same sums over plain structs in std::map and
+//   std::unordered_map, taking the same steps per entry (time frame, completed sets, preset by id).
 // - ChartPoints/<aggregation>: the chart points of 1,000 entries of 5 sets, beside a hand-written loop over
-//   plain arrays that makes the same points and sorts them newest first.
-// - ChartPaint: the progress chart of 1,000 points drawn into an image, beside a bare QPainter polyline
-//   through the same points.
-// Each figure comes with "direct_us" (the bare time per iteration) and "ratio" (ours / bare).
+//   plain arrays that makes the same points (level index and name by id, display unit) and sorts them
+//   newest first.
+// - ChartPaint: the progress chart of 1,000 points drawn into an image (two lines, the fill, the dots, the
+//   grid and the labels), beside a bare QPainter polyline through the primary line's points.
+// Only the work itself is timed; the set-up of each figure is not. Each figure comes with "direct_us" (the
+// bare time per iteration) and "ratio" (ours / bare).
 //
 // Run build-release/bin/statistics_benchmark (a Release build gives the meaningful numbers).
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-chart.item.h"
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-chart.model.h"
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics.state.h"
 #include "support/statistics-fixture.h"
+#include "utils/utils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +27,8 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -67,43 +73,78 @@ void BM_CalculateData(benchmark::State &state)
     entries->init();
     drainEvents();
 
+    // The same history as plain structs: each entry with its preset id, finish time and sets, each preset
+    // with its four lists. The direct sums take the same steps per entry as the state: the time frame, the
+    // completed sets, the preset by its id, the four lists with the specific names of a general one.
+    struct PlainSet {
+        std::optional<double> reps;
+        bool hasTimestamp;
+        bool autoFilled;
+    };
     struct PlainEntry {
         std::string presetId;
-        std::vector<bool> completed;
-        const std::vector<std::string> *primary;
-        const std::vector<std::string> *stretched;
+        std::optional<int64_t> finishedAt;
+        std::vector<PlainSet> sets;
+    };
+    struct PlainPreset {
+        std::vector<std::string> lists[4];
     };
     std::vector<PlainEntry> plain;
-    for (const auto &entry : *entries->entries())
-        plain.push_back({*entry->presetId, std::vector<bool>(entry->sets.size(), true),
-                         &*fixture.presets.cached[*entry->presetId]->muscleGroups,
-                         &*fixture.presets.cached[*entry->presetId]->primaryStretchedMuscleGroups});
+    for (const auto &entry : *entries->entries()) {
+        PlainEntry made{*entry->presetId, entry->workoutFinishedAt, {}};
+        for (const ExerciseSet &set : entry->sets)
+            made.sets.push_back({set.reps, set.timestamp.has_value(), set.isAutoFilled.value_or(false)});
+        plain.push_back(std::move(made));
+    }
+    std::unordered_map<std::string, PlainPreset> plainPresets;
+    for (const auto &[id, preset] : fixture.presets.cached)
+        plainPresets[id] = {{preset->muscleGroups.value_or(std::vector<std::string>()),
+                             preset->secondaryMuscleGroups.value_or(std::vector<std::string>()),
+                             preset->primaryStretchedMuscleGroups.value_or(std::vector<std::string>()),
+                             preset->secondaryStretchedMuscleGroups.value_or(std::vector<std::string>())}};
     const std::unordered_map<std::string, std::vector<std::string>> synonyms{
-        {"Chest", {"Upper Chest", "Lower Chest"}}, {"Calf", {"Calf (Gastrocnemius)", "Calf (Soleus)"}}};
+        {"Chest", {"Upper Chest", "Lower Chest"}},
+        {"Calf", {"Calf (Gastrocnemius)", "Calf (Soleus)"}},
+        {"Shoulder External Rotators", {"External Rotators"}}};
+    const int64_t after = kStatisticsNow - 30 * kStatisticsDayMs;
     sideBySide(
         state, [&] { entries->calculateData(); },
         [&] {
-            int64_t total = 0;
-            std::map<std::string, double> primary, stretched;
+            int64_t total = 0, exercises = 0;
+            std::map<std::string, double> groups[4];
             std::unordered_map<std::string, int64_t> entryCounts, setCounts;
             for (const PlainEntry &entry : plain) {
-                const int64_t n = std::count(entry.completed.begin(), entry.completed.end(), true);
+                if (!entry.finishedAt || *entry.finishedAt <= after)
+                    continue;
+                int64_t n = 0;
+                for (const PlainSet &set : entry.sets)
+                    n += (set.reps.value_or(0) > 0 || set.hasTimestamp) && !set.autoFilled;
+                if (n == 0)
+                    continue;
+                const PlainPreset &preset = plainPresets.at(entry.presetId);
                 total += n;
+                exercises += 1;
                 entryCounts[entry.presetId] += 1;
                 setCounts[entry.presetId] += n;
-                for (const auto *list : {entry.primary, entry.stretched}) {
-                    auto &into = list == entry.primary ? primary : stretched;
-                    for (const std::string &group : *list) {
-                        if (const auto found = synonyms.find(group); found != synonyms.end())
-                            for (const std::string &synonym : found->second)
-                                into[synonym] += double(n);
-                        into[group] += double(n);
+                for (int kind = 0; kind < 4; ++kind) {
+                    const std::vector<std::string> &list = preset.lists[kind];
+                    for (const std::string &group : list) {
+                        if (const auto found = synonyms.find(group); found != synonyms.end()) {
+                            for (const std::string &synonym : found->second) {
+                                // A trained list that names the specific group itself counts it on its own turn.
+                                if (kind >= 2 || std::find(list.begin(), list.end(), synonym) == list.end())
+                                    groups[kind][synonym] += double(n);
+                            }
+                        }
+                        groups[kind][group] += double(n);
                     }
                 }
             }
             benchmark::DoNotOptimize(total);
-            benchmark::DoNotOptimize(primary);
-            benchmark::DoNotOptimize(stretched);
+            benchmark::DoNotOptimize(exercises);
+            benchmark::DoNotOptimize(groups);
+            benchmark::DoNotOptimize(entryCounts);
+            benchmark::DoNotOptimize(setCounts);
         });
 }
 BENCHMARK(BM_CalculateData)->UseManualTime();
@@ -153,72 +194,104 @@ void BM_ChartPoints(benchmark::State &benchState, statistics::SetFilterOptions o
 {
     ChartData data;
     data.state->setSelectedFilterOption(option);
+    // The same entries as plain arrays: each set with its reps, weight, unit, time and level id; the preset's
+    // levels as two arrays of ids and names. The direct loop takes the same steps as the state: the sets with
+    // a time and a value of the primary metric, the level's index and name by its id, the weight in the
+    // display unit for means and sums, and a point that knows its set and entry.
     struct PlainSet {
-        double reps;
+        std::optional<double> reps;
         double weight;
-        int64_t timestamp;
-        int level;
+        double rir;
+        std::string unit;
+        std::optional<int64_t> timestamp;
+        std::string levelId;
     };
     struct PlainPoint {
         double reps;
         double weight;
         double oneRm;
         int64_t timestamp;
-        int level;
+        std::optional<int> level;
+        std::string levelName;
+        const PlainSet *set;
         std::size_t entry;
     };
     std::vector<std::vector<PlainSet>> plain;
     for (const auto &entry : data.state->filteredEntries()) {
         std::vector<PlainSet> sets;
         for (const ExerciseSet &set : entry->sets)
-            sets.push_back({*set.reps, *set.weight, *set.timestamp, entry->selectedProgressionId->back() - '0'});
+            sets.push_back({set.reps, set.weight.value_or(0), double(set.rir()), set.weightUnit.value_or(""),
+                            set.timestamp, set.selectedProgressionId.value_or("")});
         plain.push_back(std::move(sets));
     }
+    const std::vector<std::string> levelIds{"l0", "l1", "l2"}, levelNames{"l0", "l1", "l2"};
+    const std::string displayUnit = weightMetric();
     sideBySide(
         benchState, [&] { benchmark::DoNotOptimize(data.state->getChartDataPoints()); },
         [&] {
             std::vector<PlainPoint> points;
+            std::vector<const PlainSet *> eligible;
+            const auto levelOf = [&](const PlainSet &s) -> std::optional<int> {
+                for (std::size_t i = 0; i < levelIds.size(); ++i)
+                    if (levelIds[i] == s.levelId)
+                        return int(i);
+                return std::nullopt;
+            };
+            const auto oneRmOf = [](const PlainSet &s) {
+                const double reps = s.reps.value_or(0) + s.rir;
+                return s.weight > 0 && reps > 0 ? std::round(s.weight * (reps / 30 + 1) * 100) / 100 : 0.0;
+            };
+            const auto inDisplayUnit = [&](const PlainSet &s, double value) {
+                return s.unit.empty() || s.unit == displayUnit ? value : value * 2.20462;
+            };
             for (std::size_t e = 0; e < plain.size(); ++e) {
-                const auto &sets = plain[e];
                 const auto pointOf = [&](const PlainSet &s) {
-                    return PlainPoint{s.reps, s.weight, std::round(s.weight * (1 + s.reps / 30) * 100) / 100, s.timestamp,
-                                      s.level, e};
+                    const std::optional<int> level = levelOf(s);
+                    return PlainPoint{s.reps.value_or(0), s.weight, oneRmOf(s), *s.timestamp, level,
+                                      level ? levelNames[std::size_t(*level)] : std::string(), &s, e};
                 };
+                eligible.clear();
+                for (const PlainSet &s : plain[e])
+                    if (s.timestamp && s.reps)
+                        eligible.push_back(&s);
+                if (eligible.empty())
+                    continue;
                 switch (option) {
                 case statistics::SetFilterOptions::ALL_SETS:
-                    for (const PlainSet &s : sets)
-                        points.push_back(pointOf(s));
+                    for (const PlainSet *s : eligible)
+                        points.push_back(pointOf(*s));
                     break;
                 case statistics::SetFilterOptions::FIRST_SET:
-                    points.push_back(pointOf(sets.front()));
+                    points.push_back(pointOf(*eligible.front()));
                     break;
                 case statistics::SetFilterOptions::BEST_SETS: {
                     std::size_t best = 0;
-                    for (std::size_t i = 1; i < sets.size(); ++i)
-                        if (sets[i].reps > sets[best].reps)
+                    for (std::size_t i = 1; i < eligible.size(); ++i)
+                        if (*eligible[i]->reps > *eligible[best]->reps)
                             best = i;
-                    points.push_back(pointOf(sets[best]));
+                    points.push_back(pointOf(*eligible[best]));
                     break;
                 }
                 case statistics::SetFilterOptions::AVRG:
                 case statistics::SetFilterOptions::TOTAL: {
-                    PlainPoint sum{0, 0, 0, sets.front().timestamp, 0, e};
+                    PlainPoint sum = pointOf(*eligible.front());
+                    sum.reps = sum.weight = sum.oneRm = 0;
+                    sum.set = nullptr;
                     int levels = 0;
-                    for (const PlainSet &s : sets) {
-                        const PlainPoint one = pointOf(s);
-                        sum.reps += one.reps;
-                        sum.weight += one.weight;
-                        sum.oneRm += one.oneRm;
-                        levels += one.level;
+                    for (const PlainSet *s : eligible) {
+                        sum.reps += s->reps.value_or(0);
+                        sum.weight += inDisplayUnit(*s, s->weight);
+                        sum.oneRm += inDisplayUnit(*s, oneRmOf(*s));
+                        levels += levelOf(*s).value_or(0);
                     }
-                    const double n = double(sets.size());
+                    const double n = double(eligible.size());
                     if (option == statistics::SetFilterOptions::AVRG) {
                         sum.reps /= n;
                         sum.weight /= n;
                         sum.oneRm /= n;
                     }
                     sum.level = int(levels / n);
-                    points.push_back(sum);
+                    points.push_back(std::move(sum));
                     break;
                 }
                 }

@@ -84,7 +84,13 @@ TEST_F(ProgressMediaTimelineTest, TheTimelineMergesWorkoutsOrphanMediaAndStandal
 
     UnifiedTimelineState &timeline = UnifiedTimelineState::forUid(uid);
     EXPECT_EQ(&UnifiedTimelineState::forUid(uid), &timeline);
-    timeline.bind(WorkoutThreadState::instance());
+    // Any source of thread lists: here the shared history's.
+    UnifiedTimelineState::WorkoutSource source;
+    const auto publish = [&source] { source.add(WorkoutThreadState::instance().getAllWorkouts()); };
+    publish();
+    QObject::connect(&WorkoutThreadState::instance(), &WorkoutThreadState::workoutThreadsChanged, &timeline, publish);
+    timeline.bind(source);
+    EXPECT_EQ(timeline.bind(source).size(), 2u) << "binding the same source again subscribes nothing new";
     ASSERT_TRUE(waitUntil([&] { return timeline.orphansFetched(); }));
     std::vector<std::string> keys;
     for (const auto &entry : timeline.timeline())

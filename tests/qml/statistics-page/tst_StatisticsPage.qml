@@ -115,18 +115,36 @@ TestCase {
         }
     }
 
+    // Scrolls the list to the distance from its end. Its length is known only for the rows it has made, so
+    // the place is taken again once the rows around it are there.
+    function scrollToEnd(body, distance) {
+        body.followsTop = false
+        for (let i = 0; i < 3; ++i) {
+            body.contentY = body.originY + body.contentHeight - body.height - distance
+            body.forceLayout()
+        }
+    }
+
     function test_scrollingNearTheEndLoadsOnePageOnce() {
         const page = makePage("history")
         const body = findChild(page, "statisticsBody")
         tryVerify(() => body.contentHeight > body.height)
-        body.contentY = body.contentHeight - body.height - 150
+        // The list knows its length only for the rows it has made: near the end, those are all made.
+        body.followsTop = false
+        const left = () => body.originY + body.contentHeight - body.height - body.contentY
+        while (left() > 400) {
+            body.contentY += Math.min(200, left() - 400)
+            body.forceLayout()
+        }
         compare(fixture.historyPageLoads, 0)
-        body.contentY = body.contentHeight - body.height - 50
+        scrollToEnd(body, 150)
+        compare(fixture.historyPageLoads, 0)
+        scrollToEnd(body, 50)
         compare(fixture.historyPageLoads, 1)
-        body.contentY = body.contentHeight - body.height
+        scrollToEnd(body, 0)
         compare(fixture.historyPageLoads, 1, "one page at a time")
         fixture.finishHistoryPage(false)
-        body.contentY = body.contentHeight - body.height - 10
+        scrollToEnd(body, 10)
         tryCompare(fixture, "historyPageLoads", 2)
     }
 
@@ -147,6 +165,88 @@ TestCase {
         tryCompare(list, "count", 7)
         compare(all.model.summaryText,
                 "7 different exercises logged with a total of 84 sets completed over 28 workouts completed")
+    }
+
+    // Scrolls the page's list to the timeline's header.
+    function showTimeline(page) {
+        const body = findChild(page, "statisticsBody")
+        const header = findChild(page, "timelineHeader")
+        tryVerify(() => header.visible)
+        body.followsTop = false // as a user's scroll does
+        body.contentY = header.mapToItem(body.contentItem, 0, 0).y - 40
+        waitForRendering(page)
+        return body
+    }
+
+    function test_theTimelineListsWorkoutsTheSubmissionAndThePhoto() {
+        const page = makePage("history")
+        const rows = page.model.timeline.rows
+        tryCompare(rows, "count", 30)
+        showTimeline(page)
+        const newest = findChild(page, "timelineRow_w:w1")
+        verify(newest)
+        compare(findChild(newest, "timelineRowTitle").text, "Workout w1")
+        verify(findChild(newest, "timelineMediaStrip"), "the filmed set makes a tile")
+        const submission = findChild(page, "timelineRow_r:sub")
+        compare(findChild(submission, "timelineRowLabel").text, "  \u00b7  Submission")
+        compare(findChild(submission, "timelineRecordingSubtitle").text, "Push-up \u00b7 8 reps \u00b7 1 mistake detected")
+        verify(findChild(page, "timelineRow_p:ph1"))
+        mouseClick(findChild(newest, "timelineRowTitle"))
+        mouseClick(findChild(submission, "timelineRowTitle"))
+        compare(fixture.done, ["log w1", "set sub/sub-s0"])
+    }
+
+    function test_theToggleSwitchesToTheCalendarOfToday() {
+        const page = makePage("history")
+        tryCompare(page.model.timeline.rows, "count", 30)
+        showTimeline(page)
+        mouseClick(findChild(page, "timelineCalendarSegment"))
+        verify(page.model.timeline.isCalendar)
+        const calendar = findChild(page, "activityCalendar")
+        tryVerify(() => calendar && calendar.visible)
+        compare(findChild(calendar, "calendarSelectedDate").text, "Today")
+        compare(findChild(calendar, "calendarMonthTitle").text, "June 2024")
+        tryCompare(page.model.timeline.calendar.dayRows, "count", 9, 5000, "the submission, the photo and seven workouts of the day in Berlin")
+        // The list makes its header again for the day's rows.
+        waitForRendering(page)
+        mouseClick(findChild(page, "timelineListSegment"))
+        verify(!page.model.timeline.isCalendar)
+    }
+
+    function test_anEmptyTimelineSaysSoInBothViews() {
+        const page = makePage("empty")
+        showTimeline(page)
+        verify(findChild(page, "timelineEmpty").visible)
+        compare(findChild(page, "timelineTitle").text, "Latest Activities")
+        compare(page.model.timeline.emptyText, "No Activities Yet!")
+        mouseClick(findChild(page, "timelineCalendarSegment"))
+        verify(findChild(page, "timelineEmpty").visible)
+        verify(findChild(page, "timelineViewToggle").visible)
+    }
+
+    function test_timelineScreenshots_data() {
+        return [
+            { tag: "list-800", kind: "history", width: 800, calendar: false },
+            { tag: "list-1280", kind: "history", width: 1280, calendar: false },
+            { tag: "calendar-800", kind: "history", width: 800, calendar: true },
+            { tag: "calendar-1280", kind: "history", width: 1280, calendar: true },
+            { tag: "empty-1280", kind: "empty", width: 1280, calendar: false }
+        ]
+    }
+
+    function test_timelineScreenshots(data) {
+        if (fixture.shotPath("probe") === "")
+            skip("MOVARA_STATISTICS_SHOTS names no folder")
+        const page = makePage(data.kind, data.width)
+        if (data.kind === "history")
+            tryCompare(page.model.timeline.rows, "count", 30)
+        if (data.calendar)
+            page.model.timeline.showCalendar()
+        showTimeline(page)
+        wait(300)
+        // Once more: the calendar grew the header above the rows.
+        showTimeline(page)
+        shoot(page, "timeline-" + data.tag)
     }
 
     function test_screenshots_data() {

@@ -3,11 +3,14 @@
 #include "support/done-recorder.h"
 #include "support/statistics-fixture.h"
 
+#include "blocs/unified-timeline.state.h"
 #include "components/pages/statistics-page/all-logged-exercises.view-model.h"
 #include "components/pages/statistics-page/statistics-page.view-model.h"
+#include "models/user.model.h"
 
 #include <QDir>
 #include <QPromise>
+#include <QTimeZone>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -38,6 +41,9 @@ public:
         m_pages.clear();
         m_state.reset();
         m_history.reset();
+        m_timelines.clear();
+        m_orphanPhotos.clear();
+        m_orphanRecordings.clear();
         m_history = std::make_unique<StatisticsStateFixture>();
         StatisticsStateFixture &h = *m_history;
         if (kind == u"history" || kind == u"loading") {
@@ -56,9 +62,35 @@ public:
                     BaseExerciseWorkout entry =
                         statisticsEntry(id + "-" + std::to_string(e), id, 3, 8 + double(e % 3), 40 + 2.5 * double(e));
                     entry.name = presets[i].first;
+                    if (workout == 1) {
+                        // The newest workout's first set was filmed.
+                        FileAttachment filmed;
+                        filmed.fileUrl = "file:///nonexistent/first-set.mp4";
+                        entry.sets.front().attachment = filmed;
+                        entry.sets.front().timestamp = kStatisticsNow - 7'300'000;
+                    }
                     h.addWorkout("w" + std::to_string(workout), kStatisticsNow - workout * 7'200'000, {entry});
                 }
             }
+        }
+        if (kind == u"history") {
+            // A recording in the newest workout, a submission and a photo outside any workout.
+            FileAttachment video;
+            video.fileUrl = "file:///nonexistent/set.mp4";
+            BaseExerciseWorkout submission = statisticsEntry("sub", "p0", 1, 8.7);
+            submission.name = "Push-up";
+            submission.entryId = "sub";
+            submission.workoutFinishedAt = kStatisticsNow - 3'600'000;
+            submission.sets.front().id = "sub-s0";
+            submission.sets.front().attachment = video;
+            submission.sets.front().classifiedMistakes = std::vector<CommonMistake>(1);
+            m_orphanRecordings.push_back(submission);
+            FileAttachment picture;
+            picture.fileUrl = "file:///nonexistent/photo.jpg";
+            ProgressMedia photo("me", picture, std::nullopt, std::nullopt, std::string("Week 4"));
+            photo.id = "ph1";
+            photo.createdAt = kStatisticsNow - 5 * 3'600'000;
+            m_orphanPhotos.push_back(photo);
         }
         if (kind == u"error")
             h.failRangeRead = "The statistics could not be loaded: the back end is unavailable.";
@@ -82,6 +114,7 @@ public:
         s.loggedExercises.openAll = [this] { record("viewAll"); };
         s.recordings.isCoachingPlatform = true;
         s.recordings.startSubmission = [this] { record("submission"); };
+        s.timeline = timelineServices();
         return keep(new statistics::StatisticsPageViewModel(m_state, std::move(s)));
     }
 
@@ -113,6 +146,39 @@ public:
     }
 
 private:
+    /// The timeline of the page's user over the fixture's orphans, on the fixed clock in Berlin.
+    statistics::UnifiedActivityTimelineViewModel::Services timelineServices()
+    {
+        statistics::UnifiedActivityTimelineViewModel::Services s;
+        s.signedInUid = [] { return std::optional<std::string>("me"); };
+        s.nowMs = [] { return kStatisticsNow; };
+        s.timeZone = QTimeZone(QByteArrayLiteral("Europe/Berlin"));
+        s.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        s.cachedUser = [](const std::string &) { return std::optional<User>(); };
+        s.timelineFor = [this](const std::string &uid) -> UnifiedTimelineState & {
+            auto &holder = m_timelines[uid];
+            if (!holder) {
+                UnifiedTimelineState::OrphanLoads loads;
+                loads.media = [this](const std::string &) { return QtFuture::makeReadyFuture(m_orphanPhotos); };
+                loads.recordings = [this](const std::string &) { return QtFuture::makeReadyFuture(m_orphanRecordings); };
+                holder = std::make_unique<UnifiedTimelineState>(uid, std::move(loads));
+            }
+            return *holder;
+        };
+        s.defaultAvatarUrl = QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/assets/default-avatar.svg");
+        s.rows.nowMs = s.nowMs;
+        s.rows.signedInUid = s.signedInUid;
+        s.rows.photosForWorkout = [](const std::string &, const std::string &) { return std::vector<ProgressMedia>(); };
+        s.rows.openWorkoutLog = [this](std::shared_ptr<const WorkoutThread> thread) {
+            record(QStringLiteral("log %1").arg(QString::fromStdString(thread->id)));
+        };
+        s.rows.openExerciseSet = [this](std::shared_ptr<const BaseExerciseWorkout> exercise,
+                                        std::shared_ptr<const ExerciseSet> set) {
+            record(QStringLiteral("set %1/%2").arg(QString::fromStdString(exercise->id), QString::fromStdString(set->id.value_or(""))));
+        };
+        return s;
+    }
+
     QObject *keep(QObject *model)
     {
         // The fixture deletes its models; the engine must not collect them first.
@@ -132,6 +198,9 @@ private:
     std::shared_ptr<statistics::ExerciseEntriesState> m_state;
     std::vector<std::shared_ptr<QPromise<bool>>> m_pages;
     std::vector<QObject *> m_models;
+    std::map<std::string, std::unique_ptr<UnifiedTimelineState>> m_timelines;
+    std::vector<ProgressMedia> m_orphanPhotos;
+    std::vector<BaseExerciseWorkout> m_orphanRecordings;
 };
 
 } // namespace movara::test_support

@@ -77,7 +77,19 @@ void drawLine(QPainter &painter, const std::vector<ChartSpot> &spots, const Char
         painter.fillPath(below, gradient);
     }
     painter.setPen(QPen(color, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(line);
+    if (color.alpha() == 255) {
+        // Stroked as one path, a long line of close points makes one outline that overlaps itself at every
+        // join, and filling it costs many times more than the segments one by one. An opaque pen covers the
+        // overlaps of the segments the same, and round caps make the round joins.
+        QPointF from = line.elementAt(0);
+        for (int i = 1; i < line.elementCount(); ++i) {
+            const QPointF to = line.elementAt(i);
+            painter.drawLine(from, to);
+            from = to;
+        }
+    } else {
+        painter.drawPath(line);
+    }
     painter.setPen(QPen(Qt::white, 2));
     painter.setBrush(color);
     for (const ChartSpot &spot : spots)

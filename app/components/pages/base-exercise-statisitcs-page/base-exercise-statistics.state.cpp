@@ -10,7 +10,7 @@
 #include "utils/when-done.h"
 
 #include <algorithm>
-#include <deque>
+#include <string_view>
 #include <unordered_map>
 
 namespace movara::statistics {
@@ -319,32 +319,44 @@ std::optional<std::string> BaseExerciseStatisticsState::getProgressionNameForSet
 
 namespace {
 
-/// The level of each key, looked up once per key for a whole list of points: an entry's sets mostly share
-/// their level, and the lookups compare texts.
-class LevelLookups {
+/// The level index of each key, looked up once per key for a whole list of points: the lookups compare texts,
+/// and an entry's sets mostly share their key, so the last key is tried first.
+class LevelIndices {
 public:
-    template <typename Find> const std::optional<int> &index(const std::string &key, Find find)
+    template <typename Find> const std::optional<int> &index(std::string_view key, Find find)
     {
-        auto found = m_indices.find(key);
+        if (m_last && m_last->first == key)
+            return m_last->second;
+        auto found = m_indices.find(std::string(key));
         if (found == m_indices.end())
-            found = m_indices.emplace(key, find()).first;
+            found = m_indices.emplace(std::string(key), find()).first;
+        m_last = &*found;
         return found->second;
     }
-    /// Names depend on the entry's own levels, so they are kept for one entry at a time.
-    template <typename Find> const std::optional<std::string> &name(const std::string &key, Find find)
-    {
-        for (const auto &[held, value] : m_names) {
-            if (held == key)
-                return value;
-        }
-        m_names.emplace_back(key, find());
-        return m_names.back().second;
-    }
-    void nextEntry() { m_names.clear(); }
 
 private:
     std::unordered_map<std::string, std::optional<int>> m_indices;
-    std::deque<std::pair<std::string, std::optional<std::string>>> m_names;
+    // Elements of an unordered map keep their place when others are added.
+    const std::pair<const std::string, std::optional<int>> *m_last = nullptr;
+};
+
+/// The level behind a set's name, found once per key of one entry: names come from the entry's own levels.
+class EntryLevels {
+public:
+    template <typename Find> const Progression *level(const std::string &key, Find find)
+    {
+        for (const auto &[held, level] : m_levels) {
+            if (held == &key || *held == key)
+                return level;
+        }
+        m_levels.emplace_back(&key, find());
+        return m_levels.back().second;
+    }
+    void nextEntry() { m_levels.clear(); }
+
+private:
+    // The keys are the entry's own texts, alive while the entry is looked at.
+    std::vector<std::pair<const std::string *, const Progression *>> m_levels;
 };
 
 const std::string &nameKeyOf(const ExerciseSet &set, const BaseExerciseWorkout &entry)
@@ -354,37 +366,70 @@ const std::string &nameKeyOf(const ExerciseSet &set, const BaseExerciseWorkout &
     return entry.presetId ? *entry.presetId : entry.id;
 }
 
+/// What one point is made of, found in a first pass over the entries. The drafts are sorted and the points
+/// made from them in their final order, so that sorting moves these small records and not the points.
+struct PointDraft {
+    int64_t timestamp = 0;
+    const ExerciseSet *set = nullptr;
+    std::size_t entry = 0;
+    const Progression *level = nullptr;
+    std::optional<int> index;
+    /// A mean or sum of the entry's sets, whose values follow; else the set's own point.
+    bool combined = false;
+    double reps = 0;
+    double weight = 0;
+    double oneRm = 0;
+};
+
 } // namespace
 
 std::vector<ExerciseSetChartDataPoint> BaseExerciseStatisticsState::getChartDataPoints() const
 {
-    LevelLookups lookups;
-    std::vector<ExerciseSetChartDataPoint> points;
-    for (const EntryPtr &entry : m_filteredEntries) {
-        lookups.nextEntry();
+    LevelIndices indices;
+    EntryLevels levels;
+    std::vector<PointDraft> drafts;
+    std::size_t most = m_filteredEntries.size();
+    if (m_selectedFilterOption == SetFilterOptions::ALL_SETS) {
+        most = 0;
+        for (const EntryPtr &entry : m_filteredEntries)
+            most += entry->sets.size();
+    }
+    drafts.reserve(most);
+    // Kept across entries so that each entry does not allocate its own.
+    std::vector<const ExerciseSet *> eligible;
+    std::vector<double> values;
+    std::string presetKey;
+    const WeightForDisplay inDisplayUnit;
+    for (std::size_t e = 0; e < m_filteredEntries.size(); ++e) {
+        BaseExerciseWorkout &entry = *m_filteredEntries[e];
+        levels.nextEntry();
         const auto indexOf = [&](const ExerciseSet &set) -> const std::optional<int> & {
-            return lookups.index(progressionKey(set, *entry), [&] { return getProgressionIndexForSet(set, *entry); });
+            std::string_view key;
+            if (set.selectedProgressionId) {
+                key = *set.selectedProgressionId;
+            } else {
+                presetKey = progressionKey(set, entry);
+                key = presetKey;
+            }
+            return indices.index(key, [&] { return getProgressionIndexForSet(set, entry); });
         };
-        const auto nameOf = [&](const ExerciseSet &set) -> const std::optional<std::string> & {
-            return lookups.name(nameKeyOf(set, *entry), [&] { return getProgressionNameForSet(set, *entry); });
+        const auto levelOf = [&](const ExerciseSet &set) {
+            const std::string &key = nameKeyOf(set, entry);
+            return levels.level(key, [&] { return static_cast<const Progression *>(entry.getProgressionById(key)); });
         };
-        const auto pointOf = [&](const ExerciseSet &set) {
-            ExerciseSetChartDataPoint point;
-            point.reps = set.reps.value_or(0);
-            point.weight = set.weight;
-            point.oneRm = set.oneRmEpley();
-            point.timestamp = *set.timestamp;
-            // The point shares the entry's set rather than copy it.
-            point.set = std::shared_ptr<const ExerciseSet>(entry, &set);
-            point.entry = entry;
-            point.progressionIndex = indexOf(set);
-            point.progressionName = nameOf(set);
-            return point;
+        const auto draftOf = [&](const ExerciseSet &set) {
+            PointDraft draft;
+            draft.timestamp = *set.timestamp;
+            draft.set = &set;
+            draft.entry = e;
+            draft.level = levelOf(set);
+            draft.index = indexOf(set);
+            return draft;
         };
         try {
-            std::vector<const ExerciseSet *> eligible;
-            std::vector<double> values;
-            for (const ExerciseSet &set : entry->sets) {
+            eligible.clear();
+            values.clear();
+            for (const ExerciseSet &set : entry.sets) {
                 if (!set.timestamp)
                     continue;
                 std::optional<double> value;
@@ -392,25 +437,28 @@ std::vector<ExerciseSetChartDataPoint> BaseExerciseStatisticsState::getChartData
                     if (const std::optional<int> &index = indexOf(set))
                         value = double(*index);
                 } else {
-                    value = getSetValueForSelectedAxisMetric(set, *entry);
+                    value = getSetValueForSelectedAxisMetric(set, entry);
                 }
                 if (value) {
                     eligible.push_back(&set);
                     values.push_back(*value);
+                    // The first set is all that its point needs.
+                    if (m_selectedFilterOption == SetFilterOptions::FIRST_SET)
+                        break;
                 }
             }
             if (eligible.empty()) {
                 if (m_selectedFilterOption == SetFilterOptions::BEST_SETS)
-                    log().warning("error getChartDataPoints Best_sets: no eligible set in entry " + entry->id);
+                    log().warning("error getChartDataPoints Best_sets: no eligible set in entry " + entry.id);
                 continue;
             }
             switch (m_selectedFilterOption) {
             case SetFilterOptions::ALL_SETS:
                 for (const ExerciseSet *set : eligible)
-                    points.push_back(pointOf(*set));
+                    drafts.push_back(draftOf(*set));
                 break;
             case SetFilterOptions::FIRST_SET:
-                points.push_back(pointOf(*eligible.front()));
+                drafts.push_back(draftOf(*eligible.front()));
                 break;
             case SetFilterOptions::BEST_SETS: {
                 std::size_t best = 0;
@@ -418,7 +466,7 @@ std::vector<ExerciseSetChartDataPoint> BaseExerciseStatisticsState::getChartData
                     if (values[i] > values[best])
                         best = i;
                 }
-                points.push_back(pointOf(*eligible[best]));
+                drafts.push_back(draftOf(*eligible[best]));
                 break;
             }
             case SetFilterOptions::AVRG:
@@ -427,21 +475,22 @@ std::vector<ExerciseSetChartDataPoint> BaseExerciseStatisticsState::getChartData
                 double reps = 0, weight = 0, oneRm = 0, index = 0;
                 for (const ExerciseSet *set : eligible) {
                     reps += set->reps.value_or(0);
-                    weight += convertWeightForDisplay(set->weightUnit, set->weight.value_or(0));
-                    oneRm += convertWeightForDisplay(set->weightUnit, set->oneRmEpley().value_or(0));
+                    weight += inDisplayUnit(set->weightUnit, set->weight.value_or(0));
+                    oneRm += inDisplayUnit(set->weightUnit, set->oneRmEpley().value_or(0));
                     index += indexOf(*set).value_or(0);
                 }
                 const double n = double(eligible.size());
                 const bool mean = m_selectedFilterOption == SetFilterOptions::AVRG;
-                ExerciseSetChartDataPoint point;
-                point.reps = mean ? reps / n : reps;
-                point.weight = mean ? weight / n : weight;
-                point.oneRm = mean ? oneRm / n : oneRm;
-                point.progressionIndex = int(index / n);
-                point.timestamp = *eligible.front()->timestamp;
-                point.progressionName = nameOf(*eligible.front());
-                point.entry = entry;
-                points.push_back(std::move(point));
+                PointDraft draft;
+                draft.combined = true;
+                draft.reps = mean ? reps / n : reps;
+                draft.weight = mean ? weight / n : weight;
+                draft.oneRm = mean ? oneRm / n : oneRm;
+                draft.index = int(index / n);
+                draft.timestamp = *eligible.front()->timestamp;
+                draft.level = levelOf(*eligible.front());
+                draft.entry = e;
+                drafts.push_back(draft);
                 break;
             }
             }
@@ -449,10 +498,40 @@ std::vector<ExerciseSetChartDataPoint> BaseExerciseStatisticsState::getChartData
             log().warning("error getChartDataPoints: " + std::string(error.what()));
         }
     }
-    std::stable_sort(points.begin(), points.end(),
-                     [](const ExerciseSetChartDataPoint &a, const ExerciseSetChartDataPoint &b) {
-                         return a.timestamp > b.timestamp;
-                     });
+    // Newest first, points of one time in the order they were made. The entries come oldest first, so the
+    // drafts are mostly in the reverse order already.
+    std::vector<std::pair<int64_t, std::size_t>> order(drafts.size());
+    for (std::size_t i = 0; i < drafts.size(); ++i)
+        order[i] = {drafts[i].timestamp, i};
+    const auto newer = [](const auto &a, const auto &b) { return a.first > b.first; };
+    const auto older = [](const auto &a, const auto &b) { return a.first >= b.first; };
+    if (std::adjacent_find(order.begin(), order.end(), older) == order.end())
+        std::reverse(order.begin(), order.end()); // strictly oldest first: no two of one time to keep in order
+    else
+        std::stable_sort(order.begin(), order.end(), newer);
+    std::vector<ExerciseSetChartDataPoint> points(drafts.size());
+    for (std::size_t i = 0; i < drafts.size(); ++i) {
+        const PointDraft &draft = drafts[order[i].second];
+        ExerciseSetChartDataPoint &point = points[i];
+        const EntryPtr &entry = m_filteredEntries[draft.entry];
+        point.timestamp = draft.timestamp;
+        point.progressionIndex = draft.index;
+        if (draft.level)
+            point.progressionName = draft.level->name;
+        if (draft.combined) {
+            point.reps = draft.reps;
+            point.weight = draft.weight;
+            point.oneRm = draft.oneRm;
+        } else {
+            const ExerciseSet &set = *draft.set;
+            point.reps = set.reps.value_or(0);
+            point.weight = set.weight;
+            point.oneRm = set.oneRmEpley();
+            // The point shares the entry's set rather than copy it.
+            point.set = std::shared_ptr<const ExerciseSet>(entry, &set);
+        }
+        point.entry = entry;
+    }
     return points;
 }
 

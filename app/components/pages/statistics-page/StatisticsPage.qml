@@ -4,9 +4,9 @@ import Movara.Shared
 import Movara.Texts
 import Movara.StatisticsPage
 
-// The statistics tab: the overview, the journeys, the recordings and the timeline in one scrolling column,
-// drawn as placeholders while the entries load. Near the end of the column older workouts load; coming
-// back to the tab loads the entries again behind what is shown.
+// The statistics tab: the overview, the journeys, the recordings and the activity timeline in one scrolling
+// list, the sections drawn as placeholders while the entries load. Near the end of the list older workouts
+// load; coming back to the tab loads the entries again behind what is shown.
 Rectangle {
     id: root
     required property StatisticsPageViewModel model
@@ -26,113 +26,116 @@ Rectangle {
         windowWidth: root.windowWidth
     }
 
-    Flickable {
-        id: body
-        objectName: "statisticsBody"
+    ResponsiveContainer {
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
-        contentHeight: container.implicitHeight
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        onContentYChanged: root.model.scrolled(Math.max(0, body.contentHeight - body.height), body.contentY)
+        UnifiedActivityTimeline {
+            id: body
+            objectName: "statisticsBody"
+            height: parent ? parent.height : 0
+            timeline: root.model.timeline
+            // The list also moves when its header grows; a page shorter than its view is not scrolled, and
+            // pages no older history.
+            onContentYChanged: {
+                if (body.contentHeight > body.height)
+                    root.model.scrolled(body.contentHeight - body.height, body.contentY - body.originY)
+            }
+            leading: sectionsComponent
+            trailing: loadingMoreComponent
+        }
+    }
 
-        ResponsiveContainer {
-            id: container
-            width: body.width
-            Column {
-                id: column
-                topPadding: Theme.spacing.s
+    Component {
+        id: sectionsComponent
+        Column {
+            id: column
+            topPadding: Theme.spacing.s
 
-                Rectangle {
-                    objectName: "statisticsError"
-                    visible: root.model.hasError
-                    x: Theme.spacing.l
-                    width: column.width - 2 * Theme.spacing.l
-                    height: visible ? errorRow.implicitHeight + 2 * Theme.spacing.m : 0
-                    radius: 12
-                    color: Qt.alpha(Theme.error, 0.1)
-                    Row {
-                        id: errorRow
-                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.spacing.m }
-                        spacing: Theme.spacing.m
-                        Text {
-                            objectName: "statisticsErrorText"
-                            width: errorRow.width - retryButton.width - errorRow.spacing
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.model.errorText
-                            wrapMode: Text.Wrap
-                            font: Theme.bodyMedium.font
-                            color: Theme.text
-                        }
-                        StatisticsTextButton {
-                            id: retryButton
-                            objectName: "statisticsRetryButton"
-                            text: root.model.retryText
-                            leadingIcon: "refresh"
-                            onClicked: root.model.retry()
-                        }
-                    }
-                }
-
-                Item {
-                    objectName: "statisticsSections"
-                    width: column.width
-                    height: sections.implicitHeight
-
-                    Column {
-                        id: sections
-                        width: parent.width
-                        spacing: Theme.spacing.s
-                        ExerciseEntriesStatisticsOverview {
-                            width: sections.width
-                            model: root.model
-                            isFemale: root.model.isFemale
-                        }
-                        StatisticsStandIn {
-                            x: Theme.spacing.s
-                            width: sections.width - 2 * Theme.spacing.s
-                            viewName: "EvolutionJourneyPreviews"
-                            standInFor: root.model.journeysStandIn
-                        }
-                        ExerciseRecordingLibraryPreview {
-                            width: sections.width
-                            model: root.model.recordings
-                            gridStandIn: "ExerciseRecordingGridView"
-                        }
-                        StatisticsStandIn {
-                            x: Theme.spacing.s
-                            width: sections.width - 2 * Theme.spacing.s
-                            viewName: "UnifiedActivityTimeline"
-                            standInFor: root.model.timelineStandIn
-                        }
-                    }
-                    SkeletonCover {
-                        objectName: "statisticsSkeleton"
-                        anchors.fill: sections
-                        active: root.model.isLoading
-                    }
-                }
-
-                Item {
-                    objectName: "loadingMore"
-                    width: column.width
-                    height: 100
-                    BusyIndicator {
-                        anchors.centerIn: parent
-                        running: root.model.isLoadingMore
-                        visible: running
-                    }
+            Rectangle {
+                objectName: "statisticsError"
+                visible: root.model.hasError
+                x: Theme.spacing.l
+                width: column.width - 2 * Theme.spacing.l
+                height: visible ? errorRow.implicitHeight + 2 * Theme.spacing.m : 0
+                radius: 12
+                color: Qt.alpha(Theme.error, 0.1)
+                Row {
+                    id: errorRow
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.spacing.m }
+                    spacing: Theme.spacing.m
                     Text {
-                        objectName: "loadMoreError"
-                        visible: root.model.loadMoreError !== "" && !root.model.isLoadingMore
-                        anchors.centerIn: parent
-                        width: parent.width - 2 * Theme.spacing.l
-                        horizontalAlignment: Text.AlignHCenter
+                        objectName: "statisticsErrorText"
+                        width: errorRow.width - retryButton.width - errorRow.spacing
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.model.errorText
                         wrapMode: Text.Wrap
-                        text: root.model.loadMoreError
-                        font: Theme.bodySmall.font
-                        color: Theme.error
+                        font: Theme.bodyMedium.font
+                        color: Theme.text
+                    }
+                    StatisticsTextButton {
+                        id: retryButton
+                        objectName: "statisticsRetryButton"
+                        text: root.model.retryText
+                        leadingIcon: "refresh"
+                        onClicked: root.model.retry()
                     }
                 }
+            }
+
+            Item {
+                objectName: "statisticsSections"
+                width: column.width
+                height: sections.implicitHeight
+
+                Column {
+                    id: sections
+                    width: parent.width
+                    spacing: Theme.spacing.s
+                    ExerciseEntriesStatisticsOverview {
+                        width: sections.width
+                        model: root.model
+                        isFemale: root.model.isFemale
+                    }
+                    StatisticsStandIn {
+                        x: Theme.spacing.s
+                        width: sections.width - 2 * Theme.spacing.s
+                        viewName: "EvolutionJourneyPreviews"
+                        standInFor: root.model.journeysStandIn
+                    }
+                    ExerciseRecordingLibraryPreview {
+                        width: sections.width
+                        model: root.model.recordings
+                        gridStandIn: "ExerciseRecordingGridView"
+                    }
+                }
+                SkeletonCover {
+                    objectName: "statisticsSkeleton"
+                    anchors.fill: sections
+                    active: root.model.isLoading
+                }
+            }
+        }
+    }
+
+    Component {
+        id: loadingMoreComponent
+        Item {
+            objectName: "loadingMore"
+            height: 100
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: root.model.isLoadingMore
+                visible: running
+            }
+            Text {
+                objectName: "loadMoreError"
+                visible: root.model.loadMoreError !== "" && !root.model.isLoadingMore
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.spacing.l
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.model.loadMoreError
+                font: Theme.bodySmall.font
+                color: Theme.error
             }
         }
     }

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace movara::statistics {
 
@@ -503,27 +505,57 @@ void ExerciseEntriesState::calculateData()
     m_secondaryStretched.clear();
     m_presetEntryCounts.clear();
     m_presetSetCounts.clear();
-    const bool trained = m_filter != TrainedStretchedFilter::STRETCHED;
-    const bool stretched = m_filter != TrainedStretchedFilter::TRAINED;
+    // The muscle groups of a preset are added once with the sets of all its entries rather than once per
+    // entry: the maps are keyed by text, and a history holds many entries of few presets. The sums are whole
+    // numbers, so adding them up first changes no total.
+    struct PresetTotals {
+        std::shared_ptr<ExercisePreset> cached;
+        int64_t entries = 0;
+        int64_t sets = 0;
+    };
+    struct SourceSets {
+        const ExercisePreset *source;
+        int64_t sets;
+    };
+    std::vector<std::pair<const std::string *, PresetTotals>> presets;
+    std::unordered_map<std::string_view, std::size_t> presetIndex;
+    std::vector<SourceSets> sources;
+    std::unordered_map<const ExercisePreset *, std::size_t> sourceIndex;
     for (BaseExerciseWorkout *entry : candidates()) {
         const int64_t n = completedCount(*entry);
         if (n == 0)
             continue;
-        // An entry carries the same four lists as a preset; it stands in for a preset the cache lacks.
-        const std::shared_ptr<ExercisePreset> cached = m_services.presets->getCachedPreset(*entry->presetId);
-        const ExercisePreset &source = cached ? *cached : static_cast<const ExercisePreset &>(*entry);
+        const std::string &presetId = *entry->presetId;
+        auto [found, added] = presetIndex.try_emplace(presetId, presets.size());
+        if (added)
+            presets.push_back({&presetId, {m_services.presets->getCachedPreset(presetId)}});
+        PresetTotals &totals = presets[found->second].second;
+        totals.entries += 1;
+        totals.sets += n;
         *m_totalSets += n;
         *m_exerciseCount += 1;
-        m_presetEntryCounts.add(*entry->presetId, 1);
-        m_presetSetCounts.add(*entry->presetId, n);
-        const double sets = double(n);
+        // An entry carries the same four lists as a preset; it stands in for a preset the cache lacks.
+        const ExercisePreset *source = totals.cached ? totals.cached.get() : static_cast<const ExercisePreset *>(entry);
+        auto [at, isNew] = sourceIndex.try_emplace(source, sources.size());
+        if (isNew)
+            sources.push_back({source, 0});
+        sources[at->second].sets += n;
+    }
+    for (const auto &[presetId, totals] : presets) {
+        m_presetEntryCounts.add(*presetId, totals.entries);
+        m_presetSetCounts.add(*presetId, totals.sets);
+    }
+    const bool trained = m_filter != TrainedStretchedFilter::STRETCHED;
+    const bool stretched = m_filter != TrainedStretchedFilter::TRAINED;
+    for (const SourceSets &each : sources) {
+        const double sets = double(each.sets);
         if (trained) {
-            addGroups(m_primary, listOrEmpty(source.muscleGroups), sets, true);
-            addGroups(m_secondary, listOrEmpty(source.secondaryMuscleGroups), sets, true);
+            addGroups(m_primary, listOrEmpty(each.source->muscleGroups), sets, true);
+            addGroups(m_secondary, listOrEmpty(each.source->secondaryMuscleGroups), sets, true);
         }
         if (stretched) {
-            addGroups(m_primaryStretched, listOrEmpty(source.primaryStretchedMuscleGroups), sets, false);
-            addGroups(m_secondaryStretched, listOrEmpty(source.secondaryStretchedMuscleGroups), sets, false);
+            addGroups(m_primaryStretched, listOrEmpty(each.source->primaryStretchedMuscleGroups), sets, false);
+            addGroups(m_secondaryStretched, listOrEmpty(each.source->secondaryStretchedMuscleGroups), sets, false);
         }
     }
 }

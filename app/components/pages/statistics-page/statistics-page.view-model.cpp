@@ -12,7 +12,8 @@ StatisticsPageViewModel::StatisticsPageViewModel(std::shared_ptr<ExerciseEntries
                                                  QObject *parent)
     : QObject(parent), m_state(std::move(state)), m_services(std::move(services)),
       m_loggedExercises(new LoggedExercisesSectionViewModel(m_state, m_services.loggedExercises, this)),
-      m_recordings(new ExerciseRecordingLibraryPreviewViewModel(m_state, m_services.recordings, this))
+      m_recordings(new ExerciseRecordingLibraryPreviewViewModel(m_state, m_services.recordings, this)),
+      m_timeline(new UnifiedActivityTimelineViewModel(m_state, m_services.timeline, this))
 {
     connect(m_state.get(), &ExerciseEntriesState::changed, this, [this] {
         m_loggedExercises->rebuild();
@@ -55,11 +56,6 @@ bool StatisticsPageViewModel::isFemale() const
 QString StatisticsPageViewModel::heatMapStandIn()
 {
     return QStringLiteral("Statistics tab II: muscle-group heat map, recent personal records and journey previews");
-}
-
-QString StatisticsPageViewModel::timelineStandIn()
-{
-    return QStringLiteral("Statistics tab III: activity timeline and calendar");
 }
 
 void StatisticsPageViewModel::setLoadingMore(bool loading, QString error)

@@ -2,6 +2,7 @@
 
 #include "components/pages/statistics-page/exercise-recording-library-preview.view-model.h"
 #include "components/pages/statistics-page/logged-exercises-section.view-model.h"
+#include "components/pages/statistics-page/unified-activity-timeline.view-model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -34,11 +35,11 @@ class StatisticsPageViewModel : public QObject {
     Q_PROPERTY(bool personalRecordsShown READ personalRecordsShown CONSTANT)
     Q_PROPERTY(movara::statistics::LoggedExercisesSectionViewModel *loggedExercises READ loggedExercises CONSTANT)
     Q_PROPERTY(movara::statistics::ExerciseRecordingLibraryPreviewViewModel *recordings READ recordings CONSTANT)
+    Q_PROPERTY(movara::statistics::UnifiedActivityTimelineViewModel *timeline READ timeline CONSTANT)
     /// The views still to come, named by the work that brings them.
     Q_PROPERTY(QString heatMapStandIn READ heatMapStandIn CONSTANT)
     Q_PROPERTY(QString recentRecordsStandIn READ heatMapStandIn CONSTANT)
     Q_PROPERTY(QString journeysStandIn READ heatMapStandIn CONSTANT)
-    Q_PROPERTY(QString timelineStandIn READ timelineStandIn CONSTANT)
 public:
     /// From this many pixels before the end of the column the next older workouts load.
     static constexpr double kLoadMoreDistance = 100;
@@ -54,6 +55,7 @@ public:
         bool personalRecordsShown = true;
         LoggedExercisesSectionViewModel::Services loggedExercises;
         ExerciseRecordingLibraryPreviewViewModel::Services recordings;
+        UnifiedActivityTimelineViewModel::Services timeline;
     };
 
     StatisticsPageViewModel(std::shared_ptr<ExerciseEntriesState> state, Services services, QObject *parent = nullptr);
@@ -70,8 +72,8 @@ public:
     bool personalRecordsShown() const { return m_services.personalRecordsShown; }
     LoggedExercisesSectionViewModel *loggedExercises() const { return m_loggedExercises; }
     ExerciseRecordingLibraryPreviewViewModel *recordings() const { return m_recordings; }
+    UnifiedActivityTimelineViewModel *timeline() const { return m_timeline; }
     static QString heatMapStandIn();
-    static QString timelineStandIn();
     ExerciseEntriesState &state() const { return *m_state; }
 
     Q_INVOKABLE static bool sideBySide(double overviewWidth) { return overviewWidth >= kSideBySideWidth; }
@@ -94,6 +96,7 @@ private:
     Services m_services;
     LoggedExercisesSectionViewModel *m_loggedExercises;
     ExerciseRecordingLibraryPreviewViewModel *m_recordings;
+    UnifiedActivityTimelineViewModel *m_timeline;
     bool m_isLoadingMore = false;
     bool m_reachedEnd = false;
     QString m_loadMoreError;

@@ -1,0 +1,31 @@
+#pragma once
+
+// Opens a QML view to its first frame in the software renderer, for benchmarks that time a page's opening
+// beside a bare view of the same rows.
+
+#include "shown-view.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace movara::benchmarks {
+
+/// Milliseconds from making the view, with the object as its "model", to its first rendered frame.
+inline double openToFirstFrame(QQmlEngine &engine, const QByteArray &qml, QObject *model, QSize window = {1280, 800})
+{
+    QElapsedTimer timer;
+    timer.start();
+    ShownView view(engine, qml, {{"model", QVariant::fromValue(model)}}, window);
+    view.window().grabWindow();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace movara::benchmarks
