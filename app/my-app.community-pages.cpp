@@ -14,7 +14,7 @@
 #include "components/pages/create-post-page/create-post-page.view-model.h"
 #include "components/pages/post-page/post-page.view-model.h"
 #include "components/shared/social/post/report-reasons.view-model.h"
-#include "components/shared/social/social-texts.singleton.h"
+#include "components/shared/social/community-texts.singleton.h"
 #include "i18n/translations.generated.h"
 #include "models/file-attachment.model.h"
 #include "sdk/file-picker.client.h"
@@ -63,16 +63,16 @@ PostActions::Services MyAppState::postActionServices(bool closesPage)
     s.showNotSignedIn = [this] { (void)m_commonDialogs->showNotSignedInDialog(); };
     s.showMessage = [this](const QString &title, const QString &content) {
         (void)m_commonDialogs->showAlertDialog(content, title,
-                                               {DialogButton{SocialTexts::okay(), DialogButtonStyle::FilledAccent, true}});
+                                               {DialogButton{CommunityTexts::okay(), DialogButtonStyle::FilledAccent, true}});
     };
     s.chooseReasons = [this] {
         auto *reasons = new ReportReasonsViewModel;
         DialogStack::Request request;
         request.kind = DialogStack::Kind::Custom;
-        request.title = SocialTexts::reportTitle();
+        request.title = CommunityTexts::reportTitle();
         request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/social/post/ReportPostDialog.qml"));
         request.bodyModel = reasons;
-        request.buttons = {DialogButton{SocialTexts::okay(), DialogButtonStyle::FilledAccent, true}};
+        request.buttons = {DialogButton{CommunityTexts::okay(), DialogButtonStyle::FilledAccent, true}};
         return m_dialogs.show(std::move(request)).outcome.then(continuationAnchor(), [reasons](const DialogOutcome &) {
             reasons->deleteLater();
             return reasons->chosenReasons();
@@ -104,7 +104,7 @@ QFuture<std::optional<Post>> MyAppState::openPostEditor(const std::optional<Post
     s.uploadFile = [](const QString &localPath, const std::string &name) { return media::uploadFile(localPath, name); };
     s.addPost = [](const Post &saving) { return PostsState::instance().addPost(saving); };
     s.withProgress = [this](std::function<QFuture<void>(std::function<double(double)>)> task) {
-        return m_commonDialogs->showUploadProgressWhile<void>(task, SocialTexts::uploading());
+        return m_commonDialogs->showUploadProgressWhile<void>(task, CommunityTexts::uploading());
     };
     s.showError = [this](const QString &error) { (void)m_commonDialogs->showErrorDialog(error); };
     s.feed = postFeedServices();

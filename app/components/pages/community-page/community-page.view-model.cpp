@@ -2,7 +2,7 @@
 
 #include "blocs/posts.state.h"
 #include "components/shared/social/post/post-view.h"
-#include "components/shared/social/social-texts.singleton.h"
+#include "components/shared/social/community-texts.singleton.h"
 #include "utils/when-done.h"
 
 namespace movara {
@@ -20,7 +20,7 @@ CommunityPageViewModel::CommunityPageViewModel(Services services, QObject *paren
 
 QString CommunityPageViewModel::title() const
 {
-    return SocialTexts::community();
+    return CommunityTexts::community();
 }
 
 void CommunityPageViewModel::scrolled(double remaining)

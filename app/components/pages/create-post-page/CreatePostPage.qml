@@ -26,7 +26,7 @@ Rectangle {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: SocialTexts.createPost
+                text: CommunityTexts.createPost
                 font: Theme.appBarTitle.font
                 color: Theme.appBarForeground
             }
@@ -39,8 +39,8 @@ Rectangle {
         Material.accent: Theme.primaryAccent
         Material.foreground: Theme.appBarForeground
         anchors { left: parent.left; right: parent.right; top: bar.bottom }
-        TabButton { objectName: "postTab"; text: SocialTexts.postTab }
-        TabButton { objectName: "previewTab"; text: SocialTexts.previewTab }
+        TabButton { objectName: "postTab"; text: CommunityTexts.postTab }
+        TabButton { objectName: "previewTab"; text: CommunityTexts.previewTab }
     }
 
     StackLayout {
@@ -62,8 +62,8 @@ Rectangle {
                     MyTextFormFieldWithLabel {
                         objectName: "postTitleInput"
                         width: parent.width
-                        label: SocialTexts.postTitle
-                        hintText: SocialTexts.postTitle
+                        label: CommunityTexts.postTitle
+                        hintText: CommunityTexts.postTitle
                         text: root.model.title
                         errorText: root.model.titleError
                         fillColor: Theme.background05
@@ -72,12 +72,12 @@ Rectangle {
                     }
                     Column {
                         width: parent.width
-                        MyInputLabels { label: SocialTexts.postContent }
+                        MyInputLabels { label: CommunityTexts.postContent }
                         MarkdownTextInput {
                             objectName: "postBodyInput"
                             width: parent.width
                             initialValue: root.model.body
-                            hint: SocialTexts.postContent
+                            hint: CommunityTexts.postContent
                             maxLines: 10
                             actions: ["bold", "italic", "heading", "strikethrough", "list", "quote", "separator"]
                             onTextChange: text => root.model.body = text
@@ -92,18 +92,18 @@ Rectangle {
                             objectName: "addImageButton"
                             flat: true
                             padding: 18
-                            text: SocialTexts.addImage
+                            text: CommunityTexts.addImage
                             background: Rectangle { radius: 10; color: "transparent"; border.width: 1; border.color: Theme.text }
-                            contentItem: Row { spacing: 8; MaterialIcon { name: "image"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: SocialTexts.addImage; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
+                            contentItem: Row { spacing: 8; MaterialIcon { name: "image"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: CommunityTexts.addImage; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
                             onClicked: root.model.addImage()
                         }
                         Button {
                             objectName: "addVideoButton"
                             flat: true
                             padding: 18
-                            text: SocialTexts.addVideo
+                            text: CommunityTexts.addVideo
                             background: Rectangle { radius: 10; color: "transparent"; border.width: 1; border.color: Theme.text }
-                            contentItem: Row { spacing: 8; MaterialIcon { name: "videocam"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: SocialTexts.addVideo; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
+                            contentItem: Row { spacing: 8; MaterialIcon { name: "videocam"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: CommunityTexts.addVideo; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
                             onClicked: root.model.addVideo()
                         }
                     }

@@ -1,7 +1,7 @@
 #include "components/pages/create-post-page/create-post-page.view-model.h"
 
 #include "components/shared/media/single-file-input.view-model.h"
-#include "components/shared/social/social-texts.singleton.h"
+#include "components/shared/social/community-texts.singleton.h"
 #include "models/file-attachment.model.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -134,7 +134,7 @@ void CreatePostPageViewModel::save()
     if (m_saving)
         return;
     if (m_post.title.value_or("").empty()) {
-        m_titleError = SocialTexts::titleRequired();
+        m_titleError = CommunityTexts::titleRequired();
         emit changed();
         return;
     }

@@ -47,7 +47,7 @@ Rectangle {
                     contentItem: Row {
                         spacing: 16
                         MaterialIcon { name: "edit"; size: Theme.sizes.iconMedium; color: Theme.text }
-                        Text { text: SocialTexts.edit; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: CommunityTexts.edit; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                     }
                     onTriggered: root.model.chooseMenu("edit")
                 }
@@ -57,7 +57,7 @@ Rectangle {
                     contentItem: Row {
                         spacing: 16
                         MaterialIcon { name: "delete"; size: Theme.sizes.iconMedium; color: Theme.text }
-                        Text { text: SocialTexts.deletePost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: CommunityTexts.deletePost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                     }
                     onTriggered: root.model.chooseMenu("delete")
                 }
@@ -76,7 +76,7 @@ Rectangle {
         objectName: "postNotFound"
         anchors.centerIn: parent
         visible: !root.model.loading && !root.model.found
-        text: SocialTexts.postsNotFound
+        text: CommunityTexts.postsNotFound
         font.family: Theme.bodyMedium.font.family
         font.pixelSize: 18
         color: Theme.text
@@ -156,12 +156,12 @@ Rectangle {
                     Column {
                         anchors.centerIn: parent
                         spacing: 8
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: SocialTexts.noCommentsYet; font.family: Theme.bodyMedium.font.family; font.pixelSize: 16; font.weight: Font.Medium; color: Theme.text }
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: CommunityTexts.noCommentsYet; font.family: Theme.bodyMedium.font.family; font.pixelSize: 16; font.weight: Font.Medium; color: Theme.text }
                         Row {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            Text { text: SocialTexts.writeFirstComment; color: Theme.textAlpha; horizontalAlignment: Text.AlignHCenter }
+                            Text { text: CommunityTexts.writeFirstComment; color: Theme.textAlpha; horizontalAlignment: Text.AlignHCenter }
                             MaterialIcon { name: "comment"; size: 16; color: Theme.textAlpha; anchors.bottom: parent.bottom }
-                            Text { text: SocialTexts.buttonSuffix; color: Theme.textAlpha; anchors.bottom: parent.bottom }
+                            Text { text: CommunityTexts.buttonSuffix; color: Theme.textAlpha; anchors.bottom: parent.bottom }
                         }
                     }
                 }
@@ -169,7 +169,7 @@ Rectangle {
                     objectName: "commentsRetry"
                     visible: root.model.commentsFailed
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: SocialTexts.retry
+                    text: CommunityTexts.retry
                     onClicked: root.model.refresh()
                 }
                 Item {

@@ -1,6 +1,6 @@
 #include "components/pages/post-page/post-page.view-model.h"
 
-#include "components/shared/social/social-texts.singleton.h"
+#include "components/shared/social/community-texts.singleton.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
@@ -31,7 +31,7 @@ PostPageViewModel::PostPageViewModel(std::string postId, Services services, QObj
 
 QString PostPageViewModel::title() const
 {
-    return m_post ? QString::fromStdString(m_post->title.value_or("")) : SocialTexts::loadingPost();
+    return m_post ? QString::fromStdString(m_post->title.value_or("")) : CommunityTexts::loadingPost();
 }
 
 bool PostPageViewModel::isOwner() const
@@ -42,7 +42,7 @@ bool PostPageViewModel::isOwner() const
 
 QString PostPageViewModel::commentsHeading() const
 {
-    return SocialTexts::commentsOpen() + QString::number(m_post ? m_post->comments.value_or(0) : 0) + QStringLiteral(")");
+    return CommunityTexts::commentsOpen() + QString::number(m_post ? m_post->comments.value_or(0) : 0) + QStringLiteral(")");
 }
 
 QString PostPageViewModel::commentText() const
@@ -152,7 +152,7 @@ void PostPageViewModel::chooseMenu(const QString &value)
     if (value != QStringLiteral("delete"))
         return;
     whenDone(
-        this, m_services.confirm(SocialTexts::deletePost(), SocialTexts::deleteDescription()),
+        this, m_services.confirm(CommunityTexts::deletePost(), CommunityTexts::deleteDescription()),
         [this](bool confirmed) {
             if (!confirmed || !m_post)
                 return;
@@ -171,7 +171,7 @@ void PostPageViewModel::deleteComment(int row)
         return;
     const PostComment chosen = *comment;
     whenDone(
-        this, m_services.confirm(SocialTexts::deletePost(), SocialTexts::deleteDescription()),
+        this, m_services.confirm(CommunityTexts::deletePost(), CommunityTexts::deleteDescription()),
         [this, chosen](bool confirmed) {
             if (!confirmed)
                 return;

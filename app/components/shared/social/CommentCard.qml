@@ -60,7 +60,7 @@ MyCard {
                         contentItem: Row {
                             spacing: 16
                             MaterialIcon { name: "edit"; size: Theme.sizes.iconMedium; color: Theme.text }
-                            Text { text: SocialTexts.edit; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                            Text { text: CommunityTexts.edit; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                         }
                         onTriggered: root.editChosen()
                     }
@@ -70,7 +70,7 @@ MyCard {
                         contentItem: Row {
                             spacing: 16
                             MaterialIcon { name: "delete"; size: Theme.sizes.iconMedium; color: Theme.text }
-                            Text { text: SocialTexts.deletePost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                            Text { text: CommunityTexts.deletePost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                         }
                         onTriggered: root.deleteChosen()
                     }

@@ -42,12 +42,12 @@ Column {
         Column {
             anchors.centerIn: parent
             spacing: 8
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: SocialTexts.noCommentsYet; font: Theme.titleMedium.font; color: Theme.text }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: CommunityTexts.noCommentsYet; font: Theme.titleMedium.font; color: Theme.text }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                Text { text: SocialTexts.writeFirstComment; font: Theme.bodyMedium.font; color: Theme.text; horizontalAlignment: Text.AlignHCenter }
+                Text { text: CommunityTexts.writeFirstComment; font: Theme.bodyMedium.font; color: Theme.text; horizontalAlignment: Text.AlignHCenter }
                 MaterialIcon { name: "comment"; size: 16; color: Theme.text; anchors.bottom: parent.bottom }
-                Text { text: SocialTexts.buttonSuffix; font: Theme.bodyMedium.font; color: Theme.text; anchors.bottom: parent.bottom }
+                Text { text: CommunityTexts.buttonSuffix; font: Theme.bodyMedium.font; color: Theme.text; anchors.bottom: parent.bottom }
             }
         }
     }

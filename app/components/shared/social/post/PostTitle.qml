@@ -83,7 +83,7 @@ Item {
                     contentItem: Row {
                         spacing: 16
                         MaterialIcon { name: "person_off"; size: Theme.sizes.iconMedium; color: Theme.text }
-                        Text { text: SocialTexts.blockUser; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: CommunityTexts.blockUser; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                     }
                     onTriggered: root.blockChosen()
                 }
@@ -93,7 +93,7 @@ Item {
                     contentItem: Row {
                         spacing: 16
                         MaterialIcon { name: "report"; size: Theme.sizes.iconMedium; color: Theme.text }
-                        Text { text: SocialTexts.reportPost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: CommunityTexts.reportPost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                     }
                     onTriggered: root.reportChosen()
                 }

@@ -1,6 +1,6 @@
 #include "components/shared/social/post/post-actions.h"
 
-#include "components/shared/social/social-texts.singleton.h"
+#include "components/shared/social/community-texts.singleton.h"
 #include "models/post.model.h"
 #include "models/user.model.h"
 #include "utils/logging.h"
@@ -31,7 +31,7 @@ QFuture<void> PostActions::block(const Post &post, const std::optional<User> &au
     return m_services.blockUser(*post.creatorUid).then(continuationAnchor(), [s = m_services, name] {
         s.updatePostState();
         s.closePage();
-        s.showMessage(SocialTexts::blockedTitle(name), SocialTexts::blockedContent());
+        s.showMessage(CommunityTexts::blockedTitle(name), CommunityTexts::blockedContent());
     });
 }
 
@@ -53,7 +53,7 @@ QFuture<bool> PostActions::report(const Post &post) const
             whenDone(
                 continuationAnchor(), s.storeReport(ticket),
                 [s, finish] {
-                    s.showMessage(SocialTexts::reportedTitle(), SocialTexts::reportedContent());
+                    s.showMessage(CommunityTexts::reportedTitle(), CommunityTexts::reportedContent());
                     finish(true);
                 },
                 [s, finish](const std::exception &error) {

@@ -1,6 +1,6 @@
 #include "components/shared/social/post/post-view.h"
 
-#include "components/shared/social/social-texts.singleton.h"
+#include "components/shared/social/community-texts.singleton.h"
 #include "models/content/program/program.model.h"
 #include "models/post.model.h"
 #include "models/services/model-services.h"
@@ -46,7 +46,7 @@ PostView PostView::of(const Post &post, const User *author, const Program *progr
         view.contentThumbnailUrl = text(program->thumbnailUrl);
         view.contentThumbnailType = text(program->thumbnailType);
     }
-    view.commentsText = QString::number(commentCount.value_or(post.comments.value_or(0))) + SocialTexts::commentsSuffix();
+    view.commentsText = QString::number(commentCount.value_or(post.comments.value_or(0))) + CommunityTexts::commentsSuffix();
     return view;
 }
 
@@ -62,8 +62,8 @@ Post PostView::skeletonPost(int index)
     Post post;
     post.id = "skeleton-" + std::to_string(index);
     post.isSkeleton = true;
-    post.title = SocialTexts::loading().toStdString();
-    post.creatorUid = SocialTexts::loading().toStdString();
+    post.title = CommunityTexts::loading().toStdString();
+    post.creatorUid = CommunityTexts::loading().toStdString();
     post.imageUrl = kPlaceholderImage;
     post.videoUrl = kPlaceholderImage;
     return post;

@@ -1,6 +1,6 @@
 #include "components/shared/social/post/report-reasons.view-model.h"
 
-#include "components/shared/social/social-texts.singleton.h"
+#include "components/shared/social/community-texts.singleton.h"
 
 namespace movara {
 
@@ -8,7 +8,7 @@ ReportReasonsViewModel::ReportReasonsViewModel(QObject *parent) : QObject(parent
 
 QStringList ReportReasonsViewModel::reasons() const
 {
-    return SocialTexts::reportReasons();
+    return CommunityTexts::reportReasons();
 }
 
 std::vector<std::string> ReportReasonsViewModel::chosenReasons() const

@@ -1,8 +1,8 @@
-#include "components/shared/social/social-texts.singleton.h"
+#include "components/shared/social/community-texts.singleton.h"
 
 namespace movara {
 
-QString SocialTexts::blockedTitle(const QString &username)
+QString CommunityTexts::blockedTitle(const QString &username)
 {
     // Without the author's record there is no name to put between the two parts.
     if (username.isEmpty())
@@ -10,7 +10,7 @@ QString SocialTexts::blockedTitle(const QString &username)
     return QStringLiteral("User ") + username + QStringLiteral(" has been blocked!");
 }
 
-QStringList SocialTexts::reportReasons()
+QStringList CommunityTexts::reportReasons()
 {
     return {QStringLiteral("Sexual Content"), QStringLiteral("Harassment, Hate, Threats"),
             QStringLiteral("Copyright violation"), QStringLiteral("Spam"), QStringLiteral("Misinformation")};

@@ -9,7 +9,7 @@ namespace movara {
 
 /// The community's fixed English texts, the same in every language: the feed, the post and comment cards,
 /// the post page and the post editor read them from here.
-class SocialTexts : public QObject {
+class CommunityTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
