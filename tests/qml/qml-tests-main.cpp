@@ -23,6 +23,7 @@
 #include "support/profile-fixture.h"
 #include "support/statistics-page-fixture.h"
 #include "support/exercise-statistics-fixture.h"
+#include "support/manual-volume-fixture.h"
 #include "support/workout-log-fixture.h"
 
 #include <QCoreApplication>
@@ -124,6 +125,7 @@ public slots:
         qmlRegisterType<movara::test_support::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
         qmlRegisterType<movara::test_support::StatisticsPageFixture>("Movara.Testing", 1, 0, "StatisticsPageFixture");
         qmlRegisterType<movara::test_support::ExerciseStatisticsFixture>("Movara.Testing", 1, 0, "ExerciseStatisticsFixture");
+        qmlRegisterType<movara::test_support::ManualVolumeFixture>("Movara.Testing", 1, 0, "ManualVolumeFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)
