@@ -24,6 +24,7 @@
 #include "support/statistics-page-fixture.h"
 #include "support/exercise-statistics-fixture.h"
 #include "support/manual-volume-fixture.h"
+#include "support/answer-map-fixture.h"
 #include "support/workout-log-fixture.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,7 @@ public slots:
         qmlRegisterType<movara::test_support::StatisticsPageFixture>("Movara.Testing", 1, 0, "StatisticsPageFixture");
         qmlRegisterType<movara::test_support::ExerciseStatisticsFixture>("Movara.Testing", 1, 0, "ExerciseStatisticsFixture");
         qmlRegisterType<movara::test_support::ManualVolumeFixture>("Movara.Testing", 1, 0, "ManualVolumeFixture");
+        qmlRegisterType<movara::test_support::AnswerMapFixture>("Movara.Testing", 1, 0, "AnswerMapFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)
