@@ -461,7 +461,8 @@ RoutinePageViewModel::Services MyAppState::routinePageServices()
         m_router->navigator()->push(RoutineRoute(
             {.routine = {},
              .routineId = state.routine() ? std::optional<std::string>(state.routine()->id) : std::nullopt,
-             .programPageState = nullptr,
+             // The full page works on the same program as the preview it was opened from.
+             .programPageState = dynamic_cast<ProgramPageState *>(state.programPageState()),
              .selectedScheduleEntry = day ? std::make_shared<const ScheduleEntry>(*day) : nullptr,
              .routinePageState = &state}));
     };

@@ -23,15 +23,81 @@ constexpr int kProgramPageCancel = 0;
 constexpr int kProgramPageConfirm = 1;
 constexpr int kProgramPageDiscard = 2;
 
-/// The stored form that change detection compares: everything but the exercises trained now.
-Json programPageComparedForm(const SequentialSchedule &schedule)
+/// The phase list a schedule's stored form writes under "phases": the running phases, else the template's.
+const std::vector<SchedulePhase> *programPageWrittenPhases(const SequentialSchedule &schedule)
 {
-    Json json = schedule.toJson();
-    json.erase("currentExercises");
-    return json;
+    if (schedule.phases)
+        return &*schedule.phases;
+    return schedule.templatePhases ? &*schedule.templatePhases : nullptr;
 }
 
 } // namespace
+
+/// What change detection compares of the loaded schedule: its stored form but for the exercises trained now.
+/// The schedule's own keys and each phase's are kept written; the days are kept as they are and compared
+/// member by member, so that asking again after an edit writes no day of the copy.
+struct ProgramPageState::ComparedForm {
+    struct Phases {
+        bool present = false;
+        std::vector<Json> phases;
+        std::vector<std::vector<ScheduleEntry>> days;
+
+        explicit Phases(const std::vector<SchedulePhase> *list)
+        {
+            if (!list)
+                return;
+            present = true;
+            for (const SchedulePhase &phase : *list) {
+                phases.push_back(phase.toJsonWithout({"schedule"}));
+                days.push_back(phase.schedule);
+            }
+        }
+
+        bool sameAs(const std::vector<SchedulePhase> *list) const
+        {
+            if (!list || !present)
+                return !list && !present;
+            if (list->size() != phases.size())
+                return false;
+            for (size_t at = 0; at < phases.size(); ++at) {
+                const std::vector<ScheduleEntry> &entries = (*list)[at].schedule;
+                if (entries.size() != days[at].size())
+                    return false;
+                for (size_t day = 0; day < entries.size(); ++day)
+                    if (!entries[day].sameStoredForm(days[at][day]))
+                        return false;
+            }
+            // The phases' own keys last: writing them costs more than comparing days.
+            for (size_t at = 0; at < phases.size(); ++at)
+                if ((*list)[at].toJsonWithout({"schedule"}) != phases[at])
+                    return false;
+            return true;
+        }
+    };
+
+    static Json ownKeys(const SequentialSchedule &schedule)
+    {
+        return schedule.toJsonWithout({"phases", "templatePhases", "currentExercises"});
+    }
+
+    explicit ComparedForm(const SequentialSchedule &schedule)
+        : own(ownKeys(schedule)), written(programPageWrittenPhases(schedule)),
+          templatePhases(schedule.templatePhases ? &*schedule.templatePhases : nullptr)
+    {
+    }
+
+    /// The stored forms differ in anything but "currentExercises".
+    bool differsFrom(const SequentialSchedule &schedule) const
+    {
+        return !written.sameAs(programPageWrittenPhases(schedule))
+               || !templatePhases.sameAs(schedule.templatePhases ? &*schedule.templatePhases : nullptr)
+               || ownKeys(schedule) != own;
+    }
+
+    Json own;
+    Phases written;
+    Phases templatePhases;
+};
 
 ProgramPageState::ProgramPageState(Services services, Options options, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_options(std::move(options))
@@ -54,7 +120,7 @@ bool ProgramPageState::isPersonalProgram() const
 void ProgramPageState::load(const std::string &id)
 {
     m_schedule = std::make_shared<SequentialSchedule>(SequentialSchedule::skeleton());
-    m_copyJson.reset();
+    m_hasChanges.reset();
     whenDone(this, futureOf([&] { return m_services.getScheduleStatus(id); }),
              [this](const SchedulePtr &found) {
                  if (!found) {
@@ -93,7 +159,7 @@ void ProgramPageState::initSchedule(const SchedulePtr &schedule)
         schedule->phases.reset();
     }
     m_originalSchedule = schedule;
-    m_originalJson = programPageComparedForm(*schedule);
+    m_reference = std::make_shared<const ComparedForm>(*schedule);
     m_schedule = std::make_shared<SequentialSchedule>(SequentialSchedule::recordFromJson(schedule->toJson()));
     // The stored form writes the template phases as "phases" when a schedule has none: the copy keeps none
     // too, or it would carry a second list that edits of the template phases leave behind.
@@ -101,7 +167,7 @@ void ProgramPageState::initSchedule(const SchedulePtr &schedule)
         m_schedule->phases.reset();
     m_schedule->isProvisional = schedule->isProvisional; // not part of the stored form
     reinitialiseCopy(*m_schedule);
-    m_copyJson.reset();
+    m_hasChanges.reset();
     if (!m_questionnaire && m_schedule->questionnaire)
         m_questionnaire = m_schedule->questionnaire;
 }
@@ -174,7 +240,7 @@ void ProgramPageState::selectDay(const DayPointer &day, const std::optional<std:
 {
     m_selectedDay = day;
     m_selectedRoutineId = routineId;
-    notifyListeners();
+    notifyUnchangedCopy();
 }
 
 ScheduleEntry *ProgramPageState::selectedScheduleEntryRef() const
@@ -182,12 +248,12 @@ ScheduleEntry *ProgramPageState::selectedScheduleEntryRef() const
     if (!m_selectedDay || !m_schedule)
         return nullptr;
     auto *list = m_schedule->workingPhases();
-    if (!list || m_selectedDay->phase < 0 || m_selectedDay->phase >= static_cast<int64_t>(list->size()))
+    if (!list || m_selectedDay->phaseIndex < 0 || m_selectedDay->phaseIndex >= static_cast<int64_t>(list->size()))
         return nullptr;
-    auto &entries = (*list)[static_cast<size_t>(m_selectedDay->phase)].schedule;
-    if (m_selectedDay->day < 0 || m_selectedDay->day >= static_cast<int64_t>(entries.size()))
+    auto &entries = (*list)[static_cast<size_t>(m_selectedDay->phaseIndex)].schedule;
+    if (m_selectedDay->dayIndex < 0 || m_selectedDay->dayIndex >= static_cast<int64_t>(entries.size()))
         return nullptr;
-    return &entries[static_cast<size_t>(m_selectedDay->day)];
+    return &entries[static_cast<size_t>(m_selectedDay->dayIndex)];
 }
 
 std::optional<ScheduleEntry> ProgramPageState::selectedScheduleEntry() const
@@ -199,7 +265,7 @@ std::optional<ScheduleEntry> ProgramPageState::selectedScheduleEntry() const
 void ProgramPageState::setSkipToMode(bool value)
 {
     m_skipToMode = value;
-    notifyListeners();
+    notifyUnchangedCopy();
 }
 
 QFuture<void> ProgramPageState::onScheduleRoutine()
@@ -216,12 +282,13 @@ QFuture<void> ProgramPageState::onScheduleRoutine()
 void ProgramPageState::setScheduleDayRoutineId(const std::optional<std::string> &routineId)
 {
     auto *list = editingPhases();
-    if (!m_selectedDay || !list || m_selectedDay->phase < 0 || m_selectedDay->phase >= static_cast<int64_t>(list->size()))
+    if (!m_selectedDay || !list || m_selectedDay->phaseIndex < 0
+        || m_selectedDay->phaseIndex >= static_cast<int64_t>(list->size()))
         return;
-    auto &entries = (*list)[static_cast<size_t>(m_selectedDay->phase)].schedule;
-    if (m_selectedDay->day < 0 || m_selectedDay->day >= static_cast<int64_t>(entries.size()))
+    auto &entries = (*list)[static_cast<size_t>(m_selectedDay->phaseIndex)].schedule;
+    if (m_selectedDay->dayIndex < 0 || m_selectedDay->dayIndex >= static_cast<int64_t>(entries.size()))
         return;
-    entries[static_cast<size_t>(m_selectedDay->day)].routineId = routineId;
+    entries[static_cast<size_t>(m_selectedDay->dayIndex)].routineId = routineId;
     notifyListeners();
 }
 
@@ -345,21 +412,30 @@ QFuture<SchedulePtr> ProgramPageState::updateScheduleAfter(const std::function<v
 
 QFuture<PersonalProgramResult> ProgramPageState::startProgramAt(int64_t startingDateMs)
 {
-    return runUpdateSchedule(false, startingDateMs);
-}
-
-const Json &ProgramPageState::copyJson() const
-{
-    if (!m_copyJson)
-        m_copyJson = programPageComparedForm(*m_schedule);
-    return *m_copyJson;
+    // A start that fails keeps the questionnaire the page had, as a failed regeneration does.
+    const Snapshot before = snapshot();
+    auto promise = startedPromise<PersonalProgramResult>();
+    whenDone(this, runUpdateSchedule(false, startingDateMs),
+             [promise](const PersonalProgramResult &result) {
+                 promise->addResult(result);
+                 promise->finish();
+             },
+             [this, promise, before](const std::exception &) {
+                 const std::exception_ptr failure = std::current_exception();
+                 restore(before);
+                 promise->setException(failure);
+                 promise->finish();
+             });
+    return promise->future();
 }
 
 bool ProgramPageState::hasChanges() const
 {
-    if (!m_schedule || !m_originalSchedule)
+    if (!m_schedule || !m_originalSchedule || !m_reference)
         return false;
-    return copyJson() != m_originalJson;
+    if (!m_hasChanges)
+        m_hasChanges = m_reference->differsFrom(*m_schedule);
+    return *m_hasChanges;
 }
 
 bool ProgramPageState::isMissingRoutines() const
@@ -465,8 +541,10 @@ QFuture<void> ProgramPageState::saveSchedule(const std::string &ownerUid)
         }
         if (m_options.onSave)
             return m_options.onSave(m_schedule);
-        if (!m_services.isCoachingPlatform())
+        if (!m_services.isCoachingPlatform()) {
             m_schedule->uid = ownerUid;
+            m_hasChanges.reset();
+        }
         return m_services.updateScheduleStatus(m_schedule, true);
     };
     // Without a sync the owner is set and the store started at once, so that the routines saved beside it
@@ -540,7 +618,12 @@ QFuture<bool> ProgramPageState::confirmUnsavedChangesBeforeStartWorkout()
 
 void ProgramPageState::notifyListeners()
 {
-    m_copyJson.reset();
+    m_hasChanges.reset();
+    notifyUnchangedCopy();
+}
+
+void ProgramPageState::notifyUnchangedCopy()
+{
     if (!m_disposed)
         emit changed();
 }

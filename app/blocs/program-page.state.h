@@ -22,8 +22,8 @@ namespace movara {
 
 /// The place of a day in a schedule: its index within its phase's entry list and the phase's index.
 struct DayPointer {
-    int64_t day = 0;
-    int64_t phase = 0;
+    int64_t dayIndex = 0;
+    int64_t phaseIndex = 0;
     bool operator==(const DayPointer &) const = default;
 };
 
@@ -173,8 +173,8 @@ public:
     QFuture<PersonalProgramResult> startProgramAt(int64_t startingDateMs);
 
     // Changes.
-    /// The copy differs from the loaded schedule in anything but "currentExercises". The copy's stored form
-    /// is taken again after each notification, so that pages can ask on every rebuild.
+    /// The copy differs from the loaded schedule in anything but "currentExercises". The answer is kept until
+    /// the next notification, so that pages can ask on every rebuild; views that change the copy notify.
     bool hasChanges() const;
     bool isMissingRoutines() const;
     QFuture<bool> isOverwritingProgram();
@@ -226,6 +226,9 @@ private:
     /// A generated program becomes the working copy.
     void takeGenerated(const SchedulePtr &generated);
     void restore(const Snapshot &snapshot);
+    /// Tells the views of a change that leaves the copy as it was (the selection, a mode), so that the
+    /// copy's stored form need not be taken again.
+    void notifyUnchangedCopy();
     void load(const std::string &id);
     QFuture<PersonalProgramResult> runUpdateSchedule(bool update, std::optional<int64_t> startingDateMs);
     void failUpdateSchedule(const std::exception &error);
@@ -239,7 +242,6 @@ private:
         bool done = false;
     };
     std::optional<CurrentDay> currentDay() const;
-    const Json &copyJson() const;
 
     Services m_services;
     Options m_options;
@@ -253,10 +255,11 @@ private:
     bool m_routinesLoaded = false;
     bool m_isSaved = false;
     bool m_disposed = false;
-    /// The stored forms compared by hasChanges, without "currentExercises"; the copy's is taken again after
-    /// every notification.
-    Json m_originalJson;
-    mutable std::optional<Json> m_copyJson;
+    struct ComparedForm;
+    /// The loaded schedule as hasChanges compares it, kept apart from the schedule object, which others may
+    /// hold; the answer is kept until the next notification.
+    std::shared_ptr<const ComparedForm> m_reference;
+    mutable std::optional<bool> m_hasChanges;
 };
 
 } // namespace movara

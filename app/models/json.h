@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -695,6 +696,16 @@ template <typename Record> void writeFields(Json &j, const Record &record, const
 {
     for (const auto &row : table)
         row.write(j, record);
+}
+
+/// Writes every key of the table in its order but those named.
+template <typename Record>
+void writeFieldsExcept(Json &j, const Record &record, const FieldTable<Record> &table,
+                       std::initializer_list<std::string_view> skipped)
+{
+    for (const auto &row : table)
+        if (std::find(skipped.begin(), skipped.end(), row.key) == skipped.end())
+            row.write(j, record);
 }
 
 /// The reader of a record that is all plain keys: its table, Record::kFields, over a default-built record.

@@ -203,4 +203,28 @@ void requireObject(const Json &json, const char *record)
         unimplemented(record);
 }
 
+ResultFields::ResultFields(const Json &json, const char *record)
+{
+    requireObject(json, record);
+    m_object = &json.get_ref<const Json::object_t &>();
+}
+
+const Json *ResultFields::find(std::string_view key)
+{
+    const Json::object_t &members = *m_object;
+    if (m_next < members.size()) {
+        const auto &next = *(members.begin() + static_cast<std::ptrdiff_t>(m_next));
+        if (next.first == key) {
+            ++m_next;
+            return &next.second;
+        }
+    }
+    for (auto it = members.begin(); it != members.end(); ++it)
+        if (it->first == key) {
+            m_next = static_cast<size_t>(it - members.begin()) + 1;
+            return &it->second;
+        }
+    return nullptr;
+}
+
 } // namespace movara::dataconnect

@@ -161,28 +161,65 @@ struct RowOf {
 /// Fails unless json is an object: every data and row record is read from one.
 void requireObject(const Json &json, const char *record);
 
-/// The value of a non-null result field; missing, null or mistyped fails the decoding.
-template <typename K>
-typename K::Type required(const Json &object, const char *key)
+/// The members of a result object as a record's reader asks for them. The reader asks in declared order,
+/// which is the order the service writes them in, so each look-up tries the member after the last one found
+/// before it searches the whole object: a row of forty keys is read in one pass instead of forty.
+class ResultFields {
+public:
+    /// Fails unless json is an object, naming the record.
+    ResultFields(const Json &json, const char *record);
+    /// The value under the key; null when the key is missing.
+    const Json *find(std::string_view key);
+
+private:
+    const Json::object_t *m_object;
+    size_t m_next = 0;
+};
+
+namespace detail {
+template <typename K> typename K::Type readField(const Json &value, const char *key)
 {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        throw DecodingError(key, std::string("This type is unimplemented: ") + K::kName);
     try {
-        return K::read(*it);
+        return K::read(value);
     } catch (const DecodingError &e) {
         throw DecodingError(e.key().empty() ? std::string(key) : key + std::string(".") + e.key(), e.what());
     }
 }
+} // namespace detail
+
+/// The value of a non-null result field; missing, null or mistyped fails the decoding.
+template <typename K>
+typename K::Type required(ResultFields &fields, const char *key)
+{
+    const Json *value = fields.find(key);
+    if (!value || value->is_null())
+        throw DecodingError(key, std::string("This type is unimplemented: ") + K::kName);
+    return detail::readField<K>(*value, key);
+}
 
 /// The value of a nullable result field; missing or null reads as absent, a mistyped value fails.
 template <typename K>
+std::optional<typename K::Type> nullable(ResultFields &fields, const char *key)
+{
+    const Json *value = fields.find(key);
+    if (!value || value->is_null())
+        return std::nullopt;
+    return detail::readField<K>(*value, key);
+}
+
+/// The same on an object read for one field alone.
+template <typename K>
+typename K::Type required(const Json &object, const char *key)
+{
+    ResultFields fields(object, "Object");
+    return required<K>(fields, key);
+}
+
+template <typename K>
 std::optional<typename K::Type> nullable(const Json &object, const char *key)
 {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return std::nullopt;
-    return required<K>(object, key);
+    ResultFields fields(object, "Object");
+    return nullable<K>(fields, key);
 }
 
 /// Writes a nullable field only when it has a value: an absent field leaves its key out, never null.

@@ -27,6 +27,11 @@ Json nestedRow(const Json &object, const Shape &shape)
 Json rowToJson(const SqliteStatement &row, const Shape &shape)
 {
     Json json = Json::object();
+    // The shape names each key once, so the members are appended without the search for an existing key
+    // that operator[] makes on every write: a wide row costs one pass instead of one pass per column.
+    auto &members = json.get_ref<Json::object_t &>();
+    members.reserve(shape.fields.size());
+    const auto put = [&members](const std::string &key, Json value) { members.Container::emplace_back(key, std::move(value)); };
     int column = 0;
     for (const FieldSpec &field : shape.fields) {
         const int at = column++;
@@ -40,21 +45,21 @@ Json rowToJson(const SqliteStatement &row, const Shape &shape)
                     rows.push_back(nestedRow(element, *field.shape));
                 value = std::move(rows);
             }
-            json[field.name] = std::move(value);
+            put(field.name, std::move(value));
             continue;
         }
         switch (field.kind) {
         case ValueKind::integer:
-            json[field.name] = row.integer(at);
+            put(field.name, row.integer(at));
             break;
         case ValueKind::real:
-            json[field.name] = row.real(at);
+            put(field.name, row.real(at));
             break;
         case ValueKind::boolean:
-            json[field.name] = row.integer(at) != 0;
+            put(field.name, row.integer(at) != 0);
             break;
         default:
-            json[field.name] = row.text(at);
+            put(field.name, row.text(at));
             break;
         }
     }

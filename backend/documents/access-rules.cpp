@@ -49,6 +49,8 @@ AccessRules AccessRules::standard()
           "AiAssistantTasks", "MlCaptureSessions", "VideoProcessingStatus", "AffiliatePartners", "Affiliates",
           "PresetStatuses"})
         rules.set(collection, personal);
+    // A member's program is saved and deleted by a coach of that member's organisation only.
+    rules.m_rules["ScheduleStatus"].ownerInOrganizationField = "uid";
     for (const char *collection : {"UserEvents", "SupportTickets", "Errors"})
         rules.m_rules[collection].administratorsReach = true;
     CollectionRule users = owned;
@@ -118,6 +120,11 @@ Reach AccessRules::reach(const Caller &caller, const std::string &rootCollection
     if (!rule->organizationScoped || !caller.organizationId || (coachesOnly && !caller.isCoach) ||
         !namesText(rootData, "organizationId", *caller.organizationId))
         return Reach::none;
+    if (rule->ownerInOrganizationField) {
+        const Json owner = fieldOf(rootData, *rule->ownerInOrganizationField);
+        if (owner.is_string() && !(m_userOrganization && m_userOrganization(owner.get<std::string>()) == caller.organizationId))
+            return Reach::none;
+    }
     if (rule->peerFields.empty() || caller.isCoach)
         return Reach::whole;
     return nested ? Reach::none : Reach::peer;

@@ -71,6 +71,10 @@ struct CollectionRule {
     std::map<std::string, std::vector<std::string>> nestedAuthorFields;
     /// The document id is a user id: a coach of that user's organisation reaches the document.
     bool coachesOfOwnerOrganization = false;
+    /// A field naming the user a document is for: the organisation ground holds only while that user belongs
+    /// to the document's organisation, so that a coach cannot file a document for somebody else's client
+    /// under an organisation of their own. A document that names nobody there is not affected.
+    std::optional<std::string> ownerInOrganizationField;
     /// Every signed-in caller reads the collection's documents; only administrators write them.
     bool sharedAdminWritten = false;
     /// Administrators reach every document of the collection (the administrator console).

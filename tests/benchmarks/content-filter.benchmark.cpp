@@ -5,6 +5,8 @@
 // (the hand-written time) and "ratio" (ours / hand-written); a frame is 16 ms.
 //
 // Run build/bin/content_filter_benchmark (a Release build gives the meaningful numbers).
+#include "side-by-side.h"
+
 #include "components/pages/content-page/content-filter.h"
 #include "components/pages/content-page/content-list.list-model.h"
 
@@ -13,7 +15,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,6 @@
 namespace {
 
 using namespace movara;
-using BenchClock = std::chrono::steady_clock;
 
 constexpr int kItems = 10'000;
 const ContentViewer kViewer{"me", {"1", "2", "3"}};
@@ -98,31 +98,12 @@ struct DirectCatalogue {
     }
 };
 
-double benchSeconds(BenchClock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
-/// Times our work as the benchmark's figure and the hand-written work beside it, alternately, and checks
-/// that both keep as many items.
+/// Times our work as the benchmark's figure and the hand-written work beside it ("direct_ms"), and checks that
+/// both keep as many items.
 template <typename Ours, typename Direct>
 void sideBySide(benchmark::State &state, Ours &&ours, Direct &&direct)
 {
-    double ourTime = 0, directTime = 0;
-    for (auto _ : state) {
-        const auto t0 = BenchClock::now();
-        const size_t ourCount = ours();
-        const auto t1 = BenchClock::now();
-        const size_t directCount = direct();
-        const auto t2 = BenchClock::now();
-        if (ourCount != directCount)
-            state.SkipWithError("the two sides keep different items");
-        state.SetIterationTime(benchSeconds(t1 - t0));
-        ourTime += benchSeconds(t1 - t0);
-        directTime += benchSeconds(t2 - t1);
-    }
-    state.counters["direct_ms"] = directTime / double(state.iterations()) * 1e3;
-    state.counters["ratio"] = ourTime / directTime;
+    bench::sideBySide(state, "direct_ms", 1e3, ours, direct, "the two sides keep different items");
 }
 
 void filterKeyStroke(benchmark::State &state, std::string sortBy, QString query)

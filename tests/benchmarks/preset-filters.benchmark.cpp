@@ -1,8 +1,11 @@
 // The 36 filter and search operations of the exercise library over 10,000 presets, each end to end (the
 // connector's builder, its variables text, the relational executor, the answer as text and the decoder into
 // rows) beside the executor's own statement prepared once and stepped directly on SQLite with the same values
-// bound, its columns read as text. The ratio of the two is the cost of everything around the SQL.
+// bound, its columns read as text, in the same run. Each figure comes with "sqlite_ms" (the statement alone)
+// and "ratio" (end to end / statement alone): the cost of everything around the SQL.
 // Run build-release/bin/preset_filters_benchmark (a Release build gives the meaningful numbers).
+
+#include "side-by-side.h"
 
 #include "backend/dataconnect/relational-store.h"
 #include "backend/dataconnect/sql-parts.h"
@@ -64,7 +67,9 @@ const relational::RelationalCaller kCaller{"bench", "org1"};
 
 /// 10,000 presets of one organisation: ten muscle groups in turn, equipment in five forms (none, empty,
 /// a bar, a band, both), every fourth a mobility exercise, every seventh a progression, every sixth a
-/// push-up variant for the searches to find, with progressions and an assignment on every tenth.
+/// push-up variant for the searches to find, with progressions and an assignment on every tenth. Chest, legs,
+/// biceps and triceps come without equipment, back and glutes with a bar, core and calves with a band, and
+/// shoulders and forearms with both.
 struct Catalogue {
     QTemporaryDir dir;
     std::string fileName = dir.filePath("relational.sqlite").toStdString();
@@ -200,69 +205,80 @@ std::vector<Request> requests()
              c.searchPresetsByMuscleGroupNoEquipmentAndMobility("chest", true, q, k, limit, 0)),
         equipmentList("SearchPresetsByEquipment", c.searchPresetsByEquipment(q, k, "bar", 10000, 0)),
         equipmentList("SearchPresetsByMuscleGroupAndEquipment",
-                      c.searchPresetsByMuscleGroupAndEquipment(q, k, "chest", "band", 10000, 0)),
+                      c.searchPresetsByMuscleGroupAndEquipment(q, k, "back", "bar", 10000, 0)),
         equipmentList("SearchPresetsByEquipmentAndMobility", c.searchPresetsByEquipmentAndMobility("bar", true, q, k, 10000, 0)),
         equipmentList("SearchPresetsByMuscleGroupAndEquipmentAndMobility",
-                      c.searchPresetsByMuscleGroupAndEquipmentAndMobility("chest", "bar", false, q, k, 10000, 0)),
+                      c.searchPresetsByMuscleGroupAndEquipmentAndMobility("shoulders", "bar", false, q, k, 10000, 0)),
     };
 }
 
-void EndToEnd(benchmark::State &state, const Request &request)
+/// The executor's statement for the same variables, prepared once on its own connection, its parameters
+/// bound by hand as the executor binds them.
+class DirectStatement {
+public:
+    explicit DirectStatement(const Request &request)
+    {
+        const relational::OperationSpec &spec = *relational::findOperation(request.name);
+        const std::string sql = relational::operationDefinitions().at(request.name).sql(spec);
+        sqlite3_open_v2(Catalogue::get().fileName.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        const relational::Parameters parameters(spec);
+        const auto index = [](const std::string &parameter) { return std::stoi(parameter.substr(1)); };
+        const auto text = [&](const std::string &parameter, const std::string &value) {
+            sqlite3_bind_text(m_statement, index(parameter), value.c_str(), -1, SQLITE_TRANSIENT);
+        };
+        text(relational::Parameters::callerUid(), kCaller.uid);
+        text(relational::Parameters::callerOrganization(), *kCaller.organizationId);
+        sqlite3_bind_int64(m_statement, index(relational::Parameters::callerIsAdmin()), 0);
+        for (const auto &[name, value] : request.variables.items()) {
+            const int at = index(parameters.variable(name));
+            if (value.is_boolean())
+                sqlite3_bind_int64(m_statement, at, value.get<bool>() ? 1 : 0);
+            else if (value.is_number_integer())
+                sqlite3_bind_int64(m_statement, at, value.get<int64_t>());
+            else if (name == "searchQuery" || name == "searchKeyQuery")
+                text(parameters.variable(name), relational::likePattern(value.get<std::string>()));
+            else
+                text(parameters.variable(name), value.get<std::string>());
+            sqlite3_bind_int64(m_statement, index(parameters.isSet(name)), 1);
+        }
+    }
+    ~DirectStatement()
+    {
+        sqlite3_finalize(m_statement);
+        sqlite3_close(m_db);
+    }
+
+    /// Steps through every row and reads each column as text, as a caller of plain SQLite would.
+    size_t run()
+    {
+        size_t rows = 0;
+        while (sqlite3_step(m_statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(m_statement); ++column)
+                benchmark::DoNotOptimize(sqlite3_column_text(m_statement, column));
+            ++rows;
+        }
+        sqlite3_reset(m_statement);
+        return rows;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+/// The operation end to end as the benchmark's figure, beside its statement alone ("sqlite_ms").
+void SideBySide(benchmark::State &state, const Request &request)
 {
     InProcessTransport transport(Catalogue::get().fileName);
     DataConnect::setTransport(&transport);
+    DirectStatement direct(request);
     size_t rows = 0;
-    for (auto _ : state)
-        rows = request.execute();
+    bench::sideBySide(
+        state, "sqlite_ms", 1e3, [&] { return rows = request.execute(); }, [&] { return direct.run(); },
+        "the operation and its statement found different rows");
     DataConnect::setTransport(nullptr);
-    state.counters["rows"] = double(rows);
-}
-
-/// The executor's statement for the same variables, its parameters bound by hand as the executor binds them.
-void SameStatementOnSqlite(benchmark::State &state, const Request &request)
-{
-    const relational::OperationSpec &spec = *relational::findOperation(request.name);
-    const std::string sql = relational::operationDefinitions().at(request.name).sql(spec);
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(Catalogue::get().fileName.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return;
-    }
-    const relational::Parameters parameters(spec);
-    const auto index = [](const std::string &parameter) { return std::stoi(parameter.substr(1)); };
-    const auto text = [&](const std::string &parameter, const std::string &value) {
-        sqlite3_bind_text(statement, index(parameter), value.c_str(), -1, SQLITE_TRANSIENT);
-    };
-    text(relational::Parameters::callerUid(), kCaller.uid);
-    text(relational::Parameters::callerOrganization(), *kCaller.organizationId);
-    sqlite3_bind_int64(statement, index(relational::Parameters::callerIsAdmin()), 0);
-    for (const auto &[name, value] : request.variables.items()) {
-        const int at = index(parameters.variable(name));
-        if (value.is_boolean())
-            sqlite3_bind_int64(statement, at, value.get<bool>() ? 1 : 0);
-        else if (value.is_number_integer())
-            sqlite3_bind_int64(statement, at, value.get<int64_t>());
-        else if (name == "searchQuery" || name == "searchKeyQuery")
-            text(parameters.variable(name), relational::likePattern(value.get<std::string>()));
-        else
-            text(parameters.variable(name), value.get<std::string>());
-        sqlite3_bind_int64(statement, index(parameters.isSet(name)), 1);
-    }
-    size_t rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
-            ++rows;
-        }
-        sqlite3_reset(statement);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
     state.counters["rows"] = double(rows);
 }
 
@@ -271,12 +287,10 @@ void SameStatementOnSqlite(benchmark::State &state, const Request &request)
 int main(int argc, char **argv)
 {
     static const std::vector<Request> all = requests();
-    for (const Request &request : all) {
-        benchmark::RegisterBenchmark((request.name + "/endToEnd").c_str(), EndToEnd, std::cref(request))
+    for (const Request &request : all)
+        benchmark::RegisterBenchmark(request.name.c_str(), SideBySide, std::cref(request))
+            ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((request.name + "/sqlite").c_str(), SameStatementOnSqlite, std::cref(request))
-            ->Unit(benchmark::kMillisecond);
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -267,13 +267,13 @@ def record_declaration(definition, record):
 
 def record_definition(definition, record):
     name = record.class_name
-    read = [f'{name} {name}::fromJson(const Json &json)', '{', f'    requireObject(json, "{name}");',
+    read = [f'{name} {name}::fromJson(const Json &json)', '{', f'    ResultFields fields(json, "{name}");',
             f'    {name} record;']
     write = [f'Json {name}::toJson() const', '{', '    Json json = Json::object();']
     for field in record.fields:
         kind = kind_expr(definition, field.type, record.nested, field.key)
         reader = 'required' if field.type.required else 'nullable'
-        read.append(f'    record.{field.member} = {reader}<{kind}>(json, "{field.key}");')
+        read.append(f'    record.{field.member} = {reader}<{kind}>(fields, "{field.key}");')
         if field.type.required:
             write.append(f'    json["{field.key}"] = {kind}::write({field.member});')
         else:

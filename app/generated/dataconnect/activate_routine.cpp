@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 ActivateRoutineRoutineUpdate ActivateRoutineRoutineUpdate::fromJson(const Json &json)
 {
-    requireObject(json, "ActivateRoutineRoutineUpdate");
+    ResultFields fields(json, "ActivateRoutineRoutineUpdate");
     ActivateRoutineRoutineUpdate record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t ActivateRoutineRoutineUpdate::hashCode() const
 
 ActivateRoutineData ActivateRoutineData::fromJson(const Json &json)
 {
-    requireObject(json, "ActivateRoutineData");
+    ResultFields fields(json, "ActivateRoutineData");
     ActivateRoutineData record;
-    record.routine_update = nullable<RowOf<ActivateRoutineRoutineUpdate>>(json, "routine_update");
+    record.routine_update = nullable<RowOf<ActivateRoutineRoutineUpdate>>(fields, "routine_update");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 ArchiveUserUserUpdate ArchiveUserUserUpdate::fromJson(const Json &json)
 {
-    requireObject(json, "ArchiveUserUserUpdate");
+    ResultFields fields(json, "ArchiveUserUserUpdate");
     ArchiveUserUserUpdate record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t ArchiveUserUserUpdate::hashCode() const
 
 ArchiveUserData ArchiveUserData::fromJson(const Json &json)
 {
-    requireObject(json, "ArchiveUserData");
+    ResultFields fields(json, "ArchiveUserData");
     ArchiveUserData record;
-    record.user_update = nullable<RowOf<ArchiveUserUserUpdate>>(json, "user_update");
+    record.user_update = nullable<RowOf<ArchiveUserUserUpdate>>(fields, "user_update");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 AssignUserToPresetPresetAssignmentInsert AssignUserToPresetPresetAssignmentInsert::fromJson(const Json &json)
 {
-    requireObject(json, "AssignUserToPresetPresetAssignmentInsert");
+    ResultFields fields(json, "AssignUserToPresetPresetAssignmentInsert");
     AssignUserToPresetPresetAssignmentInsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t AssignUserToPresetPresetAssignmentInsert::hashCode() const
 
 AssignUserToPresetData AssignUserToPresetData::fromJson(const Json &json)
 {
-    requireObject(json, "AssignUserToPresetData");
+    ResultFields fields(json, "AssignUserToPresetData");
     AssignUserToPresetData record;
-    record.presetAssignment_insert = required<RowOf<AssignUserToPresetPresetAssignmentInsert>>(json, "presetAssignment_insert");
+    record.presetAssignment_insert = required<RowOf<AssignUserToPresetPresetAssignmentInsert>>(fields, "presetAssignment_insert");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 AssignUserToRoutineRoutineAssignmentInsert AssignUserToRoutineRoutineAssignmentInsert::fromJson(const Json &json)
 {
-    requireObject(json, "AssignUserToRoutineRoutineAssignmentInsert");
+    ResultFields fields(json, "AssignUserToRoutineRoutineAssignmentInsert");
     AssignUserToRoutineRoutineAssignmentInsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t AssignUserToRoutineRoutineAssignmentInsert::hashCode() const
 
 AssignUserToRoutineData AssignUserToRoutineData::fromJson(const Json &json)
 {
-    requireObject(json, "AssignUserToRoutineData");
+    ResultFields fields(json, "AssignUserToRoutineData");
     AssignUserToRoutineData record;
-    record.routineAssignment_insert = required<RowOf<AssignUserToRoutineRoutineAssignmentInsert>>(json, "routineAssignment_insert");
+    record.routineAssignment_insert = required<RowOf<AssignUserToRoutineRoutineAssignmentInsert>>(fields, "routineAssignment_insert");
     return record;
 }
 

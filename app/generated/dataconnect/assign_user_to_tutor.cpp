@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 AssignUserToTutorTutorAssignmentInsert AssignUserToTutorTutorAssignmentInsert::fromJson(const Json &json)
 {
-    requireObject(json, "AssignUserToTutorTutorAssignmentInsert");
+    ResultFields fields(json, "AssignUserToTutorTutorAssignmentInsert");
     AssignUserToTutorTutorAssignmentInsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t AssignUserToTutorTutorAssignmentInsert::hashCode() const
 
 AssignUserToTutorData AssignUserToTutorData::fromJson(const Json &json)
 {
-    requireObject(json, "AssignUserToTutorData");
+    ResultFields fields(json, "AssignUserToTutorData");
     AssignUserToTutorData record;
-    record.tutorAssignment_insert = required<RowOf<AssignUserToTutorTutorAssignmentInsert>>(json, "tutorAssignment_insert");
+    record.tutorAssignment_insert = required<RowOf<AssignUserToTutorTutorAssignmentInsert>>(fields, "tutorAssignment_insert");
     return record;
 }
 

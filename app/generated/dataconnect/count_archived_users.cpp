@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountArchivedUsersUsers CountArchivedUsersUsers::fromJson(const Json &json)
 {
-    requireObject(json, "CountArchivedUsersUsers");
+    ResultFields fields(json, "CountArchivedUsersUsers");
     CountArchivedUsersUsers record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountArchivedUsersUsers::hashCode() const
 
 CountArchivedUsersData CountArchivedUsersData::fromJson(const Json &json)
 {
-    requireObject(json, "CountArchivedUsersData");
+    ResultFields fields(json, "CountArchivedUsersData");
     CountArchivedUsersData record;
-    record.users = required<ListOf<RowOf<CountArchivedUsersUsers>>>(json, "users");
+    record.users = required<ListOf<RowOf<CountArchivedUsersUsers>>>(fields, "users");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountArchivedUsersSearchUsers CountArchivedUsersSearchUsers::fromJson(const Json &json)
 {
-    requireObject(json, "CountArchivedUsersSearchUsers");
+    ResultFields fields(json, "CountArchivedUsersSearchUsers");
     CountArchivedUsersSearchUsers record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountArchivedUsersSearchUsers::hashCode() const
 
 CountArchivedUsersSearchData CountArchivedUsersSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountArchivedUsersSearchData");
+    ResultFields fields(json, "CountArchivedUsersSearchData");
     CountArchivedUsersSearchData record;
-    record.users = required<ListOf<RowOf<CountArchivedUsersSearchUsers>>>(json, "users");
+    record.users = required<ListOf<RowOf<CountArchivedUsersSearchUsers>>>(fields, "users");
     return record;
 }
 

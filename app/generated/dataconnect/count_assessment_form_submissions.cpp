@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountAssessmentFormSubmissionsAssessmentFormSubmissions CountAssessmentFormSubmissionsAssessmentFormSubmissions::fromJson(const Json &json)
 {
-    requireObject(json, "CountAssessmentFormSubmissionsAssessmentFormSubmissions");
+    ResultFields fields(json, "CountAssessmentFormSubmissionsAssessmentFormSubmissions");
     CountAssessmentFormSubmissionsAssessmentFormSubmissions record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountAssessmentFormSubmissionsAssessmentFormSubmissions::hashCode() const
 
 CountAssessmentFormSubmissionsData CountAssessmentFormSubmissionsData::fromJson(const Json &json)
 {
-    requireObject(json, "CountAssessmentFormSubmissionsData");
+    ResultFields fields(json, "CountAssessmentFormSubmissionsData");
     CountAssessmentFormSubmissionsData record;
-    record.assessmentFormSubmissions = required<ListOf<RowOf<CountAssessmentFormSubmissionsAssessmentFormSubmissions>>>(json, "assessmentFormSubmissions");
+    record.assessmentFormSubmissions = required<ListOf<RowOf<CountAssessmentFormSubmissionsAssessmentFormSubmissions>>>(fields, "assessmentFormSubmissions");
     return record;
 }
 

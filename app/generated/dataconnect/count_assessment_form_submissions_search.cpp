@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions::fromJson(const Json &json)
 {
-    requireObject(json, "CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions");
+    ResultFields fields(json, "CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions");
     CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions::hashCode()
 
 CountAssessmentFormSubmissionsSearchData CountAssessmentFormSubmissionsSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountAssessmentFormSubmissionsSearchData");
+    ResultFields fields(json, "CountAssessmentFormSubmissionsSearchData");
     CountAssessmentFormSubmissionsSearchData record;
-    record.assessmentFormSubmissions = required<ListOf<RowOf<CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions>>>(json, "assessmentFormSubmissions");
+    record.assessmentFormSubmissions = required<ListOf<RowOf<CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions>>>(fields, "assessmentFormSubmissions");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountAssessmentFormTemplatesSearchAssessmentFormTemplates CountAssessmentFormTemplatesSearchAssessmentFormTemplates::fromJson(const Json &json)
 {
-    requireObject(json, "CountAssessmentFormTemplatesSearchAssessmentFormTemplates");
+    ResultFields fields(json, "CountAssessmentFormTemplatesSearchAssessmentFormTemplates");
     CountAssessmentFormTemplatesSearchAssessmentFormTemplates record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountAssessmentFormTemplatesSearchAssessmentFormTemplates::hashCode() con
 
 CountAssessmentFormTemplatesSearchData CountAssessmentFormTemplatesSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountAssessmentFormTemplatesSearchData");
+    ResultFields fields(json, "CountAssessmentFormTemplatesSearchData");
     CountAssessmentFormTemplatesSearchData record;
-    record.assessmentFormTemplates = required<ListOf<RowOf<CountAssessmentFormTemplatesSearchAssessmentFormTemplates>>>(json, "assessmentFormTemplates");
+    record.assessmentFormTemplates = required<ListOf<RowOf<CountAssessmentFormTemplatesSearchAssessmentFormTemplates>>>(fields, "assessmentFormTemplates");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountClientActivitiesClientActivities CountClientActivitiesClientActivities::fromJson(const Json &json)
 {
-    requireObject(json, "CountClientActivitiesClientActivities");
+    ResultFields fields(json, "CountClientActivitiesClientActivities");
     CountClientActivitiesClientActivities record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountClientActivitiesClientActivities::hashCode() const
 
 CountClientActivitiesData CountClientActivitiesData::fromJson(const Json &json)
 {
-    requireObject(json, "CountClientActivitiesData");
+    ResultFields fields(json, "CountClientActivitiesData");
     CountClientActivitiesData record;
-    record.clientActivities = required<ListOf<RowOf<CountClientActivitiesClientActivities>>>(json, "clientActivities");
+    record.clientActivities = required<ListOf<RowOf<CountClientActivitiesClientActivities>>>(fields, "clientActivities");
     return record;
 }
 

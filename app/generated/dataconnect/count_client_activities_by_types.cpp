@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountClientActivitiesByTypesClientActivities CountClientActivitiesByTypesClientActivities::fromJson(const Json &json)
 {
-    requireObject(json, "CountClientActivitiesByTypesClientActivities");
+    ResultFields fields(json, "CountClientActivitiesByTypesClientActivities");
     CountClientActivitiesByTypesClientActivities record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountClientActivitiesByTypesClientActivities::hashCode() const
 
 CountClientActivitiesByTypesData CountClientActivitiesByTypesData::fromJson(const Json &json)
 {
-    requireObject(json, "CountClientActivitiesByTypesData");
+    ResultFields fields(json, "CountClientActivitiesByTypesData");
     CountClientActivitiesByTypesData record;
-    record.clientActivities = required<ListOf<RowOf<CountClientActivitiesByTypesClientActivities>>>(json, "clientActivities");
+    record.clientActivities = required<ListOf<RowOf<CountClientActivitiesByTypesClientActivities>>>(fields, "clientActivities");
     return record;
 }
 

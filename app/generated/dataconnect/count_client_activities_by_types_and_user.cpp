@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountClientActivitiesByTypesAndUserClientActivities CountClientActivitiesByTypesAndUserClientActivities::fromJson(const Json &json)
 {
-    requireObject(json, "CountClientActivitiesByTypesAndUserClientActivities");
+    ResultFields fields(json, "CountClientActivitiesByTypesAndUserClientActivities");
     CountClientActivitiesByTypesAndUserClientActivities record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountClientActivitiesByTypesAndUserClientActivities::hashCode() const
 
 CountClientActivitiesByTypesAndUserData CountClientActivitiesByTypesAndUserData::fromJson(const Json &json)
 {
-    requireObject(json, "CountClientActivitiesByTypesAndUserData");
+    ResultFields fields(json, "CountClientActivitiesByTypesAndUserData");
     CountClientActivitiesByTypesAndUserData record;
-    record.clientActivities = required<ListOf<RowOf<CountClientActivitiesByTypesAndUserClientActivities>>>(json, "clientActivities");
+    record.clientActivities = required<ListOf<RowOf<CountClientActivitiesByTypesAndUserClientActivities>>>(fields, "clientActivities");
     return record;
 }
 

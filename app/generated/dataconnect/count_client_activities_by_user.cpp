@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountClientActivitiesByUserClientActivities CountClientActivitiesByUserClientActivities::fromJson(const Json &json)
 {
-    requireObject(json, "CountClientActivitiesByUserClientActivities");
+    ResultFields fields(json, "CountClientActivitiesByUserClientActivities");
     CountClientActivitiesByUserClientActivities record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountClientActivitiesByUserClientActivities::hashCode() const
 
 CountClientActivitiesByUserData CountClientActivitiesByUserData::fromJson(const Json &json)
 {
-    requireObject(json, "CountClientActivitiesByUserData");
+    ResultFields fields(json, "CountClientActivitiesByUserData");
     CountClientActivitiesByUserData record;
-    record.clientActivities = required<ListOf<RowOf<CountClientActivitiesByUserClientActivities>>>(json, "clientActivities");
+    record.clientActivities = required<ListOf<RowOf<CountClientActivitiesByUserClientActivities>>>(fields, "clientActivities");
     return record;
 }
 

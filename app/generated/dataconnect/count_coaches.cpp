@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountCoachesUsers CountCoachesUsers::fromJson(const Json &json)
 {
-    requireObject(json, "CountCoachesUsers");
+    ResultFields fields(json, "CountCoachesUsers");
     CountCoachesUsers record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountCoachesUsers::hashCode() const
 
 CountCoachesData CountCoachesData::fromJson(const Json &json)
 {
-    requireObject(json, "CountCoachesData");
+    ResultFields fields(json, "CountCoachesData");
     CountCoachesData record;
-    record.users = required<ListOf<RowOf<CountCoachesUsers>>>(json, "users");
+    record.users = required<ListOf<RowOf<CountCoachesUsers>>>(fields, "users");
     return record;
 }
 

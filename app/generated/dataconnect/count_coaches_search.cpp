@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountCoachesSearchUsers CountCoachesSearchUsers::fromJson(const Json &json)
 {
-    requireObject(json, "CountCoachesSearchUsers");
+    ResultFields fields(json, "CountCoachesSearchUsers");
     CountCoachesSearchUsers record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountCoachesSearchUsers::hashCode() const
 
 CountCoachesSearchData CountCoachesSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountCoachesSearchData");
+    ResultFields fields(json, "CountCoachesSearchData");
     CountCoachesSearchData record;
-    record.users = required<ListOf<RowOf<CountCoachesSearchUsers>>>(json, "users");
+    record.users = required<ListOf<RowOf<CountCoachesSearchUsers>>>(fields, "users");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountCoachingLeadsCoachingLeads CountCoachingLeadsCoachingLeads::fromJson(const Json &json)
 {
-    requireObject(json, "CountCoachingLeadsCoachingLeads");
+    ResultFields fields(json, "CountCoachingLeadsCoachingLeads");
     CountCoachingLeadsCoachingLeads record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountCoachingLeadsCoachingLeads::hashCode() const
 
 CountCoachingLeadsData CountCoachingLeadsData::fromJson(const Json &json)
 {
-    requireObject(json, "CountCoachingLeadsData");
+    ResultFields fields(json, "CountCoachingLeadsData");
     CountCoachingLeadsData record;
-    record.coachingLeads = required<ListOf<RowOf<CountCoachingLeadsCoachingLeads>>>(json, "coachingLeads");
+    record.coachingLeads = required<ListOf<RowOf<CountCoachingLeadsCoachingLeads>>>(fields, "coachingLeads");
     return record;
 }
 

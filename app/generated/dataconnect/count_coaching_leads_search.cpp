@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountCoachingLeadsSearchCoachingLeads CountCoachingLeadsSearchCoachingLeads::fromJson(const Json &json)
 {
-    requireObject(json, "CountCoachingLeadsSearchCoachingLeads");
+    ResultFields fields(json, "CountCoachingLeadsSearchCoachingLeads");
     CountCoachingLeadsSearchCoachingLeads record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountCoachingLeadsSearchCoachingLeads::hashCode() const
 
 CountCoachingLeadsSearchData CountCoachingLeadsSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountCoachingLeadsSearchData");
+    ResultFields fields(json, "CountCoachingLeadsSearchData");
     CountCoachingLeadsSearchData record;
-    record.coachingLeads = required<ListOf<RowOf<CountCoachingLeadsSearchCoachingLeads>>>(json, "coachingLeads");
+    record.coachingLeads = required<ListOf<RowOf<CountCoachingLeadsSearchCoachingLeads>>>(fields, "coachingLeads");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountExerciseTemplatesExerciseTemplates CountExerciseTemplatesExerciseTemplates::fromJson(const Json &json)
 {
-    requireObject(json, "CountExerciseTemplatesExerciseTemplates");
+    ResultFields fields(json, "CountExerciseTemplatesExerciseTemplates");
     CountExerciseTemplatesExerciseTemplates record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountExerciseTemplatesExerciseTemplates::hashCode() const
 
 CountExerciseTemplatesData CountExerciseTemplatesData::fromJson(const Json &json)
 {
-    requireObject(json, "CountExerciseTemplatesData");
+    ResultFields fields(json, "CountExerciseTemplatesData");
     CountExerciseTemplatesData record;
-    record.exerciseTemplates = required<ListOf<RowOf<CountExerciseTemplatesExerciseTemplates>>>(json, "exerciseTemplates");
+    record.exerciseTemplates = required<ListOf<RowOf<CountExerciseTemplatesExerciseTemplates>>>(fields, "exerciseTemplates");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountExerciseTemplatesSearchExerciseTemplates CountExerciseTemplatesSearchExerciseTemplates::fromJson(const Json &json)
 {
-    requireObject(json, "CountExerciseTemplatesSearchExerciseTemplates");
+    ResultFields fields(json, "CountExerciseTemplatesSearchExerciseTemplates");
     CountExerciseTemplatesSearchExerciseTemplates record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountExerciseTemplatesSearchExerciseTemplates::hashCode() const
 
 CountExerciseTemplatesSearchData CountExerciseTemplatesSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountExerciseTemplatesSearchData");
+    ResultFields fields(json, "CountExerciseTemplatesSearchData");
     CountExerciseTemplatesSearchData record;
-    record.exerciseTemplates = required<ListOf<RowOf<CountExerciseTemplatesSearchExerciseTemplates>>>(json, "exerciseTemplates");
+    record.exerciseTemplates = required<ListOf<RowOf<CountExerciseTemplatesSearchExerciseTemplates>>>(fields, "exerciseTemplates");
     return record;
 }
 

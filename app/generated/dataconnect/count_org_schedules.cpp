@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountOrgSchedulesSchedules CountOrgSchedulesSchedules::fromJson(const Json &json)
 {
-    requireObject(json, "CountOrgSchedulesSchedules");
+    ResultFields fields(json, "CountOrgSchedulesSchedules");
     CountOrgSchedulesSchedules record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountOrgSchedulesSchedules::hashCode() const
 
 CountOrgSchedulesData CountOrgSchedulesData::fromJson(const Json &json)
 {
-    requireObject(json, "CountOrgSchedulesData");
+    ResultFields fields(json, "CountOrgSchedulesData");
     CountOrgSchedulesData record;
-    record.schedules = required<ListOf<RowOf<CountOrgSchedulesSchedules>>>(json, "schedules");
+    record.schedules = required<ListOf<RowOf<CountOrgSchedulesSchedules>>>(fields, "schedules");
     return record;
 }
 

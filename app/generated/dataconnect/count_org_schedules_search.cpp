@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountOrgSchedulesSearchSchedules CountOrgSchedulesSearchSchedules::fromJson(const Json &json)
 {
-    requireObject(json, "CountOrgSchedulesSearchSchedules");
+    ResultFields fields(json, "CountOrgSchedulesSearchSchedules");
     CountOrgSchedulesSearchSchedules record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountOrgSchedulesSearchSchedules::hashCode() const
 
 CountOrgSchedulesSearchData CountOrgSchedulesSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountOrgSchedulesSearchData");
+    ResultFields fields(json, "CountOrgSchedulesSearchData");
     CountOrgSchedulesSearchData record;
-    record.schedules = required<ListOf<RowOf<CountOrgSchedulesSearchSchedules>>>(json, "schedules");
+    record.schedules = required<ListOf<RowOf<CountOrgSchedulesSearchSchedules>>>(fields, "schedules");
     return record;
 }
 

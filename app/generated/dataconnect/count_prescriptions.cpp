@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountPrescriptionsPrescriptions CountPrescriptionsPrescriptions::fromJson(const Json &json)
 {
-    requireObject(json, "CountPrescriptionsPrescriptions");
+    ResultFields fields(json, "CountPrescriptionsPrescriptions");
     CountPrescriptionsPrescriptions record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountPrescriptionsPrescriptions::hashCode() const
 
 CountPrescriptionsData CountPrescriptionsData::fromJson(const Json &json)
 {
-    requireObject(json, "CountPrescriptionsData");
+    ResultFields fields(json, "CountPrescriptionsData");
     CountPrescriptionsData record;
-    record.prescriptions = required<ListOf<RowOf<CountPrescriptionsPrescriptions>>>(json, "prescriptions");
+    record.prescriptions = required<ListOf<RowOf<CountPrescriptionsPrescriptions>>>(fields, "prescriptions");
     return record;
 }
 

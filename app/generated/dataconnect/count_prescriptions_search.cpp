@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountPrescriptionsSearchPrescriptions CountPrescriptionsSearchPrescriptions::fromJson(const Json &json)
 {
-    requireObject(json, "CountPrescriptionsSearchPrescriptions");
+    ResultFields fields(json, "CountPrescriptionsSearchPrescriptions");
     CountPrescriptionsSearchPrescriptions record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountPrescriptionsSearchPrescriptions::hashCode() const
 
 CountPrescriptionsSearchData CountPrescriptionsSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountPrescriptionsSearchData");
+    ResultFields fields(json, "CountPrescriptionsSearchData");
     CountPrescriptionsSearchData record;
-    record.prescriptions = required<ListOf<RowOf<CountPrescriptionsSearchPrescriptions>>>(json, "prescriptions");
+    record.prescriptions = required<ListOf<RowOf<CountPrescriptionsSearchPrescriptions>>>(fields, "prescriptions");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountPresetsPresets CountPresetsPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsPresets");
+    ResultFields fields(json, "CountPresetsPresets");
     CountPresetsPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountPresetsPresets::hashCode() const
 
 CountPresetsData CountPresetsData::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsData");
+    ResultFields fields(json, "CountPresetsData");
     CountPresetsData record;
-    record.presets = required<ListOf<RowOf<CountPresetsPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountPresetsPresets>>>(fields, "presets");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountPresetsByMobilityPresets CountPresetsByMobilityPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMobilityPresets");
+    ResultFields fields(json, "CountPresetsByMobilityPresets");
     CountPresetsByMobilityPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountPresetsByMobilityPresets::hashCode() const
 
 CountPresetsByMobilityData CountPresetsByMobilityData::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMobilityData");
+    ResultFields fields(json, "CountPresetsByMobilityData");
     CountPresetsByMobilityData record;
-    record.presets = required<ListOf<RowOf<CountPresetsByMobilityPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountPresetsByMobilityPresets>>>(fields, "presets");
     return record;
 }
 

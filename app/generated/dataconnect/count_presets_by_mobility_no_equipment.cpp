@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountPresetsByMobilityNoEquipmentPresets CountPresetsByMobilityNoEquipmentPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMobilityNoEquipmentPresets");
+    ResultFields fields(json, "CountPresetsByMobilityNoEquipmentPresets");
     CountPresetsByMobilityNoEquipmentPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountPresetsByMobilityNoEquipmentPresets::hashCode() const
 
 CountPresetsByMobilityNoEquipmentData CountPresetsByMobilityNoEquipmentData::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMobilityNoEquipmentData");
+    ResultFields fields(json, "CountPresetsByMobilityNoEquipmentData");
     CountPresetsByMobilityNoEquipmentData record;
-    record.presets = required<ListOf<RowOf<CountPresetsByMobilityNoEquipmentPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountPresetsByMobilityNoEquipmentPresets>>>(fields, "presets");
     return record;
 }
 

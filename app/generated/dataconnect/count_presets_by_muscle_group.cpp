@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountPresetsByMuscleGroupPresets CountPresetsByMuscleGroupPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMuscleGroupPresets");
+    ResultFields fields(json, "CountPresetsByMuscleGroupPresets");
     CountPresetsByMuscleGroupPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountPresetsByMuscleGroupPresets::hashCode() const
 
 CountPresetsByMuscleGroupData CountPresetsByMuscleGroupData::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMuscleGroupData");
+    ResultFields fields(json, "CountPresetsByMuscleGroupData");
     CountPresetsByMuscleGroupData record;
-    record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupPresets>>>(fields, "presets");
     return record;
 }
 

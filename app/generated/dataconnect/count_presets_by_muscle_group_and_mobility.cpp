@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountPresetsByMuscleGroupAndMobilityPresets CountPresetsByMuscleGroupAndMobilityPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMuscleGroupAndMobilityPresets");
+    ResultFields fields(json, "CountPresetsByMuscleGroupAndMobilityPresets");
     CountPresetsByMuscleGroupAndMobilityPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountPresetsByMuscleGroupAndMobilityPresets::hashCode() const
 
 CountPresetsByMuscleGroupAndMobilityData CountPresetsByMuscleGroupAndMobilityData::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMuscleGroupAndMobilityData");
+    ResultFields fields(json, "CountPresetsByMuscleGroupAndMobilityData");
     CountPresetsByMuscleGroupAndMobilityData record;
-    record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupAndMobilityPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupAndMobilityPresets>>>(fields, "presets");
     return record;
 }
 

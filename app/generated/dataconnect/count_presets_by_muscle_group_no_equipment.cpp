@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountPresetsByMuscleGroupNoEquipmentPresets CountPresetsByMuscleGroupNoEquipmentPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMuscleGroupNoEquipmentPresets");
+    ResultFields fields(json, "CountPresetsByMuscleGroupNoEquipmentPresets");
     CountPresetsByMuscleGroupNoEquipmentPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountPresetsByMuscleGroupNoEquipmentPresets::hashCode() const
 
 CountPresetsByMuscleGroupNoEquipmentData CountPresetsByMuscleGroupNoEquipmentData::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMuscleGroupNoEquipmentData");
+    ResultFields fields(json, "CountPresetsByMuscleGroupNoEquipmentData");
     CountPresetsByMuscleGroupNoEquipmentData record;
-    record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupNoEquipmentPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupNoEquipmentPresets>>>(fields, "presets");
     return record;
 }
 

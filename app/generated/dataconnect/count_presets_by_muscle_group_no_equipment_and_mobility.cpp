@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
+    ResultFields fields(json, "CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
     CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets::hashCode() const
 
 CountPresetsByMuscleGroupNoEquipmentAndMobilityData CountPresetsByMuscleGroupNoEquipmentAndMobilityData::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsByMuscleGroupNoEquipmentAndMobilityData");
+    ResultFields fields(json, "CountPresetsByMuscleGroupNoEquipmentAndMobilityData");
     CountPresetsByMuscleGroupNoEquipmentAndMobilityData record;
-    record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets>>>(fields, "presets");
     return record;
 }
 

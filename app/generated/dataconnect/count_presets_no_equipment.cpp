@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountPresetsNoEquipmentPresets CountPresetsNoEquipmentPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsNoEquipmentPresets");
+    ResultFields fields(json, "CountPresetsNoEquipmentPresets");
     CountPresetsNoEquipmentPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountPresetsNoEquipmentPresets::hashCode() const
 
 CountPresetsNoEquipmentData CountPresetsNoEquipmentData::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsNoEquipmentData");
+    ResultFields fields(json, "CountPresetsNoEquipmentData");
     CountPresetsNoEquipmentData record;
-    record.presets = required<ListOf<RowOf<CountPresetsNoEquipmentPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountPresetsNoEquipmentPresets>>>(fields, "presets");
     return record;
 }
 

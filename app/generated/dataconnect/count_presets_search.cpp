@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountPresetsSearchPresets CountPresetsSearchPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsSearchPresets");
+    ResultFields fields(json, "CountPresetsSearchPresets");
     CountPresetsSearchPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountPresetsSearchPresets::hashCode() const
 
 CountPresetsSearchData CountPresetsSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountPresetsSearchData");
+    ResultFields fields(json, "CountPresetsSearchData");
     CountPresetsSearchData record;
-    record.presets = required<ListOf<RowOf<CountPresetsSearchPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountPresetsSearchPresets>>>(fields, "presets");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountRoutinesRoutines CountRoutinesRoutines::fromJson(const Json &json)
 {
-    requireObject(json, "CountRoutinesRoutines");
+    ResultFields fields(json, "CountRoutinesRoutines");
     CountRoutinesRoutines record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountRoutinesRoutines::hashCode() const
 
 CountRoutinesData CountRoutinesData::fromJson(const Json &json)
 {
-    requireObject(json, "CountRoutinesData");
+    ResultFields fields(json, "CountRoutinesData");
     CountRoutinesData record;
-    record.routines = required<ListOf<RowOf<CountRoutinesRoutines>>>(json, "routines");
+    record.routines = required<ListOf<RowOf<CountRoutinesRoutines>>>(fields, "routines");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountRoutinesSearchRoutines CountRoutinesSearchRoutines::fromJson(const Json &json)
 {
-    requireObject(json, "CountRoutinesSearchRoutines");
+    ResultFields fields(json, "CountRoutinesSearchRoutines");
     CountRoutinesSearchRoutines record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountRoutinesSearchRoutines::hashCode() const
 
 CountRoutinesSearchData CountRoutinesSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountRoutinesSearchData");
+    ResultFields fields(json, "CountRoutinesSearchData");
     CountRoutinesSearchData record;
-    record.routines = required<ListOf<RowOf<CountRoutinesSearchRoutines>>>(json, "routines");
+    record.routines = required<ListOf<RowOf<CountRoutinesSearchRoutines>>>(fields, "routines");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountSchedulesWithoutEmbeddingSchedules CountSchedulesWithoutEmbeddingSchedules::fromJson(const Json &json)
 {
-    requireObject(json, "CountSchedulesWithoutEmbeddingSchedules");
+    ResultFields fields(json, "CountSchedulesWithoutEmbeddingSchedules");
     CountSchedulesWithoutEmbeddingSchedules record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountSchedulesWithoutEmbeddingSchedules::hashCode() const
 
 CountSchedulesWithoutEmbeddingData CountSchedulesWithoutEmbeddingData::fromJson(const Json &json)
 {
-    requireObject(json, "CountSchedulesWithoutEmbeddingData");
+    ResultFields fields(json, "CountSchedulesWithoutEmbeddingData");
     CountSchedulesWithoutEmbeddingData record;
-    record.schedules = required<ListOf<RowOf<CountSchedulesWithoutEmbeddingSchedules>>>(json, "schedules");
+    record.schedules = required<ListOf<RowOf<CountSchedulesWithoutEmbeddingSchedules>>>(fields, "schedules");
     return record;
 }
 

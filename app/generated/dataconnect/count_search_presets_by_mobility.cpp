@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountSearchPresetsByMobilityPresets CountSearchPresetsByMobilityPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMobilityPresets");
+    ResultFields fields(json, "CountSearchPresetsByMobilityPresets");
     CountSearchPresetsByMobilityPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountSearchPresetsByMobilityPresets::hashCode() const
 
 CountSearchPresetsByMobilityData CountSearchPresetsByMobilityData::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMobilityData");
+    ResultFields fields(json, "CountSearchPresetsByMobilityData");
     CountSearchPresetsByMobilityData record;
-    record.presets = required<ListOf<RowOf<CountSearchPresetsByMobilityPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountSearchPresetsByMobilityPresets>>>(fields, "presets");
     return record;
 }
 

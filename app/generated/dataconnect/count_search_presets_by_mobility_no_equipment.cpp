@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountSearchPresetsByMobilityNoEquipmentPresets CountSearchPresetsByMobilityNoEquipmentPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMobilityNoEquipmentPresets");
+    ResultFields fields(json, "CountSearchPresetsByMobilityNoEquipmentPresets");
     CountSearchPresetsByMobilityNoEquipmentPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountSearchPresetsByMobilityNoEquipmentPresets::hashCode() const
 
 CountSearchPresetsByMobilityNoEquipmentData CountSearchPresetsByMobilityNoEquipmentData::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMobilityNoEquipmentData");
+    ResultFields fields(json, "CountSearchPresetsByMobilityNoEquipmentData");
     CountSearchPresetsByMobilityNoEquipmentData record;
-    record.presets = required<ListOf<RowOf<CountSearchPresetsByMobilityNoEquipmentPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountSearchPresetsByMobilityNoEquipmentPresets>>>(fields, "presets");
     return record;
 }
 

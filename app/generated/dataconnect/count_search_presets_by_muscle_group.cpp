@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountSearchPresetsByMuscleGroupPresets CountSearchPresetsByMuscleGroupPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMuscleGroupPresets");
+    ResultFields fields(json, "CountSearchPresetsByMuscleGroupPresets");
     CountSearchPresetsByMuscleGroupPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountSearchPresetsByMuscleGroupPresets::hashCode() const
 
 CountSearchPresetsByMuscleGroupData CountSearchPresetsByMuscleGroupData::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMuscleGroupData");
+    ResultFields fields(json, "CountSearchPresetsByMuscleGroupData");
     CountSearchPresetsByMuscleGroupData record;
-    record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupPresets>>>(fields, "presets");
     return record;
 }
 

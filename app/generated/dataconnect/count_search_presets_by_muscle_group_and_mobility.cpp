@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountSearchPresetsByMuscleGroupAndMobilityPresets CountSearchPresetsByMuscleGroupAndMobilityPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMuscleGroupAndMobilityPresets");
+    ResultFields fields(json, "CountSearchPresetsByMuscleGroupAndMobilityPresets");
     CountSearchPresetsByMuscleGroupAndMobilityPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountSearchPresetsByMuscleGroupAndMobilityPresets::hashCode() const
 
 CountSearchPresetsByMuscleGroupAndMobilityData CountSearchPresetsByMuscleGroupAndMobilityData::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMuscleGroupAndMobilityData");
+    ResultFields fields(json, "CountSearchPresetsByMuscleGroupAndMobilityData");
     CountSearchPresetsByMuscleGroupAndMobilityData record;
-    record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupAndMobilityPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupAndMobilityPresets>>>(fields, "presets");
     return record;
 }
 

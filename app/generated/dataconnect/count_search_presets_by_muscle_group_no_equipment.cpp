@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountSearchPresetsByMuscleGroupNoEquipmentPresets CountSearchPresetsByMuscleGroupNoEquipmentPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMuscleGroupNoEquipmentPresets");
+    ResultFields fields(json, "CountSearchPresetsByMuscleGroupNoEquipmentPresets");
     CountSearchPresetsByMuscleGroupNoEquipmentPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountSearchPresetsByMuscleGroupNoEquipmentPresets::hashCode() const
 
 CountSearchPresetsByMuscleGroupNoEquipmentData CountSearchPresetsByMuscleGroupNoEquipmentData::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMuscleGroupNoEquipmentData");
+    ResultFields fields(json, "CountSearchPresetsByMuscleGroupNoEquipmentData");
     CountSearchPresetsByMuscleGroupNoEquipmentData record;
-    record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupNoEquipmentPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupNoEquipmentPresets>>>(fields, "presets");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
+    ResultFields fields(json, "CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
     CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets::hashCode() 
 
 CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData");
+    ResultFields fields(json, "CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData");
     CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData record;
-    record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets>>>(fields, "presets");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountSearchPresetsNoEquipmentPresets CountSearchPresetsNoEquipmentPresets::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsNoEquipmentPresets");
+    ResultFields fields(json, "CountSearchPresetsNoEquipmentPresets");
     CountSearchPresetsNoEquipmentPresets record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountSearchPresetsNoEquipmentPresets::hashCode() const
 
 CountSearchPresetsNoEquipmentData CountSearchPresetsNoEquipmentData::fromJson(const Json &json)
 {
-    requireObject(json, "CountSearchPresetsNoEquipmentData");
+    ResultFields fields(json, "CountSearchPresetsNoEquipmentData");
     CountSearchPresetsNoEquipmentData record;
-    record.presets = required<ListOf<RowOf<CountSearchPresetsNoEquipmentPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<CountSearchPresetsNoEquipmentPresets>>>(fields, "presets");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountTemplateSchedulesSchedules CountTemplateSchedulesSchedules::fromJson(const Json &json)
 {
-    requireObject(json, "CountTemplateSchedulesSchedules");
+    ResultFields fields(json, "CountTemplateSchedulesSchedules");
     CountTemplateSchedulesSchedules record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountTemplateSchedulesSchedules::hashCode() const
 
 CountTemplateSchedulesData CountTemplateSchedulesData::fromJson(const Json &json)
 {
-    requireObject(json, "CountTemplateSchedulesData");
+    ResultFields fields(json, "CountTemplateSchedulesData");
     CountTemplateSchedulesData record;
-    record.schedules = required<ListOf<RowOf<CountTemplateSchedulesSchedules>>>(json, "schedules");
+    record.schedules = required<ListOf<RowOf<CountTemplateSchedulesSchedules>>>(fields, "schedules");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountTutorsTutors CountTutorsTutors::fromJson(const Json &json)
 {
-    requireObject(json, "CountTutorsTutors");
+    ResultFields fields(json, "CountTutorsTutors");
     CountTutorsTutors record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountTutorsTutors::hashCode() const
 
 CountTutorsData CountTutorsData::fromJson(const Json &json)
 {
-    requireObject(json, "CountTutorsData");
+    ResultFields fields(json, "CountTutorsData");
     CountTutorsData record;
-    record.tutors = required<ListOf<RowOf<CountTutorsTutors>>>(json, "tutors");
+    record.tutors = required<ListOf<RowOf<CountTutorsTutors>>>(fields, "tutors");
     return record;
 }
 

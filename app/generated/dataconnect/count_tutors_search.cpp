@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountTutorsSearchTutors CountTutorsSearchTutors::fromJson(const Json &json)
 {
-    requireObject(json, "CountTutorsSearchTutors");
+    ResultFields fields(json, "CountTutorsSearchTutors");
     CountTutorsSearchTutors record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountTutorsSearchTutors::hashCode() const
 
 CountTutorsSearchData CountTutorsSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountTutorsSearchData");
+    ResultFields fields(json, "CountTutorsSearchData");
     CountTutorsSearchData record;
-    record.tutors = required<ListOf<RowOf<CountTutorsSearchTutors>>>(json, "tutors");
+    record.tutors = required<ListOf<RowOf<CountTutorsSearchTutors>>>(fields, "tutors");
     return record;
 }
 

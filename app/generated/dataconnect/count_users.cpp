@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountUsersUsers CountUsersUsers::fromJson(const Json &json)
 {
-    requireObject(json, "CountUsersUsers");
+    ResultFields fields(json, "CountUsersUsers");
     CountUsersUsers record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountUsersUsers::hashCode() const
 
 CountUsersData CountUsersData::fromJson(const Json &json)
 {
-    requireObject(json, "CountUsersData");
+    ResultFields fields(json, "CountUsersData");
     CountUsersData record;
-    record.users = required<ListOf<RowOf<CountUsersUsers>>>(json, "users");
+    record.users = required<ListOf<RowOf<CountUsersUsers>>>(fields, "users");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountUsersSearchUsers CountUsersSearchUsers::fromJson(const Json &json)
 {
-    requireObject(json, "CountUsersSearchUsers");
+    ResultFields fields(json, "CountUsersSearchUsers");
     CountUsersSearchUsers record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountUsersSearchUsers::hashCode() const
 
 CountUsersSearchData CountUsersSearchData::fromJson(const Json &json)
 {
-    requireObject(json, "CountUsersSearchData");
+    ResultFields fields(json, "CountUsersSearchData");
     CountUsersSearchData record;
-    record.users = required<ListOf<RowOf<CountUsersSearchUsers>>>(json, "users");
+    record.users = required<ListOf<RowOf<CountUsersSearchUsers>>>(fields, "users");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 CountUsersSignedUpAfterUsers CountUsersSignedUpAfterUsers::fromJson(const Json &json)
 {
-    requireObject(json, "CountUsersSignedUpAfterUsers");
+    ResultFields fields(json, "CountUsersSignedUpAfterUsers");
     CountUsersSignedUpAfterUsers record;
-    record._count = required<Int>(json, "_count");
+    record._count = required<Int>(fields, "_count");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t CountUsersSignedUpAfterUsers::hashCode() const
 
 CountUsersSignedUpAfterData CountUsersSignedUpAfterData::fromJson(const Json &json)
 {
-    requireObject(json, "CountUsersSignedUpAfterData");
+    ResultFields fields(json, "CountUsersSignedUpAfterData");
     CountUsersSignedUpAfterData record;
-    record.users = required<ListOf<RowOf<CountUsersSignedUpAfterUsers>>>(json, "users");
+    record.users = required<ListOf<RowOf<CountUsersSignedUpAfterUsers>>>(fields, "users");
     return record;
 }
 

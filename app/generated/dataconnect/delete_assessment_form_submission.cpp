@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete");
+    ResultFields fields(json, "DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete");
     DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete::hashCode() 
 
 DeleteAssessmentFormSubmissionData DeleteAssessmentFormSubmissionData::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteAssessmentFormSubmissionData");
+    ResultFields fields(json, "DeleteAssessmentFormSubmissionData");
     DeleteAssessmentFormSubmissionData record;
-    record.assessmentFormSubmission_delete = nullable<RowOf<DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete>>(json, "assessmentFormSubmission_delete");
+    record.assessmentFormSubmission_delete = nullable<RowOf<DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete>>(fields, "assessmentFormSubmission_delete");
     return record;
 }
 

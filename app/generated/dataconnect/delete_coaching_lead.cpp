@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 DeleteCoachingLeadCoachingLeadDelete DeleteCoachingLeadCoachingLeadDelete::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteCoachingLeadCoachingLeadDelete");
+    ResultFields fields(json, "DeleteCoachingLeadCoachingLeadDelete");
     DeleteCoachingLeadCoachingLeadDelete record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t DeleteCoachingLeadCoachingLeadDelete::hashCode() const
 
 DeleteCoachingLeadData DeleteCoachingLeadData::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteCoachingLeadData");
+    ResultFields fields(json, "DeleteCoachingLeadData");
     DeleteCoachingLeadData record;
-    record.coachingLead_delete = nullable<RowOf<DeleteCoachingLeadCoachingLeadDelete>>(json, "coachingLead_delete");
+    record.coachingLead_delete = nullable<RowOf<DeleteCoachingLeadCoachingLeadDelete>>(fields, "coachingLead_delete");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 DeleteExerciseTemplateExerciseTemplateDelete DeleteExerciseTemplateExerciseTemplateDelete::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteExerciseTemplateExerciseTemplateDelete");
+    ResultFields fields(json, "DeleteExerciseTemplateExerciseTemplateDelete");
     DeleteExerciseTemplateExerciseTemplateDelete record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t DeleteExerciseTemplateExerciseTemplateDelete::hashCode() const
 
 DeleteExerciseTemplateData DeleteExerciseTemplateData::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteExerciseTemplateData");
+    ResultFields fields(json, "DeleteExerciseTemplateData");
     DeleteExerciseTemplateData record;
-    record.exerciseTemplate_delete = nullable<RowOf<DeleteExerciseTemplateExerciseTemplateDelete>>(json, "exerciseTemplate_delete");
+    record.exerciseTemplate_delete = nullable<RowOf<DeleteExerciseTemplateExerciseTemplateDelete>>(fields, "exerciseTemplate_delete");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 DeletePrescriptionPrescriptionDelete DeletePrescriptionPrescriptionDelete::fromJson(const Json &json)
 {
-    requireObject(json, "DeletePrescriptionPrescriptionDelete");
+    ResultFields fields(json, "DeletePrescriptionPrescriptionDelete");
     DeletePrescriptionPrescriptionDelete record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t DeletePrescriptionPrescriptionDelete::hashCode() const
 
 DeletePrescriptionData DeletePrescriptionData::fromJson(const Json &json)
 {
-    requireObject(json, "DeletePrescriptionData");
+    ResultFields fields(json, "DeletePrescriptionData");
     DeletePrescriptionData record;
-    record.prescription_delete = nullable<RowOf<DeletePrescriptionPrescriptionDelete>>(json, "prescription_delete");
+    record.prescription_delete = nullable<RowOf<DeletePrescriptionPrescriptionDelete>>(fields, "prescription_delete");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 DeletePresetPresetDelete DeletePresetPresetDelete::fromJson(const Json &json)
 {
-    requireObject(json, "DeletePresetPresetDelete");
+    ResultFields fields(json, "DeletePresetPresetDelete");
     DeletePresetPresetDelete record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t DeletePresetPresetDelete::hashCode() const
 
 DeletePresetData DeletePresetData::fromJson(const Json &json)
 {
-    requireObject(json, "DeletePresetData");
+    ResultFields fields(json, "DeletePresetData");
     DeletePresetData record;
-    record.preset_delete = nullable<RowOf<DeletePresetPresetDelete>>(json, "preset_delete");
+    record.preset_delete = nullable<RowOf<DeletePresetPresetDelete>>(fields, "preset_delete");
     return record;
 }
 

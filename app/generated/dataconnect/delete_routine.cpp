@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 DeleteRoutineRoutineDelete DeleteRoutineRoutineDelete::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteRoutineRoutineDelete");
+    ResultFields fields(json, "DeleteRoutineRoutineDelete");
     DeleteRoutineRoutineDelete record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t DeleteRoutineRoutineDelete::hashCode() const
 
 DeleteRoutineData DeleteRoutineData::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteRoutineData");
+    ResultFields fields(json, "DeleteRoutineData");
     DeleteRoutineData record;
-    record.routine_delete = nullable<RowOf<DeleteRoutineRoutineDelete>>(json, "routine_delete");
+    record.routine_delete = nullable<RowOf<DeleteRoutineRoutineDelete>>(fields, "routine_delete");
     return record;
 }
 

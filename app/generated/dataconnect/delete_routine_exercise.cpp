@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 DeleteRoutineExerciseRoutineExerciseDelete DeleteRoutineExerciseRoutineExerciseDelete::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteRoutineExerciseRoutineExerciseDelete");
+    ResultFields fields(json, "DeleteRoutineExerciseRoutineExerciseDelete");
     DeleteRoutineExerciseRoutineExerciseDelete record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t DeleteRoutineExerciseRoutineExerciseDelete::hashCode() const
 
 DeleteRoutineExerciseData DeleteRoutineExerciseData::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteRoutineExerciseData");
+    ResultFields fields(json, "DeleteRoutineExerciseData");
     DeleteRoutineExerciseData record;
-    record.routineExercise_delete = nullable<RowOf<DeleteRoutineExerciseRoutineExerciseDelete>>(json, "routineExercise_delete");
+    record.routineExercise_delete = nullable<RowOf<DeleteRoutineExerciseRoutineExerciseDelete>>(fields, "routineExercise_delete");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 DeleteScheduleScheduleDelete DeleteScheduleScheduleDelete::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteScheduleScheduleDelete");
+    ResultFields fields(json, "DeleteScheduleScheduleDelete");
     DeleteScheduleScheduleDelete record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t DeleteScheduleScheduleDelete::hashCode() const
 
 DeleteScheduleData DeleteScheduleData::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteScheduleData");
+    ResultFields fields(json, "DeleteScheduleData");
     DeleteScheduleData record;
-    record.schedule_delete = nullable<RowOf<DeleteScheduleScheduleDelete>>(json, "schedule_delete");
+    record.schedule_delete = nullable<RowOf<DeleteScheduleScheduleDelete>>(fields, "schedule_delete");
     return record;
 }
 

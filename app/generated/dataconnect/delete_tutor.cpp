@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 DeleteTutorTutorDelete DeleteTutorTutorDelete::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteTutorTutorDelete");
+    ResultFields fields(json, "DeleteTutorTutorDelete");
     DeleteTutorTutorDelete record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t DeleteTutorTutorDelete::hashCode() const
 
 DeleteTutorData DeleteTutorData::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteTutorData");
+    ResultFields fields(json, "DeleteTutorData");
     DeleteTutorData record;
-    record.tutor_delete = nullable<RowOf<DeleteTutorTutorDelete>>(json, "tutor_delete");
+    record.tutor_delete = nullable<RowOf<DeleteTutorTutorDelete>>(fields, "tutor_delete");
     return record;
 }
 

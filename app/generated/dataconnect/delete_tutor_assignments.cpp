@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 DeleteTutorAssignmentsData DeleteTutorAssignmentsData::fromJson(const Json &json)
 {
-    requireObject(json, "DeleteTutorAssignmentsData");
+    ResultFields fields(json, "DeleteTutorAssignmentsData");
     DeleteTutorAssignmentsData record;
-    record.tutorAssignment_deleteMany = required<Int>(json, "tutorAssignment_deleteMany");
+    record.tutorAssignment_deleteMany = required<Int>(fields, "tutorAssignment_deleteMany");
     return record;
 }
 

@@ -5,15 +5,15 @@ namespace movara::dataconnect {
 
 GetAssessmentFormTemplateAssessmentFormTemplate GetAssessmentFormTemplateAssessmentFormTemplate::fromJson(const Json &json)
 {
-    requireObject(json, "GetAssessmentFormTemplateAssessmentFormTemplate");
+    ResultFields fields(json, "GetAssessmentFormTemplateAssessmentFormTemplate");
     GetAssessmentFormTemplateAssessmentFormTemplate record;
-    record.id = required<String>(json, "id");
-    record.title = nullable<String>(json, "title");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.createdBy = nullable<String>(json, "createdBy");
-    record.form = nullable<Any>(json, "form");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
+    record.id = required<String>(fields, "id");
+    record.title = nullable<String>(fields, "title");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.createdBy = nullable<String>(fields, "createdBy");
+    record.form = nullable<Any>(fields, "form");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
     return record;
 }
 
@@ -37,9 +37,9 @@ size_t GetAssessmentFormTemplateAssessmentFormTemplate::hashCode() const
 
 GetAssessmentFormTemplateData GetAssessmentFormTemplateData::fromJson(const Json &json)
 {
-    requireObject(json, "GetAssessmentFormTemplateData");
+    ResultFields fields(json, "GetAssessmentFormTemplateData");
     GetAssessmentFormTemplateData record;
-    record.assessmentFormTemplate = nullable<RowOf<GetAssessmentFormTemplateAssessmentFormTemplate>>(json, "assessmentFormTemplate");
+    record.assessmentFormTemplate = nullable<RowOf<GetAssessmentFormTemplateAssessmentFormTemplate>>(fields, "assessmentFormTemplate");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 GetPresetPresetsPresetAssignmentsOnPreset GetPresetPresetsPresetAssignmentsOnPreset::fromJson(const Json &json)
 {
-    requireObject(json, "GetPresetPresetsPresetAssignmentsOnPreset");
+    ResultFields fields(json, "GetPresetPresetsPresetAssignmentsOnPreset");
     GetPresetPresetsPresetAssignmentsOnPreset record;
-    record.userId = required<String>(json, "userId");
+    record.userId = required<String>(fields, "userId");
     return record;
 }
 
@@ -25,57 +25,57 @@ size_t GetPresetPresetsPresetAssignmentsOnPreset::hashCode() const
 
 GetPresetPresets GetPresetPresets::fromJson(const Json &json)
 {
-    requireObject(json, "GetPresetPresets");
+    ResultFields fields(json, "GetPresetPresets");
     GetPresetPresets record;
-    record.id = required<String>(json, "id");
-    record.name = required<String>(json, "name");
-    record.nameDe = nullable<String>(json, "nameDe");
-    record.nameFr = nullable<String>(json, "nameFr");
-    record.isWeighted = nullable<Boolean>(json, "isWeighted");
-    record.enableBandAssisted = nullable<Boolean>(json, "enableBandAssisted");
-    record.isBilateral = nullable<Boolean>(json, "isBilateral");
-    record.isStatic = nullable<Boolean>(json, "isStatic");
-    record.isPushing = nullable<Boolean>(json, "isPushing");
-    record.isProvisional = nullable<Boolean>(json, "isProvisional");
-    record.isMobility = nullable<Boolean>(json, "isMobility");
-    record.formCues = nullable<String>(json, "formCues");
-    record.formCuesDe = nullable<String>(json, "formCuesDe");
-    record.formCuesFr = nullable<String>(json, "formCuesFr");
-    record.guideMd = nullable<String>(json, "guideMd");
-    record.previewUrl = nullable<String>(json, "previewUrl");
-    record.thumbnailUrl = nullable<String>(json, "thumbnailUrl");
-    record.previewType = nullable<String>(json, "previewType");
-    record.attachment = nullable<Any>(json, "attachment");
-    record.audioName = nullable<String>(json, "audioName");
-    record.audioNameDe = nullable<String>(json, "audioNameDe");
-    record.audioNameFr = nullable<String>(json, "audioNameFr");
-    record.audioFormCues = nullable<String>(json, "audioFormCues");
-    record.audioFormCuesDe = nullable<String>(json, "audioFormCuesDe");
-    record.audioFormCuesFr = nullable<String>(json, "audioFormCuesFr");
-    record.audioAnnouncement = nullable<String>(json, "audioAnnouncement");
-    record.audioAnnouncementDe = nullable<String>(json, "audioAnnouncementDe");
-    record.audioAnnouncementFr = nullable<String>(json, "audioAnnouncementFr");
-    record.progressions = nullable<Any>(json, "progressions");
-    record.isProgression = nullable<Boolean>(json, "isProgression");
-    record.parentPresetId = nullable<String>(json, "parentPresetId");
-    record.equipment = nullable<ListOf<String>>(json, "equipment");
-    record.requireEquipmentNew = nullable<Any>(json, "requireEquipmentNew");
-    record.optionalEquipment = nullable<ListOf<String>>(json, "optionalEquipment");
-    record.muscleGroups = nullable<ListOf<String>>(json, "muscleGroups");
-    record.secondaryMuscleGroups = nullable<ListOf<String>>(json, "secondaryMuscleGroups");
-    record.primaryStretchedMuscleGroups = nullable<ListOf<String>>(json, "primaryStretchedMuscleGroups");
-    record.secondaryStretchedMuscleGroups = nullable<ListOf<String>>(json, "secondaryStretchedMuscleGroups");
-    record.mainAbility = nullable<String>(json, "mainAbility");
-    record.availability = nullable<String>(json, "availability");
-    record.exerciseTimings = nullable<Any>(json, "exerciseTimings");
-    record.commonMistakes = nullable<Any>(json, "commonMistakes");
-    record.repTrackingConfig = nullable<Any>(json, "repTrackingConfig");
-    record.bodyweightStrengthRatios = nullable<Any>(json, "bodyweightStrengthRatios");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.createdBy = nullable<String>(json, "createdBy");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
-    record.presetAssignments_on_preset = required<ListOf<RowOf<GetPresetPresetsPresetAssignmentsOnPreset>>>(json, "presetAssignments_on_preset");
+    record.id = required<String>(fields, "id");
+    record.name = required<String>(fields, "name");
+    record.nameDe = nullable<String>(fields, "nameDe");
+    record.nameFr = nullable<String>(fields, "nameFr");
+    record.isWeighted = nullable<Boolean>(fields, "isWeighted");
+    record.enableBandAssisted = nullable<Boolean>(fields, "enableBandAssisted");
+    record.isBilateral = nullable<Boolean>(fields, "isBilateral");
+    record.isStatic = nullable<Boolean>(fields, "isStatic");
+    record.isPushing = nullable<Boolean>(fields, "isPushing");
+    record.isProvisional = nullable<Boolean>(fields, "isProvisional");
+    record.isMobility = nullable<Boolean>(fields, "isMobility");
+    record.formCues = nullable<String>(fields, "formCues");
+    record.formCuesDe = nullable<String>(fields, "formCuesDe");
+    record.formCuesFr = nullable<String>(fields, "formCuesFr");
+    record.guideMd = nullable<String>(fields, "guideMd");
+    record.previewUrl = nullable<String>(fields, "previewUrl");
+    record.thumbnailUrl = nullable<String>(fields, "thumbnailUrl");
+    record.previewType = nullable<String>(fields, "previewType");
+    record.attachment = nullable<Any>(fields, "attachment");
+    record.audioName = nullable<String>(fields, "audioName");
+    record.audioNameDe = nullable<String>(fields, "audioNameDe");
+    record.audioNameFr = nullable<String>(fields, "audioNameFr");
+    record.audioFormCues = nullable<String>(fields, "audioFormCues");
+    record.audioFormCuesDe = nullable<String>(fields, "audioFormCuesDe");
+    record.audioFormCuesFr = nullable<String>(fields, "audioFormCuesFr");
+    record.audioAnnouncement = nullable<String>(fields, "audioAnnouncement");
+    record.audioAnnouncementDe = nullable<String>(fields, "audioAnnouncementDe");
+    record.audioAnnouncementFr = nullable<String>(fields, "audioAnnouncementFr");
+    record.progressions = nullable<Any>(fields, "progressions");
+    record.isProgression = nullable<Boolean>(fields, "isProgression");
+    record.parentPresetId = nullable<String>(fields, "parentPresetId");
+    record.equipment = nullable<ListOf<String>>(fields, "equipment");
+    record.requireEquipmentNew = nullable<Any>(fields, "requireEquipmentNew");
+    record.optionalEquipment = nullable<ListOf<String>>(fields, "optionalEquipment");
+    record.muscleGroups = nullable<ListOf<String>>(fields, "muscleGroups");
+    record.secondaryMuscleGroups = nullable<ListOf<String>>(fields, "secondaryMuscleGroups");
+    record.primaryStretchedMuscleGroups = nullable<ListOf<String>>(fields, "primaryStretchedMuscleGroups");
+    record.secondaryStretchedMuscleGroups = nullable<ListOf<String>>(fields, "secondaryStretchedMuscleGroups");
+    record.mainAbility = nullable<String>(fields, "mainAbility");
+    record.availability = nullable<String>(fields, "availability");
+    record.exerciseTimings = nullable<Any>(fields, "exerciseTimings");
+    record.commonMistakes = nullable<Any>(fields, "commonMistakes");
+    record.repTrackingConfig = nullable<Any>(fields, "repTrackingConfig");
+    record.bodyweightStrengthRatios = nullable<Any>(fields, "bodyweightStrengthRatios");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.createdBy = nullable<String>(fields, "createdBy");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
+    record.presetAssignments_on_preset = required<ListOf<RowOf<GetPresetPresetsPresetAssignmentsOnPreset>>>(fields, "presetAssignments_on_preset");
     return record;
 }
 
@@ -141,9 +141,9 @@ size_t GetPresetPresets::hashCode() const
 
 GetPresetData GetPresetData::fromJson(const Json &json)
 {
-    requireObject(json, "GetPresetData");
+    ResultFields fields(json, "GetPresetData");
     GetPresetData record;
-    record.presets = required<ListOf<RowOf<GetPresetPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<GetPresetPresets>>>(fields, "presets");
     return record;
 }
 

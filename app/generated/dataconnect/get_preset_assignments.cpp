@@ -5,13 +5,13 @@ namespace movara::dataconnect {
 
 GetPresetAssignmentsPresetAssignments GetPresetAssignmentsPresetAssignments::fromJson(const Json &json)
 {
-    requireObject(json, "GetPresetAssignmentsPresetAssignments");
+    ResultFields fields(json, "GetPresetAssignmentsPresetAssignments");
     GetPresetAssignmentsPresetAssignments record;
-    record.id = required<String>(json, "id");
-    record.userId = required<String>(json, "userId");
-    record.organizationId = required<String>(json, "organizationId");
-    record.assignedAt = nullable<TimestampKind>(json, "assignedAt");
-    record.assignedBy = nullable<String>(json, "assignedBy");
+    record.id = required<String>(fields, "id");
+    record.userId = required<String>(fields, "userId");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.assignedAt = nullable<TimestampKind>(fields, "assignedAt");
+    record.assignedBy = nullable<String>(fields, "assignedBy");
     return record;
 }
 
@@ -33,9 +33,9 @@ size_t GetPresetAssignmentsPresetAssignments::hashCode() const
 
 GetPresetAssignmentsData GetPresetAssignmentsData::fromJson(const Json &json)
 {
-    requireObject(json, "GetPresetAssignmentsData");
+    ResultFields fields(json, "GetPresetAssignmentsData");
     GetPresetAssignmentsData record;
-    record.presetAssignments = required<ListOf<RowOf<GetPresetAssignmentsPresetAssignments>>>(json, "presetAssignments");
+    record.presetAssignments = required<ListOf<RowOf<GetPresetAssignmentsPresetAssignments>>>(fields, "presetAssignments");
     return record;
 }
 

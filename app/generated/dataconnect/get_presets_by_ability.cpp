@@ -5,23 +5,23 @@ namespace movara::dataconnect {
 
 GetPresetsByAbilityPresets GetPresetsByAbilityPresets::fromJson(const Json &json)
 {
-    requireObject(json, "GetPresetsByAbilityPresets");
+    ResultFields fields(json, "GetPresetsByAbilityPresets");
     GetPresetsByAbilityPresets record;
-    record.id = required<String>(json, "id");
-    record.name = required<String>(json, "name");
-    record.description = nullable<String>(json, "description");
-    record.tags = nullable<ListOf<String>>(json, "tags");
-    record.isWeighted = nullable<Boolean>(json, "isWeighted");
-    record.isBilateral = nullable<Boolean>(json, "isBilateral");
-    record.isStatic = nullable<Boolean>(json, "isStatic");
-    record.previewUrl = nullable<String>(json, "previewUrl");
-    record.thumbnailUrl = nullable<String>(json, "thumbnailUrl");
-    record.previewType = nullable<String>(json, "previewType");
-    record.equipment = nullable<ListOf<String>>(json, "equipment");
-    record.requireEquipmentNew = nullable<Any>(json, "requireEquipmentNew");
-    record.muscleGroups = nullable<ListOf<String>>(json, "muscleGroups");
-    record.mainAbility = nullable<String>(json, "mainAbility");
-    record.progressionCount = nullable<Int>(json, "progressionCount");
+    record.id = required<String>(fields, "id");
+    record.name = required<String>(fields, "name");
+    record.description = nullable<String>(fields, "description");
+    record.tags = nullable<ListOf<String>>(fields, "tags");
+    record.isWeighted = nullable<Boolean>(fields, "isWeighted");
+    record.isBilateral = nullable<Boolean>(fields, "isBilateral");
+    record.isStatic = nullable<Boolean>(fields, "isStatic");
+    record.previewUrl = nullable<String>(fields, "previewUrl");
+    record.thumbnailUrl = nullable<String>(fields, "thumbnailUrl");
+    record.previewType = nullable<String>(fields, "previewType");
+    record.equipment = nullable<ListOf<String>>(fields, "equipment");
+    record.requireEquipmentNew = nullable<Any>(fields, "requireEquipmentNew");
+    record.muscleGroups = nullable<ListOf<String>>(fields, "muscleGroups");
+    record.mainAbility = nullable<String>(fields, "mainAbility");
+    record.progressionCount = nullable<Int>(fields, "progressionCount");
     return record;
 }
 
@@ -53,9 +53,9 @@ size_t GetPresetsByAbilityPresets::hashCode() const
 
 GetPresetsByAbilityData GetPresetsByAbilityData::fromJson(const Json &json)
 {
-    requireObject(json, "GetPresetsByAbilityData");
+    ResultFields fields(json, "GetPresetsByAbilityData");
     GetPresetsByAbilityData record;
-    record.presets = required<ListOf<RowOf<GetPresetsByAbilityPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<GetPresetsByAbilityPresets>>>(fields, "presets");
     return record;
 }
 

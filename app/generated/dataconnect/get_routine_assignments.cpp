@@ -5,13 +5,13 @@ namespace movara::dataconnect {
 
 GetRoutineAssignmentsRoutineAssignments GetRoutineAssignmentsRoutineAssignments::fromJson(const Json &json)
 {
-    requireObject(json, "GetRoutineAssignmentsRoutineAssignments");
+    ResultFields fields(json, "GetRoutineAssignmentsRoutineAssignments");
     GetRoutineAssignmentsRoutineAssignments record;
-    record.id = required<String>(json, "id");
-    record.userId = required<String>(json, "userId");
-    record.organizationId = required<String>(json, "organizationId");
-    record.assignedAt = nullable<TimestampKind>(json, "assignedAt");
-    record.assignedBy = nullable<String>(json, "assignedBy");
+    record.id = required<String>(fields, "id");
+    record.userId = required<String>(fields, "userId");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.assignedAt = nullable<TimestampKind>(fields, "assignedAt");
+    record.assignedBy = nullable<String>(fields, "assignedBy");
     return record;
 }
 
@@ -33,9 +33,9 @@ size_t GetRoutineAssignmentsRoutineAssignments::hashCode() const
 
 GetRoutineAssignmentsData GetRoutineAssignmentsData::fromJson(const Json &json)
 {
-    requireObject(json, "GetRoutineAssignmentsData");
+    ResultFields fields(json, "GetRoutineAssignmentsData");
     GetRoutineAssignmentsData record;
-    record.routineAssignments = required<ListOf<RowOf<GetRoutineAssignmentsRoutineAssignments>>>(json, "routineAssignments");
+    record.routineAssignments = required<ListOf<RowOf<GetRoutineAssignmentsRoutineAssignments>>>(fields, "routineAssignments");
     return record;
 }
 

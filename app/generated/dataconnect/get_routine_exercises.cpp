@@ -5,27 +5,27 @@ namespace movara::dataconnect {
 
 GetRoutineExercisesRoutineExercises GetRoutineExercisesRoutineExercises::fromJson(const Json &json)
 {
-    requireObject(json, "GetRoutineExercisesRoutineExercises");
+    ResultFields fields(json, "GetRoutineExercisesRoutineExercises");
     GetRoutineExercisesRoutineExercises record;
-    record.id = required<String>(json, "id");
-    record.routineId = required<String>(json, "routineId");
-    record.orderIndex = required<Int>(json, "orderIndex");
-    record.exerciseType = required<String>(json, "exerciseType");
-    record.parentExerciseId = nullable<String>(json, "parentExerciseId");
-    record.name = required<String>(json, "name");
-    record.nameLocalized = nullable<Any>(json, "nameLocalized");
-    record.exerciseStatusId = nullable<String>(json, "exerciseStatusId");
-    record.presetId = nullable<String>(json, "presetId");
-    record.exerciseTemplateId = nullable<String>(json, "exerciseTemplateId");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.sets = nullable<Int>(json, "sets");
-    record.minSets = nullable<Int>(json, "minSets");
-    record.maxSets = nullable<Int>(json, "maxSets");
-    record.phaseIds = nullable<ListOf<String>>(json, "phaseIds");
-    record.isFromAbility = nullable<Boolean>(json, "isFromAbility");
-    record.data = nullable<Any>(json, "data");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
+    record.id = required<String>(fields, "id");
+    record.routineId = required<String>(fields, "routineId");
+    record.orderIndex = required<Int>(fields, "orderIndex");
+    record.exerciseType = required<String>(fields, "exerciseType");
+    record.parentExerciseId = nullable<String>(fields, "parentExerciseId");
+    record.name = required<String>(fields, "name");
+    record.nameLocalized = nullable<Any>(fields, "nameLocalized");
+    record.exerciseStatusId = nullable<String>(fields, "exerciseStatusId");
+    record.presetId = nullable<String>(fields, "presetId");
+    record.exerciseTemplateId = nullable<String>(fields, "exerciseTemplateId");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.sets = nullable<Int>(fields, "sets");
+    record.minSets = nullable<Int>(fields, "minSets");
+    record.maxSets = nullable<Int>(fields, "maxSets");
+    record.phaseIds = nullable<ListOf<String>>(fields, "phaseIds");
+    record.isFromAbility = nullable<Boolean>(fields, "isFromAbility");
+    record.data = nullable<Any>(fields, "data");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
     return record;
 }
 
@@ -61,9 +61,9 @@ size_t GetRoutineExercisesRoutineExercises::hashCode() const
 
 GetRoutineExercisesData GetRoutineExercisesData::fromJson(const Json &json)
 {
-    requireObject(json, "GetRoutineExercisesData");
+    ResultFields fields(json, "GetRoutineExercisesData");
     GetRoutineExercisesData record;
-    record.routineExercises = required<ListOf<RowOf<GetRoutineExercisesRoutineExercises>>>(json, "routineExercises");
+    record.routineExercises = required<ListOf<RowOf<GetRoutineExercisesRoutineExercises>>>(fields, "routineExercises");
     return record;
 }
 

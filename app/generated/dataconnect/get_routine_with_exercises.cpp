@@ -5,26 +5,26 @@ namespace movara::dataconnect {
 
 GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine::fromJson(const Json &json)
 {
-    requireObject(json, "GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine");
+    ResultFields fields(json, "GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine");
     GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine record;
-    record.id = required<String>(json, "id");
-    record.orderIndex = required<Int>(json, "orderIndex");
-    record.exerciseType = required<String>(json, "exerciseType");
-    record.parentExerciseId = nullable<String>(json, "parentExerciseId");
-    record.name = required<String>(json, "name");
-    record.nameLocalized = nullable<Any>(json, "nameLocalized");
-    record.exerciseStatusId = nullable<String>(json, "exerciseStatusId");
-    record.presetId = nullable<String>(json, "presetId");
-    record.exerciseTemplateId = nullable<String>(json, "exerciseTemplateId");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.sets = nullable<Int>(json, "sets");
-    record.minSets = nullable<Int>(json, "minSets");
-    record.maxSets = nullable<Int>(json, "maxSets");
-    record.phaseIds = nullable<ListOf<String>>(json, "phaseIds");
-    record.isFromAbility = nullable<Boolean>(json, "isFromAbility");
-    record.data = nullable<Any>(json, "data");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
+    record.id = required<String>(fields, "id");
+    record.orderIndex = required<Int>(fields, "orderIndex");
+    record.exerciseType = required<String>(fields, "exerciseType");
+    record.parentExerciseId = nullable<String>(fields, "parentExerciseId");
+    record.name = required<String>(fields, "name");
+    record.nameLocalized = nullable<Any>(fields, "nameLocalized");
+    record.exerciseStatusId = nullable<String>(fields, "exerciseStatusId");
+    record.presetId = nullable<String>(fields, "presetId");
+    record.exerciseTemplateId = nullable<String>(fields, "exerciseTemplateId");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.sets = nullable<Int>(fields, "sets");
+    record.minSets = nullable<Int>(fields, "minSets");
+    record.maxSets = nullable<Int>(fields, "maxSets");
+    record.phaseIds = nullable<ListOf<String>>(fields, "phaseIds");
+    record.isFromAbility = nullable<Boolean>(fields, "isFromAbility");
+    record.data = nullable<Any>(fields, "data");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
     return record;
 }
 
@@ -59,9 +59,9 @@ size_t GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine::hashCode() cons
 
 GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine::fromJson(const Json &json)
 {
-    requireObject(json, "GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine");
+    ResultFields fields(json, "GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine");
     GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine record;
-    record.userId = required<String>(json, "userId");
+    record.userId = required<String>(fields, "userId");
     return record;
 }
 
@@ -79,43 +79,43 @@ size_t GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine::hashCode() co
 
 GetRoutineWithExercisesRoutines GetRoutineWithExercisesRoutines::fromJson(const Json &json)
 {
-    requireObject(json, "GetRoutineWithExercisesRoutines");
+    ResultFields fields(json, "GetRoutineWithExercisesRoutines");
     GetRoutineWithExercisesRoutines record;
-    record.id = required<String>(json, "id");
-    record.name = required<String>(json, "name");
-    record.description = nullable<String>(json, "description");
-    record.descriptionMarkdown = nullable<String>(json, "descriptionMarkdown");
-    record.subtitle = nullable<String>(json, "subtitle");
-    record.nameLocalized = nullable<Any>(json, "nameLocalized");
-    record.descriptionLocalized = nullable<Any>(json, "descriptionLocalized");
-    record.descriptionMarkdownLocalized = nullable<Any>(json, "descriptionMarkdownLocalized");
-    record.subtitleLocalized = nullable<Any>(json, "subtitleLocalized");
-    record.availability = nullable<String>(json, "availability");
-    record.workoutType = nullable<String>(json, "workoutType");
-    record.rounds = nullable<Int>(json, "rounds");
-    record.routineOrigin = nullable<String>(json, "routineOrigin");
-    record.exerciseCount = nullable<Int>(json, "exerciseCount");
-    record.calculatedDuration = nullable<Int>(json, "calculatedDuration");
-    record.unlisted = nullable<Boolean>(json, "unlisted");
-    record.isAdjustable = nullable<Boolean>(json, "isAdjustable");
-    record.isGeneratedRoutine = nullable<Boolean>(json, "isGeneratedRoutine");
-    record.isStandaloneWorkoutGenerator = nullable<Boolean>(json, "isStandaloneWorkoutGenerator");
-    record.isAiGenerated = nullable<Boolean>(json, "isAiGenerated");
-    record.thumbnailUrl = nullable<String>(json, "thumbnailUrl");
-    record.mediaUrl = nullable<String>(json, "mediaUrl");
-    record.attachment = nullable<Any>(json, "attachment");
-    record.exercises = nullable<Any>(json, "exercises");
-    record.exerciseStatusGroupId = nullable<String>(json, "exerciseStatusGroupId");
-    record.minFeatureVersion = nullable<Int>(json, "minFeatureVersion");
-    record.userEdited = nullable<Boolean>(json, "userEdited");
-    record.programId = nullable<String>(json, "programId");
-    record.extraData = nullable<Any>(json, "extraData");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.creatorUid = nullable<String>(json, "creatorUid");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
-    record.routineExercises_on_routine = required<ListOf<RowOf<GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine>>>(json, "routineExercises_on_routine");
-    record.routineAssignments_on_routine = required<ListOf<RowOf<GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine>>>(json, "routineAssignments_on_routine");
+    record.id = required<String>(fields, "id");
+    record.name = required<String>(fields, "name");
+    record.description = nullable<String>(fields, "description");
+    record.descriptionMarkdown = nullable<String>(fields, "descriptionMarkdown");
+    record.subtitle = nullable<String>(fields, "subtitle");
+    record.nameLocalized = nullable<Any>(fields, "nameLocalized");
+    record.descriptionLocalized = nullable<Any>(fields, "descriptionLocalized");
+    record.descriptionMarkdownLocalized = nullable<Any>(fields, "descriptionMarkdownLocalized");
+    record.subtitleLocalized = nullable<Any>(fields, "subtitleLocalized");
+    record.availability = nullable<String>(fields, "availability");
+    record.workoutType = nullable<String>(fields, "workoutType");
+    record.rounds = nullable<Int>(fields, "rounds");
+    record.routineOrigin = nullable<String>(fields, "routineOrigin");
+    record.exerciseCount = nullable<Int>(fields, "exerciseCount");
+    record.calculatedDuration = nullable<Int>(fields, "calculatedDuration");
+    record.unlisted = nullable<Boolean>(fields, "unlisted");
+    record.isAdjustable = nullable<Boolean>(fields, "isAdjustable");
+    record.isGeneratedRoutine = nullable<Boolean>(fields, "isGeneratedRoutine");
+    record.isStandaloneWorkoutGenerator = nullable<Boolean>(fields, "isStandaloneWorkoutGenerator");
+    record.isAiGenerated = nullable<Boolean>(fields, "isAiGenerated");
+    record.thumbnailUrl = nullable<String>(fields, "thumbnailUrl");
+    record.mediaUrl = nullable<String>(fields, "mediaUrl");
+    record.attachment = nullable<Any>(fields, "attachment");
+    record.exercises = nullable<Any>(fields, "exercises");
+    record.exerciseStatusGroupId = nullable<String>(fields, "exerciseStatusGroupId");
+    record.minFeatureVersion = nullable<Int>(fields, "minFeatureVersion");
+    record.userEdited = nullable<Boolean>(fields, "userEdited");
+    record.programId = nullable<String>(fields, "programId");
+    record.extraData = nullable<Any>(fields, "extraData");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.creatorUid = nullable<String>(fields, "creatorUid");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
+    record.routineExercises_on_routine = required<ListOf<RowOf<GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine>>>(fields, "routineExercises_on_routine");
+    record.routineAssignments_on_routine = required<ListOf<RowOf<GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine>>>(fields, "routineAssignments_on_routine");
     return record;
 }
 
@@ -167,9 +167,9 @@ size_t GetRoutineWithExercisesRoutines::hashCode() const
 
 GetRoutineWithExercisesData GetRoutineWithExercisesData::fromJson(const Json &json)
 {
-    requireObject(json, "GetRoutineWithExercisesData");
+    ResultFields fields(json, "GetRoutineWithExercisesData");
     GetRoutineWithExercisesData record;
-    record.routines = required<ListOf<RowOf<GetRoutineWithExercisesRoutines>>>(json, "routines");
+    record.routines = required<ListOf<RowOf<GetRoutineWithExercisesRoutines>>>(fields, "routines");
     return record;
 }
 

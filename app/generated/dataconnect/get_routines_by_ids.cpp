@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine::fromJson(const Json &json)
 {
-    requireObject(json, "GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine");
+    ResultFields fields(json, "GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine");
     GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine record;
-    record.userId = required<String>(json, "userId");
+    record.userId = required<String>(fields, "userId");
     return record;
 }
 
@@ -25,42 +25,42 @@ size_t GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine::hashCode() const
 
 GetRoutinesByIdsRoutines GetRoutinesByIdsRoutines::fromJson(const Json &json)
 {
-    requireObject(json, "GetRoutinesByIdsRoutines");
+    ResultFields fields(json, "GetRoutinesByIdsRoutines");
     GetRoutinesByIdsRoutines record;
-    record.id = required<String>(json, "id");
-    record.name = required<String>(json, "name");
-    record.description = nullable<String>(json, "description");
-    record.descriptionMarkdown = nullable<String>(json, "descriptionMarkdown");
-    record.subtitle = nullable<String>(json, "subtitle");
-    record.nameLocalized = nullable<Any>(json, "nameLocalized");
-    record.descriptionLocalized = nullable<Any>(json, "descriptionLocalized");
-    record.descriptionMarkdownLocalized = nullable<Any>(json, "descriptionMarkdownLocalized");
-    record.subtitleLocalized = nullable<Any>(json, "subtitleLocalized");
-    record.availability = nullable<String>(json, "availability");
-    record.workoutType = nullable<String>(json, "workoutType");
-    record.rounds = nullable<Int>(json, "rounds");
-    record.routineOrigin = nullable<String>(json, "routineOrigin");
-    record.exerciseCount = nullable<Int>(json, "exerciseCount");
-    record.calculatedDuration = nullable<Int>(json, "calculatedDuration");
-    record.unlisted = nullable<Boolean>(json, "unlisted");
-    record.isAdjustable = nullable<Boolean>(json, "isAdjustable");
-    record.isGeneratedRoutine = nullable<Boolean>(json, "isGeneratedRoutine");
-    record.isStandaloneWorkoutGenerator = nullable<Boolean>(json, "isStandaloneWorkoutGenerator");
-    record.isAiGenerated = nullable<Boolean>(json, "isAiGenerated");
-    record.thumbnailUrl = nullable<String>(json, "thumbnailUrl");
-    record.mediaUrl = nullable<String>(json, "mediaUrl");
-    record.attachment = nullable<Any>(json, "attachment");
-    record.exercises = nullable<Any>(json, "exercises");
-    record.exerciseStatusGroupId = nullable<String>(json, "exerciseStatusGroupId");
-    record.minFeatureVersion = nullable<Int>(json, "minFeatureVersion");
-    record.userEdited = nullable<Boolean>(json, "userEdited");
-    record.programId = nullable<String>(json, "programId");
-    record.extraData = nullable<Any>(json, "extraData");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.creatorUid = nullable<String>(json, "creatorUid");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
-    record.routineAssignments_on_routine = required<ListOf<RowOf<GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine>>>(json, "routineAssignments_on_routine");
+    record.id = required<String>(fields, "id");
+    record.name = required<String>(fields, "name");
+    record.description = nullable<String>(fields, "description");
+    record.descriptionMarkdown = nullable<String>(fields, "descriptionMarkdown");
+    record.subtitle = nullable<String>(fields, "subtitle");
+    record.nameLocalized = nullable<Any>(fields, "nameLocalized");
+    record.descriptionLocalized = nullable<Any>(fields, "descriptionLocalized");
+    record.descriptionMarkdownLocalized = nullable<Any>(fields, "descriptionMarkdownLocalized");
+    record.subtitleLocalized = nullable<Any>(fields, "subtitleLocalized");
+    record.availability = nullable<String>(fields, "availability");
+    record.workoutType = nullable<String>(fields, "workoutType");
+    record.rounds = nullable<Int>(fields, "rounds");
+    record.routineOrigin = nullable<String>(fields, "routineOrigin");
+    record.exerciseCount = nullable<Int>(fields, "exerciseCount");
+    record.calculatedDuration = nullable<Int>(fields, "calculatedDuration");
+    record.unlisted = nullable<Boolean>(fields, "unlisted");
+    record.isAdjustable = nullable<Boolean>(fields, "isAdjustable");
+    record.isGeneratedRoutine = nullable<Boolean>(fields, "isGeneratedRoutine");
+    record.isStandaloneWorkoutGenerator = nullable<Boolean>(fields, "isStandaloneWorkoutGenerator");
+    record.isAiGenerated = nullable<Boolean>(fields, "isAiGenerated");
+    record.thumbnailUrl = nullable<String>(fields, "thumbnailUrl");
+    record.mediaUrl = nullable<String>(fields, "mediaUrl");
+    record.attachment = nullable<Any>(fields, "attachment");
+    record.exercises = nullable<Any>(fields, "exercises");
+    record.exerciseStatusGroupId = nullable<String>(fields, "exerciseStatusGroupId");
+    record.minFeatureVersion = nullable<Int>(fields, "minFeatureVersion");
+    record.userEdited = nullable<Boolean>(fields, "userEdited");
+    record.programId = nullable<String>(fields, "programId");
+    record.extraData = nullable<Any>(fields, "extraData");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.creatorUid = nullable<String>(fields, "creatorUid");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
+    record.routineAssignments_on_routine = required<ListOf<RowOf<GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine>>>(fields, "routineAssignments_on_routine");
     return record;
 }
 
@@ -111,9 +111,9 @@ size_t GetRoutinesByIdsRoutines::hashCode() const
 
 GetRoutinesByIdsData GetRoutinesByIdsData::fromJson(const Json &json)
 {
-    requireObject(json, "GetRoutinesByIdsData");
+    ResultFields fields(json, "GetRoutinesByIdsData");
     GetRoutinesByIdsData record;
-    record.routines = required<ListOf<RowOf<GetRoutinesByIdsRoutines>>>(json, "routines");
+    record.routines = required<ListOf<RowOf<GetRoutinesByIdsRoutines>>>(fields, "routines");
     return record;
 }
 

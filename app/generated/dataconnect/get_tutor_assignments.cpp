@@ -5,13 +5,13 @@ namespace movara::dataconnect {
 
 GetTutorAssignmentsTutorAssignments GetTutorAssignmentsTutorAssignments::fromJson(const Json &json)
 {
-    requireObject(json, "GetTutorAssignmentsTutorAssignments");
+    ResultFields fields(json, "GetTutorAssignmentsTutorAssignments");
     GetTutorAssignmentsTutorAssignments record;
-    record.id = required<String>(json, "id");
-    record.userId = required<String>(json, "userId");
-    record.organizationId = required<String>(json, "organizationId");
-    record.assignedAt = nullable<TimestampKind>(json, "assignedAt");
-    record.assignedBy = nullable<String>(json, "assignedBy");
+    record.id = required<String>(fields, "id");
+    record.userId = required<String>(fields, "userId");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.assignedAt = nullable<TimestampKind>(fields, "assignedAt");
+    record.assignedBy = nullable<String>(fields, "assignedBy");
     return record;
 }
 
@@ -33,9 +33,9 @@ size_t GetTutorAssignmentsTutorAssignments::hashCode() const
 
 GetTutorAssignmentsData GetTutorAssignmentsData::fromJson(const Json &json)
 {
-    requireObject(json, "GetTutorAssignmentsData");
+    ResultFields fields(json, "GetTutorAssignmentsData");
     GetTutorAssignmentsData record;
-    record.tutorAssignments = required<ListOf<RowOf<GetTutorAssignmentsTutorAssignments>>>(json, "tutorAssignments");
+    record.tutorAssignments = required<ListOf<RowOf<GetTutorAssignmentsTutorAssignments>>>(fields, "tutorAssignments");
     return record;
 }
 

@@ -5,17 +5,17 @@ namespace movara::dataconnect {
 
 ListArchivedUsersPaginatedUsers ListArchivedUsersPaginatedUsers::fromJson(const Json &json)
 {
-    requireObject(json, "ListArchivedUsersPaginatedUsers");
+    ResultFields fields(json, "ListArchivedUsersPaginatedUsers");
     ListArchivedUsersPaginatedUsers record;
-    record.id = required<String>(json, "id");
-    record.email = nullable<String>(json, "email");
-    record.username = nullable<String>(json, "username");
-    record.userImageUrl = nullable<String>(json, "userImageUrl");
-    record.isCoach = nullable<Boolean>(json, "isCoach");
-    record.isClient = nullable<Boolean>(json, "isClient");
-    record.organizationId = required<String>(json, "organizationId");
-    record.signupDate = nullable<TimestampKind>(json, "signupDate");
-    record.updateDate = nullable<TimestampKind>(json, "updateDate");
+    record.id = required<String>(fields, "id");
+    record.email = nullable<String>(fields, "email");
+    record.username = nullable<String>(fields, "username");
+    record.userImageUrl = nullable<String>(fields, "userImageUrl");
+    record.isCoach = nullable<Boolean>(fields, "isCoach");
+    record.isClient = nullable<Boolean>(fields, "isClient");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.signupDate = nullable<TimestampKind>(fields, "signupDate");
+    record.updateDate = nullable<TimestampKind>(fields, "updateDate");
     return record;
 }
 
@@ -41,9 +41,9 @@ size_t ListArchivedUsersPaginatedUsers::hashCode() const
 
 ListArchivedUsersPaginatedData ListArchivedUsersPaginatedData::fromJson(const Json &json)
 {
-    requireObject(json, "ListArchivedUsersPaginatedData");
+    ResultFields fields(json, "ListArchivedUsersPaginatedData");
     ListArchivedUsersPaginatedData record;
-    record.users = required<ListOf<RowOf<ListArchivedUsersPaginatedUsers>>>(json, "users");
+    record.users = required<ListOf<RowOf<ListArchivedUsersPaginatedUsers>>>(fields, "users");
     return record;
 }
 

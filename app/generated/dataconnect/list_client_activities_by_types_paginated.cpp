@@ -5,21 +5,21 @@ namespace movara::dataconnect {
 
 ListClientActivitiesByTypesPaginatedClientActivities ListClientActivitiesByTypesPaginatedClientActivities::fromJson(const Json &json)
 {
-    requireObject(json, "ListClientActivitiesByTypesPaginatedClientActivities");
+    ResultFields fields(json, "ListClientActivitiesByTypesPaginatedClientActivities");
     ListClientActivitiesByTypesPaginatedClientActivities record;
-    record.id = required<String>(json, "id");
-    record.activityType = required<String>(json, "activityType");
-    record.title = required<String>(json, "title");
-    record.description = nullable<String>(json, "description");
-    record.userId = required<String>(json, "userId");
-    record.workoutId = nullable<String>(json, "workoutId");
-    record.routineId = nullable<String>(json, "routineId");
-    record.programId = nullable<String>(json, "programId");
-    record.metadata = nullable<String>(json, "metadata");
-    record.organizationId = required<String>(json, "organizationId");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.seenAt = nullable<TimestampKind>(json, "seenAt");
-    record.seenBy = nullable<String>(json, "seenBy");
+    record.id = required<String>(fields, "id");
+    record.activityType = required<String>(fields, "activityType");
+    record.title = required<String>(fields, "title");
+    record.description = nullable<String>(fields, "description");
+    record.userId = required<String>(fields, "userId");
+    record.workoutId = nullable<String>(fields, "workoutId");
+    record.routineId = nullable<String>(fields, "routineId");
+    record.programId = nullable<String>(fields, "programId");
+    record.metadata = nullable<String>(fields, "metadata");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.seenAt = nullable<TimestampKind>(fields, "seenAt");
+    record.seenBy = nullable<String>(fields, "seenBy");
     return record;
 }
 
@@ -49,9 +49,9 @@ size_t ListClientActivitiesByTypesPaginatedClientActivities::hashCode() const
 
 ListClientActivitiesByTypesPaginatedData ListClientActivitiesByTypesPaginatedData::fromJson(const Json &json)
 {
-    requireObject(json, "ListClientActivitiesByTypesPaginatedData");
+    ResultFields fields(json, "ListClientActivitiesByTypesPaginatedData");
     ListClientActivitiesByTypesPaginatedData record;
-    record.clientActivities = required<ListOf<RowOf<ListClientActivitiesByTypesPaginatedClientActivities>>>(json, "clientActivities");
+    record.clientActivities = required<ListOf<RowOf<ListClientActivitiesByTypesPaginatedClientActivities>>>(fields, "clientActivities");
     return record;
 }
 

@@ -5,30 +5,30 @@ namespace movara::dataconnect {
 
 ListExerciseTemplatesPaginatedExerciseTemplates ListExerciseTemplatesPaginatedExerciseTemplates::fromJson(const Json &json)
 {
-    requireObject(json, "ListExerciseTemplatesPaginatedExerciseTemplates");
+    ResultFields fields(json, "ListExerciseTemplatesPaginatedExerciseTemplates");
     ListExerciseTemplatesPaginatedExerciseTemplates record;
-    record.id = required<String>(json, "id");
-    record.name = required<String>(json, "name");
-    record.nameLocalized = nullable<Any>(json, "nameLocalized");
-    record.exerciseStatusId = nullable<String>(json, "exerciseStatusId");
-    record.presetId = nullable<String>(json, "presetId");
-    record.exerciseTemplateId = nullable<String>(json, "exerciseTemplateId");
-    record.internalTemplateTitle = nullable<String>(json, "internalTemplateTitle");
-    record.abilityKey = nullable<String>(json, "abilityKey");
-    record.type = required<String>(json, "type");
-    record.sets = nullable<Int>(json, "sets");
-    record.minSets = nullable<Int>(json, "minSets");
-    record.maxSets = nullable<Int>(json, "maxSets");
-    record.phaseIds = nullable<ListOf<String>>(json, "phaseIds");
-    record.isFromAbility = nullable<Boolean>(json, "isFromAbility");
-    record.data = nullable<Any>(json, "data");
-    record.thumbnailUrl = nullable<String>(json, "thumbnailUrl");
-    record.previewUrl = nullable<String>(json, "previewUrl");
-    record.previewType = nullable<String>(json, "previewType");
-    record.organizationId = required<String>(json, "organizationId");
-    record.createdBy = nullable<String>(json, "createdBy");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
+    record.id = required<String>(fields, "id");
+    record.name = required<String>(fields, "name");
+    record.nameLocalized = nullable<Any>(fields, "nameLocalized");
+    record.exerciseStatusId = nullable<String>(fields, "exerciseStatusId");
+    record.presetId = nullable<String>(fields, "presetId");
+    record.exerciseTemplateId = nullable<String>(fields, "exerciseTemplateId");
+    record.internalTemplateTitle = nullable<String>(fields, "internalTemplateTitle");
+    record.abilityKey = nullable<String>(fields, "abilityKey");
+    record.type = required<String>(fields, "type");
+    record.sets = nullable<Int>(fields, "sets");
+    record.minSets = nullable<Int>(fields, "minSets");
+    record.maxSets = nullable<Int>(fields, "maxSets");
+    record.phaseIds = nullable<ListOf<String>>(fields, "phaseIds");
+    record.isFromAbility = nullable<Boolean>(fields, "isFromAbility");
+    record.data = nullable<Any>(fields, "data");
+    record.thumbnailUrl = nullable<String>(fields, "thumbnailUrl");
+    record.previewUrl = nullable<String>(fields, "previewUrl");
+    record.previewType = nullable<String>(fields, "previewType");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.createdBy = nullable<String>(fields, "createdBy");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
     return record;
 }
 
@@ -67,9 +67,9 @@ size_t ListExerciseTemplatesPaginatedExerciseTemplates::hashCode() const
 
 ListExerciseTemplatesPaginatedData ListExerciseTemplatesPaginatedData::fromJson(const Json &json)
 {
-    requireObject(json, "ListExerciseTemplatesPaginatedData");
+    ResultFields fields(json, "ListExerciseTemplatesPaginatedData");
     ListExerciseTemplatesPaginatedData record;
-    record.exerciseTemplates = required<ListOf<RowOf<ListExerciseTemplatesPaginatedExerciseTemplates>>>(json, "exerciseTemplates");
+    record.exerciseTemplates = required<ListOf<RowOf<ListExerciseTemplatesPaginatedExerciseTemplates>>>(fields, "exerciseTemplates");
     return record;
 }
 

@@ -5,26 +5,26 @@ namespace movara::dataconnect {
 
 ListOrgSchedulesPaginatedSchedules ListOrgSchedulesPaginatedSchedules::fromJson(const Json &json)
 {
-    requireObject(json, "ListOrgSchedulesPaginatedSchedules");
+    ResultFields fields(json, "ListOrgSchedulesPaginatedSchedules");
     ListOrgSchedulesPaginatedSchedules record;
-    record.id = required<String>(json, "id");
-    record.title = required<String>(json, "title");
-    record.programId = nullable<String>(json, "programId");
-    record.uid = nullable<String>(json, "uid");
-    record.organizationId = required<String>(json, "organizationId");
-    record.creatorUid = nullable<String>(json, "creatorUid");
-    record.isStarted = nullable<Boolean>(json, "isStarted");
-    record.isPaused = nullable<Boolean>(json, "isPaused");
-    record.isTemplate = nullable<Boolean>(json, "isTemplate");
-    record.scheme = nullable<String>(json, "scheme");
-    record.currentPhaseIndex = nullable<Int>(json, "currentPhaseIndex");
-    record.scheduleRounds = nullable<Int>(json, "scheduleRounds");
-    record.userCreated = nullable<Boolean>(json, "userCreated");
-    record.isAdjustable = nullable<Boolean>(json, "isAdjustable");
-    record.isAiGenerated = nullable<Boolean>(json, "isAiGenerated");
-    record.startedAt = nullable<TimestampKind>(json, "startedAt");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
+    record.id = required<String>(fields, "id");
+    record.title = required<String>(fields, "title");
+    record.programId = nullable<String>(fields, "programId");
+    record.uid = nullable<String>(fields, "uid");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.creatorUid = nullable<String>(fields, "creatorUid");
+    record.isStarted = nullable<Boolean>(fields, "isStarted");
+    record.isPaused = nullable<Boolean>(fields, "isPaused");
+    record.isTemplate = nullable<Boolean>(fields, "isTemplate");
+    record.scheme = nullable<String>(fields, "scheme");
+    record.currentPhaseIndex = nullable<Int>(fields, "currentPhaseIndex");
+    record.scheduleRounds = nullable<Int>(fields, "scheduleRounds");
+    record.userCreated = nullable<Boolean>(fields, "userCreated");
+    record.isAdjustable = nullable<Boolean>(fields, "isAdjustable");
+    record.isAiGenerated = nullable<Boolean>(fields, "isAiGenerated");
+    record.startedAt = nullable<TimestampKind>(fields, "startedAt");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
     return record;
 }
 
@@ -59,9 +59,9 @@ size_t ListOrgSchedulesPaginatedSchedules::hashCode() const
 
 ListOrgSchedulesPaginatedData ListOrgSchedulesPaginatedData::fromJson(const Json &json)
 {
-    requireObject(json, "ListOrgSchedulesPaginatedData");
+    ResultFields fields(json, "ListOrgSchedulesPaginatedData");
     ListOrgSchedulesPaginatedData record;
-    record.schedules = required<ListOf<RowOf<ListOrgSchedulesPaginatedSchedules>>>(json, "schedules");
+    record.schedules = required<ListOf<RowOf<ListOrgSchedulesPaginatedSchedules>>>(fields, "schedules");
     return record;
 }
 

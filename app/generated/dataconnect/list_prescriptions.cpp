@@ -5,38 +5,38 @@ namespace movara::dataconnect {
 
 ListPrescriptionsPrescriptions ListPrescriptionsPrescriptions::fromJson(const Json &json)
 {
-    requireObject(json, "ListPrescriptionsPrescriptions");
+    ResultFields fields(json, "ListPrescriptionsPrescriptions");
     ListPrescriptionsPrescriptions record;
-    record.id = required<String>(json, "id");
-    record.name = nullable<String>(json, "name");
-    record.minRepRange = nullable<Int>(json, "minRepRange");
-    record.maxRepRange = nullable<Int>(json, "maxRepRange");
-    record.repRange = nullable<String>(json, "repRange");
-    record.repRangeMetric = nullable<String>(json, "repRangeMetric");
-    record.minIntensity = nullable<Int>(json, "minIntensity");
-    record.maxIntensity = nullable<Int>(json, "maxIntensity");
-    record.intensity = nullable<String>(json, "intensity");
-    record.intensityMetric = nullable<String>(json, "intensityMetric");
-    record.numberOfSetsForProgress = nullable<Int>(json, "numberOfSetsForProgress");
-    record.numberOfSetsForRegress = nullable<Int>(json, "numberOfSetsForRegress");
-    record.useSecondsGoal = nullable<Boolean>(json, "useSecondsGoal");
-    record.useRepGoal = nullable<Boolean>(json, "useRepGoal");
-    record.goalIncrementPrevious = nullable<Int>(json, "goalIncrementPrevious");
-    record.goal = nullable<Int>(json, "goal");
-    record.rest = nullable<Int>(json, "rest");
-    record.exerciseingDuration = nullable<Int>(json, "exerciseingDuration");
-    record.setCount = nullable<Int>(json, "setCount");
-    record.isWarmup = nullable<Boolean>(json, "isWarmup");
-    record.coachInstruction = nullable<String>(json, "coachInstruction");
-    record.isEmom = nullable<Boolean>(json, "isEmom");
-    record.emomDuration = nullable<Int>(json, "emomDuration");
-    record.labels = nullable<Any>(json, "labels");
-    record.setSpecifics = nullable<Any>(json, "setSpecifics");
-    record.organizationId = required<String>(json, "organizationId");
-    record.createdBy = nullable<String>(json, "createdBy");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
-    record.enableProgressiveOverload = nullable<Boolean>(json, "enableProgressiveOverload");
+    record.id = required<String>(fields, "id");
+    record.name = nullable<String>(fields, "name");
+    record.minRepRange = nullable<Int>(fields, "minRepRange");
+    record.maxRepRange = nullable<Int>(fields, "maxRepRange");
+    record.repRange = nullable<String>(fields, "repRange");
+    record.repRangeMetric = nullable<String>(fields, "repRangeMetric");
+    record.minIntensity = nullable<Int>(fields, "minIntensity");
+    record.maxIntensity = nullable<Int>(fields, "maxIntensity");
+    record.intensity = nullable<String>(fields, "intensity");
+    record.intensityMetric = nullable<String>(fields, "intensityMetric");
+    record.numberOfSetsForProgress = nullable<Int>(fields, "numberOfSetsForProgress");
+    record.numberOfSetsForRegress = nullable<Int>(fields, "numberOfSetsForRegress");
+    record.useSecondsGoal = nullable<Boolean>(fields, "useSecondsGoal");
+    record.useRepGoal = nullable<Boolean>(fields, "useRepGoal");
+    record.goalIncrementPrevious = nullable<Int>(fields, "goalIncrementPrevious");
+    record.goal = nullable<Int>(fields, "goal");
+    record.rest = nullable<Int>(fields, "rest");
+    record.exerciseingDuration = nullable<Int>(fields, "exerciseingDuration");
+    record.setCount = nullable<Int>(fields, "setCount");
+    record.isWarmup = nullable<Boolean>(fields, "isWarmup");
+    record.coachInstruction = nullable<String>(fields, "coachInstruction");
+    record.isEmom = nullable<Boolean>(fields, "isEmom");
+    record.emomDuration = nullable<Int>(fields, "emomDuration");
+    record.labels = nullable<Any>(fields, "labels");
+    record.setSpecifics = nullable<Any>(fields, "setSpecifics");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.createdBy = nullable<String>(fields, "createdBy");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
+    record.enableProgressiveOverload = nullable<Boolean>(fields, "enableProgressiveOverload");
     return record;
 }
 
@@ -83,9 +83,9 @@ size_t ListPrescriptionsPrescriptions::hashCode() const
 
 ListPrescriptionsData ListPrescriptionsData::fromJson(const Json &json)
 {
-    requireObject(json, "ListPrescriptionsData");
+    ResultFields fields(json, "ListPrescriptionsData");
     ListPrescriptionsData record;
-    record.prescriptions = required<ListOf<RowOf<ListPrescriptionsPrescriptions>>>(json, "prescriptions");
+    record.prescriptions = required<ListOf<RowOf<ListPrescriptionsPrescriptions>>>(fields, "prescriptions");
     return record;
 }
 

@@ -5,51 +5,51 @@ namespace movara::dataconnect {
 
 ListPresetsPresets ListPresetsPresets::fromJson(const Json &json)
 {
-    requireObject(json, "ListPresetsPresets");
+    ResultFields fields(json, "ListPresetsPresets");
     ListPresetsPresets record;
-    record.id = required<String>(json, "id");
-    record.name = required<String>(json, "name");
-    record.nameDe = nullable<String>(json, "nameDe");
-    record.nameFr = nullable<String>(json, "nameFr");
-    record.isWeighted = nullable<Boolean>(json, "isWeighted");
-    record.enableBandAssisted = nullable<Boolean>(json, "enableBandAssisted");
-    record.isBilateral = nullable<Boolean>(json, "isBilateral");
-    record.isStatic = nullable<Boolean>(json, "isStatic");
-    record.isPushing = nullable<Boolean>(json, "isPushing");
-    record.isShortRange = nullable<Boolean>(json, "isShortRange");
-    record.isActive = nullable<Boolean>(json, "isActive");
-    record.isProvisional = nullable<Boolean>(json, "isProvisional");
-    record.isAiGenerated = nullable<Boolean>(json, "isAiGenerated");
-    record.formCues = nullable<String>(json, "formCues");
-    record.formCuesDe = nullable<String>(json, "formCuesDe");
-    record.formCuesFr = nullable<String>(json, "formCuesFr");
-    record.audioName = nullable<String>(json, "audioName");
-    record.audioNameDe = nullable<String>(json, "audioNameDe");
-    record.audioNameFr = nullable<String>(json, "audioNameFr");
-    record.audioFormCues = nullable<String>(json, "audioFormCues");
-    record.audioFormCuesDe = nullable<String>(json, "audioFormCuesDe");
-    record.audioFormCuesFr = nullable<String>(json, "audioFormCuesFr");
-    record.audioAnnouncement = nullable<String>(json, "audioAnnouncement");
-    record.audioAnnouncementDe = nullable<String>(json, "audioAnnouncementDe");
-    record.audioAnnouncementFr = nullable<String>(json, "audioAnnouncementFr");
-    record.progressions = nullable<Any>(json, "progressions");
-    record.previewUrl = nullable<String>(json, "previewUrl");
-    record.thumbnailUrl = nullable<String>(json, "thumbnailUrl");
-    record.previewType = nullable<String>(json, "previewType");
-    record.attachment = nullable<Any>(json, "attachment");
-    record.progressionCount = nullable<Int>(json, "progressionCount");
-    record.isProgression = nullable<Boolean>(json, "isProgression");
-    record.parentPresetId = nullable<String>(json, "parentPresetId");
-    record.equipment = nullable<ListOf<String>>(json, "equipment");
-    record.requireEquipmentNew = nullable<Any>(json, "requireEquipmentNew");
-    record.muscleGroups = nullable<ListOf<String>>(json, "muscleGroups");
-    record.primaryStretchedMuscleGroups = nullable<ListOf<String>>(json, "primaryStretchedMuscleGroups");
-    record.mainAbility = nullable<String>(json, "mainAbility");
-    record.availability = nullable<String>(json, "availability");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.createdBy = nullable<String>(json, "createdBy");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
+    record.id = required<String>(fields, "id");
+    record.name = required<String>(fields, "name");
+    record.nameDe = nullable<String>(fields, "nameDe");
+    record.nameFr = nullable<String>(fields, "nameFr");
+    record.isWeighted = nullable<Boolean>(fields, "isWeighted");
+    record.enableBandAssisted = nullable<Boolean>(fields, "enableBandAssisted");
+    record.isBilateral = nullable<Boolean>(fields, "isBilateral");
+    record.isStatic = nullable<Boolean>(fields, "isStatic");
+    record.isPushing = nullable<Boolean>(fields, "isPushing");
+    record.isShortRange = nullable<Boolean>(fields, "isShortRange");
+    record.isActive = nullable<Boolean>(fields, "isActive");
+    record.isProvisional = nullable<Boolean>(fields, "isProvisional");
+    record.isAiGenerated = nullable<Boolean>(fields, "isAiGenerated");
+    record.formCues = nullable<String>(fields, "formCues");
+    record.formCuesDe = nullable<String>(fields, "formCuesDe");
+    record.formCuesFr = nullable<String>(fields, "formCuesFr");
+    record.audioName = nullable<String>(fields, "audioName");
+    record.audioNameDe = nullable<String>(fields, "audioNameDe");
+    record.audioNameFr = nullable<String>(fields, "audioNameFr");
+    record.audioFormCues = nullable<String>(fields, "audioFormCues");
+    record.audioFormCuesDe = nullable<String>(fields, "audioFormCuesDe");
+    record.audioFormCuesFr = nullable<String>(fields, "audioFormCuesFr");
+    record.audioAnnouncement = nullable<String>(fields, "audioAnnouncement");
+    record.audioAnnouncementDe = nullable<String>(fields, "audioAnnouncementDe");
+    record.audioAnnouncementFr = nullable<String>(fields, "audioAnnouncementFr");
+    record.progressions = nullable<Any>(fields, "progressions");
+    record.previewUrl = nullable<String>(fields, "previewUrl");
+    record.thumbnailUrl = nullable<String>(fields, "thumbnailUrl");
+    record.previewType = nullable<String>(fields, "previewType");
+    record.attachment = nullable<Any>(fields, "attachment");
+    record.progressionCount = nullable<Int>(fields, "progressionCount");
+    record.isProgression = nullable<Boolean>(fields, "isProgression");
+    record.parentPresetId = nullable<String>(fields, "parentPresetId");
+    record.equipment = nullable<ListOf<String>>(fields, "equipment");
+    record.requireEquipmentNew = nullable<Any>(fields, "requireEquipmentNew");
+    record.muscleGroups = nullable<ListOf<String>>(fields, "muscleGroups");
+    record.primaryStretchedMuscleGroups = nullable<ListOf<String>>(fields, "primaryStretchedMuscleGroups");
+    record.mainAbility = nullable<String>(fields, "mainAbility");
+    record.availability = nullable<String>(fields, "availability");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.createdBy = nullable<String>(fields, "createdBy");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
     return record;
 }
 
@@ -109,9 +109,9 @@ size_t ListPresetsPresets::hashCode() const
 
 ListPresetsData ListPresetsData::fromJson(const Json &json)
 {
-    requireObject(json, "ListPresetsData");
+    ResultFields fields(json, "ListPresetsData");
     ListPresetsData record;
-    record.presets = required<ListOf<RowOf<ListPresetsPresets>>>(json, "presets");
+    record.presets = required<ListOf<RowOf<ListPresetsPresets>>>(fields, "presets");
     return record;
 }
 

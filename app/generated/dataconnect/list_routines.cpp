@@ -5,31 +5,31 @@ namespace movara::dataconnect {
 
 ListRoutinesRoutines ListRoutinesRoutines::fromJson(const Json &json)
 {
-    requireObject(json, "ListRoutinesRoutines");
+    ResultFields fields(json, "ListRoutinesRoutines");
     ListRoutinesRoutines record;
-    record.id = required<String>(json, "id");
-    record.name = required<String>(json, "name");
-    record.description = nullable<String>(json, "description");
-    record.subtitle = nullable<String>(json, "subtitle");
-    record.nameLocalized = nullable<Any>(json, "nameLocalized");
-    record.subtitleLocalized = nullable<Any>(json, "subtitleLocalized");
-    record.availability = nullable<String>(json, "availability");
-    record.workoutType = nullable<String>(json, "workoutType");
-    record.rounds = nullable<Int>(json, "rounds");
-    record.routineOrigin = nullable<String>(json, "routineOrigin");
-    record.exerciseCount = nullable<Int>(json, "exerciseCount");
-    record.calculatedDuration = nullable<Int>(json, "calculatedDuration");
-    record.unlisted = nullable<Boolean>(json, "unlisted");
-    record.isAdjustable = nullable<Boolean>(json, "isAdjustable");
-    record.isGeneratedRoutine = nullable<Boolean>(json, "isGeneratedRoutine");
-    record.isAiGenerated = nullable<Boolean>(json, "isAiGenerated");
-    record.thumbnailUrl = nullable<String>(json, "thumbnailUrl");
-    record.mediaUrl = nullable<String>(json, "mediaUrl");
-    record.exerciseStatusGroupId = nullable<String>(json, "exerciseStatusGroupId");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.creatorUid = nullable<String>(json, "creatorUid");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
+    record.id = required<String>(fields, "id");
+    record.name = required<String>(fields, "name");
+    record.description = nullable<String>(fields, "description");
+    record.subtitle = nullable<String>(fields, "subtitle");
+    record.nameLocalized = nullable<Any>(fields, "nameLocalized");
+    record.subtitleLocalized = nullable<Any>(fields, "subtitleLocalized");
+    record.availability = nullable<String>(fields, "availability");
+    record.workoutType = nullable<String>(fields, "workoutType");
+    record.rounds = nullable<Int>(fields, "rounds");
+    record.routineOrigin = nullable<String>(fields, "routineOrigin");
+    record.exerciseCount = nullable<Int>(fields, "exerciseCount");
+    record.calculatedDuration = nullable<Int>(fields, "calculatedDuration");
+    record.unlisted = nullable<Boolean>(fields, "unlisted");
+    record.isAdjustable = nullable<Boolean>(fields, "isAdjustable");
+    record.isGeneratedRoutine = nullable<Boolean>(fields, "isGeneratedRoutine");
+    record.isAiGenerated = nullable<Boolean>(fields, "isAiGenerated");
+    record.thumbnailUrl = nullable<String>(fields, "thumbnailUrl");
+    record.mediaUrl = nullable<String>(fields, "mediaUrl");
+    record.exerciseStatusGroupId = nullable<String>(fields, "exerciseStatusGroupId");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.creatorUid = nullable<String>(fields, "creatorUid");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
     return record;
 }
 
@@ -69,9 +69,9 @@ size_t ListRoutinesRoutines::hashCode() const
 
 ListRoutinesData ListRoutinesData::fromJson(const Json &json)
 {
-    requireObject(json, "ListRoutinesData");
+    ResultFields fields(json, "ListRoutinesData");
     ListRoutinesData record;
-    record.routines = required<ListOf<RowOf<ListRoutinesRoutines>>>(json, "routines");
+    record.routines = required<ListOf<RowOf<ListRoutinesRoutines>>>(fields, "routines");
     return record;
 }
 

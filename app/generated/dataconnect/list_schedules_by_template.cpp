@@ -5,61 +5,61 @@ namespace movara::dataconnect {
 
 ListSchedulesByTemplateSchedules ListSchedulesByTemplateSchedules::fromJson(const Json &json)
 {
-    requireObject(json, "ListSchedulesByTemplateSchedules");
+    ResultFields fields(json, "ListSchedulesByTemplateSchedules");
     ListSchedulesByTemplateSchedules record;
-    record.id = required<String>(json, "id");
-    record.title = required<String>(json, "title");
-    record.programId = nullable<String>(json, "programId");
-    record.programVersion = nullable<Float>(json, "programVersion");
-    record.uid = nullable<String>(json, "uid");
-    record.organizationId = required<String>(json, "organizationId");
-    record.creatorUid = nullable<String>(json, "creatorUid");
-    record.isStarted = nullable<Boolean>(json, "isStarted");
-    record.isPaused = nullable<Boolean>(json, "isPaused");
-    record.isTemplate = nullable<Boolean>(json, "isTemplate");
-    record.scheme = nullable<String>(json, "scheme");
-    record.scheduleType = nullable<String>(json, "scheduleType");
-    record.scheduleRounds = nullable<Int>(json, "scheduleRounds");
-    record.repeatAtPhase = nullable<Int>(json, "repeatAtPhase");
-    record.repeating = nullable<Boolean>(json, "repeating");
-    record.handleMissedWorkouts = nullable<Int>(json, "handleMissedWorkouts");
-    record.isAdjustable = nullable<Boolean>(json, "isAdjustable");
-    record.exerciseStatusGroupId = nullable<String>(json, "exerciseStatusGroupId");
-    record.locale = nullable<String>(json, "locale");
-    record.startedAt = nullable<TimestampKind>(json, "startedAt");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
-    record.phases = nullable<Any>(json, "phases");
-    record.templatePhases = nullable<Any>(json, "templatePhases");
-    record.tags = nullable<Any>(json, "tags");
-    record.extras = nullable<Any>(json, "extras");
-    record.programmingGuidelines = nullable<String>(json, "programmingGuidelines");
-    record.templateId = nullable<String>(json, "templateId");
-    record.currentPhaseIndex = nullable<Int>(json, "currentPhaseIndex");
-    record.currentDayInCurrentPhase = nullable<Int>(json, "currentDayInCurrentPhase");
-    record.lastPhaseIndex = nullable<Int>(json, "lastPhaseIndex");
-    record.userCreated = nullable<Boolean>(json, "userCreated");
-    record.isSkeleton = nullable<Boolean>(json, "isSkeleton");
-    record.isAiGenerated = nullable<Boolean>(json, "isAiGenerated");
-    record.isProvisional = nullable<Boolean>(json, "isProvisional");
-    record.questionnaire = nullable<Any>(json, "questionnaire");
-    record.programConfig = nullable<Any>(json, "programConfig");
-    record.evolutions = nullable<Any>(json, "evolutions");
-    record.currentExercises = nullable<Any>(json, "currentExercises");
-    record.evolutionCategories = nullable<Any>(json, "evolutionCategories");
-    record.exerciseEvolutionProgresses = nullable<Any>(json, "exerciseEvolutionProgresses");
-    record.ignoredTransformationIds = nullable<Any>(json, "ignoredTransformationIds");
-    record.appliedExerciseTransformationIds = nullable<Any>(json, "appliedExerciseTransformationIds");
-    record.ignoredExerciseEvolutionIds = nullable<Any>(json, "ignoredExerciseEvolutionIds");
-    record.appliedExerciseEvolutionIds = nullable<Any>(json, "appliedExerciseEvolutionIds");
-    record.fulfilledExerciseEvolutionsLiteralIds = nullable<Any>(json, "fulfilledExerciseEvolutionsLiteralIds");
-    record.warmupConfigs = nullable<Any>(json, "warmupConfigs");
-    record.programImprovementHints = nullable<Any>(json, "programImprovementHints");
-    record.availablePhases = nullable<Any>(json, "availablePhases");
-    record.scheduleExplanationItems = nullable<Any>(json, "scheduleExplanationItems");
-    record.goalJourneys = nullable<Any>(json, "goalJourneys");
-    record.scheduleSplitStartingDayOptions = nullable<Any>(json, "scheduleSplitStartingDayOptions");
-    record.scheduleSplitStartingDayIndex = nullable<Int>(json, "scheduleSplitStartingDayIndex");
+    record.id = required<String>(fields, "id");
+    record.title = required<String>(fields, "title");
+    record.programId = nullable<String>(fields, "programId");
+    record.programVersion = nullable<Float>(fields, "programVersion");
+    record.uid = nullable<String>(fields, "uid");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.creatorUid = nullable<String>(fields, "creatorUid");
+    record.isStarted = nullable<Boolean>(fields, "isStarted");
+    record.isPaused = nullable<Boolean>(fields, "isPaused");
+    record.isTemplate = nullable<Boolean>(fields, "isTemplate");
+    record.scheme = nullable<String>(fields, "scheme");
+    record.scheduleType = nullable<String>(fields, "scheduleType");
+    record.scheduleRounds = nullable<Int>(fields, "scheduleRounds");
+    record.repeatAtPhase = nullable<Int>(fields, "repeatAtPhase");
+    record.repeating = nullable<Boolean>(fields, "repeating");
+    record.handleMissedWorkouts = nullable<Int>(fields, "handleMissedWorkouts");
+    record.isAdjustable = nullable<Boolean>(fields, "isAdjustable");
+    record.exerciseStatusGroupId = nullable<String>(fields, "exerciseStatusGroupId");
+    record.locale = nullable<String>(fields, "locale");
+    record.startedAt = nullable<TimestampKind>(fields, "startedAt");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
+    record.phases = nullable<Any>(fields, "phases");
+    record.templatePhases = nullable<Any>(fields, "templatePhases");
+    record.tags = nullable<Any>(fields, "tags");
+    record.extras = nullable<Any>(fields, "extras");
+    record.programmingGuidelines = nullable<String>(fields, "programmingGuidelines");
+    record.templateId = nullable<String>(fields, "templateId");
+    record.currentPhaseIndex = nullable<Int>(fields, "currentPhaseIndex");
+    record.currentDayInCurrentPhase = nullable<Int>(fields, "currentDayInCurrentPhase");
+    record.lastPhaseIndex = nullable<Int>(fields, "lastPhaseIndex");
+    record.userCreated = nullable<Boolean>(fields, "userCreated");
+    record.isSkeleton = nullable<Boolean>(fields, "isSkeleton");
+    record.isAiGenerated = nullable<Boolean>(fields, "isAiGenerated");
+    record.isProvisional = nullable<Boolean>(fields, "isProvisional");
+    record.questionnaire = nullable<Any>(fields, "questionnaire");
+    record.programConfig = nullable<Any>(fields, "programConfig");
+    record.evolutions = nullable<Any>(fields, "evolutions");
+    record.currentExercises = nullable<Any>(fields, "currentExercises");
+    record.evolutionCategories = nullable<Any>(fields, "evolutionCategories");
+    record.exerciseEvolutionProgresses = nullable<Any>(fields, "exerciseEvolutionProgresses");
+    record.ignoredTransformationIds = nullable<Any>(fields, "ignoredTransformationIds");
+    record.appliedExerciseTransformationIds = nullable<Any>(fields, "appliedExerciseTransformationIds");
+    record.ignoredExerciseEvolutionIds = nullable<Any>(fields, "ignoredExerciseEvolutionIds");
+    record.appliedExerciseEvolutionIds = nullable<Any>(fields, "appliedExerciseEvolutionIds");
+    record.fulfilledExerciseEvolutionsLiteralIds = nullable<Any>(fields, "fulfilledExerciseEvolutionsLiteralIds");
+    record.warmupConfigs = nullable<Any>(fields, "warmupConfigs");
+    record.programImprovementHints = nullable<Any>(fields, "programImprovementHints");
+    record.availablePhases = nullable<Any>(fields, "availablePhases");
+    record.scheduleExplanationItems = nullable<Any>(fields, "scheduleExplanationItems");
+    record.goalJourneys = nullable<Any>(fields, "goalJourneys");
+    record.scheduleSplitStartingDayOptions = nullable<Any>(fields, "scheduleSplitStartingDayOptions");
+    record.scheduleSplitStartingDayIndex = nullable<Int>(fields, "scheduleSplitStartingDayIndex");
     return record;
 }
 
@@ -129,9 +129,9 @@ size_t ListSchedulesByTemplateSchedules::hashCode() const
 
 ListSchedulesByTemplateData ListSchedulesByTemplateData::fromJson(const Json &json)
 {
-    requireObject(json, "ListSchedulesByTemplateData");
+    ResultFields fields(json, "ListSchedulesByTemplateData");
     ListSchedulesByTemplateData record;
-    record.schedules = required<ListOf<RowOf<ListSchedulesByTemplateSchedules>>>(json, "schedules");
+    record.schedules = required<ListOf<RowOf<ListSchedulesByTemplateSchedules>>>(fields, "schedules");
     return record;
 }
 

@@ -5,23 +5,23 @@ namespace movara::dataconnect {
 
 ListSchedulesWithoutEmbeddingSchedules ListSchedulesWithoutEmbeddingSchedules::fromJson(const Json &json)
 {
-    requireObject(json, "ListSchedulesWithoutEmbeddingSchedules");
+    ResultFields fields(json, "ListSchedulesWithoutEmbeddingSchedules");
     ListSchedulesWithoutEmbeddingSchedules record;
-    record.id = required<String>(json, "id");
-    record.title = required<String>(json, "title");
-    record.programId = nullable<String>(json, "programId");
-    record.uid = nullable<String>(json, "uid");
-    record.organizationId = required<String>(json, "organizationId");
-    record.creatorUid = nullable<String>(json, "creatorUid");
-    record.isStarted = nullable<Boolean>(json, "isStarted");
-    record.isPaused = nullable<Boolean>(json, "isPaused");
-    record.isTemplate = nullable<Boolean>(json, "isTemplate");
-    record.scheme = nullable<String>(json, "scheme");
-    record.userCreated = nullable<Boolean>(json, "userCreated");
-    record.isAdjustable = nullable<Boolean>(json, "isAdjustable");
-    record.isAiGenerated = nullable<Boolean>(json, "isAiGenerated");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
+    record.id = required<String>(fields, "id");
+    record.title = required<String>(fields, "title");
+    record.programId = nullable<String>(fields, "programId");
+    record.uid = nullable<String>(fields, "uid");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.creatorUid = nullable<String>(fields, "creatorUid");
+    record.isStarted = nullable<Boolean>(fields, "isStarted");
+    record.isPaused = nullable<Boolean>(fields, "isPaused");
+    record.isTemplate = nullable<Boolean>(fields, "isTemplate");
+    record.scheme = nullable<String>(fields, "scheme");
+    record.userCreated = nullable<Boolean>(fields, "userCreated");
+    record.isAdjustable = nullable<Boolean>(fields, "isAdjustable");
+    record.isAiGenerated = nullable<Boolean>(fields, "isAiGenerated");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
     return record;
 }
 
@@ -53,9 +53,9 @@ size_t ListSchedulesWithoutEmbeddingSchedules::hashCode() const
 
 ListSchedulesWithoutEmbeddingData ListSchedulesWithoutEmbeddingData::fromJson(const Json &json)
 {
-    requireObject(json, "ListSchedulesWithoutEmbeddingData");
+    ResultFields fields(json, "ListSchedulesWithoutEmbeddingData");
     ListSchedulesWithoutEmbeddingData record;
-    record.schedules = required<ListOf<RowOf<ListSchedulesWithoutEmbeddingSchedules>>>(json, "schedules");
+    record.schedules = required<ListOf<RowOf<ListSchedulesWithoutEmbeddingSchedules>>>(fields, "schedules");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 ListTutorsPaginatedTutorsTutorAssignmentsOnTutor ListTutorsPaginatedTutorsTutorAssignmentsOnTutor::fromJson(const Json &json)
 {
-    requireObject(json, "ListTutorsPaginatedTutorsTutorAssignmentsOnTutor");
+    ResultFields fields(json, "ListTutorsPaginatedTutorsTutorAssignmentsOnTutor");
     ListTutorsPaginatedTutorsTutorAssignmentsOnTutor record;
-    record.userId = required<String>(json, "userId");
+    record.userId = required<String>(fields, "userId");
     return record;
 }
 
@@ -25,21 +25,21 @@ size_t ListTutorsPaginatedTutorsTutorAssignmentsOnTutor::hashCode() const
 
 ListTutorsPaginatedTutors ListTutorsPaginatedTutors::fromJson(const Json &json)
 {
-    requireObject(json, "ListTutorsPaginatedTutors");
+    ResultFields fields(json, "ListTutorsPaginatedTutors");
     ListTutorsPaginatedTutors record;
-    record.id = required<String>(json, "id");
-    record.title = nullable<String>(json, "title");
-    record.body = nullable<String>(json, "body");
-    record.mediaUrl = nullable<String>(json, "mediaUrl");
-    record.mediaType = nullable<String>(json, "mediaType");
-    record.attachment = nullable<Any>(json, "attachment");
-    record.availability = nullable<String>(json, "availability");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.createdBy = required<String>(json, "createdBy");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
-    record.isIndexableForAI = nullable<Boolean>(json, "isIndexableForAI");
-    record.tutorAssignments_on_tutor = required<ListOf<RowOf<ListTutorsPaginatedTutorsTutorAssignmentsOnTutor>>>(json, "tutorAssignments_on_tutor");
+    record.id = required<String>(fields, "id");
+    record.title = nullable<String>(fields, "title");
+    record.body = nullable<String>(fields, "body");
+    record.mediaUrl = nullable<String>(fields, "mediaUrl");
+    record.mediaType = nullable<String>(fields, "mediaType");
+    record.attachment = nullable<Any>(fields, "attachment");
+    record.availability = nullable<String>(fields, "availability");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.createdBy = required<String>(fields, "createdBy");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
+    record.isIndexableForAI = nullable<Boolean>(fields, "isIndexableForAI");
+    record.tutorAssignments_on_tutor = required<ListOf<RowOf<ListTutorsPaginatedTutorsTutorAssignmentsOnTutor>>>(fields, "tutorAssignments_on_tutor");
     return record;
 }
 
@@ -69,9 +69,9 @@ size_t ListTutorsPaginatedTutors::hashCode() const
 
 ListTutorsPaginatedData ListTutorsPaginatedData::fromJson(const Json &json)
 {
-    requireObject(json, "ListTutorsPaginatedData");
+    ResultFields fields(json, "ListTutorsPaginatedData");
     ListTutorsPaginatedData record;
-    record.tutors = required<ListOf<RowOf<ListTutorsPaginatedTutors>>>(json, "tutors");
+    record.tutors = required<ListOf<RowOf<ListTutorsPaginatedTutors>>>(fields, "tutors");
     return record;
 }
 

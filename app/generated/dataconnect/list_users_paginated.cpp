@@ -5,17 +5,17 @@ namespace movara::dataconnect {
 
 ListUsersPaginatedUsers ListUsersPaginatedUsers::fromJson(const Json &json)
 {
-    requireObject(json, "ListUsersPaginatedUsers");
+    ResultFields fields(json, "ListUsersPaginatedUsers");
     ListUsersPaginatedUsers record;
-    record.id = required<String>(json, "id");
-    record.email = nullable<String>(json, "email");
-    record.username = nullable<String>(json, "username");
-    record.userImageUrl = nullable<String>(json, "userImageUrl");
-    record.isCoach = nullable<Boolean>(json, "isCoach");
-    record.isClient = nullable<Boolean>(json, "isClient");
-    record.organizationId = required<String>(json, "organizationId");
-    record.signupDate = nullable<TimestampKind>(json, "signupDate");
-    record.updateDate = nullable<TimestampKind>(json, "updateDate");
+    record.id = required<String>(fields, "id");
+    record.email = nullable<String>(fields, "email");
+    record.username = nullable<String>(fields, "username");
+    record.userImageUrl = nullable<String>(fields, "userImageUrl");
+    record.isCoach = nullable<Boolean>(fields, "isCoach");
+    record.isClient = nullable<Boolean>(fields, "isClient");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.signupDate = nullable<TimestampKind>(fields, "signupDate");
+    record.updateDate = nullable<TimestampKind>(fields, "updateDate");
     return record;
 }
 
@@ -41,9 +41,9 @@ size_t ListUsersPaginatedUsers::hashCode() const
 
 ListUsersPaginatedData ListUsersPaginatedData::fromJson(const Json &json)
 {
-    requireObject(json, "ListUsersPaginatedData");
+    ResultFields fields(json, "ListUsersPaginatedData");
     ListUsersPaginatedData record;
-    record.users = required<ListOf<RowOf<ListUsersPaginatedUsers>>>(json, "users");
+    record.users = required<ListOf<RowOf<ListUsersPaginatedUsers>>>(fields, "users");
     return record;
 }
 

@@ -5,24 +5,24 @@ namespace movara::dataconnect {
 
 SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions::fromJson(const Json &json)
 {
-    requireObject(json, "SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions");
+    ResultFields fields(json, "SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions");
     SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions record;
-    record.id = required<String>(json, "id");
-    record.organizationId = required<String>(json, "organizationId");
-    record.templateId = nullable<String>(json, "templateId");
-    record.title = nullable<String>(json, "title");
-    record.status = nullable<String>(json, "status");
-    record.assignedBy = nullable<String>(json, "assignedBy");
-    record.assignedTo = nullable<String>(json, "assignedTo");
-    record.completedBy = nullable<String>(json, "completedBy");
-    record.submittedBy = nullable<String>(json, "submittedBy");
-    record.name = nullable<String>(json, "name");
-    record.email = nullable<String>(json, "email");
-    record.form = nullable<Any>(json, "form");
-    record.data = nullable<Any>(json, "data");
-    record.submittedAt = nullable<TimestampKind>(json, "submittedAt");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
+    record.id = required<String>(fields, "id");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.templateId = nullable<String>(fields, "templateId");
+    record.title = nullable<String>(fields, "title");
+    record.status = nullable<String>(fields, "status");
+    record.assignedBy = nullable<String>(fields, "assignedBy");
+    record.assignedTo = nullable<String>(fields, "assignedTo");
+    record.completedBy = nullable<String>(fields, "completedBy");
+    record.submittedBy = nullable<String>(fields, "submittedBy");
+    record.name = nullable<String>(fields, "name");
+    record.email = nullable<String>(fields, "email");
+    record.form = nullable<Any>(fields, "form");
+    record.data = nullable<Any>(fields, "data");
+    record.submittedAt = nullable<TimestampKind>(fields, "submittedAt");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
     return record;
 }
 
@@ -55,9 +55,9 @@ size_t SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions::hashCo
 
 SearchAssessmentFormSubmissionsPaginatedData SearchAssessmentFormSubmissionsPaginatedData::fromJson(const Json &json)
 {
-    requireObject(json, "SearchAssessmentFormSubmissionsPaginatedData");
+    ResultFields fields(json, "SearchAssessmentFormSubmissionsPaginatedData");
     SearchAssessmentFormSubmissionsPaginatedData record;
-    record.assessmentFormSubmissions = required<ListOf<RowOf<SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions>>>(json, "assessmentFormSubmissions");
+    record.assessmentFormSubmissions = required<ListOf<RowOf<SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions>>>(fields, "assessmentFormSubmissions");
     return record;
 }
 

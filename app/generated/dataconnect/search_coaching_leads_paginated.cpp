@@ -5,18 +5,18 @@ namespace movara::dataconnect {
 
 SearchCoachingLeadsPaginatedCoachingLeads SearchCoachingLeadsPaginatedCoachingLeads::fromJson(const Json &json)
 {
-    requireObject(json, "SearchCoachingLeadsPaginatedCoachingLeads");
+    ResultFields fields(json, "SearchCoachingLeadsPaginatedCoachingLeads");
     SearchCoachingLeadsPaginatedCoachingLeads record;
-    record.id = required<String>(json, "id");
-    record.organizationId = required<String>(json, "organizationId");
-    record.email = nullable<String>(json, "email");
-    record.message = nullable<String>(json, "message");
-    record.type = nullable<String>(json, "type");
-    record.assessmentId = nullable<String>(json, "assessmentId");
-    record.assessmentSubmissionId = nullable<String>(json, "assessmentSubmissionId");
-    record.data = nullable<Any>(json, "data");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
+    record.id = required<String>(fields, "id");
+    record.organizationId = required<String>(fields, "organizationId");
+    record.email = nullable<String>(fields, "email");
+    record.message = nullable<String>(fields, "message");
+    record.type = nullable<String>(fields, "type");
+    record.assessmentId = nullable<String>(fields, "assessmentId");
+    record.assessmentSubmissionId = nullable<String>(fields, "assessmentSubmissionId");
+    record.data = nullable<Any>(fields, "data");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
     return record;
 }
 
@@ -43,9 +43,9 @@ size_t SearchCoachingLeadsPaginatedCoachingLeads::hashCode() const
 
 SearchCoachingLeadsPaginatedData SearchCoachingLeadsPaginatedData::fromJson(const Json &json)
 {
-    requireObject(json, "SearchCoachingLeadsPaginatedData");
+    ResultFields fields(json, "SearchCoachingLeadsPaginatedData");
     SearchCoachingLeadsPaginatedData record;
-    record.coachingLeads = required<ListOf<RowOf<SearchCoachingLeadsPaginatedCoachingLeads>>>(json, "coachingLeads");
+    record.coachingLeads = required<ListOf<RowOf<SearchCoachingLeadsPaginatedCoachingLeads>>>(fields, "coachingLeads");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine::fromJson(const Json &json)
 {
-    requireObject(json, "SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine");
+    ResultFields fields(json, "SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine");
     SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine record;
-    record.userId = required<String>(json, "userId");
+    record.userId = required<String>(fields, "userId");
     return record;
 }
 
@@ -25,28 +25,28 @@ size_t SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine::hashCode() co
 
 SearchRoutinesPaginatedRoutines SearchRoutinesPaginatedRoutines::fromJson(const Json &json)
 {
-    requireObject(json, "SearchRoutinesPaginatedRoutines");
+    ResultFields fields(json, "SearchRoutinesPaginatedRoutines");
     SearchRoutinesPaginatedRoutines record;
-    record.id = required<String>(json, "id");
-    record.name = required<String>(json, "name");
-    record.description = nullable<String>(json, "description");
-    record.subtitle = nullable<String>(json, "subtitle");
-    record.nameLocalized = nullable<Any>(json, "nameLocalized");
-    record.subtitleLocalized = nullable<Any>(json, "subtitleLocalized");
-    record.availability = nullable<String>(json, "availability");
-    record.workoutType = nullable<String>(json, "workoutType");
-    record.rounds = nullable<Int>(json, "rounds");
-    record.routineOrigin = nullable<String>(json, "routineOrigin");
-    record.exerciseCount = nullable<Int>(json, "exerciseCount");
-    record.calculatedDuration = nullable<Int>(json, "calculatedDuration");
-    record.unlisted = nullable<Boolean>(json, "unlisted");
-    record.thumbnailUrl = nullable<String>(json, "thumbnailUrl");
-    record.mediaUrl = nullable<String>(json, "mediaUrl");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.creatorUid = nullable<String>(json, "creatorUid");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
-    record.routineAssignments_on_routine = required<ListOf<RowOf<SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine>>>(json, "routineAssignments_on_routine");
+    record.id = required<String>(fields, "id");
+    record.name = required<String>(fields, "name");
+    record.description = nullable<String>(fields, "description");
+    record.subtitle = nullable<String>(fields, "subtitle");
+    record.nameLocalized = nullable<Any>(fields, "nameLocalized");
+    record.subtitleLocalized = nullable<Any>(fields, "subtitleLocalized");
+    record.availability = nullable<String>(fields, "availability");
+    record.workoutType = nullable<String>(fields, "workoutType");
+    record.rounds = nullable<Int>(fields, "rounds");
+    record.routineOrigin = nullable<String>(fields, "routineOrigin");
+    record.exerciseCount = nullable<Int>(fields, "exerciseCount");
+    record.calculatedDuration = nullable<Int>(fields, "calculatedDuration");
+    record.unlisted = nullable<Boolean>(fields, "unlisted");
+    record.thumbnailUrl = nullable<String>(fields, "thumbnailUrl");
+    record.mediaUrl = nullable<String>(fields, "mediaUrl");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.creatorUid = nullable<String>(fields, "creatorUid");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
+    record.routineAssignments_on_routine = required<ListOf<RowOf<SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine>>>(fields, "routineAssignments_on_routine");
     return record;
 }
 
@@ -83,9 +83,9 @@ size_t SearchRoutinesPaginatedRoutines::hashCode() const
 
 SearchRoutinesPaginatedData SearchRoutinesPaginatedData::fromJson(const Json &json)
 {
-    requireObject(json, "SearchRoutinesPaginatedData");
+    ResultFields fields(json, "SearchRoutinesPaginatedData");
     SearchRoutinesPaginatedData record;
-    record.routines = required<ListOf<RowOf<SearchRoutinesPaginatedRoutines>>>(json, "routines");
+    record.routines = required<ListOf<RowOf<SearchRoutinesPaginatedRoutines>>>(fields, "routines");
     return record;
 }
 

@@ -5,20 +5,20 @@ namespace movara::dataconnect {
 
 SearchTutorsTutors SearchTutorsTutors::fromJson(const Json &json)
 {
-    requireObject(json, "SearchTutorsTutors");
+    ResultFields fields(json, "SearchTutorsTutors");
     SearchTutorsTutors record;
-    record.id = required<String>(json, "id");
-    record.title = nullable<String>(json, "title");
-    record.body = nullable<String>(json, "body");
-    record.mediaUrl = nullable<String>(json, "mediaUrl");
-    record.mediaType = nullable<String>(json, "mediaType");
-    record.attachment = nullable<Any>(json, "attachment");
-    record.availability = nullable<String>(json, "availability");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.createdBy = required<String>(json, "createdBy");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
-    record.isIndexableForAI = nullable<Boolean>(json, "isIndexableForAI");
+    record.id = required<String>(fields, "id");
+    record.title = nullable<String>(fields, "title");
+    record.body = nullable<String>(fields, "body");
+    record.mediaUrl = nullable<String>(fields, "mediaUrl");
+    record.mediaType = nullable<String>(fields, "mediaType");
+    record.attachment = nullable<Any>(fields, "attachment");
+    record.availability = nullable<String>(fields, "availability");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.createdBy = required<String>(fields, "createdBy");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
+    record.isIndexableForAI = nullable<Boolean>(fields, "isIndexableForAI");
     return record;
 }
 
@@ -47,9 +47,9 @@ size_t SearchTutorsTutors::hashCode() const
 
 SearchTutorsData SearchTutorsData::fromJson(const Json &json)
 {
-    requireObject(json, "SearchTutorsData");
+    ResultFields fields(json, "SearchTutorsData");
     SearchTutorsData record;
-    record.tutors = required<ListOf<RowOf<SearchTutorsTutors>>>(json, "tutors");
+    record.tutors = required<ListOf<RowOf<SearchTutorsTutors>>>(fields, "tutors");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor::fromJson(const Json &json)
 {
-    requireObject(json, "SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor");
+    ResultFields fields(json, "SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor");
     SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor record;
-    record.userId = required<String>(json, "userId");
+    record.userId = required<String>(fields, "userId");
     return record;
 }
 
@@ -25,21 +25,21 @@ size_t SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor::hashCode() const
 
 SearchTutorsPaginatedTutors SearchTutorsPaginatedTutors::fromJson(const Json &json)
 {
-    requireObject(json, "SearchTutorsPaginatedTutors");
+    ResultFields fields(json, "SearchTutorsPaginatedTutors");
     SearchTutorsPaginatedTutors record;
-    record.id = required<String>(json, "id");
-    record.title = nullable<String>(json, "title");
-    record.body = nullable<String>(json, "body");
-    record.mediaUrl = nullable<String>(json, "mediaUrl");
-    record.mediaType = nullable<String>(json, "mediaType");
-    record.attachment = nullable<Any>(json, "attachment");
-    record.availability = nullable<String>(json, "availability");
-    record.organizationId = nullable<String>(json, "organizationId");
-    record.createdBy = required<String>(json, "createdBy");
-    record.createdAt = nullable<TimestampKind>(json, "createdAt");
-    record.updatedAt = nullable<TimestampKind>(json, "updatedAt");
-    record.isIndexableForAI = nullable<Boolean>(json, "isIndexableForAI");
-    record.tutorAssignments_on_tutor = required<ListOf<RowOf<SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor>>>(json, "tutorAssignments_on_tutor");
+    record.id = required<String>(fields, "id");
+    record.title = nullable<String>(fields, "title");
+    record.body = nullable<String>(fields, "body");
+    record.mediaUrl = nullable<String>(fields, "mediaUrl");
+    record.mediaType = nullable<String>(fields, "mediaType");
+    record.attachment = nullable<Any>(fields, "attachment");
+    record.availability = nullable<String>(fields, "availability");
+    record.organizationId = nullable<String>(fields, "organizationId");
+    record.createdBy = required<String>(fields, "createdBy");
+    record.createdAt = nullable<TimestampKind>(fields, "createdAt");
+    record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
+    record.isIndexableForAI = nullable<Boolean>(fields, "isIndexableForAI");
+    record.tutorAssignments_on_tutor = required<ListOf<RowOf<SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor>>>(fields, "tutorAssignments_on_tutor");
     return record;
 }
 
@@ -69,9 +69,9 @@ size_t SearchTutorsPaginatedTutors::hashCode() const
 
 SearchTutorsPaginatedData SearchTutorsPaginatedData::fromJson(const Json &json)
 {
-    requireObject(json, "SearchTutorsPaginatedData");
+    ResultFields fields(json, "SearchTutorsPaginatedData");
     SearchTutorsPaginatedData record;
-    record.tutors = required<ListOf<RowOf<SearchTutorsPaginatedTutors>>>(json, "tutors");
+    record.tutors = required<ListOf<RowOf<SearchTutorsPaginatedTutors>>>(fields, "tutors");
     return record;
 }
 

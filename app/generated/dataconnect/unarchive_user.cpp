@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UnarchiveUserUserUpdate UnarchiveUserUserUpdate::fromJson(const Json &json)
 {
-    requireObject(json, "UnarchiveUserUserUpdate");
+    ResultFields fields(json, "UnarchiveUserUserUpdate");
     UnarchiveUserUserUpdate record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UnarchiveUserUserUpdate::hashCode() const
 
 UnarchiveUserData UnarchiveUserData::fromJson(const Json &json)
 {
-    requireObject(json, "UnarchiveUserData");
+    ResultFields fields(json, "UnarchiveUserData");
     UnarchiveUserData record;
-    record.user_update = nullable<RowOf<UnarchiveUserUserUpdate>>(json, "user_update");
+    record.user_update = nullable<RowOf<UnarchiveUserUserUpdate>>(fields, "user_update");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UnassignUserFromPresetData UnassignUserFromPresetData::fromJson(const Json &json)
 {
-    requireObject(json, "UnassignUserFromPresetData");
+    ResultFields fields(json, "UnassignUserFromPresetData");
     UnassignUserFromPresetData record;
-    record.presetAssignment_deleteMany = required<Int>(json, "presetAssignment_deleteMany");
+    record.presetAssignment_deleteMany = required<Int>(fields, "presetAssignment_deleteMany");
     return record;
 }
 

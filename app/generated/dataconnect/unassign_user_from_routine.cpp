@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UnassignUserFromRoutineData UnassignUserFromRoutineData::fromJson(const Json &json)
 {
-    requireObject(json, "UnassignUserFromRoutineData");
+    ResultFields fields(json, "UnassignUserFromRoutineData");
     UnassignUserFromRoutineData record;
-    record.routineAssignment_deleteMany = required<Int>(json, "routineAssignment_deleteMany");
+    record.routineAssignment_deleteMany = required<Int>(fields, "routineAssignment_deleteMany");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UnassignUserFromTutorData UnassignUserFromTutorData::fromJson(const Json &json)
 {
-    requireObject(json, "UnassignUserFromTutorData");
+    ResultFields fields(json, "UnassignUserFromTutorData");
     UnassignUserFromTutorData record;
-    record.tutorAssignment_deleteMany = required<Int>(json, "tutorAssignment_deleteMany");
+    record.tutorAssignment_deleteMany = required<Int>(fields, "tutorAssignment_deleteMany");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UnlistRoutineRoutineUpdate UnlistRoutineRoutineUpdate::fromJson(const Json &json)
 {
-    requireObject(json, "UnlistRoutineRoutineUpdate");
+    ResultFields fields(json, "UnlistRoutineRoutineUpdate");
     UnlistRoutineRoutineUpdate record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UnlistRoutineRoutineUpdate::hashCode() const
 
 UnlistRoutineData UnlistRoutineData::fromJson(const Json &json)
 {
-    requireObject(json, "UnlistRoutineData");
+    ResultFields fields(json, "UnlistRoutineData");
     UnlistRoutineData record;
-    record.routine_update = nullable<RowOf<UnlistRoutineRoutineUpdate>>(json, "routine_update");
+    record.routine_update = nullable<RowOf<UnlistRoutineRoutineUpdate>>(fields, "routine_update");
     return record;
 }
 

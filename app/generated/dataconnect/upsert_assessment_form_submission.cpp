@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert");
+    ResultFields fields(json, "UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert");
     UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert::hashCode() 
 
 UpsertAssessmentFormSubmissionData UpsertAssessmentFormSubmissionData::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertAssessmentFormSubmissionData");
+    ResultFields fields(json, "UpsertAssessmentFormSubmissionData");
     UpsertAssessmentFormSubmissionData record;
-    record.assessmentFormSubmission_upsert = required<RowOf<UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert>>(json, "assessmentFormSubmission_upsert");
+    record.assessmentFormSubmission_upsert = required<RowOf<UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert>>(fields, "assessmentFormSubmission_upsert");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert");
+    ResultFields fields(json, "UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert");
     UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert::hashCode() cons
 
 UpsertAssessmentFormTemplateData UpsertAssessmentFormTemplateData::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertAssessmentFormTemplateData");
+    ResultFields fields(json, "UpsertAssessmentFormTemplateData");
     UpsertAssessmentFormTemplateData record;
-    record.assessmentFormTemplate_upsert = required<RowOf<UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert>>(json, "assessmentFormTemplate_upsert");
+    record.assessmentFormTemplate_upsert = required<RowOf<UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert>>(fields, "assessmentFormTemplate_upsert");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UpsertExerciseTemplateExerciseTemplateUpsert UpsertExerciseTemplateExerciseTemplateUpsert::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertExerciseTemplateExerciseTemplateUpsert");
+    ResultFields fields(json, "UpsertExerciseTemplateExerciseTemplateUpsert");
     UpsertExerciseTemplateExerciseTemplateUpsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UpsertExerciseTemplateExerciseTemplateUpsert::hashCode() const
 
 UpsertExerciseTemplateData UpsertExerciseTemplateData::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertExerciseTemplateData");
+    ResultFields fields(json, "UpsertExerciseTemplateData");
     UpsertExerciseTemplateData record;
-    record.exerciseTemplate_upsert = required<RowOf<UpsertExerciseTemplateExerciseTemplateUpsert>>(json, "exerciseTemplate_upsert");
+    record.exerciseTemplate_upsert = required<RowOf<UpsertExerciseTemplateExerciseTemplateUpsert>>(fields, "exerciseTemplate_upsert");
     return record;
 }
 

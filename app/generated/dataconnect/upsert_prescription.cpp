@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UpsertPrescriptionPrescriptionUpsert UpsertPrescriptionPrescriptionUpsert::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertPrescriptionPrescriptionUpsert");
+    ResultFields fields(json, "UpsertPrescriptionPrescriptionUpsert");
     UpsertPrescriptionPrescriptionUpsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UpsertPrescriptionPrescriptionUpsert::hashCode() const
 
 UpsertPrescriptionData UpsertPrescriptionData::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertPrescriptionData");
+    ResultFields fields(json, "UpsertPrescriptionData");
     UpsertPrescriptionData record;
-    record.prescription_upsert = required<RowOf<UpsertPrescriptionPrescriptionUpsert>>(json, "prescription_upsert");
+    record.prescription_upsert = required<RowOf<UpsertPrescriptionPrescriptionUpsert>>(fields, "prescription_upsert");
     return record;
 }
 

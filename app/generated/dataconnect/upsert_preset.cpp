@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UpsertPresetPresetUpsert UpsertPresetPresetUpsert::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertPresetPresetUpsert");
+    ResultFields fields(json, "UpsertPresetPresetUpsert");
     UpsertPresetPresetUpsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UpsertPresetPresetUpsert::hashCode() const
 
 UpsertPresetData UpsertPresetData::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertPresetData");
+    ResultFields fields(json, "UpsertPresetData");
     UpsertPresetData record;
-    record.preset_upsert = required<RowOf<UpsertPresetPresetUpsert>>(json, "preset_upsert");
+    record.preset_upsert = required<RowOf<UpsertPresetPresetUpsert>>(fields, "preset_upsert");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UpsertRoutineExerciseRoutineExerciseUpsert UpsertRoutineExerciseRoutineExerciseUpsert::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertRoutineExerciseRoutineExerciseUpsert");
+    ResultFields fields(json, "UpsertRoutineExerciseRoutineExerciseUpsert");
     UpsertRoutineExerciseRoutineExerciseUpsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UpsertRoutineExerciseRoutineExerciseUpsert::hashCode() const
 
 UpsertRoutineExerciseData UpsertRoutineExerciseData::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertRoutineExerciseData");
+    ResultFields fields(json, "UpsertRoutineExerciseData");
     UpsertRoutineExerciseData record;
-    record.routineExercise_upsert = required<RowOf<UpsertRoutineExerciseRoutineExerciseUpsert>>(json, "routineExercise_upsert");
+    record.routineExercise_upsert = required<RowOf<UpsertRoutineExerciseRoutineExerciseUpsert>>(fields, "routineExercise_upsert");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UpsertRoutineWithEmbeddingRoutineUpsert UpsertRoutineWithEmbeddingRoutineUpsert::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertRoutineWithEmbeddingRoutineUpsert");
+    ResultFields fields(json, "UpsertRoutineWithEmbeddingRoutineUpsert");
     UpsertRoutineWithEmbeddingRoutineUpsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UpsertRoutineWithEmbeddingRoutineUpsert::hashCode() const
 
 UpsertRoutineWithEmbeddingData UpsertRoutineWithEmbeddingData::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertRoutineWithEmbeddingData");
+    ResultFields fields(json, "UpsertRoutineWithEmbeddingData");
     UpsertRoutineWithEmbeddingData record;
-    record.routine_upsert = required<RowOf<UpsertRoutineWithEmbeddingRoutineUpsert>>(json, "routine_upsert");
+    record.routine_upsert = required<RowOf<UpsertRoutineWithEmbeddingRoutineUpsert>>(fields, "routine_upsert");
     return record;
 }
 

@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UpsertScheduleScheduleUpsert UpsertScheduleScheduleUpsert::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertScheduleScheduleUpsert");
+    ResultFields fields(json, "UpsertScheduleScheduleUpsert");
     UpsertScheduleScheduleUpsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UpsertScheduleScheduleUpsert::hashCode() const
 
 UpsertScheduleData UpsertScheduleData::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertScheduleData");
+    ResultFields fields(json, "UpsertScheduleData");
     UpsertScheduleData record;
-    record.schedule_upsert = required<RowOf<UpsertScheduleScheduleUpsert>>(json, "schedule_upsert");
+    record.schedule_upsert = required<RowOf<UpsertScheduleScheduleUpsert>>(fields, "schedule_upsert");
     return record;
 }
 

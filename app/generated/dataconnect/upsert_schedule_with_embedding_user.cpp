@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UpsertScheduleWithEmbeddingUserScheduleUpsert UpsertScheduleWithEmbeddingUserScheduleUpsert::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertScheduleWithEmbeddingUserScheduleUpsert");
+    ResultFields fields(json, "UpsertScheduleWithEmbeddingUserScheduleUpsert");
     UpsertScheduleWithEmbeddingUserScheduleUpsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UpsertScheduleWithEmbeddingUserScheduleUpsert::hashCode() const
 
 UpsertScheduleWithEmbeddingUserData UpsertScheduleWithEmbeddingUserData::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertScheduleWithEmbeddingUserData");
+    ResultFields fields(json, "UpsertScheduleWithEmbeddingUserData");
     UpsertScheduleWithEmbeddingUserData record;
-    record.schedule_upsert = required<RowOf<UpsertScheduleWithEmbeddingUserScheduleUpsert>>(json, "schedule_upsert");
+    record.schedule_upsert = required<RowOf<UpsertScheduleWithEmbeddingUserScheduleUpsert>>(fields, "schedule_upsert");
     return record;
 }
 

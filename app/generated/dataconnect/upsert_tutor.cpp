@@ -5,9 +5,9 @@ namespace movara::dataconnect {
 
 UpsertTutorTutorUpsert UpsertTutorTutorUpsert::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertTutorTutorUpsert");
+    ResultFields fields(json, "UpsertTutorTutorUpsert");
     UpsertTutorTutorUpsert record;
-    record.id = required<String>(json, "id");
+    record.id = required<String>(fields, "id");
     return record;
 }
 
@@ -25,9 +25,9 @@ size_t UpsertTutorTutorUpsert::hashCode() const
 
 UpsertTutorData UpsertTutorData::fromJson(const Json &json)
 {
-    requireObject(json, "UpsertTutorData");
+    ResultFields fields(json, "UpsertTutorData");
     UpsertTutorData record;
-    record.tutor_upsert = required<RowOf<UpsertTutorTutorUpsert>>(json, "tutor_upsert");
+    record.tutor_upsert = required<RowOf<UpsertTutorTutorUpsert>>(fields, "tutor_upsert");
     return record;
 }
 

@@ -3,6 +3,8 @@
 #include "models/carried-keys.h"
 #include "models/unique-id.h"
 
+#include <tuple>
+
 namespace movara {
 
 using E = ScheduleEntry;
@@ -37,6 +39,16 @@ Json ScheduleEntry::toJson() const
     Json j = json::toFields(*this);
     json::putUnknownEntries(j, extras);
     return j;
+}
+
+bool ScheduleEntry::sameStoredForm(const ScheduleEntry &other) const
+{
+    // The members of kFields, in its order; a key added there is added here too (a test holds them together).
+    const auto stored = [](const ScheduleEntry &e) {
+        return std::tie(e.routineId, e.originalPhaseEntryIndex, e.workoutId, e.finishedAt, e.isOffDay, e.type,
+                        e.previousRoutineId, e.isMissed, e.dayIndex, e.dayId, e.adjustedQuestionnaireMin, e.extras);
+    };
+    return stored(*this) == stored(other);
 }
 
 bool ScheduleEntry::isWorkoutDay() const

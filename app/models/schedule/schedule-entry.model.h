@@ -54,6 +54,9 @@ public:
     /// A day that holds a real workout id is never missed, whatever was stored.
     static ScheduleEntry fromJson(const Json &j);
     Json toJson() const;
+    /// Whether the two days have the same stored form, without writing it: every key of kFields and the
+    /// unknown ones. The links to the day's place are no part of it.
+    bool sameStoredForm(const ScheduleEntry &other) const;
 
     /// A day with a routine that is not an off day.
     bool isWorkoutDay() const;

@@ -59,7 +59,13 @@ SchedulePhase SchedulePhase::fromJson(const Json &j)
 
 Json SchedulePhase::toJson() const
 {
-    Json j = json::toFields(*this);
+    return toJsonWithout({});
+}
+
+Json SchedulePhase::toJsonWithout(std::initializer_list<std::string_view> keys) const
+{
+    Json j = Json::object();
+    json::writeFieldsExcept(j, *this, kFields, keys);
     json::putUnknownEntries(j, extras);
     return j;
 }

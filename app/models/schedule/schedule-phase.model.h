@@ -47,6 +47,8 @@ public:
 
     static SchedulePhase fromJson(const Json &j);
     Json toJson() const;
+    /// The stored form without the keys named ("schedule"), for comparing the rest.
+    Json toJsonWithout(std::initializer_list<std::string_view> keys) const;
 
     /// Every routine of the days, once each, in order of first appearance.
     std::vector<std::string> allRoutineIds() const;

@@ -200,8 +200,13 @@ SchedulePtr SequentialSchedule::fromJson(const Json &j)
 
 Json SequentialSchedule::toJson() const
 {
+    return toJsonWithout({});
+}
+
+Json SequentialSchedule::toJsonWithout(std::initializer_list<std::string_view> keys) const
+{
     Json j = Json::object();
-    json::writeFields<Schedule>(j, *this, kFields);
+    json::writeFieldsExcept<Schedule>(j, *this, kFields, keys);
     j["currentPhaseIndex"] = currentPhaseIndex;
     j["currentDayInCurrentPhase"] = currentDayInCurrentPhase;
     json::put(j, "uid", uid);

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,6 +70,8 @@ public:
     /// The record alone, without initialisation.
     static SequentialSchedule recordFromJson(const Json &j);
     Json toJson() const override;
+    /// The stored form without the keys named ("phases", "currentExercises"), for comparing the rest.
+    Json toJsonWithout(std::initializer_list<std::string_view> keys) const;
 
     /// Starts an editable schedule in place; the caller saves.
     void startIfNotStarted();

@@ -87,6 +87,8 @@ struct ProgramPageFakes {
     /// Failures of the next store and delete; none stores.
     std::exception_ptr storeFailure;
     std::exception_ptr deleteFailure;
+    /// The failure of storing a generated program; none stores.
+    std::exception_ptr personalSaveFailure;
     /// The generator's answer; none fails "unavailable".
     std::function<QFuture<ProgramCreation::Created>(const SchedulePtr &, const Json &, std::optional<int64_t>)> generate;
     std::vector<Json> generatedFrom;
@@ -175,7 +177,9 @@ struct ProgramPageFakes {
                     std::make_exception_ptr(std::runtime_error("unavailable")));
             return generate(current, questionnaire, start);
         };
-        s.savePersonalProgram = [this](const SchedulePtr &schedule) {
+        s.savePersonalProgram = [this](const SchedulePtr &schedule) -> QFuture<void> {
+            if (personalSaveFailure)
+                return QtFuture::makeExceptionalFuture(personalSaveFailure);
             personalSaves.push_back(schedule);
             return QtFuture::makeReadyFuture();
         };

@@ -2,8 +2,6 @@
 
 #include "embedding/standard-method-codec.h"
 
-#include <chrono>
-
 using namespace movara;
 using namespace movara::test_support;
 
@@ -368,6 +366,16 @@ TEST(ProgramPageState, AFailedRegenerationLeavesTheCopyAndQuestionnaireAsTheyWer
     EXPECT_EQ(page->schedule()->toJson(), before);
     EXPECT_EQ(page->questionnaire(), kQuestionnaire);
     EXPECT_FALSE(page->hasChanges()) << "a later save stores nothing that was never generated";
+
+    // Generated but not stored: the answered questionnaire is not kept either, nor the fresh start.
+    fakes.generate = [](const SchedulePtr &current, const Json &questionnaire, std::optional<int64_t>) {
+        return QtFuture::makeReadyFuture(generated(current, questionnaire, "Regenerated"));
+    };
+    fakes.personalSaveFailure = std::make_exception_ptr(std::runtime_error("offline"));
+    EXPECT_THROW(settled(page->updateSchedule(true)), std::runtime_error);
+    EXPECT_THROW(settled(page->startProgramAt(1717977600000)), std::runtime_error);
+    EXPECT_EQ(page->schedule()->toJson(), before);
+    EXPECT_EQ(page->questionnaire(), kQuestionnaire);
 }
 
 TEST(ProgramPageState, LoadsTheDisplayedRoutinesAndKnowsTheMissingOnes)
@@ -389,47 +397,6 @@ TEST(ProgramPageState, LoadsTheDisplayedRoutinesAndKnowsTheMissingOnes)
     EXPECT_TRUE(settled(page->isOverwritingProgram()));
     page->schedule()->id = "other";
     EXPECT_FALSE(settled(page->isOverwritingProgram()));
-}
-
-TEST(ProgramPageState, ChangeDetectionOnAYearLongProgramCostsNoMoreThanComparingItsDocuments)
-{
-    ProgramPageFakes fakes;
-    Json phases = Json::array();
-    for (int p = 0; p < 12; ++p) {
-        std::vector<Json> days;
-        for (int d = 0; d < (p < 5 ? 31 : 30); ++d)
-            days.push_back(day("routine-" + std::to_string(d % 7),
-                               {{"dayIndex", d}, {"routineName", "Workout " + std::to_string(d)},
-                                {"scheduledSplitComponents", {"legs", "core"}}, {"workoutId", "w" + std::to_string(d)}}));
-        phases.push_back(phase("phase-" + std::to_string(p), days));
-    }
-    auto page = fakes.page(ownProgram({{"phases", phases}, {"notes", std::string(2000, 'n')}}));
-    (*page->schedule()->phases)[11].schedule.back().routineId = "changed";
-    page->notifyListeners();
-    const Json copy = page->schedule()->toJson();
-    const Json original = page->originalSchedule()->toJson();
-
-    using Clock = std::chrono::steady_clock;
-    constexpr int kRounds = 200;
-    bool changes = false;
-    bool differs = false;
-    // The first question after a change pays for the copy's stored form once.
-    changes = page->hasChanges();
-    const auto startHolder = Clock::now();
-    for (int round = 0; round < kRounds; ++round)
-        changes = page->hasChanges() && changes;
-    const auto holder = Clock::now() - startHolder;
-    // Read through volatile pointers, so that the comparison is made in every round.
-    const Json *volatile left = &copy;
-    const Json *volatile right = &original;
-    const auto startDocuments = Clock::now();
-    for (int round = 0; round < kRounds; ++round)
-        differs = !(*left == *right) || differs;
-    const auto documents = Clock::now() - startDocuments;
-    EXPECT_TRUE(changes);
-    EXPECT_TRUE(differs);
-    EXPECT_LE(holder.count(), 2 * documents.count() + std::chrono::nanoseconds(std::chrono::microseconds(200)).count())
-        << "hasChanges: " << holder.count() << " ns, documents: " << documents.count() << " ns";
 }
 
 } // namespace

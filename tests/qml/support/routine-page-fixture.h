@@ -3,7 +3,11 @@
 #include "../../support/fake-ftms-connection.h"
 #include "../../support/quiet-routine-page-services.h"
 #include "../../support/schedule-fixture.h"
+#include "blocs/program-page.state.h"
 #include "components/pages/routine-page/routine-page.view-model.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/dialogs/program-page-ui.h"
+#include "i18n/translations.generated.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -28,6 +32,8 @@ class RoutinePageFixture : public QObject {
     Q_PROPERTY(bool confirmStart MEMBER m_confirmStart)
     /// Where the screenshot cases save their pictures; empty saves none.
     Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
+    /// The dialogs of a real program page ("programState" below) go to this stack.
+    Q_PROPERTY(movara::DialogStack *stack MEMBER m_stack)
     /// The scans the pages' machine panels started and stopped on the fixture's machine.
     Q_PROPERTY(int scanStarts READ scanStarts NOTIFY machineChanged)
     Q_PROPERTY(int scanStops READ scanStops NOTIFY machineChanged)
@@ -75,7 +81,9 @@ public:
     QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
 
     /// A page for the routine; `options`: "routineId" (opened by an id that no back end knows), "compact", "programPage" (opened from a program page),
-    /// "day" ("open", "missed" or "finished": the routine is the first day of a two-day program).
+    /// "day" ("open", "missed" or "finished": the routine is the first day of a two-day program),
+    /// "programState" (with "day": opened from the program page of that program, whose state is the real
+    /// one, its dialogs on `stack` and its stores recorded as "store S").
     Q_INVOKABLE movara::RoutinePageViewModel *open(const QVariantMap &routineJson, const QVariantMap &options = {})
     {
         const auto routine =
@@ -106,6 +114,14 @@ public:
             }
             m_schedule = schedule;
             inputs.selectedScheduleEntry = day;
+        }
+        if (options.value("programState").toBool() && m_schedule) {
+            m_schedule->uid = "me";
+            // Earlier pages keep theirs: the fixture's pages live as long as the fixture.
+            ProgramPageState &state = *m_programStates.emplace_back(makeProgramState());
+            inputs.programPageState = &state;
+            // The day as the program page hands it: the one of its working copy.
+            inputs.selectedScheduleEntry = (*state.schedule()->workingPhases())[0].schedule[0];
         }
         if (options.value("programPage").toBool()) {
             m_programPage = std::make_unique<ProgramPage>(*this);
@@ -140,6 +156,36 @@ private:
     private:
         RoutinePageFixture &m_fixture;
     };
+
+    /// The program page's state of the fixture's program, on the kit's dialogs.
+    std::unique_ptr<ProgramPageState> makeProgramState()
+    {
+        if (!m_dialogs)
+            m_dialogs = std::make_unique<CommonDialogs>(*m_stack, Texts::instance(), DialogRoutes{});
+        ProgramPageUi::Routes routes;
+        routes.page = {[this](const std::string &name) { record(QString::fromStdString("push " + name)); },
+                       [this](const std::vector<std::string> &) { record(QStringLiteral("replaceStack")); },
+                       [this] { record(QStringLiteral("closeTop")); }};
+        routes.closePage = [this](const SchedulePtr &) { record(QStringLiteral("closeProgram")); };
+        auto ui = std::make_shared<ProgramPageUi>(*m_dialogs, nullptr, std::move(routes));
+        ProgramPageState::Services s;
+        s.ui = ui.get();
+        s.ownedUi = ui;
+        s.updateScheduleStatus = [this](const SchedulePtr &schedule, bool) {
+            record(QString::fromStdString("store " + schedule->id.value_or("")));
+            return QtFuture::makeReadyFuture();
+        };
+        s.getRoutineSync = [](const std::string &) { return RoutinePtr(); };
+        s.signedInUid = [] { return std::optional<std::string>("me"); };
+        s.isCoachingPlatform = [] { return false; };
+        s.increaseProgramsSaved = [] { return int64_t(1); };
+        s.logEvent = [](const std::string &, const Json &) {};
+        s.reportCaughtException = [](const std::string &, const std::string &, bool) {};
+        s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        ProgramPageState::Options options;
+        options.originalSchedule = m_schedule;
+        return std::make_unique<ProgramPageState>(std::move(s), std::move(options));
+    }
 
     /// Answers no question and shows nothing.
     class SilentUi : public IRoutinePageUi {
@@ -212,6 +258,9 @@ private:
     SilentUi m_ui;
     SchedulePtr m_schedule;
     std::unique_ptr<ProgramPage> m_programPage;
+    QPointer<DialogStack> m_stack;
+    std::unique_ptr<CommonDialogs> m_dialogs;
+    std::vector<std::unique_ptr<ProgramPageState>> m_programStates;
     QStringList m_calls;
     test::FakeFtmsConnection m_machine;
     bool m_confirmStart = true;

@@ -103,6 +103,12 @@ TEST_F(WorkoutDocuments, OnlyACoachOfTheMembersOrganisationMayStoreOrDeleteTheir
     EXPECT_EQ(codeOf(updateScheduleStatus(schedule("s1", {{"title", "Taken over"}}), "none")), "permission-denied");
     EXPECT_EQ(codeOf(deleteScheduleStatus("s1", "none")), "permission-denied");
     EXPECT_EQ(stored("ScheduleStatus/s1")["title"], "Alice's program");
+    // Nor does he write a new schedule for her under his own organisation.
+    EXPECT_EQ(codeOf(updateScheduleStatus(schedule("s2", {{"organizationId", "org2"}}), "none")), "permission-denied");
+    EXPECT_TRUE(stored("ScheduleStatus/s2").is_null());
+    // His own organisation's programs without an owner stay his to write.
+    settled(updateScheduleStatus(*docToStatus({{"organizationId", "org2"}, {"title", "Template"}}, "t2"), "none"));
+    EXPECT_EQ(stored("ScheduleStatus/t2")["title"], "Template");
 
     // The coach of the member's organisation edits and deletes it.
     as("dave");

@@ -144,3 +144,35 @@ TEST(SchedulePhase, ReadFailures)
     for (const BadJson &bad : cases)
         expectReadFails<SchedulePhase>(bad);
 }
+
+TEST(ScheduleEntry, TwoDaysHaveTheSameStoredFormExactlyWhenTheirWrittenFormsAgree)
+{
+    test::FakeModelServices services;
+    // A marker as the workout, since a real workout would clear the missed flag on reading.
+    const Json full = Json::parse(R"({"routineId":"r","originalPhaseEntryIndex":3,"workoutId":"reset",
+        "finishedAt":1704067200000,"isOffDay":false,"type":"t","previousRoutineId":"q","isMissed":false,"dayIndex":1,
+        "dayId":"d","adjustedQuestionnaireMin":{"days":3},"routineName":"Legs"})");
+    // Every key the day writes is in the sample, so that a key added to the day is compared too.
+    for (const auto &field : ScheduleEntry::kFields)
+        ASSERT_TRUE(full.contains(std::string(field.key))) << field.key;
+    const ScheduleEntry day = ScheduleEntry::fromJson(full);
+    ScheduleEntry linked = ScheduleEntry::fromJson(full);
+    linked.phaseIndex = 4;
+    linked.entryIndex = 2;
+    EXPECT_TRUE(day.sameStoredForm(linked)) << "the links to the day's place are not stored";
+
+    for (const auto &[key, value] : full.items()) {
+        Json changed = full;
+        if (value.is_string())
+            changed[key] = value.get<std::string>() + "x";
+        else if (value.is_boolean())
+            changed[key] = !value.get<bool>();
+        else if (value.is_number())
+            changed[key] = value.get<int64_t>() + 1;
+        else
+            changed[key]["more"] = 1;
+        const ScheduleEntry other = ScheduleEntry::fromJson(changed);
+        ASSERT_NE(other.toJson(), day.toJson()) << key;
+        EXPECT_FALSE(day.sameStoredForm(other)) << key;
+    }
+}
