@@ -1,6 +1,9 @@
 #include "app-page-catalog.h"
 
+#include "auto_router/coach-routes.h"
 #include "auto_router/route-class-pages.h"
+#include "components/pages/coach-dashboard/coach-dashboard-pages.h"
+#include "i18n/translations.generated.h"
 
 namespace movara {
 
@@ -21,6 +24,41 @@ PageCatalog appPageCatalog()
     // category is unknown, and category cards open it with their record.
     addRouteClassPages(catalog, {});
     return catalog;
+}
+
+void addCoachWorkspacePages(PageCatalog &catalog, std::function<coaching::CoachDashboardServices()> services)
+{
+    coaching::addCoachDashboardPages(catalog, std::move(services));
+    auto *navigation = Texts::instance().coaching()->navigation();
+    auto *app = Texts::instance().app()->navigation();
+    const QString coachHome = QStringLiteral("The client page, the activity feed, the coach home and the program library");
+    const QString libraries = QStringLiteral("Content libraries of the workspace: exercises, templates, prescriptions and routines");
+    const QString organization =
+        QStringLiteral("Organisation pages: creating an organisation, its settings and team, its products and coaching services");
+    const QString assessments = QStringLiteral(
+        "Assessment forms: template editor, automation page with results, and filling, previewing and viewing a form");
+    const std::pair<std::string, std::pair<QString, QString>> standIns[] = {
+        {CoachHomeRoute::kName, {navigation->dashboard(), coachHome}},
+        {CoachSchedulesListRoute::kName, {app->programs(), coachHome}},
+        {RoutinesListLazyRoute::kName, {app->workouts(), libraries}},
+        {CoachPresetsListRoute::kName, {app->exercises(), libraries}},
+        {CoachingKnowledgeListRoute::kName,
+         {navigation->knowledge(), QStringLiteral("Knowledge: lecture lists, lecture editor and viewer, AI bulk lecture creation")}},
+        {CoachingAutomationRoute::kName, {navigation->automation(), assessments}},
+        {CoachingAssessmentListRoute::kName, {navigation->automation(), assessments}},
+        {OrganizationProductsManagementRoute::kName, {navigation->products(), organization}},
+        {OrganizationLandingEditRoute::kName,
+         {navigation->landingPage(),
+          QStringLiteral("Landing page editor I: section list, editor frame and the banner, content, gallery, certification, "
+                         "testimonial, expertise and FAQ editors")}},
+        {OrganizationEditRoute::kName, {navigation->organization(), organization}},
+        {CoachingServicesRoute::kName, {navigation->products(), organization}},
+        {CoachingMapRoute::kName,
+         {navigation->organization(),
+          QStringLiteral("Landing page editor II: header, location search, call to action, contact, services, and the coaching map")}},
+    };
+    for (const auto &[route, page] : standIns)
+        coaching::addWorkspaceStandInPage(catalog, route, page.first, page.second);
 }
 
 } // namespace movara

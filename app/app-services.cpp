@@ -1,5 +1,7 @@
 #include "app-services.h"
 
+#include "ai-assistant.services.h"
+
 #include "api/analytics-logging.h"
 #include "api/firestore/_base.h"
 #include "api/firestore/users.h"
@@ -106,6 +108,7 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
             leaveRunning(&auth(), WorkoutThreadState::instance().migrateStreakIfNeeded(*auth().uid()),
                          "Counting the workout streak");
     });
+    m_assistants = std::make_unique<AppAssistants>(*this);
     m_workout = std::make_unique<WorkoutRuntime>(*this);
     m_workout->bloc().init();
     ContentSearchService::setInstance(&m_contentSearch);
@@ -115,6 +118,7 @@ AppServices::~AppServices()
 {
     // The running workout's players use the timer and settings above.
     m_workout.reset();
+    m_assistants.reset();
     uninstallStatisticsState();
     ContentSearchService::setInstance(nullptr);
     KitServices::install(nullptr);

@@ -54,6 +54,8 @@
 
 namespace movara {
 
+class AppAssistants;
+
 /// The App's process-wide services, built once by the composition root in the order they depend on each
 /// other and handed to classes by constructor; nothing looks them up. While it lives, its services are
 /// the installed static instances of the holders that are looked up by type (the timer, the selected
@@ -137,6 +139,9 @@ public:
     /// Asking for notification permission behind the explaining dialogs that the caller shows.
     NotificationPermissionFlow notificationPermission(INotificationPermissionDialogs &dialogs);
 
+    /// The assistant conversations, and the running workout's assistant.
+    AppAssistants &assistants() { return *m_assistants; }
+
     /// The running workout's holder and what its players use.
     WorkoutRuntime &workout() const { return *m_workout; }
 
@@ -185,6 +190,7 @@ private:
     ConnectivityClient m_connectivityClient{true};
     ConnectivityState::Instance::Scope m_connectivity{std::make_unique<ConnectivityState>(m_connectivityClient)};
     AuthUploadUser m_uploadUser{[this]() -> AuthState & { return auth(); }};
+    std::unique_ptr<AppAssistants> m_assistants;
     std::unique_ptr<WorkoutRuntime> m_workout;
     PresetState m_presets{presetServices()};
     ProgramCreation m_programCreation{programCreationServices()};

@@ -6,6 +6,7 @@
 #include "api/storage.h"
 #include "app-services.h"
 #include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
 #include "blocs/global-keyboard-shortcuts.service.h"
 #include "components/pages/home-page/home-dynamic-page.state.h"

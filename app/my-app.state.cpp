@@ -19,6 +19,7 @@
 #include "components/pages/workout-finish-page/workout-text-fields.view-model.h"
 #include "components/pages/workout-log-page/progress-photos.ui.h"
 #include "components/pages/workout-log-page/workout-log-pages.h"
+#include "components/shared/lists/kit-list-feedback.h"
 #include "components/shared/uploads/download-all-recordings.view-model.h"
 #include "utils/personal-records-switch.h"
 #include "models/services/model-services.h"
@@ -89,6 +90,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     // The home page asks for a rating after a finished workout.
     installClientShell();
     installProfilePages();
+    installCoachWorkspace();
     installStatisticsPages();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
     contentpage::addContentPages(*m_catalog, [this] {

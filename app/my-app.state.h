@@ -38,6 +38,11 @@ class IUnfinishedWorkoutReminder;
 class LiefcycleEventHandler;
 class PageCatalog;
 class WorkoutPageWiring;
+class KitListFeedback;
+namespace coaching {
+class CoachingNavigationPageViewModel;
+struct MembersServices;
+} // namespace coaching
 namespace onboarding {
 class AuthSignInAccount;
 struct OnboardingServices;
@@ -137,6 +142,13 @@ private:
     WorkoutReminderSwitch::Services workoutReminderServices();
     QFuture<std::optional<QTime>> showTimeOfDayDialog(QTime initial);
     void showFirstLoginDialog(AppServices &app);
+    /// The coach's workspace: its frame, members page and messages page.
+    void installCoachWorkspace();
+    coaching::CoachingNavigationPageViewModel *makeCoachingNavigationPage();
+    /// The members page's lists, changes, pages and dialogs over this root.
+    coaching::MembersServices membersServices();
+    /// Opens the organisation creation over the whole window.
+    void openCreateOrganization();
 
     Services m_services;
     std::unique_ptr<PageCatalog> m_catalog;
@@ -154,6 +166,8 @@ private:
     std::unique_ptr<RoutinePageUi> m_cardRoutinePageUi;
     /// The running workout's screen and its finish on this root.
     std::unique_ptr<WorkoutPageWiring> m_workoutPage;
+    /// What the list views of the workspace ask of the user, through this root's dialogs.
+    std::unique_ptr<KitListFeedback> m_listFeedback;
     QMetaObject::Connection m_schedulesConnection;
     LiefcycleEventHandler *m_lifecycle = nullptr;
     QString m_frameKey = QString::fromLatin1(kDefaultFrameKey);

@@ -28,6 +28,8 @@ void qml_register_types_Movara_CategoryWorkoutsPage();
 void qml_register_types_Movara_ProfilePage();
 void qml_register_types_Movara_EditProfilePage();
 void qml_register_types_Movara_AppSettingsPage();
+void qml_register_types_Movara_CoachDashboard();
+void qml_register_types_Movara_Organization();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -62,6 +64,8 @@ void registerQmlTypes()
         qml_register_types_Movara_ProfilePage();
         qml_register_types_Movara_EditProfilePage();
         qml_register_types_Movara_AppSettingsPage();
+        qml_register_types_Movara_CoachDashboard();
+        qml_register_types_Movara_Organization();
         qml_register_types_Movara_App();
     });
 }

@@ -1,5 +1,7 @@
 #include "workout-runtime.h"
 
+#include "ai-assistant.services.h"
+
 #include "app-services.h"
 #include "blocs/auth.state.h"
 #include "blocs/follow-along-video-workout.player.h"
@@ -91,9 +93,10 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           .playerServices = &m_playerServices,
           .wearable = &m_wearable,
           .reminder = &services.notifications,
+          .assistant = &services.assistants(),
           .recordings = &m_uploads,
           .schedules = &m_finishServices,
-          .assistantWelcomeText = [] { return services::text("workout.assistant.welcome"); },
+          .assistantWelcomeText = [] { return AIAssistantState::workoutWelcomeMessage(); },
           .requestPushPermission = [&services] {
               leaveRunning(&services.push, services.push.requestFCMPermission().then([](auto) {}),
                            "Requesting push permission");

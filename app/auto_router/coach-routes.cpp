@@ -4,6 +4,8 @@ namespace movara {
 
 CoachUsersRoute::CoachUsersRoute() : RouteWithArgs(std::make_shared<CoachUsersRouteArgs>()) {}
 
+CoachUsersRoute::CoachUsersRoute(std::shared_ptr<const CoachUsersRouteArgs> args) : RouteWithArgs(std::move(args)) {}
+
 RoutinesListLazyRoute::RoutinesListLazyRoute() : RouteWithArgs(std::make_shared<RoutinesListLazyRouteArgs>()) {}
 
 CoachSchedulesListRoute::CoachSchedulesListRoute(bool isSelectionDialog)

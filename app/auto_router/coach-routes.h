@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 class QQmlComponent;
 
@@ -49,7 +50,7 @@ struct LandingCertificationsEditRoute : PlainRoute<LandingCertificationsEditRout
 struct CoachUsersRouteArgs : RouteArgsOf<CoachUsersRouteArgs> {
     static constexpr const char *kClassName = "CoachUsersRouteArgs";
     std::function<void(const User &)> onMemberSelected;
-    std::function<void()> onConfirmSelection;
+    std::function<void(const std::vector<std::string> &)> onConfirmSelection;
     std::optional<std::set<std::string>> initialSelectedIds;
     bool allowMultiSelection = true;
     bool showActions = true;
@@ -66,6 +67,8 @@ struct CoachUsersRouteArgs : RouteArgsOf<CoachUsersRouteArgs> {
 struct CoachUsersRoute : RouteWithArgs<CoachUsersRoute, CoachUsersRouteArgs> {
     static constexpr const char *kName = "CoachUsersRoute";
     CoachUsersRoute();
+    /// A picker: the arguments name what a tap or the confirm button hands back.
+    explicit CoachUsersRoute(std::shared_ptr<const CoachUsersRouteArgs> args);
 };
 
 struct RoutinesListLazyRouteArgs : RouteArgsOf<RoutinesListLazyRouteArgs> {

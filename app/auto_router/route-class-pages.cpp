@@ -28,7 +28,7 @@ template <typename... Routes> void addStandInPages(PageCatalog &catalog)
 
 void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::CategoryLookup categories)
 {
-    addStandInPages<CoachUsersRoute, RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute, CreateRoutineRoute,
+    addStandInPages<RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute, CreateRoutineRoute,
                     EditExercisePresetRoute, EditProgramRoute, EditLectureRoute, EditOrganizationProductRoute,
                     ProductDetailRoute, AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute,
                     LandingGalleryEditRoute>(catalog);

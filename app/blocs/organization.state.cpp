@@ -127,6 +127,15 @@ void OrganizationState::select(const Organization &organization)
     emit organizationChanged();
 }
 
+void OrganizationState::clearSelection()
+{
+    m_organization.reset();
+    setOrganizationId(std::nullopt);
+    if (ConfigState *config = ConfigState::Instance::find())
+        config->setAppTheme(std::nullopt);
+    emit organizationChanged();
+}
+
 void OrganizationState::setOrgLocal(const Organization &organization)
 {
     select(organization);

@@ -64,6 +64,8 @@ public:
     QFuture<void> setRecentOrdId(const std::string &id);
     /// Selects a record the caller already has; nothing is fetched or stored.
     void setOrgLocal(const Organization &organization);
+    /// Drops the selection and the held record; the App's theme goes back to the edition's. Nothing is stored.
+    void clearSelection();
     /// Announces the held record again, after it was changed in place.
     void notify();
     /// Saves the given organisation and selects it, or else the held one; nothing without either.

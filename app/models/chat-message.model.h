@@ -21,6 +21,9 @@ struct ChatMessage {
     bool isUser = false;
     LocalTime timestamp{};
     bool isError = false;
+    /// The server's code of the failure an error entry reports, when the chat tells it apart
+    /// ("resource-exhausted").
+    std::optional<std::string> errorCode;
     std::optional<std::vector<Json>> toolCalls;
     std::optional<int64_t> durationMs;
     /// The answer's cost object ("totalUSD", "formatted").

@@ -222,11 +222,11 @@ bool AccountStore::checkPassword(const std::string &uid, const std::string &pass
     return matches;
 }
 
-std::string AccountStore::issueCode(const std::string &kind, const std::string &subject)
+std::string AccountStore::issueCode(const std::string &kind, const std::string &subject, int64_t lifetimeMs)
 {
     const std::string code = randomToken();
     SqliteStatement insert(m_db, "INSERT INTO action_codes (code_hash, kind, subject, expires) VALUES (?, ?, ?, ?)");
-    insert.bindAll({sha256Hex(code), kind, subject, m_clock() + kActionCodeLifetimeMs}).run();
+    insert.bindAll({sha256Hex(code), kind, subject, m_clock() + lifetimeMs}).run();
     return code;
 }
 
@@ -298,10 +298,29 @@ Account AccountStore::signInWithEmailLink(const std::string &email, const std::s
         invalidCredential();
     if (auto existing = accountByEmail(normalized))
         return *existing;
+    return createInvitedAccount(normalized);
+}
+
+std::optional<Account> AccountStore::accountForEmail(const std::string &email)
+{
+    return accountByEmail(normalizedEmail(email));
+}
+
+Account AccountStore::createInvitedAccount(const std::string &email)
+{
+    const std::string normalized = normalizedEmail(email);
+    if (accountByEmail(normalized))
+        throw BackendError("email-already-in-use", "The email address is already in use by another account.");
     Account account{randomUid(), normalized};
     SqliteStatement insert(m_db, "INSERT INTO accounts (uid, email, password_hash, created) VALUES (?, ?, NULL, ?)");
     insert.bindAll({account.uid, account.email, m_clock()}).run();
     return account;
+}
+
+std::string AccountStore::issueInvitationCode(const std::string &email)
+{
+    // The same kind as the links people ask for themselves: the App signs in with either the same way.
+    return issueCode("signIn", normalizedEmail(email), kInvitationLifetimeMs);
 }
 
 std::string AccountStore::createCustomToken(const std::string &uid)

@@ -39,6 +39,8 @@ public:
     static constexpr int kMaxFailedAttempts = 5;
     static constexpr int64_t kAttemptWindowMs = 15 * 60 * 1000;
     static constexpr int64_t kActionCodeLifetimeMs = 60 * 60 * 1000;
+    /// A coach's invitation waits for the client longer than a link the user asked for themself.
+    static constexpr int64_t kInvitationLifetimeMs = 7 * 24 * 60 * 60 * 1000;
     static constexpr size_t kMinPasswordLength = 6;
 
     AccountStore(const std::string &fileName, std::filesystem::path outbox, PasswordHashing hashing, Clock clock = {});
@@ -59,6 +61,13 @@ public:
     /// Mails a sign-in link; signing in with it creates the account when there is none.
     void sendSignInLink(const std::string &email);
     Account signInWithEmailLink(const std::string &email, const std::string &code);
+    /// The account of the address, none when there is none; fails with "invalid-email" when malformed.
+    std::optional<Account> accountForEmail(const std::string &email);
+    /// An account without password for an invited person, who signs in with an invitation link.
+    Account createInvitedAccount(const std::string &email);
+    /// A sign-in code for the address that signs in once within kInvitationLifetimeMs, for an invitation
+    /// link; only its hash is kept.
+    std::string issueInvitationCode(const std::string &email);
     /// A token with which the account signs in once; the account must exist.
     std::string createCustomToken(const std::string &uid);
     Account signInWithCustomToken(const std::string &token);
@@ -83,7 +92,7 @@ private:
     bool verifyPassword(const std::string &hash, const std::string &password);
     const std::string &standInHash();
     std::optional<Account> accountByEmail(const std::string &email);
-    std::string issueCode(const std::string &kind, const std::string &subject);
+    std::string issueCode(const std::string &kind, const std::string &subject, int64_t lifetimeMs = kActionCodeLifetimeMs);
     /// The subject of a valid code of that kind, which is used up; fails otherwise.
     std::string redeemCode(const std::string &kind, const std::string &code);
     std::string hashPassword(const std::string &password);

@@ -45,22 +45,37 @@ void installCataloguePresets(RelationalStore &store, const RelationalCaller &own
     }
 }
 
-void installCatalogueRoutine(RelationalStore &store, const RelationalCaller &owner, const Json &routine)
+/// Whose rows a catalogue routine becomes: the catalogue's own public ones, or an organisation's private copy
+/// whose ids carry the organisation's, so that a copy never takes the place of the catalogue's rows.
+struct RoutineOwner {
+    std::string creatorUid = kCatalogueOwnerUid;
+    std::optional<std::string> organizationId;
+    std::string idPrefix;
+};
+
+void installCatalogueRoutine(RelationalStore &store, const RelationalCaller &owner, const Json &routine,
+                             const RoutineOwner &to = {})
 {
-    const std::string routineId = routine.at("id").get<std::string>();
+    const std::string routineId = to.idPrefix + routine.at("id").get<std::string>();
     // Written afresh, so that exercises an older version had and this one lacks do not linger.
-    store.execute(owner, "DeleteRoutine", {{"id", routineId}, {"creatorUid", kCatalogueOwnerUid}});
+    store.execute(owner, "DeleteRoutine", {{"id", routineId}, {"creatorUid", to.creatorUid}});
     Json row = routine;
-    row["creatorUid"] = kCatalogueOwnerUid;
-    row["availability"] = "public";
+    row["id"] = routineId;
+    row["creatorUid"] = to.creatorUid;
+    row["availability"] = to.organizationId ? "private" : "public";
+    if (to.organizationId)
+        row["organizationId"] = *to.organizationId;
     row["exerciseCount"] = routine.at("exercises").size();
     row["embeddingText"] = dataconnect::routineEmbeddingText(routine);
     store.execute(owner, "UpsertRoutineWithEmbedding", dataconnect::declaredVariables("UpsertRoutineWithEmbedding", row));
     int64_t orderIndex = 0;
     for (const Json &exercise : routine.at("exercises")) {
         Json exerciseRow = exercise;
+        exerciseRow["id"] = to.idPrefix + exercise.at("id").get<std::string>();
         exerciseRow["routineId"] = routineId;
-        exerciseRow["creatorUid"] = kCatalogueOwnerUid;
+        exerciseRow["creatorUid"] = to.creatorUid;
+        if (to.organizationId)
+            exerciseRow["organizationId"] = *to.organizationId;
         exerciseRow["orderIndex"] = orderIndex++;
         exerciseRow["exerciseType"] = exercise.at("type");
         if (!exercise.value("sets", Json()).is_number_integer())
@@ -97,6 +112,23 @@ Json catalogueExercise(const Json &exercise, const std::map<std::string, Json, s
     return out;
 }
 
+namespace {
+
+/// The catalogue's routines with each exercise filled in from its preset.
+Json filledCatalogueRoutines(const Json &catalogue)
+{
+    std::map<std::string, Json, std::less<>> presetsById;
+    for (const Json &preset : catalogue.at("presets"))
+        presetsById[preset.at("id").get<std::string>()] = preset;
+    Json routines = catalogue.at("routines");
+    for (Json &routine : routines)
+        for (Json &exercise : routine.at("exercises"))
+            exercise = catalogueExercise(exercise, presetsById);
+    return routines;
+}
+
+} // namespace
+
 bool installCatalogue(RelationalStore &store, const Json &catalogue)
 {
     const int64_t version = catalogue.at("version").get<int64_t>();
@@ -105,13 +137,7 @@ bool installCatalogue(RelationalStore &store, const Json &catalogue)
     if (installed.value("version", int64_t(0)) >= version)
         return false;
 
-    std::map<std::string, Json, std::less<>> presetsById;
-    for (const Json &preset : catalogue.at("presets"))
-        presetsById[preset.at("id").get<std::string>()] = preset;
-    Json routines = catalogue.at("routines");
-    for (Json &routine : routines)
-        for (Json &exercise : routine.at("exercises"))
-            exercise = catalogueExercise(exercise, presetsById);
+    const Json routines = filledCatalogueRoutines(catalogue);
 
     const RelationalCaller owner{.uid = kCatalogueOwnerUid, .organizationId = std::nullopt, .isCoach = false, .isAdmin = true,
                                  .organizationOf = {}};
@@ -131,6 +157,25 @@ bool installCatalogue(RelationalStore &store, const Json &catalogue)
                                  Json{{"version", version}, {"presetIds", presetIds}, {"routineIds", routineIds}}.dump());
     });
     return true;
+}
+
+size_t copyExampleRoutines(RelationalStore &store, const Json &catalogue, const std::string &organizationId,
+                           const std::string &coachUid, const std::function<void(double)> &onProgress)
+{
+    const Json routines = filledCatalogueRoutines(catalogue);
+    // The back end writes in the coach's name, as the coach's own rows.
+    const RelationalCaller server{.uid = coachUid, .organizationId = organizationId, .isCoach = true, .isAdmin = true,
+                                  .organizationOf = {}};
+    const RoutineOwner to{.creatorUid = coachUid, .organizationId = organizationId, .idPrefix = organizationId + "-"};
+    size_t copied = 0;
+    for (const Json &routine : routines) {
+        // One routine a transaction: progress is told between them, and a copy is whole or absent.
+        store.inTransaction([&] { installCatalogueRoutine(store, server, routine, to); });
+        ++copied;
+        if (onProgress)
+            onProgress(double(copied) / double(routines.size()));
+    }
+    return copied;
 }
 
 } // namespace movara::backend::catalogue

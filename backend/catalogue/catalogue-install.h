@@ -2,6 +2,8 @@
 
 #include "backend/json.h"
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,6 +26,13 @@ std::string_view builtInCatalogueText();
 /// are removed. Rows that users made are never touched. One transaction: a failure leaves the store as it was
 /// and throws. Answers whether anything was written.
 bool installCatalogue(dataconnect::RelationalStore &store, const Json &catalogue);
+
+/// Copies the catalogue's routines into an organisation as its coaches' private routines, made by the coach.
+/// The copies' ids are derived from the organisation's and the catalogue's, so a second run writes the same
+/// rows again instead of adding more. onProgress gets the share done (0 to 1) after each routine. Answers how
+/// many routines were copied.
+size_t copyExampleRoutines(dataconnect::RelationalStore &store, const Json &catalogue, const std::string &organizationId,
+                           const std::string &coachUid, const std::function<void(double)> &onProgress = {});
 
 /// A catalogue routine's exercise in the App's form, with the fields of its preset filled in wherever the
 /// exercise does not set them, as the App copies a preset into a routine; group members likewise.

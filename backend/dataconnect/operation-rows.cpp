@@ -46,4 +46,11 @@ std::string routineEmbeddingText(const Json &routine)
     return text;
 }
 
+Json routineRowVariables(const Json &routine)
+{
+    Json row = routine;
+    row["embeddingText"] = routineEmbeddingText(routine);
+    return declaredVariables("UpsertRoutineWithEmbedding", row);
+}
+
 } // namespace movara::backend::dataconnect

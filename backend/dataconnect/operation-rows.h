@@ -15,4 +15,7 @@ Json declaredVariables(std::string_view operation, const Json &record);
 /// exercises.
 std::string routineEmbeddingText(const Json &routine);
 
+/// The variables of "UpsertRoutineWithEmbedding" for a routine in the App's form, its search text included.
+Json routineRowVariables(const Json &routine);
+
 } // namespace movara::backend::dataconnect

@@ -53,6 +53,7 @@ AccessRules AccessRules::standard()
     rules.m_rules["ScheduleStatus"].ownerInOrganizationField = "uid";
     for (const char *collection : {"UserEvents", "SupportTickets", "Errors"})
         rules.m_rules[collection].administratorsReach = true;
+    rules.m_rules["AiAssistantTasks"].absentFollowable = true;
     CollectionRule users = owned;
     users.ownerIsDocumentId = true;
     users.administratorsReach = true;
@@ -71,6 +72,8 @@ AccessRules AccessRules::standard()
     rules.set("Leads", CollectionRule{.ownerIsDocumentId = true, .coachesOfOwnerOrganization = true,
                                       .administratorsReach = true});
     rules.set("Configs", CollectionRule{.sharedAdminWritten = true});
+    // The assistants' conversation logs are written by the server and read in the administrators' console.
+    rules.set("AiConversationLogs", CollectionRule{.administratorsReach = true});
     const CollectionRule organization{.organizationIsDocumentId = true, .ownerFields = {"ownerId", "ownerUid"}};
     rules.set("Organizations", organization);
     rules.set("OrganizationLandingPages", organization);
@@ -128,6 +131,12 @@ Reach AccessRules::reach(const Caller &caller, const std::string &rootCollection
     if (rule->peerFields.empty() || caller.isCoach)
         return Reach::whole;
     return nested ? Reach::none : Reach::peer;
+}
+
+bool AccessRules::absentFollowable(const std::string &rootCollection) const
+{
+    const CollectionRule *rule = ruleFor(rootCollection);
+    return rule && rule->absentFollowable;
 }
 
 bool AccessRules::hasPeerFields(const std::string &rootCollection) const

@@ -79,6 +79,10 @@ struct CollectionRule {
     bool sharedAdminWritten = false;
     /// Administrators reach every document of the collection (the administrator console).
     bool administratorsReach = false;
+    /// A signed-in caller may follow a document of the collection that does not exist yet (its id is a
+    /// random one the caller chose): the follower is told it is missing, and once it exists the other rules
+    /// decide. The App listens to a task before the server writes it.
+    bool absentFollowable = false;
 };
 
 /// The access rules of the store, one per top-level collection; deny by default.
@@ -126,6 +130,8 @@ public:
 
     /// Whether some callers reach the collection's top-level documents as peers only.
     bool hasPeerFields(const std::string &rootCollection) const;
+    /// Whether a missing top-level document of the collection may be read as missing.
+    bool absentFollowable(const std::string &rootCollection) const;
     /// What a peer sees of a top-level document's data: its peer fields, in the document's order.
     Json peerView(const std::string &rootCollection, const Json &data) const;
 

@@ -215,6 +215,8 @@ std::optional<StoredDocument> DocumentStore::readChecked(const Caller &caller, c
     std::optional<StoredDocument> document = read(path.text());
     const bool isRoot = path.segments().size() == 2;
     const std::optional<StoredDocument> root = isRoot ? document : read(path.rootDocument());
+    if (isRoot && !document && !caller.uid.empty() && m_rules.absentFollowable(path.rootCollection()))
+        return std::nullopt;
     // Refused alike whether the document exists or not, so that a refusal tells nothing about another's data.
     const Reach reach = m_rules.reach(caller, path.rootCollection(), path.segments()[1], root ? &root->data : nullptr, !isRoot);
     if (reach == Reach::none)

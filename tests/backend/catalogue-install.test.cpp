@@ -130,5 +130,30 @@ TEST_F(CatalogueInstallTest, TheBuiltInCatalogueInstallsAndCoversEveryPlanKind)
     EXPECT_TRUE(hasWarmup);
 }
 
+TEST_F(CatalogueInstallTest, ExampleRoutinesBecomeTheOrganisationsOwnOnceAndLeaveTheCatalogueAlone)
+{
+    const Json small = smallCatalogue(1);
+    ASSERT_TRUE(installCatalogue(*store, small));
+    std::vector<double> shares;
+    EXPECT_EQ(catalogue::copyExampleRoutines(*store, small, "org1", "coach", [&](double share) { shares.push_back(share); }),
+              2u);
+    EXPECT_EQ(shares, (std::vector<double>{0.5, 1.0}));
+
+    const Json copy = routine("coach", "org1-cat-legs");
+    ASSERT_FALSE(copy.is_null()) << "the organisation's coach reads its copy";
+    EXPECT_EQ(copy["organizationId"], "org1");
+    EXPECT_EQ(copy["creatorUid"], "coach");
+    EXPECT_EQ(copy["exercises"][0]["name"], "Squat");
+    EXPECT_EQ(copy["routineExercises_on_routine"].size(), 1u);
+    EXPECT_TRUE(routine("alice", "org1-cat-legs").is_null()) << "a coach's library, until assigned to a client";
+    EXPECT_TRUE(routine("carol", "org1-cat-legs").is_null()) << "another organisation does not see it";
+    EXPECT_EQ(routine("dave", "cat-legs")["routineExercises_on_routine"].size(), 1u) << "the catalogue's row stays";
+
+    const auto before = libraryIds("coach");
+    catalogue::copyExampleRoutines(*store, small, "org1", "coach");
+    EXPECT_EQ(libraryIds("coach"), before) << "a second run writes the same rows";
+    EXPECT_EQ(routine("coach", "org1-cat-core")["routineExercises_on_routine"].size(), 1u);
+}
+
 } // namespace
 } // namespace movara::backend::test_support

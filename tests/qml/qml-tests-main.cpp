@@ -3,6 +3,8 @@
 #include "models/services/model-services.h"
 #include "qml-registration.h"
 #include "support/animation-clock.h"
+#include "support/coach-workspace-fixture.h"
+#include "support/organization-fixture.h"
 #include "support/content-cards-fixture.h"
 #include "support/schedule-cards-fixture.h"
 #include "support/content-page-fixture.h"
@@ -124,6 +126,8 @@ public slots:
         qmlRegisterType<movara::test_support::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
         qmlRegisterType<movara::test_support::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
         qmlRegisterType<movara::test_support::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
+        qmlRegisterType<movara::test_support::CoachWorkspaceFixture>("Movara.Testing", 1, 0, "CoachWorkspaceFixture");
+        qmlRegisterType<movara::test_support::OrganizationFixture>("Movara.Testing", 1, 0, "OrganizationFixture");
         qmlRegisterType<movara::test_support::StatisticsPageFixture>("Movara.Testing", 1, 0, "StatisticsPageFixture");
         qmlRegisterType<movara::test_support::ExerciseStatisticsFixture>("Movara.Testing", 1, 0, "ExerciseStatisticsFixture");
         qmlRegisterType<movara::test_support::ManualVolumeFixture>("Movara.Testing", 1, 0, "ManualVolumeFixture");

@@ -362,4 +362,14 @@ std::unique_ptr<ListenerRegistration> listenTaskProgress(const std::string &task
         [](const std::exception &error) { debugPrint(std::string("Error listening to progress updates: ") + error.what()); });
 }
 
+std::unique_ptr<ListenerRegistration> listenTask(const std::string &taskId, std::function<void(const Json &data)> onData)
+{
+    return database().collection("AiAssistantTasks").doc(pathSegment(taskId)).snapshots(
+        [onData](const DocumentSnapshot &snapshot) {
+            if (snapshot.exists)
+                onData(snapshot.data);
+        },
+        [](const std::exception &error) { debugPrint(std::string("Error listening to task: ") + error.what()); });
+}
+
 } // namespace movara::firestore

@@ -73,5 +73,8 @@ QFuture<void> patchWorkoutThreadSetAttachment(const std::string &workoutThreadId
 /// Every change of "AiAssistantTasks/{taskId}": its "progress" (0 when absent); a missing document
 /// delivers nothing.
 std::unique_ptr<ListenerRegistration> listenTaskProgress(const std::string &taskId, std::function<void(double)> onProgress);
+/// Every snapshot of "AiAssistantTasks/{taskId}" that exists, with its data; a failure of the listener is
+/// printed and ends the deliveries. Throws InvalidDocumentId for an id that is no path segment.
+std::unique_ptr<ListenerRegistration> listenTask(const std::string &taskId, std::function<void(const Json &data)> onData);
 
 } // namespace movara::firestore

@@ -43,6 +43,8 @@ public:
     /// one closes it. -1 is none.
     Q_INVOKABLE static int faqOpenAfterTap(int openIndex, int tapped) { return openIndex == tapped ? -1 : tapped; }
     static QString noteFromCoach() { return QStringLiteral("Note from coach"); }
+    /// What a list's search field reports of its text: the text in lower case.
+    Q_INVOKABLE static QString searchText(const QString &typed) { return typed.toLower(); }
 };
 
 } // namespace movara

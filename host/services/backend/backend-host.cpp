@@ -1,5 +1,7 @@
 #include "host/services/backend/backend-host.h"
 
+#include "host/services/backend/assistant-functions.h"
+
 #include "backend/documents/config-seeds.h"
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-install.h"
@@ -30,6 +32,8 @@ BackendHost::BackendHost(const QString &dataDir, const QString &configDir, backe
 
 BackendHost::~BackendHost()
 {
+    // Assistant requests still waiting on the language model end here, unanswered.
+    m_assistants.reset();
     // The stores belong to the worker's thread: close them there, before the worker is joined.
     m_worker.post([this]() {
         m_documents.reset();
@@ -132,6 +136,8 @@ backend::FunctionRegistry &BackendHost::functions()
         registerMediaFunctions(*m_functions);
         registerSupportFunctions(*m_functions);
         registerProgramFunctions(*m_functions);
+        registerCoachingFunctions(*m_functions);
+        registerOrganizationFunctions(*m_functions);
     }
     return *m_functions;
 }
@@ -306,6 +312,26 @@ void BackendHost::registerAccountFunctions(backend::FunctionRegistry &registry)
         setSignedInAccount(std::nullopt);
         return Json(true);
     });
+}
+
+bool BackendHost::isWaitingFunction(const std::string &name)
+{
+    return AssistantFunctions::handles(name);
+}
+
+void BackendHost::callWaitingFunction(const std::string &name, const Json &data, std::function<void(Json)> done,
+                                      std::function<void(const BackendError &)> failed)
+{
+    if (!m_assistants)
+        m_assistants = std::make_unique<AssistantFunctions>(*this);
+    m_assistants->call(name, data, std::move(done), std::move(failed));
+}
+
+void BackendHost::setAssistantTimeout(std::chrono::milliseconds timeout)
+{
+    if (!m_assistants)
+        m_assistants = std::make_unique<AssistantFunctions>(*this);
+    m_assistants->setTimeout(timeout);
 }
 
 } // namespace movara::host

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,8 @@ class ProgramGenerator;
 } // namespace movara::backend::programs
 
 namespace movara::host {
+
+class AssistantFunctions;
 
 /// The embedded back end as the host's services share it: its data and configuration folders, the worker
 /// thread that owns the stores, and the signed-in account. Services call it on the interface thread; store
@@ -115,6 +118,18 @@ public:
     void setProgramGeneratorFails(bool fails) { m_programGeneratorFails = fails; }
     bool programGeneratorFails() const { return m_programGeneratorFails; }
 
+    /// Interface thread: whether the function waits on an outside server (the assistants on the language model),
+    /// and so runs through callWaitingFunction rather than on the worker, which it would hold up meanwhile.
+    static bool isWaitingFunction(const std::string &name);
+    /// Interface thread: runs such a function; exactly one of done and failed runs later on this thread.
+    void callWaitingFunction(const std::string &name, const backend::Json &data, std::function<void(backend::Json)> done,
+                             std::function<void(const backend::BackendError &)> failed);
+    /// Interface thread: the longest an assistant function may take (540 s); tests shorten it.
+    void setAssistantTimeout(std::chrono::milliseconds timeout);
+    /// Worker thread: a personal program for the questionnaire of the request, its routines stored as the
+    /// caller's own; the generator's answer.
+    backend::Json generatePersonalProgram(const backend::Json &data, const std::string &caller);
+
     /// Interface thread: makes every later request run as this uid ("" signs out), without a session.
     void setCurrentUid(const std::string &uid);
     /// Interface thread: called with the account after each sign-in and sign-out.
@@ -125,6 +140,10 @@ private:
     void registerMediaFunctions(backend::FunctionRegistry &registry);
     void registerSupportFunctions(backend::FunctionRegistry &registry);
     void registerProgramFunctions(backend::FunctionRegistry &registry);
+    void registerCoachingFunctions(backend::FunctionRegistry &registry);
+    void registerOrganizationFunctions(backend::FunctionRegistry &registry);
+    /// The caller's name when their user document says they coach the organisation; fails otherwise.
+    std::string requireCoachOf(const std::string &caller, const std::string &organizationId);
     /// Worker thread: fills the member rows from the user documents once, for a store that has none yet.
     void keepMemberRowsOfExistingUsers(backend::dataconnect::RelationalStore &store);
     /// Worker thread: the generator over the built-in catalogue's presets, made on first use.
@@ -153,6 +172,8 @@ private:
     std::unique_ptr<backend::dataconnect::RelationalStore> m_relational;
     std::unique_ptr<backend::media::MediaStore> m_media;
     std::unique_ptr<backend::programs::ProgramGenerator> m_programGenerator;
+    // Interface thread.
+    std::unique_ptr<AssistantFunctions> m_assistants;
     // Last, so that it is joined before the stores it runs on go away.
     backend::SerialWorker m_worker;
 };

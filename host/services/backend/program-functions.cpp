@@ -22,14 +22,6 @@ void requireSignedIn(const std::string &caller)
         throw BackendError("unauthenticated", "sign in first");
 }
 
-/// The routine as the relational store's routine row takes it.
-Json routineRowVariables(const Json &routine)
-{
-    Json row = routine;
-    row["embeddingText"] = backend::dataconnect::routineEmbeddingText(routine);
-    return backend::dataconnect::declaredVariables("UpsertRoutineWithEmbedding", row);
-}
-
 } // namespace
 
 const backend::programs::ProgramGenerator &BackendHost::programGenerator()
@@ -40,6 +32,20 @@ const backend::programs::ProgramGenerator &BackendHost::programGenerator()
     return *m_programGenerator;
 }
 
+Json BackendHost::generatePersonalProgram(const Json &data, const std::string &caller)
+{
+    if (m_programGeneratorFails)
+        throw BackendError(backend::errorCodes::internal, "The program generator was made to fail in the developer settings.");
+    const backend::programs::GeneratedProgram generated = programGenerator().generate(data, caller);
+    auto &store = relational();
+    const backend::dataconnect::RelationalCaller owner = relationalCaller();
+    store.inTransaction([&] {
+        for (const Json &routine : generated.routines)
+            store.execute(owner, "UpsertRoutineWithEmbedding", backend::dataconnect::routineRowVariables(routine));
+    });
+    return generated.answer;
+}
+
 void BackendHost::registerProgramFunctions(backend::FunctionRegistry &registry)
 {
     // The generator only previews: the App stores the program itself. The routines its days name are stored
@@ -47,17 +53,7 @@ void BackendHost::registerProgramFunctions(backend::FunctionRegistry &registry)
     // caller is the signed-in account, whatever the request says.
     registry.add("createProgramWithAI", [this](const Json &data, const std::string &caller) {
         requireSignedIn(caller);
-        if (m_programGeneratorFails)
-            throw BackendError(backend::errorCodes::internal,
-                               "The program generator was made to fail in the developer settings.");
-        const backend::programs::GeneratedProgram generated = programGenerator().generate(data, caller);
-        auto &store = relational();
-        const backend::dataconnect::RelationalCaller owner = relationalCaller();
-        store.inTransaction([&] {
-            for (const Json &routine : generated.routines)
-                store.execute(owner, "UpsertRoutineWithEmbedding", routineRowVariables(routine));
-        });
-        return generated.answer;
+        return generatePersonalProgram(data, caller);
     });
     // The routines of a saved program. Generated routines live in the relational store, the store of training
     // content in this build, whichever store the App names; a routine the caller may not change is refused.

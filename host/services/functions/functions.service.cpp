@@ -1,5 +1,7 @@
 #include "host/services/functions/functions.service.h"
 
+#include "embedding/encodable-json.h"
+
 namespace movara::host {
 
 using backend::Json;
@@ -22,6 +24,20 @@ void FunctionsService::call(const ServiceArgs &args, const ServiceReply &reply)
 {
     const std::string name = args.text("name");
     const Json data = args.value("data");
+    if (BackendHost::isWaitingFunction(name)) {
+        std::weak_ptr<FunctionsService> weak = weak_from_this();
+        m_backend.callWaitingFunction(
+            name, data,
+            [weak, reply](Json answer) {
+                if (weak.lock())
+                    reply.success(embedding::jsonToEncodable(answer));
+            },
+            [weak, reply](const backend::BackendError &error) {
+                if (weak.lock())
+                    reply.error(error.code(), std::string(error.what()));
+            });
+        return;
+    }
     BackendHost &backend = m_backend;
     replyFromWorker(m_backend, weak_from_this(), reply, [&backend, name, data]() {
         return backend.functions().call(name, data, backend.callerUid());

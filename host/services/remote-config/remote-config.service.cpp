@@ -1,5 +1,6 @@
 #include "host/services/remote-config/remote-config.service.h"
 
+#include "backend/ai/ai-endpoint.h"
 #include "backend/json.h"
 #include "embedding/encodable-json.h"
 
@@ -57,7 +58,8 @@ std::shared_ptr<RemoteConfigService> RemoteConfigService::create(embedding::Bina
 }
 
 RemoteConfigService::RemoteConfigService(BackendHost &backend)
-    : m_backend(backend), m_filePath(QDir(backend.configDir()).filePath(kFileName))
+    : m_backend(backend), m_filePath(QDir(backend.configDir()).filePath(kFileName)),
+      m_endpointPath(QDir(backend.configDir()).filePath(backend::ai::kAiEndpointFileName))
 {
 }
 
@@ -73,6 +75,14 @@ void RemoteConfigService::watch()
     m_watcher.addPath(QFileInfo(m_filePath).absolutePath());
     if (QFileInfo::exists(m_filePath))
         m_watcher.addPath(m_filePath);
+    if (QFileInfo::exists(m_endpointPath))
+        m_watcher.addPath(m_endpointPath);
+    // What the switches read now; a later change of the language model's file is announced.
+    std::weak_ptr<RemoteConfigService> self = weak_from_this();
+    readAssistantsConfigured([self](bool configured) {
+        if (auto service = self.lock(); service && !service->m_assistantsConfigured)
+            service->m_assistantsConfigured = configured;
+    });
     std::weak_ptr<RemoteConfigService> weak = weak_from_this();
     const auto changed = [weak]() {
         auto self = weak.lock();
@@ -80,6 +90,18 @@ void RemoteConfigService::watch()
             return;
         if (QFileInfo::exists(self->m_filePath) && !self->m_watcher.files().contains(self->m_filePath))
             self->m_watcher.addPath(self->m_filePath);
+        if (QFileInfo::exists(self->m_endpointPath) && !self->m_watcher.files().contains(self->m_endpointPath))
+            self->m_watcher.addPath(self->m_endpointPath);
+        self->readAssistantsConfigured([weak](bool configured) {
+            auto self = weak.lock();
+            if (!self || configured == self->m_assistantsConfigured)
+                return;
+            self->m_assistantsConfigured = configured;
+            if (self->m_updatesSink)
+                self->m_updatesSink->success(embedding::jsonToEncodable(
+                    Json{{"updatedKeys", {"allow_personal_program_assistant", "allow_ai_assistant",
+                                          "allow_workout_assistant", "allow_routine_ai_assistant"}}}));
+        });
         self->readFile([weak](std::optional<Values> values) {
             auto self = weak.lock();
             if (!self || !values || *values == self->m_fetched)
@@ -187,9 +209,42 @@ void RemoteConfigService::activate(const ServiceArgs &, const ServiceReply &repl
     reply.success(activateFetched());
 }
 
+bool RemoteConfigService::isAssistantSwitch(const std::string &key)
+{
+    return key == "allow_ai_assistant" || key == "allow_workout_assistant" || key == "allow_personal_program_assistant"
+           || key == "allow_routine_ai_assistant";
+}
+
+void RemoteConfigService::readAssistantsConfigured(std::function<void(bool)> done)
+{
+    m_backend.run<bool>(
+        [dir = m_backend.configDir().toStdString()]() { return backend::ai::readAiEndpoint(dir).has_value(); },
+        std::move(done), [done](const BackendError &) { done(false); });
+}
+
 void RemoteConfigService::getValue(const ServiceArgs &args, const ServiceReply &reply)
 {
     const std::string key = args.optionalText("key").value_or("");
+    if (isAssistantSwitch(key)) {
+        // Without a language model the assistants are off for everybody, whatever the file says.
+        std::weak_ptr<RemoteConfigService> weak = weak_from_this();
+        readAssistantsConfigured([weak, key, reply](bool configured) {
+            auto self = weak.lock();
+            if (!self)
+                return;
+            self->m_assistantsConfigured = configured;
+            if (!configured)
+                reply.success(embedding::jsonToEncodable(Json{{"value", "none"}, {"source", "remote"}}));
+            else
+                self->answerValue(key, reply);
+        });
+        return;
+    }
+    answerValue(key, reply);
+}
+
+void RemoteConfigService::answerValue(const std::string &key, const ServiceReply &reply)
+{
     if (const auto active = m_active.find(key); active != m_active.end())
         reply.success(embedding::jsonToEncodable(Json{{"value", active->second}, {"source", "remote"}}));
     else if (const auto fallback = m_defaults.find(key); fallback != m_defaults.end())

@@ -21,7 +21,7 @@ namespace movara::host {
 /// Method channel "movara/remote_config": "setConfigSettings" {fetchTimeoutMs, minimumFetchIntervalMs},
 /// "setDefaults" {defaults}, "fetchAndActivate" (true when new values became active), "activate",
 /// "getValue" {key} -> {value, source: "default" | "remote" | "static"}, "getInfo" -> {lastFetchStatus,
-/// lastFetchTime}.
+/// lastFetchTime}. The assistants' switches read "none" while "ai-endpoint.json" names no language model.
 class RemoteConfigService : public std::enable_shared_from_this<RemoteConfigService> {
 public:
     static constexpr const char *kChannel = "movara/remote_config";
@@ -41,6 +41,10 @@ private:
     void activate(const ServiceArgs &args, const ServiceReply &reply);
     void getValue(const ServiceArgs &args, const ServiceReply &reply);
     void getInfo(const ServiceArgs &args, const ServiceReply &reply);
+    void answerValue(const std::string &key, const ServiceReply &reply);
+    /// The switches of the assistants, which read "none" while no language model is configured.
+    static bool isAssistantSwitch(const std::string &key);
+    void readAssistantsConfigured(std::function<void(bool)> done);
     static const MethodTable<RemoteConfigService> kMethods;
 
     /// Reads the file on the worker; done gets the values or none when there is no valid file.
@@ -50,6 +54,8 @@ private:
 
     BackendHost &m_backend;
     QString m_filePath;
+    QString m_endpointPath;
+    std::optional<bool> m_assistantsConfigured;
     int64_t m_fetchTimeoutMs = 60'000;
     int64_t m_minimumFetchIntervalMs = 12 * 60 * 60 * 1000;
     Values m_defaults;

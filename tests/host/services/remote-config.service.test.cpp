@@ -1,5 +1,6 @@
 #include "backend-services-fixture.h"
 
+#include "backend/ai/ai-endpoint.h"
 #include "sdk/remote-config-client.h"
 
 #include <QDir>
@@ -14,6 +15,15 @@ namespace {
 
 class RemoteConfigServiceTest : public BackendServicesTest {
 protected:
+    /// The assistants' switches are the file's only while a language model is configured; configured
+    /// before the service starts watching, so that it announces nothing for it.
+    bool modelConfigured = [this] {
+        backend::ai::AiEndpoint endpoint;
+        endpoint.baseUrl = "http://127.0.0.1:9/v1";
+        endpoint.models = {{"geminiFlash", "local-model"}};
+        backend::ai::writeAiEndpoint(dir.filePath("config").toStdString(), endpoint);
+        return true;
+    }();
     std::shared_ptr<host::RemoteConfigService> service = host::RemoteConfigService::create(hub.hostMessenger(), backend);
     RemoteConfigClient client{appMessenger};
 

@@ -1,8 +1,7 @@
 #include "components/pages/onboarding/sign-in-validators.h"
 
+#include "components/shared/inputs/email-address.h"
 #include "i18n/translations.generated.h"
-
-#include <QRegularExpression>
 
 namespace movara::onboarding {
 
@@ -11,26 +10,13 @@ namespace {
 constexpr int kMinUsernameLength = 3;
 constexpr int kMinPasswordLength = 6;
 
-const QRegularExpression &emailGrammar()
-{
-    static const QRegularExpression grammar(QStringLiteral(
-        "^[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?"
-        "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*$"));
-    return grammar;
-}
-
 } // namespace
-
-bool isValidEmailAddress(const QString &address)
-{
-    return emailGrammar().match(address).hasMatch();
-}
 
 QString emailFieldError(const QString &email, const TranslationsAppLoginEn &texts)
 {
     if (email.isEmpty())
         return texts.fieldRequired();
-    return isValidEmailAddress(email) ? QString() : texts.invalidEmail();
+    return movara::isValidEmailAddress(email) ? QString() : texts.invalidEmail();
 }
 
 QString usernameFieldError(const QString &username, const TranslationsAppLoginEn &texts)

@@ -8,10 +8,6 @@ class TranslationsAppLoginEn;
 
 namespace onboarding {
 
-/// Whether the text is a valid e-mail address by the HTML standard's grammar: a local part of the allowed
-/// characters, "@", and labels of letters, digits and inner hyphens of at most 63 characters, split by dots.
-bool isValidEmailAddress(const QString &address);
-
 /// The error line of each sign-in field: the message of the first validator the value fails, empty when it
 /// passes them all. Fields validate only when the form is saved, never while typing.
 QString emailFieldError(const QString &email, const TranslationsAppLoginEn &texts);

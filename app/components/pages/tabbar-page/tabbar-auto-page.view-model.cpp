@@ -10,9 +10,22 @@
 
 namespace movara {
 
-TabbarAutoPageViewModel::TabbarAutoPageViewModel(Services services, QObject *parent)
-    : QObject(parent), m_services(std::move(services))
+namespace {
+
+std::vector<PageRouteInfo> tabRoutes()
 {
+    std::vector<PageRouteInfo> routes;
+    for (const auto &tab : getTabs())
+        routes.push_back(tab.route);
+    return routes;
+}
+
+} // namespace
+
+TabbarAutoPageViewModel::TabbarAutoPageViewModel(Services services, QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_tabs(&tabRoutes)
+{
+    connect(&m_tabs, &TabRouter::pagesChanged, this, &TabbarAutoPageViewModel::pagesChanged);
     connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &TabbarAutoPageViewModel::tabsChanged);
     if (AppBarState *bar = m_services.appBar) {
         // The large tab bar and the bottom bar drive one tab router.
@@ -28,19 +41,10 @@ TabbarAutoPageViewModel::~TabbarAutoPageViewModel() = default;
 
 void TabbarAutoPageViewModel::setNavigator(StackRouter *navigator)
 {
-    if (navigator == m_navigator)
+    if (navigator == m_tabs.navigator())
         return;
-    disconnect(m_stackConnection);
-    m_navigator = navigator;
-    if (m_navigator) {
-        std::set<std::string> tabRoutes;
-        for (const auto &tab : getTabs())
-            tabRoutes.insert(tab.route.routeName);
-        m_navigator->keepPagesAlive(std::move(tabRoutes));
-        m_stackConnection = connect(m_navigator, &StackRouter::stackChanged, this, &TabbarAutoPageViewModel::followNavigator);
-    }
+    m_tabs.setNavigator(navigator);
     emit navigatorChanged();
-    followNavigator();
 }
 
 QVariantList TabbarAutoPageViewModel::tabs() const
@@ -51,42 +55,6 @@ QVariantList TabbarAutoPageViewModel::tabs() const
     return list;
 }
 
-int TabbarAutoPageViewModel::tabOf(const QString &routeName) const
-{
-    const auto tabs = getTabs();
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        if (QString::fromStdString(tabs[i].route.routeName) == routeName)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-int TabbarAutoPageViewModel::activeIndex() const
-{
-    if (!m_navigator || m_navigator->depth() == 0)
-        return -1;
-    return tabOf(m_navigator->stack().front()->routeName());
-}
-
-QList<QObject *> TabbarAutoPageViewModel::tabPages() const
-{
-    QList<QObject *> pages;
-    for (const auto &tab : getTabs())
-        pages.append(m_navigator ? m_navigator->pageOf(tab.route.routeName) : nullptr);
-    return pages;
-}
-
-QList<QObject *> TabbarAutoPageViewModel::overlayPages() const
-{
-    QList<QObject *> pages;
-    if (!m_navigator)
-        return pages;
-    const auto &stack = m_navigator->stack();
-    for (std::size_t i = activeIndex() >= 0 ? 1 : 0; i < stack.size(); ++i)
-        pages.append(stack[i]);
-    return pages;
-}
-
 bool TabbarAutoPageViewModel::showsOrganizationCreation() const
 {
     return m_services.needsOrganization && m_services.needsOrganization();
@@ -94,13 +62,7 @@ bool TabbarAutoPageViewModel::showsOrganizationCreation() const
 
 void TabbarAutoPageViewModel::selectTab(int index)
 {
-    const auto tabs = getTabs();
-    if (!m_navigator || index < 0 || index >= static_cast<int>(tabs.size()))
-        return;
-    // The active tab's own pages above it stay; tapping it again changes nothing.
-    if (index == activeIndex())
-        return;
-    m_navigator->replaceAll({tabs[static_cast<std::size_t>(index)].route});
+    m_tabs.selectTab(index);
 }
 
 bool TabbarAutoPageViewModel::showsBottomBar(qreal windowWidth)
@@ -111,11 +73,6 @@ bool TabbarAutoPageViewModel::showsBottomBar(qreal windowWidth)
 void TabbarAutoPageViewModel::refresh()
 {
     emit organizationChanged();
-}
-
-void TabbarAutoPageViewModel::followNavigator()
-{
-    emit pagesChanged();
 }
 
 } // namespace movara

@@ -2,6 +2,7 @@
 
 #include "auto_router/stack-router.h"
 #include "components/pages/tabbar-page/tab-bar-page-item.h"
+#include "components/shared/layout/tab-router.h"
 
 #include <QList>
 #include <QObject>
@@ -46,13 +47,13 @@ public:
     explicit TabbarAutoPageViewModel(Services services, QObject *parent = nullptr);
     ~TabbarAutoPageViewModel() override;
 
-    StackRouter *navigator() const { return m_navigator; }
+    StackRouter *navigator() const { return m_tabs.navigator(); }
     void setNavigator(StackRouter *navigator);
-    int tabCount() const { return static_cast<int>(getTabs().size()); }
+    int tabCount() const { return m_tabs.tabCount(); }
     QVariantList tabs() const;
-    int activeIndex() const;
-    QList<QObject *> tabPages() const;
-    QList<QObject *> overlayPages() const;
+    int activeIndex() const { return m_tabs.activeIndex(); }
+    QList<QObject *> tabPages() const { return m_tabs.tabPages(); }
+    QList<QObject *> overlayPages() const { return m_tabs.overlayPages(); }
     bool showsOrganizationCreation() const;
 
     /// Shows the tab's page, made the first time and kept afterwards. Another tab than the active one only.
@@ -71,13 +72,8 @@ signals:
     void organizationChanged();
 
 private:
-    void followNavigator();
-    int tabOf(const QString &routeName) const;
-
     Services m_services;
-    QPointer<StackRouter> m_navigator;
-    QMetaObject::Connection m_stackConnection;
-    int m_shownIndex = -1;
+    TabRouter m_tabs;
 };
 
 } // namespace movara

@@ -7,6 +7,8 @@ Item {
     id: root
     required property string iconName
     required property string message
+    /// A line under the message; none shows only the message.
+    property string text: ""
     property Component action: null
     property real iconSize: Theme.sizes.emptyStateIcon
 
@@ -33,6 +35,18 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: root.message
             font: Theme.titleLarge.font
+            color: Theme.mutedText
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "emptyStateText"
+            visible: root.text.length > 0
+            topPadding: Theme.spacing.s
+            width: Math.min(implicitWidth, root.width)
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: root.text
+            font: Theme.bodyMedium.font
             color: Theme.mutedText
             wrapMode: Text.Wrap
         }

@@ -15,7 +15,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.host.showing ? Theme.spacing.xl : -height
         width: Math.min(Theme.sizes.snackbarMaxWidth, root.width - 2 * Theme.spacing.l)
-        height: root.host.kind === SnackbarHost.Success ? success.implicitHeight : error.implicitHeight
+        height: root.host.kind === SnackbarHost.Success ? success.implicitHeight
+              : root.host.kind === SnackbarHost.Plain ? plain.implicitHeight : error.implicitHeight
         opacity: root.host.showing ? 1 : 0
 
         Behavior on anchors.bottomMargin { NumberAnimation { duration: Theme.sizes.transitionMs; easing.type: Easing.OutCubic } }
@@ -26,6 +27,16 @@ Item {
             objectName: "successSnackbar"
             anchors.fill: parent
             visible: root.host.kind === SnackbarHost.Success
+            message: root.host.message
+            onCloseClicked: root.host.hideCurrent()
+        }
+        SnackbarBar {
+            id: plain
+            objectName: "plainSnackbar"
+            anchors.fill: parent
+            visible: root.host.kind === SnackbarHost.Plain
+            iconName: "info_outline"
+            background: Theme.background10
             message: root.host.message
             onCloseClicked: root.host.hideCurrent()
         }

@@ -23,6 +23,11 @@ void SnackbarHost::showError(const QString &message)
     enqueue({Kind::Error, message});
 }
 
+void SnackbarHost::showMessage(const QString &message)
+{
+    enqueue({Kind::Plain, message});
+}
+
 void SnackbarHost::hideCurrent()
 {
     if (!m_showing)

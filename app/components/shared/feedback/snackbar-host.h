@@ -21,7 +21,7 @@ class SnackbarHost : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY currentChanged)
     Q_PROPERTY(int queued READ queued NOTIFY queuedChanged)
 public:
-    enum class Kind { Success, Error };
+    enum class Kind { Success, Error, Plain };
     Q_ENUM(Kind)
 
     /// How long a message stays before it hides itself.
@@ -38,6 +38,8 @@ public:
 
     Q_INVOKABLE void showSuccess(const QString &message);
     Q_INVOKABLE void showError(const QString &message);
+    /// A message that is neither a success nor an error ("coming soon", "fix the errors first").
+    Q_INVOKABLE void showMessage(const QString &message);
     /// Hides the current message (its close symbol) and shows the next one in the queue.
     Q_INVOKABLE void hideCurrent();
 

@@ -8,11 +8,11 @@ import Movara.Shared
 Item {
     id: root
     required property DataConnectLazyListViewModel model
-    /// Beside the search field, for example a filter and a create button.
+    /// Beside the search field, for example a filter and a create button; it may read the model's `isNarrow`.
     property Component actions: null
     property Component emptyAction: null
     property Component toolbarLeading: null
-    property string emptyIcon: "inbox"
+    property string emptyIcon: root.model.emptyIcon
 
     onWidthChanged: root.model.setAvailableWidth(width)
     Component.onCompleted: {
@@ -24,15 +24,21 @@ Item {
         anchors.fill: parent
         spacing: Theme.spacing.s
 
-        RowLayout {
+        Text {
+            objectName: "listTitle"
+            visible: root.model.listTitle.length > 0
+            Layout.leftMargin: Theme.spacing.s
+            Layout.topMargin: Theme.spacing.s
+            text: root.model.listTitle
+            font: Theme.titleLarge.font
+            color: Theme.text
+        }
+
+        SearchAndActionsBar {
             Layout.fillWidth: true
-            TextField {
-                objectName: "listSearch"
-                Layout.fillWidth: true
-                placeholderText: root.model.searchHint
-                onTextChanged: root.model.searchChanged(text)
-            }
-            Loader { sourceComponent: root.actions }
+            hintText: root.model.searchHint
+            actionsBuilder: root.actions
+            onSearchChanged: (text) => root.model.searchChanged(text)
         }
 
         ListMassActionBar {
@@ -63,6 +69,7 @@ Item {
                 visible: root.model.showEmptyState
                 iconName: root.emptyIcon
                 message: root.model.emptyTitle
+                text: root.model.emptyText
                 action: root.model.showEmptyAction ? root.emptyAction : null
             }
 

@@ -21,15 +21,11 @@ Item {
         anchors.fill: parent
         spacing: Theme.spacing.s
 
-        RowLayout {
+        SearchAndActionsBar {
             Layout.fillWidth: true
-            TextField {
-                objectName: "listSearch"
-                Layout.fillWidth: true
-                placeholderText: root.model.searchHint
-                onTextChanged: root.model.setSearch(text)
-            }
-            Loader { sourceComponent: root.headerAction }
+            hintText: root.model.searchHint
+            action: root.headerAction
+            onSearchChanged: (text) => root.model.setSearch(text)
         }
 
         ListMassActionBar {

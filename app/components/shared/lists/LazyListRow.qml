@@ -16,7 +16,7 @@ Item {
     required property bool isPlaceholder
     required property bool isLoadMore
 
-    implicitHeight: root.isLoadMore ? loadMore.implicitHeight + 2 * Theme.spacing.l : 50
+    implicitHeight: root.isLoadMore ? loadMore.implicitHeight + 2 * Theme.spacing.l : Math.max(50, cells.implicitHeight)
 
     Column {
         id: loadMore
@@ -41,6 +41,7 @@ Item {
     }
 
     ListRowCells {
+        id: cells
         visible: !root.isLoadMore
         anchors.fill: parent
         anchors.leftMargin: Theme.spacing.s

@@ -110,7 +110,11 @@ void GenericListViewModel::setAvailableWidth(double width)
 
 void GenericListViewModel::setSearch(const QString &text)
 {
-    m_searchQuery = text.toLower();
+    const QString query = text.toLower();
+    // A caret move reports the same text again; the rows stay as they are.
+    if (query == m_searchQuery)
+        return;
+    m_searchQuery = query;
     rebuild();
 }
 

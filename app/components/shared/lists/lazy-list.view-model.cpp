@@ -81,6 +81,11 @@ QString DataConnectLazyListViewModel::emptyTitle() const
     return m_searchQuery.isEmpty() ? m_config.emptyTitle : m_config.noResultsTitle;
 }
 
+QString DataConnectLazyListViewModel::emptyText() const
+{
+    return m_searchQuery.isEmpty() ? m_config.emptyText : m_config.noResultsText;
+}
+
 bool DataConnectLazyListViewModel::showEmptyAction() const
 {
     return m_config.hasEmptyAction && m_searchQuery.isEmpty();
@@ -261,7 +266,11 @@ void DataConnectLazyListViewModel::loadMore()
 
 void DataConnectLazyListViewModel::searchChanged(const QString &text)
 {
-    m_typedQuery = text.toLower().trimmed();
+    const QString typed = text.toLower().trimmed();
+    // A caret move reports the same text: the pause before the search is not started again.
+    if (typed == m_typedQuery)
+        return;
+    m_typedQuery = typed;
     m_searchDebounce.start();
 }
 

@@ -29,8 +29,15 @@ struct LazyListConfiguration {
     int searchDebounceMs = 500;
     QString searchHint;
     QString itemLabel;
+    /// Above the table; none shows no title.
+    QString listTitle;
     QString emptyTitle;
+    /// Under the empty state's title; none shows only the title.
+    QString emptyText;
+    /// The Material icon of the empty state.
+    QString emptyIcon = QStringLiteral("inbox");
     QString noResultsTitle;
+    QString noResultsText;
     bool hasEmptyAction = false;
     bool hasToolbarLeading = false;
     std::vector<ListColumn> columns;
@@ -59,6 +66,11 @@ class DataConnectLazyListViewModel : public QAbstractListModel {
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
     Q_PROPERTY(bool showEmptyState READ showEmptyState NOTIFY stateChanged)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY stateChanged)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY stateChanged)
+    Q_PROPERTY(QString emptyIcon READ emptyIcon CONSTANT)
+    Q_PROPERTY(QString listTitle READ listTitle CONSTANT)
+    /// The list is narrower than 576: only the main columns show, and header actions show only their icons.
+    Q_PROPERTY(bool isNarrow READ isNarrow NOTIFY stateChanged)
     Q_PROPERTY(bool showEmptyAction READ showEmptyAction NOTIFY stateChanged)
     Q_PROPERTY(QString loadMoreText READ loadMoreText NOTIFY stateChanged)
     Q_PROPERTY(QString searchHint READ searchHint CONSTANT)
@@ -98,6 +110,10 @@ public:
     const QSet<QString> &selectedIds() const { return m_selection.ids(); }
     bool showEmptyState() const;
     QString emptyTitle() const;
+    QString emptyText() const;
+    QString emptyIcon() const { return m_config.emptyIcon; }
+    QString listTitle() const { return m_config.listTitle; }
+    bool isNarrow() const { return !m_isWide; }
     bool showEmptyAction() const;
     QString loadMoreText() const;
     QString searchHint() const { return m_config.searchHint; }
@@ -118,6 +134,7 @@ public:
 
     Q_INVOKABLE void setAvailableWidth(double width);
     Q_INVOKABLE void setScreenWidth(double width);
+    /// The search field's text; the same text again (the caret moved) changes nothing.
     Q_INVOKABLE void searchChanged(const QString &text);
     Q_INVOKABLE void sortBy(const QString &sortKey);
     Q_INVOKABLE void loadMore();

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Router
+import Movara.Shared
+import Movara.CoachDashboard
+
+// The title bar of the workspace's pages: below 992 pixels a menu button that opens the workspace's drawer
+// and a centred title; from 992 on no menu button and the title at the start. A page opened on top of a
+// workspace page passes isMainNavigation false and gets a back button instead.
+ToolBar {
+    id: root
+    property string title
+    property bool isMainNavigation: true
+    /// The page the bar stands on; with a page below it on its navigator the bar can go back.
+    property RoutedPage routedPage: null
+    /// Buttons at the trailing end.
+    property Component actions: null
+    /// A tab row under the title.
+    property Component tabRow: null
+    // The window's width decides; views in tests pass their own.
+    property real windowWidth: root.Window.width
+
+    readonly property bool canPop: root.routedPage !== null && root.routedPage.navigator !== null
+                                   && root.routedPage.navigator.depth > 1
+    readonly property int leading: CoachingAppBarRules.leading(root.isMainNavigation, root.windowWidth, root.canPop)
+
+    objectName: "coachingNavigationAppBar"
+    Material.background: Theme.appBarBackground
+    Material.foreground: Theme.appBarForeground
+    padding: 0
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 56
+
+            ToolButton {
+                id: menuButton
+                objectName: "workspaceMenuButton"
+                visible: root.leading === CoachingAppBarRules.MenuButton
+                anchors { left: parent.left; leftMargin: Theme.spacing.xs; verticalCenter: parent.verticalCenter }
+                contentItem: MaterialIcon { name: "menu"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
+                onClicked: CoachingAppBarRules.openDrawer()
+            }
+            ToolButton {
+                id: backButton
+                objectName: "workspaceBackButton"
+                visible: root.leading === CoachingAppBarRules.BackButton
+                anchors { left: parent.left; leftMargin: Theme.spacing.xs; verticalCenter: parent.verticalCenter }
+                contentItem: MaterialIcon { name: "arrow_back"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
+                onClicked: root.routedPage.navigator.pop()
+            }
+            Text {
+                id: title
+                objectName: "workspaceAppBarTitle"
+                readonly property bool centred: CoachingAppBarRules.centersTitle(root.windowWidth)
+                readonly property real startX: (menuButton.visible || backButton.visible)
+                                               ? Theme.spacing.xs + menuButton.width + Theme.spacing.s : Theme.spacing.l
+                anchors.verticalCenter: parent.verticalCenter
+                x: centred ? (parent.width - width) / 2 : startX
+                width: Math.min(implicitWidth, parent.width - startX - actionsLoader.width - Theme.spacing.l)
+                text: root.title
+                font: Theme.appBarTitle.font
+                color: Theme.appBarForeground
+                elide: Text.ElideRight
+            }
+            Loader {
+                id: actionsLoader
+                objectName: "workspaceAppBarActions"
+                anchors { right: parent.right; rightMargin: Theme.spacing.s; verticalCenter: parent.verticalCenter }
+                sourceComponent: root.actions
+            }
+        }
+        Loader {
+            Layout.fillWidth: true
+            active: root.tabRow !== null
+            visible: active
+            sourceComponent: root.tabRow
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "components/pages/coach-dashboard/coach-dashboard-pages.h"
+
+#include "auto_router/coach-routes.h"
+#include "auto_router/page-catalog.h"
+#include "components/pages/coach-dashboard/coach-users-page.view-model.h"
+#include "components/pages/coach-dashboard/coaching-chat-thread-list-page.view-model.h"
+#include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
+#include "i18n/translations.generated.h"
+
+namespace movara::coaching {
+
+namespace {
+
+QUrl dashboardPage(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/") + QLatin1String(file));
+}
+
+std::shared_ptr<const CoachUsersRouteArgs> defaultUsersArgs(const RouteData &)
+{
+    return std::make_shared<CoachUsersRouteArgs>();
+}
+
+} // namespace
+
+void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardServices()> services)
+{
+    catalog.add({CoachingNavigationRoute::kName, [services](const RouteData &) {
+                     return PageSpec{dashboardPage("CoachingNavigationPage.qml"),
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(services().makeNavigationPage())}},
+                                     true};
+                 }});
+    catalog.add({CoachUsersRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<CoachUsersRouteArgs>(&defaultUsersArgs);
+                     CoachUsersPageViewModel::Options options{.onMemberSelected = args->onMemberSelected,
+                                                              .onConfirmSelection = args->onConfirmSelection,
+                                                              .initialSelectedIds = args->initialSelectedIds,
+                                                              .showActions = args->showActions};
+                     auto *model = new CoachUsersPageViewModel(services().members(), std::move(options));
+                     return PageSpec{dashboardPage("CoachUsersPage.qml"), {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
+                                     true};
+                 }});
+    catalog.add({CoachingChatThreadListRoute::kName, [services](const RouteData &) {
+                     auto *model = new CoachingChatThreadListPageViewModel(services().pickClientToMessage);
+                     return PageSpec{dashboardPage("CoachingChatThreadListPage.qml"),
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
+                                     true};
+                 }});
+    catalog.add({CoachingCommunityRoute::kName, [](const RouteData &) {
+                     return PageSpec{dashboardPage("CoachingCommunityPage.qml"), {}, true};
+                 }});
+}
+
+void addWorkspaceStandInPage(PageCatalog &catalog, const std::string &routeName, const QString &title,
+                             const QString &comesWith)
+{
+    catalog.add({routeName, [title, comesWith](const RouteData &) {
+                     return PageSpec{dashboardPage("WorkspaceStandInPage.qml"),
+                                     {{QStringLiteral("title"), title},
+                                      {QStringLiteral("comesWith"),
+                                       Texts::instance().coaching()->navigation()->laterPage(comesWith)}},
+                                     true};
+                 }});
+}
+
+} // namespace movara::coaching

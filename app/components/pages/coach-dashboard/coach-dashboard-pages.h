@@ -1,0 +1,34 @@
+#pragma once
+
+#include "components/pages/coach-dashboard/coach-dashboard-services.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace movara {
+class PageCatalog;
+} // namespace movara
+
+namespace movara::coaching {
+
+class CoachingNavigationPageViewModel;
+
+/// What the workspace's pages are made with; asked for each time a page is made.
+struct CoachDashboardServices {
+    std::function<CoachingNavigationPageViewModel *()> makeNavigationPage;
+    std::function<MembersServices()> members;
+    /// Opens the picker of one client from the messages page.
+    std::function<void()> pickClientToMessage;
+};
+
+/// The workspace frame, its members page and its messages and community pages.
+void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardServices()> services);
+
+/// A page of the workspace that a later part of the App builds: the workspace's title bar over a notice
+/// naming the part that brings it.
+void addWorkspaceStandInPage(PageCatalog &catalog, const std::string &routeName, const QString &title,
+                             const QString &comesWith);
+
+} // namespace movara::coaching

@@ -1,0 +1,214 @@
+// The coach's workspace on the root: its frame, its members page and its messages page, over the App's
+// holders, the relational database's member and lead lists and this root's dialogs and navigator.
+#include "my-app.state.h"
+
+#include "api/dataconnect/coaching-leads-db-dataconnect.h"
+#include "api/dataconnect/users-db-dataconnect.h"
+#include "api/analytics-logging.h"
+#include "api/firestore/workout.h"
+#include "api/functions.h"
+#include "api/storage.h"
+#include "app-page-catalog.h"
+#include "app-services.h"
+#include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
+#include "blocs/assessment-form.state.h"
+#include "blocs/auth.state.h"
+#include "blocs/users.state.h"
+#include "components/pages/coach-dashboard/coach-dashboard-pages.h"
+#include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
+#include "components/pages/home-page/movara-start-page.view-model.h"
+#include "components/pages/organization/create-organization-page.view-model.h"
+#include "components/shared/lists/kit-list-feedback.h"
+#include "components/shared/profile/profile-settings-menu.view-model.h"
+#include "i18n/translations.generated.h"
+#include "sdk/file-picker.client.h"
+#include "utils/app-themes.h"
+#include "utils/when-done.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace movara {
+
+namespace {
+
+/// Runs the invitation behind the spinner; a failure shows the message the users holder gave it, or the
+/// default error, and answers none.
+QFuture<std::optional<Json>> inviteBehindSpinner(CommonDialogs &dialogs, const std::string &email,
+                                                 const std::string &name, bool sendEmail)
+{
+    UsersState &users = UsersState::instance();
+    auto failure = std::make_shared<QString>();
+    auto connection = std::make_shared<QMetaObject::Connection>(
+        QObject::connect(&users, &UsersState::inviteFailed, &users, [failure](const QString &message) { *failure = message; }));
+    QPointer<DialogStack> stack(&dialogs.stack());
+    return dialogs.showSpinnerWhile(users.onCreateMember(email, name, sendEmail))
+        .then([&dialogs, stack, failure, connection](std::optional<Json> answer) {
+            QObject::disconnect(*connection);
+            if (!answer && stack)
+                (void)dialogs.showErrorDialog(*failure, *failure);
+            return answer;
+        });
+}
+
+} // namespace
+
+coaching::MembersServices MyAppState::membersServices()
+{
+    AppServices &app = *m_services.app;
+    if (!m_listFeedback)
+        m_listFeedback = std::make_unique<KitListFeedback>(*m_commonDialogs, m_snackbars);
+    coaching::MembersServices s;
+    s.clients = {&dataconnect::fetchUsersPaginatedDataConnect, &dataconnect::searchUsersPaginatedDataConnect};
+    s.coaches = {&dataconnect::fetchCoachesPaginatedDataConnect, &dataconnect::searchCoachesPaginatedDataConnect};
+    s.archived = {&dataconnect::fetchArchivedUsersPaginatedDataConnect, &dataconnect::searchArchivedUsersPaginatedDataConnect};
+    s.fetchLeads = &dataconnect::fetchCoachingLeadsPaginatedDataConnect;
+    s.searchLeads = &dataconnect::searchCoachingLeadsPaginatedDataConnect;
+    s.deleteLead = &dataconnect::deleteCoachingLeadDataConnect;
+    s.archiveUser = [](const std::string &uid) { return UsersState::instance().archiveUser(uid); };
+    s.unarchiveUser = [](const std::string &uid) { return UsersState::instance().unarchiveUser(uid); };
+    s.inviteMember = [this](const std::string &email, const std::string &name, bool sendEmail) {
+        return inviteBehindSpinner(*m_commonDialogs, email, name, sendEmail);
+    };
+    s.getAssessmentForm = [](const std::string &id) { return AssessmentFormState::instance().get(id); };
+    s.signedInUid = [&app] { return app.auth().uid(); };
+    s.isCoach = [&app] { return app.auth().isCoach(); };
+    s.openClient = [this](const std::string &uid) { m_router->navigator()->push(CoachClientRoute(uid)); };
+    s.openClientFaded = s.openClient;
+    // The submitted answers' page comes with the assessment forms.
+    s.openAssessmentSubmission = [this](const std::string &) { m_commonDialogs->showUnimplementedDialog(); };
+    s.copyText = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
+    s.print = m_services.print;
+    s.dialogs = m_commonDialogs.get();
+    s.snackbars = &m_snackbars;
+    s.listFeedback = m_listFeedback.get();
+    return s;
+}
+
+coaching::CoachingNavigationPageViewModel *MyAppState::makeCoachingNavigationPage()
+{
+    AppServices &app = *m_services.app;
+    auto *startPage = new MovaraStartPageViewModel(MovaraStartPageViewModel::Services{
+        .openCreateOrganization = [this] { openCreateOrganization(); },
+        .showJoinUnavailable = [this] { m_commonDialogs->showUnimplementedDialog(); },
+        .logout = [&app] { return app.auth().logout(); },
+        .openLanding = [this] { m_router->navigator()->replaceAll({LandingRoute()}); },
+    });
+    auto *model = new coaching::CoachingNavigationPageViewModel(coaching::CoachingNavigationPageViewModel::Services{
+        .user = [&app] { return app.auth().user(); },
+        .organizationId =
+            [] {
+                const OrganizationState *organization = OrganizationState::Instance::find();
+                return organization ? organization->organizationId() : std::nullopt;
+            },
+        .organization =
+            [] {
+                const OrganizationState *organization = OrganizationState::Instance::find();
+                return organization ? organization->organization() : std::nullopt;
+            },
+        .openUserView = [this] { m_router->navigator()->replaceAll({HomeRoute()}); },
+        // The global content search is a view still to come: the workspace offers no quick actions yet.
+        .openQuickActions = {},
+        .startPage = startPage,
+        .profileMenu = makeProfileSettingsMenu(false).release(),
+    });
+    connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachingNavigationPageViewModel::refresh);
+    if (OrganizationState *organization = OrganizationState::Instance::find()) {
+        connect(organization, &OrganizationState::organizationIdChanged, model,
+                &coaching::CoachingNavigationPageViewModel::refresh);
+        connect(organization, &OrganizationState::organizationChanged, model,
+                &coaching::CoachingNavigationPageViewModel::refresh);
+    }
+    return model;
+}
+
+void MyAppState::openCreateOrganization()
+{
+    AppServices &app = *m_services.app;
+    using organization::CreateOrganizationPageViewModel;
+    auto *model = new CreateOrganizationPageViewModel(CreateOrganizationPageViewModel::Services{
+        .signedInUid = [&app] { return app.auth().uid(); },
+        .baseTheme = [] { return themes::themeForEdition(MovaraAppId::MOVARA); },
+        .logoBaseTheme = [] { return themes::themeForEdition(MovaraAppId::RAVELIN); },
+        .pickLogo = [&app] { return AppImagePicker(app.filePicker).pickImage(ImageSource::gallery); },
+        .uploadLogo = [](const QString &file, const std::string &name) { return media::uploadFileBunnyCDN(file, name); },
+        .listenProgress =
+            [](const std::string &taskId, std::function<void(double)> onProgress) {
+                std::shared_ptr<ListenerRegistration> listener = firestore::listenTaskProgress(taskId, std::move(onProgress));
+                return std::function<void()>([listener] {
+                    if (listener)
+                        listener->cancel();
+                });
+            },
+        .create = &functions::createOrganization,
+        .selectedOrganization = [] { return OrganizationState::instance().organization(); },
+        .selectLocally = [](const Organization &organization) { OrganizationState::instance().setOrgLocal(organization); },
+        .restoreSelection =
+            [](const std::optional<Organization> &previous) {
+                if (previous)
+                    OrganizationState::instance().setOrgLocal(*previous);
+                else
+                    OrganizationState::instance().clearSelection();
+            },
+        .saveUserOrganization =
+            [&app](const std::string &organizationId) {
+                if (!app.auth().user())
+                    return QtFuture::makeReadyFuture();
+                app.auth().user()->organizationId = organizationId;
+                return app.auth().saveUserChanges(true, std::string("Organization Created"));
+            },
+        .selectCreated =
+            [this](const std::string &organizationId) {
+                // The record set locally goes, so that the stored document is what the App holds next.
+                OrganizationState &organization = OrganizationState::instance();
+                organization.clearSelection();
+                QFuture<void> loaded = organization.setOrgId(organizationId).then([](const std::optional<Organization> &) {});
+                leaveRunning(this, loaded, "Loading the created organization");
+            },
+        .finish =
+            [this] {
+                OrganizationState::instance().notify();
+                m_snackbars.showSuccess(Texts::instance().organization()->create()->success());
+                m_router->navigator()->replaceAll({CoachHomeRoute()});
+            },
+        .showError = [this](const QString &title, const QString &message) {
+            (void)m_commonDialogs->showErrorDialog(message, {}, {}, title);
+        },
+        .showErrorSnackbar = [this](const QString &message) { m_snackbars.showError(message); },
+        .logEvent = [](const std::string &event, const Json &properties) {
+            leaveRunning(continuationAnchor(), analytics::logEvent(event, properties), "Logging " + event);
+        },
+        .logout = [&app] { return app.auth().logout(); },
+        .openLanding = [this] { m_router->navigator()->replaceAll({LandingRoute()}); },
+    });
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::FullScreen;
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Organization/CreateOrganizationPage.qml"));
+    request.bodyModel = model;
+    request.dismissible = false;
+    const auto shown = m_dialogs.show(std::move(request));
+    connect(model, &CreateOrganizationPageViewModel::closed, this, [this, id = shown.id] { m_dialogs.close(id, {}); });
+    whenDone(this, shown.outcome, [model](const DialogOutcome &) { model->deleteLater(); },
+             [model](const std::exception &) { model->deleteLater(); });
+}
+
+void MyAppState::installCoachWorkspace()
+{
+    addCoachWorkspacePages(*m_catalog, [this] {
+        return coaching::CoachDashboardServices{
+            .makeNavigationPage = [this] { return makeCoachingNavigationPage(); },
+            .members = [this] { return membersServices(); },
+            // The conversation with the chosen client is opened once the thread list is there; until then the
+            // picker only lets a client be chosen.
+            .pickClientToMessage =
+                [this] {
+                    auto args = std::make_shared<CoachUsersRouteArgs>();
+                    args->onMemberSelected = [this](const User &) { m_router->navigator()->popTopmost(); };
+                    m_router->navigator()->push(CoachUsersRoute(args));
+                },
+        };
+    });
+}
+
+} // namespace movara

@@ -1,0 +1,82 @@
+// The server function that founds an organisation: its document in the caller's name, the caller as its
+// coach, the example content when asked, and the progress of it all in the task document the App follows.
+#include "host/services/backend/backend-host.h"
+
+#include "backend/backend-error.h"
+#include "backend/catalogue/catalogue-install.h"
+
+#include <regex>
+
+namespace movara::host {
+
+using backend::BackendError;
+using backend::DocumentWrite;
+using backend::Json;
+
+namespace {
+
+/// What an organisation id may be: it names a document and shows in addresses.
+bool isOrganizationId(const std::string &id)
+{
+    static const std::regex allowed("^[a-z0-9-]{3,100}$");
+    return std::regex_match(id, allowed);
+}
+
+/// A task id names a document: no path separators.
+std::string taskIdOf(const Json &data)
+{
+    const Json value = data.value("taskId", Json());
+    if (value.is_null())
+        return {};
+    if (!value.is_string() || value.get_ref<const std::string &>().find('/') != std::string::npos ||
+        value.get_ref<const std::string &>().size() > 200)
+        throw BackendError(backend::errorCodes::invalidArgument, "\"taskId\" is no document id");
+    return value.get<std::string>();
+}
+
+} // namespace
+
+void BackendHost::registerOrganizationFunctions(backend::FunctionRegistry &registry)
+{
+    registry.add("createOrganization", [this](const Json &data, const std::string &caller) {
+        if (caller.empty())
+            throw BackendError("unauthenticated", "sign in first");
+        const Json organizationIn = data.value("organization", Json());
+        const Json idValue = organizationIn.is_object() ? organizationIn.value("id", Json()) : Json();
+        if (!idValue.is_string() || !isOrganizationId(idValue.get<std::string>()))
+            throw BackendError(backend::errorCodes::invalidArgument,
+                               "the organization id must be 3 or more of a-z, 0-9 and \"-\"");
+        const std::string organizationId = idValue.get<std::string>();
+        const std::string taskId = taskIdOf(data);
+        const bool withExamples = data.value("initializeWithExampleContent", Json(false)) == true;
+
+        const auto progress = [&](double share) {
+            if (!taskId.empty())
+                documents().commitAsServer({{DocumentWrite::Kind::set, "AiAssistantTasks/" + taskId,
+                                             Json{{"progress", share}, {"userId", caller}}, true}});
+        };
+        if (documents().getAsServer("Organizations/" + organizationId))
+            throw BackendError("already-exists", "An organization with this ID already exists");
+        progress(0);
+
+        Json organization = organizationIn;
+        organization["id"] = organizationId;
+        // Who founded it is the session's account, whatever the App wrote.
+        organization["creatorUid"] = caller;
+        // The organisation and its first coach in one commit: neither stands without the other.
+        documents().commitAsServer({
+            {DocumentWrite::Kind::set, "Organizations/" + organizationId, organization, false},
+            {DocumentWrite::Kind::set, "Users/" + caller, Json{{"organizationId", organizationId}, {"isCoach", true}}, true},
+        });
+        if (withExamples) {
+            progress(0.1);
+            backend::catalogue::copyExampleRoutines(relational(), Json::parse(backend::catalogue::builtInCatalogueText()),
+                                                    organizationId, caller,
+                                                    [&](double share) { progress(0.1 + 0.9 * share); });
+        }
+        progress(1);
+        return Json{{"organizationId", organizationId}};
+    });
+}
+
+} // namespace movara::host
