@@ -204,6 +204,10 @@ QFuture<void> AuthState::logout()
     const auto signOut = [this] {
         if (m_services.forgetFetchedUid)
             m_services.forgetFetchedUid();
+        // The local questionnaire holds body data and injuries; the next user of the device must not find it.
+        whenDone(this, deleteLocalQuestionnaire(), [] {}, [](const std::exception &error) {
+            log().warning(std::string("The local questionnaire was not removed: ") + error.what());
+        });
         reset();
         return auth::logout();
     };

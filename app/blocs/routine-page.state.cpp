@@ -12,6 +12,7 @@
 #include "utils/debug-print.h"
 #include "utils/future-start.h"
 #include "utils/logging.h"
+#include "utils/questionnaire/questionnaire-utils.h"
 #include "utils/then-for.h"
 #include "utils/when-done.h"
 
@@ -102,19 +103,7 @@ RoutinePageState::Services RoutinePageState::Services::live(IRoutinePageUi &ui)
         auto &user = AuthState::instance().user();
         return user && user->questionnaire ? &*user->questionnaire : nullptr;
     };
-    // Until the questionnaire readers join, the available equipment is the list of the equipment answer.
-    s.getEquipment = [](const Json &questionnaire) -> std::optional<std::vector<std::string>> {
-        if (!questionnaire.is_object() || !questionnaire.contains("equipment"))
-            return std::nullopt;
-        const Json &answer = questionnaire["equipment"];
-        if (!answer.is_object() || !answer.contains("equipment") || !answer["equipment"].is_array())
-            return std::nullopt;
-        std::vector<std::string> names;
-        for (const auto &name : answer["equipment"])
-            if (name.is_string())
-                names.push_back(name.get<std::string>());
-        return names;
-    };
+    s.getEquipment = [](Json &questionnaire) { return questionnaire::getEquipment(questionnaire); };
     return s;
 }
 

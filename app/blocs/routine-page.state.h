@@ -150,8 +150,9 @@ public:
         std::function<QFuture<std::vector<Routine>>()> fetchUserUpdatedRoutines;
         /// The questionnaire answers of the signed-in user's record, changed in place; none without.
         std::function<Json *()> userQuestionnaire;
-        /// The equipment the questionnaire answers make available; none when they name none.
-        std::function<std::optional<std::vector<std::string>>(const Json &questionnaire)> getEquipment;
+        /// The equipment the questionnaire answers make available; none when they name none. May rewrite an
+        /// older form of the answers in place.
+        std::function<std::optional<std::vector<std::string>>(Json &questionnaire)> getEquipment;
 
         /// The live services: the process-wide caches, the running workout holder and the connectivity.
         static Services live(IRoutinePageUi &ui);

@@ -27,6 +27,8 @@
 #include "support/chat-fixture.h"
 #include "support/statistics-page-fixture.h"
 #include "support/exercise-statistics-fixture.h"
+#include "support/manual-volume-fixture.h"
+#include "support/answer-map-fixture.h"
 #include "support/workout-log-fixture.h"
 
 #include <QCoreApplication>
@@ -132,6 +134,8 @@ public slots:
         qmlRegisterType<movara::test_support::ChatFixture>("Movara.Testing", 1, 0, "ChatFixture");
         qmlRegisterType<movara::test_support::StatisticsPageFixture>("Movara.Testing", 1, 0, "StatisticsPageFixture");
         qmlRegisterType<movara::test_support::ExerciseStatisticsFixture>("Movara.Testing", 1, 0, "ExerciseStatisticsFixture");
+        qmlRegisterType<movara::test_support::ManualVolumeFixture>("Movara.Testing", 1, 0, "ManualVolumeFixture");
+        qmlRegisterType<movara::test_support::AnswerMapFixture>("Movara.Testing", 1, 0, "AnswerMapFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

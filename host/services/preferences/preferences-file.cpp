@@ -47,6 +47,10 @@ void PreferencesFile::save(const Json &values) const
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write " + m_path.toStdString() + ": " + file.errorString().toStdString());
+    // The preferences hold the local questionnaire (age, weight, injuries, nutrition): readable by the user
+    // only, also where an older file was written more openly. Set on the new file before it replaces the old.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw std::runtime_error("cannot restrict " + m_path.toStdString() + " to its user");
     // Replacing invalid UTF-8 keeps one bad text from making every later save fail.
     const std::string text = values.dump(2, ' ', false, Json::error_handler_t::replace);
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())

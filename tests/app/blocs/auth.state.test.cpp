@@ -41,16 +41,21 @@ TEST_F(AuthStateTest, SignUpCreatesTheUserDocumentAndItsEventAndResetsOnce)
         << "the user document reaches the user cache";
 }
 
-TEST_F(AuthStateTest, SignOutClearsTheUserAndResetsAgain)
+TEST_F(AuthStateTest, SignOutClearsTheUserAndTheLocalQuestionnaireAndResetsAgain)
 {
     const std::string uid = signUpAccount("bo@example.com");
     serverSet("Users/" + uid, {{"email", "bo@example.com"}, {"username", "Bo"}});
     ASSERT_TRUE(waitUntil([&] { return authState().hasUser(); }));
+    preferences.values["LOCAL_QUESTIONNAIRE"] = std::string(R"({"meta": {"age": 34, "weight": 80}})");
+    settled(settings.loadPreferences());
+    ASSERT_TRUE(settings.localQuestionnaire());
     resetLog.clear();
 
     settled(authState().logout());
     ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
     EXPECT_FALSE(authState().user());
+    EXPECT_FALSE(settings.localQuestionnaire()) << "the next user of the device does not start from these answers";
+    EXPECT_FALSE(preferences.values.count("LOCAL_QUESTIONNAIRE"));
     EXPECT_EQ(resetLog, (std::vector<std::string>{"organization", "userEvents", "users", "organization", "userEvents",
                                                   "users"}))
         << "sign-out resets itself, then once more when the service reports it";

@@ -3,6 +3,7 @@
 #include "models/content/routine-workout/exercises/exercise-evolution/exercise-evolution.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
+#include "utils/questionnaire/questionnaire-utils.h"
 
 #include "routine-page-fakes.h"
 #include "support/english-record-texts.h"
@@ -150,11 +151,7 @@ protected:
         s.resetToPreviousRoutineIds = [](const SchedulePtr &schedule) { return QtFuture::makeReadyFuture(schedule); };
         s.fetchUserUpdatedRoutines = [this] { return QtFuture::makeReadyFuture(editedRoutines); };
         s.userQuestionnaire = [this]() -> Json * { return userAnswers ? &*userAnswers : nullptr; };
-        s.getEquipment = [](const Json &questionnaire) -> std::optional<std::vector<std::string>> {
-            if (!questionnaire.contains("equipment"))
-                return std::nullopt;
-            return questionnaire["equipment"]["equipment"].get<std::vector<std::string>>();
-        };
+        s.getEquipment = [](Json &questionnaire) { return questionnaire::getEquipment(questionnaire); };
         return s;
     }
 
@@ -826,16 +823,20 @@ TEST_F(RoutinePageStateTest, MissingEquipmentIsAddedOrTheSwapIsCancelled)
         bool dialog;
         bool swapped;
         std::vector<std::string> answers;
+        const char *stored = R"({"equipment": {"equipment": ["Mat"]}})";
     };
+    // The older answers hold the bare list; the reader turns it into the current form, which gets the additions.
+    const char *bareList = R"({"equipment": ["Mat"]})";
     for (const Case &c : {Case{R"(["Mat"])", "", false, true, {"Mat"}},
                           Case{R"(["Mat", "Rings", "Bar"])", "Cancel", true, false, {"Mat"}},
-                          Case{R"(["Mat", "Rings", "Bar"])", "Continue", true, true, {"Mat", "Rings", "Bar"}}}) {
+                          Case{R"(["Mat", "Rings", "Bar"])", "Continue", true, true, {"Mat", "Rings", "Bar"}},
+                          Case{R"(["Mat", "Rings", "Bar"])", "Continue", true, true, {"Mat", "Rings", "Bar"}, bareList}}) {
         routines["R1"] = routinePageRoutineOf("R1", {routinePageExercise("old")});
         ui.dialogs.clear();
         ui.presses = {c.press};
         ui.routes = {"RoutineRoute", "SwapExerciseRoute"};
         FakeProgramPageState programPage;
-        programPage.shown = routinePageProgram(R"({"equipment": {"equipment": ["Mat"]}})");
+        programPage.shown = routinePageProgram(c.stored);
         auto state = openRoutine(std::nullopt, &programPage);
         settled(state->swapExercise(routinePageBase("old"), routinePageBase("new", std::string(R"(, "equipment": )") + c.equipment),
                                     std::nullopt, "workout"));

@@ -77,12 +77,23 @@ QFuture<std::optional<bool>> CommonDialogs::showConfirmDialog(const QString &mes
                                                               const QList<DialogButton> &actions,
                                                               const std::optional<DialogButton> &confirmButton)
 {
+    return askYesNo({DialogStack::Kind::Message, title, message, {}, confirmButtons(actions, confirmButton)});
+}
+
+QFuture<std::optional<bool>> CommonDialogs::showMarkdownConfirmDialog(const QString &markdown, const QString &title,
+                                                                      const QList<DialogButton> &actions)
+{
+    return askYesNo({DialogStack::Kind::Markdown, title, markdown, {}, confirmButtons(actions, std::nullopt)});
+}
+
+QList<DialogButton> CommonDialogs::confirmButtons(const QList<DialogButton> &actions,
+                                                  const std::optional<DialogButton> &confirmButton) const
+{
+    if (!actions.isEmpty())
+        return actions;
     auto *general = m_texts.app()->general();
-    QList<DialogButton> buttons = actions;
-    if (buttons.isEmpty())
-        buttons = {button(general->cancel(), Style::Plain, false),
-                   confirmButton.value_or(button(general->confirm(), Style::Emphasised, true))};
-    return askYesNo({DialogStack::Kind::Message, title, message, {}, buttons});
+    return {button(general->cancel(), Style::Plain, false),
+            confirmButton.value_or(button(general->confirm(), Style::Emphasised, true))};
 }
 
 QFuture<std::optional<bool>> CommonDialogs::showUnsavedChangesDialog(const QString &message, const QString &title)

@@ -66,6 +66,9 @@ public:
     QFuture<std::optional<bool>> showConfirmDialog(const QString &message, const QString &title,
                                                    const QList<DialogButton> &actions = {},
                                                    const std::optional<DialogButton> &confirmButton = {});
+    /// As showConfirmDialog, with the message as formatted text (markdown).
+    QFuture<std::optional<bool>> showMarkdownConfirmDialog(const QString &markdown, const QString &title,
+                                                           const QList<DialogButton> &actions = {});
     /// "Discard" (false) and "Save" (true).
     QFuture<std::optional<bool>> showUnsavedChangesDialog(const QString &message = {}, const QString &title = {});
     /// Offers the sign-in page; settles with whether a user is signed in once everything is over.
@@ -108,6 +111,7 @@ public:
 
 private:
     QFuture<std::optional<bool>> askYesNo(DialogStack::Request request);
+    QList<DialogButton> confirmButtons(const QList<DialogButton> &actions, const std::optional<DialogButton> &confirmButton) const;
     DialogButton button(const QString &text, DialogButton::Style style, const QVariant &result = {}) const;
 
     /// Settles the promise as the finished work did, after closing the dialog if it is still open.

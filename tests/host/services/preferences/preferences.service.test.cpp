@@ -50,6 +50,23 @@ TEST_F(PreferencesOverChannels, ReplacesTheFileWholeAndLeavesNothingBehind)
     EXPECT_EQ(stored, (nlohmann::ordered_json{{"a", 1}, {"b", std::string(1000, 'x')}}));
 }
 
+TEST_F(PreferencesOverChannels, KeepsTheFileToItsUser)
+{
+    const auto othersMayTouch = [this] {
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                                QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        return bool(QFile::permissions(path) & others);
+    };
+    settled(client.set("LOCAL_QUESTIONNAIRE", std::string(R"({"meta": {"age": 34}})")));
+    EXPECT_FALSE(othersMayTouch()) << "a new file";
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
+
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(othersMayTouch());
+    settled(client.set("a", int64_t(1)));
+    EXPECT_FALSE(othersMayTouch()) << "a file that an older version wrote readable for everyone";
+}
+
 TEST_F(PreferencesOverChannels, SetsAnUnreadableFileAsideAndStartsEmpty)
 {
     service.reset();
