@@ -254,9 +254,11 @@ TEST(Road, AnAthleteAndTheCoachTalkAboutAFinishedWorkout)
     ASSERT_TRUE(app.type(app.waitFor("emailField"), "mara@example.com"));
     ASSERT_TRUE(app.type(app.find("passwordField"), kCoachPassword));
     ASSERT_TRUE(app.clickNamed("loginButton"));
-    ASSERT_TRUE(app.waitUntil([&app] { return app.find("homePage") || app.find("standInPage"); }, 20000));
+    // A coach of an organisation lands in the coaching workspace.
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("coachingNavigationPage") != nullptr; }, 20000))
+        << app.shownNames().toStdString();
     chatRoadSettle(app, 1500);
-    // The coach's own workspace is a page still to come; the conversation is open by its address.
+    // The conversation is open by its address.
     ASSERT_TRUE(chatRoadNavigate(app, "/messages/" + QString::fromStdString(ids.thread)));
     ASSERT_TRUE(app.waitFor("messageItem_set-2")) << app.shownNames().toStdString();
     app.window().resize(1280, 900);
