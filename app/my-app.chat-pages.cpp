@@ -91,6 +91,47 @@ ChatPageModel *MyAppState::makeChatPage(const ChatThreadRouteArgs &args)
                              std::move(parameters), std::move(services));
 }
 
+ChatThreadListViewModel *MyAppState::makeChatThreadList()
+{
+    AppServices &app = *m_services.app;
+    ChatThreadListViewModel::Services list;
+    list.isCoach = [&app] { return app.auth().isCoach(); };
+    list.openPage = [this](const MessageThread &thread) {
+        ChatThreadRoute::Options options;
+        options.messageThread = std::make_shared<const MessageThread>(thread);
+        m_router->navigator()->push(ChatThreadRoute(options));
+    };
+    list.makeChat = [this](const MessageThread &thread, QObject *parent) {
+        ChatThreadRouteArgs args;
+        args.messageThread = std::make_shared<const MessageThread>(thread);
+        ChatPageModel *chat = makeChatPage(args);
+        // Beside the list the conversation has no close control.
+        chat->setClose({});
+        chat->setParent(parent);
+        return chat;
+    };
+    list.thread = [&app](const std::string &id) -> std::optional<MessageThread> {
+        const MessageThread *cached = app.messageThreads().cachedThread(id);
+        return cached ? std::optional<MessageThread>(*cached) : std::nullopt;
+    };
+    // The member picker is the members page: a tapped member closes it and is handed back.
+    list.pickMember = [this] {
+        auto picked = std::make_shared<std::optional<User>>();
+        auto args = std::make_shared<CoachUsersRouteArgs>();
+        args->onMemberSelected = [this, picked](const User &member) {
+            *picked = member;
+            m_router->navigator()->popTopmost();
+        };
+        return pushUntilClosed(CoachUsersRoute(args)).then([picked] { return *picked; });
+    };
+    list.threadWith = [&app](const std::string &uid) {
+        return app.messageThreads().getMessageThreadForUser(uid, true);
+    };
+    auto *model = new ChatThreadListViewModel(std::move(list));
+    connect(&app.auth(), &AuthState::userChanged, model, &ChatThreadListViewModel::refreshAccount);
+    return model;
+}
+
 void MyAppState::installChatPages()
 {
     AppServices &app = *m_services.app;
@@ -186,39 +227,9 @@ void MyAppState::installChatPages()
     app.messaging.setServices(std::move(s));
     connect(&app.auth(), &AuthState::userChanged, &app.messaging, &Messaging::accountMayHaveChanged);
 
-    m_catalog->add({ChatThreadListRoute::kName, [this, &app](const RouteData &) {
-                        ChatThreadListViewModel::Services list;
-                        list.isCoach = [&app] { return app.auth().isCoach(); };
-                        list.openPage = [this](const MessageThread &thread) {
-                            ChatThreadRoute::Options options;
-                            options.messageThread = std::make_shared<const MessageThread>(thread);
-                            m_router->navigator()->push(ChatThreadRoute(options));
-                        };
-                        list.makeChat = [this](const MessageThread &thread, QObject *parent) {
-                            ChatThreadRouteArgs args;
-                            args.messageThread = std::make_shared<const MessageThread>(thread);
-                            ChatPageModel *chat = makeChatPage(args);
-                            // Beside the list the conversation has no close control.
-                            chat->setClose({});
-                            chat->setParent(parent);
-                            return chat;
-                        };
-                        list.thread = [&app](const std::string &id) -> std::optional<MessageThread> {
-                            const MessageThread *cached = app.messageThreads().cachedThread(id);
-                            return cached ? std::optional<MessageThread>(*cached) : std::nullopt;
-                        };
-                        // The member picker is the members page, which shows its stand-in until it lands; it
-                        // hands back no member then.
-                        list.pickMember = [this] {
-                            return pushUntilClosed(CoachUsersRoute()).then([] { return std::optional<User>(); });
-                        };
-                        list.threadWith = [&app](const std::string &uid) {
-                            return app.messageThreads().getMessageThreadForUser(uid, true);
-                        };
-                        auto *model = new ChatThreadListViewModel(std::move(list));
-                        connect(&app.auth(), &AuthState::userChanged, model, &ChatThreadListViewModel::refreshAccount);
+    m_catalog->add({ChatThreadListRoute::kName, [this](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ChatThreadListPage/ChatThreadListPage.qml")),
-                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeChatThreadList())}}};
                     }});
     m_catalog->add({ChatThreadRoute::kName, [this](const RouteData &data) {
                         const auto args = data.argsAs<ChatThreadRouteArgs>(&ChatThreadRouteArgs::fromPath);

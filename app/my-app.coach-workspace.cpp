@@ -199,14 +199,7 @@ void MyAppState::installCoachWorkspace()
         return coaching::CoachDashboardServices{
             .makeNavigationPage = [this] { return makeCoachingNavigationPage(); },
             .members = [this] { return membersServices(); },
-            // The conversation with the chosen client is opened once the thread list is there; until then the
-            // picker only lets a client be chosen.
-            .pickClientToMessage =
-                [this] {
-                    auto args = std::make_shared<CoachUsersRouteArgs>();
-                    args->onMemberSelected = [this](const User &) { m_router->navigator()->popTopmost(); };
-                    m_router->navigator()->push(CoachUsersRoute(args));
-                },
+            .makeThreadList = [this] { return makeChatThreadList(); },
         };
     });
 }

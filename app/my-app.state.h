@@ -140,6 +140,8 @@ private:
     void installChatPages();
     /// A conversation's page with a thread state of its own, or over a shared one.
     class ChatPageModel *makeChatPage(const ChatThreadRouteArgs &args);
+    /// The conversations list with its side-by-side conversation, for the messages route and the workspace.
+    class ChatThreadListViewModel *makeChatThreadList();
     /// What the thread state of a conversation reads and where it leads from this root.
     ChatThreadState::Services chatThreadServices();
     class ProfilePageViewModel *makeProfilePage();

@@ -258,7 +258,12 @@ TEST(Road, AnAthleteAndTheCoachTalkAboutAFinishedWorkout)
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("coachingNavigationPage") != nullptr; }, 20000))
         << app.shownNames().toStdString();
     chatRoadSettle(app, 1500);
-    // The conversation is open by its address.
+    // The workspace's messages list the conversation with the athlete.
+    ASSERT_TRUE(chatRoadNavigate(app, "/coaching/messages"));
+    ASSERT_TRUE(app.waitFor("threadRow_" + QString::fromStdString(ids.thread))) << app.shownNames().toStdString();
+    chatRoadSettle(app, 1500);
+    app.screenshot("chat-10a-coach-workspace-messages-1280");
+    // The conversation is open by its address too.
     ASSERT_TRUE(chatRoadNavigate(app, "/messages/" + QString::fromStdString(ids.thread)));
     ASSERT_TRUE(app.waitFor("messageItem_set-2")) << app.shownNames().toStdString();
     app.window().resize(1280, 900);

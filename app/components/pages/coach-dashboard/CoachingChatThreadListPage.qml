@@ -4,9 +4,10 @@ import Movara.Router
 import Movara.Shared
 import Movara.Texts
 import Movara.CoachDashboard
+import Movara.ChatThreadListPage
 
-// The workspace's messages: the thread list under the workspace's title bar, with "Message Clients", which
-// opens the member picker. The thread list comes with the conversations and stands here as a notice until then.
+// The workspace's messages: the conversations under the workspace's title bar, with "Message Clients", which
+// picks a client and opens the conversation with them.
 Rectangle {
     id: root
     required property RoutedPage routedPage
@@ -45,9 +46,8 @@ Rectangle {
         }
     }
 
-    WorkspaceNotice {
-        objectName: "chatThreadsListStandIn"
+    ChatThreadsListView {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
-        comesWith: root.model.threadListComesWith
+        model: root.model.threadList
     }
 }

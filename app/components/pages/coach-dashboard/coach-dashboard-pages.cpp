@@ -41,7 +41,7 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                                      true};
                  }});
     catalog.add({CoachingChatThreadListRoute::kName, [services](const RouteData &) {
-                     auto *model = new CoachingChatThreadListPageViewModel(services().pickClientToMessage);
+                     auto *model = new CoachingChatThreadListPageViewModel(services().makeThreadList());
                      return PageSpec{dashboardPage("CoachingChatThreadListPage.qml"),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
                                      true};

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace movara {
+class ChatThreadListViewModel;
 class PageCatalog;
 } // namespace movara
 
@@ -19,8 +20,8 @@ class CoachingNavigationPageViewModel;
 struct CoachDashboardServices {
     std::function<CoachingNavigationPageViewModel *()> makeNavigationPage;
     std::function<MembersServices()> members;
-    /// Opens the picker of one client from the messages page.
-    std::function<void()> pickClientToMessage;
+    /// The conversations list of the messages page.
+    std::function<ChatThreadListViewModel *()> makeThreadList;
 };
 
 /// The workspace frame, its members page and its messages and community pages.

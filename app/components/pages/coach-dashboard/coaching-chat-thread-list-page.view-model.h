@@ -1,38 +1,39 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-#include <QtQml/qqmlregistration.h>
+#include "components/pages/chat-thread-list-page/chat-thread-list.view-model.h"
 
-#include <functional>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace movara::coaching {
 
-/// The workspace's messages page: "Message Clients" opens the member picker, and the conversation with the
-/// chosen client is selected in the thread list once there is one.
+/// The workspace's messages page: the conversations under the workspace's title bar, and "Message Clients",
+/// which picks a client and selects the conversation with them in the list.
 class CoachingChatThreadListPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The messages route makes it.")
-    /// Where the thread list will stand: the part of the App that brings it.
-    Q_PROPERTY(QString threadListComesWith READ threadListComesWith CONSTANT)
+    Q_PROPERTY(movara::ChatThreadListViewModel *threadList READ threadList CONSTANT)
 public:
-    /// Opens the picker of one client; what follows the choice is the picker's caller's.
-    explicit CoachingChatThreadListPageViewModel(std::function<void()> pickClient, QObject *parent = nullptr)
-        : QObject(parent), m_pickClient(std::move(pickClient))
+    /// Takes the list, which lives as long as this page.
+    explicit CoachingChatThreadListPageViewModel(ChatThreadListViewModel *threadList, QObject *parent = nullptr)
+        : QObject(parent), m_threadList(threadList)
     {
+        if (m_threadList)
+            m_threadList->setParent(this);
     }
 
-    static QString threadListComesWith();
+    ChatThreadListViewModel *threadList() const { return m_threadList; }
 
     Q_INVOKABLE void messageClients()
     {
-        if (m_pickClient)
-            m_pickClient();
+        if (m_threadList)
+            m_threadList->startConversation();
     }
 
 private:
-    std::function<void()> m_pickClient;
+    QPointer<ChatThreadListViewModel> m_threadList;
 };
 
 } // namespace movara::coaching
