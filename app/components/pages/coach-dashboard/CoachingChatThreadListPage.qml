@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Movara.Router
 import Movara.Shared
 import Movara.Texts
@@ -22,26 +21,11 @@ Rectangle {
         title: Texts.coaching.messages.title
         routedPage: root.routedPage
         actions: Component {
-            Button {
+            KitFilledButton {
                 objectName: "messageClientsButton"
-                highlighted: true
-                Material.accent: Theme.primaryAccent
+                iconName: "message"
+                text: Texts.coaching.messages.messageClients
                 onClicked: root.model.messageClients()
-                contentItem: Row {
-                    spacing: Theme.spacing.xs
-                    MaterialIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "message"
-                        size: Theme.sizes.iconSmall
-                        color: Theme.colorForBackground(Theme.primaryAccent)
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Texts.coaching.messages.messageClients
-                        font: Theme.labelLarge.font
-                        color: Theme.colorForBackground(Theme.primaryAccent)
-                    }
-                }
             }
         }
     }
