@@ -151,7 +151,9 @@ void MyAppState::installChatPages()
         const navigation::SignedInUser user{app.auth().uid(), app.auth().isCoach()};
         if (!opening.isPeek)
             return pushUntilClosed(navigation::exerciseSetRoute(user, options));
-        // The review page is a page still to come: its stand-in opens in the peek dialog with its arguments.
+        // The review page comes with "Set note page I: the set review state, set video and summary, note,
+        // attached video and the coach's feedback"; until then its stand-in opens in the peek dialog with its
+        // arguments.
         const PageRouteInfo route = navigation::exerciseSetRoute(user, options);
         auto *peek = new PeekStandIn(QString::fromStdString(route.routeName),
                                      route.args ? QString::fromStdString(route.args->toString()) : QString());
