@@ -9,6 +9,7 @@
 #include "auto_router/navigation-shortcuts.h"
 #include "blocs/exercise-status.state.h"
 #include "blocs/progress-media.state.h"
+#include "blocs/schedule.state.h"
 #include "blocs/unified-timeline.state.h"
 #include "blocs/users.state.h"
 #include "blocs/workout-thread.state.h"
@@ -80,6 +81,18 @@ void MyAppState::installStatisticsPages()
                             return WorkoutThreadState::instance().loadRecentWorkouts(uid);
                         };
                         s.personalRecordsShown = kPersonalRecordsShown;
+                        // The statuses are replaced at each account change, so they are looked up at each use.
+                        s.recentRecords.statusesFor = [](const std::optional<std::string> &uid) -> const PresetStatusGroups & {
+                            return ExerciseStatusState::instance().statusesFor(uid);
+                        };
+                        s.recentRecords.cachedPreset = [&app](const std::string &id) -> std::shared_ptr<const ExercisePreset> {
+                            return app.presets().getCachedPreset(id);
+                        };
+                        s.recentRecords.openStatistics = openStatistics;
+                        s.personalProgram = []() -> SchedulePtr {
+                            ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+                            return schedules ? schedules->personalProgram() : nullptr;
+                        };
                         s.loggedExercises.presets = &app.presets();
                         s.loggedExercises.openStatistics = openStatistics;
                         // The exercise library's picker is a view still to come.

@@ -3,6 +3,9 @@
 // - CalculateData: the counts of 3,000 entries of 4 sets each (per muscle group in four kinds with their
 //   specific names, per preset, in total), beside the same sums over plain structs in std::map and
 //   std::unordered_map, taking the same steps per entry (time frame, completed sets, preset by id).
+// - HeatMapFilterChange: a change of the heat map's filter over the same history (the four maps counted
+//   again, the card rebuilt, both figures built and drawn), beside the same sums of the filter's kinds and a
+//   bare QPainter filling the two figures' paths, built from the same commands.
 // - ChartPoints/<aggregation>: the chart points of 1,000 entries of 5 sets, beside a hand-written loop over
 //   plain arrays that makes the same points (level index and name by id, display unit) and sorts them
 //   newest first.
@@ -15,6 +18,9 @@
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-chart.item.h"
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-chart.model.h"
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics.state.h"
+#include "components/pages/statistics-page/anatomy-painter.h"
+#include "components/pages/statistics-page/muscle-group-heat-map.view-model.h"
+#include "components/shared/interactive-anatomy-view/anatomy-figures.h"
 #include "support/statistics-fixture.h"
 #include "utils/utils.h"
 
@@ -58,24 +64,89 @@ template <typename Ours, typename Bare> void sideBySide(benchmark::State &state,
 const std::vector<std::vector<std::string>> kGroups{{"Chest", "Triceps"}, {"Lats", "Biceps"}, {"Quadriceps"},
                                                     {"Calf", "Hamstrings"}, {"Shoulders"}};
 
-void BM_CalculateData(benchmark::State &state)
-{
+/// 3,000 entries of 4 sets each over 20 presets, loaded into the statistics state.
+struct StatisticsHistory {
     StatisticsStateFixture fixture;
-    for (int p = 0; p < 20; ++p) {
-        const std::string id = "p" + std::to_string(p);
-        fixture.presets.cached[id] = StatisticsStateFixture::preset(id, kGroups[std::size_t(p) % kGroups.size()],
-                                                                    kGroups[std::size_t(p + 2) % kGroups.size()]);
-    }
-    for (int i = 0; i < 3000; ++i)
-        fixture.addWorkout("w" + std::to_string(i), kStatisticsNow - int64_t(i) * 600'000,
-                           {statisticsEntry("e" + std::to_string(i), "p" + std::to_string(i % 20), 4)});
-    auto entries = fixture.makeState();
-    entries->init();
-    drainEvents();
+    std::unique_ptr<statistics::ExerciseEntriesState> entries;
 
-    // The same history as plain structs: each entry with its preset id, finish time and sets, each preset
-    // with its four lists. The direct sums take the same steps per entry as the state: the time frame, the
-    // completed sets, the preset by its id, the four lists with the specific names of a general one.
+    StatisticsHistory()
+    {
+        for (int p = 0; p < 20; ++p) {
+            const std::string id = "p" + std::to_string(p);
+            fixture.presets.cached[id] = StatisticsStateFixture::preset(id, kGroups[std::size_t(p) % kGroups.size()],
+                                                                        kGroups[std::size_t(p + 2) % kGroups.size()]);
+        }
+        for (int i = 0; i < 3000; ++i)
+            fixture.addWorkout("w" + std::to_string(i), kStatisticsNow - int64_t(i) * 600'000,
+                               {statisticsEntry("e" + std::to_string(i), "p" + std::to_string(i % 20), 4)});
+        entries = fixture.makeState();
+        entries->init();
+        drainEvents();
+    }
+};
+
+/// The same history as plain structs: each entry with its preset id, finish time and sets, each preset with
+/// its four lists. The sums take the same steps per entry as the state: the time frame, the completed sets,
+/// the preset by its id, the four lists with the specific names of a general one.
+class PlainStatisticsSums {
+public:
+    explicit PlainStatisticsSums(const StatisticsHistory &history)
+    {
+        for (const auto &entry : *history.entries->entries()) {
+            PlainEntry made{*entry->presetId, entry->workoutFinishedAt, {}};
+            for (const ExerciseSet &set : entry->sets)
+                made.sets.push_back({set.reps, set.timestamp.has_value(), set.isAutoFilled.value_or(false)});
+            m_entries.push_back(std::move(made));
+        }
+        for (const auto &[id, preset] : history.fixture.presets.cached)
+            m_presets[id] = {{preset->muscleGroups.value_or(std::vector<std::string>()),
+                              preset->secondaryMuscleGroups.value_or(std::vector<std::string>()),
+                              preset->primaryStretchedMuscleGroups.value_or(std::vector<std::string>()),
+                              preset->secondaryStretchedMuscleGroups.value_or(std::vector<std::string>())}};
+    }
+
+    /// The counts of the last 30 days; the kinds from firstKind to lastKind (0 to 3) go into the maps.
+    void sum(int firstKind = 0, int lastKind = 3) const
+    {
+        const int64_t after = kStatisticsNow - 30 * kStatisticsDayMs;
+        int64_t total = 0, exercises = 0;
+        std::map<std::string, double> groups[4];
+        std::unordered_map<std::string, int64_t> entryCounts, setCounts;
+        for (const PlainEntry &entry : m_entries) {
+            if (!entry.finishedAt || *entry.finishedAt <= after)
+                continue;
+            int64_t n = 0;
+            for (const PlainSet &set : entry.sets)
+                n += (set.reps.value_or(0) > 0 || set.hasTimestamp) && !set.autoFilled;
+            if (n == 0)
+                continue;
+            const PlainPreset &preset = m_presets.at(entry.presetId);
+            total += n;
+            exercises += 1;
+            entryCounts[entry.presetId] += 1;
+            setCounts[entry.presetId] += n;
+            for (int kind = firstKind; kind <= lastKind; ++kind) {
+                const std::vector<std::string> &list = preset.lists[kind];
+                for (const std::string &group : list) {
+                    if (const auto found = m_synonyms.find(group); found != m_synonyms.end()) {
+                        for (const std::string &synonym : found->second) {
+                            // A trained list that names the specific group itself counts it on its own turn.
+                            if (kind >= 2 || std::find(list.begin(), list.end(), synonym) == list.end())
+                                groups[kind][synonym] += double(n);
+                        }
+                    }
+                    groups[kind][group] += double(n);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(exercises);
+        benchmark::DoNotOptimize(groups);
+        benchmark::DoNotOptimize(entryCounts);
+        benchmark::DoNotOptimize(setCounts);
+    }
+
+private:
     struct PlainSet {
         std::optional<double> reps;
         bool hasTimestamp;
@@ -89,63 +160,19 @@ void BM_CalculateData(benchmark::State &state)
     struct PlainPreset {
         std::vector<std::string> lists[4];
     };
-    std::vector<PlainEntry> plain;
-    for (const auto &entry : *entries->entries()) {
-        PlainEntry made{*entry->presetId, entry->workoutFinishedAt, {}};
-        for (const ExerciseSet &set : entry->sets)
-            made.sets.push_back({set.reps, set.timestamp.has_value(), set.isAutoFilled.value_or(false)});
-        plain.push_back(std::move(made));
-    }
-    std::unordered_map<std::string, PlainPreset> plainPresets;
-    for (const auto &[id, preset] : fixture.presets.cached)
-        plainPresets[id] = {{preset->muscleGroups.value_or(std::vector<std::string>()),
-                             preset->secondaryMuscleGroups.value_or(std::vector<std::string>()),
-                             preset->primaryStretchedMuscleGroups.value_or(std::vector<std::string>()),
-                             preset->secondaryStretchedMuscleGroups.value_or(std::vector<std::string>())}};
-    const std::unordered_map<std::string, std::vector<std::string>> synonyms{
+    std::vector<PlainEntry> m_entries;
+    std::unordered_map<std::string, PlainPreset> m_presets;
+    const std::unordered_map<std::string, std::vector<std::string>> m_synonyms{
         {"Chest", {"Upper Chest", "Lower Chest"}},
         {"Calf", {"Calf (Gastrocnemius)", "Calf (Soleus)"}},
         {"Shoulder External Rotators", {"External Rotators"}}};
-    const int64_t after = kStatisticsNow - 30 * kStatisticsDayMs;
-    sideBySide(
-        state, [&] { entries->calculateData(); },
-        [&] {
-            int64_t total = 0, exercises = 0;
-            std::map<std::string, double> groups[4];
-            std::unordered_map<std::string, int64_t> entryCounts, setCounts;
-            for (const PlainEntry &entry : plain) {
-                if (!entry.finishedAt || *entry.finishedAt <= after)
-                    continue;
-                int64_t n = 0;
-                for (const PlainSet &set : entry.sets)
-                    n += (set.reps.value_or(0) > 0 || set.hasTimestamp) && !set.autoFilled;
-                if (n == 0)
-                    continue;
-                const PlainPreset &preset = plainPresets.at(entry.presetId);
-                total += n;
-                exercises += 1;
-                entryCounts[entry.presetId] += 1;
-                setCounts[entry.presetId] += n;
-                for (int kind = 0; kind < 4; ++kind) {
-                    const std::vector<std::string> &list = preset.lists[kind];
-                    for (const std::string &group : list) {
-                        if (const auto found = synonyms.find(group); found != synonyms.end()) {
-                            for (const std::string &synonym : found->second) {
-                                // A trained list that names the specific group itself counts it on its own turn.
-                                if (kind >= 2 || std::find(list.begin(), list.end(), synonym) == list.end())
-                                    groups[kind][synonym] += double(n);
-                            }
-                        }
-                        groups[kind][group] += double(n);
-                    }
-                }
-            }
-            benchmark::DoNotOptimize(total);
-            benchmark::DoNotOptimize(exercises);
-            benchmark::DoNotOptimize(groups);
-            benchmark::DoNotOptimize(entryCounts);
-            benchmark::DoNotOptimize(setCounts);
-        });
+};
+
+void BM_CalculateData(benchmark::State &state)
+{
+    StatisticsHistory history;
+    const PlainStatisticsSums plain(history);
+    sideBySide(state, [&] { history.entries->calculateData(); }, [&] { plain.sum(); });
 }
 BENCHMARK(BM_CalculateData)->UseManualTime();
 
@@ -344,6 +371,60 @@ void BM_ChartPaint(benchmark::State &state)
         });
 }
 BENCHMARK(BM_ChartPaint)->UseManualTime();
+
+void BM_HeatMapFilterChange(benchmark::State &state)
+{
+    // The heat map over the same history: a filter change counts again, the card rebuilds and both figures
+    // build their frames, which are then drawn into an image.
+    StatisticsHistory history;
+    const PlainStatisticsSums plain(history);
+    std::shared_ptr<statistics::ExerciseEntriesState> entries(history.entries.get(),
+                                                              [](statistics::ExerciseEntriesState *) {});
+    statistics::MuscleGroupHeatMapViewModel card(entries, &history.fixture.presets, {});
+    QObject::connect(entries.get(), &statistics::ExerciseEntriesState::changed, &card,
+                     &statistics::MuscleGroupHeatMapViewModel::rebuild);
+    const QVariantMap row = statistics::MuscleGroupHeatMapViewModel::figureLayout(400, false);
+    const QSizeF front(row.value("slotWidth").toDouble(), row.value("frontHeight").toDouble());
+    const QSizeF back(row.value("slotWidth").toDouble(), row.value("backHeight").toDouble());
+    statistics::AnatomyPainter frontFigure, backFigure;
+    frontFigure.setFigure(anatomy::AnatomyFigure::MaleFront);
+    frontFigure.setSize(front);
+    backFigure.setFigure(anatomy::AnatomyFigure::MaleBack);
+    backFigure.setSize(back);
+    card.attach(&frontFigure);
+    card.attach(&backFigure);
+    QImage image(int(front.width()), int(std::max(front.height(), back.height())), QImage::Format_ARGB32_Premultiplied);
+    const std::pair<anatomy::AnatomyFigure::Value, QSizeF> figures[] = {{anatomy::AnatomyFigure::MaleFront, front},
+                                                                        {anatomy::AnatomyFigure::MaleBack, back}};
+    int turn = 0;
+    sideBySide(
+        state,
+        [&] {
+            card.chooseFilter(++turn % 3);
+            for (statistics::AnatomyPainter *figure : {&frontFigure, &backFigure}) {
+                QPainter painter(&image);
+                figure->paint(&painter);
+            }
+        },
+        [&] {
+            // The filter's kinds only: all, trained (0 and 1) or stretched (2 and 3).
+            const int kind = turn % 3;
+            plain.sum(kind == 2 ? 2 : 0, kind == 1 ? 1 : 3);
+            for (const auto &[figure, size] : figures) {
+                const anatomy::FigureGeometry &geometry = anatomy::figureGeometry(figure);
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor(0x3B, 0x3B, 0x3B));
+                painter.drawPath(anatomy::figurePath(geometry.body, size));
+                painter.drawPath(anatomy::figurePath(geometry.head, size));
+                painter.setBrush(QColor(0xFF, 0x40, 0x81));
+                for (const anatomy::FigureRegion &region : geometry.regions)
+                    painter.drawPath(anatomy::figurePath(region.commands, size));
+            }
+        });
+}
+BENCHMARK(BM_HeatMapFilterChange)->UseManualTime();
 
 } // namespace
 

@@ -246,9 +246,11 @@ void scrollIntoView(RoadDriver &app, QQuickItem *item)
     for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
         if (!parent->inherits("QQuickFlickable"))
             continue;
+        // A list's content may start above 0 (its header, rows made above the first): its origin says where.
         const double top = item->mapToItem(parent->property("contentItem").value<QQuickItem *>(), QPointF()).y();
+        const double origin = parent->property("originY").toDouble();
         const double maxY = parent->property("contentHeight").toDouble() - parent->height();
-        parent->setProperty("contentY", std::clamp(top - 40, 0.0, std::max(0.0, maxY)));
+        parent->setProperty("contentY", origin + std::clamp(top - origin - 40, 0.0, std::max(0.0, maxY)));
         app.waitUntil([] { return false; }, 300);
         return;
     }
@@ -263,12 +265,12 @@ bool outlined(QQuickItem *figure, int region)
 
 } // namespace
 
-bool tapTrainedMuscle(RoadDriver &app, std::string &failure)
+bool tapTrainedMuscle(RoadDriver &app, const QString &figureName, const QString &shotName, std::string &failure)
 {
     const auto failed = failedStep(app, failure);
-    QQuickItem *figure = app.waitFor("backFigure");
+    QQuickItem *figure = app.waitFor(figureName);
     if (!figure)
-        return failed("the log shows no muscle map");
+        return failed("the page shows no muscle map");
     scrollIntoView(app, figure);
     const QColor grey(0x67, 0x6D, 0x71);
     for (int region = 1; region <= 61; ++region) {
@@ -283,7 +285,7 @@ bool tapTrainedMuscle(RoadDriver &app, std::string &failure)
             return failed("a tap on a tinted region opened no sheet");
         if (!app.waitUntil([&] { return outlined(figure, region); }))
             return failed("the tapped region is not outlined");
-        app.screenshot("10b-log-muscle-sheet");
+        app.screenshot(shotName);
         // A press above the sheet closes it, as a user's would.
         QQuickItem *root = app.view().rootObject();
         app.clickAt(root, QPointF(root->width() / 2, root->height() * 0.2));

@@ -71,10 +71,10 @@ bool tickSet(RoadDriver &app, const QString &page, int set, std::string &failure
 bool logSet(RoadDriver &app, const QString &page, int set, const QString &reps, const QString &weight,
             std::string &failure);
 
-/// On a workout's log: scrolls the muscle map into view, taps the first tinted region of the back figure and
-/// checks that the muscle-group sheet opens with the region's group outlined; closes the sheet with a press above
-/// it and checks that the outline is gone. On failure, says which step failed.
-bool tapTrainedMuscle(RoadDriver &app, std::string &failure);
+/// On a page with a muscle map: scrolls the named back figure into view, taps its first tinted region and checks
+/// that the muscle-group sheet opens with the region's group outlined (a picture of it under the shot's name);
+/// closes the sheet with a press above it and checks that the outline is gone. On failure, says which step failed.
+bool tapTrainedMuscle(RoadDriver &app, const QString &figureName, const QString &shotName, std::string &failure);
 
 /// Opens a location as a link into the App would: through the root router that the root view follows.
 bool openLocation(RoadDriver &app, const QString &location);

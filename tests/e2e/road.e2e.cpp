@@ -73,7 +73,7 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     EXPECT_TRUE(logged->property("text").toString().startsWith("Upper Body Supersets"));
     EXPECT_TRUE(app.findText(QString::fromUtf8("10 × 22.50kg"))) << "the first set's record";
     EXPECT_TRUE(app.findText("1/3 Sets"));
-    EXPECT_TRUE(tapTrainedMuscle(app, failure)) << failure;
+    EXPECT_TRUE(tapTrainedMuscle(app, "backFigure", "10b-log-muscle-sheet", failure)) << failure;
     ASSERT_TRUE(app.clickNamed("doneButton"));
     app.waitUntil([] { return false; }, 2000);
     app.screenshot("11-after-log");
@@ -84,6 +84,17 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     EXPECT_TRUE(app.waitFor("loggedExercisesHeader", {}, 20000)) << app.shownNames().toStdString();
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("11b-statistics");
+    // The heat map tints the pulled muscles; a tap opens their sheet and outlines them until it closes.
+    QQuickItem *summary = app.waitFor("heatMapSummary");
+    ASSERT_TRUE(summary) << app.shownNames().toStdString();
+    EXPECT_TRUE(summary->property("text").toString().startsWith("1 workout, ")) << summary->property("text").toString().toStdString();
+    EXPECT_TRUE(tapTrainedMuscle(app, "heatMapBackFigure", "11b-statistics-muscle-sheet", failure)) << failure;
+    // A new record's card opens its preset's statistics, over the tab.
+    ASSERT_TRUE(app.clickNamed("recentRecordCard_0"));
+    ASSERT_TRUE(app.waitFor("baseExerciseStatisticsPage")) << app.shownNames().toStdString();
+    app.screenshot("11b-record-statistics");
+    ASSERT_TRUE(app.clickNamed("exerciseStatisticsBack"));
+    ASSERT_TRUE(app.waitFor("statisticsPage"));
     // A logged exercise's row opens its own statistics, over the tab.
     QQuickItem *row = app.find("loggedExercisesRows");
     ASSERT_TRUE(row && app.click(row->childItems().value(0))) << app.shownNames().toStdString();

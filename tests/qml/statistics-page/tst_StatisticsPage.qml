@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Movara.Shared
 import Movara.StatisticsPage
 import Movara.Testing
 
@@ -47,6 +48,8 @@ TestCase {
 
     function cleanup() {
         fixture.clear()
+        fixture.female = false
+        Theme.dark = false
     }
 
     function test_sevenExercisesShowFiveRowsAndTheOthersCount() {
@@ -99,9 +102,10 @@ TestCase {
 
     function test_overviewLayoutByItsWidth(data) {
         const overview = createTemporaryObject(overviewComponent, testCase, { model: fixture.page("history"), width: data.width })
-        const heatMap = findChild(overview, "standIn_MuscleGroupHeatMap")
-        const records = findChild(overview, "standIn_RecentNewPersonalRecordOverview")
+        const heatMap = findChild(overview, "muscleGroupHeatMap")
+        const records = findChild(overview, "recentNewPersonalRecords")
         const logged = findChild(overview, "loggedExercisesSection")
+        verify(records.visible && records.height > 0)
         if (data.side) {
             compare(heatMap.y, 0)
             compare(heatMap.width, 492)
@@ -113,6 +117,114 @@ TestCase {
             verify(logged.y >= heatMap.y + heatMap.height)
             compare(heatMap.width, 991)
         }
+    }
+
+    // The sheet of the heat map, once the tap has opened it.
+    function openSheetAt(page, figureName, region) {
+        const figure = findChild(page, figureName)
+        verify(figure)
+        const point = figure.regionTapPoint(region)
+        mouseClick(figure, point.x, point.y)
+        const sheet = findChild(page, "muscleGroupDetailsSheet")
+        tryCompare(sheet, "opened", true)
+        return sheet
+    }
+
+    function test_aTapOnAMuscleOpensItsSheetAndOutlinesTheGroup() {
+        const page = makePage("history")
+        const back = findChild(page, "heatMapBackFigure")
+        compare(back.regionFill(4) !== back.regionFill(42), true, "the hamstrings are trained")
+        const sheet = openSheetAt(page, "heatMapBackFigure", 4)
+        for (const region of [4, 5, 28, 29])
+            verify(back.isRegionOutlined(region), "region " + region)
+        verify(!back.isRegionOutlined(10))
+        compare(findChild(sheet.contentItem, "muscleGroupName").text, "Hamstrings")
+        compare(findChild(sheet.contentItem, "sheetBlockText").text,
+                "Trained 12 sets in the last 1 Month with the following exercises")
+        const row = findChild(sheet.contentItem, "presetStatisticsRow_p3")
+        verify(row && row.visible)
+        mouseClick(row)
+        compare(fixture.done, ["open p3"])
+
+        sheet.close()
+        tryVerify(() => !back.isRegionOutlined(4), 3000, "closing clears the outline")
+        compare(page.model.heatMap.selectedRegion, -1)
+        verify(!page.model.heatMap.hasSelection)
+    }
+
+    function test_aGroupNothingTrainedSaysSo() {
+        const page = makePage("history")
+        const sheet = openSheetAt(page, "heatMapBackFigure", 24)
+        const notTrained = findChild(sheet.contentItem, "notTrained")
+        verify(notTrained.visible)
+        compare(notTrained.text, "Not trained in the last 1 Month")
+        sheet.close()
+    }
+
+    function test_theFilterAndTheTimeFrameReachTheState() {
+        const page = makePage("history")
+        const summary = findChild(page, "heatMapSummary")
+        compare(summary.text, "28 workouts, 28 exercises, 84 sets in the last 1 Month")
+        const front = findChild(page, "heatMapFrontFigure")
+        const chest = front.regionFill(5)
+        mouseClick(findChild(page, "heatMapFilter_2"))
+        compare(page.model.heatMap.filterIndex, 2)
+        verify(front.regionFill(5) !== chest, "only stretched kinds are tinted")
+        compare(summary.text, "28 workouts, 28 exercises, 84 sets in the last 1 Month")
+    }
+
+    function test_aRecordCardOpensItsPresetsStatistics() {
+        const page = makePage("history")
+        compare(findChild(page, "recentRecordsTitle").text, "New Personal Records")
+        const card = findChild(page, "recentRecordCard_1")
+        verify(card)
+        mouseClick(card)
+        compare(fixture.done, ["open p2"])
+    }
+
+    function test_theJourneysAndRecordsShowOnlyWithContent_data() {
+        return [
+            { tag: "history", kind: "history", shown: true, cards: 3 },
+            { tag: "empty", kind: "empty", shown: false, cards: 0 }
+        ]
+    }
+
+    function test_theJourneysAndRecordsShowOnlyWithContent(data) {
+        const page = makePage(data.kind)
+        compare(findChild(page, "evolutionJourneyPreviews").visible, data.shown)
+        compare(findChild(page, "recentNewPersonalRecords").visible, data.shown)
+        compare(findChild(page, "journeyCards").count, data.cards)
+        if (data.shown)
+            compare(findChild(page, "exerciseJourneysTitle").text, "Exercise Journeys")
+    }
+
+    function test_heatMapScreenshots_data() {
+        return [
+            { tag: "male-800", width: 800, female: false, dark: false, sheet: false },
+            { tag: "female-991", width: 991, female: true, dark: false, sheet: false },
+            { tag: "male-992", width: 992, female: false, dark: false, sheet: false },
+            { tag: "female-1280", width: 1280, female: true, dark: false, sheet: false },
+            { tag: "dark-1280", width: 1280, female: false, dark: true, sheet: false },
+            { tag: "dark-female-800", width: 800, female: true, dark: true, sheet: false },
+            { tag: "sheet-800", width: 800, female: false, dark: false, sheet: true },
+            { tag: "sheet-1280", width: 1280, female: false, dark: true, sheet: true }
+        ]
+    }
+
+    function test_heatMapScreenshots(data) {
+        if (fixture.shotPath("probe") === "")
+            skip("MOVARA_STATISTICS_SHOTS names no folder")
+        Theme.dark = data.dark
+        fixture.female = data.female
+        const page = makePage("history", data.width)
+        if (data.sheet) {
+            const sheet = openSheetAt(page, "heatMapFrontFigure", 40)
+            wait(400)
+            shoot(page, "heatmap-" + data.tag)
+            sheet.close()
+            return
+        }
+        shoot(page, "heatmap-" + data.tag)
     }
 
     // Scrolls the list to the distance from its end. Its length is known only for the rows it has made, so
@@ -207,8 +319,9 @@ TestCase {
         compare(findChild(calendar, "calendarSelectedDate").text, "Today")
         compare(findChild(calendar, "calendarMonthTitle").text, "June 2024")
         tryCompare(page.model.timeline.calendar.dayRows, "count", 9, 5000, "the submission, the photo and seven workouts of the day in Berlin")
-        // The list makes its header again for the day's rows.
+        // The list makes its header again for the day's rows, and the taller header moved it.
         waitForRendering(page)
+        showTimeline(page)
         mouseClick(findChild(page, "timelineListSegment"))
         verify(!page.model.timeline.isCalendar)
     }

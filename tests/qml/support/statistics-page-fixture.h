@@ -6,6 +6,7 @@
 #include "blocs/unified-timeline.state.h"
 #include "components/pages/statistics-page/all-logged-exercises.view-model.h"
 #include "components/pages/statistics-page/statistics-page.view-model.h"
+#include "models/schedule/sequential-schedule.model.h"
 #include "models/user.model.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@ namespace movara::test_support {
 class StatisticsPageFixture : public DoneRecorder {
     Q_OBJECT
     Q_PROPERTY(int historyPageLoads READ historyPageLoads NOTIFY doneChanged)
+    /// The next page shows the female figures.
+    Q_PROPERTY(bool female MEMBER m_female)
 public:
     using DoneRecorder::DoneRecorder;
     ~StatisticsPageFixture() override
@@ -44,13 +47,15 @@ public:
         m_timelines.clear();
         m_orphanPhotos.clear();
         m_orphanRecordings.clear();
+        m_statuses.clear();
+        m_program.reset();
         m_history = std::make_unique<StatisticsStateFixture>();
         StatisticsStateFixture &h = *m_history;
         if (kind == u"history" || kind == u"loading") {
             const std::vector<std::pair<std::string, std::vector<std::string>>> presets{
-                {"Bench Press", {"Chest"}},  {"Pull-up", {"Lats"}},       {"Squat", {"Quadriceps"}},
-                {"Deadlift", {"Hamstrings"}}, {"Overhead Press", {"Shoulders"}}, {"Dip", {"Triceps"}},
-                {"Curl", {"Biceps"}}};
+                {"Bench Press", {"Chest"}},  {"Pull-up", {"Lat"}},       {"Squat", {"Quadrizeps"}},
+                {"Deadlift", {"Hamstrings"}}, {"Overhead Press", {"Front Shoulder"}}, {"Dip", {"Tricep"}},
+                {"Curl", {"Bicep"}}};
             int workout = 0;
             for (std::size_t i = 0; i < presets.size(); ++i) {
                 const std::string id = "p" + std::to_string(i);
@@ -74,6 +79,22 @@ public:
             }
         }
         if (kind == u"history") {
+            // Records of the bench press's newest workout and of the squat's, and a journey per category.
+            const auto addRecords = [this](const std::string &presetId, double kg, int64_t at) {
+                PresetStatusGroup group(presetId);
+                group.personalRecords = PersonalRecords::fromJson(Json::parse(
+                    R"({"maxWeight": {"value": )" + std::to_string(kg) + R"(, "metric": "weightKg", "achievedAt": )" +
+                    std::to_string(at) + R"(, "workoutId": "w)" + presetId + R"("}})"));
+                m_statuses.emplace(presetId, group);
+            };
+            addRecords("p0", 100, kStatisticsNow - 7'200'000);
+            addRecords("p2", 140, kStatisticsNow - 3 * 7'200'000);
+            m_program = SequentialSchedule::fromJson(Json{{"id", "ACADEMY_SCHEDULE_BUILDER_ID"}});
+            std::vector<EvolutionCategory> categories(3);
+            categories[0].name = "Push";
+            categories[1].name = "Pull";
+            categories[2].name = "Legs";
+            m_program->evolutionCategories = categories;
             // A recording in the newest workout, a submission and a photo outside any workout.
             FileAttachment video;
             video.fileUrl = "file:///nonexistent/set.mp4";
@@ -100,7 +121,15 @@ public:
         m_state->init();
         statistics::StatisticsPageViewModel::Services s;
         s.signedInUid = [] { return std::optional<std::string>("me"); };
-        s.isFemale = [] { return false; };
+        s.isFemale = [female = m_female] { return female; };
+        s.recentRecords.statusesFor = [this](const std::optional<std::string> &) -> const PresetStatusGroups & {
+            return m_statuses;
+        };
+        s.recentRecords.cachedPreset = [this](const std::string &id) -> std::shared_ptr<const ExercisePreset> {
+            return m_history->presets.getCachedPreset(id);
+        };
+        s.recentRecords.openStatistics = openStatistics();
+        s.personalProgram = [this] { return m_program; };
         s.loadRecentWorkouts = [this](const std::string &) {
             auto promise = std::make_shared<QPromise<bool>>();
             promise->start();
@@ -201,6 +230,9 @@ private:
     std::map<std::string, std::unique_ptr<UnifiedTimelineState>> m_timelines;
     std::vector<ProgressMedia> m_orphanPhotos;
     std::vector<BaseExerciseWorkout> m_orphanRecordings;
+    PresetStatusGroups m_statuses;
+    SchedulePtr m_program;
+    bool m_female = false;
 };
 
 } // namespace movara::test_support

@@ -7,7 +7,6 @@ import Movara.StatisticsPage
 Item {
     id: root
     required property StatisticsPageViewModel model
-    property bool isFemale: false
 
     readonly property bool sideBySide: root.model.sideBySide(root.width)
     readonly property real half: root.width / 2
@@ -19,20 +18,18 @@ Item {
     implicitHeight: (root.sideBySide ? Math.max(heatMap.height, root.recordsSpace + logged.height)
                                      : root.recordsSpace + heatMap.height + root.gap + logged.height) + 8
 
-    StatisticsStandIn {
+    RecentNewPersonalRecordOverview {
         id: records
-        viewName: "RecentNewPersonalRecordOverview"
-        standInFor: root.model.recentRecordsStandIn
-        visible: root.model.personalRecordsShown
+        model: root.model.recentRecords
+        visible: root.model.personalRecordsShown && !root.model.recentRecords.isEmpty
         x: root.sideBySide ? root.half : 0
         y: 0
         width: root.sideBySide ? root.half : root.width
         height: visible ? implicitHeight : 0
     }
-    StatisticsStandIn {
+    MuscleGroupHeatMap {
         id: heatMap
-        viewName: "MuscleGroupHeatMap"
-        standInFor: root.model.heatMapStandIn
+        model: root.model.heatMap
         x: 0
         y: root.sideBySide ? 0 : root.recordsSpace
         width: root.sideBySide ? Math.min(500, root.half) - root.gap / 2 : root.width

@@ -93,13 +93,10 @@ Rectangle {
                     ExerciseEntriesStatisticsOverview {
                         width: sections.width
                         model: root.model
-                        isFemale: root.model.isFemale
                     }
-                    StatisticsStandIn {
-                        x: Theme.spacing.s
-                        width: sections.width - 2 * Theme.spacing.s
-                        viewName: "EvolutionJourneyPreviews"
-                        standInFor: root.model.journeysStandIn
+                    EvolutionJourneyPreviews {
+                        width: sections.width
+                        model: root.model.journeys
                     }
                     ExerciseRecordingLibraryPreview {
                         width: sections.width

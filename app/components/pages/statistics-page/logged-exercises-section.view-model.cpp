@@ -4,7 +4,6 @@
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace movara::statistics {
 
@@ -24,27 +23,11 @@ std::vector<PresetStatisticsRows::Input> LoggedExercisesSectionViewModel::ranked
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
     if (ranked.size() > limit)
         ranked.resize(limit);
-    std::vector<PresetStatisticsRows::Input> rows;
-    rows.reserve(ranked.size());
-    // The first entry of each preset, found in one pass.
-    std::unordered_map<std::string, EntryPtr> firstEntries;
-    if (const std::optional<Entries> &entries = state.entries()) {
-        for (const EntryPtr &entry : *entries) {
-            if (entry->presetId)
-                firstEntries.emplace(*entry->presetId, entry);
-        }
-    }
-    for (const auto &[presetId, count] : ranked) {
-        PresetStatisticsRows::Input row;
-        row.presetId = presetId;
-        if (const auto found = firstEntries.find(presetId); found != firstEntries.end())
-            row.entry = found->second;
-        row.setCount = state.presetSetCounts().value(presetId);
-        row.entryCount = state.presetEntryCounts().value(presetId);
-        row.uid = state.uid();
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    std::vector<std::string> ids;
+    ids.reserve(ranked.size());
+    for (const auto &[presetId, count] : ranked)
+        ids.push_back(presetId);
+    return PresetStatisticsRows::inputsFor(state, ids);
 }
 
 void LoggedExercisesSectionViewModel::rebuild()

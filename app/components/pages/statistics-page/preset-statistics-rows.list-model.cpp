@@ -6,6 +6,8 @@
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "utils/when-done.h"
 
+#include <unordered_map>
+
 namespace movara::statistics {
 
 struct PresetStatisticsRows::Row {
@@ -15,6 +17,32 @@ struct PresetStatisticsRows::Row {
     QStringList improvements;
     ExerciseHandle exercise;
 };
+
+std::vector<PresetStatisticsRows::Input> PresetStatisticsRows::inputsFor(const ExerciseEntriesState &state,
+                                                                      const std::vector<std::string> &presetIds)
+{
+    // The first entry of each preset, found in one pass.
+    std::unordered_map<std::string, EntryPtr> firstEntries;
+    if (const std::optional<Entries> &entries = state.entries()) {
+        for (const EntryPtr &entry : *entries) {
+            if (entry->presetId)
+                firstEntries.emplace(*entry->presetId, entry);
+        }
+    }
+    std::vector<Input> rows;
+    rows.reserve(presetIds.size());
+    for (const std::string &presetId : presetIds) {
+        Input row;
+        row.presetId = presetId;
+        if (const auto found = firstEntries.find(presetId); found != firstEntries.end())
+            row.entry = found->second;
+        row.setCount = state.presetSetCounts().value(presetId);
+        row.entryCount = state.presetEntryCounts().value(presetId);
+        row.uid = state.uid();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
 
 PresetStatisticsRows::PresetStatisticsRows(PresetCache *presets, OpenStatistics open, QObject *parent)
     : QAbstractListModel(parent), m_presets(presets), m_open(std::move(open))

@@ -58,6 +58,10 @@ public:
     PresetStatisticsRows(PresetCache *presets, OpenStatistics open, QObject *parent = nullptr);
     ~PresetStatisticsRows() override;
 
+    /// The rows of the presets in the given order, each with the state's first entry of it, its counts and
+    /// the state's user.
+    static std::vector<Input> inputsFor(const ExerciseEntriesState &state, const std::vector<std::string> &presetIds);
+
     /// Replaces the rows; their improvement texts are read from the state now.
     void setRows(const std::vector<Input> &inputs, const ExerciseEntriesState &state);
     int count() const { return int(m_rows.size()); }

@@ -13,12 +13,25 @@ StatisticsPageViewModel::StatisticsPageViewModel(std::shared_ptr<ExerciseEntries
     : QObject(parent), m_state(std::move(state)), m_services(std::move(services)),
       m_loggedExercises(new LoggedExercisesSectionViewModel(m_state, m_services.loggedExercises, this)),
       m_recordings(new ExerciseRecordingLibraryPreviewViewModel(m_state, m_services.recordings, this)),
-      m_timeline(new UnifiedActivityTimelineViewModel(m_state, m_services.timeline, this))
+      m_timeline(new UnifiedActivityTimelineViewModel(m_state, m_services.timeline, this)),
+      m_heatMap(new MuscleGroupHeatMapViewModel(m_state, m_services.loggedExercises.presets,
+                                                m_services.loggedExercises.openStatistics, this)),
+      m_recentRecords(new RecentNewPersonalRecordOverviewModel(m_state, m_services.recentRecords, this)),
+      m_journeys(new EvolutionJourneyPreviewsModel(m_services.personalProgram, this))
 {
-    connect(m_state.get(), &ExerciseEntriesState::changed, this, [this] {
-        m_loggedExercises->rebuild();
-        emit changed();
-    });
+    m_heatMap->setFemale(isFemale());
+    connect(m_state.get(), &ExerciseEntriesState::changed, this, &StatisticsPageViewModel::rebuildSections);
+    // The signed-in user's document changing may change the figures' body.
+    connect(this, &StatisticsPageViewModel::changed, this, [this] { m_heatMap->setFemale(isFemale()); });
+}
+
+void StatisticsPageViewModel::rebuildSections()
+{
+    m_loggedExercises->rebuild();
+    m_heatMap->rebuild();
+    m_recentRecords->rebuild();
+    m_journeys->rebuild();
+    emit changed();
 }
 
 StatisticsPageViewModel::~StatisticsPageViewModel() = default;
@@ -51,11 +64,6 @@ QString StatisticsPageViewModel::retryText() const
 bool StatisticsPageViewModel::isFemale() const
 {
     return m_services.isFemale && m_services.isFemale();
-}
-
-QString StatisticsPageViewModel::heatMapStandIn()
-{
-    return QStringLiteral("Statistics tab II: muscle-group heat map, recent personal records and journey previews");
 }
 
 void StatisticsPageViewModel::setLoadingMore(bool loading, QString error)
@@ -91,6 +99,9 @@ void StatisticsPageViewModel::scrolled(double maxExtent, double offset)
 
 void StatisticsPageViewModel::tabReturned()
 {
+    // The records and the program may have changed on other tabs.
+    m_recentRecords->rebuild();
+    m_journeys->rebuild();
     if (!m_state->isLoading())
         leaveRunning(this, m_state->fetchEntries(true), "Fetching the statistics entries");
 }

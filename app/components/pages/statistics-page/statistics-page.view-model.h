@@ -1,7 +1,10 @@
 #pragma once
 
+#include "components/pages/statistics-page/evolution-journey-previews.view-model.h"
 #include "components/pages/statistics-page/exercise-recording-library-preview.view-model.h"
 #include "components/pages/statistics-page/logged-exercises-section.view-model.h"
+#include "components/pages/statistics-page/muscle-group-heat-map.view-model.h"
+#include "components/pages/statistics-page/recent-new-personal-record-overview.view-model.h"
 #include "components/pages/statistics-page/unified-activity-timeline.view-model.h"
 
 #include <QFuture>
@@ -36,10 +39,9 @@ class StatisticsPageViewModel : public QObject {
     Q_PROPERTY(movara::statistics::LoggedExercisesSectionViewModel *loggedExercises READ loggedExercises CONSTANT)
     Q_PROPERTY(movara::statistics::ExerciseRecordingLibraryPreviewViewModel *recordings READ recordings CONSTANT)
     Q_PROPERTY(movara::statistics::UnifiedActivityTimelineViewModel *timeline READ timeline CONSTANT)
-    /// The views still to come, named by the work that brings them.
-    Q_PROPERTY(QString heatMapStandIn READ heatMapStandIn CONSTANT)
-    Q_PROPERTY(QString recentRecordsStandIn READ heatMapStandIn CONSTANT)
-    Q_PROPERTY(QString journeysStandIn READ heatMapStandIn CONSTANT)
+    Q_PROPERTY(movara::statistics::MuscleGroupHeatMapViewModel *heatMap READ heatMap CONSTANT)
+    Q_PROPERTY(movara::statistics::RecentNewPersonalRecordOverviewModel *recentRecords READ recentRecords CONSTANT)
+    Q_PROPERTY(movara::statistics::EvolutionJourneyPreviewsModel *journeys READ journeys CONSTANT)
 public:
     /// From this many pixels before the end of the column the next older workouts load.
     static constexpr double kLoadMoreDistance = 100;
@@ -53,7 +55,10 @@ public:
         /// The next older workouts of the shared history; true when none came.
         std::function<QFuture<bool>(const std::string &uid)> loadRecentWorkouts;
         bool personalRecordsShown = true;
+        /// The presets and the way to a preset's statistics serve the heat map's sheet as well.
         LoggedExercisesSectionViewModel::Services loggedExercises;
+        RecentNewPersonalRecordOverviewModel::Services recentRecords;
+        EvolutionJourneyPreviewsModel::PersonalProgram personalProgram;
         ExerciseRecordingLibraryPreviewViewModel::Services recordings;
         UnifiedActivityTimelineViewModel::Services timeline;
     };
@@ -73,7 +78,9 @@ public:
     LoggedExercisesSectionViewModel *loggedExercises() const { return m_loggedExercises; }
     ExerciseRecordingLibraryPreviewViewModel *recordings() const { return m_recordings; }
     UnifiedActivityTimelineViewModel *timeline() const { return m_timeline; }
-    static QString heatMapStandIn();
+    MuscleGroupHeatMapViewModel *heatMap() const { return m_heatMap; }
+    RecentNewPersonalRecordOverviewModel *recentRecords() const { return m_recentRecords; }
+    EvolutionJourneyPreviewsModel *journeys() const { return m_journeys; }
     ExerciseEntriesState &state() const { return *m_state; }
 
     Q_INVOKABLE static bool sideBySide(double overviewWidth) { return overviewWidth >= kSideBySideWidth; }
@@ -91,12 +98,17 @@ signals:
 
 private:
     void setLoadingMore(bool loading, QString error);
+    /// Every section reads the state again, as the page rebuilds.
+    void rebuildSections();
 
     std::shared_ptr<ExerciseEntriesState> m_state;
     Services m_services;
     LoggedExercisesSectionViewModel *m_loggedExercises;
     ExerciseRecordingLibraryPreviewViewModel *m_recordings;
     UnifiedActivityTimelineViewModel *m_timeline;
+    MuscleGroupHeatMapViewModel *m_heatMap;
+    RecentNewPersonalRecordOverviewModel *m_recentRecords;
+    EvolutionJourneyPreviewsModel *m_journeys;
     bool m_isLoadingMore = false;
     bool m_reachedEnd = false;
     QString m_loadMoreError;

@@ -7,6 +7,8 @@ MyCard {
     id: root
     required property string viewName
     required property string standInFor
+    // What the view would be about, when a list holds several of it.
+    property string caption: ""
 
     objectName: "standIn_" + root.viewName
     implicitHeight: content.implicitHeight
@@ -28,6 +30,15 @@ MyCard {
             text: root.viewName
             font: Theme.labelLarge.font
             color: Theme.mutedText
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Text {
+            objectName: "standInCaption"
+            visible: root.caption !== ""
+            width: content.width - 2 * content.padding
+            text: root.caption
+            font: Theme.titleSmall.font
+            color: Theme.text
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
