@@ -265,6 +265,13 @@ int MessageFeedModel::unreadRepliesOf(const Message &message) const
     }));
 }
 
+const QString &MessageFeedModel::bodyHtmlOf(const Row &row) const
+{
+    if (!row.bodyHtml)
+        row.bodyHtml = social::bodyWithLinks(QString::fromStdString(row.message.body.value_or("")), m_linkColor);
+    return *row.bodyHtml;
+}
+
 int MessageFeedModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -285,9 +292,12 @@ QVariant MessageFeedModel::data(const QModelIndex &index, int role) const
     case HasBodyRole:
         return message.body && !message.body->empty();
     case BodyHtmlRole:
-        if (!row.bodyHtml)
-            row.bodyHtml = social::bodyWithLinks(QString::fromStdString(message.body.value_or("")), m_linkColor);
-        return *row.bodyHtml;
+        return bodyHtmlOf(row);
+    case BodyTextRole:
+        return QString::fromStdString(message.body.value_or(""));
+    case BodyHasLinksRole:
+        // The body's own text is escaped: every tag in it is one of its links.
+        return bodyHtmlOf(row).contains(QLatin1String("<a href="));
     case SendTimeRole:
         return social::chatTime(message.sendAt);
     case IsSelectedRole:
@@ -350,7 +360,9 @@ QHash<int, QByteArray> MessageFeedModel::roleNames() const
             {ShowsReceiptRole, "showsReceipt"},
             {ReceiptReadRole, "receiptRead"},
             {ReceiptTooltipRole, "receiptTooltip"},
-            {UnreadByMeRole, "unreadByMe"}};
+            {UnreadByMeRole, "unreadByMe"},
+            {BodyTextRole, "bodyText"},
+            {BodyHasLinksRole, "bodyHasLinks"}};
 }
 
 } // namespace movara
