@@ -4,32 +4,32 @@ import Movara.Shared
 // One message of a thread feed: a card at the right for the user's own messages and at the left for the
 // others', 85 % of the row wide and at most 600, with the body and a footer of its replies, the send time
 // and, for administrators, the read receipt. Once drawn it marks its message read by the signed-in user.
-// A feed opens with many of these at once: the card is laid out by hand, and the parts most messages lack
-// are only made for those that have them.
+// A feed opens with many of these at once: the card is laid out by hand, a body without links is plain
+// text (selectable once the pointer is over it), and the parts most messages lack are only made, and
+// their roles only read, for the messages that have them.
 Item {
     id: root
     required property MessageFeedModel feed
+    required property var model
     required property int index
     required property string messageId
     required property bool isOwn
     required property bool hasBody
     required property string bodyText
     required property bool bodyHasLinks
-    required property string bodyHtml
     required property string sendTimeText
     required property bool isSelected
-    required property var attachments
-    required property var contentAttachments
+    required property bool hasAttachments
+    required property bool hasContentAttachments
     required property int referenceKind
     required property bool notSent
     required property bool showsReplies
-    required property string repliesText
-    required property int unreadReplies
-    required property var replyAvatars
     required property bool showsReceipt
-    required property bool receiptRead
-    required property string receiptTooltip
     required property bool unreadByMe
+    readonly property bool hasExtras: root.hasAttachments || root.hasContentAttachments || root.notSent
+                                      || root.referenceKind !== MessageFeedModel.NoReference
+    // The pointer came over a plain body once: it stays selectable while this message is shown.
+    property bool selecting: false
 
     objectName: "messageItem_" + root.messageId
     implicitHeight: card.height + 4
@@ -42,7 +42,10 @@ Item {
     Component.onCompleted: root.markWhenDrawn()
     onUnreadByMeChanged: root.markWhenDrawn()
     // A reused delegate shows another message.
-    onMessageIdChanged: root.markWhenDrawn()
+    onMessageIdChanged: {
+        root.selecting = false
+        root.markWhenDrawn()
+    }
 
     Rectangle {
         id: card
@@ -53,31 +56,75 @@ Item {
         radius: 12
         color: root.isOwn ? Theme.foreground : Theme.background10
 
-        MessageBody {
-            id: body
+        Text {
+            id: plainBody
+            objectName: "messageBody"
             x: 8
             y: 8
             width: card.width - 16
-            feed: root.feed
-            hasBody: root.hasBody
-            bodyText: root.bodyText
-            bodyHasLinks: root.bodyHasLinks
-            bodyHtml: root.bodyHtml
-            attachments: root.attachments
-            contentAttachments: root.contentAttachments
-            referenceKind: root.referenceKind
-            messageId: root.messageId
-            notSent: root.notSent
+            height: root.hasBody ? (selectable.item ? selectable.item.implicitHeight : implicitHeight) : 0
+            visible: root.hasBody && !selectable.item
+            text: root.hasBody && !root.bodyHasLinks ? root.bodyText : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: Theme.bodyMedium.font.family
+            font.pixelSize: Theme.bodyMedium.font.pixelSize
+            font.weight: Font.Medium
+            color: Theme.text
+
+            HoverHandler {
+                enabled: root.hasBody && !root.bodyHasLinks && !root.selecting
+                onHoveredChanged: if (hovered) root.selecting = true
+            }
+        }
+        // Text with links, or a plain body the pointer came over: selectable rich text.
+        Loader {
+            id: selectable
+            x: 8
+            y: 8
+            width: card.width - 16
+            active: root.hasBody && (root.bodyHasLinks || root.selecting)
+            sourceComponent: TextEdit {
+                objectName: "messageBody"
+                text: root.bodyHasLinks ? root.model.bodyHtml : root.bodyText
+                textFormat: root.bodyHasLinks ? TextEdit.RichText : TextEdit.PlainText
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                font: plainBody.font
+                color: Theme.text
+                selectionColor: Qt.alpha(Theme.primaryAccent, 0.4)
+                onLinkActivated: link => root.feed.openLink(link)
+                HoverHandler { cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor }
+            }
+        }
+        Loader {
+            id: extras
+            x: 8
+            y: plainBody.y + plainBody.height
+            width: card.width - 16
+            height: active && item ? item.implicitHeight : 0
+            active: root.hasExtras
+            sourceComponent: MessageBody {
+                feed: root.feed
+                messageId: root.messageId
+                hasBody: root.hasBody
+                hasAttachments: root.hasAttachments
+                attachments: root.hasAttachments ? root.model.attachments : []
+                hasContentAttachments: root.hasContentAttachments
+                contentAttachments: root.hasContentAttachments ? root.model.contentAttachments : []
+                referenceKind: root.referenceKind
+                notSent: root.notSent
+            }
         }
 
         Item {
             id: footer
             objectName: "messageFooter"
             x: 8
-            y: body.y + body.height + 8
+            y: extras.y + extras.height + 8
             width: card.width - 16
-            height: Math.max(time.implicitHeight, replies.item ? replies.item.implicitHeight : 0,
-                             receipt.item ? receipt.item.implicitHeight : 0)
+            height: Math.max(time.implicitHeight, replies.item ? replies.item.implicitHeight : 0)
 
             Loader {
                 id: replies
@@ -94,7 +141,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: -8
                             Repeater {
-                                model: root.replyAvatars
+                                model: root.model.replyAvatars
                                 delegate: ChatAvatar {
                                     required property string modelData
                                     url: modelData
@@ -106,14 +153,14 @@ Item {
                         Text {
                             objectName: "repliesText"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: root.repliesText
+                            text: root.model.repliesText
                             font: Theme.labelSmall.font
                             color: Theme.text
                         }
                         CountBadge {
                             objectName: "unreadRepliesBadge"
                             anchors.verticalCenter: parent.verticalCenter
-                            count: root.unreadReplies
+                            count: root.model.unreadReplies
                         }
                     }
                     MouseArea {
@@ -124,13 +171,12 @@ Item {
                 }
             }
             Loader {
-                id: receipt
                 anchors { right: time.left; rightMargin: 8; bottom: parent.bottom }
                 active: root.showsReceipt
                 sourceComponent: AdminReadStatus {
                     objectName: "messageReceipt"
-                    read: root.receiptRead
-                    tooltip: root.receiptTooltip
+                    read: root.model.receiptRead
+                    tooltip: root.model.receiptTooltip
                     unreadIcon: "close"
                 }
             }

@@ -304,6 +304,10 @@ QVariant MessageFeedModel::data(const QModelIndex &index, int role) const
         return isFocused(message);
     case AttachmentsRole:
         return attachmentsOf(message);
+    case HasAttachmentsRole:
+        return message.attachments && !message.attachments->empty() && !message.referencingSetId;
+    case HasContentAttachmentsRole:
+        return message.contentAttachments && !message.contentAttachments->empty();
     case ContentAttachmentsRole: {
         QVariantList items;
         for (const ContentAttachment &content : message.contentAttachments.value_or(std::vector<ContentAttachment>{}))
@@ -362,7 +366,9 @@ QHash<int, QByteArray> MessageFeedModel::roleNames() const
             {ReceiptTooltipRole, "receiptTooltip"},
             {UnreadByMeRole, "unreadByMe"},
             {BodyTextRole, "bodyText"},
-            {BodyHasLinksRole, "bodyHasLinks"}};
+            {BodyHasLinksRole, "bodyHasLinks"},
+            {HasAttachmentsRole, "hasAttachments"},
+            {HasContentAttachmentsRole, "hasContentAttachments"}};
 }
 
 } // namespace movara

@@ -62,6 +62,8 @@ public:
         UnreadByMeRole,
         BodyTextRole,
         BodyHasLinksRole,
+        HasAttachmentsRole,
+        HasContentAttachmentsRole,
     };
     Q_ENUM(Role)
 
