@@ -34,6 +34,17 @@ Rectangle {
                     color: Theme.mutedText
                 }
                 Text {
+                    objectName: "peekComesWith"
+                    visible: root.model.comesWith.length > 0
+                    width: Math.min(implicitWidth, root.width - 2 * Theme.spacing.xl)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: root.model.comesWith
+                    font: Theme.bodyMedium.font
+                    color: Theme.mutedText
+                }
+                Text {
                     objectName: "peekRouteName"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.model.routeName

@@ -14,6 +14,7 @@
 #include "components/pages/chat-thread-list-page/chat-thread-list.view-model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
 #include "peek-stand-in.h"
+#include "standalone-submission.ui.h"
 #include "sdk/file-picker.client.h"
 #include "utils/when-done.h"
 
@@ -238,6 +239,29 @@ void MyAppState::installChatPages()
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ChatPage/MainChatThreadPage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeChatPage(*args))}}};
                     }});
+}
+
+QFuture<void> MyAppState::startStandaloneSubmission(const std::string &ownerUid, const User &owner,
+                                                    std::function<bool()> isShown)
+{
+    AppServices &app = *m_services.app;
+    if (!m_presetPicker)
+        m_presetPicker = std::make_unique<StandInPresetPicker>(m_dialogs);
+    AppStandaloneSubmissionUi::Services ui;
+    ui.dialogs = m_commonDialogs.get();
+    ui.presets = m_presetPicker.get();
+    ui.files = &app.filePicker;
+    ui.openSetPage = [this, &app](const BaseExerciseWorkout &exercise, const ExerciseSet &set,
+                                  const std::optional<MessageThread> &thread, const std::optional<Message> &message) {
+        navigation::ExerciseSetPageOptions options;
+        options.exercise = std::make_shared<const BaseExerciseWorkout>(exercise);
+        options.exerciseSet = std::make_shared<const ExerciseSet>(set);
+        options.messageThread = thread ? std::make_shared<const MessageThread>(*thread) : nullptr;
+        options.submissionMessage = message ? std::make_shared<const Message>(*message) : nullptr;
+        (void)navigation::openExerciseSetPage(*m_router->navigator(), {app.auth().uid(), app.auth().isCoach()}, options);
+    };
+    ui.isShown = std::move(isShown);
+    return runStandaloneSubmission(std::move(ui), ownerUid, owner, StandaloneSubmissionServices::live(app.presets()));
 }
 
 } // namespace movara

@@ -42,6 +42,7 @@
 #include "utils/logging.h"
 #include "utils/when-done.h"
 #include "workout-actions.services.h"
+#include "standalone-submission.ui.h"
 #include "workout-page-wiring.h"
 #include "workout-runtime.h"
 

@@ -43,6 +43,7 @@ class LiefcycleEventHandler;
 class PageCatalog;
 class WorkoutPageWiring;
 class KitListFeedback;
+class IPresetPicker;
 namespace coaching {
 class CoachingNavigationPageViewModel;
 struct MembersServices;
@@ -168,6 +169,9 @@ private:
     coaching::MembersServices membersServices();
     /// Opens the organisation creation over the whole window.
     void openCreateOrganization();
+    /// Records a set of the owner outside a workout over this root's dialogs and pages, while the page
+    /// that started it is shown.
+    QFuture<void> startStandaloneSubmission(const std::string &ownerUid, const User &owner, std::function<bool()> isShown);
 
     Services m_services;
     std::unique_ptr<PageCatalog> m_catalog;
@@ -187,6 +191,8 @@ private:
     std::unique_ptr<WorkoutPageWiring> m_workoutPage;
     /// What the list views of the workspace ask of the user, through this root's dialogs.
     std::unique_ptr<KitListFeedback> m_listFeedback;
+    /// Where a standalone submission picks its exercise.
+    std::unique_ptr<IPresetPicker> m_presetPicker;
     QMetaObject::Connection m_schedulesConnection;
     LiefcycleEventHandler *m_lifecycle = nullptr;
     QString m_frameKey = QString::fromLatin1(kDefaultFrameKey);

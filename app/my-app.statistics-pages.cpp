@@ -18,6 +18,7 @@
 #include "components/pages/statistics-page/exercise-entries.instance.h"
 #include "components/pages/statistics-page/statistics-page.view-model.h"
 #include "utils/personal-records-switch.h"
+#include "utils/when-done.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -101,11 +102,22 @@ void MyAppState::installStatisticsPages()
                             m_router->navigator()->push(AllLoggedExercisesRoute(raw));
                         };
                         s.recordings.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
-                        // The standalone submission and the recording library are views still to come.
-                        s.recordings.startSubmission = [this] { m_commonDialogs->showUnimplementedDialog(); };
+                        // The page's own set, recorded while the page is shown.
+                        auto page = std::make_shared<QPointer<QObject>>();
+                        s.recordings.startSubmission = [this, &app, page] {
+                            const std::optional<std::string> uid = app.auth().uid();
+                            if (!uid || !app.auth().user())
+                                return;
+                            whenDone(this, startStandaloneSubmission(*uid, *app.auth().user(), [page] { return !page->isNull(); }),
+                                     [] {}, [this](const std::exception &error) {
+                                         (void)m_commonDialogs->showErrorDialog(QString::fromUtf8(error.what()));
+                                     });
+                        };
+                        // The recording library is a view still to come.
                         s.recordings.openLibrary = [this] { m_commonDialogs->showUnimplementedDialog(); };
                         installTimeline(s.timeline);
                         auto *model = new statistics::StatisticsPageViewModel(std::move(state), std::move(s));
+                        *page = model;
                         connect(&app.auth(), &AuthState::userChanged, model, &statistics::StatisticsPageViewModel::changed);
                         connect(&ProgressMediaState::instance(), &ProgressMediaState::workoutMediaChanged, model->timeline(),
                                 &statistics::UnifiedActivityTimelineViewModel::photosChanged);

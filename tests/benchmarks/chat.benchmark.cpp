@@ -213,13 +213,14 @@ double plainReads(host::BackendHost &backend, int shownRows)
     });
 }
 
-/// A thread state of its own over the given snapshot, as the feed's page holds it.
-std::unique_ptr<ChatThreadState> feedState(const std::vector<Message> &messages)
+/// A thread state of its own over the given snapshot, as the feed's page holds it. The snapshot is handed
+/// over as the store's listener hands it, not copied for the listener first.
+std::unique_ptr<ChatThreadState> feedState(const std::shared_ptr<const std::vector<Message>> &messages)
 {
     ChatThreadState::Services services;
     services.signedInUid = [] { return std::optional<std::string>(kMe); };
     services.listenMessages = [messages](const std::string &, ChatThreadState::MessagesListener onChange) {
-        onChange(messages);
+        onChange(*messages);
         return firestore::silentListener();
     };
     MessageThread thread = MessageThread::create(kMe, "partner");
@@ -298,6 +299,7 @@ int main(int argc, char **argv)
         messages.push_back(std::move(message));
         texts.prepend(QString::fromStdString(*messages.back().body));
     }
+    const auto snapshot = std::make_shared<const std::vector<Message>>(messages);
     std::vector<double> feedTimes;
     std::vector<double> bareTimes;
     std::unique_ptr<ChatThreadState> state;
@@ -311,7 +313,7 @@ int main(int argc, char **argv)
                 MessagingThreadFeed { anchors.fill: parent; state: parent.state }
             })",
                                        "state", [&] {
-                                           state = feedState(messages);
+                                           state = feedState(snapshot);
                                            return state.release();
                                        }));
         bareTimes.push_back(firstFrame(engine, R"(

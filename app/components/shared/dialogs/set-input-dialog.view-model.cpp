@@ -1,6 +1,9 @@
 #include "components/shared/dialogs/set-input-dialog.view-model.h"
 
 #include "blocs/client.state.h"
+#include "components/shared/dialogs/dialog-stack.h"
+
+#include <QJSEngine>
 
 namespace movara {
 
@@ -44,6 +47,27 @@ void SetInputDialogModel::confirm()
 void SetInputDialogModel::cancel()
 {
     emit closed(false);
+}
+
+QFuture<bool> openSetInputDialog(DialogStack &stack, std::shared_ptr<ExerciseSet> set, bool weighted)
+{
+    auto *dialog = new SetInputDialogModel(std::move(set), weighted);
+    QJSEngine::setObjectOwnership(dialog, QJSEngine::CppOwnership);
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::Custom;
+    request.title = dialog->title();
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/dialogs/SetInputDialog.qml"));
+    request.bodyModel = dialog;
+    // Its own Cancel and Confirm, since Confirm keeps it open while an entry is wrong.
+    DialogStack::Shown shown = stack.show(std::move(request));
+    QObject::connect(dialog, &SetInputDialogModel::closed, &stack, [stack = &stack, id = shown.id](bool confirmed) {
+        if (stack->isOpen(id))
+            stack->close(id, confirmed);
+    });
+    return shown.outcome.then([dialog](const DialogOutcome &outcome) {
+        dialog->deleteLater();
+        return outcome.value.toBool();
+    });
 }
 
 } // namespace movara

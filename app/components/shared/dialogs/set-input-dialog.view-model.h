@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -8,6 +9,7 @@
 
 namespace movara {
 
+class DialogStack;
 class ExerciseSet;
 
 /// The set dialog of a standalone submission: the repetitions and, for a weighted exercise, the weight,
@@ -61,5 +63,9 @@ private:
     QString m_repsError;
     QString m_weightError;
 };
+
+/// Shows the set dialog over the stack; true when the user confirmed valid numbers, which the set then holds,
+/// false when it was cancelled or closed by a click beside it.
+QFuture<bool> openSetInputDialog(DialogStack &stack, std::shared_ptr<ExerciseSet> set, bool weighted);
 
 } // namespace movara

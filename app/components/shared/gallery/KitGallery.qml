@@ -218,6 +218,7 @@ Rectangle {
                             GalleryButton { objectName: "termsDialog"; text: "Sign-up terms"; onClicked: root.model.showTosAndEmailPermissionDialog() }
                             GalleryButton { objectName: "spinnerDialog"; text: "Spinner (2 s)"; onClicked: root.model.showSpinnerWhile(2000) }
                             GalleryButton { objectName: "uploadProgressDialog"; text: "Upload progress"; onClicked: root.model.showUploadProgressWhile(300) }
+                            GalleryButton { objectName: "setInputDialogButton"; text: "Set dialog"; onClicked: root.model.showSetInputDialog() }
                             GalleryButton { objectName: "pageConfirmDialog"; text: "Confirm (page-built)"; onClicked: pageConfirm.open() }
                         }
                         Text {

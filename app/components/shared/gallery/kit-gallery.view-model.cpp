@@ -1,8 +1,10 @@
 #include "components/shared/gallery/kit-gallery.view-model.h"
 
+#include "components/shared/dialogs/set-input-dialog.view-model.h"
 #include "components/shared/media/image-editing.h"
 
 #include "i18n/translations.generated.h"
+#include "models/content/routine-workout/exercises/exercise-workout/exercise-set.model.h"
 #include "utils/when-done.h"
 
 #include <QTimer>
@@ -161,6 +163,17 @@ void KitGalleryViewModel::showUploadProgressWhile(int stepMs)
         };
     whenAnswered(this, m_common->showUploadProgressWhile(upload, QStringLiteral("Uploading video")),
              [this](const QString &result) { answer("upload: " + result); });
+}
+
+void KitGalleryViewModel::showSetInputDialog()
+{
+    auto set = std::make_shared<ExerciseSet>();
+    set->reps = 8;
+    set->weight = 60;
+    whenAnswered(this, openSetInputDialog(m_dialogs, set, true), [this, set](bool confirmed) {
+        answer(confirmed ? QStringLiteral("set: %1 reps, %2 kg").arg(set->reps.value_or(0)).arg(set->weight.value_or(0))
+                         : QStringLiteral("set: cancelled"));
+    });
 }
 
 void KitGalleryViewModel::showSuccessSnackbar()

@@ -40,6 +40,8 @@ public:
     Q_INVOKABLE void showSpinnerWhile(int workMs);
     /// An upload that reports its progress in steps of the given time.
     Q_INVOKABLE void showUploadProgressWhile(int stepMs);
+    /// The set dialog of a recorded set, prefilled with 8 reps at 60 kg; the answer tells the numbers taken.
+    Q_INVOKABLE void showSetInputDialog();
     Q_INVOKABLE void showSuccessSnackbar();
     Q_INVOKABLE void showErrorSnackbar();
     Q_INVOKABLE void showNoConnectionMessage();

@@ -1,91 +1,103 @@
 import QtQuick
-import QtQuick.Layouts
 import Movara.Shared
 
-// What a message carries: its text with the addresses as links, its files (not those of a set
-// submission, which belong to the set), its content references, the set or workout it introduced and a
-// mark when it was not sent.
-ColumnLayout {
+// What a message carries besides its text: its files (not those of a set submission, which belong to the
+// set), its content references, the set or workout it introduced and a mark when it was not sent. Only
+// the parts the message has are made.
+Column {
     id: root
     required property MessageFeedModel feed
     required property string messageId
     required property bool hasBody
-    required property string bodyHtml
+    required property bool hasAttachments
     required property var attachments
+    required property bool hasContentAttachments
     required property var contentAttachments
     required property int referenceKind
     required property bool notSent
 
     spacing: 0
 
-    TextEdit {
-        objectName: "messageBody"
-        visible: root.hasBody
-        Layout.fillWidth: true
-        text: root.bodyHtml
-        textFormat: TextEdit.RichText
-        readOnly: true
-        selectByMouse: true
-        wrapMode: TextEdit.Wrap
-        font.family: Theme.bodyMedium.font.family
-        font.pixelSize: Theme.bodyMedium.font.pixelSize
-        font.weight: Font.Medium
-        color: Theme.text
-        selectionColor: Qt.alpha(Theme.primaryAccent, 0.4)
-        onLinkActivated: link => root.feed.openLink(link)
-        HoverHandler { cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor }
-    }
-    // The parts most messages lack are only made for those that have them: a long feed opens with plain
-    // text cards.
     Loader {
-        active: root.attachments.length > 0
+        active: root.hasAttachments
         visible: active
-        Layout.fillWidth: true
-        Layout.maximumWidth: 600
-        Layout.topMargin: 4
-        sourceComponent: AttachmentPreviewRow {
-            objectName: "messageAttachments"
-            attachments: root.attachments
-            size: 120
+        width: root.width
+        sourceComponent: Item {
+            implicitHeight: attachmentRow.height + 4
+            AttachmentPreviewRow {
+                id: attachmentRow
+                objectName: "messageAttachments"
+                y: 4
+                width: parent.width
+                attachments: root.attachments
+                size: 120
+            }
         }
     }
     Loader {
-        active: root.contentAttachments.length > 0
+        active: root.hasContentAttachments
         visible: active
-        Layout.fillWidth: true
-        Layout.maximumWidth: 600
-        Layout.topMargin: 8
-        sourceComponent: ContentAttachmentPreview { items: root.contentAttachments }
+        width: root.width
+        sourceComponent: Item {
+            implicitHeight: contentPreview.height + 8
+            ContentAttachmentPreview {
+                id: contentPreview
+                y: 8
+                width: parent.width
+                items: root.contentAttachments
+            }
+        }
     }
+    // The set the message introduced: hidden once its logged exercise turns out missing.
     Loader {
         id: setReference
         active: root.referenceKind === MessageFeedModel.SetReference
         visible: active && item !== null && item.shown
-        Layout.fillWidth: true
-        Layout.maximumWidth: 600
-        Layout.topMargin: visible && root.hasBody ? 8 : 0
-        sourceComponent: SetReference {
-            feed: root.feed
-            messageId: root.messageId
+        width: root.width
+        height: visible ? item.implicitHeight : 0
+        sourceComponent: Item {
+            readonly property bool shown: setCard.shown
+            implicitHeight: setCard.height + (root.hasBody ? 8 : 0)
+            SetReference {
+                id: setCard
+                y: root.hasBody ? 8 : 0
+                width: parent.width
+                height: implicitHeight
+                feed: root.feed
+                messageId: root.messageId
+            }
         }
     }
     Loader {
         active: root.referenceKind === MessageFeedModel.WorkoutReference
         visible: active
-        Layout.fillWidth: true
-        Layout.maximumWidth: 600
-        Layout.topMargin: visible && root.hasBody ? 8 : 0
-        sourceComponent: WorkoutThreadReference {
-            feed: root.feed
-            messageId: root.messageId
+        width: root.width
+        sourceComponent: Item {
+            implicitHeight: workoutCard.height + (root.hasBody ? 8 : 0)
+            WorkoutThreadReference {
+                id: workoutCard
+                y: root.hasBody ? 8 : 0
+                width: parent.width
+                height: implicitHeight
+                feed: root.feed
+                messageId: root.messageId
+            }
         }
     }
-    Text {
-        objectName: "notSentMark"
-        visible: root.notSent
-        Layout.alignment: Qt.AlignRight
-        text: SocialTexts.notSent
-        font: Theme.bodySmall.font
-        color: Theme.textAlpha
+    Loader {
+        active: root.notSent
+        visible: active
+        width: root.width
+        sourceComponent: Item {
+            implicitHeight: notSentMark.implicitHeight
+            Text {
+                id: notSentMark
+                objectName: "notSentMark"
+                anchors.right: parent.right
+                text: SocialTexts.notSent
+                font: Theme.bodySmall.font
+                color: Theme.textAlpha
+            }
+        }
     }
 }

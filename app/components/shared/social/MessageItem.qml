@@ -1,32 +1,35 @@
 import QtQuick
-import QtQuick.Layouts
 import Movara.Shared
 
 // One message of a thread feed: a card at the right for the user's own messages and at the left for the
 // others', 85 % of the row wide and at most 600, with the body and a footer of its replies, the send time
 // and, for administrators, the read receipt. Once drawn it marks its message read by the signed-in user.
+// A feed opens with many of these at once: the card is laid out by hand, a body without links is plain
+// text (selectable once the pointer is over it), and the parts most messages lack are only made, and
+// their roles only read, for the messages that have them.
 Item {
     id: root
     required property MessageFeedModel feed
+    required property var model
     required property int index
     required property string messageId
     required property bool isOwn
     required property bool hasBody
-    required property string bodyHtml
+    required property string bodyText
+    required property bool bodyHasLinks
     required property string sendTimeText
     required property bool isSelected
-    required property var attachments
-    required property var contentAttachments
+    required property bool hasAttachments
+    required property bool hasContentAttachments
     required property int referenceKind
     required property bool notSent
     required property bool showsReplies
-    required property string repliesText
-    required property int unreadReplies
-    required property var replyAvatars
     required property bool showsReceipt
-    required property bool receiptRead
-    required property string receiptTooltip
     required property bool unreadByMe
+    readonly property bool hasExtras: root.hasAttachments || root.hasContentAttachments || root.notSent
+                                      || root.referenceKind !== MessageFeedModel.NoReference
+    // The pointer came over a plain body once: it stays selectable while this message is shown.
+    property bool selecting: false
 
     objectName: "messageItem_" + root.messageId
     implicitHeight: card.height + 4
@@ -39,58 +42,106 @@ Item {
     Component.onCompleted: root.markWhenDrawn()
     onUnreadByMeChanged: root.markWhenDrawn()
     // A reused delegate shows another message.
-    onMessageIdChanged: root.markWhenDrawn()
+    onMessageIdChanged: {
+        root.selecting = false
+        root.markWhenDrawn()
+    }
 
-    MyCard {
+    Rectangle {
         id: card
         objectName: "messageCard"
         x: root.isOwn ? root.width - width - 4 : 4
         width: root.feed.cardWidth(root.width) - 8
-        height: column.implicitHeight
+        height: footer.y + footer.height + 8
         radius: 12
         color: root.isOwn ? Theme.foreground : Theme.background10
-        borderWidth: root.isSelected ? 4 : 0
-        borderColor: Theme.primaryAccent
 
-        ColumnLayout {
-            id: column
-            width: card.width
-            spacing: 0
+        Text {
+            id: plainBody
+            objectName: "messageBody"
+            x: 8
+            y: 8
+            width: card.width - 16
+            height: root.hasBody ? (selectable.item ? selectable.item.implicitHeight : implicitHeight) : 0
+            visible: root.hasBody && !selectable.item
+            text: root.hasBody && !root.bodyHasLinks ? root.bodyText : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: Theme.bodyMedium.font.family
+            font.pixelSize: Theme.bodyMedium.font.pixelSize
+            font.weight: Font.Medium
+            color: Theme.text
 
-            MessageBody {
-                Layout.fillWidth: true
-                Layout.leftMargin: 8
-                Layout.rightMargin: 8
-                Layout.topMargin: 8
+            HoverHandler {
+                enabled: root.hasBody && !root.bodyHasLinks && !root.selecting
+                onHoveredChanged: if (hovered) root.selecting = true
+            }
+        }
+        // Text with links, or a plain body the pointer came over: selectable rich text.
+        Loader {
+            id: selectable
+            x: 8
+            y: 8
+            width: card.width - 16
+            active: root.hasBody && (root.bodyHasLinks || root.selecting)
+            sourceComponent: TextEdit {
+                objectName: "messageBody"
+                text: root.bodyHasLinks ? root.model.bodyHtml : root.bodyText
+                textFormat: root.bodyHasLinks ? TextEdit.RichText : TextEdit.PlainText
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                font: plainBody.font
+                color: Theme.text
+                selectionColor: Qt.alpha(Theme.primaryAccent, 0.4)
+                onLinkActivated: link => root.feed.openLink(link)
+                HoverHandler { cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor }
+            }
+        }
+        Loader {
+            id: extras
+            x: 8
+            y: plainBody.y + plainBody.height
+            width: card.width - 16
+            height: active && item ? item.implicitHeight : 0
+            active: root.hasExtras
+            sourceComponent: MessageBody {
                 feed: root.feed
-                hasBody: root.hasBody
-                bodyHtml: root.bodyHtml
-                attachments: root.attachments
-                contentAttachments: root.contentAttachments
-                referenceKind: root.referenceKind
                 messageId: root.messageId
+                hasBody: root.hasBody
+                hasAttachments: root.hasAttachments
+                attachments: root.hasAttachments ? root.model.attachments : []
+                hasContentAttachments: root.hasContentAttachments
+                contentAttachments: root.hasContentAttachments ? root.model.contentAttachments : []
+                referenceKind: root.referenceKind
                 notSent: root.notSent
             }
+        }
 
-            RowLayout {
-                objectName: "messageFooter"
-                Layout.fillWidth: true
-                Layout.margins: 8
-                spacing: 8
+        Item {
+            id: footer
+            objectName: "messageFooter"
+            x: 8
+            y: extras.y + extras.height + 8
+            width: card.width - 16
+            height: Math.max(time.implicitHeight, replies.item ? replies.item.implicitHeight : 0)
 
-                Item {
+            Loader {
+                id: replies
+                anchors { left: parent.left; bottom: parent.bottom }
+                active: root.showsReplies
+                sourceComponent: Item {
                     objectName: "repliesRow"
-                    visible: root.showsReplies
-                    implicitWidth: replies.implicitWidth
-                    implicitHeight: replies.implicitHeight
-                    Layout.alignment: Qt.AlignBottom
-                    RowLayout {
-                        id: replies
+                    implicitWidth: repliesLine.implicitWidth
+                    implicitHeight: repliesLine.implicitHeight
+                    Row {
+                        id: repliesLine
                         spacing: 8
                         Row {
+                            anchors.verticalCenter: parent.verticalCenter
                             spacing: -8
                             Repeater {
-                                model: root.replyAvatars
+                                model: root.model.replyAvatars
                                 delegate: ChatAvatar {
                                     required property string modelData
                                     url: modelData
@@ -101,13 +152,15 @@ Item {
                         }
                         Text {
                             objectName: "repliesText"
-                            text: root.repliesText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.model.repliesText
                             font: Theme.labelSmall.font
                             color: Theme.text
                         }
                         CountBadge {
                             objectName: "unreadRepliesBadge"
-                            count: root.unreadReplies
+                            anchors.verticalCenter: parent.verticalCenter
+                            count: root.model.unreadReplies
                         }
                     }
                     MouseArea {
@@ -116,24 +169,37 @@ Item {
                         onClicked: root.feed.openReplies(root.index)
                     }
                 }
-                Item { Layout.fillWidth: true; implicitHeight: 1 }
-                AdminReadStatus {
+            }
+            Loader {
+                anchors { right: time.left; rightMargin: 8; bottom: parent.bottom }
+                active: root.showsReceipt
+                sourceComponent: AdminReadStatus {
                     objectName: "messageReceipt"
-                    visible: root.showsReceipt
-                    Layout.alignment: Qt.AlignBottom
-                    read: root.receiptRead
-                    tooltip: root.receiptTooltip
+                    read: root.model.receiptRead
+                    tooltip: root.model.receiptTooltip
                     unreadIcon: "close"
                 }
-                Text {
-                    objectName: "messageTime"
-                    Layout.alignment: Qt.AlignBottom
-                    text: root.sendTimeText
-                    font.family: Theme.bodySmall.font.family
-                    font.pixelSize: 11
-                    color: Qt.alpha(Theme.textAlpha, 0.5)
-                }
             }
+            Text {
+                id: time
+                objectName: "messageTime"
+                anchors { right: parent.right; bottom: parent.bottom }
+                text: root.sendTimeText
+                font.family: Theme.bodySmall.font.family
+                font.pixelSize: 11
+                color: Qt.alpha(Theme.textAlpha, 0.5)
+            }
+        }
+
+        // The outline of the focused message lies above the content, so a picture at the edge does not cover it.
+        Rectangle {
+            objectName: "messageOutline"
+            visible: root.isSelected
+            anchors.fill: parent
+            radius: card.radius
+            color: "transparent"
+            border.width: 4
+            border.color: Theme.primaryAccent
         }
     }
 }

@@ -265,6 +265,13 @@ int MessageFeedModel::unreadRepliesOf(const Message &message) const
     }));
 }
 
+const QString &MessageFeedModel::bodyHtmlOf(const Row &row) const
+{
+    if (!row.bodyHtml)
+        row.bodyHtml = social::bodyWithLinks(QString::fromStdString(row.message.body.value_or("")), m_linkColor);
+    return *row.bodyHtml;
+}
+
 int MessageFeedModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -285,15 +292,22 @@ QVariant MessageFeedModel::data(const QModelIndex &index, int role) const
     case HasBodyRole:
         return message.body && !message.body->empty();
     case BodyHtmlRole:
-        if (!row.bodyHtml)
-            row.bodyHtml = social::bodyWithLinks(QString::fromStdString(message.body.value_or("")), m_linkColor);
-        return *row.bodyHtml;
+        return bodyHtmlOf(row);
+    case BodyTextRole:
+        return QString::fromStdString(message.body.value_or(""));
+    case BodyHasLinksRole:
+        // The body's own text is escaped: every tag in it is one of its links.
+        return bodyHtmlOf(row).contains(QLatin1String("<a href="));
     case SendTimeRole:
         return social::chatTime(message.sendAt);
     case IsSelectedRole:
         return isFocused(message);
     case AttachmentsRole:
         return attachmentsOf(message);
+    case HasAttachmentsRole:
+        return message.attachments && !message.attachments->empty() && !message.referencingSetId;
+    case HasContentAttachmentsRole:
+        return message.contentAttachments && !message.contentAttachments->empty();
     case ContentAttachmentsRole: {
         QVariantList items;
         for (const ContentAttachment &content : message.contentAttachments.value_or(std::vector<ContentAttachment>{}))
@@ -350,7 +364,11 @@ QHash<int, QByteArray> MessageFeedModel::roleNames() const
             {ShowsReceiptRole, "showsReceipt"},
             {ReceiptReadRole, "receiptRead"},
             {ReceiptTooltipRole, "receiptTooltip"},
-            {UnreadByMeRole, "unreadByMe"}};
+            {UnreadByMeRole, "unreadByMe"},
+            {BodyTextRole, "bodyText"},
+            {BodyHasLinksRole, "bodyHasLinks"},
+            {HasAttachmentsRole, "hasAttachments"},
+            {HasContentAttachmentsRole, "hasContentAttachments"}};
 }
 
 } // namespace movara

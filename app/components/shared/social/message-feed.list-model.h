@@ -60,6 +60,10 @@ public:
         ReceiptReadRole,
         ReceiptTooltipRole,
         UnreadByMeRole,
+        BodyTextRole,
+        BodyHasLinksRole,
+        HasAttachmentsRole,
+        HasContentAttachmentsRole,
     };
     Q_ENUM(Role)
 
@@ -115,6 +119,8 @@ private:
         /// Made on first use.
         mutable std::optional<QString> bodyHtml;
     };
+    /// The body with its addresses as links, made on first use.
+    const QString &bodyHtmlOf(const Row &row) const;
 
     std::vector<Message> shownMessages() const;
     QVariantList attachmentsOf(const Message &message) const;

@@ -13,6 +13,15 @@ namespace movara::social {
 template <typename Model, typename Row, typename Key, typename Update>
 void syncRows(Model &model, std::vector<Row> &rows, std::vector<Row> fresh, Key key, Update update)
 {
+    // A first fill is one insert: a view takes thousands of single inserts one by one.
+    if (rows.empty()) {
+        if (fresh.empty())
+            return;
+        model.beginInsertRowsFor(0, static_cast<int>(fresh.size()) - 1);
+        rows = std::move(fresh);
+        model.endInsertRowsFor();
+        return;
+    }
     for (int i = 0; i < static_cast<int>(fresh.size()); ++i) {
         const auto wanted = key(fresh[i]);
         const auto found = std::find_if(rows.begin() + i, rows.end(), [&](const Row &row) { return key(row) == wanted; });
@@ -44,6 +53,7 @@ class SyncedListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
     void beginInsertRowsFor(int row) { beginInsertRows({}, row, row); }
+    void beginInsertRowsFor(int first, int last) { beginInsertRows({}, first, last); }
     void endInsertRowsFor() { endInsertRows(); }
     void beginMoveRowsFor(int from, int to) { beginMoveRows({}, from, from, {}, to > from ? to + 1 : to); }
     void endMoveRowsFor() { endMoveRows(); }

@@ -40,6 +40,8 @@ struct SocialText {
     static QString noPartnerName() { return QStringLiteral(" - "); }
     static QString noConversationsYet() { return QStringLiteral("No conversations yet"); }
     static QString messagesWillAppear() { return QStringLiteral("Messages with your clients will appear here"); }
+    static QString selectExercise() { return QStringLiteral("Select Exercise"); }
+    static QString tryAgain() { return QStringLiteral("Try Again"); }
 };
 
 /// The same table for the views: `SocialTexts.messageReply`.
