@@ -23,6 +23,11 @@ TestCase {
         }
     }
 
+    Component {
+        id: sizedPageComponent
+        AIAssistantFullscreenPage { height: testCase.height }
+    }
+
     function openPage(instanceId, withClose, isFullscreen) {
         return createTemporaryObject(pageComponent, testCase, { model: fixture.page(instanceId, withClose, isFullscreen) })
     }
@@ -115,7 +120,7 @@ TestCase {
         talk(id, "Make me an upper body workout and a bench exercise", "Here it is:\n\n[workout:w1]\n\nAnd the exercise: [exercise:e1]", 12345, true)
         fixture.failedExchange(id, "And a program?")
         tryVerify(() => !fixture.isLoading(id))
-        const page = createTemporaryObject(pageComponent, testCase, { model: fixture.page(id, data.width === 400, false), width: data.width })
+        const page = createTemporaryObject(sizedPageComponent, testCase, { model: fixture.page(id, data.width === 400, false), width: data.width })
         tryCompare(findChild(page, "aiMessages"), "count", 5)
         verify(findChild(page, "aiUndo") !== null)
         wait(400)

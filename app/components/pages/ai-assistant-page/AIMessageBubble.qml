@@ -25,17 +25,18 @@ Item {
     objectName: "aiBubble" + root.index
     implicitHeight: row.implicitHeight
 
-    RowLayout {
+    // Plain rows and columns with set widths: the Markdown blocks take their height from their width.
+    Row {
         id: row
+        readonly property real bubbleWidth: root.width - 40
         width: root.width
         layoutDirection: root.isUser ? Qt.RightToLeft : Qt.LeftToRight
         spacing: 8
 
         Rectangle {
             objectName: "aiAvatar"
-            Layout.alignment: Qt.AlignTop
-            implicitWidth: 32
-            implicitHeight: 32
+            width: 32
+            height: 32
             radius: 16
             color: root.isUser ? Theme.primaryAccent : Theme.secondaryAccent
             clip: true
@@ -55,9 +56,8 @@ Item {
             }
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.maximumWidth: root.width - 40
+        Column {
+            width: row.bubbleWidth
             spacing: 4
             Text {
                 id: measure
@@ -68,27 +68,28 @@ Item {
             Rectangle {
                 id: box
                 objectName: "aiMessageBox"
-                Layout.alignment: root.isUser ? Qt.AlignRight : Qt.AlignLeft
-                Layout.preferredWidth: root.isUser && !root.hasReferences
-                                       ? Math.min(root.width - 40, measure.implicitWidth + 24) : root.width - 40
-                implicitHeight: content.implicitHeight + 24
+                anchors.right: root.isUser ? parent.right : undefined
+                width: root.isUser && !root.hasReferences ? Math.min(row.bubbleWidth, measure.implicitWidth + 26)
+                                                          : row.bubbleWidth
+                height: content.height + 24
                 radius: 12
                 color: root.isError ? Qt.rgba(1, 0, 0, 0.1) : root.isUser ? Theme.primaryAccent : Theme.background10
-                ColumnLayout {
+                Column {
                     id: content
-                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
-                    spacing: 0
+                    x: 12
+                    y: 12
+                    width: box.width - 24
                     Repeater {
                         model: root.pieces
-                        delegate: ColumnLayout {
+                        delegate: Column {
                             id: piece
                             required property var modelData
-                            Layout.fillWidth: true
-                            spacing: 0
+                            width: content.width
                             TextEdit {
                                 objectName: "aiPlainBlock"
                                 visible: piece.modelData.type === "text" && root.isUser
-                                Layout.fillWidth: true
+                                width: piece.width
+                                height: visible ? implicitHeight : 0
                                 readOnly: true
                                 selectByMouse: true
                                 wrapMode: TextEdit.Wrap
@@ -100,30 +101,30 @@ Item {
                             MyMarkdownText {
                                 objectName: "aiMarkdownBlock"
                                 visible: piece.modelData.type === "text" && !root.isUser
-                                Layout.fillWidth: true
+                                width: piece.width
                                 text: visible ? piece.modelData.text : ""
-                                rawMarkdown: false
                                 selectable: true
                                 style: ({ font: Theme.bodyMedium.font, color: root.isError ? "red" : Theme.text })
                             }
                             AIReferenceCard {
                                 visible: piece.modelData.type === "reference"
                                 active: visible
-                                Layout.fillWidth: true
+                                width: piece.width
                                 page: root.page
                                 kind: piece.modelData.kind
                                 referenceId: piece.modelData.text
                             }
-                            Item { visible: piece.modelData.gapAfter; implicitHeight: 8; Layout.fillWidth: true }
+                            Item { visible: piece.modelData.gapAfter; width: 1; height: 8 }
                         }
                     }
-                    RowLayout {
+                    Row {
                         objectName: "aiFooter"
                         visible: root.hasFooter
-                        Layout.topMargin: 6
+                        topPadding: 6
                         spacing: 8
                         Text {
                             objectName: "aiDuration"
+                            anchors.verticalCenter: parent.verticalCenter
                             visible: root.duration.length > 0
                             text: root.duration
                             font.pixelSize: 12
@@ -135,7 +136,7 @@ Item {
                             flat: true
                             padding: 4
                             implicitHeight: 28
-                            contentItem: RowLayout {
+                            contentItem: Row {
                                 spacing: 4
                                 Text { text: root.page.undoText; font.pixelSize: 12; color: Theme.primaryAccent }
                                 MaterialIcon { name: "undo"; size: 16; color: Theme.primaryAccent }
@@ -147,7 +148,7 @@ Item {
             }
             Text {
                 objectName: "aiTime"
-                Layout.alignment: root.isUser ? Qt.AlignRight : Qt.AlignLeft
+                anchors.right: root.isUser ? parent.right : undefined
                 text: root.time
                 font: Theme.bodySmall.font
                 color: Theme.textAlpha

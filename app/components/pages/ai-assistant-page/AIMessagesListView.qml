@@ -24,6 +24,11 @@ Rectangle {
         spacing: 12
         clip: true
         model: root.model.messages
+        // Set by each change of the conversation: cards and Markdown that settle their height afterwards
+        // keep the newest message in view, until the user scrolls.
+        property bool followEnd: true
+        onContentHeightChanged: if (list.followEnd) Qt.callLater(list.scrollToBottom)
+        onMovementStarted: list.followEnd = false
         delegate: AIMessageBubble {
             width: list.width
             page: root.model
@@ -38,14 +43,20 @@ Rectangle {
         function scrollToBottom() {
             toBottom.stop()
             toBottom.from = list.contentY
-            toBottom.to = Math.max(list.originY, list.originY + list.contentHeight - list.height)
+            const end = Math.max(list.originY, list.originY + list.contentHeight - list.height)
+            if (Math.abs(end - list.contentY) < 1 && !toBottom.running)
+                return
+            toBottom.to = end
             toBottom.start()
         }
     }
 
     Connections {
         target: root.model
-        function onScrollToBottomRequested() { Qt.callLater(list.scrollToBottom) }
+        function onScrollToBottomRequested() {
+            list.followEnd = true
+            Qt.callLater(list.scrollToBottom)
+        }
     }
     Component.onCompleted: Qt.callLater(list.scrollToBottom)
 }

@@ -14,6 +14,7 @@ Loader {
 
     objectName: "aiReference_" + root.kind
     sourceComponent: RowLayout {
+        width: root.width
         spacing: 4
         ContentReferenceCard {
             id: card
