@@ -130,7 +130,7 @@ TestCase {
         tryCompare(page.model, "isLoading", true)
         tryVerify(() => findChild(page, "aiLoadingIndicator").visible)
         compare(findChild(page, "aiProgressLine").text, "Thinking...")
-        wait(100)
+        wait(400)
         shoot(page, "assistant-progress-" + data.tag)
         fixture.releaseHeld("Here is a leg day")
         tryVerify(() => !fixture.isLoading(id))

@@ -25,7 +25,7 @@ Item {
         }
         Text {
             objectName: "aiProgressLine"
-            Layout.fillWidth: true
+            Layout.maximumWidth: line.width - 120
             textFormat: Text.StyledText
             elide: Text.ElideRight
             font.italic: true
@@ -47,5 +47,6 @@ Item {
             font.pixelSize: 12
             color: Qt.alpha(Theme.textAlpha, 0.35)
         }
+        Item { Layout.fillWidth: true }
     }
 }
