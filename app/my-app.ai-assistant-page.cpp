@@ -84,6 +84,7 @@ AIAssistantPageViewModel *MyAppState::makeAssistantPage(const AIAssistantRouteAr
     AIAssistantState &state = AIAssistantState::instance({.instanceId = args.instanceId});
     AIAssistantPageServices s;
     s.isFullscreen = args.isFullscreen;
+    s.clientId = args.clientId;
     // Opened as its own route: closing pops it, so there is no close callback and no full-screen button.
     s.popRoute = [this] { m_router->navigator()->pop(); };
     s.isOff = [&app, id = args.instanceId] { return assistantSwitch(app.editionConfig, id).value_or("none") == "none"; };

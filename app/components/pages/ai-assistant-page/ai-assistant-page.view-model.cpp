@@ -299,6 +299,7 @@ QFuture<void> AIAssistantPageViewModel::handleSubmit()
     m_field->clearText();
     m_field->clearTaggedContent();
     AIAssistantState::SendOptions options;
+    options.clientId = m_services.clientId;
     options.taggedContent = tagged;
     return m_state.sendMessage(text.toStdString(), std::move(options));
 }

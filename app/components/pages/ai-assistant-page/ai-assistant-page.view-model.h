@@ -31,6 +31,8 @@ struct AIAssistantPageServices {
     /// full-screen button). Without it the close control pops the page's route.
     std::function<void()> onClose;
     bool isFullscreen = false;
+    /// The client the conversation is about; sent with every message.
+    std::optional<std::string> clientId;
     std::function<void()> popRoute = [] {};
     /// Opens the same conversation as a full-screen page without a close callback.
     std::function<void()> openFullscreen = [] {};

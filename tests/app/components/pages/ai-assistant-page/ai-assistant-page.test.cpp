@@ -186,9 +186,11 @@ protected:
         search = std::make_unique<ContentSearchService>(sources);
     }
 
-    std::unique_ptr<AIAssistantPageViewModel> page(const std::string &instanceId = "default")
+    std::unique_ptr<AIAssistantPageViewModel> page(const std::string &instanceId = "default",
+                                                   std::optional<std::string> clientId = {})
     {
         AIAssistantPageServices s;
+        s.clientId = std::move(clientId);
         s.search = search.get();
         s.copyToClipboard = [this](const QString &text) { clipboard = text; };
         s.showSuccess = [this](const QString &text) { shown.push_back("success:" + text); };
@@ -398,6 +400,15 @@ TEST_F(AIAssistantPageTest, OffWithoutAModelAndNoSendingThen)
     settled(vm.handleSubmit());
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(vm.messages()->rowCount(), 1) << "the conversation stays readable";
+}
+
+TEST_F(AIAssistantPageTest, TheClientGoesWithEveryMessage)
+{
+    auto vm = page("default", std::string("client-7"));
+    vm->field()->edit("Plan for my client", 18);
+    settled(vm->handleSubmit());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].clientId, "client-7");
 }
 
 TEST_F(AIAssistantPageTest, TheTagButtonIsHiddenForTheProgramAssistantOnly)
