@@ -93,6 +93,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installProfilePages();
     installCoachWorkspace();
     installChatPages();
+    installAssistantPage();
     installStatisticsPages();
     installCommunityPages();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });

@@ -109,6 +109,8 @@ public:
     void build();
     /// Pushes the route; settles once it has left the stack again.
     QFuture<void> pushUntilLeft(const PageRouteInfo &route);
+    /// Whether the workout assistant's switch admits the signed-in user.
+    bool workoutAssistantAllowed() const;
 
 signals:
     void frameKeyChanged();
@@ -139,6 +141,9 @@ private:
     void installProfilePages();
     /// The chat views' reach into the App, the thread list and the conversation pages.
     void installChatPages();
+    /// The assistant conversation page and what it reaches of the App.
+    void installAssistantPage();
+    class AIAssistantPageViewModel *makeAssistantPage(const AIAssistantRouteArgs &args);
     /// A conversation's page with a thread state of its own, or over a shared one.
     class ChatPageModel *makeChatPage(const ChatThreadRouteArgs &args);
     /// The conversations list with its side-by-side conversation, for the messages route and the workspace.

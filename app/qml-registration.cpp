@@ -34,6 +34,7 @@ void qml_register_types_Movara_AppSettingsPage();
 void qml_register_types_Movara_CoachDashboard();
 void qml_register_types_Movara_Organization();
 void qml_register_types_Movara_ChatPage();
+void qml_register_types_Movara_AiAssistantPage();
 void qml_register_types_Movara_ChatThreadListPage();
 void qml_register_types_Movara_AnatomySelectionPage();
 void qml_register_types_Movara_App();
@@ -76,6 +77,7 @@ void registerQmlTypes()
         qml_register_types_Movara_CoachDashboard();
         qml_register_types_Movara_Organization();
         qml_register_types_Movara_ChatPage();
+        qml_register_types_Movara_AiAssistantPage();
         qml_register_types_Movara_ChatThreadListPage();
         qml_register_types_Movara_AnatomySelectionPage();
         qml_register_types_Movara_App();

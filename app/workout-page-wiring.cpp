@@ -3,6 +3,7 @@
 #include "api/analytics-logging.h"
 #include "app-services.h"
 #include "auto_router/client-routes.h"
+#include "blocs/ai-assistant.state.h"
 #include "blocs/auth.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
@@ -223,6 +224,12 @@ WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
     // Settles once the settings page is left; the overview and the app bar then refresh the player views.
     overview.openSettings = [root] {
         return root ? root->pushUntilLeft(WorkoutSettingsRoute()) : QtFuture::makeReadyFuture();
+    };
+    overview.assistantAllowed = [root] { return root && root->workoutAssistantAllowed(); };
+    // The running workout's conversation over the whole window; closing it pops its route.
+    overview.openAssistant = [root] {
+        if (root && root->navigator())
+            root->navigator()->push(AIAssistantRoute(AIAssistantState::kWorkoutInstanceId, true));
     };
     overview.back = [root] {
         if (root && root->navigator())

@@ -146,6 +146,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         fullscreenDialog(route("/workout", "WorkoutRoute")),
         fullscreenDialog(route("/workout-settings", "WorkoutSettingsRoute")),
         fullscreenDialog(route("/follow-along", "FollowAlongVideoPlayerRoute")),
+        fullscreenDialog(route("/assistant/:instanceId", "AIAssistantRoute", signedIn)),
         route("/workout-log/:id", "WorkoutLogRoute", signedIn),
         fullscreenDialog(route("/messages/:threadId", "ChatThreadRoute", signedIn)),
         fullscreenDialog(route("/statistics/exercises/:presetId", "BaseExerciseStatisticsRoute", signedIn)),

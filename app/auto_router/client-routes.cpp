@@ -70,6 +70,24 @@ LectureRoute::LectureRoute(std::string lectureId)
 {
 }
 
+std::shared_ptr<const AIAssistantRouteArgs> AIAssistantRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<AIAssistantRouteArgs>([&](AIAssistantRouteArgs &args) {
+        args.instanceId = data.requiredPathParam("instanceId");
+        args.isFullscreen = true;
+    });
+}
+
+AIAssistantRoute::AIAssistantRoute(std::string instanceId, bool isFullscreen, std::optional<std::string> clientId)
+    : RouteWithArgs(makeRouteArgs<AIAssistantRouteArgs>([&](AIAssistantRouteArgs &args) {
+                        args.instanceId = instanceId;
+                        args.isFullscreen = isFullscreen;
+                        args.clientId = std::move(clientId);
+                    }),
+                    {{"instanceId", instanceId}})
+{
+}
+
 std::shared_ptr<const ProgramRouteArgs> ProgramRouteArgs::fromPath(const RouteData &data)
 {
     return makeRouteArgs<ProgramRouteArgs>([&](ProgramRouteArgs &args) { args.programId = data.pathParam("id"); });

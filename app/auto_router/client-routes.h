@@ -184,6 +184,26 @@ struct LectureRoute : RouteWithArgs<LectureRoute, LectureRouteArgs> {
     explicit LectureRoute(std::string lectureId);
 };
 
+/// An assistant conversation over the whole window, by its instance id.
+struct AIAssistantRouteArgs : RouteArgsOf<AIAssistantRouteArgs> {
+    static constexpr const char *kClassName = "AIAssistantRouteArgs";
+    std::string instanceId;
+    std::optional<std::string> clientId;
+    /// The page already fills the window: no full-screen button.
+    bool isFullscreen = false;
+    static auto fields()
+    {
+        using A = AIAssistantRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"instanceId", &A::instanceId},
+                          ArgField{"clientId", &A::clientId}, ArgField{"isFullscreen", &A::isFullscreen}};
+    }
+    static std::shared_ptr<const AIAssistantRouteArgs> fromPath(const RouteData &);
+};
+struct AIAssistantRoute : RouteWithArgs<AIAssistantRoute, AIAssistantRouteArgs> {
+    static constexpr const char *kName = "AIAssistantRoute";
+    explicit AIAssistantRoute(std::string instanceId, bool isFullscreen = true, std::optional<std::string> clientId = {});
+};
+
 struct ProgramRouteArgs : RouteArgsOf<ProgramRouteArgs> {
     static constexpr const char *kClassName = "ProgramRouteArgs";
     std::optional<std::string> heroTag;

@@ -25,6 +25,7 @@
 #include "support/profile-fixture.h"
 #include "support/community-fixture.h"
 #include "support/chat-fixture.h"
+#include "support/assistant-fixture.h"
 #include "support/statistics-page-fixture.h"
 #include "support/exercise-statistics-fixture.h"
 #include "support/manual-volume-fixture.h"
@@ -132,6 +133,7 @@ public slots:
         qmlRegisterType<movara::test_support::OrganizationFixture>("Movara.Testing", 1, 0, "OrganizationFixture");
         qmlRegisterType<movara::test_support::CommunityFixture>("Movara.Testing", 1, 0, "CommunityFixture");
         qmlRegisterType<movara::test_support::ChatFixture>("Movara.Testing", 1, 0, "ChatFixture");
+        qmlRegisterType<movara::test_support::AssistantFixture>("Movara.Testing", 1, 0, "AssistantFixture");
         qmlRegisterType<movara::test_support::StatisticsPageFixture>("Movara.Testing", 1, 0, "StatisticsPageFixture");
         qmlRegisterType<movara::test_support::ExerciseStatisticsFixture>("Movara.Testing", 1, 0, "ExerciseStatisticsFixture");
         qmlRegisterType<movara::test_support::ManualVolumeFixture>("Movara.Testing", 1, 0, "ManualVolumeFixture");

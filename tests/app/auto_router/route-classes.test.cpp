@@ -197,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"/workout", plain<WorkoutRoute>(), Gate::everyone},
         ClassCase{"/workout-settings", plain<WorkoutSettingsRoute>(), Gate::everyone},
         ClassCase{"/follow-along", plain<FollowAlongVideoPlayerRoute>(), Gate::everyone},
+        ClassCase{"/assistant/workout-assistant", [] { return AIAssistantRoute("workout-assistant"); }, Gate::account},
         ClassCase{"/statistics/exercises/p1", [] { return BaseExerciseStatisticsRoute("p1"); }, Gate::account},
         ClassCase{"/pose-estimation-test", plain<PoseEstimationTestRoute>(), Gate::everyone}));
 

@@ -11,7 +11,10 @@ Rectangle {
     required property string iconName
     required property color background
 
+    property string actionText: ""
+
     signal closeClicked()
+    signal actionClicked()
 
     readonly property color foreground: Theme.colorForBackground(root.background)
 
@@ -43,6 +46,15 @@ Rectangle {
             font: Theme.bodyMedium.font
             color: root.foreground
             wrapMode: Text.Wrap
+        }
+        Button {
+            objectName: "snackbarAction"
+            visible: root.actionText.length > 0
+            Layout.alignment: Qt.AlignVCenter
+            flat: true
+            text: root.actionText
+            Material.foreground: root.foreground
+            onClicked: root.actionClicked()
         }
         ToolButton {
             objectName: "snackbarClose"

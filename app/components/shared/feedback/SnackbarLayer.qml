@@ -46,7 +46,9 @@ Item {
             anchors.fill: parent
             visible: root.host.kind === SnackbarHost.Error
             message: root.host.message
+            actionText: root.host.actionText
             onCloseClicked: root.host.hideCurrent()
+            onActionClicked: root.host.triggerAction()
         }
     }
 }

@@ -23,6 +23,21 @@ void SnackbarHost::showError(const QString &message)
     enqueue({Kind::Error, message});
 }
 
+void SnackbarHost::showError(const QString &message, const QString &actionText, std::function<void()> action)
+{
+    enqueue({Kind::Error, message, actionText, std::move(action)});
+}
+
+void SnackbarHost::triggerAction()
+{
+    if (!m_showing || !m_current.action)
+        return;
+    // Taken before hiding: the next message replaces the current one.
+    const std::function<void()> action = std::move(m_current.action);
+    hideCurrent();
+    action();
+}
+
 void SnackbarHost::showMessage(const QString &message)
 {
     enqueue({Kind::Plain, message});

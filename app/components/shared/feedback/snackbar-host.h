@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace movara {
@@ -19,6 +20,8 @@ class SnackbarHost : public QObject {
     Q_PROPERTY(bool showing READ isShowing NOTIFY currentChanged)
     Q_PROPERTY(Kind kind READ kind NOTIFY currentChanged)
     Q_PROPERTY(QString message READ message NOTIFY currentChanged)
+    /// The label of the current message's action; empty without one.
+    Q_PROPERTY(QString actionText READ actionText NOTIFY currentChanged)
     Q_PROPERTY(int queued READ queued NOTIFY queuedChanged)
 public:
     enum class Kind { Success, Error, Plain };
@@ -34,10 +37,14 @@ public:
     bool isShowing() const { return m_showing; }
     Kind kind() const { return m_current.kind; }
     QString message() const { return m_current.message; }
+    QString actionText() const { return m_current.actionText; }
     int queued() const { return static_cast<int>(m_queue.size()); }
 
     Q_INVOKABLE void showSuccess(const QString &message);
     Q_INVOKABLE void showError(const QString &message);
+    /// An error with one action ("Try Again"); choosing it hides the message and runs the action.
+    void showError(const QString &message, const QString &actionText, std::function<void()> action);
+    Q_INVOKABLE void triggerAction();
     /// A message that is neither a success nor an error ("coming soon", "fix the errors first").
     Q_INVOKABLE void showMessage(const QString &message);
     /// Hides the current message (its close symbol) and shows the next one in the queue.
@@ -51,6 +58,8 @@ private:
     struct Entry {
         Kind kind = Kind::Success;
         QString message;
+        QString actionText;
+        std::function<void()> action;
     };
     void enqueue(Entry entry);
     void display(Entry entry);

@@ -1,0 +1,137 @@
+// The assistant page on the root: what a conversation's page reaches of the App, and its route.
+#include "my-app.state.h"
+
+#include "api/firestore/business.h"
+#include "api/firestore/content.h"
+#include "app-services.h"
+#include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
+#include "auto_router/page-catalog.h"
+#include "blocs/ai-assistant.state.h"
+#include "blocs/auth.state.h"
+#include "blocs/presets.state.h"
+#include "blocs/routine.state.h"
+#include "blocs/schedule.state.h"
+#include "blocs/workout.bloc.h"
+#include "components/pages/ai-assistant-page/ai-assistant-dialogs.h"
+#include "components/pages/ai-assistant-page/ai-assistant-page.view-model.h"
+#include "components/pages/ai-assistant-page/ai-assistant-rules.h"
+#include "models/schedule/sequential-schedule.model.h"
+#include "models/services/model-services.h"
+#include "models/user.model.h"
+#include "players/workout.player.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace movara {
+
+namespace {
+
+const std::optional<std::string> &assistantSwitch(const EditionConfig &edition, const std::string &instanceId)
+{
+    const std::string key = ai_assistant::assistantSwitchKey(instanceId);
+    if (key == "allow_workout_assistant")
+        return edition.ALLOW_WORKOUT_ASSISTANT;
+    if (key == "allow_routine_ai_assistant")
+        return edition.ALLOW_ROUTINE_AI_ASSISTANT;
+    if (key == "allow_personal_program_assistant")
+        return edition.ALLOW_PERSONAL_PROGRAM_ASSISTANT;
+    return edition.ALLOW_AI_ASSISTANT;
+}
+
+/// The preset of the running workout's base exercise of that id, when it has one.
+std::optional<std::string> runningWorkoutPresetOf(const std::string &exerciseId)
+{
+    WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+    WorkoutPlayer *player = bloc ? bloc->workoutPlayer() : nullptr;
+    if (!player)
+        return std::nullopt;
+    for (BaseExerciseWorkout *exercise : player->workout.getCurrentBaseExercises())
+        if (exercise->id == exerciseId)
+            return exercise->getPresetId();
+    return std::nullopt;
+}
+
+QFuture<void> deleteReferenced(AppServices &app, const QString &kind, const std::string &id)
+{
+    if (kind == u"exercise")
+        return app.presets().deletePreset(id);
+    if (kind == u"workout")
+        return RoutineState::instance().deleteRoutine(id);
+    if (kind == u"program")
+        return ScheduleStatusState::instance().getScheduleStatus(id).then(
+            [](std::shared_ptr<SequentialSchedule> schedule) {
+                if (!schedule)
+                    throw std::runtime_error("The program was not found.");
+                return ScheduleStatusState::instance().deleteScheduleStatus(*schedule);
+            }).unwrap();
+    return firestore::deleteLecture(id);
+}
+
+} // namespace
+
+bool MyAppState::workoutAssistantAllowed() const
+{
+    const AppServices &app = *m_services.app;
+    return ai_assistant::assistantSwitchAdmits(app.editionConfig.ALLOW_WORKOUT_ASSISTANT, app.auth().isSignedIn(),
+                                               app.auth().isCoach());
+}
+
+AIAssistantPageViewModel *MyAppState::makeAssistantPage(const AIAssistantRouteArgs &args)
+{
+    AppServices &app = *m_services.app;
+    AIAssistantState &state = AIAssistantState::instance({.instanceId = args.instanceId});
+    AIAssistantPageServices s;
+    s.isFullscreen = args.isFullscreen;
+    s.clientId = args.clientId;
+    // Opened as its own route: closing pops it, so there is no close callback and no full-screen button.
+    s.popRoute = [this] { m_router->navigator()->pop(); };
+    s.isOff = [&app, id = args.instanceId] { return assistantSwitch(app.editionConfig, id).value_or("none") == "none"; };
+    s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
+    s.search = &app.contentSearch();
+    s.confirm = [this](const QString &title) { return m_commonDialogs->showConfirmDialog(QString(), title); };
+    s.askDeleteMessages = [this] { return showDeleteMessagesDialog(*m_commonDialogs); };
+    s.askUndo = [this] { return showUndoModificationDialog(*m_commonDialogs); };
+    s.showReportDialog = [this](QObject *model) { showReportDialog(*m_commonDialogs, model); };
+    s.pushSupportTicket = [](const Json &ticket) {
+        return firestore::pushSupportTicket(ticket).then([](const std::string &) {});
+    };
+    s.signedInUser = [&app] { return app.auth().user(); };
+    s.copyToClipboard = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
+    s.showSuccess = [this](const QString &text) { m_snackbars.showSuccess(text); };
+    s.showError = [this](const QString &text) { m_snackbars.showError(text); };
+    s.showErrorWithAction = [this](const QString &text, const QString &action, std::function<void()> onAction) {
+        m_snackbars.showError(text, action, std::move(onAction));
+    };
+    s.mapExerciseId = runningWorkoutPresetOf;
+    s.editReference = [this](const QString &kind, const QString &id) {
+        StackRouter *navigator = m_router->navigator();
+        const std::string itemId = id.toStdString();
+        if (kind == u"exercise")
+            navigator->push(PresetRoute(itemId));
+        else if (kind == u"workout")
+            navigator->push(CreateRoutineRoute(itemId));
+        else if (kind == u"program")
+            navigator->push(ScheduleRoute(itemId, ScheduleRoute::Options{.initialIsEditing = true}));
+        else
+            navigator->push(LectureRoute(itemId.empty() ? "missing" : itemId));
+    };
+    s.deleteReference = [this, &app](const QString &kind, const QString &id) {
+        return m_commonDialogs->showSpinnerWhile(deleteReferenced(app, kind, id.toStdString()));
+    };
+    s.defaultAvatarUrl = services::defaultAvatarUrl();
+    return new AIAssistantPageViewModel(state, std::move(s));
+}
+
+void MyAppState::installAssistantPage()
+{
+    m_catalog->add({AIAssistantRoute::kName, [this](const RouteData &data) {
+                        const auto args = data.argsAs<AIAssistantRouteArgs>(&AIAssistantRouteArgs::fromPath);
+                        return PageSpec{
+                            QUrl(QStringLiteral("qrc:/qt/qml/Movara/AiAssistantPage/AIAssistantFullscreenPage.qml")),
+                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeAssistantPage(*args))}}};
+                    }});
+}
+
+} // namespace movara
