@@ -47,6 +47,11 @@ namespace coaching {
 class CoachingNavigationPageViewModel;
 struct MembersServices;
 } // namespace coaching
+namespace organization {
+class OrganizationEditPageViewModel;
+class ProductChanges;
+struct OrganizationPagesServices;
+} // namespace organization
 namespace onboarding {
 class AuthSignInAccount;
 struct OnboardingServices;
@@ -168,6 +173,10 @@ private:
     coaching::MembersServices membersServices();
     /// Opens the organisation creation over the whole window.
     void openCreateOrganization();
+    /// The selected organisation's settings: its team and the example-content import.
+    organization::OrganizationEditPageViewModel *makeOrganizationEditPage();
+    /// The settings, products, product editor and services pages over this root.
+    organization::OrganizationPagesServices organizationPagesServices();
 
     Services m_services;
     std::unique_ptr<PageCatalog> m_catalog;
@@ -176,6 +185,8 @@ private:
     DialogStack m_dialogs;
     SnackbarHost m_snackbars;
     std::unique_ptr<CommonDialogs> m_commonDialogs;
+    /// The product editor's saves and deletions, which the products list follows.
+    std::unique_ptr<organization::ProductChanges> m_productChanges;
     std::unique_ptr<ImageEditing> m_imageEditing;
     std::unique_ptr<KitRatingPromptDialogs> m_ratingDialogs;
     std::unique_ptr<CustomRatingPrompt> m_ratingPrompt;
