@@ -3,6 +3,7 @@
 
 #include "api/backend-connection.h"
 #include "api/firestore/_base.h"
+#include "api/firestore/users.h"
 #include "api/functions.h"
 #include "api/media-endpoints.h"
 #include "api/media-http.h"
@@ -219,6 +220,23 @@ TEST_F(OrganizationWithLogoTest, ANewUserFoundsWithALogoAndExamplesAndTwoLogosOf
     EXPECT_EQ(stored("Users/" + *uploader.m_uid)["isCoach"], true);
     EXPECT_EQ(stored("AiAssistantTasks/task-logo")["progress"], 1.0);
     EXPECT_EQ(routineCount("kims-gym"), catalogueRoutines());
+}
+
+TEST_F(OrganizationWithLogoTest, TheTeamFollowsTheCoachesOfTheNewOrganisationWithItsFounder)
+{
+    const std::string founder = signUp("kim@example.com");
+    ASSERT_EQ(failureCode(functions::createOrganization(organizationNamed("kims-gym"), false, "task-team")), "");
+    std::vector<std::vector<std::string>> lists;
+    auto listener = firestore::listenCoaches("kims-gym", [&](const std::vector<User> &coaches) {
+        std::vector<std::string> uids;
+        for (const auto &coach : coaches)
+            uids.push_back(coach.uid);
+        lists.push_back(uids);
+    });
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return !lists.empty(); }));
+    EXPECT_EQ(lists.back(), std::vector<std::string>{founder});
+    EXPECT_EQ(stored("Organizations/kims-gym")["creatorUid"], founder) << "the owner mark names the founder";
+    listener->cancel();
 }
 
 TEST_F(OrganizationFunctionsTest, ACoachImportsTheChosenKindsOnceHoweverOftenAndNobodyElseDoes)

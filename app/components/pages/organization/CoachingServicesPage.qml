@@ -45,9 +45,9 @@ Rectangle {
 
         ColumnLayout {
             id: column
-            x: Theme.spacing.l
             y: Theme.spacing.l
             width: Math.min(body.width - 2 * Theme.spacing.l, 1000)
+            x: (body.width - width) / 2
             spacing: Theme.spacing.l
 
             WorkInProgressBadge { Layout.fillWidth: true }

@@ -91,13 +91,13 @@ Rectangle {
 
         ResponsiveContainer {
             id: container
+            x: Theme.spacing.l
             y: Theme.spacing.l
-            width: body.width
+            // The container sets its content's width; the margins stay outside it.
+            width: body.width - 2 * Theme.spacing.l
 
             ColumnLayout {
                 id: form
-                width: container.widthConstrained ? container.contentWidth : container.width - 2 * Theme.spacing.l
-                x: container.widthConstrained ? 0 : Theme.spacing.l
                 spacing: Theme.spacing.l
 
                 MyTextFormFieldWithLabel {
@@ -217,6 +217,9 @@ Rectangle {
                             font: Theme.inputText.font
                             color: Theme.inputText.color
                             text: root.model.featureInput
+                            verticalAlignment: TextInput.AlignVCenter
+                            leftPadding: Theme.spacing.s
+                            implicitHeight: Theme.sizes.control
                             topInset: 0
                             bottomInset: 0
                             background: InputDecoration { focused: parent.activeFocus; fillColor: Theme.background10 }
@@ -279,6 +282,8 @@ Rectangle {
                             font: Theme.inputText.font
                             color: Theme.inputText.color
                             leftPadding: Theme.spacing.s + pricePrefix.implicitWidth
+                            verticalAlignment: TextInput.AlignVCenter
+                            implicitHeight: Theme.sizes.control
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             // Only digits and points get through.
                             validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
@@ -337,12 +342,15 @@ Rectangle {
                         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.spacing.m }
                         ColumnLayout {
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             spacing: 0
                             Text { text: root.texts.activeTitle; font: Theme.bodyMedium.font; color: Theme.text }
                             Text { text: root.texts.activeSubtitle; font: Theme.bodySmall.font; color: Theme.mutedText }
                         }
                         Switch {
                             objectName: "productActiveSwitch"
+                            Material.theme: Theme.dark ? Material.Dark : Material.Light
+                            Material.accent: Theme.primaryAccent
                             checked: root.model.active
                             onToggled: root.model.setActive(checked)
                         }

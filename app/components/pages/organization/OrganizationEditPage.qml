@@ -40,7 +40,6 @@ Rectangle {
             disabled: !root.wide
 
             Column {
-                width: container.widthConstrained ? container.contentWidth : container.width
                 spacing: Theme.spacing.l
                 OrganizationTeam {
                     width: parent.width

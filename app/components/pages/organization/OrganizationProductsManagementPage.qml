@@ -55,12 +55,12 @@ Rectangle {
 
         ResponsiveContainer {
             id: container
+            x: Theme.spacing.l
             y: Theme.spacing.l
-            width: body.width
+            // The container sets its content's width; the margins stay outside it.
+            width: body.width - 2 * Theme.spacing.l
 
             Column {
-                width: container.widthConstrained ? container.contentWidth : container.width - 2 * Theme.spacing.l
-                x: container.widthConstrained ? 0 : Theme.spacing.l
                 spacing: 0
                 Text {
                     width: parent.width

@@ -66,12 +66,15 @@ MyCard {
                 required property bool isOwner
                 objectName: "coachRow" + row.index
                 Layout.fillWidth: true
+                Layout.preferredWidth: content.width
                 Layout.preferredHeight: 56
                 spacing: Theme.spacing.s
                 ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     spacing: 2
                     Row {
+                        Layout.fillWidth: true
                         spacing: Theme.spacing.s
                         Text {
                             objectName: "coachName"
@@ -89,6 +92,7 @@ MyCard {
                     }
                     Text {
                         objectName: "coachEmail"
+                        Layout.fillWidth: true
                         text: row.subtitle
                         font: Theme.bodySmall.font
                         color: Theme.mutedText

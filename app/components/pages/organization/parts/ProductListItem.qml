@@ -34,8 +34,10 @@ Item {
             width: card.width - 2 * Theme.spacing.l
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 spacing: 0
                 Row {
+                    Layout.fillWidth: true
                     spacing: Theme.spacing.s
                     Text {
                         objectName: "productName"
@@ -44,14 +46,23 @@ Item {
                         font: Theme.titleMedium.font
                         color: Theme.text
                     }
-                    MyChipAccent {
+                    Rectangle {
                         objectName: "inactiveChip"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: root.inactive
-                        label: Texts.organization.products.inactive
-                        fillColor: "#33FF9800"
-                        borderColor: "#FF9800"
-                        textColor: "#FF9800"
+                        implicitWidth: inactiveText.implicitWidth + 16
+                        implicitHeight: inactiveText.implicitHeight + 6
+                        radius: height / 2
+                        color: Qt.rgba(1, 0.6, 0, 0.16)
+                        border.width: 1
+                        border.color: "#FF9800"
+                        Text {
+                            id: inactiveText
+                            anchors.centerIn: parent
+                            text: Texts.organization.products.inactive
+                            font: Theme.labelSmall.font
+                            color: "#FF9800"
+                        }
                     }
                 }
                 Text {
@@ -66,6 +77,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 Row {
+                    Layout.fillWidth: true
                     Layout.topMargin: Theme.spacing.s
                     spacing: 12
                     Text {
