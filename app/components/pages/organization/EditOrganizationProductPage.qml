@@ -344,8 +344,8 @@ Rectangle {
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             spacing: 0
-                            Text { text: root.texts.activeTitle; font: Theme.bodyMedium.font; color: Theme.text }
-                            Text { text: root.texts.activeSubtitle; font: Theme.bodySmall.font; color: Theme.mutedText }
+                            Text { Layout.fillWidth: true; text: root.texts.activeTitle; font: Theme.bodyMedium.font; color: Theme.text }
+                            Text { Layout.fillWidth: true; text: root.texts.activeSubtitle; font: Theme.bodySmall.font; color: Theme.mutedText }
                         }
                         Switch {
                             objectName: "productActiveSwitch"
