@@ -33,8 +33,6 @@ void addCoachWorkspacePages(PageCatalog &catalog, std::function<coaching::CoachD
     auto *app = Texts::instance().app()->navigation();
     const QString coachHome = QStringLiteral("The client page, the activity feed, the coach home and the program library");
     const QString libraries = QStringLiteral("Content libraries of the workspace: exercises, templates, prescriptions and routines");
-    const QString organization =
-        QStringLiteral("Organisation pages: creating an organisation, its settings and team, its products and coaching services");
     const QString assessments = QStringLiteral(
         "Assessment forms: template editor, automation page with results, and filling, previewing and viewing a form");
     const std::pair<std::string, std::pair<QString, QString>> standIns[] = {
@@ -46,13 +44,10 @@ void addCoachWorkspacePages(PageCatalog &catalog, std::function<coaching::CoachD
          {navigation->knowledge(), QStringLiteral("Knowledge: lecture lists, lecture editor and viewer, AI bulk lecture creation")}},
         {CoachingAutomationRoute::kName, {navigation->automation(), assessments}},
         {CoachingAssessmentListRoute::kName, {navigation->automation(), assessments}},
-        {OrganizationProductsManagementRoute::kName, {navigation->products(), organization}},
         {OrganizationLandingEditRoute::kName,
          {navigation->landingPage(),
           QStringLiteral("Landing page editor I: section list, editor frame and the banner, content, gallery, certification, "
                          "testimonial, expertise and FAQ editors")}},
-        {OrganizationEditRoute::kName, {navigation->organization(), organization}},
-        {CoachingServicesRoute::kName, {navigation->products(), organization}},
         {CoachingMapRoute::kName,
          {navigation->organization(),
           QStringLiteral("Landing page editor II: header, location search, call to action, contact, services, and the coaching map")}},

@@ -5,6 +5,7 @@
 #include "api/dataconnect/coaching-leads-db-dataconnect.h"
 #include "api/dataconnect/users-db-dataconnect.h"
 #include "api/analytics-logging.h"
+#include "api/firestore/business.h"
 #include "api/firestore/workout.h"
 #include "api/functions.h"
 #include "api/storage.h"
@@ -19,9 +20,15 @@
 #include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
 #include "components/pages/home-page/movara-start-page.view-model.h"
 #include "components/pages/organization/create-organization-page.view-model.h"
+#include "components/pages/organization/coaching-services-page.view-model.h"
+#include "components/pages/organization/edit-organization-product-page.view-model.h"
+#include "components/pages/organization/organization-edit-page.view-model.h"
+#include "components/pages/organization/organization-products-management-page.view-model.h"
+#include "components/pages/organization/organization-pages.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
 #include "i18n/translations.generated.h"
+#include "sdk/document-database.h"
 #include "sdk/file-picker.client.h"
 #include "utils/app-themes.h"
 #include "utils/when-done.h"
@@ -193,8 +200,143 @@ void MyAppState::openCreateOrganization()
              [model](const std::exception &) { model->deleteLater(); });
 }
 
+organization::OrganizationEditPageViewModel *MyAppState::makeOrganizationEditPage()
+{
+    AppServices &app = *m_services.app;
+    using namespace organization;
+    const auto selected = [] {
+        const OrganizationState *organization = OrganizationState::Instance::find();
+        return organization ? organization->organization() : std::nullopt;
+    };
+    OrganizationTeamViewModel::Services team{
+        .listenCoaches =
+            [](std::function<void(const std::vector<User> &)> onCoaches) {
+                UsersState &users = UsersState::instance();
+                std::shared_ptr<ListenerRegistration> listener = users.listenCoaches();
+                auto connection = std::make_shared<QMetaObject::Connection>(
+                    QObject::connect(&users, &UsersState::coachesChanged, &users,
+                                     [&users, onCoaches] { onCoaches(users.coaches()); }));
+                return std::function<void()>([listener, connection] {
+                    QObject::disconnect(*connection);
+                    listener->cancel();
+                });
+            },
+        .coaches = [] { return UsersState::instance().coaches(); },
+        .creatorUid = [selected] { return selected() ? selected()->creatorUid : std::nullopt; },
+        .selectedOrganizationId =
+            [] {
+                const OrganizationState *organization = OrganizationState::Instance::find();
+                return organization ? organization->organizationId() : std::nullopt;
+            },
+        .signedInEmail = [&app] { return app.auth().user() ? app.auth().user()->email : std::nullopt; },
+        .signedInUid = [&app] { return app.auth().uid(); },
+    };
+    UpdateExampleDataButtonViewModel::Services exampleData{
+        .chooseDataTypes = [this] { return showExampleDataSelectionDialog(m_dialogs); },
+        .confirmOverwrite =
+            [this](const QString &title, const QString &message) {
+                auto *texts = Texts::instance().organization()->settings();
+                return m_commonDialogs->showConfirmDialog(
+                    message, title,
+                    {DialogButton{texts->cancel(), DialogButtonStyle::Plain, false},
+                     DialogButton{texts->overwrite(), DialogButtonStyle::FilledDestructive, true}});
+            },
+        .organizationId = [selected] { return selected() ? selected()->id : std::nullopt; },
+        .selectedOrganizationId = team.selectedOrganizationId,
+        .signedInUid = team.signedInUid,
+        .createContent = &functions::createOrganizationExampleContent,
+        .logEvent = [](const std::string &event, const Json &properties) {
+            leaveRunning(continuationAnchor(), analytics::logEvent(event, properties), "Logging " + event);
+        },
+        .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
+        .showError = [this] { (void)m_commonDialogs->showErrorDialog(); },
+    };
+    auto *model = new OrganizationEditPageViewModel(std::move(team), std::move(exampleData));
+    if (OrganizationState *organization = OrganizationState::Instance::find())
+        connect(organization, &OrganizationState::organizationChanged, model, &OrganizationEditPageViewModel::refresh);
+    return model;
+}
+
+organization::OrganizationPagesServices MyAppState::organizationPagesServices()
+{
+    using namespace organization;
+    if (!m_productChanges)
+        m_productChanges = std::make_unique<ProductChanges>();
+    const auto logEvent = [](const std::string &event, const Json &properties) {
+        leaveRunning(continuationAnchor(), analytics::logEvent(event, properties), "Logging " + event);
+    };
+    OrganizationPagesServices services;
+    services.makeEditPage = [this] { return makeOrganizationEditPage(); };
+    services.makeProductsPage = [this] {
+        return new OrganizationProductsManagementPageViewModel(OrganizationProductsManagementPageViewModel::Services{
+            .organizationId =
+                [] {
+                    const OrganizationState *organization = OrganizationState::Instance::find();
+                    return organization && organization->organization() ? organization->organization()->id : std::nullopt;
+                },
+            .fetchProducts = &firestore::fetchOrganizationProducts,
+            .openEditor = [this](const std::string &productId) { m_router->navigator()->push(EditOrganizationProductRoute(productId)); },
+            .showError = [this](const QString &message, const QString &error) {
+                (void)m_commonDialogs->showErrorDialog(error, message);
+            },
+            .changes = m_productChanges.get(),
+        });
+    };
+    services.makeProductEditor = [this, logEvent](const std::optional<std::string> &productId) {
+        auto *texts = Texts::instance().organization()->productEditor();
+        return new EditOrganizationProductPageViewModel(EditOrganizationProductPageViewModel::Services{
+            .productId = productId,
+            .fetchProduct = &firestore::fetchOrganizationProduct,
+            .createProduct = [] { return OrganizationProduct::create(); },
+            .pushProduct = &firestore::pushOrganizationProduct,
+            .deleteProduct = &firestore::deleteOrganizationProduct,
+            .confirmDelete =
+                [this, texts] {
+                    return m_commonDialogs->showConfirmDialog(
+                        texts->deleteText(), texts->deleteTitle(),
+                        {DialogButton{texts->cancel(), DialogButtonStyle::Plain, false},
+                         DialogButton{texts->delete_(), DialogButtonStyle::FilledDestructive, true}});
+                },
+            .assessmentForms =
+                [] {
+                    std::vector<EditOrganizationProductPageViewModel::AssessmentForm> forms;
+                    for (const auto &form : AssessmentFormState::instance().assessmentForms())
+                        forms.emplace_back(form.id.value_or(""), form.title);
+                    return forms;
+                },
+            .chooseAssessmentForm =
+                [this](const std::vector<EditOrganizationProductPageViewModel::AssessmentForm> &forms,
+                       const std::optional<std::string> &current) { return showAssessmentFormPicker(m_dialogs, forms, current); },
+            .logEvent = logEvent,
+            .showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); },
+            .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
+            .showError = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog({}, message); },
+            .closeWithChange =
+                [this] {
+                    m_router->navigator()->pop();
+                    emit m_productChanges->changed();
+                },
+        });
+    };
+    services.makeServicesPage = [this] {
+        return new CoachingServicesPageViewModel(CoachingServicesPageViewModel::Services{
+            .showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); },
+            .confirmDelete =
+                [this](const QString &title, const QString &message) {
+                    auto *texts = Texts::instance().organization()->services();
+                    return m_commonDialogs->showConfirmDialog(
+                        message, title,
+                        {DialogButton{texts->cancel(), DialogButtonStyle::Plain, false},
+                         DialogButton{texts->delete_(), DialogButtonStyle::Destructive, true}});
+                },
+        });
+    };
+    return services;
+}
+
 void MyAppState::installCoachWorkspace()
 {
+    organization::addOrganizationPages(*m_catalog, [this] { return organizationPagesServices(); });
     addCoachWorkspacePages(*m_catalog, [this] {
         return coaching::CoachDashboardServices{
             .makeNavigationPage = [this] { return makeCoachingNavigationPage(); },

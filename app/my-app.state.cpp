@@ -16,6 +16,7 @@
 #include "blocs/users.state.h"
 #include "blocs/workout-thread.state.h"
 #include "blocs/workout.bloc.h"
+#include "components/pages/organization/product-changes.h"
 #include "components/pages/workout-finish-page/workout-text-fields.view-model.h"
 #include "components/pages/workout-log-page/progress-photos.ui.h"
 #include "components/pages/workout-log-page/workout-log-pages.h"

@@ -48,6 +48,11 @@ namespace coaching {
 class CoachingNavigationPageViewModel;
 struct MembersServices;
 } // namespace coaching
+namespace organization {
+class OrganizationEditPageViewModel;
+class ProductChanges;
+struct OrganizationPagesServices;
+} // namespace organization
 namespace onboarding {
 class AuthSignInAccount;
 struct OnboardingServices;
@@ -177,6 +182,10 @@ private:
     /// Records a set of the owner outside a workout over this root's dialogs and pages, while the page
     /// that started it is shown.
     QFuture<void> startStandaloneSubmission(const std::string &ownerUid, const User &owner, std::function<bool()> isShown);
+    /// The selected organisation's settings: its team and the example-content import.
+    organization::OrganizationEditPageViewModel *makeOrganizationEditPage();
+    /// The settings, products, product editor and services pages over this root.
+    organization::OrganizationPagesServices organizationPagesServices();
 
     Services m_services;
     std::unique_ptr<PageCatalog> m_catalog;
@@ -185,6 +194,8 @@ private:
     DialogStack m_dialogs;
     SnackbarHost m_snackbars;
     std::unique_ptr<CommonDialogs> m_commonDialogs;
+    /// The product editor's saves and deletions, which the products list follows.
+    std::unique_ptr<organization::ProductChanges> m_productChanges;
     std::unique_ptr<ImageEditing> m_imageEditing;
     std::unique_ptr<KitRatingPromptDialogs> m_ratingDialogs;
     std::unique_ptr<CustomRatingPrompt> m_ratingPrompt;

@@ -29,9 +29,8 @@ template <typename... Routes> void addStandInPages(PageCatalog &catalog)
 void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::CategoryLookup categories)
 {
     addStandInPages<RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute, CreateRoutineRoute,
-                    EditExercisePresetRoute, EditProgramRoute, EditLectureRoute, EditOrganizationProductRoute,
-                    ProductDetailRoute, AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute,
-                    LandingGalleryEditRoute>(catalog);
+                    EditExercisePresetRoute, EditProgramRoute, EditLectureRoute, ProductDetailRoute,
+                    AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute, LandingGalleryEditRoute>(catalog);
     addStandInPages<WorkoutRoute, FollowAlongVideoPlayerRoute, ScheduleRoute, LectureRoute, ProgramRoute,
                     PresetRoute, RoutineRoute, ExerciseSetNoteRoute, LectureListRoute, ProgramListRoute,
                     ExercisePresetListRoute, RoutineListRoute, ContentRoute, SupportRoute, QuestionnaireRoute, SignUpRoute,

@@ -34,24 +34,28 @@ std::set<std::string> catalogueIds(const Json &items)
     return ids;
 }
 
-void installCataloguePresets(RelationalStore &store, const RelationalCaller &owner, const Json &presets)
-{
-    for (const Json &preset : presets) {
-        Json row = preset;
-        row["createdBy"] = kCatalogueOwnerUid;
-        row["availability"] = "public";
-        row["embeddingText"] = catalogueText(preset, "name") + "\n" + catalogueText(preset, "description");
-        store.execute(owner, "UpsertPreset", dataconnect::declaredVariables("UpsertPreset", row));
-    }
-}
-
-/// Whose rows a catalogue routine becomes: the catalogue's own public ones, or an organisation's private copy
+/// Whose rows a catalogue item becomes: the catalogue's own public ones, or an organisation's private copy
 /// whose ids carry the organisation's, so that a copy never takes the place of the catalogue's rows.
 struct RoutineOwner {
     std::string creatorUid = kCatalogueOwnerUid;
     std::optional<std::string> organizationId;
     std::string idPrefix;
 };
+
+void installCataloguePresets(RelationalStore &store, const RelationalCaller &owner, const Json &presets,
+                             const RoutineOwner &to = {})
+{
+    for (const Json &preset : presets) {
+        Json row = preset;
+        row["id"] = to.idPrefix + preset.at("id").get<std::string>();
+        row["createdBy"] = to.creatorUid;
+        row["availability"] = to.organizationId ? "private" : "public";
+        if (to.organizationId)
+            row["organizationId"] = *to.organizationId;
+        row["embeddingText"] = catalogueText(preset, "name") + "\n" + catalogueText(preset, "description");
+        store.execute(owner, "UpsertPreset", dataconnect::declaredVariables("UpsertPreset", row));
+    }
+}
 
 void installCatalogueRoutine(RelationalStore &store, const RelationalCaller &owner, const Json &routine,
                              const RoutineOwner &to = {})
@@ -159,14 +163,37 @@ bool installCatalogue(RelationalStore &store, const Json &catalogue)
     return true;
 }
 
+namespace {
+
+/// The back end writes an organisation's copies in the coach's name, as the coach's own rows.
+RelationalCaller copyingCoach(const std::string &organizationId, const std::string &coachUid)
+{
+    return RelationalCaller{.uid = coachUid, .organizationId = organizationId, .isCoach = true, .isAdmin = true,
+                            .organizationOf = {}};
+}
+
+RoutineOwner organizationCopy(const std::string &organizationId, const std::string &coachUid)
+{
+    return RoutineOwner{.creatorUid = coachUid, .organizationId = organizationId, .idPrefix = organizationId + "-"};
+}
+
+} // namespace
+
+size_t copyExamplePresets(RelationalStore &store, const Json &catalogue, const std::string &organizationId,
+                          const std::string &coachUid)
+{
+    const Json &presets = catalogue.at("presets");
+    store.inTransaction(
+        [&] { installCataloguePresets(store, copyingCoach(organizationId, coachUid), presets, organizationCopy(organizationId, coachUid)); });
+    return presets.size();
+}
+
 size_t copyExampleRoutines(RelationalStore &store, const Json &catalogue, const std::string &organizationId,
                            const std::string &coachUid, const std::function<void(double)> &onProgress)
 {
     const Json routines = filledCatalogueRoutines(catalogue);
-    // The back end writes in the coach's name, as the coach's own rows.
-    const RelationalCaller server{.uid = coachUid, .organizationId = organizationId, .isCoach = true, .isAdmin = true,
-                                  .organizationOf = {}};
-    const RoutineOwner to{.creatorUid = coachUid, .organizationId = organizationId, .idPrefix = organizationId + "-"};
+    const RelationalCaller server = copyingCoach(organizationId, coachUid);
+    const RoutineOwner to = organizationCopy(organizationId, coachUid);
     size_t copied = 0;
     for (const Json &routine : routines) {
         // One routine a transaction: progress is told between them, and a copy is whole or absent.

@@ -34,6 +34,12 @@ bool installCatalogue(dataconnect::RelationalStore &store, const Json &catalogue
 size_t copyExampleRoutines(dataconnect::RelationalStore &store, const Json &catalogue, const std::string &organizationId,
                            const std::string &coachUid, const std::function<void(double)> &onProgress = {});
 
+/// Copies the catalogue's exercise presets into an organisation as its coaches' private presets, made by the
+/// coach; the ids are derived as copyExampleRoutines derives them, so a second run adds nothing. Answers how
+/// many presets were copied.
+size_t copyExamplePresets(dataconnect::RelationalStore &store, const Json &catalogue, const std::string &organizationId,
+                          const std::string &coachUid);
+
 /// A catalogue routine's exercise in the App's form, with the fields of its preset filled in wherever the
 /// exercise does not set them, as the App copies a preset into a routine; group members likewise.
 Json catalogueExercise(const Json &exercise, const std::map<std::string, Json, std::less<>> &presetsById);

@@ -43,6 +43,7 @@ AccessRules AccessRules::standard()
     for (const char *collection : {"Routines", "Programs", "Lectures", "ExercisePresets", "Abilities", "Prescriptions",
                                    "Posts", "Products"})
         rules.set(collection, owned);
+    rules.m_rules["Products"].organizationCoachesWrite = true;
     // A post and each comment under it are their author's alone to edit or delete.
     rules.m_rules["Posts"].authorsOnlyWrite = true;
     // One user's own records: the owner, whom they are shared with and the organisation's coaches.
@@ -215,6 +216,18 @@ bool AccessRules::allowsWriteIn(const Caller &caller, const std::string &rootCol
 {
     const CollectionRule *rule = ruleFor(rootCollection);
     return rule && (!rule->sharedAdminWritten || caller.isAdmin);
+}
+
+bool AccessRules::allowsCoachWrite(const Caller &caller, const std::string &rootCollection, const Json *before,
+                                   const Json *after) const
+{
+    const CollectionRule *rule = ruleFor(rootCollection);
+    if (!rule || !rule->organizationCoachesWrite)
+        return true;
+    if (!caller.isCoach || !caller.organizationId)
+        return false;
+    const auto coachesHere = [&](const Json *data) { return !data || namesText(data, "organizationId", *caller.organizationId); };
+    return coachesHere(before) && coachesHere(after);
 }
 
 const std::vector<std::string> *AccessRules::authorFieldsAt(const CollectionRule &rule,

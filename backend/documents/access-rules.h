@@ -88,6 +88,9 @@ struct CollectionRule {
     /// to the document's organisation, so that a coach cannot file a document for somebody else's client
     /// under an organisation of their own. A document that names nobody there is not affected.
     std::optional<std::string> ownerInOrganizationField;
+    /// Only coaches of the document's organisation create, change or delete it, before and after the write;
+    /// its members read it (what an organisation sells is set by its coaches).
+    bool organizationCoachesWrite = false;
     /// Every signed-in caller reads the collection's documents; only administrators write them.
     bool sharedAdminWritten = false;
     /// Administrators reach every document of the collection (the administrator console).
@@ -125,6 +128,11 @@ public:
     /// Whether the caller may write anywhere under the top-level collection at all (shared documents are the
     /// administrators' to write).
     bool allowsWriteIn(const Caller &caller, const std::string &rootCollection) const;
+
+    /// Whether the caller may turn a top-level document from before into after (either none) where the
+    /// collection lets only its organisation's coaches write.
+    bool allowsCoachWrite(const Caller &caller, const std::string &rootCollection, const Json *before,
+                          const Json *after) const;
 
     /// Whether a document written at path (top-level or nested) names the caller in each of its author fields
     /// that is new or changed (or, where the rule lets them, names a participant of the top-level document

@@ -290,6 +290,9 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
         denied(path.text());
     if (!m_rules.allowsAuthorWrite(caller, path.segments(), existing ? &existing->data : nullptr, newData))
         denied(path.text());
+    if (!m_rules.allowsCoachWrite(caller, collection, root ? &root->data : (existing ? &existing->data : nullptr),
+                                  isRoot ? newData : (root ? &root->data : nullptr)))
+        denied(path.text());
     if (isRoot) {
         // A top-level document must be the caller's before and after the write, so nobody takes over
         // another's document or writes one that they could not read back.

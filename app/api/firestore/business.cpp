@@ -121,6 +121,24 @@ QFuture<std::vector<OrganizationProduct>> fetchOrganizationProducts()
                                                                     "error fetching organization products", {});
 }
 
+QFuture<std::optional<OrganizationProduct>> fetchOrganizationProduct(const std::string &productId)
+{
+    return failedOnThrow([&] { return readDocument<OrganizationProduct>(
+        database().collection("Products").doc(pathSegment(productId)),
+        [](const Json &data, const std::string &documentId) {
+            OrganizationProduct product = OrganizationProduct::fromJson(data);
+            product.productId = documentId;
+            return product;
+        },
+        OnFailure::propagates, ""); });
+}
+
+QFuture<void> deleteOrganizationProduct(const std::string &productId)
+{
+    return guardedWrite([productId] { return database().collection("Products").doc(pathSegment(productId)).remove(); },
+                        OnFailure::logAndRethrow, "error deleting organization product " + productId, false);
+}
+
 QFuture<void> pushOrganizationProduct(const OrganizationProduct &product)
 {
     const std::string id = product.productId.value_or("");

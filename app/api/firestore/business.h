@@ -30,6 +30,10 @@ QFuture<void> saveOrganizationLandingPage(const std::string &organizationId, con
 
 /// The products of the loaded organisation; fails with "Organization ID is not set" before one has loaded.
 QFuture<std::vector<OrganizationProduct>> fetchOrganizationProducts();
+/// The product named by its document id, or none for a missing document; failures are passed on.
+QFuture<std::optional<OrganizationProduct>> fetchOrganizationProduct(const std::string &productId);
+/// Deletes "Products/{productId}"; failures are logged and passed on.
+QFuture<void> deleteOrganizationProduct(const std::string &productId);
 /// Replaces "Products/{product id}" with the product.
 QFuture<void> pushOrganizationProduct(const OrganizationProduct &product);
 

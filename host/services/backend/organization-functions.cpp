@@ -1,11 +1,14 @@
 // The server function that founds an organisation: its document in the caller's name, the caller as its
-// coach, the example content when asked, and the progress of it all in the task document the App follows.
+// coach, the example content when asked, and the progress of it all in the task document the App follows;
+// and the later import of example content into an organisation by one of its coaches.
 #include "host/services/backend/backend-host.h"
 
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-install.h"
 
+#include <algorithm>
 #include <regex>
+#include <vector>
 
 namespace movara::host {
 
@@ -32,6 +35,26 @@ std::string taskIdOf(const Json &data)
         value.get_ref<const std::string &>().size() > 200)
         throw BackendError(backend::errorCodes::invalidArgument, "\"taskId\" is no document id");
     return value.get<std::string>();
+}
+
+/// The kinds of example content a coach may ask for, as the App names them. Only routines and exercises ship
+/// with the catalogue; the other kinds have no example content here, and asking for them copies nothing.
+constexpr const char *kExampleDataTypes[] = {"organizationInfo", "landingPage", "routines", "presets", "exerciseTemplates",
+                                             "prescriptions", "programs", "schedules", "lectures", "assessmentForms"};
+
+std::vector<std::string> exampleDataTypesOf(const Json &data)
+{
+    const Json types = data.value("selectedDataTypes", Json());
+    if (!types.is_array() || types.empty())
+        throw BackendError(backend::errorCodes::invalidArgument, "\"selectedDataTypes\" must name one kind or more");
+    std::vector<std::string> chosen;
+    for (const Json &type : types) {
+        if (!type.is_string() || std::find(std::begin(kExampleDataTypes), std::end(kExampleDataTypes),
+                                           type.get_ref<const std::string &>()) == std::end(kExampleDataTypes))
+            throw BackendError(backend::errorCodes::invalidArgument, "unknown example data type " + type.dump());
+        chosen.push_back(type.get<std::string>());
+    }
+    return chosen;
 }
 
 } // namespace
@@ -76,6 +99,32 @@ void BackendHost::registerOrganizationFunctions(backend::FunctionRegistry &regis
         }
         progress(1);
         return Json{{"organizationId", organizationId}};
+    });
+    registry.add("createOrganizationContent", [this](const Json &data, const std::string &caller) {
+        if (caller.empty())
+            throw BackendError("unauthenticated", "sign in first");
+        const Json orgValue = data.value("orgId", Json());
+        if (!orgValue.is_string() || !isOrganizationId(orgValue.get<std::string>()))
+            throw BackendError(backend::errorCodes::invalidArgument, "\"orgId\" names no organization");
+        const std::string organizationId = orgValue.get<std::string>();
+        const std::vector<std::string> types = exampleDataTypesOf(data);
+        // The coach is the session's account, whatever "coachUid" says, and must coach this organisation.
+        const auto user = documents().getAsServer("Users/" + caller);
+        const bool coachesIt = user && user->data.value("isCoach", Json(false)) == true &&
+                               user->data.value("organizationId", Json()) == Json(organizationId);
+        if (!coachesIt || !documents().getAsServer("Organizations/" + organizationId))
+            throw BackendError(backend::errorCodes::permissionDenied, "only a coach of the organization imports its content");
+        const Json catalogue = Json::parse(backend::catalogue::builtInCatalogueText());
+        Json copied = Json::object();
+        for (const std::string &type : types) {
+            size_t count = 0;
+            if (type == "routines")
+                count = backend::catalogue::copyExampleRoutines(relational(), catalogue, organizationId, caller);
+            else if (type == "presets")
+                count = backend::catalogue::copyExamplePresets(relational(), catalogue, organizationId, caller);
+            copied[type] = count;
+        }
+        return Json{{"organizationId", organizationId}, {"copied", copied}};
     });
 }
 

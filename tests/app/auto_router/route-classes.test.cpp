@@ -251,7 +251,6 @@ INSTANTIATE_TEST_SUITE_P(
         PathRecordCase{"/content/programs/p1/edit", "EditProgramRouteArgs{key: null, programId: p1, isDuplicating: false}"},
         // A link to a product opens it: the path's identifier is the product's.
         PathRecordCase{"/content/products/x1", "ProductDetailRouteArgs{key: null, productId: x1}"},
-        PathRecordCase{"/products/new", "EditOrganizationProductRouteArgs{key: null, productId: new}"},
         PathRecordCase{"/landing-page/gallery/g1", "LandingGalleryEditRouteArgs{key: null, galleryId: g1}"},
         PathRecordCase{"/schedule/abc", "ScheduleRouteArgs{key: null, id: abc, schedule: null, beforeSave: null, "
                                         "isResult: true, initialIsEditing: false, tempQuestionnaire: null, "

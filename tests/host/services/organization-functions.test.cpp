@@ -2,17 +2,37 @@
 #include "backend-services-fixture.h"
 
 #include "api/backend-connection.h"
+#include "api/firestore/_base.h"
+#include "api/firestore/users.h"
 #include "api/functions.h"
+#include "api/media-endpoints.h"
+#include "api/media-http.h"
+#include "api/storage.h"
 #include "backend/catalogue/catalogue-install.h"
 #include "backend/dataconnect/relational-store.h"
 #include "models/organization.model.h"
+#include "host/services/storage/storage.service.h"
 #include "sdk/auth-client.h"
+#include "sdk/document-database.h"
+#include "utils/app-themes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace movara;
 using movara::test_support::BackendServicesTest;
 using movara::test_support::settled;
 
 namespace {
+
+/// The founder as the uploads see them.
+class FounderUploadUser : public media::UploadUser {
+public:
+    std::optional<std::string> uid() const override { return m_uid; }
+    std::optional<std::string> bunnyCdnCollectionId() const override { return {}; }
+    QFuture<void> saveBunnyCdnCollectionId(const std::string &) override { return QtFuture::makeReadyFuture(); }
+    std::optional<std::string> m_uid;
+};
 
 class OrganizationFunctionsTest : public BackendServicesTest {
 protected:
@@ -40,6 +60,50 @@ protected:
             [&](const Json &value) { data = value; }, [](const backend::BackendError &) {});
         EXPECT_TRUE(movara::test_support::waitUntil([&] { return data.has_value(); }));
         return data.value_or(Json());
+    }
+    /// The exercise preset as the signed-in account reads it from the relational store, or null.
+    Json preset(const std::string &id)
+    {
+        std::optional<Json> row;
+        backend.run<Json>([&] { return backend.relational().execute(backend.relationalCaller(), "GetPreset", {{"id", id}}); },
+                          [&](const Json &value) {
+                              const Json rows = value.value("presets", Json::array());
+                              row = rows.empty() ? Json() : rows[0];
+                          },
+                          [&](const backend::BackendError &) { row = Json(); });
+        EXPECT_TRUE(movara::test_support::waitUntil([&] { return row.has_value(); }));
+        return row.value_or(Json());
+    }
+    /// How many of the organisation's copies of the catalogue's routines the signed-in account lists.
+    size_t routineCount(const std::string &organizationId)
+    {
+        std::optional<size_t> count;
+        backend.run<Json>(
+            [&] {
+                return backend.relational().execute(backend.relationalCaller(), "ListRoutines",
+                                                    {{"organizationId", organizationId}});
+            },
+            [&](const Json &value) {
+                size_t own = 0;
+                for (const Json &row : value.value("routines", Json::array()))
+                    own += row.value("id", std::string()).rfind(organizationId + "-", 0) == 0 ? 1 : 0;
+                count = own;
+            },
+            [&](const backend::BackendError &) { count = 0; });
+        EXPECT_TRUE(movara::test_support::waitUntil([&] { return count.has_value(); }));
+        return count.value_or(0);
+    }
+    static size_t catalogueRoutines()
+    {
+        return Json::parse(backend::catalogue::builtInCatalogueText())["routines"].size();
+    }
+    static std::string catalogueRoutineId()
+    {
+        return Json::parse(backend::catalogue::builtInCatalogueText())["routines"][0]["id"].get<std::string>();
+    }
+    static std::string cataloguePresetId()
+    {
+        return Json::parse(backend::catalogue::builtInCatalogueText())["presets"][0]["id"].get<std::string>();
     }
     /// The routine as the signed-in account reads it from the relational store, or null.
     Json routine(const std::string &id)
@@ -104,6 +168,98 @@ TEST_F(OrganizationFunctionsTest, ATakenIdentifierIsAlreadyExistsAndLeavesTheFir
     EXPECT_EQ(stored("Organizations/yoga-studio")["creatorUid"], founder);
     const Json otherUser = stored("Users/" + other);
     EXPECT_TRUE(otherUser.is_null() || otherUser.value("isCoach", false) == false);
+}
+
+/// Founding with a logo, as the creation page does it: the upload first, then the creation naming its address.
+class OrganizationWithLogoTest : public OrganizationFunctionsTest {
+protected:
+    std::shared_ptr<host::StorageService> storage = host::StorageService::create(hub.hostMessenger(), backend);
+    DocumentDatabase database{appMessenger};
+    FounderUploadUser uploader;
+    QTemporaryDir files;
+
+    void SetUp() override
+    {
+        firestore::setDefaultDatabase(&database);
+        media::setMediaEndpoints(std::nullopt);
+        media::setUploadUser(&uploader);
+    }
+    void TearDown() override
+    {
+        media::setUploadUser(nullptr);
+        media::setMediaEndpoints(std::nullopt);
+        firestore::setDefaultDatabase(nullptr);
+    }
+    QString logoFile(const QString &folder, const QByteArray &bytes)
+    {
+        QDir().mkpath(files.filePath(folder));
+        QFile file(files.filePath(folder + QStringLiteral("/logo.png")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+};
+
+TEST_F(OrganizationWithLogoTest, ANewUserFoundsWithALogoAndExamplesAndTwoLogosOfOneNameStayApart)
+{
+    uploader.m_uid = signUp("kim@example.com");
+    const std::string first = settled(media::uploadFileBunnyCDN(logoFile("a", "first"), "/organization/uploads/logo.png"));
+    const std::string second = settled(media::uploadFileBunnyCDN(logoFile("b", "second"), "/organization/uploads/logo.png"));
+    EXPECT_NE(first, second) << "two logo.png do not overwrite each other";
+    EXPECT_EQ(settled(media::httpSend("GET", first, {})).body, QByteArray("first"));
+
+    Organization organization = organizationNamed("kims-gym");
+    AppTheme theme = themes::themeForEdition(MovaraAppId::RAVELIN);
+    theme.icon = first;
+    organization.theme = theme;
+    ASSERT_EQ(failureCode(functions::createOrganization(organization, true, "task-logo")), "");
+
+    const Json stored_ = stored("Organizations/kims-gym");
+    EXPECT_EQ(stored_["theme"]["icon"], first);
+    EXPECT_EQ(stored_["creatorUid"], *uploader.m_uid);
+    EXPECT_EQ(stored("Users/" + *uploader.m_uid)["isCoach"], true);
+    EXPECT_EQ(stored("AiAssistantTasks/task-logo")["progress"], 1.0);
+    EXPECT_EQ(routineCount("kims-gym"), catalogueRoutines());
+}
+
+TEST_F(OrganizationWithLogoTest, TheTeamFollowsTheCoachesOfTheNewOrganisationWithItsFounder)
+{
+    const std::string founder = signUp("kim@example.com");
+    ASSERT_EQ(failureCode(functions::createOrganization(organizationNamed("kims-gym"), false, "task-team")), "");
+    std::vector<std::vector<std::string>> lists;
+    auto listener = firestore::listenCoaches("kims-gym", [&](const std::vector<User> &coaches) {
+        std::vector<std::string> uids;
+        for (const auto &coach : coaches)
+            uids.push_back(coach.uid);
+        lists.push_back(uids);
+    });
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return !lists.empty(); }));
+    EXPECT_EQ(lists.back(), std::vector<std::string>{founder});
+    EXPECT_EQ(stored("Organizations/kims-gym")["creatorUid"], founder) << "the owner mark names the founder";
+    listener->cancel();
+}
+
+TEST_F(OrganizationFunctionsTest, ACoachImportsTheChosenKindsOnceHoweverOftenAndNobodyElseDoes)
+{
+    const std::string founder = signUp("kim@example.com");
+    ASSERT_EQ(failureCode(functions::createOrganization(organizationNamed("yoga-studio"), false, "task-1")), "");
+    ASSERT_TRUE(routine("yoga-studio-" + catalogueRoutineId()).is_null());
+
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(failureCode(functions::createOrganizationExampleContent("yoga-studio", "mallory", {"routines", "presets"})), "")
+            << "run " << run;
+    EXPECT_EQ(routineCount("yoga-studio"), catalogueRoutines()) << "a second run writes the same copies again";
+    const Json copied = preset("yoga-studio-" + cataloguePresetId());
+    ASSERT_FALSE(copied.is_null());
+    EXPECT_EQ(copied["createdBy"], founder) << "in the session's name, not the one the App sent";
+
+    EXPECT_EQ(failureCode(functions::createOrganizationExampleContent("yoga-studio", founder, {})), "invalid-argument");
+    EXPECT_EQ(failureCode(functions::createOrganizationExampleContent("yoga-studio", founder, {"routines", "secrets"})),
+              "invalid-argument");
+
+    signUp("owen@example.com");
+    EXPECT_EQ(failureCode(functions::createOrganizationExampleContent("yoga-studio", founder, {"routines"})),
+              "permission-denied");
 }
 
 } // namespace

@@ -1,0 +1,369 @@
+#include "components/pages/organization/coaching-services-page.view-model.h"
+
+#include "i18n/translations.generated.h"
+#include "utils/when-done.h"
+
+#include <array>
+#include <cmath>
+
+namespace movara::organization {
+
+namespace {
+
+constexpr std::array<const char *, 4> kBillingCycles = {"one-time", "weekly", "monthly", "yearly"};
+constexpr std::array<const char *, 5> kCategories = {"strength", "cardio", "flexibility", "nutrition", "general"};
+constexpr std::array<const char *, 4> kLevels = {"beginner", "intermediate", "advanced", "all-levels"};
+constexpr int kHighlightsShown = 3;
+
+auto *servicesTexts()
+{
+    return Texts::instance().organization()->services();
+}
+
+std::optional<double> decimalNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+CoachingService sample(const char *name, const char *description, double price, const char *cycle,
+                       std::vector<std::string> highlights, std::vector<std::string> included, const char *category,
+                       const char *level, int64_t weeks, int64_t minutes, int64_t perWeek)
+{
+    CoachingService service = CoachingService::create("", description, name, price, cycle);
+    service.features = std::move(highlights);
+    service.includedServices = std::move(included);
+    service.category = category;
+    service.difficultyLevel = level;
+    service.durationWeeks = weeks;
+    service.durationMinutes = minutes;
+    service.timesPerWeek = perWeek;
+    return service;
+}
+
+} // namespace
+
+CoachingServicesPageViewModel::CoachingServicesPageViewModel(Services services, QObject *parent)
+    : QAbstractListModel(parent), m_services(std::move(services)), m_list(sampleServices())
+{
+}
+
+std::vector<CoachingService> CoachingServicesPageViewModel::sampleServices()
+{
+    return {
+        sample("Beginner Strength Program",
+               "Perfect for those new to strength training. Learn proper form and build a solid foundation.", 99.99,
+               "one-time", {"Personalized workout plans", "Form check videos", "Progress tracking"},
+               {"Initial assessment", "Weekly check-ins", "Exercise library access"}, "strength", "beginner", 8, 45, 3),
+        sample("Advanced Calisthenics Coaching",
+               "Master advanced bodyweight movements like planche, front lever, and muscle-ups.", 199.99, "one-time",
+               {"Advanced progression planning", "Video analysis", "24/7 support"},
+               {"Skill assessment", "Custom progressions", "Recovery protocols"}, "strength", "advanced", 12, 60, 4),
+        sample("Nutrition & Fitness Package",
+               "Complete transformation program combining personalized nutrition and workout plans.", 149.99, "monthly",
+               {"Custom meal plans", "Macro tracking", "Weekly adjustments"},
+               {"Nutrition consultation", "Recipe database", "Progress photos"}, "nutrition", "all-levels", 4, 30, 5),
+    };
+}
+
+QColor CoachingServicesPageViewModel::tagColor(const std::string &value)
+{
+    static const std::pair<const char *, QColor> colours[] = {
+        {"strength", QColor(0xF4, 0x43, 0x36)},  {"cardio", QColor(0x21, 0x96, 0xF3)},
+        {"flexibility", QColor(0x9C, 0x27, 0xB0)}, {"nutrition", QColor(0x4C, 0xAF, 0x50)},
+        {"beginner", QColor(0x4C, 0xAF, 0x50)},  {"intermediate", QColor(0xFF, 0x98, 0x00)},
+        {"advanced", QColor(0xF4, 0x43, 0x36)},
+    };
+    for (const auto &[name, colour] : colours)
+        if (value == name)
+            return colour;
+    return QColor(0x9E, 0x9E, 0x9E);
+}
+
+std::optional<int64_t> CoachingServicesPageViewModel::wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<int64_t>(value) : std::nullopt;
+}
+
+int CoachingServicesPageViewModel::featuredCount() const
+{
+    return int(std::count_if(m_list.begin(), m_list.end(), [](const CoachingService &s) { return s.isFeatured; }));
+}
+
+int CoachingServicesPageViewModel::publishedCount() const
+{
+    return int(std::count_if(m_list.begin(), m_list.end(), [](const CoachingService &s) { return s.isActive; }));
+}
+
+QStringList CoachingServicesPageViewModel::billingCycleLabels() const
+{
+    auto *t = servicesTexts();
+    return {t->oneTime(), t->weekly(), t->monthly(), t->yearly()};
+}
+
+QStringList CoachingServicesPageViewModel::categoryLabels() const
+{
+    auto *t = servicesTexts();
+    return {t->strength(), t->cardio(), t->flexibility(), t->nutrition(), t->general()};
+}
+
+QStringList CoachingServicesPageViewModel::levelLabels() const
+{
+    auto *t = servicesTexts();
+    return {t->beginner(), t->intermediate(), t->advanced(), t->allLevels()};
+}
+
+QString CoachingServicesPageViewModel::nameError() const
+{
+    return m_validated && m_name.isEmpty() ? servicesTexts()->nameRequired() : QString();
+}
+
+QString CoachingServicesPageViewModel::descriptionError() const
+{
+    return m_validated && m_description.isEmpty() ? servicesTexts()->descriptionRequired() : QString();
+}
+
+QString CoachingServicesPageViewModel::priceError() const
+{
+    if (!m_validated)
+        return {};
+    if (m_price.isEmpty())
+        return servicesTexts()->priceRequired();
+    return decimalNumber(m_price) ? QString() : servicesTexts()->priceInvalid();
+}
+
+void CoachingServicesPageViewModel::setField(QString &field, const QString &text)
+{
+    if (field == text)
+        return;
+    field = text;
+    emit formChanged();
+}
+
+void CoachingServicesPageViewModel::showForm()
+{
+    if (m_formVisible)
+        return;
+    m_formVisible = true;
+    emit formChanged();
+}
+
+void CoachingServicesPageViewModel::hideForm()
+{
+    m_formVisible = false;
+    resetForm();
+}
+
+void CoachingServicesPageViewModel::resetForm()
+{
+    for (QString *field : {&m_name, &m_description, &m_price, &m_durationWeeks, &m_maxClients, &m_sessionMinutes,
+                           &m_sessionsPerWeek, &m_includedInput})
+        field->clear();
+    m_billingCycle = 0;
+    m_category = 0;
+    m_level = 3;
+    m_included.clear();
+    m_validated = false;
+    emit formChanged();
+}
+
+void CoachingServicesPageViewModel::setBillingCycleIndex(int index)
+{
+    if (index >= 0 && index < int(kBillingCycles.size()) && index != m_billingCycle) {
+        m_billingCycle = index;
+        emit formChanged();
+    }
+}
+
+void CoachingServicesPageViewModel::setCategoryIndex(int index)
+{
+    if (index >= 0 && index < int(kCategories.size()) && index != m_category) {
+        m_category = index;
+        emit formChanged();
+    }
+}
+
+void CoachingServicesPageViewModel::setLevelIndex(int index)
+{
+    if (index >= 0 && index < int(kLevels.size()) && index != m_level) {
+        m_level = index;
+        emit formChanged();
+    }
+}
+
+void CoachingServicesPageViewModel::addIncludedService()
+{
+    const QString entry = m_includedInput.trimmed();
+    if (entry.isEmpty())
+        return;
+    m_included << entry;
+    m_includedInput.clear();
+    emit formChanged();
+}
+
+void CoachingServicesPageViewModel::removeIncludedService(int position)
+{
+    if (position < 0 || position >= m_included.size())
+        return;
+    m_included.removeAt(m_included.indexOf(m_included.at(position)));
+    emit formChanged();
+}
+
+void CoachingServicesPageViewModel::saveService()
+{
+    m_validated = true;
+    emit formChanged();
+    if (!nameError().isEmpty() || !descriptionError().isEmpty() || !priceError().isEmpty())
+        return;
+    CoachingService service = CoachingService::create("", m_description.toStdString(), m_name.toStdString(),
+                                                      *decimalNumber(m_price), kBillingCycles[size_t(m_billingCycle)]);
+    service.category = kCategories[size_t(m_category)];
+    service.difficultyLevel = kLevels[size_t(m_level)];
+    service.durationWeeks = wholeNumber(m_durationWeeks);
+    service.maxClients = wholeNumber(m_maxClients);
+    service.durationMinutes = wholeNumber(m_sessionMinutes);
+    service.timesPerWeek = wholeNumber(m_sessionsPerWeek);
+    for (const QString &entry : m_included)
+        service.includedServices.push_back(entry.toStdString());
+    append(std::move(service));
+    hideForm();
+    if (m_services.showSnackbar)
+        m_services.showSnackbar(servicesTexts()->created());
+}
+
+void CoachingServicesPageViewModel::handleServiceAction(const QString &action, int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    const CoachingService &source = m_list[size_t(row)];
+    if (action == QLatin1String("edit")) {
+        if (m_services.showSnackbar)
+            m_services.showSnackbar(servicesTexts()->editSoon());
+    } else if (action == QLatin1String("duplicate")) {
+        CoachingService copy = CoachingService::create(source.coachId, source.description,
+                                                       source.name + servicesTexts()->copySuffix().toStdString(),
+                                                       source.price, source.billingCycle);
+        copy.category = source.category;
+        copy.difficultyLevel = source.difficultyLevel;
+        copy.features = source.features;
+        copy.includedServices = source.includedServices;
+        copy.durationWeeks = source.durationWeeks;
+        copy.maxClients = source.maxClients;
+        copy.durationMinutes = source.durationMinutes;
+        copy.timesPerWeek = source.timesPerWeek;
+        append(std::move(copy));
+    } else if (action == QLatin1String("toggle")) {
+        m_list[size_t(row)].isActive = !source.isActive;
+        emit dataChanged(index(row), index(row));
+        emit listChanged();
+    } else if (action == QLatin1String("delete") && m_services.confirmDelete) {
+        const QString name = QString::fromStdString(source.name);
+        const int64_t createdAt = source.createdAt;
+        whenDone(this, m_services.confirmDelete(servicesTexts()->deleteTitle(), servicesTexts()->deleteText(name)),
+                 [this, name, createdAt](const std::optional<bool> &confirmed) {
+                     if (confirmed != true)
+                         return;
+                     // The list may have changed while the dialog was open: remove the service asked about.
+                     for (size_t i = 0; i < m_list.size(); ++i)
+                         if (QString::fromStdString(m_list[i].name) == name && m_list[i].createdAt == createdAt) {
+                             removeAt(int(i));
+                             return;
+                         }
+                 },
+                 [](const std::exception &) {});
+    }
+}
+
+void CoachingServicesPageViewModel::append(CoachingService service)
+{
+    beginInsertRows({}, rowCount(), rowCount());
+    m_list.push_back(std::move(service));
+    endInsertRows();
+    emit listChanged();
+}
+
+void CoachingServicesPageViewModel::removeAt(int row)
+{
+    beginRemoveRows({}, row, row);
+    m_list.erase(m_list.begin() + row);
+    endRemoveRows();
+    emit listChanged();
+}
+
+int CoachingServicesPageViewModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_list.size());
+}
+
+QVariant CoachingServicesPageViewModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const CoachingService &s = m_list[size_t(index.row())];
+    const std::string category = s.category.value_or("general");
+    const std::string level = s.difficultyLevel.value_or("all-levels");
+    const bool available = s.isActive && !(s.maxClients && *s.maxClients < 1);
+    const auto count = [](const std::optional<int64_t> &value, auto format) {
+        return value ? format(QString::number(*value)) : QString();
+    };
+    auto *t = servicesTexts();
+    switch (role) {
+    case NameRole:
+        return QString::fromStdString(s.name);
+    case DescriptionRole:
+        return QString::fromStdString(s.description);
+    case PriceTextRole:
+        return QString::fromStdString(s.fullPriceDisplay());
+    case CategoryTextRole:
+        return QString::fromStdString(category).toUpper();
+    case CategoryColorRole:
+        return tagColor(category);
+    case LevelTextRole:
+        return QString::fromStdString(level).toUpper();
+    case LevelColorRole:
+        return tagColor(level);
+    case HighlightsRole: {
+        QStringList shown;
+        for (size_t i = 0; i < s.features.size() && i < size_t(kHighlightsShown); ++i)
+            shown << QString::fromStdString(s.features[i]);
+        return shown;
+    }
+    case WeeksTextRole:
+        return count(s.durationWeeks, [t](const QString &n) { return t->weeks(n); });
+    case MinutesTextRole:
+        return count(s.durationMinutes, [t](const QString &n) { return t->minutes(n); });
+    case PerWeekTextRole:
+        return count(s.timesPerWeek, [t](const QString &n) { return t->perWeek(n); });
+    case AvailableRole:
+        return available;
+    case BadgeTextRole:
+        return available ? t->available() : t->full();
+    case ToggleTextRole:
+        return s.isActive ? t->deactivate() : t->activate();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> CoachingServicesPageViewModel::roleNames() const
+{
+    return {{NameRole, "name"},
+            {DescriptionRole, "description"},
+            {PriceTextRole, "priceText"},
+            {CategoryTextRole, "categoryText"},
+            {CategoryColorRole, "categoryColor"},
+            {LevelTextRole, "levelText"},
+            {LevelColorRole, "levelColor"},
+            {HighlightsRole, "highlights"},
+            {WeeksTextRole, "weeksText"},
+            {MinutesTextRole, "minutesText"},
+            {PerWeekTextRole, "perWeekText"},
+            {AvailableRole, "available"},
+            {BadgeTextRole, "badgeText"},
+            {ToggleTextRole, "toggleText"}};
+}
+
+} // namespace movara::organization

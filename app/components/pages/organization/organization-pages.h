@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFuture>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace movara {
+class DialogStack;
+class PageCatalog;
+} // namespace movara
+
+namespace movara::organization {
+
+class CoachingServicesPageViewModel;
+class EditOrganizationProductPageViewModel;
+class OrganizationEditPageViewModel;
+class OrganizationProductsManagementPageViewModel;
+
+/// What the organisation pages are made with; asked for each time a page is made.
+struct OrganizationPagesServices {
+    std::function<OrganizationEditPageViewModel *()> makeEditPage;
+    std::function<OrganizationProductsManagementPageViewModel *()> makeProductsPage;
+    /// The editor of the product id (none or "new" for a new product).
+    std::function<EditOrganizationProductPageViewModel *(const std::optional<std::string> &productId)> makeProductEditor;
+    std::function<CoachingServicesPageViewModel *()> makeServicesPage;
+};
+
+/// The organisation's settings, products and services pages in the workspace, and the product editor.
+void addOrganizationPages(PageCatalog &catalog, std::function<OrganizationPagesServices()> services);
+
+/// Shows the assessment form picker over the templates (id, title); the chosen id, none when dismissed.
+QFuture<std::optional<std::string>> showAssessmentFormPicker(
+    DialogStack &stack, const std::vector<std::pair<std::string, std::optional<std::string>>> &forms,
+    const std::optional<std::string> &current);
+
+/// Shows the choice of example content to import: the ticked kinds, or none when cancelled or dismissed.
+QFuture<std::optional<std::vector<std::string>>> showExampleDataSelectionDialog(DialogStack &stack);
+
+} // namespace movara::organization

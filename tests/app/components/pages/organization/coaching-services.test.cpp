@@ -1,0 +1,151 @@
+// The coaching services page: its samples and counts, the card menu's actions and the create form's rules.
+#include "components/pages/organization/coaching-services-page.view-model.h"
+#include "support/event-loop.h"
+
+#include <gtest/gtest.h>
+
+namespace movara::organization {
+namespace {
+
+using movara::test_support::drainEvents;
+using Page = CoachingServicesPageViewModel;
+
+class CoachingServicesPage : public ::testing::Test {
+protected:
+    QStringList snackbars;
+    QString asked;
+    std::optional<bool> deleteAnswer = true;
+
+    Page::Services services()
+    {
+        return {.showSnackbar = [this](const QString &message) { snackbars << message; },
+                .confirmDelete = [this](const QString &title, const QString &message) {
+                    asked = title + "|" + message;
+                    return QtFuture::makeReadyFuture(deleteAnswer);
+                }};
+    }
+    static QVariant at(const Page &page, int row, int role) { return page.data(page.index(row), role); }
+};
+
+TEST_F(CoachingServicesPage, OpensOnTheSamplesAndTheMenuDeactivatesDuplicatesAndDeletes)
+{
+    Page page(services());
+    ASSERT_EQ(page.rowCount(), 3);
+    EXPECT_EQ(page.totalCount(), 3);
+    EXPECT_EQ(page.featuredCount(), 0);
+    EXPECT_EQ(page.publishedCount(), 3);
+    EXPECT_EQ(at(page, 0, Page::CategoryTextRole), "STRENGTH");
+    EXPECT_EQ(at(page, 0, Page::WeeksTextRole), "8 weeks");
+
+    page.handleServiceAction("toggle", 0);
+    EXPECT_EQ(at(page, 0, Page::ToggleTextRole), "Activate");
+    EXPECT_EQ(at(page, 0, Page::BadgeTextRole), "Full");
+    EXPECT_EQ(page.publishedCount(), 2);
+    EXPECT_EQ(page.totalCount(), 3);
+
+    page.handleServiceAction("toggle", 2);
+    page.handleServiceAction("duplicate", 2);
+    ASSERT_EQ(page.rowCount(), 4);
+    EXPECT_EQ(at(page, 3, Page::NameRole), "Nutrition & Fitness Package (Copy)");
+    EXPECT_EQ(at(page, 3, Page::PriceTextRole), "$149.99 per month");
+    EXPECT_EQ(at(page, 3, Page::MinutesTextRole), "30 min");
+    EXPECT_EQ(at(page, 3, Page::PerWeekTextRole), "5/week");
+    EXPECT_EQ(at(page, 3, Page::BadgeTextRole), "Available") << "a copy is active even when its source is not";
+
+    page.handleServiceAction("edit", 1);
+    EXPECT_EQ(snackbars, QStringList{"Edit functionality coming soon!"});
+
+    deleteAnswer = false;
+    page.handleServiceAction("delete", 0);
+    drainEvents();
+    EXPECT_EQ(asked, "Delete Service|Are you sure you want to delete \"Beginner Strength Program\"? This action cannot be "
+                     "undone.");
+    EXPECT_EQ(page.rowCount(), 4);
+    deleteAnswer = true;
+    while (page.rowCount() > 0) {
+        page.handleServiceAction("delete", 0);
+        drainEvents();
+    }
+    EXPECT_TRUE(page.isEmpty());
+    page.showForm();
+    EXPECT_TRUE(page.formVisible());
+
+    Page reopened(services());
+    EXPECT_EQ(reopened.rowCount(), 3) << "every opening starts with the samples again";
+}
+
+struct ServiceFormCase {
+    const char *name;
+    QString price;
+    QString weeks;
+    QString maxClients;
+    QString priceError;
+    QString priceText;
+    QString weeksText;
+    QString badge;
+};
+
+class ServiceForm : public CoachingServicesPage, public ::testing::WithParamInterface<ServiceFormCase> {};
+
+TEST_P(ServiceForm, ValidatesThePriceAndReadsWholeNumbersOnly)
+{
+    Page page(services());
+    page.showForm();
+    page.setName("Run Club");
+    page.setDescription("Weekly runs");
+    page.setPrice(GetParam().price);
+    page.setDurationWeeks(GetParam().weeks);
+    page.setMaxClients(GetParam().maxClients);
+    page.saveService();
+    EXPECT_EQ(page.priceError(), GetParam().priceError);
+    if (!GetParam().priceError.isEmpty()) {
+        EXPECT_EQ(page.rowCount(), 3);
+        EXPECT_TRUE(page.formVisible());
+        return;
+    }
+    ASSERT_EQ(page.rowCount(), 4);
+    EXPECT_FALSE(page.formVisible());
+    EXPECT_EQ(page.name(), "") << "a save resets the form";
+    EXPECT_EQ(at(page, 3, Page::PriceTextRole), GetParam().priceText);
+    EXPECT_EQ(at(page, 3, Page::WeeksTextRole), GetParam().weeksText);
+    EXPECT_EQ(at(page, 3, Page::BadgeTextRole), GetParam().badge);
+    EXPECT_EQ(snackbars, QStringList{"Service created successfully!"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ServiceForm,
+    ::testing::Values(ServiceFormCase{"decimalPrice", " 12.5 ", "8.5", "", "", "$12.50 One-time", "", "Available"},
+                      ServiceFormCase{"paddedWeeks", "10", " 8 ", "0", "", "$10.00 One-time", "8 weeks", "Full"},
+                      ServiceFormCase{"letters", "abc", "", "", "Please enter a valid number", "", "", ""},
+                      ServiceFormCase{"empty", "", "", "", "Please enter a price", "", "", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CoachingServicesPage, RequiredFieldsAndIncludedServices)
+{
+    Page page(services());
+    page.showForm();
+    page.saveService();
+    EXPECT_EQ(page.nameError(), "Please enter a service name");
+    EXPECT_EQ(page.descriptionError(), "Please enter a description");
+    page.setName("  ");
+    EXPECT_EQ(page.nameError(), "") << "blanks count as not empty";
+
+    page.setIncludedInput("   ");
+    page.addIncludedService();
+    EXPECT_TRUE(page.includedServices().isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        page.setIncludedInput(" Check-in ");
+        page.addIncludedService();
+    }
+    EXPECT_EQ(page.includedServices(), (QStringList{"Check-in", "Check-in"}));
+    page.removeIncludedService(1);
+    EXPECT_EQ(page.includedServices(), QStringList{"Check-in"});
+
+    page.setCategoryIndex(1);
+    page.hideForm();
+    EXPECT_EQ(page.categoryIndex(), 0) << "closing resets the choices";
+    EXPECT_TRUE(page.includedServices().isEmpty());
+}
+
+} // namespace
+} // namespace movara::organization
