@@ -27,83 +27,55 @@ Item {
 
     // One line of cards; a wrapping view given less room flows onto more lines.
     implicitWidth: root.cards.length > 0 ? root.cards.length * (root.cardWidth + 8) - 8 : 0
-    implicitHeight: root.wrap ? flow.implicitHeight : row.implicitHeight
+    implicitHeight: flow.implicitHeight
 
-    Component {
-        id: regionColumn
-        Column {
-            id: column
-            property var card
-            width: root.cardWidth
-            MyCard {
-                objectName: "anatomyDetailCard"
-                width: root.cardWidth
-                height: root.cardHeight
-                elevation: 0
-                color: root.cardColor !== undefined ? root.cardColor : Theme.background05
-                radius: root.radius !== undefined ? root.radius : root.cardHeight * 0.2
-                AnatomyDrawing {
-                    anchors.centerIn: parent
-                    width: Math.min(root.cardWidth, root.cardHeight)
-                    height: width
-                    document: column.card.document
-                }
-                TapHandler { onTapped: fullscreen.show() }
-            }
-            Item { width: 1; height: 4; visible: !root.imageOnly }
-            Repeater {
-                model: root.imageOnly || root.hideMuscleList ? [] : column.card.muscles
-                delegate: Row {
-                    required property var modelData
-                    objectName: "anatomyDetailMuscle"
-                    x: 4
-                    width: root.cardWidth - 4
-                    spacing: 4
-                    Rectangle {
-                        width: 8
-                        height: 8
-                        radius: 4
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: parent.modelData.color
-                    }
-                    Text {
-                        width: parent.width - 12
-                        text: parent.modelData.text
-                        font: Theme.bodySmall.font
-                        color: Theme.text
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
-                }
-            }
-        }
-    }
-
+    // One flow for both layouts: without a width of its own it never breaks the line. Each card is a single
+    // drawn item (its rounded box and the drawing, kept as one image), since lists show one per row.
     Flow {
         id: flow
-        visible: root.wrap
-        width: root.width
+        width: root.wrap ? root.width : undefined
         spacing: 8
         Repeater {
-            model: root.wrap ? root.cards : []
-            delegate: Loader {
+            model: root.cards
+            delegate: Column {
+                id: regionCard
                 required property var modelData
-                sourceComponent: regionColumn
-                onLoaded: item.card = modelData
-            }
-        }
-    }
-
-    Row {
-        id: row
-        visible: !root.wrap
-        spacing: 8
-        Repeater {
-            model: root.wrap ? [] : root.cards
-            delegate: Loader {
-                required property var modelData
-                sourceComponent: regionColumn
-                onLoaded: item.card = modelData
+                width: root.cardWidth
+                AnatomyDrawing {
+                    objectName: "anatomyDetailCard"
+                    width: root.cardWidth
+                    height: root.cardHeight
+                    cardColor: root.cardColor !== undefined ? root.cardColor : Theme.background05
+                    radius: root.radius !== undefined ? root.radius : root.cardHeight * 0.2
+                    document: regionCard.modelData.document
+                    TapHandler { onTapped: fullscreen.show() }
+                }
+                Item { width: 1; height: 4; visible: !root.imageOnly }
+                Repeater {
+                    model: root.imageOnly || root.hideMuscleList ? [] : regionCard.modelData.muscles
+                    delegate: Row {
+                        required property var modelData
+                        objectName: "anatomyDetailMuscle"
+                        x: 4
+                        width: root.cardWidth - 4
+                        spacing: 4
+                        Rectangle {
+                            width: 8
+                            height: 8
+                            radius: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: parent.modelData.color
+                        }
+                        Text {
+                            width: parent.width - 12
+                            text: parent.modelData.text
+                            font: Theme.bodySmall.font
+                            color: Theme.text
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                    }
+                }
             }
         }
     }

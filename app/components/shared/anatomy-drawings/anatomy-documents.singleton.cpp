@@ -100,9 +100,14 @@ QVariantMap AnatomyDocuments::presetTags(const QString &presetJson) const
 {
     ExercisePreset record;
     try {
-        const Json json = Json::parse(presetJson.toStdString());
+        Json json = Json::parse(presetJson.toStdString());
         if (!json.is_object())
             return {};
+        // The tags read only the lists and flags: a preset put together in a view, without the id and name
+        // that stored ones always carry, still shows them.
+        for (const char *key : {"id", "name"})
+            if (!json.contains(key))
+                json[key] = "";
         record = ExercisePreset::fromJson(json);
     } catch (const std::exception &) {
         return {};

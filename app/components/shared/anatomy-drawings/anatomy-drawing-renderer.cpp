@@ -2,12 +2,52 @@
 
 #include <QCache>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <mutex>
 
 namespace movara::anatomy {
+
+namespace {
+
+/// Images drawn once per key and kept: lists show many drawings alike, and the views may draw from the
+/// render thread while the interface thread makes another.
+class DrawnImages {
+public:
+    explicit DrawnImages(int capacity) : m_images(capacity) {}
+
+    template <typename Draw> QImage get(const QString &key, const QSize &size, Draw &&draw)
+    {
+        {
+            const std::lock_guard lock(m_guard);
+            if (const QImage *image = m_images.object(key))
+                return *image;
+        }
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        if (!size.isEmpty()) {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            draw(painter);
+        }
+        const std::lock_guard lock(m_guard);
+        m_images.insert(key, new QImage(image));
+        return image;
+    }
+
+private:
+    QCache<QString, QImage> m_images;
+    std::mutex m_guard;
+};
+
+QString sizeKey(const QSize &size)
+{
+    return QString::number(size.width()) + u'x' + QString::number(size.height()) + u':';
+}
+
+} // namespace
 
 QString documentForRenderer(const QString &document)
 {
@@ -29,29 +69,34 @@ QString documentForRenderer(const QString &document)
 
 QImage renderAnatomyDocument(const QString &document, const QSize &size)
 {
-    static QCache<QString, QImage> images(64);
-    static std::mutex guard;
-    const QString key = QString::number(size.width()) + u'x' + QString::number(size.height()) + u':' + document;
-    {
-        const std::lock_guard lock(guard);
-        if (const QImage *image = images.object(key))
-            return *image;
-    }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(documentForRenderer(document).toUtf8());
-    if (renderer.isValid() && !size.isEmpty()) {
+    static DrawnImages images(64);
+    return images.get(sizeKey(size) + document, size, [&](QPainter &painter) {
+        QSvgRenderer renderer(documentForRenderer(document).toUtf8());
+        if (!renderer.isValid())
+            return;
         // Fitted whole and centred, in the drawing's own proportions.
-        const QSizeF natural = renderer.viewBoxF().size();
-        QSizeF fitted = natural.scaled(QSizeF(size), Qt::KeepAspectRatio);
-        const QRectF target(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, target);
-    }
-    const std::lock_guard lock(guard);
-    images.insert(key, new QImage(image));
-    return image;
+        const QSizeF fitted = renderer.viewBoxF().size().scaled(QSizeF(size), Qt::KeepAspectRatio);
+        renderer.render(&painter, QRectF(QPointF((size.width() - fitted.width()) / 2,
+                                                 (size.height() - fitted.height()) / 2),
+                                         fitted));
+    });
+}
+
+QImage renderAnatomyCard(const QString &document, const QSize &size, const QColor &color, qreal radius)
+{
+    static DrawnImages cards(256);
+    const QString key = sizeKey(size) + color.name(QColor::HexArgb) + u':' + QString::number(radius) + u':' + document;
+    return cards.get(key, size, [&](QPainter &painter) {
+        QPainterPath box;
+        box.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
+        painter.fillPath(box, color);
+        if (document.isEmpty())
+            return;
+        // The drawing reaches the card's edges: it is cut to the rounded box, which no clip of the software
+        // scene graph does.
+        painter.setClipPath(box);
+        painter.drawImage(QPointF(0, 0), renderAnatomyDocument(document, size));
+    });
 }
 
 AnatomyDrawing::AnatomyDrawing(QQuickItem *parent) : QQuickPaintedItem(parent) {}
@@ -65,12 +110,31 @@ void AnatomyDrawing::setDocument(const QString &document)
     update();
 }
 
+void AnatomyDrawing::setCardColor(const QColor &color)
+{
+    if (color == m_cardColor)
+        return;
+    m_cardColor = color;
+    emit cardChanged();
+    update();
+}
+
+void AnatomyDrawing::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(radius, m_radius))
+        return;
+    m_radius = radius;
+    emit cardChanged();
+    update();
+}
+
 void AnatomyDrawing::paint(QPainter *painter)
 {
-    if (m_document.isEmpty())
-        return;
     const QSize size(qRound(width()), qRound(height()));
-    painter->drawImage(QPointF(0, 0), renderAnatomyDocument(m_document, size));
+    if (m_cardColor.alpha() > 0)
+        painter->drawImage(QPointF(0, 0), renderAnatomyCard(m_document, size, m_cardColor, m_radius));
+    else if (!m_document.isEmpty())
+        painter->drawImage(QPointF(0, 0), renderAnatomyDocument(m_document, size));
 }
 
 } // namespace movara::anatomy
