@@ -92,6 +92,11 @@ TestCase {
         compare(bare.cards.length, 1)
         compare(findChild(bare, "anatomyDetailMuscle"), null)
         compare(bare.implicitWidth, 40)
+        mouseClick(findChild(bare, "anatomyDetailCard"))
+        var page = null
+        tryVerify(function() { page = findChild(bare, "fullscreenAnatomyPage"); return page !== null && page.opened })
+        compare(page.primaryMuscleGroups, ["Lat"])
+        page.close()
 
         var none = createTemporaryObject(detailComponent, testCase, { primaryMuscleGroups: ["Calf (Soleus)"] })
         compare(none.cards.length, 0)

@@ -29,14 +29,45 @@ Item {
     implicitWidth: root.cards.length > 0 ? root.cards.length * (root.cardWidth + 8) - 8 : 0
     implicitHeight: flow.implicitHeight
 
+    // Opens the full-screen figures; its opener is made on the first tap only, so that a list of many
+    // views holds none.
+    function openFullscreen() {
+        if (!root.opener) {
+            const made = Qt.createComponent("FullscreenAnatomyOpener.qml").createObject(root)
+            // Bound afterwards: bindings among a new object's initial properties reach `var` ones as functions.
+            made.female = Qt.binding(function() { return root.female })
+            made.primaryMuscleGroups = Qt.binding(function() { return root.primaryMuscleGroups })
+            made.secondaryMuscleGroups = Qt.binding(function() { return root.secondaryMuscleGroups })
+            made.primaryStretchedMuscleGroups = Qt.binding(function() { return root.primaryStretchedMuscleGroups })
+            made.secondaryStretchedMuscleGroups = Qt.binding(function() { return root.secondaryStretchedMuscleGroups })
+            root.opener = made
+        }
+        root.opener.show()
+    }
+    property var opener: null
+
     // One flow for both layouts: without a width of its own it never breaks the line. Each card is a single
-    // drawn item (its rounded box and the drawing, kept as one image), since lists show one per row.
+    // drawn item (its rounded box and the drawing, kept as one image), and a card without its muscle list
+    // is nothing more, since lists show one per row.
     Flow {
         id: flow
         width: root.wrap ? root.width : undefined
         spacing: 8
         Repeater {
-            model: root.cards
+            model: root.imageOnly ? root.cards : []
+            delegate: AnatomyDrawing {
+                required property var modelData
+                objectName: "anatomyDetailCard"
+                width: root.cardWidth
+                height: root.cardHeight
+                cardColor: root.cardColor !== undefined ? root.cardColor : Theme.background05
+                radius: root.radius !== undefined ? root.radius : root.cardHeight * 0.2
+                document: modelData.document
+                TapHandler { onTapped: root.openFullscreen() }
+            }
+        }
+        Repeater {
+            model: root.imageOnly ? [] : root.cards
             delegate: Column {
                 id: regionCard
                 required property var modelData
@@ -48,11 +79,11 @@ Item {
                     cardColor: root.cardColor !== undefined ? root.cardColor : Theme.background05
                     radius: root.radius !== undefined ? root.radius : root.cardHeight * 0.2
                     document: regionCard.modelData.document
-                    TapHandler { onTapped: fullscreen.show() }
+                    TapHandler { onTapped: root.openFullscreen() }
                 }
-                Item { width: 1; height: 4; visible: !root.imageOnly }
+                Item { width: 1; height: 4 }
                 Repeater {
-                    model: root.imageOnly || root.hideMuscleList ? [] : regionCard.modelData.muscles
+                    model: root.hideMuscleList ? [] : regionCard.modelData.muscles
                     delegate: Row {
                         required property var modelData
                         objectName: "anatomyDetailMuscle"
@@ -78,14 +109,5 @@ Item {
                 }
             }
         }
-    }
-
-    FullscreenAnatomyOpener {
-        id: fullscreen
-        female: root.female
-        primaryMuscleGroups: root.primaryMuscleGroups
-        secondaryMuscleGroups: root.secondaryMuscleGroups
-        primaryStretchedMuscleGroups: root.primaryStretchedMuscleGroups
-        secondaryStretchedMuscleGroups: root.secondaryStretchedMuscleGroups
     }
 }
