@@ -92,7 +92,11 @@ TestCase {
         compare(bare.cards.length, 1)
         compare(findChild(bare, "anatomyDetailMuscle"), null)
         compare(bare.implicitWidth, 40)
-        mouseClick(findChild(bare, "anatomyDetailCard"))
+        compare(findChild(bare, "anatomyDetailCard"), null)
+        var strip = findChild(bare, "anatomyDetailCards")
+        compare(strip.width, 40)
+        compare(strip.height, 40)
+        mouseClick(strip)
         var page = null
         tryVerify(function() { page = findChild(bare, "fullscreenAnatomyPage"); return page !== null && page.opened })
         compare(page.primaryMuscleGroups, ["Lat"])

@@ -27,7 +27,7 @@ Item {
 
     // One line of cards; a wrapping view given less room flows onto more lines.
     implicitWidth: root.cards.length > 0 ? root.cards.length * (root.cardWidth + 8) - 8 : 0
-    implicitHeight: flow.implicitHeight
+    implicitHeight: root.imageOnly ? strip.implicitHeight : flow.implicitHeight
 
     // Opens the full-screen figures; its opener is made on the first tap only, so that a list of many
     // views holds none.
@@ -46,26 +46,29 @@ Item {
     }
     property var opener: null
 
-    // One flow for both layouts: without a width of its own it never breaks the line. Each card is a single
-    // drawn item (its rounded box and the drawing, kept as one image), and a card without its muscle list
-    // is nothing more, since lists show one per row.
+    // Cards without their muscle lists are all drawn by one item: lists show such a view in every row.
+    AnatomyCardStrip {
+        id: strip
+        objectName: "anatomyDetailCards"
+        visible: root.imageOnly
+        width: root.wrap ? root.width : implicitWidth
+        height: implicitHeight
+        cards: root.imageOnly ? root.cards : []
+        cardWidth: root.cardWidth
+        cardHeight: root.cardHeight
+        wrap: root.wrap
+        cardColor: root.cardColor !== undefined ? root.cardColor : Theme.background05
+        radius: root.radius !== undefined ? root.radius : root.cardHeight * 0.2
+        TapHandler { onTapped: root.openFullscreen() }
+    }
+
+    // Each card is a single drawn item (its rounded box and the drawing, kept as one image) over its
+    // muscle list. Without a width of its own the flow never breaks the line.
     Flow {
         id: flow
+        visible: !root.imageOnly
         width: root.wrap ? root.width : undefined
         spacing: 8
-        Repeater {
-            model: root.imageOnly ? root.cards : []
-            delegate: AnatomyDrawing {
-                required property var modelData
-                objectName: "anatomyDetailCard"
-                width: root.cardWidth
-                height: root.cardHeight
-                cardColor: root.cardColor !== undefined ? root.cardColor : Theme.background05
-                radius: root.radius !== undefined ? root.radius : root.cardHeight * 0.2
-                document: modelData.document
-                TapHandler { onTapped: root.openFullscreen() }
-            }
-        }
         Repeater {
             model: root.imageOnly ? [] : root.cards
             delegate: Column {

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <mutex>
 
 namespace movara::anatomy {
@@ -135,6 +136,106 @@ void AnatomyDrawing::paint(QPainter *painter)
         painter->drawImage(QPointF(0, 0), renderAnatomyCard(m_document, size, m_cardColor, m_radius));
     else if (!m_document.isEmpty())
         painter->drawImage(QPointF(0, 0), renderAnatomyDocument(m_document, size));
+}
+
+namespace {
+
+constexpr qreal kCardGap = 8;
+
+} // namespace
+
+AnatomyCardStrip::AnatomyCardStrip(QQuickItem *parent) : QQuickPaintedItem(parent) {}
+
+void AnatomyCardStrip::setCards(const QVariantList &cards)
+{
+    m_cards = cards;
+    m_documents.clear();
+    for (const QVariant &card : cards)
+        m_documents << card.toMap().value(QStringLiteral("document")).toString();
+    relayout();
+}
+
+void AnatomyCardStrip::setCardWidth(qreal width)
+{
+    if (qFuzzyCompare(width, m_cardSize.width()))
+        return;
+    m_cardSize.setWidth(width);
+    relayout();
+}
+
+void AnatomyCardStrip::setCardHeight(qreal height)
+{
+    if (qFuzzyCompare(height, m_cardSize.height()))
+        return;
+    m_cardSize.setHeight(height);
+    relayout();
+}
+
+void AnatomyCardStrip::setWrap(bool wrap)
+{
+    if (wrap == m_wrap)
+        return;
+    m_wrap = wrap;
+    relayout();
+}
+
+void AnatomyCardStrip::setCardColor(const QColor &color)
+{
+    if (color == m_cardColor)
+        return;
+    m_cardColor = color;
+    emit layoutChanged();
+    update();
+}
+
+void AnatomyCardStrip::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(radius, m_radius))
+        return;
+    m_radius = radius;
+    emit layoutChanged();
+    update();
+}
+
+int AnatomyCardStrip::cardsPerLine() const
+{
+    const int count = int(m_documents.size());
+    if (!m_wrap || width() <= 0)
+        return std::max(count, 1);
+    // As a flow places them: a card goes on the line while it still fits, and every line holds one.
+    return std::max(1, int((width() + kCardGap) / (m_cardSize.width() + kCardGap)));
+}
+
+QPointF AnatomyCardStrip::cardPosition(int index) const
+{
+    const int perLine = cardsPerLine();
+    return {(index % perLine) * (m_cardSize.width() + kCardGap), (index / perLine) * (m_cardSize.height() + kCardGap)};
+}
+
+void AnatomyCardStrip::relayout()
+{
+    const int count = int(m_documents.size());
+    setImplicitWidth(count > 0 ? count * (m_cardSize.width() + kCardGap) - kCardGap : 0);
+    const int lines = count > 0 ? (count + cardsPerLine() - 1) / cardsPerLine() : 0;
+    setImplicitHeight(lines > 0 ? lines * (m_cardSize.height() + kCardGap) - kCardGap : 0);
+    emit layoutChanged();
+    update();
+}
+
+void AnatomyCardStrip::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (m_wrap && !qFuzzyCompare(newGeometry.width(), oldGeometry.width()))
+        relayout();
+}
+
+void AnatomyCardStrip::paint(QPainter *painter)
+{
+    const QSize size = m_cardSize.toSize();
+    for (int i = 0; i < m_documents.size(); ++i)
+        painter->drawImage(cardPosition(i), m_cardColor.alpha() > 0
+                                                ? renderAnatomyCard(m_documents[i], size, m_cardColor, m_radius)
+                                                : renderAnatomyDocument(m_documents[i], size));
 }
 
 } // namespace movara::anatomy

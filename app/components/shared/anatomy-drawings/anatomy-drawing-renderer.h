@@ -5,6 +5,7 @@
 #include <QQuickPaintedItem>
 #include <QSize>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace movara::anatomy {
@@ -47,6 +48,57 @@ signals:
 
 private:
     QString m_document;
+    QColor m_cardColor = Qt::transparent;
+    qreal m_radius = 0;
+};
+
+/// The close-up cards of a view without their muscle lists, all drawn by one item: a preset list shows such
+/// a view in every row, and one item per card costs more than the cards. The cards stand in a row with gaps
+/// of 8, and with `wrap` flow onto further lines within the item's width.
+class AnatomyCardStrip : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Maps with "document", as the detail view's cards.
+    Q_PROPERTY(QVariantList cards READ cards WRITE setCards NOTIFY layoutChanged)
+    Q_PROPERTY(qreal cardWidth READ cardWidth WRITE setCardWidth NOTIFY layoutChanged)
+    Q_PROPERTY(qreal cardHeight READ cardHeight WRITE setCardHeight NOTIFY layoutChanged)
+    Q_PROPERTY(bool wrap READ wrap WRITE setWrap NOTIFY layoutChanged)
+    Q_PROPERTY(QColor cardColor READ cardColor WRITE setCardColor NOTIFY layoutChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY layoutChanged)
+public:
+    explicit AnatomyCardStrip(QQuickItem *parent = nullptr);
+
+    QVariantList cards() const { return m_cards; }
+    void setCards(const QVariantList &cards);
+    qreal cardWidth() const { return m_cardSize.width(); }
+    void setCardWidth(qreal width);
+    qreal cardHeight() const { return m_cardSize.height(); }
+    void setCardHeight(qreal height);
+    bool wrap() const { return m_wrap; }
+    void setWrap(bool wrap);
+    QColor cardColor() const { return m_cardColor; }
+    void setCardColor(const QColor &color);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+
+    /// The top left corner of the card at the index, in the item.
+    QPointF cardPosition(int index) const;
+    void paint(QPainter *painter) override;
+
+signals:
+    void layoutChanged();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    int cardsPerLine() const;
+    void relayout();
+
+    QVariantList m_cards;
+    QStringList m_documents;
+    QSizeF m_cardSize{40, 40};
+    bool m_wrap = false;
     QColor m_cardColor = Qt::transparent;
     qreal m_radius = 0;
 };
