@@ -192,7 +192,7 @@ TestCase {
         var preset = ContentCards.presetFromJson({ id: "x2", name: "Row", muscleGroups: ["Lat"], equipment: ["Bench"] })
         var row = createTemporaryObject(presetRow, testCase, { preset: preset })
         var tags = findChild(row, "presetTags")
-        tryVerify(function() { var f = findChild(tags, "presetMuscleFigure"); return f.item && f.item.cards.length === 1 })
+        tryVerify(function() { var f = findChild(tags, "presetMuscleFigure"); return f.item && f.item.cardCount === 1 })
         compare(findChild(tags, "presetTagChip").label, "Bench")
 
         var own = createTemporaryObject(presetRowWithOwnChips, testCase, { preset: preset })

@@ -89,7 +89,7 @@ TestCase {
 
         var bare = createTemporaryObject(detailComponent, testCase, {
             cardWidth: 40, cardHeight: 40, imageOnly: true, primaryMuscleGroups: ["Lat"] })
-        compare(bare.cards.length, 1)
+        compare(bare.cardCount, 1)
         compare(findChild(bare, "anatomyDetailMuscle"), null)
         compare(bare.implicitWidth, 40)
         compare(findChild(bare, "anatomyDetailCard"), null)
@@ -103,7 +103,7 @@ TestCase {
         page.close()
 
         var none = createTemporaryObject(detailComponent, testCase, { primaryMuscleGroups: ["Calf (Soleus)"] })
-        compare(none.cards.length, 0)
+        compare(none.cardCount, 0)
         compare(none.implicitWidth, 0)
     }
 
@@ -175,7 +175,7 @@ TestCase {
         var figure = findChild(tags, "presetMuscleFigure")
         compare(figure.visible, data.figure)
         if (data.figure) {
-            tryVerify(function() { return figure.item !== null && figure.item.cards.length === 1 })
+            tryVerify(function() { return figure.item !== null && figure.item.cardCount === 1 })
             compare(figure.item.width, 40)
         }
         compare(presetTagTexts(tags), data.chips)

@@ -1,6 +1,7 @@
 #include "components/shared/anatomy-drawings/anatomy-drawing-renderer.h"
 
 #include <QCache>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -144,15 +145,29 @@ constexpr qreal kCardGap = 8;
 
 } // namespace
 
-AnatomyCardStrip::AnatomyCardStrip(QQuickItem *parent) : QQuickPaintedItem(parent) {}
-
-void AnatomyCardStrip::setCards(const QVariantList &cards)
+AnatomyCardStrip::AnatomyCardStrip(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
-    m_cards = cards;
-    m_documents.clear();
-    for (const QVariant &card : cards)
-        m_documents << card.toMap().value(QStringLiteral("document")).toString();
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void AnatomyCardStrip::setDocuments(const QStringList &documents)
+{
+    if (documents == m_documents)
+        return;
+    m_documents = documents;
     relayout();
+}
+
+void AnatomyCardStrip::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void AnatomyCardStrip::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (contains(event->position()))
+        emit tapped();
 }
 
 void AnatomyCardStrip::setCardWidth(qreal width)

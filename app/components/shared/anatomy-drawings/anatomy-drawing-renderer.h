@@ -5,7 +5,7 @@
 #include <QQuickPaintedItem>
 #include <QSize>
 #include <QString>
-#include <QVariantList>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace movara::anatomy {
@@ -58,8 +58,8 @@ private:
 class AnatomyCardStrip : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    /// Maps with "document", as the detail view's cards.
-    Q_PROPERTY(QVariantList cards READ cards WRITE setCards NOTIFY layoutChanged)
+    /// The coloured drawings of the cards, in their order.
+    Q_PROPERTY(QStringList documents READ documents WRITE setDocuments NOTIFY layoutChanged)
     Q_PROPERTY(qreal cardWidth READ cardWidth WRITE setCardWidth NOTIFY layoutChanged)
     Q_PROPERTY(qreal cardHeight READ cardHeight WRITE setCardHeight NOTIFY layoutChanged)
     Q_PROPERTY(bool wrap READ wrap WRITE setWrap NOTIFY layoutChanged)
@@ -68,8 +68,8 @@ class AnatomyCardStrip : public QQuickPaintedItem {
 public:
     explicit AnatomyCardStrip(QQuickItem *parent = nullptr);
 
-    QVariantList cards() const { return m_cards; }
-    void setCards(const QVariantList &cards);
+    QStringList documents() const { return m_documents; }
+    void setDocuments(const QStringList &documents);
     qreal cardWidth() const { return m_cardSize.width(); }
     void setCardWidth(qreal width);
     qreal cardHeight() const { return m_cardSize.height(); }
@@ -87,15 +87,19 @@ public:
 
 signals:
     void layoutChanged();
+    /// A press and release on the strip; the item takes them itself, since a handler object per strip costs
+    /// as much as the strip.
+    void tapped();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     int cardsPerLine() const;
     void relayout();
 
-    QVariantList m_cards;
     QStringList m_documents;
     QSizeF m_cardSize{40, 40};
     bool m_wrap = false;
