@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
     parser.addOption({"size", "Window size as WIDTHxHEIGHT.", "size", "1280x800"});
     parser.addOption({"light", "Show the page in the theme's light brightness."});
     parser.addOption({"dark", "Show the page in the theme's dark brightness."});
-    parser.addOption({"click", "Click the button with this objectName once the page shows (to open a dialog).",
+    parser.addOption({"click", "Click the button with this objectName once the page shows (to open a dialog, tick a box).",
                       "objectName"});
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
@@ -55,7 +55,15 @@ int main(int argc, char *argv[])
 
     if (parser.isSet("click")) {
         QObject *button = view.rootObject()->findChild<QObject *>(parser.value("click"));
-        if (!button || !QMetaObject::invokeMethod(button, "clicked", Qt::QueuedConnection))
+        if (!button)
+            return 1;
+        // A check box or switch changes its state on a click before it reports one, and its page listens
+        // to `toggled`: a bare `clicked` would leave it as it was.
+        if (button->property("checkable").toBool() &&
+            !(QMetaObject::invokeMethod(button, "toggle", Qt::QueuedConnection) &&
+              QMetaObject::invokeMethod(button, "toggled", Qt::QueuedConnection)))
+            return 1;
+        if (!QMetaObject::invokeMethod(button, "clicked", Qt::QueuedConnection))
             return 1;
     }
 

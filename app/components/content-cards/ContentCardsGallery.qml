@@ -22,6 +22,7 @@ Rectangle {
         scheduleIds: ["s1"], lectureIds: ["l1", "l2", "l3"] })
     readonly property var preset: ContentCards.presetFromJson({
         id: "x1", name: "Goblet Squat", progressionCount: 3,
+        muscleGroups: ["Quadrizeps", "Gluteus"], secondaryMuscleGroups: ["Abs"], equipment: ["Kettlebell"],
         formCues: "- Keep the chest up\n- Push the knees out" })
 
     Flickable {

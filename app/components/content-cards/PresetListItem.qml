@@ -14,7 +14,7 @@ MyCard {
     // Shown at the row's right end (edit and delete buttons, for example).
     property alias trailing: trailingSlot.data
     // Chips in place of the preset's own tags.
-    property alias tagChips: tagSlot.data
+    property alias tagChips: tagSlot.replacement
 
     readonly property bool skeleton: root.preset.isSkeleton
 
@@ -75,10 +75,12 @@ MyCard {
                 font.pixelSize: 12
                 lineHeight: 1.2
             }
-            Row {
+            ExercisePresetTags {
                 id: tagSlot
                 objectName: "presetTags"
-                spacing: 4
+                width: Math.min(implicitWidth, parent.width - 24)
+                visible: !root.skeleton
+                preset: root.preset.json
             }
             SkeletonText {
                 objectName: "presetFormCues"

@@ -94,6 +94,7 @@ PresetRecord::PresetRecord(std::shared_ptr<const ExercisePreset> preset) : m_pre
         equipment.append(QString::fromStdString(item));
     for (const std::string &item : p.optionalEquipment.value_or(std::vector<std::string>{}))
         optionalEquipment.append(QString::fromStdString(item));
+    json = QString::fromStdString(p.toJson().dump());
     isSkeleton = p.isSkeleton;
 }
 

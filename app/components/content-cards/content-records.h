@@ -100,6 +100,8 @@ class PresetRecord {
     /// The names of the equipment the exercise needs, and of the equipment it can use; empty for none.
     Q_PROPERTY(QStringList equipment MEMBER equipment CONSTANT)
     Q_PROPERTY(QStringList optionalEquipment MEMBER optionalEquipment CONSTANT)
+    /// The whole preset as JSON text, for the views that read it as such (its tags).
+    Q_PROPERTY(QString json MEMBER json CONSTANT)
     Q_PROPERTY(bool isSkeleton MEMBER isSkeleton CONSTANT)
 public:
     PresetRecord() = default;
@@ -109,7 +111,7 @@ public:
     const std::shared_ptr<const ExercisePreset> &preset() const { return m_preset; }
     bool operator==(const PresetRecord &other) const { return m_preset == other.m_preset; }
 
-    QString id, name, imageUrl, imageType, formCuesText;
+    QString id, name, imageUrl, imageType, formCuesText, json;
     QStringList equipment, optionalEquipment;
     int progressionCount = -1;
     bool isSkeleton = false;

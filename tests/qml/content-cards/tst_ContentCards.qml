@@ -21,6 +21,14 @@ TestCase {
     Component { id: avatars; AssignedUsersAvatars {} }
     Component { id: usersList; AssignedUsersList { width: 400 } }
     Component { id: presetRow; PresetListItem { width: 500; opensPage: false } }
+    Component {
+        id: presetRowWithOwnChips
+        PresetListItem {
+            width: 500
+            opensPage: false
+            tagChips: [ Text { objectName: "ownChip"; text: "Own" } ]
+        }
+    }
     Component { id: programCard; ProgramPreviewCardNew { width: 400 } }
     Component { id: slider; RoutineCardSlider { width: 900 } }
 
@@ -178,6 +186,18 @@ TestCase {
         mouseClick(row, row.width / 2, row.height / 2)
         compare(spy.count, data.taps)
         compare(findChild(row, "presetProgressions").text, "3 Progressions")
+    }
+
+    function test_aPresetRowShowsThePresetsTagsUnlessGivenChips() {
+        var preset = ContentCards.presetFromJson({ id: "x2", name: "Row", muscleGroups: ["Lat"], equipment: ["Bench"] })
+        var row = createTemporaryObject(presetRow, testCase, { preset: preset })
+        var tags = findChild(row, "presetTags")
+        tryVerify(function() { var f = findChild(tags, "presetMuscleFigure"); return f.item && f.item.cardCount === 1 })
+        compare(findChild(tags, "presetTagChip").label, "Bench")
+
+        var own = createTemporaryObject(presetRowWithOwnChips, testCase, { preset: preset })
+        verify(findChild(own, "ownChip").visible)
+        verify(!findChild(findChild(own, "presetTags"), "presetMuscleFigure").visible)
     }
 
     function test_programCardStandsUprightBelowTheMediumBreakpoint_data() {

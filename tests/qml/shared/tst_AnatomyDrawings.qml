@@ -18,6 +18,15 @@ TestCase {
     Component { id: selectionPageComponent; AnatomySelectionPage { width: 1280; height: 900 } }
     Component { id: stripComponent; AnatomyView { width: 360; femaleOverride: false } }
     Component { id: detailComponent; AnatomyDetailView { femaleOverride: false } }
+    Component { id: backdropComponent; Rectangle { color: Theme.background00 } }
+    Component { id: tagsComponent; ExercisePresetTags { width: 600 } }
+    Component {
+        id: replacedTagsComponent
+        ExercisePresetTags {
+            width: 600
+            Text { objectName: "ownTag"; text: "Own tag" }
+        }
+    }
 
     function openFullscreen(strip) {
         mouseClick(findChild(strip, "anatomyStripTap"))
@@ -80,12 +89,21 @@ TestCase {
 
         var bare = createTemporaryObject(detailComponent, testCase, {
             cardWidth: 40, cardHeight: 40, imageOnly: true, primaryMuscleGroups: ["Lat"] })
-        compare(bare.cards.length, 1)
+        compare(bare.cardCount, 1)
         compare(findChild(bare, "anatomyDetailMuscle"), null)
         compare(bare.implicitWidth, 40)
+        compare(findChild(bare, "anatomyDetailCard"), null)
+        var strip = findChild(bare, "anatomyDetailCards")
+        compare(strip.width, 40)
+        compare(strip.height, 40)
+        mouseClick(strip)
+        var page = null
+        tryVerify(function() { page = findChild(bare, "fullscreenAnatomyPage"); return page !== null && page.opened })
+        compare(page.primaryMuscleGroups, ["Lat"])
+        page.close()
 
         var none = createTemporaryObject(detailComponent, testCase, { primaryMuscleGroups: ["Calf (Soleus)"] })
-        compare(none.cards.length, 0)
+        compare(none.cardCount, 0)
         compare(none.implicitWidth, 0)
     }
 
@@ -116,13 +134,62 @@ TestCase {
         var detail = findChild(page, "selectionDetailView")
         tryVerify(function() { return detail.cards.length === 1 })
 
-        mouseClick(findChild(page, "useFemaleAssets"))
+        var box = findChild(page, "useFemaleAssets")
+        mouseClick(box)
+        verify(box.checked)
         verify(page.model.female)
         verify(findChild(page, "selectionAnatomyView").female)
         if (fixture.screenshotDir.length > 0) {
+            // The box's tick is drawn in over a short animation.
+            wait(400)
             waitForRendering(page)
             grabImage(page).save(fixture.screenshotDir + "/anatomy-selection-female.png")
         }
+    }
+
+    function presetTagTexts(tags) {
+        var texts = []
+        var row = findChild(tags, "presetComputedTags")
+        for (var i = 0; i < row.children.length; ++i)
+            if (row.children[i].objectName === "presetTagChip")
+                texts.push(row.children[i].label)
+        return texts
+    }
+
+    function test_presetTags_data() {
+        return [
+            { tag: "all lists empty", preset: { muscleGroups: [], secondaryMuscleGroups: [],
+                primaryStretchedMuscleGroups: [], secondaryStretchedMuscleGroups: [], equipment: [], abilities: [],
+                isPushing: false }, figure: false, chips: [] },
+            { tag: "lists absent, pulling", preset: { isPushing: false }, figure: false, chips: ["Pulling"] },
+            { tag: "lists absent, static and pushing, with tags", preset: { isStatic: true, isPushing: true,
+                tags: ["Core"] }, figure: false, chips: ["Static", "Pushing", "Core"] },
+            { tag: "stretched only", preset: { primaryStretchedMuscleGroups: ["Hamstrings"], equipment: ["Bench"],
+                abilities: ["Balance"] }, figure: true, chips: ["Bench", "Balance"] },
+            { tag: "stored preset as text", preset: JSON.stringify({ id: "p1", name: "Row", muscleGroups: ["Lat"],
+                equipment: [] }), figure: true, chips: [] }
+        ]
+    }
+    function test_presetTags(data) {
+        var tags = createTemporaryObject(tagsComponent, testCase, { preset: data.preset })
+        var figure = findChild(tags, "presetMuscleFigure")
+        compare(figure.visible, data.figure)
+        if (data.figure) {
+            tryVerify(function() { return figure.item !== null && figure.item.cardCount === 1 })
+            compare(figure.item.width, 40)
+        }
+        compare(presetTagTexts(tags), data.chips)
+        compare(tags.implicitWidth === 0, !data.figure && data.chips.length === 0)
+    }
+
+    function test_presetTagsGivenItemsShowThemAndReadNothingFromThePreset() {
+        var tags = createTemporaryObject(replacedTagsComponent, testCase, {
+            preset: { muscleGroups: ["Lat"], equipment: ["Bench"] } })
+        verify(tags.replaced)
+        verify(findChild(tags, "ownTag").visible)
+        verify(!findChild(tags, "presetComputedTags").visible)
+        compare(Object.keys(tags.look).length, 0)
+        verify(tags.implicitWidth > 0)
     }
 
     function test_screenshots_data() {
@@ -131,13 +198,16 @@ TestCase {
     function test_screenshots(data) {
         if (fixture.screenshotDir.length === 0)
             skip("MOVARA_SCREENSHOT_DIR is not set")
-        var view = createTemporaryObject(detailComponent, testCase, {
+        // On the page's own background: a grab keeps what lies outside the cards transparent.
+        var backdrop = createTemporaryObject(backdropComponent, testCase, { width: 1200 })
+        var view = createTemporaryObject(detailComponent, backdrop, {
             cardWidth: data.size, cardHeight: data.size, hideMuscleList: data.size < 100, imageOnly: data.size === 40,
             wrap: true, width: 1200,
             primaryMuscleGroups: ["Lat", "Quadrizeps"], secondaryMuscleGroups: ["Upper Traps", "Abs"],
             primaryStretchedMuscleGroups: ["Hamstrings"] })
         view.height = view.implicitHeight
-        waitForRendering(view)
-        grabImage(view).save(fixture.screenshotDir + "/anatomy-detail-" + data.tag + ".png")
+        backdrop.height = view.height
+        waitForRendering(backdrop)
+        grabImage(backdrop).save(fixture.screenshotDir + "/anatomy-detail-" + data.tag + ".png")
     }
 }

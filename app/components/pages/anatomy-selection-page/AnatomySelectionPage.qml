@@ -10,6 +10,11 @@ Page {
     id: root
     property AnatomySelectionPageModel model: AnatomySelectionPageModel {}
 
+    // The controls take their ink from the running theme, not from the style's light default.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
+    Material.foreground: Theme.text
+
     background: Rectangle { color: Theme.background00 }
     header: ToolBar {
         Material.background: Theme.background00
@@ -66,12 +71,11 @@ Page {
 
     footer: Item {
         implicitHeight: select.implicitHeight + 16
-        Button {
+        KitFilledButton {
             id: select
             objectName: "selectMuscleGroups"
             anchors.fill: parent
             anchors.margins: 8
-            highlighted: true
             text: "Select Muscle Groups"
             onClicked: {
                 root.model.openSelector()

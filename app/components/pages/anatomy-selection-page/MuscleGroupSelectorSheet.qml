@@ -11,6 +11,10 @@ Popup {
     property MuscleGroupSelector selector: null
 
     parent: Overlay.overlay
+    // Opened on the window's overlay, the sheet does not inherit the page's colours.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
+    Material.foreground: Theme.text
     modal: true
     padding: 0
     width: parent ? parent.width : 400

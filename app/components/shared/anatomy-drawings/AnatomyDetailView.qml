@@ -20,100 +20,112 @@ Item {
     property var secondaryStretchedMuscleGroups: []
     readonly property Theme theme: ThemeBrightnessOverride.theme
     readonly property bool female: AnatomyDocuments.useFemaleAssets(root.femaleOverride)
-    readonly property var cards: AnatomyDocuments.detailCards(root.primaryMuscleGroups, root.secondaryMuscleGroups,
-                                                              root.primaryStretchedMuscleGroups,
-                                                              root.secondaryStretchedMuscleGroups, root.female,
-                                                              root.theme.dark)
+    // The cards with their muscle lists; without the lists only their drawings are made.
+    readonly property var cards: root.imageOnly ? []
+                                                : AnatomyDocuments.detailCards(root.primaryMuscleGroups,
+                                                                               root.secondaryMuscleGroups,
+                                                                               root.primaryStretchedMuscleGroups,
+                                                                               root.secondaryStretchedMuscleGroups,
+                                                                               root.female, root.theme.dark)
+    readonly property var documents: !root.imageOnly ? []
+                                                     : AnatomyDocuments.detailDocuments(root.primaryMuscleGroups,
+                                                                                        root.secondaryMuscleGroups,
+                                                                                        root.primaryStretchedMuscleGroups,
+                                                                                        root.secondaryStretchedMuscleGroups,
+                                                                                        root.female, root.theme.dark)
+    readonly property int cardCount: root.imageOnly ? root.documents.length : root.cards.length
 
     // One line of cards; a wrapping view given less room flows onto more lines.
-    implicitWidth: root.cards.length > 0 ? root.cards.length * (root.cardWidth + 8) - 8 : 0
-    implicitHeight: root.wrap ? flow.implicitHeight : row.implicitHeight
+    implicitWidth: root.cardCount > 0 ? root.cardCount * (root.cardWidth + 8) - 8 : 0
+    implicitHeight: root.imageOnly ? strip.implicitHeight : flow.implicitHeight
 
-    Component {
-        id: regionColumn
-        Column {
-            id: column
-            property var card
-            width: root.cardWidth
-            MyCard {
-                objectName: "anatomyDetailCard"
-                width: root.cardWidth
-                height: root.cardHeight
-                elevation: 0
-                color: root.cardColor !== undefined ? root.cardColor : Theme.background05
-                radius: root.radius !== undefined ? root.radius : root.cardHeight * 0.2
-                AnatomyDrawing {
-                    anchors.centerIn: parent
-                    width: Math.min(root.cardWidth, root.cardHeight)
-                    height: width
-                    document: column.card.document
-                }
-                TapHandler { onTapped: fullscreen.show() }
-            }
-            Item { width: 1; height: 4; visible: !root.imageOnly }
-            Repeater {
-                model: root.imageOnly || root.hideMuscleList ? [] : column.card.muscles
-                delegate: Row {
-                    required property var modelData
-                    objectName: "anatomyDetailMuscle"
-                    x: 4
-                    width: root.cardWidth - 4
-                    spacing: 4
-                    Rectangle {
-                        width: 8
-                        height: 8
-                        radius: 4
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: parent.modelData.color
-                    }
-                    Text {
-                        width: parent.width - 12
-                        text: parent.modelData.text
-                        font: Theme.bodySmall.font
-                        color: Theme.text
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
-                }
-            }
+    // Opens the full-screen figures; its opener is made on the first tap only, so that a list of many
+    // views holds none.
+    function openFullscreen() {
+        if (!root.opener) {
+            const made = Qt.createComponent("FullscreenAnatomyOpener.qml").createObject(root)
+            // Bound afterwards: bindings among a new object's initial properties reach `var` ones as functions.
+            made.female = Qt.binding(function() { return root.female })
+            made.primaryMuscleGroups = Qt.binding(function() { return root.primaryMuscleGroups })
+            made.secondaryMuscleGroups = Qt.binding(function() { return root.secondaryMuscleGroups })
+            made.primaryStretchedMuscleGroups = Qt.binding(function() { return root.primaryStretchedMuscleGroups })
+            made.secondaryStretchedMuscleGroups = Qt.binding(function() { return root.secondaryStretchedMuscleGroups })
+            root.opener = made
         }
+        root.opener.show()
+    }
+    property var opener: null
+
+    // Cards without their muscle lists are all drawn by one item: lists show such a view in every row.
+    AnatomyCardStrip {
+        id: strip
+        objectName: "anatomyDetailCards"
+        visible: root.imageOnly
+        width: root.wrap ? root.width : implicitWidth
+        height: implicitHeight
+        documents: root.documents
+        cardWidth: root.cardWidth
+        cardHeight: root.cardHeight
+        wrap: root.wrap
+        cardColor: root.cardColor !== undefined ? root.cardColor : Theme.background05
+        radius: root.radius !== undefined ? root.radius : root.cardHeight * 0.2
+        onTapped: root.openFullscreen()
     }
 
-    Flow {
+    // Each card is a single drawn item (its rounded box and the drawing, kept as one image) over its
+    // muscle list. Without a width of its own the flow never breaks the line.
+    Loader {
         id: flow
-        visible: root.wrap
-        width: root.width
-        spacing: 8
-        Repeater {
-            model: root.wrap ? root.cards : []
-            delegate: Loader {
-                required property var modelData
-                sourceComponent: regionColumn
-                onLoaded: item.card = modelData
+        active: !root.imageOnly
+        visible: active
+        sourceComponent: Component {
+            Flow {
+                width: root.wrap ? root.width : undefined
+                spacing: 8
+                Repeater {
+                    model: root.cards
+                    delegate: Column {
+                        id: regionCard
+                        required property var modelData
+                        width: root.cardWidth
+                        AnatomyDrawing {
+                            objectName: "anatomyDetailCard"
+                            width: root.cardWidth
+                            height: root.cardHeight
+                            cardColor: root.cardColor !== undefined ? root.cardColor : Theme.background05
+                            radius: root.radius !== undefined ? root.radius : root.cardHeight * 0.2
+                            document: regionCard.modelData.document
+                            TapHandler { onTapped: root.openFullscreen() }
+                        }
+                        Item { width: 1; height: 4 }
+                        Repeater {
+                            model: root.hideMuscleList ? [] : regionCard.modelData.muscles
+                            delegate: Row {
+                                required property var modelData
+                                objectName: "anatomyDetailMuscle"
+                                x: 4
+                                width: root.cardWidth - 4
+                                spacing: 4
+                                Rectangle {
+                                    width: 8
+                                    height: 8
+                                    radius: 4
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    color: parent.modelData.color
+                                }
+                                Text {
+                                    width: parent.width - 12
+                                    text: parent.modelData.text
+                                    font: Theme.bodySmall.font
+                                    color: Theme.text
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                            }
+                        }
+                    }
+                }
             }
         }
-    }
-
-    Row {
-        id: row
-        visible: !root.wrap
-        spacing: 8
-        Repeater {
-            model: root.wrap ? [] : root.cards
-            delegate: Loader {
-                required property var modelData
-                sourceComponent: regionColumn
-                onLoaded: item.card = modelData
-            }
-        }
-    }
-
-    FullscreenAnatomyOpener {
-        id: fullscreen
-        female: root.female
-        primaryMuscleGroups: root.primaryMuscleGroups
-        secondaryMuscleGroups: root.secondaryMuscleGroups
-        primaryStretchedMuscleGroups: root.primaryStretchedMuscleGroups
-        secondaryStretchedMuscleGroups: root.secondaryStretchedMuscleGroups
     }
 }

@@ -48,6 +48,18 @@ QVariantList AnatomyDocuments::detailCards(const QStringList &primary, const QSt
     return cards;
 }
 
+QStringList AnatomyDocuments::detailDocuments(const QStringList &primary, const QStringList &secondary,
+                                             const QStringList &primaryStretched, const QStringList &secondaryStretched,
+                                             bool female, bool dark) const
+{
+    const MuscleGroupLists lists{primary, secondary, primaryStretched, secondaryStretched};
+    const MuscleGroupColors colors(lists, dark ? Brightness::dark : Brightness::light);
+    QStringList documents;
+    for (const QString &view : getRelevantView(lists, [](const QString &line) { qInfo().noquote() << line; }))
+        documents << getSvgForView(view, colors, female);
+    return documents;
+}
+
 double AnatomyDocuments::drawingHeight(bool back, bool female, double width) const
 {
     // The pages of the drawings, in millimetres.
@@ -100,9 +112,14 @@ QVariantMap AnatomyDocuments::presetTags(const QString &presetJson) const
 {
     ExercisePreset record;
     try {
-        const Json json = Json::parse(presetJson.toStdString());
+        Json json = Json::parse(presetJson.toStdString());
         if (!json.is_object())
             return {};
+        // The tags read only the lists and flags: a preset put together in a view, without the id and name
+        // that stored ones always carry, still shows them.
+        for (const char *key : {"id", "name"})
+            if (!json.contains(key))
+                json[key] = "";
         record = ExercisePreset::fromJson(json);
     } catch (const std::exception &) {
         return {};

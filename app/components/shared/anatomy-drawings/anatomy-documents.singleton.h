@@ -49,6 +49,10 @@ public:
     Q_INVOKABLE QVariantList detailCards(const QStringList &primary, const QStringList &secondary,
                                          const QStringList &primaryStretched, const QStringList &secondaryStretched,
                                          bool female, bool dark) const;
+    /// Only the coloured drawings of detailCards, for cards shown without their muscle lists.
+    Q_INVOKABLE QStringList detailDocuments(const QStringList &primary, const QStringList &secondary,
+                                            const QStringList &primaryStretched, const QStringList &secondaryStretched,
+                                            bool female, bool dark) const;
     /// What a preset's tags show, for the preset in its JSON form: "showMuscleFigure", the four lists
     /// ("primary", "secondary", "primaryStretched", "secondaryStretched") and "chips" (equipment, abilities,
     /// then the fallback); nothing for a value that is no preset.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace movara::anatomy {
@@ -16,23 +18,93 @@ QString documentForRenderer(const QString &document);
 /// and size, since lists show many cards alike.
 QImage renderAnatomyDocument(const QString &document, const QSize &size);
 
-/// A static muscle drawing in a view: the document given, fitted whole into the item.
+/// A close-up card: the rounded box in the colour with the document drawn on it, cut to the box; kept by
+/// all four, since a preset list shows one per row.
+QImage renderAnatomyCard(const QString &document, const QSize &size, const QColor &color, qreal radius);
+
+/// A static muscle drawing in a view: the document given, fitted whole into the item, optionally on a
+/// rounded box of its own (a close-up card: one item instead of a card holding a drawing).
 class AnatomyDrawing : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString document READ document WRITE setDocument NOTIFY documentChanged)
+    /// The box behind the drawing; transparent for none.
+    Q_PROPERTY(QColor cardColor READ cardColor WRITE setCardColor NOTIFY cardChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY cardChanged)
 public:
     explicit AnatomyDrawing(QQuickItem *parent = nullptr);
 
     QString document() const { return m_document; }
     void setDocument(const QString &document);
+    QColor cardColor() const { return m_cardColor; }
+    void setCardColor(const QColor &color);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
     void paint(QPainter *painter) override;
 
 signals:
     void documentChanged();
+    void cardChanged();
 
 private:
     QString m_document;
+    QColor m_cardColor = Qt::transparent;
+    qreal m_radius = 0;
+};
+
+/// The close-up cards of a view without their muscle lists, all drawn by one item: a preset list shows such
+/// a view in every row, and one item per card costs more than the cards. The cards stand in a row with gaps
+/// of 8, and with `wrap` flow onto further lines within the item's width.
+class AnatomyCardStrip : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The coloured drawings of the cards, in their order.
+    Q_PROPERTY(QStringList documents READ documents WRITE setDocuments NOTIFY layoutChanged)
+    Q_PROPERTY(qreal cardWidth READ cardWidth WRITE setCardWidth NOTIFY layoutChanged)
+    Q_PROPERTY(qreal cardHeight READ cardHeight WRITE setCardHeight NOTIFY layoutChanged)
+    Q_PROPERTY(bool wrap READ wrap WRITE setWrap NOTIFY layoutChanged)
+    Q_PROPERTY(QColor cardColor READ cardColor WRITE setCardColor NOTIFY layoutChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY layoutChanged)
+public:
+    explicit AnatomyCardStrip(QQuickItem *parent = nullptr);
+
+    QStringList documents() const { return m_documents; }
+    void setDocuments(const QStringList &documents);
+    qreal cardWidth() const { return m_cardSize.width(); }
+    void setCardWidth(qreal width);
+    qreal cardHeight() const { return m_cardSize.height(); }
+    void setCardHeight(qreal height);
+    bool wrap() const { return m_wrap; }
+    void setWrap(bool wrap);
+    QColor cardColor() const { return m_cardColor; }
+    void setCardColor(const QColor &color);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+
+    /// The top left corner of the card at the index, in the item.
+    QPointF cardPosition(int index) const;
+    void paint(QPainter *painter) override;
+
+signals:
+    void layoutChanged();
+    /// A press and release on the strip; the item takes them itself, since a handler object per strip costs
+    /// as much as the strip.
+    void tapped();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int cardsPerLine() const;
+    void relayout();
+
+    QStringList m_documents;
+    QSizeF m_cardSize{40, 40};
+    bool m_wrap = false;
+    QColor m_cardColor = Qt::transparent;
+    qreal m_radius = 0;
 };
 
 } // namespace movara::anatomy
