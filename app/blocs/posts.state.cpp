@@ -7,15 +7,31 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace movara {
 
 namespace {
 
-PostsState::Page pageOf(const firestore::SocialPage<Post> &page)
+PostsState::Page pageOf(firestore::SocialPage<Post> page)
 {
-    return PostsState::Page{page.items, page.lastDocument};
+    return PostsState::Page{std::move(page.items), std::move(page.lastDocument)};
+}
+
+int64_t postedAtOf(const Post &post)
+{
+    return post.postedAt.value_or(0);
+}
+
+bool newerFirst(const Post &a, const Post &b)
+{
+    return postedAtOf(a) > postedAtOf(b);
+}
+
+bool isBlocked(const Post &post, const std::vector<std::string> &blocked)
+{
+    return post.creatorUid && std::find(blocked.begin(), blocked.end(), *post.creatorUid) != blocked.end();
 }
 
 } // namespace
@@ -87,9 +103,14 @@ QFuture<bool> PostsState::loadRecentPosts(bool refresh)
         }
         if (fromStart || loaded.lastDocument)
             m_lastDocument = loaded.lastDocument;
+        std::vector<std::string> blocked = blockedUserIds();
+        const bool appended = !refresh && extendsShown(loaded.posts, blocked);
         for (const Post &post : loaded.posts)
             put(post);
-        publish(true);
+        if (appended)
+            publishAppended(loaded.posts, std::move(blocked));
+        else
+            publish(true);
         return loaded.posts.empty();
     });
 }
@@ -131,16 +152,38 @@ void PostsState::updatePostState()
 
 PostsState::Posts PostsState::availablePosts() const
 {
-    const std::vector<std::string> blocked = m_services.blockedUserIds ? m_services.blockedUserIds() : std::vector<std::string>{};
+    return availablePosts(blockedUserIds());
+}
+
+std::vector<std::string> PostsState::blockedUserIds() const
+{
+    return m_services.blockedUserIds ? m_services.blockedUserIds() : std::vector<std::string>{};
+}
+
+PostsState::Posts PostsState::availablePosts(const std::vector<std::string> &blocked) const
+{
     Posts available;
     available.reserve(m_order.size());
     for (const std::string &id : m_order) {
         const Post &post = m_posts.at(id);
-        if (post.creatorUid && std::find(blocked.begin(), blocked.end(), *post.creatorUid) != blocked.end())
-            continue;
-        available.push_back(post);
+        if (!isBlocked(post, blocked))
+            available.push_back(post);
     }
     return available;
+}
+
+bool PostsState::extendsShown(const Posts &page, const std::vector<std::string> &blocked) const
+{
+    if (!m_shown || !m_shown->sorted || m_shown->cached != m_order.size() || m_shown->blocked != blocked ||
+        !m_postsSubject.value())
+        return false;
+    const Posts &shown = *m_postsSubject.value();
+    // A stable sort keeps the earlier cached post first among equal times, so a page as old as the shown
+    // list's end goes after it.
+    const int64_t oldest = shown.empty() ? std::numeric_limits<int64_t>::max() : postedAtOf(shown.back());
+    return std::all_of(page.begin(), page.end(), [&](const Post &post) {
+        return post.id && !m_posts.count(*post.id) && postedAtOf(post) <= oldest;
+    });
 }
 
 void PostsState::put(const Post &post)
@@ -152,11 +195,27 @@ void PostsState::put(const Post &post)
 
 void PostsState::publish(bool sorted)
 {
-    Posts posts = availablePosts();
+    std::vector<std::string> blocked = blockedUserIds();
+    Posts posts = availablePosts(blocked);
     if (sorted)
-        std::stable_sort(posts.begin(), posts.end(),
-                         [](const Post &a, const Post &b) { return a.postedAt.value_or(0) > b.postedAt.value_or(0); });
+        std::stable_sort(posts.begin(), posts.end(), newerFirst);
+    m_shown = Shown{sorted, m_order.size(), std::move(blocked)};
     m_postsSubject.add(std::move(posts));
+    emit postsChanged();
+}
+
+void PostsState::publishAppended(const Posts &page, std::vector<std::string> blocked)
+{
+    Posts fresh;
+    fresh.reserve(page.size());
+    for (const Post &post : page)
+        if (!isBlocked(post, blocked))
+            fresh.push_back(post);
+    std::stable_sort(fresh.begin(), fresh.end(), newerFirst);
+    m_shown = Shown{true, m_order.size(), std::move(blocked)};
+    m_postsSubject.update([&fresh](Posts &shown) {
+        shown.insert(shown.end(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    });
     emit postsChanged();
 }
 

@@ -101,8 +101,25 @@ signals:
     void postsChanged();
 
 private:
+    /// What the shown list was last made from: whether it was sorted, how many cached posts it covered,
+    /// and whom it left out.
+    struct Shown {
+        bool sorted = false;
+        size_t cached = 0;
+        std::vector<std::string> blocked;
+    };
+
+    std::vector<std::string> blockedUserIds() const;
+    Posts availablePosts(const std::vector<std::string> &blocked) const;
+    /// Whether a page of new posts, put after everything cached, leaves the sorted shown list as it is with
+    /// the page after its end: nothing else changed since it was made, no post of the page is cached yet and
+    /// none is newer than the shown list's oldest.
+    bool extendsShown(const Posts &page, const std::vector<std::string> &blocked) const;
     void put(const Post &post);
     void publish(bool sorted);
+    /// Publishes the shown list with the page's posts (those not blocked) added at its end, without making
+    /// the rest again: paging through a long feed stays linear.
+    void publishAppended(const Posts &page, std::vector<std::string> blocked);
 
     Services m_services;
     std::map<std::string, Post> m_posts;
@@ -112,6 +129,7 @@ private:
     /// place to start after when the post itself is deleted meanwhile.
     std::optional<DocumentSnapshot> m_lastDocument;
     LatestValue<Posts> m_postsSubject;
+    std::optional<Shown> m_shown;
 };
 
 } // namespace movara

@@ -44,6 +44,8 @@ struct Post {
 
     /// A new, empty post by the author, published now.
     static Post empty(const std::string &creatorUid);
+
+    bool operator==(const Post &) const = default;
 };
 
 } // namespace movara

@@ -34,6 +34,16 @@ public:
         emit m_notifier->published();
     }
 
+    /// Changes the held value in place (an empty one when none is held yet) and publishes it: for a large
+    /// value of which a little changed, without copying the rest.
+    template <typename Change> void update(Change change)
+    {
+        if (!m_value)
+            m_value.emplace();
+        change(*m_value);
+        emit m_notifier->published();
+    }
+
     /// Calls the listener with the current value (if any) at once and with every later one, on the
     /// publishing turn, until the context object is destroyed or the connection is dropped.
     QMetaObject::Connection listen(const QObject *context, Listener listener)

@@ -26,11 +26,19 @@ Json snapshotOf(const std::string &path, const std::optional<StoredDocument> &do
     return snapshot;
 }
 
-Json snapshotOf(const std::vector<StoredDocument> &documents)
+/// The query's documents are not needed afterwards: their data moves into the answer instead of being copied.
+Json snapshotOf(std::vector<StoredDocument> documents)
 {
     Json list = Json::array();
-    for (const auto &document : documents)
-        list.push_back(snapshotOf(document.path, document));
+    list.get_ref<Json::array_t &>().reserve(documents.size());
+    for (auto &document : documents) {
+        const std::string &path = document.path;
+        Json snapshot{{"path", path}, {"id", path.substr(path.rfind('/') + 1)}, {"exists", true}};
+        snapshot["data"] = std::move(document.data);
+        snapshot["createTime"] = document.createTime;
+        snapshot["updateTime"] = document.updateTime;
+        list.push_back(std::move(snapshot));
+    }
     return Json{{"documents", std::move(list)}};
 }
 

@@ -155,6 +155,52 @@ TEST_F(PostsFeed, UpdatePostStatePublishesInCacheOrderAndAdditionsSortByTime)
     EXPECT_TRUE(stored("Posts/p01").is_null());
 }
 
+TEST_F(PostsFeed, AFurtherPageShowsWhatTheWholeCacheSortedWouldShow)
+{
+    // Pages as a store could hand them out between changes: a post newer than the shown end, a post already
+    // cached (edited meanwhile), a post looked up on its own, and an author blocked between two pages.
+    std::vector<PostsState::Page> pages;
+    const auto page = [](std::vector<Post> posts) {
+        DocumentSnapshot last;
+        last.path = "Posts/" + posts.back().id.value_or("");
+        return PostsState::Page{std::move(posts), last};
+    };
+    pages.push_back(page({post("a", "bob", 900), post("b", "alice", 800), post("c", "bob", 800)}));
+    pages.push_back(page({post("d", "bob", 800), post("e", "carol", 700)}));
+    pages.push_back(page({post("f", "bob", 850), post("g", "bob", 600)}));
+    Post edited = post("a", "bob", 900);
+    edited.title = "edited";
+    pages.push_back(page({edited, post("h", "alice", 500)}));
+    pages.push_back(page({post("i", "bob", 400)}));
+    pages.push_back(page({post("j", "carol", 300)}));
+    size_t next = 0;
+    PostsState::Services s = services();
+    s.fetchFirstPage = [&](int64_t) { return QtFuture::makeReadyFuture(pages[next++]); };
+    s.fetchPageAfter = [&](const DocumentSnapshot &) { return QtFuture::makeReadyFuture(pages[next++]); };
+    s.fetchPost = [](const std::string &id) { return QtFuture::makeReadyFuture(std::optional<Post>(post(id, "bob", 450))); };
+    PostsState state(s);
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
+
+    using Ids = std::vector<std::string>;
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(shown(state), (Ids{"a", "b", "c", "d", "e"})) << "a post of the same time goes after the cached ones";
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(shown(state), (Ids{"a", "f", "b", "c", "d", "e", "g"})) << "a newer post takes its place by time";
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(shown(state), (Ids{"a", "f", "b", "c", "d", "e", "g", "h"})) << "a post already cached is not repeated";
+    EXPECT_EQ(state.postsSubject().value()->front().title, "edited");
+
+    settled(state.getPost("looked-up"));
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(shown(state), (Ids{"a", "f", "b", "c", "d", "e", "g", "h", "looked-up", "i"}))
+        << "a post looked up on its own is shown with the next page";
+
+    blocked = {"alice"};
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(shown(state), (Ids{"a", "f", "c", "d", "e", "g", "looked-up", "i", "j"}))
+        << "an author blocked since the last page is left out of the earlier pages too";
+}
+
 TEST_F(PostsFeed, FailuresChangeNothingAndAnUnreadablePostFails)
 {
     PostsState state(services());

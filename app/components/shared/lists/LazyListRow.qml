@@ -18,25 +18,29 @@ Item {
 
     implicitHeight: root.isLoadMore ? loadMore.implicitHeight + 2 * Theme.spacing.l : Math.max(50, cells.implicitHeight)
 
-    Column {
+    // Only the entry that is one makes the spinner and the button: every row would pay for them otherwise.
+    Loader {
         id: loadMore
-        visible: root.isLoadMore
+        active: root.isLoadMore
+        visible: active
         anchors.centerIn: parent
-        spacing: Theme.spacing.s
-        BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; visible: root.list.isLoadingMore; running: visible }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: !root.list.isLoadingMore
-            text: root.list.loadMoreText
-            font.pixelSize: Theme.bodySmall.font.pixelSize
-            color: Theme.mutedText
-        }
-        Button {
-            objectName: "listLoadMore"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: !root.list.isLoadingMore
-            text: root.list.texts.loadMore
-            onClicked: root.list.loadMore()
+        sourceComponent: Column {
+            spacing: Theme.spacing.s
+            BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; visible: root.list.isLoadingMore; running: visible }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !root.list.isLoadingMore
+                text: root.list.loadMoreText
+                font.pixelSize: Theme.bodySmall.font.pixelSize
+                color: Theme.mutedText
+            }
+            Button {
+                objectName: "listLoadMore"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !root.list.isLoadingMore
+                text: root.list.texts.loadMore
+                onClicked: root.list.loadMore()
+            }
         }
     }
 

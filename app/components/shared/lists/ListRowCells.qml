@@ -5,6 +5,8 @@ import Movara.Shared
 
 // The cells of one row, after its optional leading picture, then its checkbox and its actions menu. Both
 // list views use it; `list` is the view model, which knows the columns, the actions and the selection.
+// A table shows many rows at once: the leading picture, the checkbox and the button of the menu are made
+// only where the row shows them, and the menu itself only when it is opened.
 RowLayout {
     id: root
     required property QtObject list
@@ -21,38 +23,42 @@ RowLayout {
     // A picture address fills a 100-pixel leading column; a map gives a round picture ("avatar") or a round
     // badge with a symbol ("icon" and "color").
     readonly property bool leadingMap: root.leading !== null && typeof root.leading === "object"
-    Image {
-        visible: typeof root.leading === "string" && root.leading.length > 0
+    readonly property bool leadingPicture: typeof root.leading === "string" && root.leading.length > 0
+    Loader {
+        active: root.leadingPicture
+        visible: active
         Layout.preferredWidth: 100
         Layout.preferredHeight: 40
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        source: visible && !root.isPlaceholder ? root.leading : ""
+        sourceComponent: Image {
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            source: root.isPlaceholder ? "" : root.leading
+        }
     }
-    Item {
-        objectName: "rowLeadingBadge"
-        visible: root.leadingMap
+    Loader {
+        active: root.leadingMap
+        visible: active
         Layout.preferredWidth: 50
         Layout.preferredHeight: 50
         Layout.topMargin: 2
         Layout.bottomMargin: 2
         Layout.rightMargin: Theme.spacing.s
-        Rectangle {
-            anchors.fill: parent
+        sourceComponent: Rectangle {
+            objectName: "rowLeadingBadge"
             radius: width / 2
-            readonly property color tone: root.leadingMap && root.leading.color !== undefined ? root.leading.color : Theme.background10
-            color: root.leadingMap && root.leading.icon ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : Theme.background10
+            readonly property color tone: root.leading.color !== undefined ? root.leading.color : Theme.background10
+            color: root.leading.icon ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : Theme.background10
             clip: true
             RoundedImage {
                 objectName: "rowAvatar"
                 anchors.fill: parent
                 radius: width / 2
-                visible: root.leadingMap && !!root.leading.avatar
+                visible: !!root.leading.avatar
                 source: visible && !root.isPlaceholder ? root.leading.avatar : ""
             }
             MaterialIcon {
                 anchors.centerIn: parent
-                visible: root.leadingMap && !!root.leading.icon
+                visible: !!root.leading.icon
                 name: visible ? root.leading.icon : ""
                 size: 20
                 color: parent.tone
@@ -75,24 +81,37 @@ RowLayout {
                     visible: modelData.visible
                     width: cellsArea.width * modelData.share
                     height: cellsArea.height
-                    implicitHeight: childrenRect.height
-                    cell: root.isPlaceholder ? "" : (root.cells[index] ?? "")
+                    cell: root.isPlaceholder || !root.cells ? "" : (root.cells[index] ?? "")
                 }
             }
         }
     }
-    CheckBox {
-        objectName: "rowCheckbox"
-        visible: root.showCheckbox && !root.isPlaceholder
-        checked: root.selected
-        onClicked: root.list.toggleItemSelection(root.itemId)
+    Loader {
+        active: root.showCheckbox && !root.isPlaceholder
+        visible: active
+        sourceComponent: CheckBox {
+            objectName: "rowCheckbox"
+            checked: root.selected
+            onClicked: root.list.toggleItemSelection(root.itemId)
+        }
     }
-    ToolButton {
-        visible: root.list.actionLabels.length > 0 && !root.isPlaceholder
-        text: "\u22ee"
-        onClicked: menu.open()
+    Loader {
+        active: root.list.actionLabels.length > 0 && !root.isPlaceholder
+        visible: active
+        sourceComponent: ToolButton {
+            id: menuButton
+            objectName: "rowMenuButton"
+            text: "\u22ee"
+            onClicked: {
+                const menu = actionsMenu.createObject(menuButton)
+                menu.closed.connect(menu.destroy)
+                menu.open()
+            }
+        }
+    }
+    Component {
+        id: actionsMenu
         Menu {
-            id: menu
             Repeater {
                 model: root.list.actionLabels
                 delegate: MenuItem {

@@ -6,6 +6,8 @@
 
 #include <QPromise>
 
+#include <algorithm>
+
 namespace movara {
 
 DataConnectLazyListViewModel::DataConnectLazyListViewModel(LazyListConfiguration configuration, IListFeedback &feedback,
@@ -49,8 +51,7 @@ QVariant DataConnectLazyListViewModel::data(const QModelIndex &index, int role) 
         return m_isLoading;
     if (loadMoreEntry)
         return {};
-    const ListRow row = m_isLoading ? (m_config.createPlaceholder ? m_config.createPlaceholder() : ListRow{})
-                                    : m_items[size_t(index.row())];
+    const ListRow &row = m_isLoading ? placeholder() : m_items[size_t(index.row())];
     switch (role) {
     case IdRole:
         return row.id;
@@ -175,22 +176,45 @@ QFuture<ListPage> DataConnectLazyListViewModel::requestPage(int64_t offset) cons
     return m_config.searchPage(m_searchQuery, m_config.pageSize, offset, sortConfig());
 }
 
-void DataConnectLazyListViewModel::resetRows(const std::function<void()> &change)
+const ListRow &DataConnectLazyListViewModel::placeholder() const
 {
-    beginResetModel();
-    change();
-    endResetModel();
+    if (!m_placeholder)
+        m_placeholder = m_config.createPlaceholder ? m_config.createPlaceholder() : ListRow{};
+    return *m_placeholder;
+}
+
+void DataConnectLazyListViewModel::replaceRows(Rows next)
+{
+    // Rows there before and after are told as changed rather than made anew, so that the view keeps their
+    // delegates (the placeholders become the first page's rows); only the rows beyond are added or removed.
+    const int before = rowCount();
+    const int after = next.hasError ? 0
+                      : next.isLoading ? kPlaceholderRows
+                                       : int(next.items.size()) + (next.hasMore && !next.items.empty() ? 1 : 0);
+    if (after > before)
+        beginInsertRows({}, before, after - 1);
+    else if (after < before)
+        beginRemoveRows({}, after, before - 1);
+    m_items = std::move(next.items);
+    m_totalCount = next.totalCount;
+    m_hasMore = next.hasMore;
+    m_isLoading = next.isLoading;
+    m_hasError = next.hasError;
+    if (after > before)
+        endInsertRows();
+    else if (after < before)
+        endRemoveRows();
+    if (const int kept = std::min(before, after); kept > 0)
+        emit dataChanged(index(0), index(kept - 1));
     emit stateChanged();
 }
 
-QFuture<void> DataConnectLazyListViewModel::loadInitialData()
+QFuture<void> DataConnectLazyListViewModel::loadInitialData(bool clearRows)
 {
     const int64_t generation = ++m_generation;
-    resetRows([this] {
-        m_isLoading = true;
-        m_isLoadingMore = false;
-        m_hasError = false;
-    });
+    m_isLoadingMore = false;
+    replaceRows(clearRows ? Rows{{}, m_totalCount, true, true, false}
+                          : Rows{std::move(m_items), m_totalCount, m_hasMore, true, false});
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     const auto settle = [promise] { promise->finish(); };
@@ -198,20 +222,12 @@ QFuture<void> DataConnectLazyListViewModel::loadInitialData()
         this, requestPage(0),
         [this, generation, settle](ListPage page) {
             if (generation == m_generation)
-                resetRows([&] {
-                    m_items = std::move(page.rows);
-                    m_totalCount = page.totalCount;
-                    m_hasMore = page.hasMore;
-                    m_isLoading = false;
-                });
+                replaceRows(Rows{std::move(page.rows), page.totalCount, page.hasMore, false, false});
             settle();
         },
         [this, generation, settle](const std::exception &) {
             if (generation == m_generation)
-                resetRows([this] {
-                    m_isLoading = false;
-                    m_hasError = true;
-                });
+                replaceRows(Rows{std::move(m_items), m_totalCount, m_hasMore, false, true});
             settle();
         });
     return promise->future();
@@ -219,11 +235,7 @@ QFuture<void> DataConnectLazyListViewModel::loadInitialData()
 
 QFuture<void> DataConnectLazyListViewModel::refresh()
 {
-    resetRows([this] {
-        m_items.clear();
-        m_hasMore = true;
-    });
-    return loadInitialData();
+    return loadInitialData(true);
 }
 
 void DataConnectLazyListViewModel::loadMore()

@@ -159,11 +159,23 @@ signals:
 private:
     std::optional<SortConfig> sortConfig() const;
     QFuture<ListPage> requestPage(int64_t offset) const;
-    QFuture<void> loadInitialData();
+    /// What the rows show, taken as a whole.
+    struct Rows {
+        std::vector<ListRow> items;
+        int64_t totalCount = 0;
+        bool hasMore = true;
+        bool isLoading = false;
+        bool hasError = false;
+    };
+
+    /// Shows the placeholders and loads the first page; clearRows forgets the rows loaded so far.
+    QFuture<void> loadInitialData(bool clearRows = false);
     void runSearch();
     /// Tells the rows and the owner about a selection the user changed.
     void notifySelectionChanged();
-    void resetRows(const std::function<void()> &change);
+    void replaceRows(Rows next);
+    /// The placeholder row, made once.
+    const ListRow &placeholder() const;
 
     LazyListConfiguration m_config;
     IListFeedback &m_feedback;
@@ -184,6 +196,7 @@ private:
     /// Raised by every reload; answers of an earlier one are dropped.
     int64_t m_generation = 0;
     QTimer m_searchDebounce;
+    mutable std::optional<ListRow> m_placeholder;
 };
 
 } // namespace movara

@@ -3,18 +3,41 @@
 #include "components/shared/social/post/post-view.h"
 #include "utils/when-done.h"
 
+#include <algorithm>
+
 namespace movara {
 
 PostFeedModel::PostFeedModel(Services services, QObject *parent) : QAbstractListModel(parent), m_services(std::move(services)) {}
 
-void PostFeedModel::setPosts(std::vector<Post> posts)
+void PostFeedModel::setPosts(const std::vector<Post> &posts)
 {
-    beginResetModel();
-    m_posts = std::move(posts);
-    endResetModel();
+    const bool continues = posts.size() >= m_posts.size() &&
+                           std::equal(m_posts.begin(), m_posts.end(), posts.begin(),
+                                      [](const Post &shown, const Post &next) { return shown.id == next.id; });
+    if (!continues) {
+        beginResetModel();
+        m_posts = posts;
+        endResetModel();
+        emit countChanged();
+        for (const Post &post : m_posts)
+            load(post);
+        return;
+    }
+    for (size_t row = 0; row < m_posts.size(); ++row)
+        if (!(m_posts[row] == posts[row])) {
+            m_posts[row] = posts[row];
+            emit dataChanged(index(int(row)), index(int(row)), {PostRole, PostIdRole});
+            load(m_posts[row]);
+        }
+    if (posts.size() == m_posts.size())
+        return;
+    const size_t first = m_posts.size();
+    beginInsertRows({}, int(first), int(posts.size()) - 1);
+    m_posts.insert(m_posts.end(), posts.begin() + std::ptrdiff_t(first), posts.end());
+    endInsertRows();
     emit countChanged();
-    for (const Post &post : m_posts)
-        load(post);
+    for (size_t row = first; row < m_posts.size(); ++row)
+        load(m_posts[row]);
 }
 
 const Post *PostFeedModel::postAt(int row) const

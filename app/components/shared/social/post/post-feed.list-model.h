@@ -32,8 +32,10 @@ public:
 
     explicit PostFeedModel(Services services, QObject *parent = nullptr);
 
-    /// The cards are made anew: a post keeps the author and program already loaded for it.
-    void setPosts(std::vector<Post> posts);
+    /// Takes the posts to show: when they continue the shown ones (the same posts first, as after a further
+    /// page) only the new and changed rows are told, so that the cards already made stay; any other list
+    /// makes the cards anew. A post keeps the author and program already loaded for it.
+    void setPosts(const std::vector<Post> &posts);
     const std::vector<Post> &posts() const { return m_posts; }
     const Post *postAt(int row) const;
     std::optional<User> authorOf(const Post &post) const;

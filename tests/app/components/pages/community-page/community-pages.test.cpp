@@ -156,6 +156,34 @@ TEST_F(CommunityFeedPage, PagesWithinTheLastHundredPixelsUntilAnEmptyPage)
     EXPECT_EQ(model->feed()->rowCount(), 20) << "a refresh lets paging go on";
 }
 
+TEST_F(CommunityFeedPage, AFurtherPageAddsItsCardsAndKeepsTheShownOnes)
+{
+    auto model = page();
+    drainEvents();
+    PostFeedModel &feed = *model->feed();
+    ASSERT_EQ(feed.rowCount(), 15);
+    int resets = 0;
+    std::vector<std::pair<int, int>> inserted;
+    std::vector<int> changed;
+    QObject::connect(&feed, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&feed, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex &, int first, int last) { inserted.emplace_back(first, last); });
+    QObject::connect(&feed, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &from, const QModelIndex &) { changed.push_back(from.row()); });
+    model->scrolled(0);
+    drainEvents();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{15, 19}}));
+    EXPECT_TRUE(std::all_of(changed.begin(), changed.end(), [](int row) { return row >= 15; }))
+        << "the cards already shown are left alone (only new rows may get their author)";
+    EXPECT_EQ(cardAt(*model, 19).title, QString::fromStdString(store.posts[19].title.value_or("")));
+
+    world.blocked = {"alice"};
+    posts->updatePostState();
+    EXPECT_EQ(resets, 1) << "a list that does not continue the shown one is shown anew";
+    EXPECT_EQ(feed.rowCount(), 15);
+}
+
 TEST_F(CommunityFeedPage, ShowsTwoPlaceholdersUntilTheFirstPageArrives)
 {
     auto pending = std::make_shared<QPromise<PostsState::Page>>();

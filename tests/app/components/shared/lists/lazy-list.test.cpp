@@ -2,8 +2,9 @@
 
 #include "support/event-loop.h"
 
-#include <QPromise>
+#include <QAbstractItemModelTester>
 #include <QFuture>
+#include <QPromise>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,60 @@ TEST_F(LazyList, PagesThroughTheRowsUntilNothingFollows)
     EXPECT_EQ(feedback.messages, QStringList{"Failed to load more items: timeout"});
     EXPECT_EQ(list.items().size(), 50u);
     EXPECT_TRUE(list.hasMore());
+}
+
+TEST_F(LazyList, TurnsItsPlaceholdersIntoTheRowsInsteadOfMakingThemAnew)
+{
+    server.holdRequests = true;
+    DataConnectLazyListViewModel list(configuration(), feedback);
+    // Every change is checked against the rows the model reports before and after it.
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    using Range = std::pair<int, int>;
+    int resets = 0;
+    std::vector<Range> inserted, removed, changed;
+    QObject::connect(&list, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&list, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
+        inserted.emplace_back(first, last);
+    });
+    QObject::connect(&list, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex &, int first, int last) {
+        removed.emplace_back(first, last);
+    });
+    QObject::connect(&list, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &to) {
+        changed.emplace_back(from.row(), to.row());
+    });
+    const auto idAt = [&](int row) { return list.data(list.index(row), DataConnectLazyListViewModel::IdRole).toString(); };
+    const auto placeholderAt = [&](int row) {
+        return list.data(list.index(row), DataConnectLazyListViewModel::PlaceholderRole).toBool();
+    };
+    ASSERT_EQ(list.rowCount(), DataConnectLazyListViewModel::kPlaceholderRows);
+    EXPECT_TRUE(placeholderAt(0));
+    EXPECT_EQ(idAt(7), "placeholder");
+
+    server.held[0]->finish();
+    drainEvents();
+    EXPECT_EQ(changed, (std::vector<Range>{{0, 7}})) << "the placeholders' rows show the first page";
+    EXPECT_EQ(inserted, (std::vector<Range>{{8, 50}})) << "the rest of the page and the load-more entry";
+    EXPECT_FALSE(placeholderAt(0));
+    EXPECT_EQ(idAt(0), "r000");
+    EXPECT_EQ(idAt(49), "r049");
+    EXPECT_TRUE(list.data(list.index(50), DataConnectLazyListViewModel::LoadMoreRole).toBool());
+
+    changed.clear();
+    list.searchChanged("push");
+    ASSERT_TRUE(waitUntil([&] { return server.held.size() == 2; }));
+    EXPECT_EQ(removed, (std::vector<Range>{{8, 50}})) << "a new search shows the placeholders again";
+    EXPECT_EQ(changed, (std::vector<Range>{{0, 7}}));
+    EXPECT_TRUE(placeholderAt(3));
+
+    server.failNext = true;
+    list.refresh();
+    drainEvents();
+    EXPECT_TRUE(list.hasError());
+    EXPECT_EQ(removed.back(), (Range{0, 7})) << "a failed load shows no rows";
+    server.held[1]->finish(); // the superseded search answers late and changes nothing
+    drainEvents();
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(resets, 0);
 }
 
 TEST_F(LazyList, SearchesAfterAPauseAndSortsOnTheServer)
