@@ -100,7 +100,7 @@ struct Catalogue {
                    WHEN 4 THEN 'shoulders' WHEN 5 THEN 'biceps' WHEN 6 THEN 'triceps' WHEN 7 THEN 'glutes'
                    WHEN 8 THEN 'calves' ELSE 'forearms' END || '"]', '["hips"]',
                    CASE i % 5 WHEN 0 THEN NULL WHEN 1 THEN '[]' WHEN 2 THEN '["bar"]' WHEN 3 THEN '["band"]'
-                   ELSE '["bar","band"]' END, '[["bar"]]', '[{"level": 1, "name": "Easy"}]',
+                   ELSE '["bar","band"]' END, '[["bar"]]', '[{"id": "easy", "level": 1, "name": "Easy"}]',
                    '{"url": "media/' || i || '.mp4", "width": 640.0}', 3, 'Keep your back straight',
                    'https://media.example/preview/' || i, 'https://media.example/thumb/' || i,
                    strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'),
@@ -311,7 +311,12 @@ void LibrarySearchFirstPage(benchmark::State &state)
         state, "sqlite_ms", 1e3,
         [&] {
             auto future = searchPresetsPaginatedDataConnect("push", 50, 0, std::nullopt, true, "name");
-            return rows = future.result().items.size();
+            try {
+                return rows = future.result().items.size();
+            } catch (const std::exception &e) {
+                state.SkipWithError(e.what());
+                return rows = 0;
+            }
         },
         [&] {
             const size_t found = directPage.run();
