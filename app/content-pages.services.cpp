@@ -7,7 +7,11 @@
 #include "blocs/program.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/workout-categories.state.h"
+#include "api/dataconnect/presets-db-dataconnect.h"
 #include "api/dataconnect/routines-db-dataconnect.h"
+#include "blocs/organization.state.h"
+#include "blocs/presets.state.h"
+#include "utils/questionnaire/equipment-config.h"
 #include "auto_router/client-routes.h"
 #include "utils/when-done.h"
 
@@ -99,6 +103,34 @@ contentpage::ContentPagesServices contentPagesServices(AppServices &app, CommonD
 
     services.products.fetch = [] { return ProductCatalogState::instance().fetch(); };
     services.products.openProduct = [navigator](const std::string &id) { navigator()->push(ProductDetailRoute(id)); };
+    return services;
+}
+
+ExercisePresetListServices presetListServices(AppServices &app, std::function<StackRouter *()> navigator)
+{
+    ExercisePresetListServices services;
+    services.fetchPage = dataconnect::fetchPresetsPaginatedDataConnect;
+    services.searchPage = [](const std::string &query, int64_t limit, int64_t offset, const PresetFilters &filters,
+                             bool ascending, const std::optional<std::string> &sortKey) {
+        return dataconnect::searchPresetsPaginatedDataConnect(query, limit, offset, filters, ascending, sortKey);
+    };
+    services.followPresets = [&app](QObject *context, std::function<void()> changed) {
+        app.presets().presetsSubject().listen(context, [changed](const PresetState::Presets &) { changed(); });
+    };
+    services.singleShot = [](std::chrono::milliseconds delay, std::function<void()> callback) {
+        QTimer::singleShot(delay, Qt::PreciseTimer, continuationAnchor(), std::move(callback));
+    };
+    services.equipmentCategories = [&app] {
+        const auto edition = app.editionGlobals.movaraAppId.isSet() ? app.editionGlobals.movaraAppId() : MovaraAppId::MOVARA;
+        return questionnaire::getEquipmentConfig(edition).value_or(std::vector<EquipmentCategory>{});
+    };
+    // The editor's route admits coaches of an organisation only.
+    services.canCreatePreset = [&app] {
+        const auto &user = app.auth().user();
+        return user && user->isCoach.value_or(false) && app.organization().organizationId().has_value();
+    };
+    services.openNewPreset = [navigator] { navigator()->push(EditExercisePresetRoute()); };
+    services.userId = [&app] { return app.auth().userId().value_or(""); };
     return services;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pages/content-page/content-pages.h"
+#include "components/pages/preset-list-page/exercise-preset-list-page.view-model.h"
 
 #include <functional>
 
@@ -15,6 +16,10 @@ class StackRouter;
 /// user, the not-signed-in dialog and the editors, opened on the navigator of the moment.
 contentpage::ContentPagesServices contentPagesServices(AppServices &app, CommonDialogs &dialogs,
                                                        std::function<StackRouter *()> navigator);
+
+/// The exercise library's services: the preset pages and searches of the relational database, the preset
+/// cache's changes, the edition's equipment categories and the preset editor for coaches of an organisation.
+ExercisePresetListServices presetListServices(AppServices &app, std::function<StackRouter *()> navigator);
 
 /// Adds the category route's page over the routine cache and the held workout categories.
 void addCategoryWorkoutsPage(PageCatalog &catalog);

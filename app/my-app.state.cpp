@@ -26,6 +26,7 @@
 #include "models/services/model-services.h"
 #include "components/pages/onboarding/onboarding-pages.h"
 #include "content-pages.services.h"
+#include "components/pages/preset-list-page/preset-list-pages.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/pages/routine-page/routine-pages.h"
 #include "components/pages/workout-page/workout-pages.h"
@@ -102,6 +103,9 @@ MyAppState::MyAppState(Services services, QObject *parent)
         return contentPagesServices(*m_services.app, *m_commonDialogs, [this] { return m_router->navigator(); });
     });
     addCategoryWorkoutsPage(*m_catalog);
+    presetlistpage::addPresetListPages(*m_catalog, [this] {
+        return presetListServices(*m_services.app, [this] { return m_router->navigator(); });
+    });
     routinepage::addRoutinePages(*m_catalog, [this] { return routinePageServices(); });
     workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
     m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);

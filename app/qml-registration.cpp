@@ -21,6 +21,8 @@ void qml_register_types_Movara_WorkoutLogSections();
 void qml_register_types_Movara_StatisticsPage();
 void qml_register_types_Movara_BaseExerciseStatisitcsPage();
 void qml_register_types_Movara_ContentCards();
+void qml_register_types_Movara_SelectionViews();
+void qml_register_types_Movara_PresetListPage();
 void qml_register_types_Movara_TabbarPage();
 void qml_register_types_Movara_HomePage();
 void qml_register_types_Movara_ContentPage();
@@ -64,6 +66,8 @@ void registerQmlTypes()
         qml_register_types_Movara_StatisticsPage();
         qml_register_types_Movara_BaseExerciseStatisitcsPage();
         qml_register_types_Movara_ContentCards();
+        qml_register_types_Movara_SelectionViews();
+        qml_register_types_Movara_PresetListPage();
         qml_register_types_Movara_TabbarPage();
         qml_register_types_Movara_HomePage();
         qml_register_types_Movara_ContentPage();

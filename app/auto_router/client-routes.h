@@ -520,12 +520,14 @@ struct ExercisePresetListRouteArgs : RouteArgsOf<ExercisePresetListRouteArgs> {
     bool isHomePageAppBar = false;
     bool allowExerciseWithoutPreset = false;
     std::optional<std::string> appBarTitle;
-    std::function<void(const ExercisePreset &)> onPreset;
+    /// A tapped preset with the search field's text as typed.
+    std::function<void(const ExercisePreset &, const std::string &searchText)> onPreset;
     /// The view shown before the first preset.
     QQmlComponent *leadingItem = nullptr;
     bool hideAppBar = false;
     bool allowDrag = false;
-    std::function<void()> onNewPreset;
+    /// "New Exercise" with a blank preset and the search field's text as typed.
+    std::function<void(const ExercisePreset &, const std::string &searchText)> onNewPreset;
 
     static auto fields()
     {

@@ -28,7 +28,7 @@ QFuture<Json> ChannelTransport::execute(OperationKind kind, const std::string &o
                 throw DecodingError({}, "The answer holds no data");
             return Json::parse(reply.get_ref<const std::string &>());
         })
-        .onFailed([](const embedding::PlatformException &e) -> Json { throw OperationError(e.code(), e.message()); });
+        .onFailed([](const embedding::PlatformException &e) -> Json { throw OperationError(e.code(), e.message(), e.details()); });
 }
 
 std::shared_ptr<DataConnect> DataConnect::instanceFor(const ConnectorConfig &config)

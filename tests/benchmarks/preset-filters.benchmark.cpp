@@ -3,12 +3,18 @@
 // rows) beside the executor's own statement prepared once and stepped directly on SQLite with the same values
 // bound, its columns read as text, in the same run. Each figure comes with "sqlite_ms" (the statement alone)
 // and "ratio" (end to end / statement alone): the cost of everything around the SQL.
+// Last, the library's first search page as the preset list asks for it (searchPresetsPaginatedDataConnect:
+// page, count and the mapping of every row into presets) beside its two statements stepped directly.
 // Run build-release/bin/preset_filters_benchmark (a Release build gives the meaningful numbers).
 
 #include "side-by-side.h"
 
+#include "api/dataconnect/presets-db-dataconnect.h"
+#include "support/fake-model-services.h"
+
 #include "backend/dataconnect/relational-store.h"
 #include "backend/dataconnect/sql-parts.h"
+#include "generated/dataconnect/count_presets_search.h"
 #include "generated/dataconnect/count_presets_by_mobility.h"
 #include "generated/dataconnect/count_presets_by_mobility_no_equipment.h"
 #include "generated/dataconnect/count_presets_by_muscle_group.h"
@@ -46,6 +52,7 @@
 #include "generated/dataconnect/search_presets_by_muscle_group_no_equipment.h"
 #include "generated/dataconnect/search_presets_by_muscle_group_no_equipment_and_mobility.h"
 #include "generated/dataconnect/search_presets_no_equipment.h"
+#include "generated/dataconnect/search_presets_paginated.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -93,7 +100,7 @@ struct Catalogue {
                    WHEN 4 THEN 'shoulders' WHEN 5 THEN 'biceps' WHEN 6 THEN 'triceps' WHEN 7 THEN 'glutes'
                    WHEN 8 THEN 'calves' ELSE 'forearms' END || '"]', '["hips"]',
                    CASE i % 5 WHEN 0 THEN NULL WHEN 1 THEN '[]' WHEN 2 THEN '["bar"]' WHEN 3 THEN '["band"]'
-                   ELSE '["bar","band"]' END, '[["bar"]]', '[{"level": 1, "name": "Easy"}]',
+                   ELSE '["bar","band"]' END, '[["bar"]]', '[{"id": "easy", "level": 1, "name": "Easy"}]',
                    '{"url": "media/' || i || '.mp4", "width": 640.0}', 3, 'Keep your back straight',
                    'https://media.example/preview/' || i, 'https://media.example/thumb/' || i,
                    strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'),
@@ -282,6 +289,45 @@ void SideBySide(benchmark::State &state, const Request &request)
     state.counters["rows"] = double(rows);
 }
 
+/// The first page of 50 of the preset list's search for "push" by name (page, count and mapping), beside
+/// the page and count statements alone with the variables the access layer sends.
+void LibrarySearchFirstPage(benchmark::State &state)
+{
+    InProcessTransport transport(Catalogue::get().fileName);
+    DataConnect::setTransport(&transport);
+    movara::test::FakeModelServices scope;
+    scope.user = kCaller.uid;
+    scope.organization = kCaller.organizationId;
+    const DefaultConnector c = DefaultConnector::instance();
+    const std::string q = "%push%", k = presetSearchKeyPattern("push");
+    auto pageBuilder = c.searchPresetsPaginated(q, k, 50, 0);
+    pageBuilder.organizationId("org1").userId(kCaller.uid).orderByIsProgression(OrderDirection::ASC).orderByName(OrderDirection::ASC);
+    auto countBuilder = c.countPresetsSearch(q, k);
+    countBuilder.organizationId("org1").userId(kCaller.uid);
+    DirectStatement directPage(request("SearchPresetsPaginated", pageBuilder));
+    DirectStatement directCount(request("CountPresetsSearch", countBuilder));
+    size_t rows = 0;
+    bench::sideBySide(
+        state, "sqlite_ms", 1e3,
+        [&] {
+            auto future = searchPresetsPaginatedDataConnect("push", 50, 0, std::nullopt, true, "name");
+            try {
+                return rows = future.result().items.size();
+            } catch (const std::exception &e) {
+                state.SkipWithError(e.what());
+                return rows = 0;
+            }
+        },
+        [&] {
+            const size_t found = directPage.run();
+            directCount.run();
+            return found;
+        },
+        "the search and its statements found different rows");
+    DataConnect::setTransport(nullptr);
+    state.counters["rows"] = double(rows);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -291,6 +337,9 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(request.name.c_str(), SideBySide, std::cref(request))
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("searchPresetsPaginatedDataConnect_firstPage", LibrarySearchFirstPage)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

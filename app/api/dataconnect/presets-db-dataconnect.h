@@ -6,6 +6,7 @@
 
 #include "api/dataconnect/_base.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
+#include "models/preset-filters.model.h"
 
 #include <QFuture>
 
@@ -22,6 +23,33 @@ QFuture<std::optional<ExercisePreset>> fetchPresetDataConnect(const std::string 
 /// The presets whose main ability is ability, in the service's order; none when the read or the mapping of
 /// any row failed (logged).
 QFuture<std::optional<std::vector<ExercisePreset>>> fetchPresetsByAbilityDataConnect(const std::string &ability);
+
+/// One page of the selected organisation's preset library narrowed by the filters (inactive filters ask for
+/// the whole library). Progressions always come after the other presets; within each group the order is by
+/// name for the sort key "name", else by creation time, ascending only when sortAscending. Every ticked muscle
+/// group and every equipment entry is asked for by a query of its own and the answers merged in memory;
+/// with one muscle group and no equipment a single paged query and its count serve the page. Only the whole
+/// library falls back to the organisation's full list; every other failure is logged and passed on.
+QFuture<PaginatedResult<ExercisePreset>> fetchPresetsPaginatedDataConnect(int64_t limit, int64_t offset,
+                                                                          const PresetFilters &filters, bool sortAscending,
+                                                                          const std::optional<std::string> &sortKey);
+
+/// The same for the presets that match the query, narrowed by the filters when given. The plain search
+/// falls back to the organisation's list matched by name (and by description where a row has one).
+QFuture<PaginatedResult<ExercisePreset>> searchPresetsPaginatedDataConnect(const std::string &query, int64_t limit,
+                                                                           int64_t offset,
+                                                                           const std::optional<PresetFilters> &filters = {},
+                                                                           bool sortAscending = true,
+                                                                           const std::optional<std::string> &sortKey = {});
+
+/// Rows of several queries as one page: mapped, the first preset of each id kept, sorted in the library's
+/// order, then offset skipped and at most limit taken. The total counts the distinct presets.
+PaginatedResult<ExercisePreset> mergeAndPaginate(const std::vector<Json> &rows, int64_t offset, int64_t limit,
+                                                 const std::optional<std::string> &sortKey, bool sortAscending);
+
+/// The search key the service matches its name keys with: the query lower-cased with everything but a-z
+/// and 0-9 removed, between percent signs; "%" alone when nothing is left.
+std::string presetSearchKeyPattern(const std::string &query);
 
 /// Saves the whole preset with the text its search embedding is made from, then, for a private preset, makes
 /// its assignment rows name exactly its assigned users. The stored base texts are written, never the ones

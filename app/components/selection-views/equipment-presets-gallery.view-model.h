@@ -1,0 +1,57 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+template <typename T> class QPromise;
+
+namespace movara {
+
+class EditEquipmentPresetPageViewModel;
+class EquipmentPresetSelectionViewModel;
+
+/// The equipment presets on their own for the gallery: the built-in presets and one custom preset, the
+/// editor page shown in place and the delete question answered by the gallery's own buttons.
+class EquipmentPresetsGalleryViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("components/selection-views/equipment-preset-selection.view-model.h")
+    Q_MOC_INCLUDE("components/selection-views/edit-equipment-preset-page.view-model.h")
+    Q_PROPERTY(movara::EquipmentPresetSelectionViewModel *selection READ selection CONSTANT)
+    Q_PROPERTY(movara::EditEquipmentPresetPageViewModel *editor READ editor NOTIFY editorChanged)
+    Q_PROPERTY(QString question READ question NOTIFY questionChanged)
+    Q_PROPERTY(QString snackbar READ snackbar NOTIFY snackbarChanged)
+public:
+    explicit EquipmentPresetsGalleryViewModel(QObject *parent = nullptr);
+    ~EquipmentPresetsGalleryViewModel() override;
+
+    EquipmentPresetSelectionViewModel *selection() const { return m_selection; }
+    EditEquipmentPresetPageViewModel *editor() const { return m_editor; }
+    QString question() const { return m_question; }
+    QString snackbar() const { return m_snackbar; }
+
+    Q_INVOKABLE void answer(bool confirmed);
+
+signals:
+    void editorChanged();
+    void questionChanged();
+    void snackbarChanged();
+
+private:
+    std::shared_ptr<Json> m_presets;
+    std::optional<std::string> m_selected;
+    EquipmentPresetSelectionViewModel *m_selection = nullptr;
+    EditEquipmentPresetPageViewModel *m_editor = nullptr;
+    std::shared_ptr<QPromise<std::optional<Json>>> m_editing;
+    std::shared_ptr<QPromise<bool>> m_asking;
+    QString m_question;
+    QString m_snackbar;
+};
+
+} // namespace movara

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Movara.Shared
+
+// A ticked entry of the filter sheet: a 40 x 40 tile (an icon or a picture), the label and the box.
+Item {
+    id: root
+    required property string label
+    property string icon: ""
+    property string picture: ""
+    property bool checked: false
+    signal toggled()
+
+    implicitHeight: 52
+
+    MouseArea { anchors.fill: parent; onClicked: root.toggled() }
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        x: Theme.spacing.m
+        spacing: Theme.spacing.m
+        Rectangle {
+            width: 40
+            height: 40
+            radius: 8
+            color: Theme.foreground
+            MaterialIcon { anchors.centerIn: parent; visible: root.picture.length === 0; name: root.icon; size: 22; color: Theme.text }
+            Image { anchors.fill: parent; visible: root.picture.length > 0; source: root.picture; fillMode: Image.PreserveAspectCrop }
+        }
+        Text { anchors.verticalCenter: parent.verticalCenter; text: root.label; color: Theme.text; font: Theme.bodyMedium.font }
+    }
+    CheckBox {
+        objectName: "check"
+        anchors { right: parent.right; rightMargin: Theme.spacing.s; verticalCenter: parent.verticalCenter }
+        checked: root.checked
+        onToggled: root.toggled()
+    }
+}

@@ -1,0 +1,40 @@
+// The exercise library as a new user finds it: the content tab's "Exercises", the presets of the built-in
+// catalogue page by page in a wide and a narrow window, a search that finds nothing and the filter sheet.
+
+#include "road-steps.h"
+
+#include <gtest/gtest.h>
+
+using namespace movara::test_support;
+
+TEST(Road, TheExerciseLibraryIsSearchedAndFiltered)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "library@example.com", failure)) << failure;
+
+    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.clickNamed("largeTab2"));
+    ASSERT_TRUE(app.clickNamed("contentTab1")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("presetList")) << app.shownNames().toStdString();
+    // The catalogue's presets by name, a page at a time.
+    QQuickItem *row = app.waitFor("presetRow_catalogue-preset-barbell-back-squat");
+    ASSERT_TRUE(row) << app.shownNames().toStdString();
+    app.screenshot("library-01-1280");
+    app.window().resize(800, 900);
+    ASSERT_TRUE(app.waitStill(row));
+    app.screenshot("library-02-800");
+    app.window().resize(1280, 900);
+
+    QQuickItem *field = app.waitFor("searchField");
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(app.type(field, "zzqx"));
+    ASSERT_TRUE(app.waitFor("noPresetsText", "No exercises found for \"zzqx\"")) << app.shownNames().toStdString();
+    app.screenshot("library-03-no-result");
+    ASSERT_TRUE(app.clickNamed("filterButton"));
+    ASSERT_TRUE(app.waitFor("applyFilters", "Apply")) << app.shownNames().toStdString();
+    app.screenshot("library-04-filter-sheet");
+    ASSERT_TRUE(app.clickNamed("closeFilters"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("applyFilters") == nullptr; }));
+}
