@@ -14,6 +14,7 @@
 #include "utils/app-settings.h"
 #include "utils/debug-print.h"
 #include "utils/logging.h"
+#include "utils/future-start.h"
 #include "utils/then-for.h"
 #include "utils/when-done.h"
 
@@ -21,12 +22,17 @@
 #include <QDateTime>
 #include <QPromise>
 #include <QRandomGenerator>
+#include <QTimer>
+#include <chrono>
 
 #include <stdexcept>
 
 namespace movara {
 
 namespace {
+
+/// How long a successful login waits for its account change before answering anyway.
+constexpr std::chrono::milliseconds kSignInChangeWait{10000};
 
 std::string loggedTextOrNull(const std::optional<std::string> &text)
 {
@@ -184,7 +190,37 @@ QFuture<std::string> AuthState::login(const std::string &email, const std::strin
     QFuture<std::string> result = auth::loginEmail(email, password);
     // Counted whatever the result, as a login attempt.
     result.then([](const std::string &) { analytics::logUserLoggedIn(); });
-    return result;
+    // The accounts service answers before its account change reaches this holder: a caller that goes on to
+    // the signed-in pages on "SUCCESS" must find the account signed in, or it routes a coach as a client.
+    auto settled = startedPromise<std::string>();
+    whenDone(
+        this, result,
+        [this, settled](const std::string &code) {
+            if (code != "SUCCESS" || isSignedIn()) {
+                settled->addResult(code);
+                settled->finish();
+                return;
+            }
+            auto waiting = std::make_shared<QMetaObject::Connection>();
+            const auto answer = [settled, waiting, code] {
+                QObject::disconnect(*waiting);
+                if (!settled->future().isFinished()) {
+                    settled->addResult(code);
+                    settled->finish();
+                }
+            };
+            *waiting = connect(this, &AuthState::uidChanged, this, [this, answer] {
+                if (isSignedIn())
+                    answer();
+            });
+            // Should the change never come, the caller still gets its answer and decides with what it finds.
+            QTimer::singleShot(kSignInChangeWait, this, answer);
+        },
+        [settled](const std::exception &) {
+            settled->setException(std::current_exception());
+            settled->finish();
+        });
+    return settled->future();
 }
 
 QFuture<std::string> AuthState::loginGoogle(bool)

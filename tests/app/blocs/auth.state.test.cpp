@@ -62,6 +62,23 @@ TEST_F(AuthStateTest, SignOutClearsTheUserAndTheLocalQuestionnaireAndResetsAgain
     EXPECT_EQ(startUpLoads, 2);
 }
 
+TEST_F(AuthStateTest, ALoginAnswersSuccessOnlyOnceTheAccountIsSignedIn)
+{
+    const std::string uid = signUpAccount("di@example.com");
+    settled(authState().logout());
+    ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
+
+    // The sign-in pages route on this answer at once; several rounds give a late account change its chance.
+    for (int round = 0; round < 5; ++round) {
+        EXPECT_EQ(settled(authState().login("di@example.com", "secret-password-1")), "SUCCESS");
+        EXPECT_EQ(authState().uid(), uid) << "round " << round;
+        settled(authState().logout());
+        ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
+    }
+    EXPECT_NE(settled(authState().login("di@example.com", "wrong-password-1")), "SUCCESS");
+    EXPECT_FALSE(authState().isSignedIn());
+}
+
 TEST_F(AuthStateTest, FirstLoginOfAClientIsSavedOnceAndSelectsItsOrganisation)
 {
     AppTheme theme = themes::quillon();
