@@ -151,6 +151,7 @@ Drawer {
                                     width: parent.width
                                     label: Texts.tree.mapText("constants.equipments", modelData.name) ?? modelData.name
                                     picture: modelData.picture
+                                    icon: "fitness_center"
                                     checked: modelData.checked
                                     onToggled: root.model.toggleEquipment(modelData.name)
                                 }

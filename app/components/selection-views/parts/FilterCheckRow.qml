@@ -23,8 +23,9 @@ Item {
             height: 40
             radius: 8
             color: Theme.foreground
-            MaterialIcon { anchors.centerIn: parent; visible: root.picture.length === 0; name: root.icon; size: 22; color: Theme.text }
-            Image { anchors.fill: parent; visible: root.picture.length > 0; source: root.picture; fillMode: Image.PreserveAspectCrop }
+            // A picture that is not shipped or does not decode leaves the row's icon, not an empty tile.
+            MaterialIcon { anchors.centerIn: parent; visible: picture.status !== Image.Ready; name: root.icon; size: 22; color: Theme.text }
+            Image { id: picture; anchors.fill: parent; visible: status === Image.Ready; source: root.picture; fillMode: Image.PreserveAspectCrop }
         }
         Text { anchors.verticalCenter: parent.verticalCenter; text: root.label; color: Theme.text; font: Theme.bodyMedium.font }
     }
