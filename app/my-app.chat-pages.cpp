@@ -13,6 +13,7 @@
 #include "components/pages/chat-page/chat-page.view-model.h"
 #include "components/pages/chat-thread-list-page/chat-thread-list.view-model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
+#include "content-pages.services.h"
 #include "peek-stand-in.h"
 #include "standalone-submission.ui.h"
 #include "sdk/file-picker.client.h"
@@ -246,7 +247,8 @@ QFuture<void> MyAppState::startStandaloneSubmission(const std::string &ownerUid,
 {
     AppServices &app = *m_services.app;
     if (!m_presetPicker)
-        m_presetPicker = std::make_unique<StandInPresetPicker>(m_dialogs);
+        m_presetPicker = std::make_unique<LibraryPresetPicker>(
+            m_dialogs, [this] { return presetListServices(*m_services.app, [this] { return m_router->navigator(); }); });
     AppStandaloneSubmissionUi::Services ui;
     ui.dialogs = m_commonDialogs.get();
     ui.presets = m_presetPicker.get();

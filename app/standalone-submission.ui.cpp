@@ -1,12 +1,12 @@
 #include "standalone-submission.ui.h"
 
+#include "components/pages/preset-list-page/exercise-preset-list-page.view-model.h"
 #include "components/pages/progression-selection-page/progression-selection-page.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/set-input-dialog.view-model.h"
 #include "components/shared/social/social-texts.h"
 #include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
-#include "peek-stand-in.h"
 #include "sdk/file-picker.client.h"
 #include "utils/when-done.h"
 
@@ -23,28 +23,29 @@ QString submissionUiText(const char *key)
 
 } // namespace
 
-QString StandInPresetPicker::comesWith()
+QFuture<std::optional<ExercisePreset>> LibraryPresetPicker::pickPreset(const QString &title)
 {
-    return QStringLiteral("The exercise library: paged preset list with search, filters and equipment presets");
-}
-
-QFuture<std::optional<ExercisePreset>> StandInPresetPicker::pickPreset(const QString &title)
-{
-    auto *peek = new PeekStandIn(QStringLiteral("ExercisePresetListRoute"), title,
-                                 Texts::instance().coaching()->navigation()->laterPage(comesWith()));
-    QJSEngine::setObjectOwnership(peek, QJSEngine::CppOwnership);
+    auto picked = std::make_shared<std::optional<ExercisePreset>>();
+    auto shownId = std::make_shared<int>(0);
+    ExercisePresetListOptions options;
+    options.appBarTitle = title.toStdString();
+    options.onPreset = [stack = QPointer<DialogStack>(&m_dialogs), picked, shownId](const ExercisePreset &preset,
+                                                                                   const std::string &) {
+        *picked = preset;
+        if (stack && stack->isOpen(*shownId))
+            stack->close(*shownId, {});
+    };
+    auto *page = new ExercisePresetListPageViewModel(m_services(), std::move(options));
+    QJSEngine::setObjectOwnership(page, QJSEngine::CppOwnership);
     DialogStack::Request request;
     request.kind = DialogStack::Kind::Peek;
-    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/PeekStandInPage.qml"));
-    request.bodyModel = peek;
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/PresetListPage/ExercisePresetListPage.qml"));
+    request.bodyModel = page;
     DialogStack::Shown shown = m_dialogs.show(std::move(request));
-    QObject::connect(peek, &PeekStandIn::closed, &m_dialogs, [stack = &m_dialogs, id = shown.id] {
-        if (stack->isOpen(id))
-            stack->close(id, {});
-    });
-    return shown.outcome.then([peek](const DialogOutcome &) {
-        peek->deleteLater();
-        return std::optional<ExercisePreset>();
+    *shownId = shown.id;
+    return shown.outcome.then([page, picked](const DialogOutcome &) {
+        page->deleteLater();
+        return *picked;
     });
 }
 

@@ -12,6 +12,7 @@ namespace movara {
 class CommonDialogs;
 class DialogStack;
 class IFilePicker;
+struct ExercisePresetListServices;
 
 /// Where a standalone submission picks its exercise: the exercise library in pick mode.
 class IPresetPicker {
@@ -21,19 +22,19 @@ public:
     virtual QFuture<std::optional<ExercisePreset>> pickPreset(const QString &title) = 0;
 };
 
-/// Stands for the exercise library until that page is built: a peek dialog that names the page to come
-/// and settles with no preset when it is closed.
-class StandInPresetPicker : public IPresetPicker {
+/// The exercise library in pick mode in a peek dialog: a tapped row is the pick; closing the dialog picks nothing.
+class LibraryPresetPicker : public IPresetPicker {
 public:
-    explicit StandInPresetPicker(DialogStack &dialogs) : m_dialogs(dialogs) {}
+    LibraryPresetPicker(DialogStack &dialogs, std::function<ExercisePresetListServices()> services)
+        : m_dialogs(dialogs), m_services(std::move(services))
+    {
+    }
 
     QFuture<std::optional<ExercisePreset>> pickPreset(const QString &title) override;
 
-    /// The page the library comes with.
-    static QString comesWith();
-
 private:
     DialogStack &m_dialogs;
+    std::function<ExercisePresetListServices()> m_services;
 };
 
 /// The App's side of a standalone submission: the preset picker, the progression selection page over the

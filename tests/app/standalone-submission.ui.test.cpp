@@ -1,10 +1,10 @@
 #include "standalone-submission.ui.h"
 
+#include "components/pages/preset-list-page/exercise-preset-list-page.view-model.h"
 #include "components/pages/progression-selection-page/progression-selection-page.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/set-input-dialog.view-model.h"
 #include "i18n/translations.generated.h"
-#include "peek-stand-in.h"
 #include "sdk/file-picker.client.h"
 #include "support/english-record-texts.h"
 #include "support/future-results.h"
@@ -38,13 +38,36 @@ public:
 class AppStandaloneSubmissionUiTest : public ::testing::Test {
 protected:
     AppStandaloneSubmissionUiTest()
-        : dialogs(stack, Texts::instance(), DialogRoutes{}), picker(stack),
+        : dialogs(stack, Texts::instance(), DialogRoutes{}), picker(stack, [this] { return library(); }),
           ui(AppStandaloneSubmissionUi::Services{.dialogs = &dialogs,
                                                  .presets = &picker,
                                                  .files = &files,
                                                  .openSetPage = {},
                                                  .isShown = [this] { return shown; }})
     {
+    }
+
+    /// A library of two presets on one page.
+    ExercisePresetListServices library()
+    {
+        ExercisePresetListServices s;
+        s.fetchPage = [](int64_t, int64_t, const PresetFilters &, bool, const std::optional<std::string> &) {
+            dataconnect::PaginatedResult<ExercisePreset> page;
+            for (const char *id : {"pushup", "squat"})
+                page.items.push_back(ExercisePreset::fromJson({{"id", id}, {"name", id}}));
+            page.totalCount = 2;
+            return QtFuture::makeReadyFuture(page);
+        };
+        s.searchPage = [](const std::string &, int64_t, int64_t, const PresetFilters &, bool,
+                          const std::optional<std::string> &) {
+            return QtFuture::makeReadyFuture(dataconnect::PaginatedResult<ExercisePreset>{});
+        };
+        s.followPresets = [](QObject *, std::function<void()>) {};
+        s.singleShot = [](std::chrono::milliseconds, std::function<void()> callback) { callback(); };
+        s.canCreatePreset = [] { return false; };
+        s.openNewPreset = [] {};
+        s.userId = [] { return std::string("u1"); };
+        return s;
     }
 
     QVariant top(DialogStack::Role role) const { return stack.data(stack.index(stack.count() - 1), role); }
@@ -54,7 +77,7 @@ protected:
     test::EnglishRecordTexts texts;
     DialogStack stack;
     CommonDialogs dialogs;
-    StandInPresetPicker picker;
+    LibraryPresetPicker picker;
     SubmissionUiFilePicker files;
     bool shown = true;
     AppStandaloneSubmissionUi ui;
@@ -100,19 +123,28 @@ TEST_F(AppStandaloneSubmissionUiTest, SetDialogCancelledOrDismissedGivesFalse)
     EXPECT_EQ(stack.count(), 0);
 }
 
-TEST_F(AppStandaloneSubmissionUiTest, PresetPickerStandInNamesTheLibraryAndPicksNothing)
+TEST_F(AppStandaloneSubmissionUiTest, PresetPickerTakesTheTappedRowOfTheLibraryOrNothingWhenClosed)
 {
     QFuture<std::optional<ExercisePreset>> picked = ui.pickPreset();
     ASSERT_EQ(stack.count(), 1);
     EXPECT_EQ(top(DialogStack::KindRole).value<DialogStack::Kind>(), DialogStack::Kind::Peek);
-    auto *peek = topModel<PeekStandIn>();
-    ASSERT_NE(peek, nullptr);
-    EXPECT_EQ(peek->routeName(), "ExercisePresetListRoute");
-    EXPECT_EQ(peek->arguments(), "Select Exercise");
-    EXPECT_TRUE(peek->comesWith().contains(
-        "The exercise library: paged preset list with search, filters and equipment presets"));
-    peek->close();
-    EXPECT_EQ(settled(picked), std::nullopt);
+    EXPECT_EQ(top(DialogStack::BodyRole).toUrl(),
+              QUrl("qrc:/qt/qml/Movara/PresetListPage/ExercisePresetListPage.qml"));
+    auto *library = topModel<ExercisePresetListPageViewModel>();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->appBarTitle(), "Select Exercise");
+    drainEvents();
+    ASSERT_EQ(library->rowCount(), 2);
+    library->selectPreset(1);
+    const std::optional<ExercisePreset> preset = settled(picked);
+    ASSERT_TRUE(preset.has_value());
+    EXPECT_EQ(preset->id, "squat");
+    EXPECT_EQ(stack.count(), 0);
+
+    QFuture<std::optional<ExercisePreset>> leftWithout = ui.pickPreset();
+    ASSERT_EQ(stack.count(), 1);
+    stack.dismiss(topId());
+    EXPECT_EQ(settled(leftWithout), std::nullopt);
     EXPECT_EQ(stack.count(), 0);
 }
 

@@ -20,6 +20,8 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: visible ? implicitHeight : 0
         title: root.model.appBarTitle
+        // The page's own width: in a picker dialog the library keeps its titled bar, not the window's tab bar.
+        windowWidth: root.width
     }
 
     PresetSearchRow {
