@@ -84,6 +84,14 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     EXPECT_TRUE(app.waitFor("loggedExercisesHeader", {}, 20000)) << app.shownNames().toStdString();
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("11b-statistics");
+    // A video submission starts with its exercise, picked from the library; Escape leaves without one.
+    ASSERT_TRUE(app.clickNamed("addVideoSubmissionButton"));
+    ASSERT_TRUE(app.waitFor("presetList")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitForText("Select Exercise")) << "the picker's own title, not the window's tab bar";
+    app.waitUntil([] { return false; }, 500);
+    app.screenshot("11b-submission-exercise-picker");
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitUntil([&] { return !app.find("presetList"); })) << app.shownNames().toStdString();
     // The heat map tints the pulled muscles; a tap opens their sheet and outlines them until it closes.
     QQuickItem *summary = app.waitFor("heatMapSummary");
     ASSERT_TRUE(summary) << app.shownNames().toStdString();
