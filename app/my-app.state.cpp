@@ -26,6 +26,8 @@
 #include "models/services/model-services.h"
 #include "components/pages/onboarding/onboarding-pages.h"
 #include "content-pages.services.h"
+#include "preset-editor.services.h"
+#include "components/pages/edit-exercise-preset-page/edit-exercise-preset-pages.h"
 #include "components/pages/preset-list-page/preset-list-pages.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/pages/routine-page/routine-pages.h"
@@ -105,6 +107,11 @@ MyAppState::MyAppState(Services services, QObject *parent)
     addCategoryWorkoutsPage(*m_catalog);
     presetlistpage::addPresetListPages(*m_catalog, [this] {
         return presetListServices(*m_services.app, [this] { return m_router->navigator(); });
+    });
+    editpresetpage::addEditExercisePresetPages(*m_catalog, [this] {
+        return editExercisePresetPageServices(*m_services.app, *m_commonDialogs, m_snackbars,
+                                              [this] { return m_router->navigator(); },
+                                              [this](const std::optional<ExercisePreset> &) { m_router->navigator()->pop(); });
     });
     routinepage::addRoutinePages(*m_catalog, [this] { return routinePageServices(); });
     workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });

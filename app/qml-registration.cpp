@@ -39,6 +39,8 @@ void qml_register_types_Movara_ChatPage();
 void qml_register_types_Movara_AiAssistantPage();
 void qml_register_types_Movara_ChatThreadListPage();
 void qml_register_types_Movara_AnatomySelectionPage();
+void qml_register_types_Movara_EditBaseExercise();
+void qml_register_types_Movara_EditPresetPage();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -84,6 +86,8 @@ void registerQmlTypes()
         qml_register_types_Movara_AiAssistantPage();
         qml_register_types_Movara_ChatThreadListPage();
         qml_register_types_Movara_AnatomySelectionPage();
+        qml_register_types_Movara_EditBaseExercise();
+        qml_register_types_Movara_EditPresetPage();
         qml_register_types_Movara_App();
     });
 }

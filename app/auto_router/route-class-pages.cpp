@@ -29,7 +29,7 @@ template <typename... Routes> void addStandInPages(PageCatalog &catalog)
 void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::CategoryLookup categories)
 {
     addStandInPages<RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute, CreateRoutineRoute,
-                    EditExercisePresetRoute, EditProgramRoute, EditLectureRoute, ProductDetailRoute,
+                    EditProgramRoute, EditLectureRoute, ProductDetailRoute,
                     AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute, LandingGalleryEditRoute>(catalog);
     addStandInPages<WorkoutRoute, FollowAlongVideoPlayerRoute, ScheduleRoute, LectureRoute, ProgramRoute,
                     PresetRoute, RoutineRoute, ExerciseSetNoteRoute, LectureListRoute, ProgramListRoute,

@@ -64,9 +64,10 @@ AccessRules AccessRules::standard()
     users.ownerIsDocumentId = true;
     users.administratorsReach = true;
     users.nestedOrganizationCoachesOnly = true;
-    // Roles, membership and the links between coach, client and affiliate partner are granted by the server;
-    // the review allowance is the coach's to give.
-    users.serverOnlyFields = {"isAdmin", "isCoach", "organizationId", "coachUid", "clientIds", "affiliatePartnerId"};
+    // Roles (the developer tools among them), membership and the links between coach, client and affiliate
+    // partner are granted by the server; the review allowance is the coach's to give.
+    users.serverOnlyFields = {"isAdmin", "isCoach", "isDevUser", "organizationId", "coachUid", "clientIds",
+                              "affiliatePartnerId"};
     users.coachOnlyFields = {"allowedReviewSubmissions"};
     users.growingFields = {"usedReviewSubmissions"};
     // What the pages show of another member (chat partners, thread rows, post and comment authors, routine

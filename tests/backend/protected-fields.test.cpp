@@ -35,6 +35,7 @@ TEST_F(ProtectedFields, OnlyTheRightCallerChangesThem)
         {"join an organisation", "carol", "Users/carol", {{"organizationId", "org1"}}, "permission-denied"},
         {"become a coach", "alice", "Users/alice", {{"isCoach", true}}, "permission-denied"},
         {"become an administrator", "alice", "Users/alice", {{"isAdmin", true}}, "permission-denied"},
+        {"open the developer tools", "alice", "Users/alice", {{"isDevUser", true}}, "permission-denied"},
         {"choose a coach", "alice", "Users/alice", {{"coachUid", "bob"}}, "permission-denied"},
         {"drop the coach", "alice", "Users/alice", {{"coachUid", nullptr}}, "permission-denied"},
         {"take clients", "alice", "Users/alice", {{"clientIds", {"bob"}}}, "permission-denied"},

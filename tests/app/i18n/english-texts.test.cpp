@@ -338,6 +338,33 @@ TEST(EnglishTexts, GroupsReachedByKeyOnlyAnswerByKeyAndHaveNoType)
     EXPECT_GE(TranslationsEditRoutineAddExerciseButtonEn::staticMetaObject.indexOfProperty("warmupExercise"), 0);
 }
 
+TEST(EnglishTexts, TheExerciseEditorsSwitchesSayWhatTheyDo)
+{
+    Translations &tree = currentTree();
+    auto *editor = tree.editRoutine()->editBaseExercise();
+    // The key keeps the stored field's name; the text says what a user ticks.
+    EXPECT_EQ(editor->isBilateral()->label(), "Is Unilateral Exercise");
+    for (auto [label, title] : {std::pair{editor->isWeighted()->label(), editor->isWeighted()->explanation()->title()},
+                                std::pair{editor->isBilateral()->label(), editor->isBilateral()->explanation()->title()},
+                                std::pair{editor->isStatic()->label(), editor->isStatic()->explanation()->title()},
+                                std::pair{editor->isPushing()->label(), editor->isPushing()->explanation()->title()}})
+        EXPECT_EQ(label, title);
+    const TextTree &byKey = currentTree();
+    for (const char16_t *phase : {u"holdBottom", u"positive", u"holdTop", u"negative"}) {
+        const QString prefix = QStringLiteral("editRoutine.editBaseExercise.exerciseTimings.") + QString::fromUtf16(phase);
+        EXPECT_EQ(std::get<QString>(*byKey[prefix + QStringLiteral(".suffix")]), "sec.") << prefix.toStdString();
+        EXPECT_EQ(std::get<QString>(*byKey[prefix + QStringLiteral(".hint")]), "1") << prefix.toStdString();
+    }
+    EXPECT_EQ(TranslationsEditRoutineEditBaseExerciseEn::staticMetaObject.indexOfProperty("exerciseTimings"), -1);
+    auto *levels = editor->strengthRatios()->levels();
+    EXPECT_EQ(QStringList({levels->beginner(), levels->intermediate(), levels->advanced(), levels->elite()}),
+              (QStringList{"Beginner", "Intermediate", "Advanced", "Elite"}));
+    // The equipment the preset editor offers has its display name; the English spelling of the stored
+    // "Quadrizeps" has none, so a view shows it as stored.
+    EXPECT_EQ(byKey.mapEntry(u"constants.equipments", u"Leg Curl"), "Seated Leg Curl Machine");
+    EXPECT_EQ(byKey.mapEntry(u"constants.muscleGroups", u"Quadriceps"), std::nullopt);
+}
+
 } // namespace
 
 namespace {
@@ -397,6 +424,7 @@ INSTANTIATE_TEST_SUITE_P(, GroupKeyList,
                              GroupKeys{"app-keys.txt", u"app", 1012, u"app.productDetailPage."},
                              // The heading of the partner's strength stations is named after its machine line.
                              GroupKeys{"questionnaire-keys.txt", u"questionnaire", 670,
-                                       u"questionnaire.equipment.equipmentSelection."}));
+                                       u"questionnaire.equipment.equipmentSelection."},
+                             GroupKeys{"edit-base-exercise-keys.txt", u"editRoutine.editBaseExercise", 67, u""}));
 
 } // namespace

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.Texts
+import Movara.EditBaseExercise
+
+// Per level and gender, the one-repetition maximum as a multiple of body weight.
+ColumnLayout {
+    id: root
+    required property BodyweightStrengthRatiosInputViewModel model
+    spacing: Theme.spacing.s
+
+    Text {
+        text: Texts.editRoutine.editBaseExercise.strengthRatios.title
+        font: Theme.titleSmall.font
+        color: Theme.text
+    }
+    Text {
+        Layout.fillWidth: true
+        text: Texts.editRoutine.editBaseExercise.strengthRatios.description
+        wrapMode: Text.Wrap
+        color: Theme.textAlpha
+        font: Theme.bodySmall.font
+    }
+    GridLayout {
+        id: table
+        Layout.fillWidth: true
+        columns: 3
+        columnSpacing: Theme.spacing.s
+        // Widths in the ratio 2 : 1.5 : 1.5.
+        readonly property real unit: (width - 2 * columnSpacing) / 5
+        Text { Layout.preferredWidth: table.unit * 2; text: Texts.editRoutine.editBaseExercise.strengthRatios.level; color: Theme.text; font: Theme.labelLarge.font }
+        Text { Layout.preferredWidth: table.unit * 1.5; horizontalAlignment: Text.AlignHCenter; text: Texts.editRoutine.editBaseExercise.strengthRatios.male; color: Theme.text; font: Theme.labelLarge.font }
+        Text { Layout.preferredWidth: table.unit * 1.5; horizontalAlignment: Text.AlignHCenter; text: Texts.editRoutine.editBaseExercise.strengthRatios.female; color: Theme.text; font: Theme.labelLarge.font }
+        Repeater {
+            model: root.model.rows
+            delegate: Text {
+                required property var modelData
+                required property int index
+                Layout.row: index + 1
+                Layout.column: 0
+                Layout.preferredWidth: table.unit * 2
+                text: modelData.label
+                color: Theme.text
+                font: Theme.bodyMedium.font
+            }
+        }
+        Repeater {
+            model: root.model.rows
+            delegate: TextField {
+                required property var modelData
+                required property int index
+                objectName: "ratio_" + modelData.maleKey
+                Layout.row: index + 1
+                Layout.column: 1
+                Layout.preferredWidth: table.unit * 1.5
+                placeholderText: "0.0"
+                rightPadding: suffix.implicitWidth + Theme.spacing.m
+                text: modelData.maleText
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                // Digits and the decimal point only.
+                validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
+                onTextEdited: root.model.edit(modelData.maleKey, text)
+                Text {
+                    id: suffix
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.spacing.s
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "x"
+                    color: Theme.textAlpha
+                }
+            }
+        }
+        Repeater {
+            model: root.model.rows
+            delegate: TextField {
+                required property var modelData
+                required property int index
+                objectName: "ratio_" + modelData.femaleKey
+                Layout.row: index + 1
+                Layout.column: 2
+                Layout.preferredWidth: table.unit * 1.5
+                placeholderText: "0.0"
+                rightPadding: suffix.implicitWidth + Theme.spacing.m
+                text: modelData.femaleText
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                // Digits and the decimal point only.
+                validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
+                onTextEdited: root.model.edit(modelData.femaleKey, text)
+                Text {
+                    id: suffix
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.spacing.s
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "x"
+                    color: Theme.textAlpha
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.Texts
+import Movara.EditBaseExercise
+
+// The fixed equipment list in five categories; every tap is written at once, "Done" closes.
+Popup {
+    id: root
+    required property EquipmentSelectionInputViewModel model
+
+    objectName: "equipmentDialog"
+    parent: Overlay.overlay
+    modal: true
+    visible: root.model.dialogOpen
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    width: parent ? parent.width * 0.9 : 600
+    height: parent ? parent.height * 0.8 : 500
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    padding: 0
+    background: Rectangle { color: Theme.background00; radius: Theme.shapes.compact }
+    onClosed: root.model.closeDialog()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Theme.spacing.m
+            Text {
+                Layout.fillWidth: true
+                text: Texts.app.equipmentSelection.selectEquipment
+                font: Theme.titleLarge.font
+                color: Theme.text
+            }
+            ToolButton {
+                objectName: "closeEquipmentDialog"
+                contentItem: MaterialIcon { name: "close"; size: Theme.sizes.iconMedium; color: Theme.text }
+                onClicked: root.model.closeDialog()
+            }
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.foreground }
+        Flickable {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: categories.implicitHeight + 2 * Theme.spacing.l + 100
+            Column {
+                id: categories
+                x: Theme.spacing.l
+                y: Theme.spacing.l
+                width: parent.width - 2 * Theme.spacing.l
+                spacing: Theme.spacing.l
+                Repeater {
+                    model: root.model.categories
+                    delegate: Column {
+                        id: category
+                        required property var modelData
+                        width: categories.width
+                        spacing: Theme.spacing.s
+                        Text { text: category.modelData.title; font: Theme.titleMedium.font; color: Theme.text }
+                        Flow {
+                            width: parent.width
+                            spacing: Theme.spacing.s
+                            Repeater {
+                                model: category.modelData.tiles
+                                delegate: Button {
+                                    required property var modelData
+                                    objectName: "equipmentTile_" + modelData.name
+                                    checkable: true
+                                    checked: modelData.selected
+                                    text: modelData.label
+                                    onClicked: root.model.toggle(modelData.name)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.foreground }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Theme.spacing.m
+            Text {
+                objectName: "equipmentCount"
+                Layout.fillWidth: true
+                text: root.model.selectedCountText
+                color: Theme.text
+                font: Theme.bodyMedium.font
+            }
+            KitFilledButton {
+                objectName: "equipmentDone"
+                text: Texts.app.general.done
+                onClicked: root.model.done()
+            }
+        }
+    }
+}
