@@ -86,67 +86,61 @@ Item {
             y: Theme.spacing.l
             width: scroller.width
             height: layout.implicitHeight
-            GridLayout {
+            // Side by side from 1200 pixels on: the information and the cards on the left, the flags on the right.
+            Row {
                 id: layout
-                columns: root.wide ? 2 : 1
-                columnSpacing: Theme.spacing.l
-                rowSpacing: Theme.spacing.l
+                spacing: Theme.spacing.l
+                readonly property real columnWidth: root.wide ? (width - spacing) / 2 : width
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
+                Column {
+                    width: layout.columnWidth
                     spacing: Theme.spacing.l
-                    // The information block.
-                    ColumnLayout {
+                    Column {
                         objectName: "presetInformation"
-                        Layout.fillWidth: true
+                        width: parent.width
                         spacing: Theme.spacing.m
                         ExercisePresetNameInput {
                             objectName: "nameInput"
-                            Layout.fillWidth: true
+                            width: parent.width
                             text: root.model.name
                             errorText: root.model.nameError
                             onEdited: text => root.model.setName(text)
                         }
-                        MyInputLabels { label: Texts.app.editExercisePreset.exercisePreview }
+                        MyInputLabels { width: parent.width; label: Texts.app.editExercisePreset.exercisePreview }
                         SingleFileInput {
                             objectName: "previewInput"
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: 400
+                            width: Math.min(parent.width, 400)
                             model: root.model.preview
                         }
                         PresetAvailabilitySettings {
                             objectName: "availability"
-                            Layout.fillWidth: true
+                            width: parent.width
                             visible: root.model.showAvailability
                             model: root.model.availability
                         }
                     }
                     EditExercisePresetConfig {
                         objectName: "configNarrow"
-                        Layout.fillWidth: true
+                        width: parent.width
                         visible: !root.wide
                         model: root.model.config
                     }
                     EditBaseExerciseInfoInput {
                         objectName: "infoInput"
-                        Layout.fillWidth: true
+                        width: parent.width
                         model: root.model.info
                     }
                     Loader {
                         objectName: "progressionsLoader"
-                        Layout.fillWidth: true
+                        width: parent.width
                         active: root.model.progressions !== null
                         visible: active
-                        sourceComponent: EditBaseExerciseProgressionInput { model: root.model.progressions }
+                        sourceComponent: EditBaseExerciseProgressionInput { width: parent ? parent.width : 0; model: root.model.progressions }
                     }
                 }
                 EditExercisePresetConfig {
                     objectName: "configWide"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
+                    width: layout.columnWidth
                     visible: root.wide
                     model: root.model.config
                 }

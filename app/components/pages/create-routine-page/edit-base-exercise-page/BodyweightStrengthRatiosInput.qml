@@ -28,11 +28,11 @@ ColumnLayout {
         Layout.fillWidth: true
         columns: 3
         columnSpacing: Theme.spacing.s
-        // Widths in the ratio 2 : 1.5 : 1.5.
-        readonly property real unit: (width - 2 * columnSpacing) / 5
-        Text { Layout.preferredWidth: table.unit * 2; text: Texts.editRoutine.editBaseExercise.strengthRatios.level; color: Theme.text; font: Theme.labelLarge.font }
-        Text { Layout.preferredWidth: table.unit * 1.5; horizontalAlignment: Text.AlignHCenter; text: Texts.editRoutine.editBaseExercise.strengthRatios.male; color: Theme.text; font: Theme.labelLarge.font }
-        Text { Layout.preferredWidth: table.unit * 1.5; horizontalAlignment: Text.AlignHCenter; text: Texts.editRoutine.editBaseExercise.strengthRatios.female; color: Theme.text; font: Theme.labelLarge.font }
+        // Widths in the ratio 2 : 1.5 : 1.5: every cell fills, in proportion to its preferred width.
+        readonly property real unit: 40
+        Text { Layout.fillWidth: true; Layout.preferredWidth: table.unit * 2; text: Texts.editRoutine.editBaseExercise.strengthRatios.level; color: Theme.text; font: Theme.labelLarge.font }
+        Text { Layout.fillWidth: true; Layout.preferredWidth: table.unit * 1.5; horizontalAlignment: Text.AlignHCenter; text: Texts.editRoutine.editBaseExercise.strengthRatios.male; color: Theme.text; font: Theme.labelLarge.font }
+        Text { Layout.fillWidth: true; Layout.preferredWidth: table.unit * 1.5; horizontalAlignment: Text.AlignHCenter; text: Texts.editRoutine.editBaseExercise.strengthRatios.female; color: Theme.text; font: Theme.labelLarge.font }
         Repeater {
             model: root.model.rows
             delegate: Text {
@@ -40,7 +40,7 @@ ColumnLayout {
                 required property int index
                 Layout.row: index + 1
                 Layout.column: 0
-                Layout.preferredWidth: table.unit * 2
+                Layout.fillWidth: true; Layout.preferredWidth: table.unit * 2
                 text: modelData.label
                 color: Theme.text
                 font: Theme.bodyMedium.font
@@ -54,8 +54,16 @@ ColumnLayout {
                 objectName: "ratio_" + modelData.maleKey
                 Layout.row: index + 1
                 Layout.column: 1
-                Layout.preferredWidth: table.unit * 1.5
+                Layout.fillWidth: true; Layout.preferredWidth: table.unit * 1.5
                 placeholderText: "0.0"
+                color: Theme.text
+                placeholderTextColor: Theme.hintText
+                background: Rectangle {
+                    color: Theme.background10
+                    radius: Theme.shapes.input
+                    border.width: Theme.shapes.border
+                    border.color: Theme.foreground
+                }
                 rightPadding: suffix.implicitWidth + Theme.spacing.m
                 text: modelData.maleText
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -80,8 +88,16 @@ ColumnLayout {
                 objectName: "ratio_" + modelData.femaleKey
                 Layout.row: index + 1
                 Layout.column: 2
-                Layout.preferredWidth: table.unit * 1.5
+                Layout.fillWidth: true; Layout.preferredWidth: table.unit * 1.5
                 placeholderText: "0.0"
+                color: Theme.text
+                placeholderTextColor: Theme.hintText
+                background: Rectangle {
+                    color: Theme.background10
+                    radius: Theme.shapes.input
+                    border.width: Theme.shapes.border
+                    border.color: Theme.foreground
+                }
                 rightPadding: suffix.implicitWidth + Theme.spacing.m
                 text: modelData.femaleText
                 inputMethodHints: Qt.ImhFormattedNumbersOnly

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
 import Movara.Texts
@@ -12,6 +13,9 @@ Popup {
 
     objectName: "commonMistakeDialog"
     parent: Overlay.overlay
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
+    Material.foreground: Theme.text
     modal: true
     visible: root.model !== null
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

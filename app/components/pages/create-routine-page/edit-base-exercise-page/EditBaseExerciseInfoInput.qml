@@ -25,14 +25,14 @@ MyCard {
             expanded: root.model.expanded
             onToggled: root.model.toggleExpanded()
         }
-        ColumnLayout {
+        Column {
             objectName: "infoContent"
             Layout.fillWidth: true
             visible: root.model.expanded
             spacing: Theme.spacing.l
             MyMarkdownInputField {
                 objectName: "formCuesInput"
-                Layout.fillWidth: true
+                width: parent.width
                 label: Texts.editRoutine.editBaseExercise.editExerciseInfo.formCues
                 hintText: Texts.editRoutine.editBaseExercise.editExerciseInfo.formCuesHint
                 initialValue: root.model.formCues
@@ -41,30 +41,30 @@ MyCard {
                 onChanged: text => root.model.setFormCues(text)
             }
             ExercisePresetCommonMistakesEditing {
-                Layout.fillWidth: true
+                width: parent.width
                 model: root.model.commonMistakes
             }
             Loader {
                 objectName: "muscleGroupsLoader"
-                Layout.fillWidth: true
+                width: parent.width
                 active: root.model.muscleGroups !== null
                 visible: active
                 sourceComponent: ExercisePresetMuscleGroupSelector { model: root.model.muscleGroups }
             }
             EquipmentSelectionInput {
-                Layout.fillWidth: true
+                width: parent.width
                 model: root.model.equipment
             }
             Loader {
                 objectName: "strengthRatiosLoader"
-                Layout.fillWidth: true
+                width: parent.width
                 active: root.model.strengthRatios !== null
                 visible: active
                 sourceComponent: BodyweightStrengthRatiosInput { model: root.model.strengthRatios }
             }
             Rectangle {
                 objectName: "repTrackingHint"
-                Layout.fillWidth: true
+                width: parent.width
                 visible: root.model.showRepTracking
                 implicitHeight: hint.implicitHeight + 2 * Theme.spacing.m
                 radius: Theme.shapes.compact

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
 import Movara.Texts
@@ -12,6 +13,10 @@ Popup {
 
     objectName: "equipmentDialog"
     parent: Overlay.overlay
+    // Opened on the window's overlay, the dialog does not inherit the page's colours.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
+    Material.foreground: Theme.text
     modal: true
     visible: root.model.dialogOpen
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -66,13 +71,39 @@ Popup {
                             spacing: Theme.spacing.s
                             Repeater {
                                 model: category.modelData.tiles
-                                delegate: Button {
+                                delegate: AbstractButton {
+                                    id: tile
                                     required property var modelData
                                     objectName: "equipmentTile_" + modelData.name
                                     checkable: true
                                     checked: modelData.selected
-                                    text: modelData.label
+                                    padding: Theme.spacing.s
+                                    leftPadding: Theme.spacing.m
+                                    rightPadding: Theme.spacing.m
                                     onClicked: root.model.toggle(modelData.name)
+                                    background: Rectangle {
+                                        radius: Theme.shapes.compact
+                                        color: tile.modelData.selected ? Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.2)
+                                                                       : Theme.background10
+                                        border.width: Theme.shapes.border
+                                        border.color: tile.modelData.selected ? Theme.primaryAccent : Theme.foreground
+                                    }
+                                    contentItem: Row {
+                                        spacing: Theme.spacing.xs
+                                        MaterialIcon {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            visible: tile.modelData.selected
+                                            name: "check"
+                                            size: Theme.sizes.iconSmall
+                                            color: Theme.primaryAccent
+                                        }
+                                        Text {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: tile.modelData.label
+                                            color: Theme.text
+                                            font: Theme.bodyMedium.font
+                                        }
+                                    }
                                 }
                             }
                         }
