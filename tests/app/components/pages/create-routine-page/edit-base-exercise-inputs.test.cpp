@@ -4,18 +4,23 @@
 #include "components/pages/create-routine-page/edit-base-exercise-page/common-mistake-edit-dialog.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-info-input.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-progression-input.view-model.h"
+#include "components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-required-input.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/edit-exercise-preset-config.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/equipment-selection-input.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/exercise-preset-common-mistakes-editing.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/exercise-preset-muscle-group-selector.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/preset-availability-settings.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/preset-inputs.h"
+#include "components/shared/media/single-file-input.view-model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
 #include "utils/canonical-json.h"
 
 #include <QPromise>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -410,6 +415,88 @@ TEST(CanonicalJson, KeyOrderAndWholeNumbersDoNotCount)
     EXPECT_EQ(canonicalJsonText(a), canonicalJsonText(b));
     b["b"] = 3;
     EXPECT_NE(canonicalJsonText(a), canonicalJsonText(b));
+}
+
+} // namespace
+
+namespace {
+
+class RequiredInputs : public PresetInputs {
+protected:
+    std::map<std::string, std::shared_ptr<ExercisePreset>> cache;
+    std::function<void()> presetsChanged;
+    int switches = 0;
+
+    EditBaseExerciseRequiredInputViewModel::Services services()
+    {
+        EditBaseExerciseRequiredInputViewModel::Services s;
+        s.getPreset = [this](const std::string &id) {
+            const auto found = cache.find(id);
+            return QtFuture::makeReadyFuture(found == cache.end() ? std::shared_ptr<ExercisePreset>() : found->second);
+        };
+        s.followPresets = [this](QObject *, std::function<void()> changed) { presetsChanged = std::move(changed); };
+        s.switchPreset = [this] { ++switches; };
+        return s;
+    }
+};
+
+TEST_F(RequiredInputs, APresetIdWithoutACataloguePresetOffersToSelectOne)
+{
+    auto exercise = std::make_shared<BaseExerciseRoutine>();
+    exercise->presetId = "generated";
+    EditBaseExerciseRequiredInputViewModel input(exercise, true, services());
+    drainEvents();
+    EXPECT_TRUE(input.showPresetRow());
+    EXPECT_FALSE(input.hasPreset());
+    EXPECT_EQ(input.presetText(), "No exercise selected");
+    EXPECT_EQ(input.switchText(), "Select Exercise");
+    EXPECT_EQ(input.switchIcon(), "add_circle_outline");
+    EXPECT_TRUE(input.showInternalTemplateTitle());
+
+    // The row follows the preset cache.
+    cache["generated"] = std::make_shared<ExercisePreset>(ExercisePreset::fromJson({{"id", "generated"}, {"name", "Ring Row"}}));
+    presetsChanged();
+    drainEvents();
+    EXPECT_EQ(input.presetText(), "Ring Row");
+    EXPECT_EQ(input.switchText(), "Change Exercise");
+    input.switchPreset();
+    EXPECT_EQ(switches, 1);
+}
+
+TEST_F(RequiredInputs, BlanksAreANameAndTheLocalisedNameComesBackOnARebuild)
+{
+    texts.fakes.language = "de";
+    auto exercise = std::make_shared<BaseExerciseRoutine>();
+    exercise->name = "Push Up";
+    exercise->nameLocalized = LocalizationMap::fromJson({{"de", "Liegestütz"}});
+    EditBaseExerciseRequiredInputViewModel input(exercise, false, services());
+    EXPECT_FALSE(input.showInternalTemplateTitle());
+    EXPECT_EQ(input.name(), "Liegestütz");
+    input.setName("");
+    EXPECT_FALSE(input.validate());
+    EXPECT_EQ(input.nameError(), "Name is required");
+    input.setName("  ");
+    EXPECT_TRUE(input.validate());
+    EXPECT_EQ(exercise->name, "  ");
+    input.rebuild();
+    EXPECT_EQ(input.name(), "Liegestütz");
+}
+
+TEST_F(RequiredInputs, RemovingTheMediaRemovesTheLegacyPreviewForGood)
+{
+    auto exercise = std::make_shared<BaseExerciseRoutine>();
+    exercise->previewUrl = "https://cdn/old.jpg";
+    exercise->previewType = "image";
+    exercise->thumbnailUrl = "https://cdn/old-thumb.jpg";
+    exercise->migrateToNewAttachment();
+    EditBaseExerciseRequiredInputViewModel input(exercise, false, services());
+    ASSERT_TRUE(input.media()->hasAttachment());
+    input.media()->remove();
+    drainEvents();
+    EXPECT_FALSE(exercise->attachment.has_value());
+    EXPECT_FALSE(exercise->previewUrl.has_value());
+    EXPECT_FALSE(exercise->thumbnailUrl.has_value());
+    EXPECT_FALSE(exercise->previewType.has_value());
 }
 
 } // namespace
