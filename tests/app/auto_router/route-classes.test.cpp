@@ -243,9 +243,6 @@ INSTANTIATE_TEST_SUITE_P(
         PathRecordCase{"/affiliate/p7", "AffiliateDashboardRouteArgs{key: null, affiliatePartnerId: p7}"},
         PathRecordCase{"/content/routines/r1/edit", "CreateRoutineRouteArgs{key: null, routineId: r1, isDuplicating: false, "
                                                     "routine: null, shouldSaveRoutine: true, onSave: null}"},
-        PathRecordCase{"/content/exercises/e1/edit",
-                       "EditExercisePresetRouteArgs{key: null, presetId: e1, initialPreset: null, isDuplicating: false, "
-                       "updateOnSave: true, isProgression: false}"},
         PathRecordCase{"/content/lectures/l1/edit", "EditLectureRouteArgs{key: null, lectureId: l1, initialLecture: null, "
                                                     "isDuplicating: false, updateOnSave: true}"},
         PathRecordCase{"/content/programs/p1/edit", "EditProgramRouteArgs{key: null, programId: p1, isDuplicating: false}"},

@@ -2,6 +2,13 @@
 // assistant's provisional record, over a store that answers at once.
 #include "components/pages/edit-exercise-preset-page/edit-exercise-preset-page.view-model.h"
 
+#include "app/auto_router/router-fixture.h"
+#include "auto_router/app-routes.h"
+#include "auto_router/root-router.h"
+#include "auto_router/routed-page.h"
+#include "auto_router/stack-router.h"
+#include "components/pages/edit-exercise-preset-page/edit-exercise-preset-pages.h"
+
 #include "components/shared/media/single-file-input.view-model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "support/english-record-texts.h"
@@ -413,6 +420,25 @@ TEST_F(PresetEditorPage, DiscardingDeletesTheProvisionalRecord)
     EXPECT_EQ(store.count("provisional-p1"), 0u);
     EXPECT_EQ(store.at("p1").name, "Ring Row");
     EXPECT_TRUE(closed.has_value());
+}
+
+TEST_F(PresetEditorPage, TheRoutesPathAloneOpensANewPresetForACoach)
+{
+    movara::test_support::AppTableFixture app;
+    app.session.signInAsCoach();
+    PageCatalog catalog = movara::test_support::standInCatalog();
+    editpresetpage::addEditExercisePresetPages(catalog, [this] { return services(); });
+    AppRouter router(app.globals, app.edition, app.session, catalog);
+    store["e1"] = presetBy("me", "e1");
+    ASSERT_TRUE(router.navigate(std::string("/content/exercises/e1/edit")));
+    drainEvents();
+    auto *model = qobject_cast<EditExercisePresetPageViewModel *>(
+        router.navigator()->top()->properties().value("model").value<QObject *>());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->isLoading());
+    EXPECT_NE(model->preset().id, "e1");
+    EXPECT_EQ(model->name(), "");
+    EXPECT_EQ(model->preset().createdBy, "me");
 }
 
 TEST_F(PresetEditorPage, TheAvailabilityBlockIsForCoachesOnly)
