@@ -135,7 +135,7 @@ Item {
                         width: parent.width
                         active: root.model.progressions !== null
                         visible: active
-                        sourceComponent: EditBaseExerciseProgressionInput { width: parent ? parent.width : 0; model: root.model.progressions }
+                        sourceComponent: EditBaseExerciseProgressionInput { model: root.model.progressions }
                     }
                 }
                 EditExercisePresetConfig {

@@ -36,12 +36,13 @@ ColumnLayout {
         Repeater {
             model: root.model.rows
             delegate: Text {
+                id: levelLabel
                 required property var modelData
                 required property int index
-                Layout.row: index + 1
+                Layout.row: levelLabel.index + 1
                 Layout.column: 0
                 Layout.fillWidth: true; Layout.preferredWidth: table.unit * 2
-                text: modelData.label
+                text: levelLabel.modelData.label
                 color: Theme.text
                 font: Theme.bodyMedium.font
             }
@@ -49,10 +50,11 @@ ColumnLayout {
         Repeater {
             model: root.model.rows
             delegate: TextField {
+                id: maleField
                 required property var modelData
                 required property int index
-                objectName: "ratio_" + modelData.maleKey
-                Layout.row: index + 1
+                objectName: "ratio_" + maleField.modelData.maleKey
+                Layout.row: maleField.index + 1
                 Layout.column: 1
                 Layout.fillWidth: true; Layout.preferredWidth: table.unit * 1.5
                 placeholderText: "0.0"
@@ -64,14 +66,14 @@ ColumnLayout {
                     border.width: Theme.shapes.border
                     border.color: Theme.foreground
                 }
-                rightPadding: suffix.implicitWidth + Theme.spacing.m
-                text: modelData.maleText
+                rightPadding: maleSuffix.implicitWidth + Theme.spacing.m
+                text: maleField.modelData.maleText
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 // Digits and the decimal point only.
                 validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
-                onTextEdited: root.model.edit(modelData.maleKey, text)
+                onTextEdited: root.model.edit(maleField.modelData.maleKey, maleField.text)
                 Text {
-                    id: suffix
+                    id: maleSuffix
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.spacing.s
                     anchors.verticalCenter: parent.verticalCenter
@@ -83,10 +85,11 @@ ColumnLayout {
         Repeater {
             model: root.model.rows
             delegate: TextField {
+                id: femaleField
                 required property var modelData
                 required property int index
-                objectName: "ratio_" + modelData.femaleKey
-                Layout.row: index + 1
+                objectName: "ratio_" + femaleField.modelData.femaleKey
+                Layout.row: femaleField.index + 1
                 Layout.column: 2
                 Layout.fillWidth: true; Layout.preferredWidth: table.unit * 1.5
                 placeholderText: "0.0"
@@ -98,14 +101,14 @@ ColumnLayout {
                     border.width: Theme.shapes.border
                     border.color: Theme.foreground
                 }
-                rightPadding: suffix.implicitWidth + Theme.spacing.m
-                text: modelData.femaleText
+                rightPadding: femaleSuffix.implicitWidth + Theme.spacing.m
+                text: femaleField.modelData.femaleText
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 // Digits and the decimal point only.
                 validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
-                onTextEdited: root.model.edit(modelData.femaleKey, text)
+                onTextEdited: root.model.edit(femaleField.modelData.femaleKey, femaleField.text)
                 Text {
-                    id: suffix
+                    id: femaleSuffix
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.spacing.s
                     anchors.verticalCenter: parent.verticalCenter

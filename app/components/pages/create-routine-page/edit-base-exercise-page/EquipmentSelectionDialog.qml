@@ -74,13 +74,13 @@ Popup {
                                 delegate: AbstractButton {
                                     id: tile
                                     required property var modelData
-                                    objectName: "equipmentTile_" + modelData.name
+                                    objectName: "equipmentTile_" + tile.modelData.name
                                     checkable: true
-                                    checked: modelData.selected
+                                    checked: tile.modelData.selected
                                     padding: Theme.spacing.s
                                     leftPadding: Theme.spacing.m
                                     rightPadding: Theme.spacing.m
-                                    onClicked: root.model.toggle(modelData.name)
+                                    onClicked: root.model.toggle(tile.modelData.name)
                                     background: Rectangle {
                                         radius: Theme.shapes.compact
                                         color: tile.modelData.selected ? Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.2)
