@@ -31,7 +31,7 @@ void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::Categor
     addStandInPages<RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute, CreateRoutineRoute,
                     EditExercisePresetRoute, EditProgramRoute, EditLectureRoute, ProductDetailRoute,
                     AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute, LandingGalleryEditRoute>(catalog);
-    addStandInPages<WorkoutRoute, FollowAlongVideoPlayerRoute, LectureRoute, ProgramRoute,
+    addStandInPages<WorkoutRoute, FollowAlongVideoPlayerRoute, ScheduleRoute, LectureRoute, ProgramRoute,
                     PresetRoute, RoutineRoute, ExerciseSetNoteRoute, LectureListRoute, ProgramListRoute,
                     RoutineListRoute, ContentRoute, SupportRoute, QuestionnaireRoute, SignUpRoute,
                     LoginRoute, LandingRoute>(catalog);

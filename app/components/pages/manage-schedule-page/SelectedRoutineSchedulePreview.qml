@@ -55,7 +55,10 @@ Item {
             Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 52
+                // The sheet's corner radius, squared off below.
+                radius: 16
                 color: Theme.background10
+                Rectangle { width: parent.width; height: parent.height / 2; y: parent.height / 2; color: parent.color }
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: Theme.spacing.xs

@@ -1,7 +1,12 @@
 #include "components/pages/manage-schedule-page/schedule-page.view-model.h"
 
 #include "../../../blocs/program-page-fixture.h"
+#include "app/auto_router/router-fixture.h"
 #include "auto_router/client-routes.h"
+#include "auto_router/root-router.h"
+#include "auto_router/routed-page.h"
+#include "auto_router/stack-router.h"
+#include "components/pages/manage-schedule-page/schedule-pages.h"
 #include "components/content-cards/program-day-host.h"
 #include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
@@ -460,6 +465,34 @@ TEST_F(SchedulePageTest, TheDayCardsHostOpensThePreviewSheetAtTheHeightOfItsDay)
     EXPECT_EQ(page->previewHeightFactor(), 0.8);
     emit page->preview()->closeRequested();
     EXPECT_EQ(page->preview(), nullptr);
+}
+
+TEST_F(SchedulePageTest, TheRouterOpensTheSchedulePageByPathAndByValue)
+{
+    movara::test_support::AppTableFixture app;
+    app.session.signInAsClient();
+    PageCatalog catalog = movara::test_support::standInCatalog();
+    manageschedule::addSchedulePages(catalog, [this] { return services(); });
+    AppRouter router(app.globals, app.edition, app.session, catalog);
+    const auto shownModel = [&router] {
+        drainEvents();
+        return qobject_cast<SchedulePageViewModel *>(router.navigator()->top()->properties().value("model").value<QObject *>());
+    };
+    fakes.storedSchedules["s1"] = SequentialSchedule::fromJson(schedulePageProgram("s1"));
+
+    ASSERT_TRUE(router.navigate(std::string("/schedule/") + Schedule::kPersonalProgramId));
+    SchedulePageViewModel *model = shownModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(router.navigator()->top()->url().toString(), "qrc:/qt/qml/Movara/ManageSchedulePage/SchedulePage.qml");
+    EXPECT_TRUE(model->isPersonalProgramPage());
+    EXPECT_TRUE(model->showBottomBar()) << "a link counts as a questionnaire result";
+
+    router.navigator()->push(ScheduleRoute("s1", {.initialIsEditing = true}));
+    model = shownModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->isPersonalProgramPage());
+    EXPECT_TRUE(model->state().editMode());
+    EXPECT_EQ(model->title(), "Strength Block");
 }
 
 TEST(SchedulePageLayout, TheSheetIsAPanelFromTheMediumWidthAndTheBodyHasTwoColumnsFromTheSmallOne)
