@@ -124,7 +124,7 @@ Page {
             anchors.bottom: parent.bottom
             anchors.margins: Theme.spacing.l
             height: 52
-            Material.background: Theme.success
+            background: Rectangle { radius: 8; color: Theme.success }
             contentItem: Row {
                 spacing: Theme.spacing.s
                 Item { width: Math.max(0, (parent.parent.width - label.implicitWidth - 28 - Theme.spacing.s) / 2 - Theme.spacing.l); height: 1 }

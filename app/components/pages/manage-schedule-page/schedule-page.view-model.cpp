@@ -68,8 +68,9 @@ SchedulePageViewModel::~SchedulePageViewModel()
 
 QString SchedulePageViewModel::title() const
 {
+    // The loading placeholder's title is no program's: it stays in place while nothing is found.
     const SchedulePtr schedule = m_state->schedule();
-    if (schedule && schedule->title && !schedule->title->empty())
+    if (schedule && schedule->isSkeleton != true && schedule->title && !schedule->title->empty())
         return QString::fromStdString(*schedule->title);
     return Texts::instance().program()->personalProgram();
 }
@@ -192,8 +193,17 @@ ProgramDayHost *SchedulePageViewModel::dayHost() const
     return m_dayHost;
 }
 
+bool SchedulePageViewModel::hasProgram() const
+{
+    const SchedulePtr schedule = m_state->schedule();
+    return schedule && schedule->isSkeleton != true && !m_state->scheduleNotFound();
+}
+
 void SchedulePageViewModel::requestSave()
 {
+    // Saving while loading or after nothing was found would store the placeholder as the program.
+    if (!hasProgram())
+        return;
     auto *texts = Texts::instance().program();
     whenDone(
         this, m_services.dialogs->showConfirmDialog(texts->overrideCurrentProgram(), texts->saveChanges()),
@@ -221,6 +231,8 @@ QFuture<bool> SchedulePageViewModel::confirmOverwrite()
 
 void SchedulePageViewModel::startProgram()
 {
+    if (!hasProgram())
+        return;
     whenDone(
         this, confirmOverwrite(),
         [this](bool confirmed) {
@@ -274,6 +286,8 @@ void SchedulePageViewModel::leave()
 
 void SchedulePageViewModel::finishEditing()
 {
+    if (!hasProgram())
+        return;
     const SchedulePtr schedule = m_state->schedule();
     const bool coaching = m_services.isCoachingPlatform && m_services.isCoachingPlatform();
     // The coaching platform edits programs without running them; everywhere else saving starts the schedule.

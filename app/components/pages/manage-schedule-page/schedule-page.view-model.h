@@ -43,7 +43,7 @@ class SchedulePageViewModel : public QObject {
     Q_PROPERTY(bool showEditButton READ showEditButton NOTIFY changed)
     Q_PROPERTY(bool scheduleNotFound READ scheduleNotFound NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
-    Q_PROPERTY(bool showBottomBar READ showBottomBar CONSTANT)
+    Q_PROPERTY(bool showBottomBar READ showBottomBar NOTIFY changed)
     Q_PROPERTY(QString bottomBarText READ bottomBarText CONSTANT)
     /// The editor's check-mark button; otherwise its "Start" button.
     Q_PROPERTY(bool showDoneButton READ showDoneButton NOTIFY changed)
@@ -102,7 +102,12 @@ public:
     bool showEditButton() const;
     bool scheduleNotFound() const { return m_state->scheduleNotFound(); }
     bool isLoading() const;
-    bool showBottomBar() const { return m_isPersonalProgramPage && m_state->isQuestionnaireResult(); }
+    bool showBottomBar() const
+    {
+        return m_isPersonalProgramPage && m_state->isQuestionnaireResult() && !m_state->scheduleNotFound();
+    }
+    /// A program is loaded: not the placeholder, and something was found.
+    bool hasProgram() const;
     QString bottomBarText() const;
     bool showDoneButton() const;
     QString startText() const;

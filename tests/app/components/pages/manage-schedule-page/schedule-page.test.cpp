@@ -361,6 +361,14 @@ TEST_F(SchedulePageTest, AProgramThatIsNotStoredIsNotFound)
     auto page = open(Schedule::kPersonalProgramId);
     EXPECT_TRUE(page->scheduleNotFound());
     EXPECT_FALSE(page->isLoading());
+    EXPECT_EQ(page->title(), "Personal Workout Program") << "not the placeholder's title";
+    // The placeholder is never stored as the program, from the header or from the bar.
+    EXPECT_FALSE(page->showBottomBar());
+    page->requestSave();
+    page->startProgram();
+    drainEvents();
+    EXPECT_EQ(stack.count(), 0);
+    EXPECT_TRUE(fakes.events.empty());
 }
 
 TEST_F(SchedulePageTest, TheProgramAssistantSeesTheWorkingScheduleOrNothing)
@@ -479,6 +487,8 @@ TEST_F(SchedulePageTest, TheRouterOpensTheSchedulePageByPathAndByValue)
         return qobject_cast<SchedulePageViewModel *>(router.navigator()->top()->properties().value("model").value<QObject *>());
     };
     fakes.storedSchedules["s1"] = SequentialSchedule::fromJson(schedulePageProgram("s1"));
+    fakes.storedSchedules[Schedule::kPersonalProgramId] =
+        SequentialSchedule::fromJson(schedulePageProgram(Schedule::kPersonalProgramId));
 
     ASSERT_TRUE(router.navigate(std::string("/schedule/") + Schedule::kPersonalProgramId));
     SchedulePageViewModel *model = shownModel();
