@@ -11,6 +11,8 @@ Rectangle {
     id: root
     required property RoutedPage routedPage
     required property CoachPresetsListPageViewModel model
+    /// The tab shown: 0 presets, 1 templates, 2 prescriptions.
+    property alias currentTab: pages.currentIndex
 
     objectName: "coachPresetsListPage"
     color: Theme.background00

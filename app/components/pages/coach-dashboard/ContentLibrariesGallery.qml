@@ -16,13 +16,16 @@ Rectangle {
         id: buttons
         anchors { left: parent.left; top: parent.top; margins: Theme.spacing.xs }
         Button { objectName: "galleryExercises"; text: "Exercises"; onClicked: pages.currentIndex = 0 }
+        Button { objectName: "galleryTemplates"; text: "Templates"; onClicked: { pages.currentIndex = 0; exercisesPage.currentTab = 1 } }
+        Button { objectName: "galleryPrescriptions"; text: "Prescriptions"; onClicked: { pages.currentIndex = 0; exercisesPage.currentTab = 2 } }
+        Button { objectName: "galleryFilters"; text: "Filters"; onClicked: { pages.currentIndex = 0; gallery.exercisesPage.presets.openFilters() } }
         Button { objectName: "galleryRoutines"; text: "Routines"; onClicked: pages.currentIndex = 1 }
         Button { objectName: "galleryExercisesTab"; text: "Exercise list"; onClicked: pages.currentIndex = 2 }
     }
     StackLayout {
         id: pages
         anchors { left: parent.left; right: parent.right; top: buttons.bottom; bottom: parent.bottom }
-        CoachPresetsListPage { routedPage: null; model: gallery.exercisesPage }
+        CoachPresetsListPage { id: exercisesPage; routedPage: null; model: gallery.exercisesPage }
         RoutinesListLazyPage { model: gallery.routinesPage }
         ExercisesTab { tab: gallery.exercisesTab }
     }

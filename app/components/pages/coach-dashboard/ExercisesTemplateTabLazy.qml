@@ -10,7 +10,10 @@ Item {
     required property ExercisesTemplateTabLazyViewModel tab
 
     objectName: "templatesTab"
-    Component.onCompleted: root.tab.setScreenWidth(Window.window ? Window.window.width : width)
+    // The cells follow the window's width, not the list's.
+    readonly property real screenWidth: root.Window.width
+    onScreenWidthChanged: root.tab.setScreenWidth(root.screenWidth)
+    Component.onCompleted: root.tab.setScreenWidth(root.screenWidth)
 
     DataConnectLazyListView {
         anchors.fill: parent

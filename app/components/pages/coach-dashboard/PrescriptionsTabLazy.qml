@@ -11,7 +11,10 @@ DataConnectLazyListView {
 
     objectName: "prescriptionsTab"
     model: root.tab.list
-    Component.onCompleted: root.tab.setScreenWidth(Window.window ? Window.window.width : width)
+    // The cells follow the window's width, not the list's.
+    readonly property real screenWidth: root.Window.width
+    onScreenWidthChanged: root.tab.setScreenWidth(root.screenWidth)
+    Component.onCompleted: root.tab.setScreenWidth(root.screenWidth)
     actions: Component {
         ResponsiveFilledButton {
             objectName: "newPrescriptionButton"

@@ -12,12 +12,10 @@ Item {
     required property PresetsTabLazyViewModel tab
 
     objectName: "presetsTab"
-    Component.onCompleted: root.tab.setScreenWidth(Window.window ? Window.window.width : width)
-    Connections {
-        target: root.Window.window
-        ignoreUnknownSignals: true
-        function onWidthChanged() { root.tab.setScreenWidth(root.Window.window.width) }
-    }
+    // The name cells follow the window's width, not the tab's.
+    readonly property real screenWidth: root.Window.width
+    onScreenWidthChanged: root.tab.setScreenWidth(root.screenWidth)
+    Component.onCompleted: root.tab.setScreenWidth(root.screenWidth)
 
     Repeater {
         model: [root.tab.list]

@@ -14,7 +14,10 @@ Rectangle {
 
     objectName: "routinesListLazyPage"
     color: Theme.background00
-    Component.onCompleted: root.model.setScreenWidth(Window.window ? Window.window.width : width)
+    // The cells follow the window's width, not the list's.
+    readonly property real screenWidth: root.Window.width
+    onScreenWidthChanged: root.model.setScreenWidth(root.screenWidth)
+    Component.onCompleted: root.model.setScreenWidth(root.screenWidth)
 
     CoachingNavigationAppBar {
         id: bar

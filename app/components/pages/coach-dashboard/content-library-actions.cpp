@@ -13,6 +13,21 @@ std::optional<std::string> pageSortKey(const std::optional<SortConfig> &sort)
     return sort ? std::optional<std::string>(sort->column.toStdString()) : std::nullopt;
 }
 
+LazyListConfiguration libraryListConfiguration(const LibraryListTexts &texts, std::vector<ListColumn> columns)
+{
+    LazyListConfiguration c;
+    c.pageSize = 50;
+    c.searchDebounceMs = 500;
+    c.searchHint = texts.searchHint;
+    c.itemLabel = texts.itemLabel;
+    c.emptyIcon = texts.emptyIcon;
+    c.emptyTitle = texts.emptyTitle;
+    c.noResultsTitle = texts.noResultsTitle;
+    c.hasEmptyAction = true;
+    c.columns = std::move(columns);
+    return c;
+}
+
 void runBehindSpinner(QObject *owner, CommonDialogs &dialogs, QFuture<void> change, std::function<void()> onSuccess)
 {
     CommonDialogs *shown = &dialogs;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/pages/coach-dashboard/content-library-services.h"
+#include "components/shared/lists/lazy-list.view-model.h"
 #include "components/shared/lists/list-row.h"
 
 #include <QFuture>
@@ -35,6 +37,44 @@ template <typename Page, typename RowOf> ListPage toListPage(const Page &page, R
     rows.totalCount = page.totalCount;
     rows.hasMore = page.hasMore;
     return rows;
+}
+
+/// What a library table says: its search hint, the noun of its row count and its empty states.
+struct LibraryListTexts {
+    QString searchHint;
+    QString itemLabel;
+    QString emptyIcon;
+    QString emptyTitle;
+    QString noResultsTitle;
+};
+
+/// A library table: pages of 50 searched half a second after the typing stops, its texts, its columns, and
+/// the create button in its empty state.
+LazyListConfiguration libraryListConfiguration(const LibraryListTexts &texts, std::vector<ListColumn> columns);
+
+/// Reads the table's pages and searches from the source; the rows are made at each answer with the cell
+/// layout that narrowScreen gives when the request starts.
+template <typename Page, typename RowOf>
+void readPagesFrom(LazyListConfiguration &c, std::function<PagedSource<Page>()> source, std::function<bool()> narrowScreen,
+                   RowOf rowOf)
+{
+    const auto rowsOf = [rowOf](bool narrow) {
+        return [rowOf, narrow](const Page &page) {
+            return toListPage(page, [&](const auto &item) { return rowOf(item, narrow); });
+        };
+    };
+    c.fetchPage = [source, narrowScreen, rowsOf](int size, int64_t offset, std::optional<SortConfig> sort) {
+        const PagedSource<Page> pages = source();
+        if (!pages.fetch)
+            return QtFuture::makeReadyFuture(ListPage{});
+        return pages.fetch(size, offset, pageAscending(sort), pageSortKey(sort)).then(rowsOf(narrowScreen()));
+    };
+    c.searchPage = [source, narrowScreen, rowsOf](const QString &query, int size, int64_t offset, std::optional<SortConfig> sort) {
+        const PagedSource<Page> pages = source();
+        if (!pages.search)
+            return QtFuture::makeReadyFuture(ListPage{});
+        return pages.search(query.toStdString(), size, offset, pageAscending(sort), pageSortKey(sort)).then(rowsOf(narrowScreen()));
+    };
 }
 
 /// Runs the change behind the busy spinner; afterwards onSuccess runs (while owner lives), and a failure

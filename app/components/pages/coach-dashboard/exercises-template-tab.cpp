@@ -126,33 +126,13 @@ ExercisesTemplateTabLazyViewModel::ExercisesTemplateTabLazyViewModel(ContentLibr
         if (refresh)
             refresh->bump();
     };
-    LazyListConfiguration c;
-    c.fetchPage = [this](int size, int64_t offset, std::optional<SortConfig> sort) {
-        if (!m_services.templatePages.fetch)
-            return QtFuture::makeReadyFuture(ListPage{});
-        return m_services.templatePages.fetch(size, offset, pageAscending(sort), pageSortKey(sort))
-            .then([small = m_smallScreen](const TemplatePage &page) {
-                return toListPage(page, [small](const ValuePtr<ExerciseRoutine> &e) { return templateListRow(e, small); });
-            });
-    };
-    c.searchPage = [this](const QString &query, int size, int64_t offset, std::optional<SortConfig> sort) {
-        if (!m_services.templatePages.search)
-            return QtFuture::makeReadyFuture(ListPage{});
-        return m_services.templatePages.search(query.toStdString(), size, offset, pageAscending(sort), pageSortKey(sort))
-            .then([small = m_smallScreen](const TemplatePage &page) {
-                return toListPage(page, [small](const ValuePtr<ExerciseRoutine> &e) { return templateListRow(e, small); });
-            });
-    };
+    LazyListConfiguration c = libraryListConfiguration(
+        {texts->searchHint(), texts->itemLabel(), QStringLiteral("fitness_center"), texts->emptyTitle(), texts->noResults()},
+        templateColumns());
+    readPagesFrom<TemplatePage>(
+        c, [this] { return m_services.templatePages; }, [this] { return m_smallScreen; },
+        [](const ValuePtr<ExerciseRoutine> &exercise, bool small) { return templateListRow(exercise, small); });
     c.createPlaceholder = [small = m_smallScreen] { return templatePlaceholderRow(small); };
-    c.pageSize = 50;
-    c.searchDebounceMs = 500;
-    c.searchHint = texts->searchHint();
-    c.itemLabel = texts->itemLabel();
-    c.emptyIcon = QStringLiteral("fitness_center");
-    c.emptyTitle = texts->emptyTitle();
-    c.noResultsTitle = texts->noResults();
-    c.hasEmptyAction = true;
-    c.columns = templateColumns();
     c.enableSelection = m_options.allowMultiSelection;
     c.onItemTap = [this, bump](const ListRow &row) {
         if (m_options.onExerciseSelected)

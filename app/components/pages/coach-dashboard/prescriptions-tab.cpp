@@ -107,29 +107,13 @@ PrescriptionsTabLazyViewModel::PrescriptionsTabLazyViewModel(ContentLibraryServi
         if (refresh)
             refresh->bump();
     };
-    const auto rowsOf = [](bool narrow) {
-        return [narrow](const PrescriptionPage &page) {
-            return toListPage(page, [narrow](const ExerciseBehavior &p) { return prescriptionRow(p, narrow); });
-        };
-    };
-    LazyListConfiguration c;
-    c.fetchPage = [this, rowsOf](int size, int64_t offset, std::optional<SortConfig> sort) {
-        return m_services.prescriptionPages.fetch(size, offset, pageAscending(sort), pageSortKey(sort)).then(rowsOf(m_narrowScreen));
-    };
-    c.searchPage = [this, rowsOf](const QString &query, int size, int64_t offset, std::optional<SortConfig> sort) {
-        return m_services.prescriptionPages.search(query.toStdString(), size, offset, pageAscending(sort), pageSortKey(sort))
-            .then(rowsOf(m_narrowScreen));
-    };
+    LazyListConfiguration c = libraryListConfiguration(
+        {texts->searchHint(), texts->itemLabel(), QStringLiteral("fitness_center"), texts->emptyTitle(), texts->noResults()},
+        prescriptionColumns(false));
+    readPagesFrom<PrescriptionPage>(
+        c, [this] { return m_services.prescriptionPages; }, [this] { return m_narrowScreen; },
+        [](const ExerciseBehavior &prescription, bool narrow) { return prescriptionRow(prescription, narrow); });
     c.createPlaceholder = [this] { return prescriptionPlaceholderRow(m_narrowScreen); };
-    c.pageSize = 50;
-    c.searchDebounceMs = 500;
-    c.searchHint = texts->searchHint();
-    c.itemLabel = texts->itemLabel();
-    c.emptyIcon = QStringLiteral("fitness_center");
-    c.emptyTitle = texts->emptyTitle();
-    c.noResultsTitle = texts->noResults();
-    c.hasEmptyAction = true;
-    c.columns = prescriptionColumns(false);
     c.actions = prescriptionActions(this, m_services, bump);
     c.onItemTap = [this, bump](const ListRow &row) { editPrescription(this, m_services, prescriptionOf(row), false, bump); };
     c.enableSelection = true;

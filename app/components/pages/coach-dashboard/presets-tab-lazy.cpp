@@ -38,7 +38,11 @@ void PresetsTabLazyViewModel::makeList()
 {
     auto *texts = Texts::instance().coaching()->presets();
     auto *common = Texts::instance().coaching()->libraries();
-    LazyListConfiguration c;
+    LazyListConfiguration c = libraryListConfiguration(
+        {texts->searchHint(), texts->itemLabel(), QStringLiteral("bookmark_border"), texts->emptyTitle(), texts->noResults()},
+        {{common->columnName(), QStringLiteral("name"), true, 2},
+         {common->columnCreatedAt(), QStringLiteral("createdAt"), false, 1},
+         {common->columnAvailability(), QStringLiteral("availability"), false, 1}});
     c.fetchPage = [this](int size, int64_t offset, std::optional<SortConfig> sort) {
         return m_services.fetchPresets(size, offset, m_filters, pageAscending(sort), pageSortKey(sort))
             .then([narrow = m_narrowScreen](const PresetPage &page) {
@@ -52,17 +56,6 @@ void PresetsTabLazyViewModel::makeList()
             });
     };
     c.createPlaceholder = [narrow = m_narrowScreen] { return presetRow(ExercisePreset::skeleton(), narrow); };
-    c.pageSize = 50;
-    c.searchDebounceMs = 500;
-    c.searchHint = texts->searchHint();
-    c.itemLabel = texts->itemLabel();
-    c.emptyIcon = QStringLiteral("bookmark_border");
-    c.emptyTitle = texts->emptyTitle();
-    c.noResultsTitle = texts->noResults();
-    c.hasEmptyAction = true;
-    c.columns = {{common->columnName(), QStringLiteral("name"), true, 2},
-                 {common->columnCreatedAt(), QStringLiteral("createdAt"), false, 1},
-                 {common->columnAvailability(), QStringLiteral("availability"), false, 1}};
     c.enableSelection = m_options.allowMultiSelection;
     c.onItemTap = [this](const ListRow &row) {
         if (m_options.onPresetSelected)

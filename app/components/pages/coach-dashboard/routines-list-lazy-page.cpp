@@ -33,31 +33,15 @@ RoutinesListLazyPageViewModel::RoutinesListLazyPageViewModel(ContentLibraryServi
 {
     auto *texts = Texts::instance().coaching()->routines();
     auto *common = Texts::instance().coaching()->libraries();
-    const auto rowsOf = [](bool narrow) {
-        return [narrow](const RoutinePage &page) {
-            return toListPage(page, [narrow](const Routine &r) { return routineListRow(r, narrow); });
-        };
-    };
-    LazyListConfiguration c;
-    c.fetchPage = [this, rowsOf](int size, int64_t offset, std::optional<SortConfig> sort) {
-        return m_services.routinePages.fetch(size, offset, pageAscending(sort), pageSortKey(sort)).then(rowsOf(m_narrowScreen));
-    };
-    c.searchPage = [this, rowsOf](const QString &query, int size, int64_t offset, std::optional<SortConfig> sort) {
-        return m_services.routinePages.search(query.toStdString(), size, offset, pageAscending(sort), pageSortKey(sort))
-            .then(rowsOf(m_narrowScreen));
-    };
+    LazyListConfiguration c = libraryListConfiguration(
+        {texts->searchHint(), texts->itemLabel(), QStringLiteral("fitness_center"), texts->emptyTitle(), texts->noResults()},
+        {{common->columnName(), QStringLiteral("name"), true, 2},
+         {common->columnCreatedAt(), QStringLiteral("createdAt"), false, 1},
+         {common->columnAvailability(), QStringLiteral("availability"), false, 1}});
+    readPagesFrom<RoutinePage>(
+        c, [this] { return m_services.routinePages; }, [this] { return m_narrowScreen; },
+        [](const Routine &routine, bool narrow) { return routineListRow(routine, narrow); });
     c.createPlaceholder = [this] { return routineListRow(Routine::skeleton(), m_narrowScreen); };
-    c.pageSize = 50;
-    c.searchDebounceMs = 500;
-    c.searchHint = texts->searchHint();
-    c.itemLabel = texts->itemLabel();
-    c.emptyIcon = QStringLiteral("fitness_center");
-    c.emptyTitle = texts->emptyTitle();
-    c.noResultsTitle = texts->noResults();
-    c.hasEmptyAction = true;
-    c.columns = {{common->columnName(), QStringLiteral("name"), true, 2},
-                 {common->columnCreatedAt(), QStringLiteral("createdAt"), false, 1},
-                 {common->columnAvailability(), QStringLiteral("availability"), false, 1}};
     c.actions = {{QStringLiteral("visibility"), texts->view(),
                   [this](const ListRow &row) {
                       if (m_services.openRoutinePage)

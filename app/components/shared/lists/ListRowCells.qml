@@ -63,7 +63,8 @@ RowLayout {
                 visible: !!root.leading.icon
                 name: visible ? root.leading.icon : ""
                 size: 20
-                color: parent.tone
+                // Without a colour of its own the symbol takes the text's, on the neutral disc.
+                color: root.leading.color !== undefined ? parent.tone : Theme.text
             }
         }
     }
