@@ -51,9 +51,9 @@ ExercisesTabViewModel::ExercisesTabViewModel(ContentLibraryServices services,
                                              QObject *parent)
     : QAbstractListModel(parent), m_services(std::move(services)), m_onExerciseSelected(std::move(onExerciseSelected))
 {
-    rebuild();
+    takeCache();
     if (m_services.templates.changes)
-        m_services.templates.changes(this, [this] { rebuild(); });
+        m_services.templates.changes(this, [this] { takeCache(); });
 }
 
 bool ExercisesTabViewModel::isLoaded() const
@@ -61,21 +61,38 @@ bool ExercisesTabViewModel::isLoaded() const
     return m_services.templates.isLoaded && m_services.templates.isLoaded();
 }
 
+void ExercisesTabViewModel::takeCache()
+{
+    m_cache = m_services.templates.exercises ? m_services.templates.exercises() : ExerciseRoutineList{};
+    m_cache.erase(std::remove_if(m_cache.begin(), m_cache.end(), [](const auto &e) { return !e; }), m_cache.end());
+    m_names.clear();
+    m_names.reserve(m_cache.size());
+    for (const auto &exercise : m_cache)
+        m_names.push_back(QString::fromStdString(exercise->localizedName()));
+    rebuild();
+}
+
 void ExercisesTabViewModel::rebuild()
 {
-    ExerciseRoutineList rows;
-    if (m_services.templates.exercises)
-        for (ValuePtr<ExerciseRoutine> &exercise : m_services.templates.exercises())
-            if (exercise && (m_search.isEmpty() ||
-                             QString::fromStdString(exercise->localizedName()).toLower().contains(m_search)))
-                rows.push_back(std::move(exercise));
+    // Searching and sorting work on the snapshot of the cache and its names, taken when the cache
+    // publishes, so that typing and tapping the header never copy the templates.
+    std::vector<size_t> rows;
+    for (size_t i = 0; i < m_cache.size(); ++i)
+        if (m_search.isEmpty() || m_names[i].toLower().contains(m_search))
+            rows.push_back(i);
     const ExerciseSortOption option = m_sortOption;
     const bool ascending = m_ascending;
-    std::stable_sort(rows.begin(), rows.end(), [option, ascending](const auto &a, const auto &b) {
-        return ascending ? lessBy(option, *a, *b) : lessBy(option, *b, *a);
-    });
+    const auto less = [&](size_t a, size_t b) {
+        if (option == ExerciseSortOption::name)
+            return m_names[a] < m_names[b];
+        return lessBy(option, *m_cache[a], *m_cache[b]);
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) { return ascending ? less(a, b) : less(b, a); });
     beginResetModel();
-    m_shown = std::move(rows);
+    m_shown.clear();
+    m_shown.reserve(rows.size());
+    for (size_t i : rows)
+        m_shown.push_back(&m_cache[i]);
     endResetModel();
     emit stateChanged();
 }
@@ -91,7 +108,7 @@ const ValuePtr<ExerciseRoutine> *ExercisesTabViewModel::at(int row) const
 {
     if (!isLoaded() || row < 0 || size_t(row) >= m_shown.size())
         return nullptr;
-    return &m_shown[size_t(row)];
+    return m_shown[size_t(row)];
 }
 
 QVariant ExercisesTabViewModel::data(const QModelIndex &index, int role) const
@@ -207,8 +224,7 @@ void ExercisesTabViewModel::toggleSelection(const QString &id)
     if (!next.remove(id))
         next.insert(id);
     // All selected means as many ids as the cache holds, whatever the search lists.
-    const size_t cached = m_services.templates.exercises ? m_services.templates.exercises().size() : 0;
-    const bool all = size_t(next.size()) == cached;
+    const bool all = size_t(next.size()) == m_cache.size();
     setSelection(std::move(next), all);
 }
 
@@ -219,8 +235,8 @@ void ExercisesTabViewModel::toggleSelectAll()
         return;
     }
     QSet<QString> listed;
-    for (const auto &exercise : m_shown)
-        listed.insert(QString::fromStdString(exercise->id));
+    for (const ValuePtr<ExerciseRoutine> *exercise : m_shown)
+        listed.insert(QString::fromStdString((*exercise)->id));
     setSelection(std::move(listed), true);
 }
 

@@ -74,7 +74,8 @@ public:
     int sortOptionValue() const { return int(m_sortOption); }
     bool ascending() const { return m_ascending; }
     const QSet<QString> &selection() const { return m_selection; }
-    const ExerciseRoutineList &shown() const { return m_shown; }
+    /// The listed templates, pointing into the snapshot of the cache taken at its last change.
+    const std::vector<const ValuePtr<ExerciseRoutine> *> &shown() const { return m_shown; }
     QVariantMap texts() const;
 
     Q_INVOKABLE void setAvailableWidth(double width);
@@ -94,13 +95,17 @@ signals:
     void stateChanged();
 
 private:
+    /// Takes a new snapshot of the cache, then lists it.
+    void takeCache();
     void rebuild();
     void setSelection(QSet<QString> selection, bool allSelected);
     const ValuePtr<ExerciseRoutine> *at(int row) const;
 
     ContentLibraryServices m_services;
     std::function<void(const ValuePtr<ExerciseRoutine> &)> m_onExerciseSelected;
-    ExerciseRoutineList m_shown;
+    ExerciseRoutineList m_cache;
+    std::vector<QString> m_names;
+    std::vector<const ValuePtr<ExerciseRoutine> *> m_shown;
     QString m_search;
     ExerciseSortOption m_sortOption = ExerciseSortOption::name;
     bool m_ascending = true;

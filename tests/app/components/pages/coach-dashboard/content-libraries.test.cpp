@@ -433,8 +433,8 @@ ExerciseRoutineList fixtureTemplates()
 QStringList shownIds(const ExercisesTabViewModel &tab)
 {
     QStringList ids;
-    for (const auto &exercise : tab.shown())
-        ids.append(QString::fromStdString(exercise->id));
+    for (const ValuePtr<ExerciseRoutine> *exercise : tab.shown())
+        ids.append(QString::fromStdString((*exercise)->id));
     return ids;
 }
 
