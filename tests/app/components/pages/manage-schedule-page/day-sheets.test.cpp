@@ -6,6 +6,7 @@
 #include "../../../blocs/program-page-fixture.h"
 #include "components/content-cards/schedule-records.h"
 #include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/translations.generated.h"
 #include "support/event-loop.h"
 
 #include <gtest/gtest.h>
