@@ -12,6 +12,7 @@
 #include "players/qt-audio-player.h"
 #include "blocs/unified-timeline.state.h"
 #include "players/workout.player.h"
+#include "utils/when-done.h"
 
 #include <QStandardPaths>
 

@@ -9,6 +9,7 @@
 #include "support/schedule-cards-fixture.h"
 #include "support/content-page-fixture.h"
 #include "support/preset-list-fixture.h"
+#include "support/prescription-editor-fixture.h"
 #include "support/fake-upload-queue.h"
 #include "support/kit-fixture.h"
 #include "support/list-fixture.h"
@@ -127,6 +128,7 @@ public slots:
         qmlRegisterType<movara::test_support::FormCuesFixture>("Movara.Testing", 1, 0, "FormCuesFixture");
         qmlRegisterType<movara::test_support::ContentPageFixture>("Movara.Testing", 1, 0, "ContentPageFixture");
         qmlRegisterType<movara::test_support::PresetListFixture>("Movara.Testing", 1, 0, "PresetListFixture");
+        qmlRegisterType<movara::test_support::PrescriptionEditorFixture>("Movara.Testing", 1, 0, "PrescriptionEditorFixture");
         qmlRegisterType<movara::test_support::RoutinePageFixture>("Movara.Testing", 1, 0, "RoutinePageFixture");
         qmlRegisterType<movara::test_support::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
         qmlRegisterType<movara::test_support::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
