@@ -147,7 +147,7 @@ MyCard {
                     hintText: root.texts.repRange.hint
                     text: root.model.repRangeText
                     errorText: root.model.repRangeError
-                    metricLabels: root.model.repRangeMetricLabels
+                    metricItems: root.model.repRangeMetricItems
                     metricIndex: root.model.repRangeMetricIndex
                     onEdited: text => root.model.editRepRange(text)
                     onMetricChosen: index => root.model.chooseRepRangeMetric(index)
@@ -161,7 +161,7 @@ MyCard {
                     hintText: root.texts.prescription.intensityHint
                     text: root.model.intensityText
                     errorText: root.model.intensityError
-                    metricLabels: root.model.intensityMetricLabels
+                    metricItems: root.model.intensityMetricItems
                     metricIndex: root.model.intensityMetricIndex
                     onEdited: text => root.model.editIntensity(text)
                     onMetricChosen: index => root.model.chooseIntensityMetric(index)

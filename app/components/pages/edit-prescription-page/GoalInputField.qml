@@ -18,15 +18,17 @@ Column {
         visible: root.model.showAddGoalButtons
         width: root.width
         spacing: Theme.spacing.s
-        Button {
+        KitFilledButton {
             objectName: "addRepGoal"
+            tonal: true
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             text: root.texts.addRepGoal
             onClicked: root.model.addRepGoal()
         }
-        Button {
+        KitFilledButton {
             objectName: "addTimeGoal"
+            tonal: true
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             text: root.texts.addTimeGoal
@@ -49,10 +51,13 @@ Column {
                 Text { text: goalRow.modelData.label; color: Theme.textAlpha; font: Theme.labelMedium.font }
                 TextField {
                     objectName: goalRow.modelData.key + "Field"
+                    leftPadding: Theme.spacing.s
+                    background: InputDecoration { implicitHeight: Theme.sizes.control; focused: parent.activeFocus; fillColor: Theme.background10 }
                     width: parent.width
                     text: root.model.goalText
                     placeholderText: goalRow.modelData.hint
                     placeholderTextColor: Theme.hintText
+                    font: Theme.inputText.font
                     color: Theme.text
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
@@ -65,7 +70,7 @@ Column {
                     }
                 }
             }
-            RoundButton {
+            ToolButton {
                 objectName: goalRow.modelData.key + "Remove"
                 contentItem: MaterialIcon { name: "close"; size: Theme.sizes.iconSmall; color: Theme.text }
                 onClicked: goalRow.index === 0 ? root.model.removeRepGoal() : root.model.removeTimeGoal()

@@ -1,28 +1,31 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Movara.Shared
 import Movara.Texts
 import Movara.PrescriptionEditor
 
 // A behaviour's intensity beside its metric, in two equal halves.
-RowLayout {
+// Two halves of a fixed share: a layout of two items whose sizes come from their parent settles on none.
+Row {
     id: root
     objectName: "intensityInputField"
     required property ProgrammingInputsViewModel model
 
+    readonly property real half: (root.width - root.spacing) / 2
+
     spacing: Theme.spacing.s
 
     Column {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.alignment: Qt.AlignTop
+        width: root.half
         TextField {
             objectName: "intensityField"
+            leftPadding: Theme.spacing.s
+            background: InputDecoration { implicitHeight: Theme.sizes.control; focused: parent.activeFocus; fillColor: Theme.background10 }
             width: parent.width
             text: root.model.intensityText
             placeholderText: Texts.editRoutine.baseExerciseProgramming.intensity.label
             placeholderTextColor: Theme.hintText
+            font: Theme.inputText.font
             color: Theme.text
             validator: RegularExpressionValidator { regularExpression: /[0-9-]*/ }
             onTextEdited: root.model.editIntensity(text)
@@ -37,14 +40,12 @@ RowLayout {
             font: Theme.bodySmall.font
         }
     }
-    ComboBox {
+    MyDropdownButtonFormField {
         objectName: "intensityMetric"
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.alignment: Qt.AlignTop
-        model: root.model.intensityMetricLabels
-        currentIndex: root.model.intensityMetricIndex
-        displayText: root.model.intensityMetricIndex < 0 ? "" : currentText
-        onActivated: index => root.model.chooseIntensityMetric(index)
+        width: root.half
+        showLabel: false
+        items: root.model.intensityMetricItems
+        value: root.model.intensityMetricIndex
+        onEdited: value => root.model.chooseIntensityMetric(value)
     }
 }

@@ -96,6 +96,7 @@ Column {
                 Layout.fillWidth: true
                 placeholderText: root.texts.searchHint
                 placeholderTextColor: Theme.hintText
+                font: Theme.inputText.font
                 color: Theme.text
                 leftPadding: 40
                 onTextEdited: root.model.search.setQuery(text)

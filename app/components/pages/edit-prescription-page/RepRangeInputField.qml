@@ -1,29 +1,32 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Movara.Shared
 import Movara.Texts
 import Movara.PrescriptionEditor
 
 // A behaviour's rep range beside its metric, in two equal halves.
-RowLayout {
+// Two halves of a fixed share: a layout of two items whose sizes come from their parent settles on none.
+Row {
     id: root
     objectName: "repRangeInputField"
     required property ProgrammingInputsViewModel model
     readonly property var texts: Texts.editRoutine.baseExerciseProgramming.repRange
 
+    readonly property real half: (root.width - root.spacing) / 2
+
     spacing: Theme.spacing.s
 
     Column {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.alignment: Qt.AlignTop
+        width: root.half
         TextField {
             objectName: "repRangeField"
+            leftPadding: Theme.spacing.s
+            background: InputDecoration { implicitHeight: Theme.sizes.control; focused: parent.activeFocus; fillColor: Theme.background10 }
             width: parent.width
             text: root.model.repRangeText
             placeholderText: root.texts.label
             placeholderTextColor: Theme.hintText
+            font: Theme.inputText.font
             color: Theme.text
             validator: RegularExpressionValidator { regularExpression: /[0-9-]*/ }
             onTextEdited: root.model.editRepRange(text)
@@ -38,14 +41,12 @@ RowLayout {
             font: Theme.bodySmall.font
         }
     }
-    ComboBox {
+    MyDropdownButtonFormField {
         objectName: "repRangeMetric"
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.alignment: Qt.AlignTop
-        model: root.model.repRangeMetricLabels
-        currentIndex: root.model.repRangeMetricIndex
-        displayText: root.model.repRangeMetricIndex < 0 ? "" : currentText
-        onActivated: index => root.model.chooseRepRangeMetric(index)
+        width: root.half
+        showLabel: false
+        items: root.model.repRangeMetricItems
+        value: root.model.repRangeMetricIndex
+        onEdited: value => root.model.chooseRepRangeMetric(value)
     }
 }

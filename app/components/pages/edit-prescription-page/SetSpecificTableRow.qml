@@ -51,10 +51,13 @@ Column {
             Layout.alignment: Qt.AlignTop
             TextField {
                 objectName: "rowRepRange"
+                leftPadding: Theme.spacing.s
+                background: InputDecoration { implicitHeight: Theme.sizes.control; focused: parent.activeFocus; fillColor: Theme.background10 }
                 width: parent.width
                 text: root.repRange
                 placeholderText: Texts.coaching.prescriptionEditor.table.repRangeHint
                 placeholderTextColor: Theme.hintText
+                font: Theme.inputText.font
                 color: Theme.text
                 validator: RegularExpressionValidator { regularExpression: /[0-9-]*/ }
                 onTextEdited: root.rows.editRepRange(root.index, text)
@@ -76,10 +79,13 @@ Column {
             Layout.alignment: Qt.AlignTop
             TextField {
                 objectName: "rowIntensity"
+                leftPadding: Theme.spacing.s
+                background: InputDecoration { implicitHeight: Theme.sizes.control; focused: parent.activeFocus; fillColor: Theme.background10 }
                 width: parent.width
                 text: root.intensity
                 placeholderText: Texts.coaching.prescriptionEditor.table.intensityHint
                 placeholderTextColor: Theme.hintText
+                font: Theme.inputText.font
                 color: Theme.text
                 validator: RegularExpressionValidator { regularExpression: /[0-9-]*/ }
                 onTextEdited: root.rows.editIntensity(root.index, text)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "components/pages/edit-prescription-page/prescription-texts.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -75,10 +78,12 @@ class PrescriptionFormViewModel : public QObject {
     Q_PROPERTY(QString repRangeError READ repRangeError NOTIFY errorsChanged)
     Q_PROPERTY(int repRangeMetricIndex READ repRangeMetricIndex NOTIFY changed)
     Q_PROPERTY(QStringList repRangeMetricLabels READ repRangeMetricLabels CONSTANT)
+    Q_PROPERTY(QVariantList repRangeMetricItems READ repRangeMetricItems CONSTANT)
     Q_PROPERTY(QString intensityText READ intensityText NOTIFY textsReloaded)
     Q_PROPERTY(QString intensityError READ intensityError NOTIFY errorsChanged)
     Q_PROPERTY(int intensityMetricIndex READ intensityMetricIndex NOTIFY changed)
     Q_PROPERTY(QStringList intensityMetricLabels READ intensityMetricLabels CONSTANT)
+    Q_PROPERTY(QVariantList intensityMetricItems READ intensityMetricItems CONSTANT)
     Q_PROPERTY(movara::SetSpecificRowsModel *rows READ rows CONSTANT)
     Q_PROPERTY(QString tableRepRangeMetricLabel READ tableRepRangeMetricLabel NOTIFY changed)
     Q_PROPERTY(QString tableIntensityMetricLabel READ tableIntensityMetricLabel NOTIFY changed)
@@ -121,10 +126,12 @@ public:
     QString repRangeError() const;
     int repRangeMetricIndex() const;
     QStringList repRangeMetricLabels() const;
+    QVariantList repRangeMetricItems() const { return prescriptionTexts::metricItems(repRangeMetricLabels()); }
     QString intensityText() const { return m_intensityText; }
     QString intensityError() const;
     int intensityMetricIndex() const;
     QStringList intensityMetricLabels() const;
+    QVariantList intensityMetricItems() const { return prescriptionTexts::metricItems(intensityMetricLabels()); }
     SetSpecificRowsModel *rows() const { return m_rows; }
     QString tableRepRangeMetricLabel() const;
     QString tableIntensityMetricLabel() const;

@@ -3,6 +3,8 @@
 #include "i18n/translations.generated.h"
 #include "utils/prescription-range.h"
 
+#include <QVariantMap>
+
 namespace movara::prescriptionTexts {
 
 namespace {
@@ -56,6 +58,14 @@ QStringList intensityMetricLabels()
 {
     auto *metric = programmingTexts()->intensity()->metric();
     return {metric->RIR(), metric->RPE()};
+}
+
+QVariantList metricItems(const QStringList &labels)
+{
+    QVariantList items;
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        items.push_back(QVariantMap{{QStringLiteral("label"), labels.at(i)}, {QStringLiteral("value"), int(i)}});
+    return items;
 }
 
 QString repRangeMetricLabel(const std::string &metric)

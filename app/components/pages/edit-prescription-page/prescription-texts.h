@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <string>
 
@@ -19,6 +20,8 @@ QStringList repRangeMetricLabels();
 /// The intensity metrics ("RIR", "RPE") and their labels.
 const QStringList &intensityMetricValues();
 QStringList intensityMetricLabels();
+/// The entries of a metric dropdown: {label, value} with the choice's position as its value.
+QVariantList metricItems(const QStringList &labels);
 /// The label of a stored metric; empty for a value outside the choices.
 QString repRangeMetricLabel(const std::string &metric);
 QString intensityMetricLabel(const std::string &metric);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "components/pages/edit-prescription-page/prescription-texts.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -23,10 +26,12 @@ class ProgrammingInputsViewModel : public QObject {
     Q_PROPERTY(QString repRangeError READ repRangeError NOTIFY textsChanged)
     Q_PROPERTY(int repRangeMetricIndex READ repRangeMetricIndex NOTIFY changed)
     Q_PROPERTY(QStringList repRangeMetricLabels READ repRangeMetricLabels CONSTANT)
+    Q_PROPERTY(QVariantList repRangeMetricItems READ repRangeMetricItems CONSTANT)
     Q_PROPERTY(QString intensityText READ intensityText NOTIFY textsChanged)
     Q_PROPERTY(QString intensityError READ intensityError NOTIFY textsChanged)
     Q_PROPERTY(int intensityMetricIndex READ intensityMetricIndex NOTIFY changed)
     Q_PROPERTY(QStringList intensityMetricLabels READ intensityMetricLabels CONSTANT)
+    Q_PROPERTY(QVariantList intensityMetricItems READ intensityMetricItems CONSTANT)
     Q_PROPERTY(bool useRepGoal READ useRepGoal NOTIFY changed)
     Q_PROPERTY(bool useSecondsGoal READ useSecondsGoal NOTIFY changed)
     Q_PROPERTY(bool showAddGoalButtons READ showAddGoalButtons NOTIFY changed)
@@ -39,10 +44,12 @@ public:
     QString repRangeError() const;
     int repRangeMetricIndex() const;
     QStringList repRangeMetricLabels() const;
+    QVariantList repRangeMetricItems() const { return prescriptionTexts::metricItems(repRangeMetricLabels()); }
     QString intensityText() const { return m_intensityText; }
     QString intensityError() const;
     int intensityMetricIndex() const;
     QStringList intensityMetricLabels() const;
+    QVariantList intensityMetricItems() const { return prescriptionTexts::metricItems(intensityMetricLabels()); }
     bool useRepGoal() const;
     bool useSecondsGoal() const;
     bool showAddGoalButtons() const { return !useRepGoal() && !useSecondsGoal(); }

@@ -18,29 +18,35 @@ Column {
         visible: root.form.showAddGoalButtons
         width: root.width
         spacing: Theme.spacing.s
-        Button {
+        KitFilledButton {
             objectName: "addRepGoal"
+            tonal: true
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             text: root.texts.addRepGoal
             onClicked: root.form.addRepGoal()
         }
-        Button {
+        KitFilledButton {
             objectName: "addTimeGoal"
+            tonal: true
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             text: root.texts.addTimeGoal
             onClicked: root.form.addTimeGoal()
         }
     }
+    MyInputLabels { visible: root.form.useRepGoal; width: root.width; label: root.texts.labelRepGoal }
     RowLayout {
         visible: root.form.useRepGoal
         width: root.width
         TextField {
             objectName: "repGoalField"
+            leftPadding: Theme.spacing.s
+            background: InputDecoration { implicitHeight: Theme.sizes.control; focused: parent.activeFocus; fillColor: Theme.background10 }
             Layout.fillWidth: true
             placeholderText: Texts.coaching.prescriptionEditor.goal.repGoalHint
             placeholderTextColor: Theme.hintText
+            font: Theme.inputText.font
             color: Theme.text
             text: root.form.repGoalText
             inputMethodHints: Qt.ImhDigitsOnly
@@ -53,7 +59,7 @@ Column {
                 font: Theme.bodySmall.font
             }
         }
-        RoundButton {
+        ToolButton {
             objectName: "removeRepGoal"
             contentItem: MaterialIcon { name: "close"; size: Theme.sizes.iconSmall; color: Theme.text }
             onClicked: root.form.removeRepGoal()
@@ -69,7 +75,7 @@ Column {
             value: root.form.goalValue
             onEdited: value => root.form.editTimeGoal(value)
         }
-        RoundButton {
+        ToolButton {
             objectName: "removeTimeGoal"
             Layout.alignment: Qt.AlignBottom
             contentItem: MaterialIcon { name: "close"; size: Theme.sizes.iconSmall; color: Theme.text }

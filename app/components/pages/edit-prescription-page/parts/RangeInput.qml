@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Movara.Shared
 
 // A range typed as "8" or "8-12" beside its metric: the label block above, the check's message under the field.
@@ -11,7 +10,7 @@ Column {
     required property string hintText
     required property string text
     required property string errorText
-    required property var metricLabels
+    required property var metricItems
     required property int metricIndex
 
     signal edited(string text)
@@ -20,19 +19,23 @@ Column {
     spacing: Theme.spacing.xxs
 
     MyInputLabels { width: root.width; label: root.label; sublabel: root.explanation }
-    RowLayout {
+    // Two halves of a fixed share: a layout of two items whose sizes come from their parent settles on none.
+    Row {
+        id: halves
+        readonly property real half: (root.width - halves.spacing) / 2
         width: root.width
         spacing: Theme.spacing.s
         Column {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
+            width: halves.half
             TextField {
                 objectName: "rangeField"
+                leftPadding: Theme.spacing.s
+                background: InputDecoration { implicitHeight: Theme.sizes.control; focused: parent.activeFocus; fillColor: Theme.background10 }
                 width: parent.width
                 text: root.text
                 placeholderText: root.hintText
                 placeholderTextColor: Theme.hintText
+                font: Theme.inputText.font
                 color: Theme.text
                 validator: RegularExpressionValidator { regularExpression: /[0-9-]*/ }
                 onTextEdited: root.edited(text)
@@ -47,15 +50,13 @@ Column {
                 font: Theme.bodySmall.font
             }
         }
-        ComboBox {
+        MyDropdownButtonFormField {
             objectName: "metricDropdown"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
-            model: root.metricLabels
-            currentIndex: root.metricIndex
-            displayText: root.metricIndex < 0 ? "" : currentText
-            onActivated: index => root.metricChosen(index)
+            width: halves.half
+            showLabel: false
+            items: root.metricItems
+            value: root.metricIndex
+            onEdited: value => root.metricChosen(value)
         }
     }
 }

@@ -39,8 +39,8 @@ Item {
         }
         Switch {
             objectName: "switch"
+            // The row above takes every touch; the switch only shows the state.
             checked: root.checked
-            enabled: false
             Material.accent: Theme.primaryAccent
         }
     }
