@@ -161,6 +161,8 @@ private:
     class AppSettingsPageViewModel *makeAppSettingsPage();
     /// The community feed and the post page.
     void installCommunityPages();
+    /// The schedule route's page with its day preview.
+    void installSchedulePages();
     PostFeedModel::Services postFeedServices();
     /// The block and report actions of a post's menu; on a post's page blocking closes the page.
     PostActions::Services postActionServices(bool closesPage);

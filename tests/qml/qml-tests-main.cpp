@@ -22,6 +22,7 @@
 #include "support/set-row-fixture.h"
 #include "support/workout-controls-fixture.h"
 #include "support/routine-page-fixture.h"
+#include "support/schedule-page-fixture.h"
 #include "support/fake-media-resolver.h"
 #include "support/home-fixture.h"
 #include "support/profile-fixture.h"
@@ -130,6 +131,7 @@ public slots:
         qmlRegisterType<movara::test_support::PresetListFixture>("Movara.Testing", 1, 0, "PresetListFixture");
         qmlRegisterType<movara::test_support::PrescriptionEditorFixture>("Movara.Testing", 1, 0, "PrescriptionEditorFixture");
         qmlRegisterType<movara::test_support::RoutinePageFixture>("Movara.Testing", 1, 0, "RoutinePageFixture");
+        qmlRegisterType<movara::test_support::SchedulePageFixture>("Movara.Testing", 1, 0, "SchedulePageFixture");
         qmlRegisterType<movara::test_support::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
         qmlRegisterType<movara::test_support::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
         qmlRegisterType<movara::test_support::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
