@@ -6,6 +6,7 @@
 #include "../../../blocs/program-page-fixture.h"
 #include "components/content-cards/schedule-records.h"
 #include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/translations.generated.h"
 #include "support/event-loop.h"
 
 #include <gtest/gtest.h>
@@ -81,12 +82,12 @@ protected:
     int closes = 0;
 };
 
-struct FormCase {
+struct DayPreviewFormCase {
     int64_t day;
     bool showCompleted;
     SelectedRoutinePreviewViewModel::Form form;
 };
-class DayPreviewForm : public DayPreviewTest, public ::testing::WithParamInterface<FormCase> {};
+class DayPreviewForm : public DayPreviewTest, public ::testing::WithParamInterface<DayPreviewFormCase> {};
 
 TEST_P(DayPreviewForm, ShowsTheLogOfADoneDayTheRoutineOfAPlannedOneOrTheRestDay)
 {
@@ -95,13 +96,13 @@ TEST_P(DayPreviewForm, ShowsTheLogOfADoneDayTheRoutineOfAPlannedOneOrTheRestDay)
 }
 
 INSTANTIATE_TEST_SUITE_P(, DayPreviewForm,
-                         ::testing::Values(FormCase{0, true, SelectedRoutinePreviewViewModel::WorkoutLog},
-                                           FormCase{0, false, SelectedRoutinePreviewViewModel::Routine},
+                         ::testing::Values(DayPreviewFormCase{0, true, SelectedRoutinePreviewViewModel::WorkoutLog},
+                                           DayPreviewFormCase{0, false, SelectedRoutinePreviewViewModel::Routine},
                                            // Marked done by the toggle, or missed: never a log.
-                                           FormCase{1, true, SelectedRoutinePreviewViewModel::Routine},
-                                           FormCase{2, true, SelectedRoutinePreviewViewModel::Routine},
-                                           FormCase{3, true, SelectedRoutinePreviewViewModel::RestDay},
-                                           FormCase{4, true, SelectedRoutinePreviewViewModel::Routine}));
+                                           DayPreviewFormCase{1, true, SelectedRoutinePreviewViewModel::Routine},
+                                           DayPreviewFormCase{2, true, SelectedRoutinePreviewViewModel::Routine},
+                                           DayPreviewFormCase{3, true, SelectedRoutinePreviewViewModel::RestDay},
+                                           DayPreviewFormCase{4, true, SelectedRoutinePreviewViewModel::Routine}));
 
 TEST_F(DayPreviewTest, ADayThatIsNotThereIsNotFound)
 {

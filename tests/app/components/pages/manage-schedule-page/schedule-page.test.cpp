@@ -10,6 +10,7 @@
 #include "components/content-cards/program-day-host.h"
 #include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/translations.generated.h"
 #include "models/chat-message.model.h"
 #include "support/event-loop.h"
 
