@@ -342,6 +342,7 @@ void MyAppState::installCoachWorkspace()
             .makeNavigationPage = [this] { return makeCoachingNavigationPage(); },
             .members = [this] { return membersServices(); },
             .makeThreadList = [this] { return makeChatThreadList(); },
+            .contentLibraries = [this] { return contentLibraryServices(); },
         };
     });
 }

@@ -47,6 +47,7 @@ class IPresetPicker;
 namespace coaching {
 class CoachingNavigationPageViewModel;
 struct MembersServices;
+struct ContentLibraryServices;
 } // namespace coaching
 namespace organization {
 class OrganizationEditPageViewModel;
@@ -133,6 +134,9 @@ private:
     void installContentLinks();
     /// Opens the route on the navigator; settles when the page it opened is closed again.
     QFuture<void> pushUntilClosed(const PageRouteInfo &route);
+    /// What the workspace's exercise, template, prescription and routine libraries and the program picker
+    /// work with.
+    coaching::ContentLibraryServices contentLibraryServices();
     onboarding::OnboardingServices onboardingServices();
     /// What each routine page is made with: its own dialogs and this root's navigator.
     RoutinePageViewModel::Services routinePageServices();

@@ -4,6 +4,7 @@
 #include "qml-registration.h"
 #include "support/animation-clock.h"
 #include "support/coach-workspace-fixture.h"
+#include "support/content-libraries-fixture.h"
 #include "support/organization-fixture.h"
 #include "support/content-cards-fixture.h"
 #include "support/schedule-cards-fixture.h"
@@ -136,6 +137,7 @@ public slots:
         qmlRegisterType<movara::test_support::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
         qmlRegisterType<movara::test_support::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
         qmlRegisterType<movara::test_support::CoachWorkspaceFixture>("Movara.Testing", 1, 0, "CoachWorkspaceFixture");
+        qmlRegisterType<movara::test_support::ContentLibrariesFixture>("Movara.Testing", 1, 0, "ContentLibrariesFixture");
         qmlRegisterType<movara::test_support::OrganizationFixture>("Movara.Testing", 1, 0, "OrganizationFixture");
         qmlRegisterType<movara::test_support::CommunityFixture>("Movara.Testing", 1, 0, "CommunityFixture");
         qmlRegisterType<movara::test_support::ChatFixture>("Movara.Testing", 1, 0, "ChatFixture");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pages/coach-dashboard/coach-dashboard-services.h"
+#include "components/pages/coach-dashboard/content-library-services.h"
 
 #include <QString>
 
@@ -22,9 +23,11 @@ struct CoachDashboardServices {
     std::function<MembersServices()> members;
     /// The conversations list of the messages page.
     std::function<ChatThreadListViewModel *()> makeThreadList;
+    /// What the exercise and routine libraries work with.
+    std::function<ContentLibraryServices()> contentLibraries;
 };
 
-/// The workspace frame, its members page and its messages and community pages.
+/// The workspace frame, its members page, its messages and community pages and its content libraries.
 void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardServices()> services);
 
 /// A page of the workspace that a later part of the App builds: the workspace's title bar over a notice
