@@ -108,6 +108,15 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     resets.join(ResetStep::users, [] { UsersState::reset(); });
     // A second account on the device, or another organisation, loads its own templates.
     resets.join(ResetStep::assessmentForms, [] { AssessmentFormState::reset(); });
+    const auto selectedOrganization = [] { return OrganizationState::instance().organizationId(); };
+    m_exerciseTemplates.emplace(std::make_unique<ExercisesState>(
+        ExercisesState::Services{.backend = [this] { return editionGlobals.backend; }, .organizationId = selectedOrganization}));
+    m_prescriptions.emplace(std::make_unique<PrescriptionState>(
+        PrescriptionState::Services{.backend = [this] { return editionGlobals.backend; }, .organizationId = selectedOrganization}));
+    m_abilities.emplace(std::make_unique<AbilityState>(AbilityState::Services{}));
+    resets.join(ResetStep::prescriptions, [] { PrescriptionState::reset(); });
+    resets.join(ResetStep::abilities, [] { AbilityState::reset(); });
+    resets.join(ResetStep::exercises, [] { ExercisesState::reset(); });
     installStatisticsState(*this);
     // Every change of the account's user document may be the one that shows an account not yet migrated.
     QObject::connect(&auth(), &AuthState::userChanged, &auth(), [this] {

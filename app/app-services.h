@@ -3,17 +3,20 @@
 #include "api/backend-connection.h"
 #include "api/content-search-access.h"
 #include "api/dataconnect/presets-db-dataconnect.h"
+#include "blocs/ability.state.h"
 #include "blocs/auth-upload-user.h"
 #include "blocs/auth.state.h"
 #include "blocs/config.state.h"
 #include "blocs/connectivity.state.h"
 #include "blocs/exercise-entry.state.h"
 #include "blocs/exercise-status.state.h"
+#include "blocs/exercises.state.h"
 #include "blocs/fcm.h"
 #include "blocs/message-thread.state.h"
 #include "blocs/notifications.h"
 #include "blocs/organization.state.h"
 #include "blocs/posts.state.h"
+#include "blocs/prescription.state.h"
 #include "blocs/presets.state.h"
 #include "blocs/program.state.h"
 #include "blocs/routine.state.h"
@@ -200,6 +203,10 @@ private:
     AuthState::Instance::Scope m_auth;
     // Listens from its creation on for the account signed in then.
     std::optional<MessageThreadState::Instance::Scope> m_messageThreads;
+    // The organisation's reusable content; each reads the selected organisation, so it comes after it.
+    std::optional<ExercisesState::Instance::Scope> m_exerciseTemplates;
+    std::optional<PrescriptionState::Instance::Scope> m_prescriptions;
+    std::optional<AbilityState::Instance::Scope> m_abilities;
     // The back end is served on this machine, so a workout starts without a network.
     ConnectivityClient m_connectivityClient{true};
     ConnectivityState::Instance::Scope m_connectivity{std::make_unique<ConnectivityState>(m_connectivityClient)};

@@ -10,6 +10,8 @@
 
 #include <QPromise>
 
+#include <algorithm>
+
 namespace movara::content {
 
 namespace {
@@ -129,7 +131,85 @@ QFuture<std::shared_ptr<Exercise>> applyPresetAsync(PresetCache &presets, std::s
     });
 }
 
+/// The fields a prescription carries over; the exercise's organisation, creator, creation time and
+/// progressive-overload choice stay its own.
+template <typename Family> void applyPrescriptionBehavior(BaseExercise<Family> &exercise, const ExerciseBehavior &prescription)
+{
+    ExerciseBehavior target = exercise.getBehavior();
+    target.name = prescription.name;
+    target.id = prescription.id;
+    target.minRepRange = prescription.minRepRange;
+    target.maxRepRange = prescription.maxRepRange;
+    target.repRange = prescription.repRange;
+    target.repRangeMetric = prescription.repRangeMetric;
+    target.minIntensity = prescription.minIntensity;
+    target.maxIntensity = prescription.maxIntensity;
+    target.numberOfSetsForProgress = prescription.numberOfSetsForProgress;
+    target.numberOfSetsForRegress = prescription.numberOfSetsForRegress;
+    target.intensity = prescription.intensity;
+    target.intensityMetric = prescription.intensityMetric;
+    target.useSecondsGoal = prescription.useSecondsGoal;
+    target.useRepGoal = prescription.useRepGoal;
+    // Copies, not the prescription's lists: editing the exercise later must leave the library untouched.
+    target.labels = prescription.labels;
+    target.goalIncrementPrevious = prescription.goalIncrementPrevious;
+    target.goal = prescription.goal;
+    target.rest = prescription.rest;
+    target.exerciseingDuration = prescription.exerciseingDuration;
+    target.setCount = prescription.setCount;
+    target.isWarmup = prescription.isWarmup;
+    target.setSpecifics = prescription.setSpecifics;
+    target.coachInstruction = prescription.coachInstruction;
+    target.isEmom = prescription.isEmom;
+    target.emomDuration = prescription.emomDuration;
+    if (Progression *level = exercise.getSelectedProgression(); level && level->behavior)
+        level->behavior = target;
+    exercise.behavior = std::move(target);
+    if (prescription.rest) {
+        if (!exercise.exerciseTimings)
+            exercise.exerciseTimings = ExerciseTimings();
+        exercise.exerciseTimings->rest = prescription.rest;
+    }
+}
+
 } // namespace
+
+void applyPrescription(BaseExerciseRoutine &exercise, const ExerciseBehavior &prescription)
+{
+    applyPrescriptionBehavior(exercise, prescription);
+    if (prescription.setCount)
+        exercise.sets = prescription.setCount;
+}
+
+std::size_t firstLoggedEntryBeyond(const BaseExerciseWorkout &exercise, int64_t count)
+{
+    int64_t started = 0;
+    for (std::size_t i = 0; i < exercise.sets.size(); ++i) {
+        const ExerciseSet &set = exercise.sets[i];
+        const bool startsASet = set.isLeft == true || set.isRight != true;
+        if (startsASet && ++started > count)
+            return i;
+    }
+    return exercise.sets.size();
+}
+
+void trimLoggedSets(BaseExerciseWorkout &exercise, int64_t count)
+{
+    exercise.sets.erase(exercise.sets.begin() + static_cast<std::ptrdiff_t>(firstLoggedEntryBeyond(exercise, count)),
+                        exercise.sets.end());
+}
+
+void applyPrescription(BaseExerciseWorkout &exercise, const ExerciseBehavior &prescription)
+{
+    applyPrescriptionBehavior(exercise, prescription);
+    if (!prescription.setCount)
+        return;
+    // A per-side set is a left and a right entry: counting entries would add or drop half a set.
+    const int64_t wanted = std::max<int64_t>(*prescription.setCount, 0);
+    for (int64_t logged = exercise.setCount(); logged < wanted; ++logged)
+        exercise.addSet();
+    trimLoggedSets(exercise, wanted);
+}
 
 QFuture<std::shared_ptr<BaseExerciseRoutine>> applyPreset(PresetCache &presets, std::shared_ptr<BaseExerciseRoutine> exercise,
                                                           std::shared_ptr<const ExercisePreset> preset,

@@ -49,6 +49,19 @@ QFuture<void> uploadExercisePresetPreviews(const std::vector<std::shared_ptr<Exe
 QFuture<void> uploadRoutineThumbnail(std::shared_ptr<Routine> routine, Progress onProgress);
 QFuture<void> uploadLectureAttachment(std::shared_ptr<Tutor> lecture, Progress onProgress);
 
+/// Copies the prescription's programming onto the exercise's own behaviour (and the selected level's, which
+/// would otherwise stand in for it), its rest into the exercise's timings and its set count into the planned
+/// sets. The exercise keeps its progressive-overload choice and nothing is shared with the prescription.
+void applyPrescription(BaseExerciseRoutine &exercise, const ExerciseBehavior &prescription);
+/// The same for a performed exercise, whose logged sets are brought to the count: whole left and right
+/// pairs are added or dropped from the end.
+void applyPrescription(BaseExerciseWorkout &exercise, const ExerciseBehavior &prescription);
+/// Drops the performed exercise's last sets until it has count of them, a left and right pair counted once.
+void trimLoggedSets(BaseExerciseWorkout &exercise, int64_t count);
+/// The position of the first logged entry that trimLoggedSets(count) would drop; the number of entries when
+/// it drops none.
+std::size_t firstLoggedEntryBeyond(const BaseExerciseWorkout &exercise, int64_t count);
+
 /// The single exercises of the list in order, supersets and alternatives opened up.
 std::vector<BaseExerciseRoutine *> getAllBaseExercisesFromExercises(const ExerciseRoutineList &exercises);
 

@@ -55,10 +55,11 @@ std::vector<OperationDefinition> exerciseTemplateOperations()
                                      "\"exerciseTemplates\".\"organizationId\" = " + Parameters::callerOrganization(), {}});
          },
          {}, {}, writtenKeyAnswer},
+        // Removing a template takes it out of every coach's library, so only the organisation's coaches may.
         {"DeleteExerciseTemplate", {}, true,
          [](const OperationSpec &spec) {
              return "DELETE FROM \"exerciseTemplates\" WHERE \"id\" = " + Parameters(spec).variable("id")
-                    + " AND \"organizationId\" = " + Parameters::callerOrganization() + " RETURNING \"id\"";
+                    + " AND \"organizationId\" = " + Parameters::callerCoachedOrganization() + " RETURNING \"id\"";
          },
          {}, {}, keyOrNullAnswer},
     };

@@ -46,7 +46,9 @@ TEST_F(RelationalStoreTest, ExerciseTemplatesBelongToTheirOrganisation)
                             {{"organizationId", "org1"}, {"limit", 1}, {"offset", 0}, {"orderByName", "DESC"}});
     EXPECT_EQ(sorted["exerciseTemplates"][0]["name"], "Row");
 
-    EXPECT_EQ(run("bob", "DeleteExerciseTemplate", {{"id", "t1"}}), Json::parse(R"({"exerciseTemplate_delete": {"id": "t1"}})"));
+    EXPECT_EQ(run("bob", "DeleteExerciseTemplate", {{"id", "t1"}}), Json::parse(R"({"exerciseTemplate_delete": null})"))
+        << "a member who does not coach keeps the library as it is";
+    EXPECT_EQ(run("coach", "DeleteExerciseTemplate", {{"id", "t1"}}), Json::parse(R"({"exerciseTemplate_delete": {"id": "t1"}})"));
     EXPECT_EQ(run("alice", "ListExerciseTemplates", {{"organizationId", "org1"}})["exerciseTemplates"].size(), 1u);
 }
 

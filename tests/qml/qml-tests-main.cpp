@@ -11,6 +11,7 @@
 #include "support/content-page-fixture.h"
 #include "support/preset-list-fixture.h"
 #include "support/preset-editor-fixture.h"
+#include "support/prescription-editor-fixture.h"
 #include "support/fake-upload-queue.h"
 #include "support/kit-fixture.h"
 #include "support/list-fixture.h"
@@ -131,6 +132,7 @@ public slots:
         qmlRegisterType<movara::test_support::ContentPageFixture>("Movara.Testing", 1, 0, "ContentPageFixture");
         qmlRegisterType<movara::test_support::PresetListFixture>("Movara.Testing", 1, 0, "PresetListFixture");
         qmlRegisterType<movara::test_support::PresetEditorFixture>("Movara.Testing", 1, 0, "PresetEditorFixture");
+        qmlRegisterType<movara::test_support::PrescriptionEditorFixture>("Movara.Testing", 1, 0, "PrescriptionEditorFixture");
         qmlRegisterType<movara::test_support::RoutinePageFixture>("Movara.Testing", 1, 0, "RoutinePageFixture");
         qmlRegisterType<movara::test_support::SchedulePageFixture>("Movara.Testing", 1, 0, "SchedulePageFixture");
         qmlRegisterType<movara::test_support::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");

@@ -124,7 +124,15 @@ TEST_F(DataConnectServiceTest, ExerciseTemplatesRoundTripWithinTheOrganisation)
     EXPECT_FALSE(settled(connector.getExerciseTemplate("t1").execute()).data.exerciseTemplate);
     EXPECT_FALSE(settled(connector.deleteExerciseTemplate("t1").execute()).data.exerciseTemplate_delete);
     signIn("bob");
-    EXPECT_EQ(settled(connector.deleteExerciseTemplate("t1").execute()).data.exerciseTemplate_delete->id, "t1");
+    EXPECT_FALSE(settled(connector.deleteExerciseTemplate("t1").execute()).data.exerciseTemplate_delete)
+        << "only the organisation's coaches remove a template from its library";
+    backend.postToWorker([this] {
+        backend.documents().commitAsServer(
+            {{backend::DocumentWrite::Kind::set, "Users/bob", {{"organizationId", "org1"}, {"isCoach", true}}}});
+    });
+    const auto removed = settled(connector.deleteExerciseTemplate("t1").execute()).data.exerciseTemplate_delete;
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->id, "t1");
 }
 
 TEST_F(DataConnectServiceTest, RoutineByIdComesWithItsExerciseRows)
