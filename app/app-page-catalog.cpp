@@ -31,13 +31,10 @@ void addCoachWorkspacePages(PageCatalog &catalog, std::function<coaching::CoachD
     coaching::addCoachDashboardPages(catalog, std::move(services));
     auto *navigation = Texts::instance().coaching()->navigation();
     auto *app = Texts::instance().app()->navigation();
-    const QString coachHome = QStringLiteral("The client page, the activity feed, the coach home and the program library");
     const QString libraries = QStringLiteral("Content libraries of the workspace: exercises, templates, prescriptions and routines");
     const QString assessments = QStringLiteral(
         "Assessment forms: template editor, automation page with results, and filling, previewing and viewing a form");
     const std::pair<std::string, std::pair<QString, QString>> standIns[] = {
-        {CoachHomeRoute::kName, {navigation->dashboard(), coachHome}},
-        {CoachSchedulesListRoute::kName, {app->programs(), coachHome}},
         {RoutinesListLazyRoute::kName, {app->workouts(), libraries}},
         {CoachPresetsListRoute::kName, {app->exercises(), libraries}},
         {CoachingKnowledgeListRoute::kName,
