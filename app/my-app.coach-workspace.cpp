@@ -345,6 +345,7 @@ void MyAppState::installCoachWorkspace()
             .makeHomePage = [this] { return makeCoachHomePage(); },
             .makeClientPage = [this](const CoachClientRouteArgs &args) { return makeCoachClientPage(args); },
             .makeSchedulesList = [this](const CoachSchedulesListRouteArgs &args) { return makeSchedulesList(args); },
+            .contentLibraries = [this] { return contentLibraryServices(); },
         };
     });
 }

@@ -108,6 +108,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     });
     routinepage::addRoutinePages(*m_catalog, [this] { return routinePageServices(); });
     workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
+    installSchedulePages();
     m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
     addWorkoutPages(
         *m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); },

@@ -56,6 +56,7 @@ class CoachingNavigationPageViewModel;
 struct ClientActivitiesServices;
 struct MembersServices;
 class SchedulesTabLazyViewModel;
+struct ContentLibraryServices;
 } // namespace coaching
 namespace organization {
 class OrganizationEditPageViewModel;
@@ -144,6 +145,9 @@ private:
     void installContentLinks();
     /// Opens the route on the navigator; settles when the page it opened is closed again.
     QFuture<void> pushUntilClosed(const PageRouteInfo &route);
+    /// What the workspace's exercise, template, prescription and routine libraries and the program picker
+    /// work with.
+    coaching::ContentLibraryServices contentLibraryServices();
     onboarding::OnboardingServices onboardingServices();
     /// What each routine page is made with: its own dialogs and this root's navigator.
     RoutinePageViewModel::Services routinePageServices();
@@ -172,6 +176,8 @@ private:
     class AppSettingsPageViewModel *makeAppSettingsPage();
     /// The community feed and the post page.
     void installCommunityPages();
+    /// The schedule route's page with its day preview.
+    void installSchedulePages();
     PostFeedModel::Services postFeedServices();
     /// The block and report actions of a post's menu; on a post's page blocking closes the page.
     PostActions::Services postActionServices(bool closesPage);

@@ -18,6 +18,7 @@ void qml_register_types_Movara_RoutinePage();
 void qml_register_types_Movara_ProgressionSelectionPage();
 void qml_register_types_Movara_WorkoutLogPage();
 void qml_register_types_Movara_WorkoutLogSections();
+void qml_register_types_Movara_ManageSchedulePage();
 void qml_register_types_Movara_StatisticsPage();
 void qml_register_types_Movara_BaseExerciseStatisitcsPage();
 void qml_register_types_Movara_ContentCards();
@@ -63,6 +64,7 @@ void registerQmlTypes()
         qml_register_types_Movara_ProgressionSelectionPage();
         qml_register_types_Movara_WorkoutLogPage();
         qml_register_types_Movara_WorkoutLogSections();
+        qml_register_types_Movara_ManageSchedulePage();
         qml_register_types_Movara_StatisticsPage();
         qml_register_types_Movara_BaseExerciseStatisitcsPage();
         qml_register_types_Movara_ContentCards();

@@ -4,6 +4,7 @@
 #include "qml-registration.h"
 #include "support/animation-clock.h"
 #include "support/coach-workspace-fixture.h"
+#include "support/content-libraries-fixture.h"
 #include "support/organization-fixture.h"
 #include "support/content-cards-fixture.h"
 #include "support/schedule-cards-fixture.h"
@@ -21,6 +22,7 @@
 #include "support/set-row-fixture.h"
 #include "support/workout-controls-fixture.h"
 #include "support/routine-page-fixture.h"
+#include "support/schedule-page-fixture.h"
 #include "support/fake-media-resolver.h"
 #include "support/home-fixture.h"
 #include "support/profile-fixture.h"
@@ -128,10 +130,12 @@ public slots:
         qmlRegisterType<movara::test_support::ContentPageFixture>("Movara.Testing", 1, 0, "ContentPageFixture");
         qmlRegisterType<movara::test_support::PresetListFixture>("Movara.Testing", 1, 0, "PresetListFixture");
         qmlRegisterType<movara::test_support::RoutinePageFixture>("Movara.Testing", 1, 0, "RoutinePageFixture");
+        qmlRegisterType<movara::test_support::SchedulePageFixture>("Movara.Testing", 1, 0, "SchedulePageFixture");
         qmlRegisterType<movara::test_support::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
         qmlRegisterType<movara::test_support::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
         qmlRegisterType<movara::test_support::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
         qmlRegisterType<movara::test_support::CoachWorkspaceFixture>("Movara.Testing", 1, 0, "CoachWorkspaceFixture");
+        qmlRegisterType<movara::test_support::ContentLibrariesFixture>("Movara.Testing", 1, 0, "ContentLibrariesFixture");
         qmlRegisterType<movara::test_support::OrganizationFixture>("Movara.Testing", 1, 0, "OrganizationFixture");
         qmlRegisterType<movara::test_support::CommunityFixture>("Movara.Testing", 1, 0, "CommunityFixture");
         qmlRegisterType<movara::test_support::ChatFixture>("Movara.Testing", 1, 0, "ChatFixture");

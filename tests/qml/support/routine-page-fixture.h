@@ -8,6 +8,7 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/program-page-ui.h"
 #include "i18n/translations.generated.h"
+#include "quiet-program-page-services.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -167,21 +168,8 @@ private:
                        [this](const std::vector<std::string> &) { record(QStringLiteral("replaceStack")); },
                        [this] { record(QStringLiteral("closeTop")); }};
         routes.closePage = [this](const SchedulePtr &) { record(QStringLiteral("closeProgram")); };
-        auto ui = std::make_shared<ProgramPageUi>(*m_dialogs, nullptr, std::move(routes));
-        ProgramPageState::Services s;
-        s.ui = ui.get();
-        s.ownedUi = ui;
-        s.updateScheduleStatus = [this](const SchedulePtr &schedule, bool) {
-            record(QString::fromStdString("store " + schedule->id.value_or("")));
-            return QtFuture::makeReadyFuture();
-        };
-        s.getRoutineSync = [](const std::string &) { return RoutinePtr(); };
-        s.signedInUid = [] { return std::optional<std::string>("me"); };
-        s.isCoachingPlatform = [] { return false; };
-        s.increaseProgramsSaved = [] { return int64_t(1); };
-        s.logEvent = [](const std::string &, const Json &) {};
-        s.reportCaughtException = [](const std::string &, const std::string &, bool) {};
-        s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        auto s = quietProgramPageServices(std::make_shared<ProgramPageUi>(*m_dialogs, nullptr, std::move(routes)),
+                                          [this](const std::string &id) { record(QString::fromStdString("store " + id)); });
         ProgramPageState::Options options;
         options.originalSchedule = m_schedule;
         return std::make_unique<ProgramPageState>(std::move(s), std::move(options));

@@ -4,9 +4,11 @@
 #include "auto_router/page-catalog.h"
 #include "components/pages/coach-dashboard/coach-client-page.view-model.h"
 #include "components/pages/coach-dashboard/coach-home-page.view-model.h"
+#include "components/pages/coach-dashboard/coach-presets-list-page.h"
 #include "components/pages/coach-dashboard/coach-users-page.view-model.h"
 #include "components/pages/coach-dashboard/coaching-chat-thread-list-page.view-model.h"
 #include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
+#include "components/pages/coach-dashboard/routines-list-lazy-page.h"
 #include "components/pages/coach-dashboard/schedules-tab-lazy.h"
 #include "i18n/translations.generated.h"
 
@@ -72,6 +74,20 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                  }});
     catalog.add({CoachingCommunityRoute::kName, [](const RouteData &) {
                      return PageSpec{dashboardPage("CoachingCommunityPage.qml"), {}, true};
+                 }});
+    catalog.add({CoachPresetsListRoute::kName, [services](const RouteData &) {
+                     auto *model = new CoachPresetsListPageViewModel(services().contentLibraries());
+                     return PageSpec{dashboardPage("CoachPresetsListPage.qml"),
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
+                                     true};
+                 }});
+    // The workspace's entry always shows the whole library; what its route arguments carry is not passed on.
+    catalog.add({RoutinesListLazyRoute::kName, [services](const RouteData &) {
+                     auto *model = new RoutinesListLazyPageViewModel(services().contentLibraries(),
+                                                                     {.showAppBar = true, .allowMultiSelection = true});
+                     return PageSpec{dashboardPage("RoutinesListLazyPage.qml"),
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
+                                     true};
                  }});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pages/coach-dashboard/coach-dashboard-services.h"
+#include "components/pages/coach-dashboard/content-library-services.h"
 
 #include <QString>
 
@@ -30,10 +31,12 @@ struct CoachDashboardServices {
     std::function<CoachHomePageViewModel *()> makeHomePage;
     std::function<CoachClientPageViewModel *(const CoachClientRouteArgs &args)> makeClientPage;
     std::function<SchedulesTabLazyViewModel *(const CoachSchedulesListRouteArgs &args)> makeSchedulesList;
+    /// What the exercise and routine libraries work with.
+    std::function<ContentLibraryServices()> contentLibraries;
 };
 
-/// The workspace frame, its dashboard, members page, client page, program library and its messages and
-/// community pages.
+/// The workspace frame, its dashboard, members page, client page, program library, its messages and community
+/// pages and its content libraries.
 void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardServices()> services);
 
 /// A page of the workspace that a later part of the App builds: the workspace's title bar over a notice

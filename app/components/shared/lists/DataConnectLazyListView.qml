@@ -13,6 +13,8 @@ Item {
     property Component emptyAction: null
     property Component toolbarLeading: null
     property string emptyIcon: root.model.emptyIcon
+    /// Draws the cells that are maps with "custom" (see ListCell); it gets the map as `cellData`.
+    property Component customCell: null
 
     onWidthChanged: root.model.setAvailableWidth(width)
     Component.onCompleted: {
@@ -82,6 +84,7 @@ Item {
                 delegate: LazyListRow {
                     width: ListView.view.width
                     list: root.model
+                    customCell: root.customCell
                 }
             }
         }

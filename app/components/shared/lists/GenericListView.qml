@@ -13,6 +13,8 @@ Item {
     property Component headerAction: null
     property Component emptyAction: null
     property string emptyIcon: "inbox"
+    /// Draws the cells that are maps with "custom" (see ListCell); it gets the map as `cellData`.
+    property Component customCell: null
 
     onWidthChanged: root.model.setAvailableWidth(width)
     Component.onCompleted: root.model.setAvailableWidth(width)
@@ -83,6 +85,7 @@ Item {
                         leading: row.leading
                         selected: row.selected
                         isPlaceholder: row.isPlaceholder
+                        customCell: root.customCell
                     }
                     TapHandler {
                         enabled: !row.isPlaceholder

@@ -15,6 +15,7 @@ Item {
     required property bool selected
     required property bool isPlaceholder
     required property bool isLoadMore
+    property Component customCell: null
 
     implicitHeight: root.isLoadMore ? loadMore.implicitHeight + 2 * Theme.spacing.l : Math.max(50, cells.implicitHeight)
 
@@ -58,9 +59,56 @@ Item {
         selected: root.selected
         isPlaceholder: root.isPlaceholder
         showCheckbox: root.list.showRowCheckboxes
+        customCell: root.customCell
     }
     TapHandler {
         enabled: !root.isLoadMore && !root.isPlaceholder
         onTapped: root.list.tapRow(root.index)
+    }
+    // A row of a list that hands out drag data is a drag source: a copy of the row follows the pointer
+    // and drops the row's payload on whatever accepts it; the row itself stays in place.
+    Loader {
+        anchors.fill: parent
+        active: root.list.canDrag && !root.isLoadMore && !root.isPlaceholder
+        sourceComponent: Item {
+            id: dragArea
+            Rectangle {
+                id: dragProxy
+                objectName: "rowDragProxy"
+                property var dragPayload
+                width: dragArea.width
+                height: dragArea.height
+                visible: handler.active
+                color: Theme.background10
+                opacity: 0.85
+                radius: 8
+                Drag.active: handler.active
+                Drag.source: dragProxy
+                Drag.hotSpot.x: width / 2
+                Drag.hotSpot.y: height / 2
+                Drag.keys: ["movara/list-row"]
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: Theme.spacing.m
+                    text: root.cells && root.cells.length > 0 ? (root.cells[0].text ?? root.cells[0]) : ""
+                    font: Theme.titleMedium.font
+                    color: Theme.text
+                }
+            }
+            DragHandler {
+                id: handler
+                objectName: "rowDragHandler"
+                target: dragProxy
+                onActiveChanged: {
+                    if (active) {
+                        dragProxy.dragPayload = root.list.dragDataAt(root.index)
+                    } else {
+                        dragProxy.Drag.drop()
+                        dragProxy.x = 0
+                        dragProxy.y = 0
+                    }
+                }
+            }
+        }
     }
 }

@@ -1,14 +1,18 @@
 import QtQuick
 import Movara.Shared
 
-// One cell of a list row: a plain text, or a map of "text" (optionally "emphasised", "lines") with "chips",
-// a list of {"label", "color"} pills after it ("inline") or under it; a chip without a colour is drawn in
-// the foreground colour. A table shows many cells at once, so a cell is one text and makes its pills only
-// when it has some.
+// One cell of a list row: a plain text, or a map of "text" (optionally "emphasised", "lines", and a smaller
+// "subtitle" line under it) with "chips", a list of {"label", "color"} pills after it ("inline") or under
+// it; a chip without a colour is drawn in the foreground colour. A map with "custom" is drawn by the
+// list owner's customCell, which gets the map as its `cellData`. A table shows many cells at once, so a
+// cell is one text and makes its pills only when it has some.
 Item {
     id: root
     required property var cell
+    property Component customCell: null
     readonly property bool rich: root.cell !== null && typeof root.cell === "object"
+    readonly property bool custom: root.rich && root.cell.custom !== undefined && root.customCell !== null
+    readonly property string subtitle: root.rich && root.cell.subtitle ? root.cell.subtitle : ""
     readonly property string shownText: root.rich ? (root.cell.text ?? "") : (root.cell ?? "")
     readonly property var chips: root.rich && root.cell.chips ? root.cell.chips : []
     readonly property bool inlineChips: root.rich && root.cell.inline === true
@@ -18,13 +22,43 @@ Item {
 
     function chipColor(chip) { return chip.color !== undefined ? chip.color : Theme.foreground }
 
-    implicitHeight: root.inlineChips || !root.hasChips ? Math.max(cellLabel.height, chipRow.height)
-                                                       : cellLabel.height + root.chipSpacing + chipRow.height
+    implicitHeight: root.custom ? customLoader.implicitHeight
+                                : (root.inlineChips || !root.hasChips ? Math.max(textBlock.height, chipRow.height)
+                                                                      : textBlock.height + root.chipSpacing + chipRow.height)
 
+    Loader {
+        id: customLoader
+        active: root.custom
+        visible: active
+        width: root.width
+        anchors.verticalCenter: parent.verticalCenter
+        sourceComponent: root.customCell
+        onLoaded: item.cellData = Qt.binding(() => root.cell)
+    }
+    Item {
+        id: textBlock
+        visible: !root.custom
+        width: root.width
+        height: cellLabel.height + (subtitleLabel.visible ? subtitleLabel.height : 0)
+        y: root.inlineChips || !root.hasChips ? (root.height - height) / 2 : (root.height - root.implicitHeight) / 2
+    }
+
+    Text {
+        id: subtitleLabel
+        objectName: "cellSubtitle"
+        visible: !root.custom && root.subtitle.length > 0
+        y: cellLabel.y + cellLabel.height
+        width: root.width
+        text: root.subtitle
+        color: Theme.mutedText
+        elide: Text.ElideRight
+        font: Theme.bodySmall.font
+    }
     Text {
         id: cellLabel
         objectName: "cellText"
-        y: root.inlineChips || !root.hasChips ? (root.height - height) / 2 : (root.height - root.implicitHeight) / 2
+        visible: !root.custom
+        y: textBlock.y
         width: root.inlineChips && root.hasChips
                ? Math.max(0, Math.min(implicitWidth, root.width - root.chipSpacing - (chipRow.item ? chipRow.item.implicitWidth : 0)))
                : root.width
@@ -37,10 +71,10 @@ Item {
     }
     Loader {
         id: chipRow
-        active: root.hasChips
+        active: root.hasChips && !root.custom
         visible: active
         x: root.inlineChips ? cellLabel.width + root.chipSpacing : 0
-        y: root.inlineChips ? (root.height - height) / 2 : cellLabel.y + cellLabel.height + root.chipSpacing
+        y: root.inlineChips ? (root.height - height) / 2 : textBlock.y + textBlock.height + root.chipSpacing
         width: Math.max(0, root.width - x)
         height: item ? item.implicitHeight : 0
         // After the text the pills stay on its line; under it they wrap.

@@ -17,6 +17,8 @@ RowLayout {
     required property bool selected
     required property bool isPlaceholder
     property bool showCheckbox: true
+    /// Draws the cells that are maps with "custom"; see ListCell.
+    property Component customCell: null
 
     opacity: root.isPlaceholder ? 0.3 : 1
 
@@ -29,10 +31,10 @@ RowLayout {
         visible: active
         Layout.preferredWidth: 100
         Layout.preferredHeight: 40
-        sourceComponent: Image {
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: true
-            source: root.isPlaceholder ? "" : root.leading
+        // Through the kit's picture view: bounded decoding, and only the addresses it lets through.
+        sourceComponent: MyCachedNetworkImage {
+            objectName: "rowLeadingPicture"
+            url: root.isPlaceholder ? "" : root.leading
         }
     }
     Loader {
@@ -61,7 +63,8 @@ RowLayout {
                 visible: !!root.leading.icon
                 name: visible ? root.leading.icon : ""
                 size: 20
-                color: parent.tone
+                // Without a colour of its own the symbol takes the text's, on the neutral disc.
+                color: root.leading.color !== undefined ? parent.tone : Theme.text
             }
         }
     }
@@ -81,6 +84,7 @@ RowLayout {
                     visible: modelData.visible
                     width: cellsArea.width * modelData.share
                     height: cellsArea.height
+                    customCell: root.customCell
                     cell: root.isPlaceholder || !root.cells ? "" : (root.cells[index] ?? "")
                 }
             }

@@ -362,4 +362,11 @@ void DataConnectLazyListViewModel::triggerAction(int row, int action)
         onPressed(m_items[size_t(row)]);
 }
 
+QVariant DataConnectLazyListViewModel::dragDataAt(int row) const
+{
+    if (!m_config.dragData || m_isLoading || row < 0 || size_t(row) >= m_items.size())
+        return {};
+    return m_config.dragData(m_items[size_t(row)]);
+}
+
 } // namespace movara

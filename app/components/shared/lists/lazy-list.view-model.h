@@ -51,6 +51,8 @@ struct LazyListConfiguration {
     std::function<void(const QSet<QString> &)> onSelectionChanged;
     std::optional<QString> initialSortColumn;
     bool initialSortAscending = true;
+    /// What a row carries when it is dragged; none makes rows no drag sources.
+    std::function<QVariant(const ListRow &)> dragData;
 };
 
 /// The state of a list whose rows a server hands out a page at a time: the first page, further pages on
@@ -86,6 +88,7 @@ class DataConnectLazyListViewModel : public QAbstractListModel {
     Q_PROPERTY(bool canMassDelete READ canMassDelete NOTIFY stateChanged)
     Q_PROPERTY(QString deleteSelectedText READ deleteSelectedText NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(bool canDrag READ canDrag CONSTANT)
 public:
     static constexpr int kPlaceholderRows = 8;
 
@@ -148,6 +151,9 @@ public:
     Q_INVOKABLE void massDeleteSelected();
     Q_INVOKABLE void tapRow(int row);
     Q_INVOKABLE void triggerAction(int row, int action);
+    bool canDrag() const { return bool(m_config.dragData); }
+    /// The payload of the row's drag; invalid for placeholders and the load-more entry.
+    Q_INVOKABLE QVariant dragDataAt(int row) const;
 
 public slots:
     /// The owner's change notification: reload from the first page.

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.SelectionViews
+import Movara.CoachDashboard
+
+// The organisation's exercise presets: the filter button and "New Exercise" (with "AI Bulk Creation")
+// beside the search field. The table is made afresh whenever the view model hands out a new one.
+Item {
+    id: root
+    required property PresetsTabLazyViewModel tab
+
+    objectName: "presetsTab"
+    // The name cells follow the window's width, not the tab's.
+    readonly property real screenWidth: root.Window.width
+    onScreenWidthChanged: root.tab.setScreenWidth(root.screenWidth)
+    Component.onCompleted: root.tab.setScreenWidth(root.screenWidth)
+
+    Repeater {
+        model: [root.tab.list]
+        delegate: DataConnectLazyListView {
+            required property var modelData
+            width: root.width
+            height: root.height
+            model: modelData
+            actions: headerActions
+            emptyAction: createFirstButton
+            customCell: customCellComponent
+        }
+    }
+
+    Component {
+        id: customCellComponent
+        LibraryCustomCell {}
+    }
+    Component {
+        id: headerActions
+        RowLayout {
+            spacing: Theme.spacing.s
+            ToolButton {
+                objectName: "presetFilterButton"
+                contentItem: MaterialIcon {
+                    name: "filter_list"
+                    color: root.tab.hasActiveFilters ? Theme.primaryAccent : Theme.text
+                }
+                ToolTip.visible: hovered
+                ToolTip.text: root.tab.filterTooltip
+                onClicked: root.tab.openFilters()
+            }
+            ResponsiveFilledButton {
+                objectName: "newPresetButton"
+                icon: "add"
+                label: root.tab.texts.newExercise
+                availableWidth: root.width
+                menuItems: [
+                    ResponsiveButtonMenuItem {
+                        icon: "auto_awesome"
+                        label: root.tab.texts.aiBulkCreation
+                        onPressed: root.tab.openBulkCreation()
+                    }
+                ]
+                onPressed: root.tab.createPreset()
+            }
+        }
+    }
+    Component {
+        id: createFirstButton
+        KitFilledButton {
+            objectName: "createFirstPresetButton"
+            iconName: "add"
+            text: root.tab.texts.createFirst
+            onClicked: root.tab.createPreset()
+        }
+    }
+
+    PresetFilterDialog {
+        objectName: "presetFilterDialog"
+        model: root.tab.filterDialog
+    }
+}

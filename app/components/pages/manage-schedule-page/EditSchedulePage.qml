@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.Texts
+import Movara.ContentCards
+import Movara.ManageSchedulePage
+
+// The schedule editor's frame: its app bar with the options menu and the done or start button, the
+// schedule's body and the assistant.
+Page {
+    id: root
+    objectName: "editSchedulePage"
+    required property SchedulePageViewModel model
+
+    background: Rectangle { color: Theme.background00 }
+
+    header: ToolBar {
+        objectName: "editScheduleAppBar"
+        Material.background: Theme.appBarBackground
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "backAction"
+                contentItem: MaterialIcon { name: "arrow_back"; size: Theme.sizes.iconMedium; color: Theme.text }
+                onClicked: root.model.leave()
+            }
+            Text {
+                objectName: "editScheduleTitle"
+                Layout.fillWidth: true
+                text: root.model.editorTitle
+                font: Theme.appBarTitle.font
+                color: Theme.appBarTitle.color
+                elide: Text.ElideRight
+            }
+            ScheduleOptionsMenuButton { model: root.model }
+            ToolButton {
+                objectName: "doneEditing"
+                visible: root.model.showDoneButton
+                contentItem: MaterialIcon { name: "check"; size: Theme.sizes.iconMedium; color: Theme.text }
+                onClicked: root.model.finishEditing()
+            }
+            Button {
+                objectName: "startSchedule"
+                visible: !root.model.showDoneButton
+                Layout.rightMargin: Theme.spacing.s
+                highlighted: false
+                contentItem: Row {
+                    spacing: Theme.spacing.xs
+                    MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "play_arrow"; size: 20; color: Theme.primaryText }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: root.model.startText; font: Theme.labelLarge.font; color: Theme.primaryText }
+                }
+                onClicked: root.model.finishEditing()
+            }
+        }
+    }
+
+    Label {
+        objectName: "programNotFound"
+        visible: root.model.scheduleNotFound
+        anchors.centerIn: parent
+        text: Texts.program.programNotFound
+        font: Theme.titleMedium.font
+        color: Theme.text
+    }
+
+    ColumnLayout {
+        visible: !root.model.scheduleNotFound
+        anchors.fill: parent
+        anchors.margins: Theme.spacing.l
+        spacing: Theme.spacing.m
+        Text {
+            objectName: "editScheduleBodyTitle"
+            Layout.fillWidth: true
+            text: root.model.title
+            font: Theme.titleLarge.font
+            color: Theme.text
+            wrapMode: Text.Wrap
+        }
+        SchedulePlaceholder {
+            Layout.fillWidth: true
+            name: "Schedule editor"
+            detail: "Schedule pages IV: the schedule editing page, its options and a template's clients"
+        }
+        Repeater {
+            model: root.model.dayCards
+            delegate: ProgramRoutineCard {
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.maximumWidth: 720
+                routineId: modelData.routineId
+                entry: modelData.entry
+                host: root.model.dayHost
+                dateLabel: modelData.dateText
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+
+    SchedulePlaceholder {
+        objectName: "editorAssistantButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: Theme.spacing.l
+        anchors.bottomMargin: 50
+        width: 240
+        name: root.model.assistantContextLabel
+        detail: "The global content search dialog, the assistant buttons and the swap exercise pages"
+    }
+
+    DayPreviewSheet { model: root.model }
+}

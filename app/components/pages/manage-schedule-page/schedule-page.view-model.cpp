@@ -1,0 +1,393 @@
+#include "components/pages/manage-schedule-page/schedule-page.view-model.h"
+
+#include "auto_router/client-routes.h"
+#include "components/content-cards/program-page-day-host.h"
+#include "components/content-cards/schedule-records.h"
+#include "components/shared/layout/breakpoints.h"
+#include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/translations.generated.h"
+#include "models/chat-message.model.h"
+#include "utils/future-start.h"
+#include "utils/logging.h"
+#include "utils/then-for.h"
+
+namespace movara {
+
+namespace {
+
+constexpr const char *kProvisionalPrefix = "provisional-";
+
+SchedulePtr schedulePageCopy(const std::shared_ptr<const Schedule> &schedule)
+{
+    const auto *sequential = dynamic_cast<const SequentialSchedule *>(schedule.get());
+    return sequential ? std::make_shared<SequentialSchedule>(*sequential) : nullptr;
+}
+
+ProgramPageState::Options schedulePageOptions(const ScheduleRouteArgs &args, bool personal)
+{
+    ProgramPageState::Options options;
+    options.id = args.id;
+    options.originalSchedule = schedulePageCopy(args.schedule);
+    if (!personal) {
+        options.editMode = args.initialIsEditing;
+        options.reorderMode = args.initialIsEditing;
+        return options;
+    }
+    if (args.tempQuestionnaire) {
+        Json answers = Json::object();
+        for (const auto &[key, value] : *args.tempQuestionnaire)
+            answers[key] = value;
+        options.questionnaire = std::move(answers);
+    }
+    if (args.onSave)
+        options.onSave = [onSave = args.onSave](const SchedulePtr &schedule) { return onSave(*schedule); };
+    options.isProvisional = true;
+    options.isQuestionnaireResult = args.isResult;
+    return options;
+}
+
+} // namespace
+
+SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRouteArgs &args, QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_isPersonalProgramPage(args.id == Schedule::kPersonalProgramId),
+      m_isAdjustment(args.isAdjustment)
+{
+    m_state = m_services.makeState(schedulePageOptions(args, m_isPersonalProgramPage));
+    connect(m_state.get(), &ProgramPageState::changed, this, &SchedulePageViewModel::changed);
+    m_dayHost = new ProgramPageDayHost(*m_state, [this] { showSelectedRoutinePreview(true); }, this);
+}
+
+SchedulePageViewModel::~SchedulePageViewModel()
+{
+    // The preview and the day host hold the state: they go first.
+    delete m_preview;
+    delete m_dayHost;
+    m_state->dispose();
+}
+
+QString SchedulePageViewModel::title() const
+{
+    // The loading placeholder's title is no program's: it stays in place while nothing is found.
+    const SchedulePtr schedule = m_state->schedule();
+    if (schedule && schedule->isSkeleton != true && schedule->title && !schedule->title->empty())
+        return QString::fromStdString(*schedule->title);
+    return Texts::instance().program()->personalProgram();
+}
+
+QString SchedulePageViewModel::editorTitle() const
+{
+    return Texts::instance().program()->editSchedulePage()->title();
+}
+
+QString SchedulePageViewModel::cycleText() const
+{
+    const SchedulePtr schedule = m_state->schedule();
+    if (!schedule || schedule->isStarted != true || schedule->scheduleRounds.value_or(0) <= 0)
+        return {};
+    return QStringLiteral(" %1. %2").arg(*schedule->scheduleRounds + 1).arg(Texts::instance().program()->cycle());
+}
+
+bool SchedulePageViewModel::showEditButton() const
+{
+    const SchedulePtr schedule = m_state->schedule();
+    return m_state->editMode() && schedule && schedule->isSkeleton != true;
+}
+
+bool SchedulePageViewModel::isLoading() const
+{
+    const SchedulePtr schedule = m_state->schedule();
+    return !m_state->scheduleNotFound() && (!schedule || schedule->isSkeleton == true);
+}
+
+QString SchedulePageViewModel::bottomBarText() const
+{
+    // The bar is reached only from the personal page, whose route carries the adjustment flag.
+    return (m_isAdjustment ? Texts::instance().program()->updateProgram() : Texts::instance().program()->startProgram())
+        .toUpper();
+}
+
+bool SchedulePageViewModel::showDoneButton() const
+{
+    const SchedulePtr schedule = m_state->schedule();
+    return (schedule && schedule->startedAt) || (m_services.isCoachingPlatform && m_services.isCoachingPlatform());
+}
+
+QString SchedulePageViewModel::startText() const
+{
+    return Texts::instance().app()->general()->start();
+}
+
+QVariantList SchedulePageViewModel::menuEntries() const
+{
+    QVariantList entries;
+    const SchedulePtr schedule = m_state->schedule();
+    auto *texts = Texts::instance().program();
+    if (schedule && schedule->isPersonalProgram())
+        entries.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("reset")},
+                                   {QStringLiteral("text"), texts->resetProgram()},
+                                   {QStringLiteral("icon"), QStringLiteral("replay_circle_filled")},
+                                   {QStringLiteral("destructive"), false}});
+    entries.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("delete")},
+                               {QStringLiteral("text"), texts->deleteProgram()},
+                               {QStringLiteral("icon"), QStringLiteral("delete")},
+                               {QStringLiteral("destructive"), true}});
+    return entries;
+}
+
+QString SchedulePageViewModel::assistantTitle() const
+{
+    return Texts::instance().program()->schedulePage()->programAssistant();
+}
+
+QString SchedulePageViewModel::assistantContextLabel() const
+{
+    const SchedulePtr schedule = m_state->schedule();
+    return Texts::instance().program()->schedulePage()->contextAwareOfSchedule(
+        schedule && schedule->title ? QString::fromStdString(*schedule->title) : QString());
+}
+
+QVariantList SchedulePageViewModel::dayCards() const
+{
+    QVariantList cards;
+    const SchedulePtr schedule = m_state->schedule();
+    const std::vector<SchedulePhase> *phases = m_state->displayedPhases();
+    if (!schedule || schedule->isSkeleton == true || !phases || phases->empty())
+        return cards;
+    const int64_t current = schedule->currentPhaseIndex;
+    const size_t phaseIndex = current >= 0 && current < static_cast<int64_t>(phases->size()) ? static_cast<size_t>(current) : 0;
+    const auto &days = (*phases)[phaseIndex].schedule;
+    for (size_t index = 0; index < days.size(); ++index) {
+        if (!days[index].routineId)
+            continue;
+        // The card selects its day by these places, which a schedule that is not started has not linked.
+        ScheduleEntry day = days[index];
+        day.phaseIndex = static_cast<int64_t>(phaseIndex);
+        day.entryIndex = static_cast<int64_t>(index);
+        const ScheduleDayRecord record(day);
+        cards.append(QVariantMap{{QStringLiteral("key"), record.cardKey()},
+                                 {QStringLiteral("routineId"), record.routineId()},
+                                 {QStringLiteral("entry"), QVariant::fromValue(record)},
+                                 {QStringLiteral("dateText"), QString()}});
+    }
+    return cards;
+}
+
+bool SchedulePageViewModel::useHorizontalView(double windowWidth)
+{
+    return !breakpoints::isSmallScreen(windowWidth);
+}
+
+bool SchedulePageViewModel::isBottomSheet(double windowWidth)
+{
+    return adaptiveSheetIsBottomSheet(windowWidth);
+}
+
+QObject *SchedulePageViewModel::previewObject() const
+{
+    return m_preview;
+}
+
+ProgramDayHost *SchedulePageViewModel::dayHost() const
+{
+    return m_dayHost;
+}
+
+bool SchedulePageViewModel::hasProgram() const
+{
+    const SchedulePtr schedule = m_state->schedule();
+    return schedule && schedule->isSkeleton != true && !m_state->scheduleNotFound();
+}
+
+void SchedulePageViewModel::requestSave()
+{
+    // Saving while loading or after nothing was found would store the placeholder as the program.
+    if (!hasProgram())
+        return;
+    auto *texts = Texts::instance().program();
+    whenDone(
+        this, m_services.dialogs->showConfirmDialog(texts->overrideCurrentProgram(), texts->saveChanges()),
+        [this](std::optional<bool> confirmed) {
+            // The save shows its own spinner and messages and closes the page; nobody waits for it here.
+            if (confirmed == true)
+                leaveRunning(this, futureOf([&] { return m_state->save(); }).then([](bool) {}), "Saving the program");
+        },
+        [](const std::exception &error) { log().severe(std::string("The save question failed: ") + error.what()); });
+}
+
+QFuture<bool> SchedulePageViewModel::confirmOverwrite()
+{
+    return chainFor<bool>(this, futureOf([&] { return m_state->isOverwritingProgram(); }), [this](bool overwriting) {
+        if (!overwriting)
+            return QtFuture::makeReadyFuture(true);
+        auto *texts = Texts::instance().program();
+        return m_services.dialogs
+            ->showAlertDialog(texts->overwriteProgramWarning(), texts->overwriteProgramConfirm(),
+                              {DialogButton{texts->cancel(), DialogButtonStyle::Plain, false},
+                               DialogButton{texts->continueText(), DialogButtonStyle::SecondaryAccent, true}})
+            .then([](const QVariant &answer) { return answer.isValid() && answer.toBool(); });
+    });
+}
+
+void SchedulePageViewModel::startProgram()
+{
+    if (!hasProgram())
+        return;
+    whenDone(
+        this, confirmOverwrite(),
+        [this](bool confirmed) {
+            if (confirmed)
+                leaveRunning(this, futureOf([&] { return m_state->save(); }).then([](bool) {}), "Saving the program");
+        },
+        [](const std::exception &error) { log().severe(std::string("The overwrite check failed: ") + error.what()); });
+}
+
+QFuture<bool> SchedulePageViewModel::saveAndAwait()
+{
+    return futureOf([&] { return m_state->save(false); });
+}
+
+QFuture<bool> SchedulePageViewModel::confirmLeave()
+{
+    if (!m_state->hasChanges() || m_state->isSaved())
+        return QtFuture::makeReadyFuture(true);
+    auto *dialog = Texts::instance().program()->unsavedChangesDialog();
+    // The editor names the texts itself, the personal page takes the dialog's own; they are the same texts.
+    return chainFor<bool>(this, m_services.dialogs->showUnsavedChangesDialog(dialog->message(), dialog->title()),
+                          [this](std::optional<bool> answer) -> QFuture<bool> {
+                              if (!answer)
+                                  return QtFuture::makeReadyFuture(false);
+                              if (*answer)
+                                  return saveAndAwait();
+                              discardAndLeave();
+                              return QtFuture::makeReadyFuture(true);
+                          });
+}
+
+void SchedulePageViewModel::discardAndLeave()
+{
+    const SchedulePtr schedule = m_state->schedule();
+    if (!m_isPersonalProgramPage && schedule && schedule->isProvisional == true && schedule->id)
+        leaveRunning(this, futureOf([&] { return m_services.deleteScheduleStatus(*schedule, schedule->uid); }),
+                     "Deleting the provisional schedule");
+    m_services.showSnackbar(Texts::instance().program()->programChangesDiscarded());
+}
+
+void SchedulePageViewModel::leave()
+{
+    whenDone(
+        this, confirmLeave(),
+        [this](bool go) {
+            if (go)
+                m_services.closePage();
+        },
+        [](const std::exception &error) { log().severe(std::string("Leaving the schedule failed: ") + error.what()); });
+}
+
+void SchedulePageViewModel::finishEditing()
+{
+    if (!hasProgram())
+        return;
+    const SchedulePtr schedule = m_state->schedule();
+    const bool coaching = m_services.isCoachingPlatform && m_services.isCoachingPlatform();
+    // The coaching platform edits programs without running them; everywhere else saving starts the schedule.
+    if (schedule && !coaching)
+        schedule->startIfNotStarted();
+    whenDone(this, saveAndAwait(), [this](bool saved) {
+        if (saved)
+            m_services.closePage();
+    }, [](const std::exception &) {
+        // The state has shown the failure; the page stays with its edits.
+    });
+}
+
+void SchedulePageViewModel::menuAction(const QString &key)
+{
+    if (key == QLatin1String("delete")) {
+        leaveRunning(this, futureOf([&] { return m_state->onDeleteSchedule(); }), "Deleting the schedule");
+        return;
+    }
+    if (key != QLatin1String("reset"))
+        return;
+    const SchedulePtr schedule = m_state->schedule();
+    whenDone(
+        this,
+        futureOf([&] {
+            return m_services.runQuestionnaire(schedule ? schedule->uid : std::nullopt,
+                                               schedule ? schedule->questionnaire : std::nullopt);
+        }),
+        [this](bool newProgram) {
+            if (newProgram)
+                m_services.goHome();
+        },
+        [](const std::exception &error) { log().warning(std::string("The questionnaire ended: ") + error.what()); });
+}
+
+void SchedulePageViewModel::showSelectedRoutinePreview(bool showCompletedWorkouts)
+{
+    if (!m_services.makePreview)
+        return;
+    delete m_preview;
+    m_preview = m_services.makePreview(*m_state, showCompletedWorkouts, this);
+    m_previewHeightFactor = m_state->selectedRoutineId() ? 0.8 : 0.4;
+    if (m_preview)
+        connect(m_preview, &SelectedRoutinePreviewViewModel::closeRequested, this, &SchedulePageViewModel::closePreview);
+    emit previewChanged();
+}
+
+void SchedulePageViewModel::closePreview()
+{
+    if (!m_preview)
+        return;
+    // The sheet may close from the preview's own handler: the model goes once that has returned.
+    m_preview->deleteLater();
+    m_preview = nullptr;
+    emit previewChanged();
+}
+
+QString SchedulePageViewModel::assistantContext() const
+{
+    const SchedulePtr schedule = m_state->schedule();
+    if (!schedule || schedule->isSkeleton == true)
+        return QStringLiteral("{}");
+    return QString::fromStdString(schedule->toJsonForAI().dump());
+}
+
+QFuture<QString> SchedulePageViewModel::editorAssistantContext()
+{
+    const SchedulePtr schedule = m_state->schedule();
+    if (!schedule)
+        return QtFuture::makeReadyFuture(QStringLiteral("{}"));
+    const std::string oldId = schedule->id.value_or("");
+    if (schedule->isProvisional != true && !oldId.starts_with(kProvisionalPrefix)) {
+        const std::string newId = kProvisionalPrefix + oldId;
+        schedule->id = newId;
+        schedule->isProvisional = true;
+        if (m_services.replaceInAssistantHistory)
+            m_services.replaceInAssistantHistory(oldId, newId);
+    }
+    return thenFor<QString>(this, futureOf([&] { return m_services.updateScheduleStatus(schedule, false); }),
+                            [schedule] {
+                                return QStringLiteral("User is currently editing the schedule with id %1 and name %2")
+                                    .arg(QString::fromStdString(schedule->id.value_or("")),
+                                         QString::fromStdString(schedule->title.value_or("")));
+                            });
+}
+
+void SchedulePageViewModel::handleEditorAssistantMessage(const ChatMessage &message)
+{
+    const SchedulePtr schedule = m_state->schedule();
+    if (!message.isProgram() || !schedule || !schedule->id)
+        return;
+    whenDone(
+        this, futureOf([&] { return m_services.getScheduleStatus(*schedule->id); }),
+        [this](const SchedulePtr &found) {
+            if (found)
+                m_state->updateProgram(found);
+        },
+        [](const std::exception &error) {
+            log().severe(std::string("The assistant's schedule could not be read: ") + error.what());
+        });
+}
+
+} // namespace movara

@@ -1,0 +1,139 @@
+// The coach workspace's content libraries on the root: the relational database's pages, the holders'
+// caches and change feeds, the editors on this root's navigator and its dialogs. The editors and caches
+// that other parts of the App bring stand in here as notices naming those parts.
+#include "my-app.state.h"
+
+#include "api/dataconnect/prescriptions-db-dataconnect.h"
+#include "api/dataconnect/presets-db-dataconnect.h"
+#include "api/dataconnect/routines-db-dataconnect.h"
+#include "app-services.h"
+#include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
+#include "auto_router/navigation-shortcuts.h"
+#include "auto_router/stack-router.h"
+#include "blocs/presets.state.h"
+#include "blocs/routine.state.h"
+#include "blocs/schedule.state.h"
+#include "blocs/users.state.h"
+#include "components/pages/coach-dashboard/content-library-services.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/lists/kit-list-feedback.h"
+#include "i18n/translations.generated.h"
+#include "models/unique-id.h"
+#include "utils/questionnaire/equipment-config.h"
+
+namespace movara {
+
+namespace {
+
+/// The part of the App that brings the exercise templates, the prescription editor and the content caches.
+const QString kReusableContent = QStringLiteral("Reusable content: exercise templates, prescriptions and the prescription form");
+
+} // namespace
+
+coaching::ContentLibraryServices MyAppState::contentLibraryServices()
+{
+    AppServices &app = *m_services.app;
+    if (!m_listFeedback)
+        m_listFeedback = std::make_unique<KitListFeedback>(*m_commonDialogs, m_snackbars);
+    coaching::ContentLibraryServices s;
+    s.isRelationalBackend = [&app] { return app.editionGlobals.backend == AppBackend::dataConnect; };
+
+    s.fetchPresets = &dataconnect::fetchPresetsPaginatedDataConnect;
+    s.searchPresets = [](const std::string &query, int64_t limit, int64_t offset, bool ascending,
+                         const std::optional<std::string> &sortKey, const PresetFilters &filters) {
+        return dataconnect::searchPresetsPaginatedDataConnect(query, limit, offset, filters, ascending, sortKey);
+    };
+    s.deletePreset = [&app](const std::string &id) { return app.presets().deletePreset(id); };
+    s.presetChanges = [&app](QObject *context, std::function<void()> changed) {
+        return app.presets().presetsSubject().listen(context, [changed](const PresetState::Presets &) { changed(); });
+    };
+    s.openPresetEditor = [this](std::shared_ptr<const ExercisePreset> preset, const std::string &id, bool isDuplicating) {
+        return pushUntilClosed(EditExercisePresetRoute(std::move(preset), id, isDuplicating));
+    };
+    s.openPresetPage = [this](const ExercisePreset &preset) {
+        navigation::openTutorPagePreset(*m_router->navigator(), navigation::PresetTarget::of(preset));
+    };
+    s.openBulkPresetCreation = [this] {
+        (void)m_commonDialogs->showAlertDialog(
+            Texts::instance().coaching()->libraries()->comingWith(QStringLiteral("AI bulk preset creation")),
+            Texts::instance().coaching()->presets()->aiBulkCreation());
+    };
+    s.equipmentCategories = [&app] {
+        const auto edition = app.editionGlobals.movaraAppId.isSet() ? app.editionGlobals.movaraAppId() : MovaraAppId::MOVARA;
+        return questionnaire::getEquipmentConfig(edition).value_or(std::vector<EquipmentCategory>{});
+    };
+
+    // The template pages, the template cache and the template editors come with the reusable content; until
+    // then the templates tab says so and the create menu names it.
+    s.openCreateMenu = [this](bool, std::function<void(ValuePtr<ExerciseRoutine>)>) {
+        (void)m_commonDialogs->showAlertDialog(Texts::instance().coaching()->libraries()->comingWith(kReusableContent),
+                                               Texts::instance().coaching()->templates()->newTemplate());
+    };
+
+    s.prescriptionPages = {&dataconnect::fetchPrescriptionsPaginatedDataConnect,
+                           [](const std::string &query, int64_t limit, int64_t offset, bool ascending,
+                              const std::optional<std::string> &sortKey) {
+                               return dataconnect::searchPrescriptionsPaginatedDataConnect(query, limit, offset, ascending, sortKey);
+                           }};
+    // Written straight to the relational database until the prescription cache arrives: a new prescription
+    // gets its id here, the access layer adds the organisation and the creator.
+    s.prescriptions.savePrescription = [](const ExerciseBehavior &prescription) {
+        ExerciseBehavior stored = prescription;
+        if (!stored.id)
+            stored.id = generateUniqueId();
+        return dataconnect::pushPrescriptionDataConnect(stored);
+    };
+    s.prescriptions.deletePrescription = [](const ExerciseBehavior &prescription) {
+        return dataconnect::deletePrescriptionDataConnect(prescription.id.value_or(""));
+    };
+    s.openPrescriptionEditor = [this](const ExerciseBehavior &, bool) {
+        return m_commonDialogs
+            ->showAlertDialog(Texts::instance().coaching()->libraries()->comingWith(kReusableContent),
+                              Texts::instance().coaching()->prescriptions()->newPrescription())
+            .then([](const QVariant &) { return std::optional<ExerciseBehavior>(); });
+    };
+
+    s.routinePages = {&dataconnect::fetchRoutinesPaginatedDataConnect,
+                      [](const std::string &query, int64_t limit, int64_t offset, bool ascending,
+                         const std::optional<std::string> &sortKey) {
+                          return dataconnect::searchRoutinesPaginatedDataConnect(query, limit, offset, ascending, sortKey);
+                      }};
+    s.deleteRoutine = [](const std::string &id) { return RoutineState::instance().deleteRoutine(id); };
+    s.routineChanges = [](QObject *context, std::function<void()> changed) {
+        return RoutineState::instance().routinesSubject().listen(context, [changed](const int64_t &) { changed(); });
+    };
+    s.openRoutineEditor = [this](std::optional<Routine> routine, bool isDuplicating) {
+        const std::string id = routine ? routine->id : std::string("new");
+        std::shared_ptr<const Routine> shown = routine ? std::make_shared<const Routine>(std::move(*routine)) : nullptr;
+        return pushUntilClosed(CreateRoutineRoute(id, std::move(shown), isDuplicating));
+    };
+    s.openRoutinePage = [this](const Routine &routine) {
+        m_router->navigator()->push(RoutineRoute({.routine = std::make_shared<const Routine>(routine), .routineId = routine.id}));
+    };
+
+    s.cachedSchedules = [] { return ScheduleStatusState::instance().cachedSchedules(); };
+    s.schedulesLoaded = [] { return ScheduleStatusState::instance().schedulesLoaded(); };
+    s.scheduleChanges = [](QObject *context, std::function<void()> changed) {
+        return ScheduleStatusState::instance().scheduleSubject().listen(context, [changed](const int64_t &) { changed(); });
+    };
+    s.deleteSchedule = [](const SequentialSchedule &schedule, const std::optional<std::string> &uid) {
+        return ScheduleStatusState::instance().deleteScheduleStatus(schedule, uid);
+    };
+    s.openScheduleEditPage = [this](const std::optional<std::string> &id, std::shared_ptr<const SequentialSchedule> schedule,
+                                    bool isDuplicating, bool initialIsEditing) {
+        ScheduleRoute::Options options;
+        options.schedule = std::move(schedule);
+        options.initialIsEditing = initialIsEditing;
+        options.isDuplicating = isDuplicating;
+        return pushUntilClosed(ScheduleRoute(id.value_or(""), std::move(options)));
+    };
+    s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
+
+    s.dialogs = m_commonDialogs.get();
+    s.snackbars = &m_snackbars;
+    s.listFeedback = m_listFeedback.get();
+    return s;
+}
+
+} // namespace movara

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Movara.Shared
+import Movara.CoachDashboard
+import Movara.Testing
+
+TestCase {
+    id: testCase
+    name: "ContentLibraries"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    ContentLibrariesFixture { id: fixture }
+
+    Component {
+        id: templatesComponent
+        ExercisesTemplateTabLazy { x: 0; y: 0; width: 600; height: 500 }
+    }
+    Component {
+        id: routinesComponent
+        RoutinesListLazyPage { x: 0; y: 0; width: 600; height: 500 }
+    }
+    Component {
+        id: dropComponent
+        DropArea {
+            property var received: null
+            x: 700
+            y: 0
+            width: 500
+            height: 500
+            keys: ["movara/list-row"]
+            onDropped: (drop) => { received = drop.source.dragPayload; drop.accept() }
+        }
+    }
+
+    function firstRowDragArea(view) {
+        let proxy = null
+        tryVerify(() => (proxy = findChild(view, "rowDragProxy")) !== null, 2000, "the rows are drag sources")
+        return proxy.parent
+    }
+
+    function dragRight(area) {
+        const y = area.height / 2
+        mousePress(area, 40, y)
+        for (let step = 1; step <= 20; ++step)
+            mouseMove(area, 40 + step * 40, y)
+        mouseRelease(area, 40 + 20 * 40, y)
+    }
+
+    function test_aPickerTapHandsTheTemplateOverAndOpensNothing() {
+        fixture.clear()
+        const view = createTemporaryObject(templatesComponent, testCase, { tab: fixture.templatePicker() })
+        const area = firstRowDragArea(view)
+        mouseClick(area, 60, area.height / 2)
+        tryCompare(fixture, "done", ["picked t1"])
+        verify(findChild(view, "rowMenuButton") === null, "a picker's rows have no menu")
+        const create = findChild(view, "newTemplateButton")
+        verify(create !== null, "the create menu stays in picker mode")
+    }
+
+    function test_aDraggedTemplateArrivesAsADraggedExercise() {
+        fixture.clear()
+        const view = createTemporaryObject(templatesComponent, testCase, { tab: fixture.templatePicker() })
+        const target = createTemporaryObject(dropComponent, testCase)
+        dragRight(firstRowDragArea(view))
+        tryVerify(() => target.received !== null, 2000, "dropped")
+        compare(target.received.kind, "exercise")
+        compare(target.received.id, "t1")
+        compare(target.received.name, "Goblet Squat")
+        compare(fixture.done, [], "a drag is no tap")
+    }
+
+    function test_aDraggedRoutineArrivesAsAScheduleEntry() {
+        fixture.clear()
+        const view = createTemporaryObject(routinesComponent, testCase, { model: fixture.draggableRoutines() })
+        verify(!findChild(view, "coachingNavigationAppBar").visible, "embedded without its title bar")
+        const target = createTemporaryObject(dropComponent, testCase)
+        dragRight(firstRowDragArea(view))
+        tryVerify(() => target.received !== null, 2000, "dropped")
+        compare(target.received.workoutId, "r1")
+        compare(target.received.name, "Upper Body")
+    }
+}

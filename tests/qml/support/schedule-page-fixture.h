@@ -1,0 +1,136 @@
+#pragma once
+
+#include "auto_router/client-routes.h"
+#include "blocs/program-page.state.h"
+#include "components/pages/manage-schedule-page/schedule-page.view-model.h"
+#include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/dialogs/program-page-ui.h"
+#include "i18n/translations.generated.h"
+#include "quiet-program-page-services.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <map>
+#include <memory>
+
+namespace movara::test_support {
+
+/// Schedule pages for the view tests: a real page model and program page state over a program given by a
+/// few options, on the test's dialog stack; stores, closings and snack bars are recorded.
+class SchedulePageFixture : public QObject {
+    Q_OBJECT
+    /// What happened, in order: "store <id>", "closeProgram", "leave", "snackbar <text>".
+    Q_PROPERTY(QStringList calls READ calls NOTIFY callsChanged)
+    Q_PROPERTY(movara::DialogStack *stack MEMBER m_stack)
+    /// Where the screenshot cases save their pictures; empty saves none.
+    Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
+public:
+    using QObject::QObject;
+    ~SchedulePageFixture() override { qDeleteAll(findChildren<SchedulePageViewModel *>(Qt::FindDirectChildrenOnly)); }
+
+    QStringList calls() const { return m_calls; }
+    QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
+
+    /// A page of the route: "editor" opens a coach's schedule "s1", else the personal program; "stored" keeps
+    /// a program under the id; "isResult", "isAdjustment", "rounds" and "title" as the route and record say.
+    Q_INVOKABLE QObject *open(const QVariantMap &options)
+    {
+        const std::string id = options.value("editor").toBool() ? "s1" : Schedule::kPersonalProgramId;
+        Json schedule = {{"id", id},
+                         {"title", options.value("title", "Strength Foundations").toString().toStdString()},
+                         {"uid", "me"},
+                         {"isStarted", true},
+                         {"startedAt", QDateTime::currentMSecsSinceEpoch()},
+                         {"scheduleRounds", options.value("rounds", 0).toInt()},
+                         {"phases",
+                          {{{"id", "a"},
+                            {"title", "Base"},
+                            {"schedule", {{{"routineId", "r1"}}, Json::object(), {{"routineId", "r2"}}}}}}}};
+        if (options.value("stored").toBool())
+            m_stored[id] = SequentialSchedule::fromJson(schedule);
+        ScheduleRoute::Options route;
+        route.schedule = SequentialSchedule::fromJson(schedule);
+        route.isResult = options.value("isResult", true).toBool();
+        route.isAdjustment = options.value("isAdjustment").toBool();
+        const ScheduleRoute opened(id, std::move(route));
+        return new SchedulePageViewModel(services(), *std::static_pointer_cast<const ScheduleRouteArgs>(opened.args), this);
+    }
+
+    /// An edit of the working copy that the page has not saved.
+    Q_INVOKABLE void change(QObject *page)
+    {
+        auto *model = qobject_cast<SchedulePageViewModel *>(page);
+        model->state().schedule()->title = "Edited title";
+        model->state().notifyListeners();
+    }
+
+    /// Selects the day of the first phase and opens its sheet.
+    Q_INVOKABLE void openDay(QObject *page, int dayIndex)
+    {
+        auto *model = qobject_cast<SchedulePageViewModel *>(page);
+        const auto &days = (*model->state().displayedPhases())[0].schedule;
+        model->state().selectDay({.dayIndex = dayIndex, .phaseIndex = 0}, days[static_cast<size_t>(dayIndex)].routineId);
+        model->showSelectedRoutinePreview(true);
+    }
+
+signals:
+    void callsChanged();
+
+private:
+    void record(const QString &call)
+    {
+        m_calls.append(call);
+        emit callsChanged();
+    }
+
+    std::unique_ptr<ProgramPageState> makeState(ProgramPageState::Options options)
+    {
+        if (!m_dialogs)
+            m_dialogs = std::make_unique<CommonDialogs>(*m_stack, Texts::instance(), DialogRoutes{});
+        ProgramPageUi::Routes routes;
+        routes.page = {[](const std::string &) {}, [](const std::vector<std::string> &) {}, [] {}};
+        routes.closePage = [this](const SchedulePtr &) { record(QStringLiteral("closeProgram")); };
+        routes.pickRoutine = [](const std::string &) {
+            return QtFuture::makeReadyFuture(std::optional<std::vector<std::string>>());
+        };
+        auto s = quietProgramPageServices(std::make_shared<ProgramPageUi>(*m_dialogs, nullptr, std::move(routes)),
+                                          [this](const std::string &id) { record(QString::fromStdString("store " + id)); });
+        s.getScheduleStatus = [this](const std::string &id) {
+            const auto found = m_stored.find(id);
+            return QtFuture::makeReadyFuture(found == m_stored.end() ? SchedulePtr() : found->second);
+        };
+        return std::make_unique<ProgramPageState>(std::move(s), std::move(options));
+    }
+
+    SchedulePageViewModel::Services services()
+    {
+        SchedulePageViewModel::Services s;
+        s.makeState = [this](ProgramPageState::Options options) { return makeState(std::move(options)); };
+        if (!m_dialogs)
+            m_dialogs = std::make_unique<CommonDialogs>(*m_stack, Texts::instance(), DialogRoutes{});
+        s.dialogs = m_dialogs.get();
+        s.showSnackbar = [this](const QString &message) { record("snackbar " + message); };
+        s.closePage = [this] { record(QStringLiteral("leave")); };
+        s.runQuestionnaire = [](const std::optional<std::string> &, const std::optional<Json> &) {
+            return QtFuture::makeReadyFuture(false);
+        };
+        s.goHome = [] {};
+        s.isCoachingPlatform = [] { return false; };
+        s.makePreview = [](ProgramPageState &state, bool showCompleted, QObject *parent) {
+            return new SelectedRoutinePreviewViewModel({}, state, showCompleted, parent);
+        };
+        return s;
+    }
+
+    QPointer<DialogStack> m_stack;
+    std::unique_ptr<CommonDialogs> m_dialogs;
+    std::map<std::string, SchedulePtr> m_stored;
+    QStringList m_calls;
+};
+
+} // namespace movara::test_support
