@@ -30,13 +30,9 @@ void addCoachWorkspacePages(PageCatalog &catalog, std::function<coaching::CoachD
 {
     coaching::addCoachDashboardPages(catalog, std::move(services));
     auto *navigation = Texts::instance().coaching()->navigation();
-    auto *app = Texts::instance().app()->navigation();
-    const QString coachHome = QStringLiteral("The client page, the activity feed, the coach home and the program library");
     const QString assessments = QStringLiteral(
         "Assessment forms: template editor, automation page with results, and filling, previewing and viewing a form");
     const std::pair<std::string, std::pair<QString, QString>> standIns[] = {
-        {CoachHomeRoute::kName, {navigation->dashboard(), coachHome}},
-        {CoachSchedulesListRoute::kName, {app->programs(), coachHome}},
         {CoachingKnowledgeListRoute::kName,
          {navigation->knowledge(), QStringLiteral("Knowledge: lecture lists, lecture editor and viewer, AI bulk lecture creation")}},
         {CoachingAutomationRoute::kName, {navigation->automation(), assessments}},

@@ -251,6 +251,8 @@ QFuture<void> AppRuntime::showRootView()
                 .reminder = &m_services.notifications,
                 .openLink = [this](const QString &address) { openLink(address); },
                 .print = &AppRuntime::print,
+                // Started again after a sign-in as another user; the root view it shows is this one.
+                .restartApp = [this] { leaveRunning(this, m_startUp.startApp(), "Starting again"); },
                 .application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()),
             },
             this);

@@ -102,6 +102,30 @@ void MyAppState::installClientShell()
                     }});
 }
 
+CurrentWorkoutViewModel::Services MyAppState::currentWorkoutServices()
+{
+    CurrentWorkoutViewModel::Services workout;
+    workout.activeWorkout = []() -> Workout * {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        return bloc && bloc->workoutPlayer() ? &bloc->workoutPlayer()->workout : nullptr;
+    };
+    workout.runner = [] {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        return bloc && bloc->workoutPlayer() ? CurrentWorkoutViewModel::Runner::player : CurrentWorkoutViewModel::Runner::none;
+    };
+    workout.openWorkoutPage = [this] { m_router->navigator()->push(WorkoutRoute()); };
+    workout.confirmDiscard = [this] {
+        auto *texts = Texts::instance().workout()->finishPage()->cancelWorkout();
+        const QList<DialogButton> buttons{
+            DialogButton{Texts::instance().app()->general()->cancel(), DialogButtonStyle::Plain, false},
+            DialogButton{texts->cancelNow(), DialogButtonStyle::FilledDestructive, true}};
+        return m_commonDialogs->showConfirmDialog(texts->message(), texts->title(), buttons);
+    };
+    workout.cancelWorkout = [] { return WorkoutBloc::instance().stopWorkout(true); };
+    workout.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    return workout;
+}
+
 HomeDynamicPageState *MyAppState::makeHomePage()
 {
     AppServices &app = *m_services.app;
@@ -132,25 +156,7 @@ HomeDynamicPageState *MyAppState::makeHomePage()
                                                        std::move(routes), std::move(changed));
     };
 
-    CurrentWorkoutViewModel::Services workout;
-    workout.activeWorkout = []() -> Workout * {
-        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
-        return bloc && bloc->workoutPlayer() ? &bloc->workoutPlayer()->workout : nullptr;
-    };
-    workout.runner = [] {
-        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
-        return bloc && bloc->workoutPlayer() ? CurrentWorkoutViewModel::Runner::player : CurrentWorkoutViewModel::Runner::none;
-    };
-    workout.openWorkoutPage = [this] { m_router->navigator()->push(WorkoutRoute()); };
-    workout.confirmDiscard = [this] {
-        auto *texts = Texts::instance().workout()->finishPage()->cancelWorkout();
-        const QList<DialogButton> buttons{
-            DialogButton{Texts::instance().app()->general()->cancel(), DialogButtonStyle::Plain, false},
-            DialogButton{texts->cancelNow(), DialogButtonStyle::FilledDestructive, true}};
-        return m_commonDialogs->showConfirmDialog(texts->message(), texts->title(), buttons);
-    };
-    workout.cancelWorkout = [] { return WorkoutBloc::instance().stopWorkout(true); };
-    workout.nowMs = now;
+    CurrentWorkoutViewModel::Services workout = currentWorkoutServices();
 
     HomeDynamicPageState::Services home;
     home.uid = [&app] { return app.auth().uid(); };

@@ -342,6 +342,9 @@ void MyAppState::installCoachWorkspace()
             .makeNavigationPage = [this] { return makeCoachingNavigationPage(); },
             .members = [this] { return membersServices(); },
             .makeThreadList = [this] { return makeChatThreadList(); },
+            .makeHomePage = [this] { return makeCoachHomePage(); },
+            .makeClientPage = [this](const CoachClientRouteArgs &args) { return makeCoachClientPage(args); },
+            .makeSchedulesList = [this](const CoachSchedulesListRouteArgs &args) { return makeSchedulesList(args); },
             .contentLibraries = [this] { return contentLibraryServices(); },
         };
     });

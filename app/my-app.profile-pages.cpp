@@ -177,6 +177,11 @@ void MyAppState::openEditProfile()
         .showError = [this](const QString &title, const QString &error) { (void)m_commonDialogs->showErrorDialog(error, {}, {}, title); },
         .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
     });
+    (void)showEditProfileDialog(model);
+}
+
+QFuture<void> MyAppState::showEditProfileDialog(EditProfilePageViewModel *model)
+{
     DialogStack::Request request;
     request.kind = DialogStack::Kind::FullScreen;
     request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/EditProfilePage/EditProfilePage.qml"));
@@ -184,8 +189,14 @@ void MyAppState::openEditProfile()
     request.dismissible = false;
     const auto shown = m_dialogs.show(std::move(request));
     connect(model, &EditProfilePageViewModel::closed, this, [this, id = shown.id] { m_dialogs.close(id, {}); });
-    whenDone(this, shown.outcome, [model](const DialogOutcome &) { model->deleteLater(); },
-             [model](const std::exception &) { model->deleteLater(); });
+    auto closed = std::make_shared<QPromise<void>>();
+    closed->start();
+    const auto finish = [model, closed] {
+        model->deleteLater();
+        closed->finish();
+    };
+    whenDone(this, shown.outcome, [finish](const DialogOutcome &) { finish(); }, [finish](const std::exception &) { finish(); });
+    return closed->future();
 }
 
 AppSettingsPageViewModel *MyAppState::makeAppSettingsPage()

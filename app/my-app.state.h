@@ -12,6 +12,7 @@
 #include "components/shared/reminders/workout-reminder-switch.h"
 #include "components/shared/social/post/post-actions.h"
 #include "components/shared/social/post/post-feed.list-model.h"
+#include "components/pages/home-page/current-workout.view-model.h"
 #include "components/pages/routine-page/routine-page.view-model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
 
@@ -32,8 +33,12 @@ namespace movara {
 
 class AppRouteSession;
 struct ChatThreadRouteArgs;
+struct CoachClientRouteArgs;
+struct CoachSchedulesListRouteArgs;
+struct User;
 class AppServices;
 class AppBarState;
+class EditProfilePageViewModel;
 class ProfileSettingsMenuViewModel;
 class RoutinePageUi;
 class KitRatingPromptDialogs;
@@ -45,8 +50,12 @@ class WorkoutPageWiring;
 class KitListFeedback;
 class IPresetPicker;
 namespace coaching {
+class CoachClientPageViewModel;
+class CoachHomePageViewModel;
 class CoachingNavigationPageViewModel;
+struct ClientActivitiesServices;
 struct MembersServices;
+class SchedulesTabLazyViewModel;
 struct ContentLibraryServices;
 } // namespace coaching
 namespace organization {
@@ -80,6 +89,8 @@ public:
         std::function<void(const QString &address)> openLink;
         /// Writes a line to the console, outside the log records.
         std::function<void(const std::string &line)> print;
+        /// Starts the App again from the splash, as after a sign-in as another user.
+        std::function<void()> restartApp;
         /// The application whose life cycle is followed; none follows nothing.
         QGuiApplication *application = nullptr;
     };
@@ -183,6 +194,16 @@ private:
     coaching::CoachingNavigationPageViewModel *makeCoachingNavigationPage();
     /// The members page's lists, changes, pages and dialogs over this root.
     coaching::MembersServices membersServices();
+    coaching::ClientActivitiesServices clientActivitiesServices();
+    coaching::CoachHomePageViewModel *makeCoachHomePage();
+    coaching::CoachClientPageViewModel *makeCoachClientPage(const CoachClientRouteArgs &args);
+    coaching::SchedulesTabLazyViewModel *makeSchedulesList(const CoachSchedulesListRouteArgs &args);
+    /// The profile editor for a coach's client; settles when it closes.
+    QFuture<void> openEditClientProfile(const User &client);
+    /// Shows the profile editor over the pages and deletes its model once it is closed.
+    QFuture<void> showEditProfileDialog(EditProfilePageViewModel *model);
+    /// The running workout's card: its workout, its page and its cancellation.
+    CurrentWorkoutViewModel::Services currentWorkoutServices();
     /// Opens the organisation creation over the whole window.
     void openCreateOrganization();
     /// Records a set of the owner outside a workout over this root's dialogs and pages, while the page

@@ -51,6 +51,22 @@ QFuture<void> logEvent(const std::string &name, const Json &properties)
         });
 }
 
+void flushAnalytics()
+{
+    guarded(services().productAnalytics, "flush", Json::object(), "Caught Exception flushing mixpanel");
+    guarded(services().sessionAnalytics, "flush", Json::object(), "Caught Exception flushing posthog");
+}
+
+void sendTestEvent()
+{
+    const ServiceChannel *session = services().sessionAnalytics;
+    if (!session)
+        return;
+    guarded(session, "capture", Json{{"eventName", "Test Event"}, {"properties", Json::object()}},
+            "Caught Exception reporting to posthog: Test Event")
+        .then([] { guarded(services().sessionAnalytics, "flush", Json::object(), "Caught Exception flushing posthog"); });
+}
+
 void logPersonalProgramCreated() { fire("Personal Program Created"); }
 void logPersonalProgramUpdated() { fire("Personal Program Updated"); }
 void logPersonalProgramSaved() { fire("Personal Program Saved"); }

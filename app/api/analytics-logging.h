@@ -20,6 +20,12 @@ namespace movara::analytics {
 /// then the crash log. Completes once the hosted analytics service has the event.
 QFuture<void> logEvent(const std::string &name, const Json &properties = Json::object());
 
+/// Asks the product and session analytics services, where start-up made them, to send their queued events
+/// now.
+void flushAnalytics();
+/// Records "Test Event" on the session analytics service, where start-up made it, and flushes it.
+void sendTestEvent();
+
 void logPersonalProgramCreated();
 void logPersonalProgramUpdated();
 void logPersonalProgramSaved();

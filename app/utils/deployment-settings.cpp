@@ -20,6 +20,7 @@ DeploymentSettings DeploymentSettings::fromBuild()
         .posthogToken = MOVARA_POSTHOG_TOKEN,
         .posthogHost = MOVARA_POSTHOG_HOST,
         .cdnPullZoneDomain = MOVARA_CDN_PULL_ZONE_DOMAIN,
+        .analyticsDashboardUrl = MOVARA_ANALYTICS_DASHBOARD_URL,
         .hostedService =
             HostedServiceOptions{
                 .apiKey = MOVARA_HOSTED_API_KEY,

@@ -29,6 +29,8 @@ struct DeploymentSettings {
     std::string posthogHost;
     /// The domain of the media CDN's pull zones, whose failed videos may still be encoding.
     std::string cdnPullZoneDomain;
+    /// The product-analytics dashboard's profile address that a client's profile opens in; empty for none.
+    std::string analyticsDashboardUrl;
     HostedServiceOptions hostedService;
 
     /// The values this build was configured with.

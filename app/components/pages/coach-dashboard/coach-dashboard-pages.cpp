@@ -2,11 +2,14 @@
 
 #include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/coach-dashboard/coach-client-page.view-model.h"
+#include "components/pages/coach-dashboard/coach-home-page.view-model.h"
 #include "components/pages/coach-dashboard/coach-presets-list-page.h"
 #include "components/pages/coach-dashboard/coach-users-page.view-model.h"
 #include "components/pages/coach-dashboard/coaching-chat-thread-list-page.view-model.h"
 #include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
 #include "components/pages/coach-dashboard/routines-list-lazy-page.h"
+#include "components/pages/coach-dashboard/schedules-tab-lazy.h"
 #include "i18n/translations.generated.h"
 
 namespace movara::coaching {
@@ -21,6 +24,16 @@ QUrl dashboardPage(const char *file)
 std::shared_ptr<const CoachUsersRouteArgs> defaultUsersArgs(const RouteData &)
 {
     return std::make_shared<CoachUsersRouteArgs>();
+}
+
+std::shared_ptr<const CoachSchedulesListRouteArgs> defaultSchedulesArgs(const RouteData &)
+{
+    return std::make_shared<CoachSchedulesListRouteArgs>();
+}
+
+PageSpec pageWith(const char *file, const char *property, QObject *model)
+{
+    return PageSpec{dashboardPage(file), {{QString::fromLatin1(property), QVariant::fromValue(model)}}, true};
 }
 
 } // namespace
@@ -47,6 +60,17 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                      return PageSpec{dashboardPage("CoachingChatThreadListPage.qml"),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
                                      true};
+                 }});
+    catalog.add({CoachHomeRoute::kName, [services](const RouteData &) {
+                     return pageWith("CoachHomePage.qml", "model", services().makeHomePage());
+                 }});
+    catalog.add({CoachClientRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<CoachClientRouteArgs>(&CoachClientRouteArgs::fromPath);
+                     return pageWith("CoachClientPage.qml", "model", services().makeClientPage(*args));
+                 }});
+    catalog.add({CoachSchedulesListRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<CoachSchedulesListRouteArgs>(&defaultSchedulesArgs);
+                     return pageWith("CoachSchedulesListPage.qml", "tab", services().makeSchedulesList(*args));
                  }});
     catalog.add({CoachingCommunityRoute::kName, [](const RouteData &) {
                      return PageSpec{dashboardPage("CoachingCommunityPage.qml"), {}, true};

@@ -10,12 +10,17 @@
 
 namespace movara {
 class ChatThreadListViewModel;
+struct CoachClientRouteArgs;
+struct CoachSchedulesListRouteArgs;
 class PageCatalog;
 } // namespace movara
 
 namespace movara::coaching {
 
+class CoachClientPageViewModel;
+class CoachHomePageViewModel;
 class CoachingNavigationPageViewModel;
+class SchedulesTabLazyViewModel;
 
 /// What the workspace's pages are made with; asked for each time a page is made.
 struct CoachDashboardServices {
@@ -23,11 +28,15 @@ struct CoachDashboardServices {
     std::function<MembersServices()> members;
     /// The conversations list of the messages page.
     std::function<ChatThreadListViewModel *()> makeThreadList;
+    std::function<CoachHomePageViewModel *()> makeHomePage;
+    std::function<CoachClientPageViewModel *(const CoachClientRouteArgs &args)> makeClientPage;
+    std::function<SchedulesTabLazyViewModel *(const CoachSchedulesListRouteArgs &args)> makeSchedulesList;
     /// What the exercise and routine libraries work with.
     std::function<ContentLibraryServices()> contentLibraries;
 };
 
-/// The workspace frame, its members page, its messages and community pages and its content libraries.
+/// The workspace frame, its dashboard, members page, client page, program library, its messages and community
+/// pages and its content libraries.
 void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardServices()> services);
 
 /// A page of the workspace that a later part of the App builds: the workspace's title bar over a notice

@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.Texts
+import Movara.CoachDashboard
+
+// The feed of client activities: the header with the type filter, then the rows in a flat card with "Load
+// More" at the end. It takes the height of all its rows and scrolls with the page around it.
+Column {
+    id: root
+    required property ClientActivitiesWidgetViewModel model
+
+    objectName: "clientActivitiesWidget"
+    spacing: 0
+
+    Item {
+        width: root.width
+        height: Math.max(heading.implicitHeight, filterChip.implicitHeight) + 16
+        Text {
+            id: heading
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Texts.coaching.activities.title
+            font: Theme.labelMedium.font
+            color: Theme.text
+        }
+        Row {
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            spacing: 4
+            Button {
+                id: filterChip
+                objectName: "activityFilterChip"
+                flat: true
+                icon.source: ""
+                text: root.model.chipLabel
+                onClicked: filterMenu.popup()
+                Menu {
+                    id: filterMenu
+                    objectName: "activityFilterMenu"
+                    Repeater {
+                        model: root.model.filterOptions
+                        delegate: MenuItem {
+                            required property var modelData
+                            objectName: "activityFilter_" + modelData.value
+                            height: 48
+                            checkable: true
+                            checked: modelData.checked
+                            text: modelData.name
+                            onTriggered: root.model.toggleActivityType(modelData.value)
+                        }
+                    }
+                }
+            }
+            ToolButton {
+                objectName: "activityFilterClear"
+                visible: root.model.hasSelectedTypes
+                contentItem: MaterialIcon { name: "close"; size: 18; color: Theme.text }
+                onClicked: root.model.clearActivityTypes()
+            }
+        }
+    }
+    MyCard {
+        width: root.width
+        height: list.implicitHeight
+        Column {
+            id: list
+            width: parent.width
+            Rectangle { width: parent.width; height: 1; color: Qt.alpha(Theme.foreground, 0.5) }
+            Repeater {
+                objectName: "activityRows"
+                model: root.model
+                delegate: Column {
+                    id: row
+                    required property int index
+                    required property string sentence
+                    required property string typeLabel
+                    required property string icon
+                    required property var typeColor
+                    required property string age
+                    required property string avatarUrl
+                    required property bool showsAvatar
+                    required property bool isPlaceholder
+                    width: list.width
+                    Rectangle { visible: row.index > 0; width: parent.width; height: 1; color: Qt.alpha(Theme.foreground, 0.5) }
+                    ClientActivityListItem {
+                        width: parent.width
+                        sentence: row.sentence
+                        typeLabel: row.typeLabel
+                        icon: row.icon
+                        typeColor: row.typeColor
+                        age: row.age
+                        avatarUrl: row.avatarUrl
+                        showsAvatar: row.showsAvatar
+                        isPlaceholder: row.isPlaceholder
+                        onClicked: root.model.tapRow(row.index)
+                    }
+                }
+            }
+            Column {
+                objectName: "activitiesEmpty"
+                visible: root.model.showsEmpty
+                width: parent.width
+                topPadding: 50
+                bottomPadding: 50
+                spacing: 4
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 48
+                    height: 48
+                    radius: 12
+                    color: Qt.alpha(Theme.textAlpha, 0.1)
+                    MaterialIcon { anchors.centerIn: parent; name: "history"; size: 24; color: Theme.textAlpha }
+                }
+                Item { width: 1; height: 8 }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Texts.coaching.activities.emptyTitle
+                    font.family: Theme.titleSmall.font.family
+                    font.pixelSize: Theme.titleSmall.font.pixelSize
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: Texts.coaching.activities.emptyText
+                    font: Theme.bodySmall.font
+                    color: Theme.textAlpha
+                }
+                Button {
+                    objectName: "activitiesClearFilters"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: root.model.hasSelectedTypes
+                    flat: true
+                    text: Texts.coaching.activities.clearFilters
+                    onClicked: root.model.clearActivityTypes()
+                }
+            }
+            Item {
+                visible: root.model.showsLoadMore
+                width: parent.width
+                height: visible ? 72 : 0
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    visible: root.model.loadingMore
+                    running: visible
+                }
+                Button {
+                    objectName: "activitiesLoadMore"
+                    anchors.centerIn: parent
+                    visible: !root.model.loadingMore
+                    text: Texts.coaching.activities.loadMore
+                    icon.name: ""
+                    onClicked: root.model.loadMore()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.Texts
+import Movara.CoachDashboard
+
+// The client's picture, name and e-mail address; while the invitation is pending a "Pending" badge and the
+// two invitation actions, each with its own spinner.
+Row {
+    id: root
+    required property CoachClientPageViewModel model
+
+    objectName: "clientDetailsRow"
+    spacing: 8
+
+    MyCard {
+        width: 70
+        height: 70
+        Image {
+            objectName: "clientPicture"
+            anchors.fill: parent
+            source: root.model.avatarUrl
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+    }
+    Column {
+        width: root.width - 78
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Row {
+            width: parent.width
+            spacing: 8
+            Text {
+                objectName: "clientName"
+                width: Math.min(implicitWidth, parent.width - (pending.visible ? pending.width + 8 : 0) - (you.visible ? you.width + 8 : 0))
+                text: root.model.username
+                elide: Text.ElideRight
+                font: Theme.titleMedium.font
+                color: Theme.text
+            }
+            Rectangle {
+                id: pending
+                objectName: "pendingBadge"
+                visible: root.model.isPending
+                width: pendingText.implicitWidth + 16
+                height: pendingText.implicitHeight + 4
+                radius: 12
+                color: Qt.rgba(1, 0.6, 0, 0.15)
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    id: pendingText
+                    anchors.centerIn: parent
+                    text: Texts.coaching.clientPage.pending
+                    font.family: Theme.labelSmall.font.family
+                    font.pixelSize: Theme.labelSmall.font.pixelSize
+                    font.weight: Font.Medium
+                    color: "#e65100"
+                }
+            }
+            MyChipAccent {
+                id: you
+                objectName: "youChip"
+                visible: root.model.isMe
+                label: Texts.coaching.clientPage.you
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        Row {
+            width: parent.width
+            spacing: 8
+            Text {
+                objectName: "clientEmail"
+                width: Math.min(implicitWidth, parent.width - 24)
+                text: root.model.email
+                elide: Text.ElideRight
+                font: Theme.bodyMedium.font
+                color: Qt.alpha(Theme.text, 0.5)
+            }
+            MaterialIcon {
+                objectName: "copyEmail"
+                name: "content_copy"
+                size: 16
+                color: Theme.textAlpha
+                anchors.verticalCenter: parent.verticalCenter
+                TapHandler { onTapped: root.model.copyEmail() }
+            }
+        }
+        Flow {
+            objectName: "invitationActions"
+            visible: root.model.isPending
+            width: parent.width
+            spacing: 8
+            Repeater {
+                model: [
+                    { name: "resend", icon: "send", text: Texts.coaching.clientPage.resendInvitation },
+                    { name: "link", icon: "link", text: Texts.coaching.clientPage.viewInviteLink }
+                ]
+                delegate: Row {
+                    id: action
+                    required property var modelData
+                    readonly property bool busy: action.modelData.name === "resend" ? root.model.resending : root.model.fetchingLink
+                    objectName: "invitation_" + action.modelData.name
+                    topPadding: 4
+                    spacing: 4
+                    BusyIndicator { visible: action.busy; running: visible; width: 12; height: 12; padding: 0 }
+                    MaterialIcon { visible: !action.busy; name: action.modelData.icon; size: 14; color: Theme.primaryAccent }
+                    Text { text: action.modelData.text; font: Theme.bodySmall.font; color: Theme.primaryAccent }
+                    TapHandler {
+                        onTapped: action.modelData.name === "resend" ? root.model.resendInvitation() : root.model.viewInviteLink()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.Texts
+import Movara.ContentCards
+import Movara.CoachDashboard
+
+// "User Schedules": the client's programs with their progress, and the menu that gives the client a new
+// empty program or a copy of one from the library.
+Column {
+    id: root
+    required property CoachClientPageViewModel model
+
+    objectName: "clientScheduleList"
+    spacing: 8
+
+    Item {
+        width: root.width
+        height: addButton.height
+        Text {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Texts.coaching.clientPage.userSchedules
+            font: Theme.labelMedium.font
+            color: Theme.text
+        }
+        ToolButton {
+            id: addButton
+            objectName: "scheduleMenuButton"
+            anchors { right: parent.right; rightMargin: 8 }
+            contentItem: MaterialIcon { name: "add"; size: Theme.sizes.iconMedium; color: Theme.text }
+            onClicked: scheduleMenu.popup()
+            Menu {
+                id: scheduleMenu
+                MenuItem {
+                    objectName: "createNewSchedule"
+                    height: 48
+                    text: Texts.coaching.clientPage.createNew
+                    onTriggered: root.model.createNewSchedule()
+                }
+                MenuItem {
+                    objectName: "startExistingSchedule"
+                    height: 48
+                    text: Texts.coaching.clientPage.startExisting
+                    onTriggered: root.model.startExistingSchedule()
+                }
+            }
+        }
+    }
+    KitFilledButton {
+        objectName: "startQuestionnaire"
+        visible: root.model.showsQuestionnaireButton
+        x: 16
+        text: Texts.coaching.clientPage.startQuestionnaire
+        onClicked: root.model.openQuestionnaire()
+    }
+    ScheduleStatusesProgressPreview {
+        objectName: "clientSchedules"
+        visible: root.model.hasSchedules
+        width: root.width
+        userId: root.model.uid
+        schedules: root.model.schedules
+    }
+    KitFilledButton {
+        objectName: "createProgramForClient"
+        visible: !root.model.hasSchedules
+        x: 16
+        iconName: "add"
+        text: Texts.coaching.clientPage.createForClient
+        onClicked: root.model.createNewSchedule()
+    }
+}

@@ -1,0 +1,140 @@
+// The coach's workspace as an administrator of an organisation uses it, in the real App in the host's
+// window: the dashboard with its counts and the organisation's activity feed, the developer menu's way to a
+// new organisation, a client's page with the client's programs, activities and body data, and the program
+// library.
+
+#include "road-steps.h"
+#include "backend/documents/document-store.h"
+#include "host/services/backend/backend-host.h"
+#include "support/event-loop.h"
+
+#include <QDateTime>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace movara::test_support;
+using movara::backend::DocumentWrite;
+using movara::backend::Json;
+
+namespace {
+
+const QString kAdminPassword = QStringLiteral("Admin-2026-pass");
+
+/// The administrator coach of the road's organisation, and what the signed-in client did: body data, two
+/// programs, a sign-up and two finished workouts in the organisation's feed.
+bool seedCoachRoad(std::string &client)
+{
+    auto &backend = movara::host::BackendHost::instance();
+    bool seeded = false;
+    backend.run<bool>(
+        [&] {
+            client = backend.callerUid();
+            if (client.empty())
+                return false;
+            const std::string coach = backend.accounts().signUp("ada@example.com", kAdminPassword.toStdString()).uid;
+            const int64_t now = QDateTime::currentMSecsSinceEpoch();
+            const int64_t hour = 3600 * 1000;
+            const auto event = [&](const std::string &id, const char *type, int64_t at, Json data) {
+                return DocumentWrite{DocumentWrite::Kind::set, "UserEvents/" + id,
+                                     {{"type", type}, {"uid", client}, {"date", at}, {"data", data}}, false};
+            };
+            const auto program = [&](const std::string &id, const char *title, int64_t started) {
+                const Json day = {{"id", id + "-day-1"}, {"routineIds", Json::array()}};
+                return DocumentWrite{DocumentWrite::Kind::set, "ScheduleStatus/" + id,
+                                     {{"id", id}, {"uid", client}, {"organizationId", "road-gym"}, {"title", title},
+                                      {"isStarted", true}, {"startedAt", started}, {"createdAt", started},
+                                      {"phases", Json::array({{{"id", id + "-phase"}, {"title", "Phase 1"},
+                                                               {"days", Json::array({day})}}})}},
+                                     false};
+            };
+            backend.documents().commitAsServer({
+                {DocumentWrite::Kind::update, "Users/" + client,
+                 {{"username", "Cleo Brandt"}, {"gender", 2}, {"age", 31}, {"weight", 62}, {"height", 168},
+                  {"experienceLevel", 2}, {"firstLogin", true}, {"allowedReviewSubmissions", 5}},
+                 false},
+                {DocumentWrite::Kind::set, "Users/" + coach,
+                 {{"uid", coach}, {"email", "ada@example.com"}, {"username", "Ada Coach"}, {"isCoach", true},
+                  {"isAdmin", true}, {"organizationId", "road-gym"}},
+                 true},
+                program("road-strength", "Strength Base", now - 20 * 24 * hour),
+                program("road-mobility", "Mobility Reset", now - 3 * 24 * hour),
+                event("road-signup", "user.signup", now - 9 * 24 * hour, Json::object()),
+                event("road-legs", "workout.finished", now - 26 * hour, {{"workout", {{"id", "road-legs"}, {"name", "Leg Day"}}}}),
+                event("road-push", "workout.finished", now - 2 * hour, {{"workout", {{"id", "road-push"}, {"name", "Push Day"}}}}),
+            });
+            return true;
+        },
+        [&seeded](bool done) { seeded = done; }, [](const movara::backend::BackendError &) {});
+    return waitUntil([&seeded] { return seeded; });
+}
+
+void coachRoadSettle(RoadDriver &app, int ms = 1500)
+{
+    app.waitUntil([] { return false; }, ms);
+}
+
+} // namespace
+
+TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "cleo@example.com", failure)) << failure;
+    std::string client;
+    ASSERT_TRUE(seedCoachRoad(client));
+
+    // The administrator signs in and lands on the workspace's dashboard.
+    ASSERT_TRUE(signOut(app, failure)) << failure;
+    ASSERT_TRUE(app.clickNamed("loginButton")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.type(app.waitFor("emailField"), "ada@example.com"));
+    ASSERT_TRUE(app.type(app.find("passwordField"), kAdminPassword));
+    ASSERT_TRUE(app.clickNamed("loginButton"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("coachingNavigationPage") != nullptr; }, 20000))
+        << app.shownNames().toStdString();
+    app.window().resize(1199, 900);
+    ASSERT_TRUE(openLocation(app, "/coaching/home"));
+    ASSERT_TRUE(app.waitFor("coachHomePage", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&app] {
+        QQuickItem *count = app.find("activeClients");
+        return count && count->property("text").toString() != QLatin1String("000");
+    })) << "the counts load";
+    ASSERT_TRUE(app.waitFor("clientActivityListItem"));
+    coachRoadSettle(app);
+    app.screenshot("coach-01-home-1199");
+    app.window().resize(1200, 900);
+    coachRoadSettle(app);
+    app.screenshot("coach-02-home-1200");
+
+    // The developer menu leads to the creation of an organisation.
+    ASSERT_TRUE(app.clickNamed("devMenuChip")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("devMenu_create_org")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("createOrganizationPage")) << app.shownNames().toStdString();
+    app.screenshot("coach-03-create-organization");
+    ASSERT_TRUE(app.clickNamed("createOrganizationBack"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("createOrganizationPage") == nullptr; }));
+
+    // The client's page: details, programs, activities and body data; narrow, then wide.
+    app.window().resize(1000, 1000);
+    ASSERT_TRUE(openLocation(app, "/coaching/client/" + QString::fromStdString(client)));
+    ASSERT_TRUE(app.waitFor("clientPageNarrow")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("clientName", "Cleo Brandt"));
+    ASSERT_TRUE(app.waitFor("clientActivityListItem"));
+    coachRoadSettle(app);
+    app.screenshot("coach-04-client-1000");
+    app.window().resize(1400, 1000);
+    ASSERT_TRUE(app.waitFor("clientPageWide")) << app.shownNames().toStdString();
+    coachRoadSettle(app, 2500);
+    app.screenshot("coach-05-client-1400");
+
+    // The program library, wide and narrow.
+    app.window().resize(1280, 900);
+    ASSERT_TRUE(openLocation(app, "/coaching/programs"));
+    ASSERT_TRUE(app.waitFor("coachSchedulesListPage")) << app.shownNames().toStdString();
+    coachRoadSettle(app);
+    app.screenshot("coach-06-programs-1280");
+    app.window().resize(560, 900);
+    coachRoadSettle(app);
+    app.screenshot("coach-07-programs-560");
+}
