@@ -12,7 +12,7 @@ namespace {
 // person's answers: it is read and changed by the coaches of its organisation and by the member it was
 // assigned to or who completed or submitted it, and nobody else.
 
-std::string selectTemplates(const OperationSpec &spec)
+std::string selectFormTemplates(const OperationSpec &spec)
 {
     return "SELECT " + selectColumns(*spec.data[0].shape, "t") + " FROM \"assessmentFormTemplates\" t WHERE t.\"organizationId\" = "
            + Parameters::callerOrganization();
@@ -103,11 +103,11 @@ std::vector<OperationDefinition> assessmentFormOperations()
     return {
         {.name = "ListAssessmentFormTemplates",
          .needsOrganization = true,
-         .sql = [](const OperationSpec &spec) { return selectTemplates(spec) + " ORDER BY t.\"createdAt\" DESC, t.\"id\""; },
+         .sql = [](const OperationSpec &spec) { return selectFormTemplates(spec) + " ORDER BY t.\"createdAt\" DESC, t.\"id\""; },
          .answer = listAnswer},
         {.name = "GetAssessmentFormTemplate",
          .needsOrganization = true,
-         .sql = [](const OperationSpec &spec) { return selectTemplates(spec) + " AND t.\"id\" = " + Parameters(spec).variable("id"); },
+         .sql = [](const OperationSpec &spec) { return selectFormTemplates(spec) + " AND t.\"id\" = " + Parameters(spec).variable("id"); },
          .answer = singleRowAnswer,
          .refusedIf = templateOfAnotherOrganization},
         {.name = "SearchAssessmentFormTemplatesPaginated",
@@ -115,7 +115,7 @@ std::vector<OperationDefinition> assessmentFormOperations()
          .sql =
              [](const OperationSpec &spec) {
                  const Parameters p(spec);
-                 return selectTemplates(spec) + titleMatches(spec) + " ORDER BY t.\"title\" COLLATE NOCASE, t.\"id\" LIMIT "
+                 return selectFormTemplates(spec) + titleMatches(spec) + " ORDER BY t.\"title\" COLLATE NOCASE, t.\"id\" LIMIT "
                         + p.variable("limit") + " OFFSET " + p.variable("offset");
              },
          .likeVariables = {"searchQuery"},

@@ -9,7 +9,7 @@ namespace movara::backend::dataconnect {
 
 namespace {
 
-SqlValue textOf(const Json &record, const char *key)
+SqlValue sqlTextOf(const Json &record, const char *key)
 {
     const auto it = record.find(key);
     return it != record.end() && it->is_string() ? SqlValue(it->get<std::string>()) : SqlValue(std::monostate{});
@@ -61,10 +61,10 @@ SqlValue idIn(const Json &data, const char *key)
 {
     if (!data.is_object())
         return std::monostate{};
-    if (SqlValue direct = textOf(data, key); !std::holds_alternative<std::monostate>(direct))
+    if (SqlValue direct = sqlTextOf(data, key); !std::holds_alternative<std::monostate>(direct))
         return direct;
     const auto workout = data.find("workout");
-    return workout != data.end() && workout->is_object() ? textOf(*workout, key == std::string("workoutId") ? "id" : key)
+    return workout != data.end() && workout->is_object() ? sqlTextOf(*workout, key == std::string("workoutId") ? "id" : key)
                                                           : SqlValue(std::monostate{});
 }
 
@@ -126,7 +126,7 @@ void BackOfficeRows::putUser(const std::string &uid, const std::optional<Json> &
 {
     m_store.inTransaction([&] {
         SqliteDatabase &db = m_store.database();
-        const SqlValue organization = document ? textOf(*document, "organizationId") : SqlValue(std::monostate{});
+        const SqlValue organization = document ? sqlTextOf(*document, "organizationId") : SqlValue(std::monostate{});
         const auto *name = std::get_if<std::string>(&organization);
         if (!name || name->empty()) {
             db.prepared(R"sql(DELETE FROM "users" WHERE "id" = ?)sql")->bind(uid).run();
@@ -135,7 +135,7 @@ void BackOfficeRows::putUser(const std::string &uid, const std::optional<Json> &
         const Json &user = *document;
         auto put = db.prepared(R"sql(INSERT OR REPLACE INTO "users" ("id", "email", "username", "userImageUrl", "isCoach",
             "isClient", "isArchived", "organizationId", "signupDate", "updateDate") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))sql");
-        put->bindAll({uid, textOf(user, "email"), textOf(user, "username"), textOf(user, "userImageUrl"),
+        put->bindAll({uid, sqlTextOf(user, "email"), sqlTextOf(user, "username"), sqlTextOf(user, "userImageUrl"),
                       flagOf(user, "isCoach"), flagOf(user, "isClient"), flagOf(user, "isArchived"), organization,
                       timeOf(user, "signupDate"), timeOf(user, "updateDate")});
         put->run();
@@ -147,7 +147,7 @@ void BackOfficeRows::addActivityFor(const std::string &eventId, const Json &even
     if (!event.is_object())
         return;
     const EventActivity *activity = activityOf(event.value("type", Json()).is_string() ? event["type"].get<std::string>() : "");
-    const SqlValue uid = textOf(event, "uid");
+    const SqlValue uid = sqlTextOf(event, "uid");
     if (!activity || !std::holds_alternative<std::string>(uid))
         return;
     const Json data = event.value("data", Json());
@@ -175,8 +175,8 @@ void BackOfficeRows::addLead(const Json &lead)
             "type", "assessmentId", "assessmentSubmissionId", "data", "createdAt", "updatedAt")
             VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))sql");
         const auto data = lead.find("data");
-        add->bindAll({textOf(lead, "id"), textOf(lead, "organizationId"), textOf(lead, "email"), textOf(lead, "message"),
-                      textOf(lead, "type"), textOf(lead, "assessmentId"), textOf(lead, "assessmentSubmissionId"),
+        add->bindAll({sqlTextOf(lead, "id"), sqlTextOf(lead, "organizationId"), sqlTextOf(lead, "email"), sqlTextOf(lead, "message"),
+                      sqlTextOf(lead, "type"), sqlTextOf(lead, "assessmentId"), sqlTextOf(lead, "assessmentSubmissionId"),
                       data != lead.end() && !data->is_null() ? SqlValue(data->dump()) : SqlValue(std::monostate{}),
                       timeOf(lead, "createdAt"), timeOf(lead, "updatedAt")});
         add->run();
@@ -189,11 +189,11 @@ void BackOfficeRows::addActivity(const Json &activity)
         auto add = m_store.database().prepared(R"sql(INSERT INTO "clientActivities" ("id", "activityType", "title",
             "description", "userId", "workoutId", "routineId", "programId", "metadata", "organizationId", "createdAt",
             "seenAt", "seenBy") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))sql");
-        add->bindAll({textOf(activity, "id"), textOf(activity, "activityType"), textOf(activity, "title"),
-                      textOf(activity, "description"), textOf(activity, "userId"), textOf(activity, "workoutId"),
-                      textOf(activity, "routineId"), textOf(activity, "programId"), textOf(activity, "metadata"),
-                      textOf(activity, "organizationId"), timeOf(activity, "createdAt"), timeOf(activity, "seenAt"),
-                      textOf(activity, "seenBy")});
+        add->bindAll({sqlTextOf(activity, "id"), sqlTextOf(activity, "activityType"), sqlTextOf(activity, "title"),
+                      sqlTextOf(activity, "description"), sqlTextOf(activity, "userId"), sqlTextOf(activity, "workoutId"),
+                      sqlTextOf(activity, "routineId"), sqlTextOf(activity, "programId"), sqlTextOf(activity, "metadata"),
+                      sqlTextOf(activity, "organizationId"), timeOf(activity, "createdAt"), timeOf(activity, "seenAt"),
+                      sqlTextOf(activity, "seenBy")});
         add->run();
     });
 }

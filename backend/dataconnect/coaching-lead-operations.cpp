@@ -16,12 +16,12 @@ std::string matchesSearch(const OperationSpec &spec)
            + " ESCAPE '\\')";
 }
 
-std::string page(const OperationSpec &spec)
+std::string leadPage(const OperationSpec &spec)
 {
     return pageOf(Parameters(spec), "l", {{"orderByCreatedAt", "createdAt"}}, "l.\"createdAt\" DESC");
 }
 
-std::string selected(const OperationSpec &spec)
+std::string leadSelected(const OperationSpec &spec)
 {
     return "SELECT " + selectColumns(*spec.data[0].shape, "l");
 }
@@ -32,9 +32,9 @@ std::vector<OperationDefinition> coachingLeadOperations()
 {
     return {
         backOfficeOperation("ListCoachingLeadsPaginated",
-                            [](const OperationSpec &spec) { return selected(spec) + kLeads + page(spec); }, listAnswer),
+                            [](const OperationSpec &spec) { return leadSelected(spec) + kLeads + leadPage(spec); }, listAnswer),
         backOfficeOperation("SearchCoachingLeadsPaginated",
-                            [](const OperationSpec &spec) { return selected(spec) + kLeads + matchesSearch(spec) + page(spec); },
+                            [](const OperationSpec &spec) { return leadSelected(spec) + kLeads + matchesSearch(spec) + leadPage(spec); },
                             listAnswer, {"searchQuery"}),
         backOfficeOperation("CountCoachingLeads", [](const OperationSpec &) { return "SELECT COUNT(*)" + kLeads; }, countAnswer),
         backOfficeOperation("CountCoachingLeadsSearch",

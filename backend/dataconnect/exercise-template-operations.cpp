@@ -9,7 +9,7 @@ namespace movara::backend::dataconnect {
 namespace {
 
 // Templates belong to an organisation; its members read and change them, nobody else sees them.
-std::string selectTemplates(const OperationSpec &spec)
+std::string selectExerciseTemplates(const OperationSpec &spec)
 {
     return "SELECT " + selectColumns(*spec.data[0].shape, "t") + " FROM \"exerciseTemplates\" t WHERE t.\"organizationId\" = "
            + Parameters::callerOrganization();
@@ -35,16 +35,16 @@ std::vector<OperationDefinition> exerciseTemplateOperations()
 {
     return {
         {"GetExerciseTemplate", {}, true,
-         [](const OperationSpec &spec) { return selectTemplates(spec) + " AND t.\"id\" = " + Parameters(spec).variable("id"); },
+         [](const OperationSpec &spec) { return selectExerciseTemplates(spec) + " AND t.\"id\" = " + Parameters(spec).variable("id"); },
          {}, {}, singleRowAnswer},
         {"ListExerciseTemplates", {}, true,
-         [](const OperationSpec &spec) { return selectTemplates(spec) + " ORDER BY t.\"name\" COLLATE NOCASE, t.\"id\""; },
+         [](const OperationSpec &spec) { return selectExerciseTemplates(spec) + " ORDER BY t.\"name\" COLLATE NOCASE, t.\"id\""; },
          {}, {}, listAnswer},
         {"ListExerciseTemplatesPaginated", {}, true,
-         [](const OperationSpec &spec) { return selectTemplates(spec) + templatePage(spec); }, {}, {}, listAnswer},
+         [](const OperationSpec &spec) { return selectExerciseTemplates(spec) + templatePage(spec); }, {}, {}, listAnswer},
         {"CountExerciseTemplates", {}, true, [](const OperationSpec &) { return kTemplateCount; }, {}, {}, countAnswer},
         {"SearchExerciseTemplatesPaginated", {}, true,
-         [](const OperationSpec &spec) { return selectTemplates(spec) + templateMatchesSearch(spec) + templatePage(spec); },
+         [](const OperationSpec &spec) { return selectExerciseTemplates(spec) + templateMatchesSearch(spec) + templatePage(spec); },
          {"searchQuery"}, {}, listAnswer},
         {"CountExerciseTemplatesSearch", {}, true,
          [](const OperationSpec &spec) { return kTemplateCount + templateMatchesSearch(spec); }, {"searchQuery"}, {}, countAnswer},

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kEmbeddedExerciseNames = 10;
 
-std::string textOf(const Json &record, const char *key)
+std::string stringOf(const Json &record, const char *key)
 {
     const auto it = record.find(key);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -32,16 +32,16 @@ Json declaredVariables(std::string_view operation, const Json &record)
 
 std::string routineEmbeddingText(const Json &routine)
 {
-    std::string text = textOf(routine, "name");
+    std::string text = stringOf(routine, "name");
     for (const char *key : {"subtitle", "description"})
-        if (const std::string part = textOf(routine, key); !part.empty())
+        if (const std::string part = stringOf(routine, key); !part.empty())
             text += "\n" + part;
     int named = 0;
     if (const auto exercises = routine.find("exercises"); exercises != routine.end() && exercises->is_array())
         for (const Json &exercise : *exercises) {
             if (named++ == kEmbeddedExerciseNames)
                 break;
-            text += "\n" + textOf(exercise, "name");
+            text += "\n" + stringOf(exercise, "name");
         }
     return text;
 }

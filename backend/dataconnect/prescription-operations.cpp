@@ -13,7 +13,7 @@ namespace {
 const std::string kOwnPrescriptions = " FROM \"prescriptions\" p WHERE p.\"organizationId\" = "
                                       + Parameters::callerCoachedOrganization();
 
-std::string selected(const OperationSpec &spec)
+std::string prescriptionSelected(const OperationSpec &spec)
 {
     return "SELECT " + selectColumns(*spec.data[0].shape, "p") + kOwnPrescriptions;
 }
@@ -24,7 +24,7 @@ std::string nameMatches(const OperationSpec &spec)
 }
 
 /// Newest first unless an order is asked for.
-std::string page(const OperationSpec &spec)
+std::string prescriptionPage(const OperationSpec &spec)
 {
     return pageOf(Parameters(spec), "p", {{"orderByName", "name"}, {"orderByCreatedAt", "createdAt"}}, "p.\"createdAt\" DESC");
 }
@@ -44,13 +44,13 @@ std::vector<OperationDefinition> prescriptionOperations()
     return {
         backOfficeOperation("ListPrescriptions",
                             [](const OperationSpec &spec) {
-                                return selected(spec) + " ORDER BY p.\"name\" COLLATE NOCASE, p.\"id\"";
+                                return prescriptionSelected(spec) + " ORDER BY p.\"name\" COLLATE NOCASE, p.\"id\"";
                             },
                             listAnswer),
         backOfficeOperation("ListPrescriptionsPaginated",
-                            [](const OperationSpec &spec) { return selected(spec) + page(spec); }, listAnswer),
+                            [](const OperationSpec &spec) { return prescriptionSelected(spec) + prescriptionPage(spec); }, listAnswer),
         backOfficeOperation("SearchPrescriptionsPaginated",
-                            [](const OperationSpec &spec) { return selected(spec) + nameMatches(spec) + page(spec); },
+                            [](const OperationSpec &spec) { return prescriptionSelected(spec) + nameMatches(spec) + prescriptionPage(spec); },
                             listAnswer, {"searchQuery"}),
         backOfficeOperation("CountPrescriptions", [](const OperationSpec &) { return "SELECT COUNT(*)" + kOwnPrescriptions; },
                             countAnswer),
@@ -59,7 +59,7 @@ std::vector<OperationDefinition> prescriptionOperations()
                             countAnswer, {"searchQuery"}),
         backOfficeOperation("GetPrescription",
                             [](const OperationSpec &spec) {
-                                return selected(spec) + " AND p.\"id\" = " + Parameters(spec).variable("id");
+                                return prescriptionSelected(spec) + " AND p.\"id\" = " + Parameters(spec).variable("id");
                             },
                             singleRowAnswer, {}, ofAnotherOrganization),
         backOfficeOperation("DeletePrescription",

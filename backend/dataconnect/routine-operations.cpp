@@ -9,24 +9,24 @@ namespace movara::backend::dataconnect {
 
 namespace {
 
-const std::vector<NestedRows> kNested{{"routineExercises_on_routine", "routineId", "orderIndex"},
+const std::vector<NestedRows> kRoutineNested{{"routineExercises_on_routine", "routineId", "orderIndex"},
                                       {"routineAssignments_on_routine", "routineId", "userId"}};
 
 /// A private routine is read by its creator, its assigned users, the coaches of its organisation and the
 /// administrators; any other by everyone who sees its organisation.
-std::string readable()
+std::string routineReadable()
 {
     return readableByCaller("r", "creatorUid", "routineAssignments", "routineId");
 }
 
 std::string selectRoutines(const OperationSpec &spec)
 {
-    return "SELECT " + selectColumns(*spec.data[0].shape, "r", kNested) + " FROM \"routines\" r WHERE " + readable();
+    return "SELECT " + selectColumns(*spec.data[0].shape, "r", kRoutineNested) + " FROM \"routines\" r WHERE " + routineReadable();
 }
 
 std::string countRoutines()
 {
-    return "SELECT COUNT(*) FROM \"routines\" r WHERE " + readable();
+    return "SELECT COUNT(*) FROM \"routines\" r WHERE " + routineReadable();
 }
 
 /// The library a paged list runs over: the public routines and those of the organisation asked for.

@@ -13,9 +13,9 @@ namespace {
 // administrators when it is private, by the members of its organisation when it is not. The coaches (and the
 // creator and the administrators) change it and its assignments.
 
-const std::vector<NestedRows> kNested{{"tutorAssignments_on_tutor", "tutorId", "userId"}};
+const std::vector<NestedRows> kTutorNested{{"tutorAssignments_on_tutor", "tutorId", "userId"}};
 
-std::string readable()
+std::string tutorReadable()
 {
     return readableByCaller("t", kTutor.creatorColumn, kTutor.assignmentTable, kTutor.assignmentKey);
 }
@@ -29,10 +29,10 @@ std::string ofOrganization(const OperationSpec &spec)
 
 std::string selectTutors(const OperationSpec &spec)
 {
-    return "SELECT " + selectColumns(*spec.data[0].shape, "t", kNested) + " FROM \"tutors\" t WHERE " + readable();
+    return "SELECT " + selectColumns(*spec.data[0].shape, "t", kTutorNested) + " FROM \"tutors\" t WHERE " + tutorReadable();
 }
 
-const std::string kTutorCount = "SELECT COUNT(*) FROM \"tutors\" t WHERE " + readable();
+const std::string kTutorCount = "SELECT COUNT(*) FROM \"tutors\" t WHERE " + tutorReadable();
 
 /// The pattern is bound with its inner "%" and "_" escaped; LIKE ignores the case of ASCII letters.
 std::string titleMatches(const OperationSpec &spec, const std::string &variable)
@@ -71,7 +71,7 @@ OperationDefinition tutorCount(std::string name, bool search)
 /// A lecture that exists and that the caller may not read.
 std::string unreadableTutor(const OperationSpec &spec)
 {
-    return "SELECT 1 FROM \"tutors\" t WHERE t.\"id\" = " + Parameters(spec).variable("id") + " AND NOT " + readable();
+    return "SELECT 1 FROM \"tutors\" t WHERE t.\"id\" = " + Parameters(spec).variable("id") + " AND NOT " + tutorReadable();
 }
 
 /// An existing lecture the caller may not change, or that the request would move to another organisation.

@@ -41,12 +41,12 @@ std::string matchesSearch(const OperationSpec &spec)
     return " AND (u.\"username\" LIKE " + q + " ESCAPE '\\' OR u.\"email\" LIKE " + q + " ESCAPE '\\')";
 }
 
-std::string page(const OperationSpec &spec)
+std::string userPage(const OperationSpec &spec)
 {
     return pageOf(Parameters(spec), "u", {{"orderByUsername", "username"}}, "u.\"username\" COLLATE NOCASE");
 }
 
-std::string selected(const OperationSpec &spec)
+std::string userSelected(const OperationSpec &spec)
 {
     return "SELECT " + selectColumns(*spec.data[0].shape, "u");
 }
@@ -55,10 +55,10 @@ void addLists(std::vector<OperationDefinition> &out, const MemberList &list)
 {
     const std::string n = list.name;
     out.push_back(backOfficeOperation("List" + n + "Paginated", [list](const OperationSpec &spec) {
-        return selected(spec) + members(list) + page(spec);
+        return userSelected(spec) + members(list) + userPage(spec);
     }, listAnswer));
     out.push_back(backOfficeOperation("Search" + n + "Paginated", [list](const OperationSpec &spec) {
-        return selected(spec) + members(list) + matchesSearch(spec) + page(spec);
+        return userSelected(spec) + members(list) + matchesSearch(spec) + userPage(spec);
     }, listAnswer, {"searchQuery"}));
     out.push_back(backOfficeOperation("Count" + n, [list](const OperationSpec &) {
         return "SELECT COUNT(*)" + members(list);
