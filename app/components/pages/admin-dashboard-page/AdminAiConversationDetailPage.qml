@@ -10,6 +10,8 @@ Rectangle {
     required property AdminAiConversationDetailViewModel model
     objectName: "conversationDetailPage"
     color: Theme.background00
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
 
     ToolBar {
         id: bar

@@ -12,6 +12,8 @@ Rectangle {
     required property AdminDashboardPageViewModel model
     objectName: "adminDashboardPage"
     color: Theme.background00
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
 
     ToolBar {
         id: bar

@@ -10,6 +10,8 @@ Rectangle {
     required property SupportPageViewModel model
     objectName: "supportPage"
     color: Theme.background00
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
 
     // Signing in from the prompt card comes back here.
     StackView.onActivated: root.model.refreshSignIn()
@@ -69,7 +71,7 @@ Rectangle {
                         objectName: "subjectField"
                         width: form.width
                         label: Texts.app.supportPage.subject
-                        items: root.model.subjectLabels.map((label, index) => ({ label: label, value: index }))
+                        items: root.model.subjectItems
                         value: root.model.subjectIndex
                         onEdited: (value) => root.model.setSubjectIndex(value)
                     }
@@ -98,20 +100,24 @@ Rectangle {
                     hintText: Texts.app.supportPage.messageHint
                     text: root.model.message
                     errorText: root.model.messageError
+                    minLines: 8
                     maxLines: 100
                     onEdited: (text) => root.model.setMessage(text)
                 }
                 Column {
                     width: form.width
                     spacing: Theme.spacing.s
-                    Button {
+                    KitFilledButton {
                         objectName: "addAttachment"
+                        tonal: true
+                        iconName: "attach_file"
                         visible: !root.model.hasAttachments
                         text: Texts.app.supportPage.addAttachment
                         onClicked: root.model.addAttachments()
                     }
-                    Button {
+                    KitFilledButton {
                         objectName: "removeAttachments"
+                        tonal: true
                         visible: root.model.hasAttachments
                         text: Texts.app.supportPage.removeAttachments
                         onClicked: root.model.removeAttachments()
@@ -133,12 +139,11 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 72
         color: Theme.background00
-        Button {
+        KitFilledButton {
             objectName: "supportSend"
             anchors.centerIn: parent
             width: Math.min(parent.width - 2 * Theme.spacing.l, 480)
-            highlighted: true
-            Material.accent: Theme.primaryAccent
+            iconName: "send"
             enabled: !root.model.sending
             text: Texts.app.supportPage.send
             onClicked: root.model.submit()

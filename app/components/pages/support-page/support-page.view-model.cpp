@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QList>
+#include <QVariantMap>
 #include <QRegularExpression>
 
 #include <memory>
@@ -85,6 +86,15 @@ QStringList SupportPageViewModel::subjectLabels() const
 {
     const auto *options = Texts::instance().app()->supportPage()->subjectOptions();
     return {options->programSupport(), options->appSupport(), options->bugReport(), options->feedback()};
+}
+
+QVariantList SupportPageViewModel::subjectItems() const
+{
+    QVariantList items;
+    const QStringList labels = subjectLabels();
+    for (int i = 0; i < labels.size(); ++i)
+        items.append(QVariantMap{{QStringLiteral("label"), labels[i]}, {QStringLiteral("value"), i}});
+    return items;
 }
 
 int SupportPageViewModel::subjectIndex() const

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -34,6 +35,8 @@ class SupportPageViewModel : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(bool showLoginPrompt READ showLoginPrompt NOTIFY signedInChanged)
     Q_PROPERTY(QStringList subjectLabels READ subjectLabels CONSTANT)
+    /// The choice list's entries: {label, value} with the entry's index as value.
+    Q_PROPERTY(QVariantList subjectItems READ subjectItems CONSTANT)
     Q_PROPERTY(int subjectIndex READ subjectIndex NOTIFY formChanged)
     Q_PROPERTY(QString email READ email NOTIFY formChanged)
     Q_PROPERTY(QString message READ message NOTIFY formChanged)
@@ -79,6 +82,7 @@ public:
     QString title() const;
     bool showLoginPrompt() const;
     QStringList subjectLabels() const;
+    QVariantList subjectItems() const;
     int subjectIndex() const;
     QString email() const;
     QString message() const;

@@ -54,8 +54,9 @@ MyCard {
                 color: Theme.textAlpha
                 font: Theme.bodyMedium.font
             }
-            Button {
+            KitFilledButton {
                 objectName: "bodyRetry"
+                tonal: true
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: AdminTexts.get("retry")
                 onClicked: root.list.loadMore()
@@ -103,8 +104,9 @@ MyCard {
                     color: Theme.textAlpha
                     font: Theme.bodyMedium.font
                 }
-                Button {
+                KitFilledButton {
                     objectName: "footerButton"
+                    tonal: true
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: root.list.footer === AdminPagedListModel.FooterError
                              || root.list.footer === AdminPagedListModel.FooterLoadMore

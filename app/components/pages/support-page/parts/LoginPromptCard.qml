@@ -29,8 +29,10 @@ MyCard {
                 font: Theme.bodyMedium.font
             }
         }
-        Button {
+        KitFilledButton {
             objectName: "loginPromptButton"
+            tonal: true
+            iconName: "login"
             text: Texts.app.supportPage.loginPromptButton
             onClicked: root.login()
         }

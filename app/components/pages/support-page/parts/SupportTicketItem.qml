@@ -98,25 +98,33 @@ Column {
     }
     Row {
         spacing: Theme.spacing.s
-        Button {
+        KitFilledButton {
             objectName: "copyMessage"
-            flat: true
+            tonal: true
             text: SupportTicketTexts.get("copyToClipboard")
             onClicked: root.list.copyMessage(root.index)
         }
-        Button {
-            objectName: "replyAction"
-            flat: true
-            enabled: root.replyAction !== SupportTicketListViewModel.AnonymousReply
-            text: root.replyAction === SupportTicketListViewModel.OpenThread ? SupportTicketTexts.get("openThread")
-                                                                             : SupportTicketTexts.get("replyInApp")
-            readonly property string hint: root.replyAction === SupportTicketListViewModel.AnonymousReply
-                                           ? SupportTicketTexts.get("anonymousTooltip") : ""
-            ToolTip.visible: hover.hovered && hint.length > 0
-            ToolTip.text: hint
-            HoverHandler { id: hover; enabled: true }
-            onClicked: root.replyAction === SupportTicketListViewModel.OpenThread ? root.list.openThread(root.index)
-                                                                                : root.list.requestReply(root.index)
+        // A disabled button takes no hover: the frame around it shows why it is disabled.
+        Item {
+            implicitWidth: replyButton.implicitWidth
+            implicitHeight: replyButton.implicitHeight
+            HoverHandler { id: hover }
+            ToolTip.visible: hover.hovered && replyButton.hint.length > 0
+            ToolTip.text: replyButton.hint
+            KitFilledButton {
+                id: replyButton
+                objectName: "replyAction"
+                tonal: true
+                iconName: root.replyAction === SupportTicketListViewModel.OpenThread ? "forum" : "reply"
+                enabled: root.replyAction !== SupportTicketListViewModel.AnonymousReply
+                opacity: enabled ? 1 : 0.4
+                readonly property string hint: root.replyAction === SupportTicketListViewModel.AnonymousReply
+                                               ? SupportTicketTexts.get("anonymousTooltip") : ""
+                text: root.replyAction === SupportTicketListViewModel.OpenThread ? SupportTicketTexts.get("openThread")
+                                                                                 : SupportTicketTexts.get("replyInApp")
+                onClicked: root.replyAction === SupportTicketListViewModel.OpenThread ? root.list.openThread(root.index)
+                                                                                    : root.list.requestReply(root.index)
+            }
         }
     }
 }
