@@ -19,7 +19,7 @@ Item {
     required property string extra
     required property AdminAiConversationDetailViewModel detail
     objectName: "piece" + root.index
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitHeight: loader.implicitHeight
 
     component JsonText: Rectangle {
         property string value
