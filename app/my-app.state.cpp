@@ -100,6 +100,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installAssistantPage();
     installStatisticsPages();
     installCommunityPages();
+    installSupportAdminPages();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
     contentpage::addContentPages(*m_catalog, [this] {
         return contentPagesServices(*m_services.app, *m_commonDialogs, [this] { return m_router->navigator(); });

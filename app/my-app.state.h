@@ -178,6 +178,9 @@ private:
     void installCommunityPages();
     /// The schedule route's page with its day preview.
     void installSchedulePages();
+    void installSupportAdminPages();
+    /// The console's list of a tab, owned by the parent; none for the tabs whose views load by themselves.
+    QObject *makeAdminList(int tab, QObject *parent);
     PostFeedModel::Services postFeedServices();
     /// The block and report actions of a post's menu; on a post's page blocking closes the page.
     PostActions::Services postActionServices(bool closesPage);

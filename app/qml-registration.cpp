@@ -33,6 +33,8 @@ void qml_register_types_Movara_ProfilePage();
 void qml_register_types_Movara_EditProfilePage();
 void qml_register_types_Movara_CommunityPage();
 void qml_register_types_Movara_PostPage();
+void qml_register_types_Movara_SupportPage();
+void qml_register_types_Movara_AdminDashboardPage();
 void qml_register_types_Movara_CreatePostPage();
 void qml_register_types_Movara_AppSettingsPage();
 void qml_register_types_Movara_CoachDashboard();
@@ -82,6 +84,8 @@ void registerQmlTypes()
         qml_register_types_Movara_EditProfilePage();
         qml_register_types_Movara_CommunityPage();
         qml_register_types_Movara_PostPage();
+        qml_register_types_Movara_SupportPage();
+        qml_register_types_Movara_AdminDashboardPage();
         qml_register_types_Movara_CreatePostPage();
         qml_register_types_Movara_AppSettingsPage();
         qml_register_types_Movara_CoachDashboard();

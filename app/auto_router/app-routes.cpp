@@ -142,6 +142,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/schedule/:id", "ScheduleRoute"),
         route("/posts/:id", "PostRoute"),
         route("/admin", "AdminDashboardRoute", role(RouteRole::administrator)),
+        route("/admin/conversations/:logId", "AdminAiConversationDetailRoute", role(RouteRole::administrator)),
         route("/affiliate/:id", "AffiliateDashboardRoute", role(RouteRole::affiliatePartner)),
         fullscreenDialog(route("/workout", "WorkoutRoute")),
         fullscreenDialog(route("/workout-settings", "WorkoutSettingsRoute")),

@@ -1,5 +1,7 @@
 #include "auto_router/coach-routes.h"
 
+#include "models/ai-conversation-log.model.h"
+
 namespace movara {
 
 CoachUsersRoute::CoachUsersRoute() : RouteWithArgs(std::make_shared<CoachUsersRouteArgs>()) {}
@@ -22,6 +24,21 @@ std::shared_ptr<const CoachClientRouteArgs> CoachClientRouteArgs::fromPath(const
 CoachClientRoute::CoachClientRoute(std::optional<std::string> userId)
     : RouteWithArgs(makeRouteArgs<CoachClientRouteArgs>([&](CoachClientRouteArgs &args) { args.userId = userId; }),
                     optionalParam("userId", userId))
+{
+}
+
+std::shared_ptr<const AdminAiConversationDetailRouteArgs> AdminAiConversationDetailRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<AdminAiConversationDetailRouteArgs>(
+        [&](AdminAiConversationDetailRouteArgs &args) { args.logId = data.pathParam("logId").value_or(""); });
+}
+
+AdminAiConversationDetailRoute::AdminAiConversationDetailRoute(std::shared_ptr<const AiConversationLog> log)
+    : RouteWithArgs(makeRouteArgs<AdminAiConversationDetailRouteArgs>([&](AdminAiConversationDetailRouteArgs &args) {
+                        args.logId = log ? log->id : std::string();
+                        args.log = log;
+                    }),
+                    RouteParams{{"logId", log ? log->id : std::string()}})
 {
 }
 

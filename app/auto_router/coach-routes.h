@@ -18,6 +18,8 @@ class QQmlComponent;
 
 namespace movara {
 
+struct AiConversationLog;
+
 // The route classes of the coach workspace, the client page, the editors and the organisation pages.
 // Each argument record lists its fields in declaration order, which is also the order of its text form.
 
@@ -35,6 +37,25 @@ struct CoachingAutomationRoute : PlainRoute<CoachingAutomationRoute> { static co
 struct CoachingServicesRoute : PlainRoute<CoachingServicesRoute> { static constexpr const char *kName = "CoachingServicesRoute"; };
 struct CoachingMapRoute : PlainRoute<CoachingMapRoute> { static constexpr const char *kName = "CoachingMapRoute"; };
 struct AdminDashboardRoute : PlainRoute<AdminDashboardRoute> { static constexpr const char *kName = "AdminDashboardRoute"; };
+
+struct AdminAiConversationDetailRouteArgs : RouteArgsOf<AdminAiConversationDetailRouteArgs> {
+    static constexpr const char *kClassName = "AdminAiConversationDetailRouteArgs";
+    std::string logId;
+    /// The log as the console's list loaded it; the page reads no document itself. Not a field: it travels
+    /// with a push only, and a page opened by its path shows the id alone.
+    std::shared_ptr<const AiConversationLog> log;
+
+    static auto fields()
+    {
+        using A = AdminAiConversationDetailRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"logId", &A::logId}};
+    }
+    static std::shared_ptr<const AdminAiConversationDetailRouteArgs> fromPath(const RouteData &);
+};
+struct AdminAiConversationDetailRoute : RouteWithArgs<AdminAiConversationDetailRoute, AdminAiConversationDetailRouteArgs> {
+    static constexpr const char *kName = "AdminAiConversationDetailRoute";
+    explicit AdminAiConversationDetailRoute(std::shared_ptr<const AiConversationLog> log);
+};
 struct ProductsListRoute : PlainRoute<ProductsListRoute> { static constexpr const char *kName = "ProductsListRoute"; };
 struct LandingHeaderEditRoute : PlainRoute<LandingHeaderEditRoute> { static constexpr const char *kName = "LandingHeaderEditRoute"; };
 struct LandingBasicInfoEditRoute : PlainRoute<LandingBasicInfoEditRoute> { static constexpr const char *kName = "LandingBasicInfoEditRoute"; };

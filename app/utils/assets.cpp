@@ -1,5 +1,8 @@
 #include "utils/assets.h"
 
+#include <QRegularExpression>
+#include <QUrl>
+
 #include <algorithm>
 #include <utility>
 
@@ -44,6 +47,7 @@ void EditionConfig::setAssets(const EditionGlobals &globals, const DeploymentSet
     TOS_URL.set(deployment.webSiteUrl + "/terms");
     PRIVACY_URL.set(deployment.webSiteUrl + "/privacy");
     APP_WEB_URL.set(deployment.webAppUrl);
+    SUPPORT_EMAIL.set("support@" + QUrl(QString::fromStdString(deployment.webSiteUrl)).host().remove(QRegularExpression("^www\\.")).toStdString());
     PLAY_STORE_LINK.set(deployment.playStoreLink);
     SHARE_MESSAGE.set("Get your individual workout program with " + deployment.webSiteUrl);
     ALLOW_SKIP_LOGIN.set(false);

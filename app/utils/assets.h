@@ -25,6 +25,8 @@ public:
     WriteOnce<std::string> TOS_URL{"TOS_URL"};
     WriteOnce<std::string> PRIVACY_URL{"PRIVACY_URL"};
     WriteOnce<std::string> APP_WEB_URL{"APP_WEB_URL"};
+    /// Where users write to support when the support form cannot send.
+    WriteOnce<std::string> SUPPORT_EMAIL{"SUPPORT_EMAIL"};
     WriteOnce<std::string> PLAY_STORE_LINK{"PLAY_STORE_LINK"};
     WriteOnce<std::string> SHARE_MESSAGE{"SHARE_MESSAGE"};
     WriteOnce<bool> ALLOW_SKIP_LOGIN{"ALLOW_SKIP_LOGIN"};

@@ -1,6 +1,9 @@
 #include "backend/documents/access-rules.h"
 
+#include "backend/backend-error.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace movara::backend {
 
@@ -80,7 +83,9 @@ AccessRules AccessRules::standard()
                                       .administratorsReach = true});
     rules.set("Configs", CollectionRule{.sharedAdminWritten = true});
     // The assistants' conversation logs are written by the server and read in the administrators' console.
-    rules.set("AiConversationLogs", CollectionRule{.administratorsReach = true});
+    rules.set("AiConversationLogs", CollectionRule{.administratorsReach = true, .serverWritten = true});
+    // Everybody's finished workouts are listed in the administrators' console.
+    rules.m_rules["WorkoutThreads"].administratorsReach = true;
     const CollectionRule organization{.organizationIsDocumentId = true, .ownerFields = {"ownerId", "ownerUid"}};
     rules.set("Organizations", organization);
     rules.set("OrganizationLandingPages", organization);
@@ -216,7 +221,51 @@ bool AccessRules::allowsCreate(const Caller &caller, const std::string &rootColl
 bool AccessRules::allowsWriteIn(const Caller &caller, const std::string &rootCollection) const
 {
     const CollectionRule *rule = ruleFor(rootCollection);
-    return rule && (!rule->sharedAdminWritten || caller.isAdmin);
+    return rule && !rule->serverWritten && (!rule->sharedAdminWritten || caller.isAdmin);
+}
+
+bool AccessRules::allowsSignedOutCreate(const std::string &collectionPath, const Json &data) const
+{
+    if (collectionPath != "SupportTickets")
+        return false;
+    const auto refuse = [](const std::string &why) { throw BackendError("invalid-argument", "support ticket: " + why); };
+    if (!data.is_object())
+        refuse("not a map");
+    // The support form's keys with the longest text each may hold.
+    static const std::vector<std::pair<std::string, size_t>> kTexts{
+        {"subject", 200}, {"email", 320}, {"message", 20'000}, {"os", 32}, {"stacktrace", 50'000}, {"error", 10'000}};
+    static constexpr size_t kMaxAttachments = 10;
+    static constexpr size_t kMaxAddress = 2'048;
+    for (const auto &[key, value] : data.items()) {
+        if (key == "date") {
+            if (!value.is_null() && !value.is_number_integer())
+                refuse("\"date\" is no whole number");
+        } else if (key == "uid") {
+            // Nobody is signed in, so the ticket speaks for no account.
+            if (!value.is_null())
+                refuse("a signed-out ticket names no user");
+        } else if (key == "attachments") {
+            if (value.is_null())
+                continue;
+            if (!value.is_array() || value.size() > kMaxAttachments)
+                refuse("at most 10 attachment addresses");
+            const std::string media = m_mediaAddress ? m_mediaAddress() : std::string();
+            for (const Json &address : value) {
+                const bool onMediaHost = address.is_string() && !media.empty() && address.get_ref<const std::string &>().size() <= kMaxAddress &&
+                                         address.get_ref<const std::string &>().compare(0, media.size(), media) == 0 &&
+                                         address.get_ref<const std::string &>().find("..") == std::string::npos;
+                if (!onMediaHost)
+                    refuse("attachments lie on this service's media host only");
+            }
+        } else {
+            const auto limit = std::find_if(kTexts.begin(), kTexts.end(), [&](const auto &text) { return text.first == key; });
+            if (limit == kTexts.end())
+                refuse("unknown key \"" + key + "\"");
+            if (!value.is_null() && (!value.is_string() || value.get_ref<const std::string &>().size() > limit->second))
+                refuse("\"" + key + "\" is no text of at most " + std::to_string(limit->second) + " bytes");
+        }
+    }
+    return true;
 }
 
 bool AccessRules::allowsCoachWrite(const Caller &caller, const std::string &rootCollection, const Json *before,

@@ -95,6 +95,8 @@ struct CollectionRule {
     bool sharedAdminWritten = false;
     /// Administrators reach every document of the collection (the administrator console).
     bool administratorsReach = false;
+    /// Only the server writes the collection (logs it keeps of its own work); callers at most read it.
+    bool serverWritten = false;
     /// A signed-in caller may follow a document of the collection that does not exist yet (its id is a
     /// random one the caller chose): the follower is told it is missing, and once it exists the other rules
     /// decide. The App listens to a task before the server writes it.
@@ -115,6 +117,16 @@ public:
     void setUserOrganization(UserOrganization lookup) { m_userOrganization = std::move(lookup); }
 
     void set(const std::string &rootCollection, CollectionRule rule) { m_rules[rootCollection] = std::move(rule); }
+
+    /// The address prefix of this back end's media host ("http://127.0.0.1:port/cdn/"); the store that
+    /// serves the media installs it. Empty until then.
+    void setMediaAddress(std::function<std::string()> address) { m_mediaAddress = std::move(address); }
+
+    /// Whether a caller who is not signed in may add this document to the collection: only a support
+    /// ticket of the support form's keys, with texts of bounded length, no user id, and at most ten
+    /// attachment addresses on this back end's media host. Throws BackendError("invalid-argument") naming
+    /// the first fault of a ticket, and answers false for every other collection.
+    bool allowsSignedOutCreate(const std::string &collectionPath, const Json &data) const;
 
     /// Whether the caller may turn a top-level document from before (none when it is new) into after, as far
     /// as its protected fields go: server-only, coach-only and ownership fields, and the organisation it lies in.
@@ -187,6 +199,7 @@ private:
 
     std::map<std::string, CollectionRule> m_rules;
     UserOrganization m_userOrganization;
+    std::function<std::string()> m_mediaAddress;
 };
 
 } // namespace movara::backend

@@ -270,6 +270,11 @@ void DocumentStore::remove(const std::string &uid, const std::string &path)
 std::string DocumentStore::add(const std::string &uid, const std::string &collectionPath, const Json &data)
 {
     const std::string path = DocumentPath::collection(collectionPath).child(generateId()).text();
+    // A support ticket may come from somebody who cannot sign in; its form is checked instead of its writer.
+    if (uid.empty() && m_rules.allowsSignedOutCreate(collectionPath, data)) {
+        commitWrites(std::nullopt, {DocumentWrite{DocumentWrite::Kind::set, path, data, false}});
+        return path;
+    }
     set(uid, path, data);
     return path;
 }

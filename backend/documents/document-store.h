@@ -96,6 +96,8 @@ public:
     /// created, so that the back end can act on new documents as a hosted trigger would.
     using CreatedCallback = std::function<void(const std::string &writerUid, const StoredDocument &created)>;
     void onCreated(CreatedCallback callback) { m_onCreated = std::move(callback); }
+    /// Where this back end serves uploaded media, for the tickets of signed-out senders (AccessRules::setMediaAddress).
+    void setMediaAddress(std::function<std::string()> address) { m_rules.setMediaAddress(std::move(address)); }
     /// One document a commit changes: its data after the commit, none when removed, and whether it is new.
     struct CommittedChange {
         std::string path;

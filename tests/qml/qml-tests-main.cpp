@@ -29,6 +29,7 @@
 #include "support/home-fixture.h"
 #include "support/profile-fixture.h"
 #include "support/community-fixture.h"
+#include "support/admin-fixture.h"
 #include "support/chat-fixture.h"
 #include "support/assistant-fixture.h"
 #include "support/statistics-page-fixture.h"
@@ -142,6 +143,7 @@ public slots:
         qmlRegisterType<movara::test_support::ContentLibrariesFixture>("Movara.Testing", 1, 0, "ContentLibrariesFixture");
         qmlRegisterType<movara::test_support::OrganizationFixture>("Movara.Testing", 1, 0, "OrganizationFixture");
         qmlRegisterType<movara::test_support::CommunityFixture>("Movara.Testing", 1, 0, "CommunityFixture");
+        qmlRegisterType<movara::test_support::AdminFixture>("Movara.Testing", 1, 0, "AdminFixture");
         qmlRegisterType<movara::test_support::ChatFixture>("Movara.Testing", 1, 0, "ChatFixture");
         qmlRegisterType<movara::test_support::AssistantFixture>("Movara.Testing", 1, 0, "AssistantFixture");
         qmlRegisterType<movara::test_support::StatisticsPageFixture>("Movara.Testing", 1, 0, "StatisticsPageFixture");

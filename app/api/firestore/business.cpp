@@ -164,6 +164,44 @@ QFuture<std::vector<SupportTicket>> fetchSupportTickets(int limit)
         OnFailure::logAndRethrow, "error fetching support tickets");
 }
 
+std::unique_ptr<ListenerRegistration> listenSupportTickets(int limit, std::function<void(std::vector<SupportTicket>)> onTickets,
+                                                           std::function<void(const std::exception &)> onError)
+{
+    return database().collection("SupportTickets").orderBy("date", true).limit(limit).snapshots(
+        [onTickets = std::move(onTickets)](const QuerySnapshot &snapshot) {
+            std::vector<SupportTicket> tickets;
+            for (const auto &document : snapshot.docs) {
+                try {
+                    SupportTicket ticket = SupportTicket::fromJson(document.data);
+                    ticket.id = document.id;
+                    tickets.push_back(std::move(ticket));
+                } catch (const std::exception &error) {
+                    // Anyone may write a ticket: one that does not read leaves the others listed.
+                    log().warning("Unreadable support ticket " + document.id + ": " + error.what());
+                }
+            }
+            onTickets(std::move(tickets));
+        },
+        std::move(onError));
+}
+
+QFuture<AiConversationLogPage> fetchAiConversationLogs(const std::optional<DocumentSnapshot> &after, int limit)
+{
+    return failedOnThrow([&] {
+        Query query = database().collection("AiConversationLogs").orderBy("updatedAt", true);
+        if (after)
+            query = query.startAfterDocument(*after);
+        return query.limit(limit).get().then([](const QuerySnapshot &snapshot) {
+            AiConversationLogPage page;
+            for (const auto &document : snapshot.docs)
+                page.logs.push_back(AiConversationLog::fromDoc(document.path, document.data));
+            if (!snapshot.docs.empty())
+                page.lastDocument = snapshot.docs.back();
+            return page;
+        });
+    });
+}
+
 QFuture<std::string> saveError(const std::string &error, const std::string &stackTrace, const Json &data,
                                const std::optional<std::string> &userId)
 {

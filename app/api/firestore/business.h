@@ -3,19 +3,27 @@
 // Organisation documents and the user events.
 
 #include "models/affiliate-partners-info.model.h"
+#include "models/ai-conversation-log.model.h"
 #include "models/affiliate-status.model.h"
 #include "models/organization-landing-page/organization-landing-page.model.h"
 #include "models/organization-product.model.h"
 #include "models/organization.model.h"
 #include "models/support-ticket.model.h"
 #include "models/user-event.model.h"
+#include "sdk/document-snapshot.h"
 
 #include <QFuture>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace movara {
+class ListenerRegistration;
+}
 
 namespace movara::firestore {
 
@@ -48,6 +56,18 @@ QFuture<std::string> pushSupportTicket(const Json &ticket);
 /// The newest support requests by "date", each with its document id; the back end gives the whole list only
 /// to administrators and anyone else only their own.
 QFuture<std::vector<SupportTicket>> fetchSupportTickets(int limit = 50);
+/// Follows the newest tickets by "date", at most limit, each with its document id; failures reach onError.
+std::unique_ptr<ListenerRegistration> listenSupportTickets(int limit, std::function<void(std::vector<SupportTicket>)> onTickets,
+                                                           std::function<void(const std::exception &)> onError);
+
+/// One page of the assistants' conversation logs and where the next starts.
+struct AiConversationLogPage {
+    std::vector<AiConversationLog> logs;
+    /// The page's last document; none for an empty page.
+    std::optional<DocumentSnapshot> lastDocument;
+};
+/// The logs by "updatedAt", the latest first, at most limit, right after the given document when there is one.
+QFuture<AiConversationLogPage> fetchAiConversationLogs(const std::optional<DocumentSnapshot> &after, int limit);
 /// Adds an error report to "Errors", then tells analytics and crash reporting about it; only the add can
 /// fail the call. The result is the new document's path.
 QFuture<std::string> saveError(const std::string &error, const std::string &stackTrace, const Json &data,

@@ -46,7 +46,7 @@ Routine routineOf(const Json &data, const std::string &id)
 }
 
 /// The entry decode: read with its migrations, the entry id and owner set.
-BaseExerciseWorkout entryOf(const Json &data, const std::string &entryId, const std::string &owner)
+BaseExerciseWorkout entryOf(const Json &data, const std::string &entryId, const std::optional<std::string> &owner)
 {
     BaseExerciseWorkout entry = BaseExerciseWorkout::fromJson(data);
     entry.entryId = entryId;
@@ -54,11 +54,18 @@ BaseExerciseWorkout entryOf(const Json &data, const std::string &entryId, const 
     return entry;
 }
 
-/// The user id that owns an entry: the id of the user document that holds it.
-std::string entryOwnerOf(const std::string &path)
+/// The user id that owns an entry: the id of the user document that holds it; none for an entry whose
+/// collection lies under no user document.
+std::optional<std::string> entryOwnerOf(const std::string &path)
 {
-    const size_t start = path.find('/') + 1;
-    return path.substr(start, path.find('/', start) - start);
+    static const std::string kUsers = "Users/";
+    if (path.compare(0, kUsers.size(), kUsers) != 0)
+        return std::nullopt;
+    const size_t start = kUsers.size();
+    const size_t end = path.find('/', start);
+    if (end == std::string::npos)
+        return std::nullopt;
+    return path.substr(start, end - start);
 }
 
 QFuture<ExerciseEntriesQueryResult> entriesPage(const Query &query)

@@ -256,6 +256,16 @@ QFuture<WorkoutThreadPage> fetchWorkoutThreadPage(const std::string &creatorUid,
     });
 }
 
+QFuture<WorkoutThreadPage> fetchFinishedWorkoutThreadPage(const std::optional<DocumentSnapshot> &after, int64_t limit)
+{
+    return failedOnThrow([&] {
+        Query query = database().collection("WorkoutThreads").where("workout.finishedAt", ">", 0).orderBy("workout.finishedAt", true);
+        if (after)
+            query = query.startAfterDocument(*after);
+        return workoutThreadPage(query.limit(limit));
+    });
+}
+
 QFuture<std::vector<WorkoutThread>> fetchWorkoutThreadFromTo(const std::string &creatorUid, int64_t upperBound,
                                                              int64_t lowerBound)
 {

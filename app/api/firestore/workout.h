@@ -61,6 +61,9 @@ QFuture<std::vector<WorkoutThread>> fetchWorkoutThreadOrderByCreatedAtLazyLoaded
 /// skipped nor repeated (as a cursor of "last time less one millisecond" would).
 QFuture<WorkoutThreadPage> fetchWorkoutThreadPage(const std::string &creatorUid, const std::optional<DocumentSnapshot> &after,
                                                   int64_t limit);
+/// A page of everybody's finished workouts (the administrators' console), the latest finish first: the
+/// first page without a cursor, the next ones right after the previous page's last document.
+QFuture<WorkoutThreadPage> fetchFinishedWorkoutThreadPage(const std::optional<DocumentSnapshot> &after, int64_t limit);
 /// The creator's threads created between the bounds (both included), newest first; only those of the
 /// selected organisation when one is selected.
 QFuture<std::vector<WorkoutThread>> fetchWorkoutThreadFromTo(const std::string &creatorUid, int64_t upperBound,

@@ -88,6 +88,10 @@ backend::DocumentStore &BackendHost::documents()
         movara::traceStartUp("back end: opening the documents");
         m_documents = std::make_unique<backend::DocumentStore>(QDir(m_dataDir).filePath("documents.sqlite").toStdString());
         backend::seedConfigDocuments(*m_documents);
+        m_documents->setMediaAddress([this] {
+            const std::string base = m_media->baseAddress();
+            return base.empty() ? std::string() : base + "/cdn/";
+        });
         // The back office's member rows and activities are written with the documents they come from, so that
         // its lists and counts always say what the documents say.
         m_documents->onCommitting([this](const std::vector<backend::DocumentStore::CommittedChange> &changes) {

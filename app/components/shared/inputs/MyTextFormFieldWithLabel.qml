@@ -17,6 +17,8 @@ Column {
     property string suffixText
     // Lines shown before the field scrolls; 0 lets it grow with its text.
     property int maxLines: 0
+    // At least this many lines high, however little is typed (0: as tall as the text).
+    property int minLines: 0
     property int inputMethodHints: Qt.ImhNone
     property alias field: field
 
@@ -49,9 +51,10 @@ Column {
         // One line is as tall as the kit's other one-line inputs.
         topPadding: Math.max(Theme.spacing.s, (Theme.sizes.control - fontMetrics.height) / 2)
         bottomPadding: topPadding
+        readonly property real linesHeight: Math.max(implicitHeight, topPadding + bottomPadding + root.minLines * fontMetrics.lineSpacing)
         height: root.maxLines > 0
-                ? Math.min(implicitHeight, topPadding + bottomPadding + root.maxLines * fontMetrics.lineSpacing)
-                : implicitHeight
+                ? Math.min(linesHeight, topPadding + bottomPadding + root.maxLines * fontMetrics.lineSpacing)
+                : linesHeight
         clip: true
         topInset: 0
         bottomInset: 0

@@ -1,0 +1,66 @@
+import QtQuick
+import QtTest
+import Movara.AdminDashboardPage
+import Movara.Testing
+
+// The console's wiring: the search field and button reach the search, the tab row selects and each tab
+// shows its own list; somebody who is no administrator gets the title bar alone.
+TestCase {
+    id: testCase
+    name: "AdminConsole"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 900
+
+    AdminFixture { id: fixture }
+
+    Component {
+        id: consoleComponent
+        AdminDashboardPage { width: testCase.width; height: testCase.height }
+    }
+
+    function cleanup() {
+        fixture.clear()
+    }
+
+    function test_searchUsesTheTypedTextOnlyOnTheButton() {
+        const page = createTemporaryObject(consoleComponent, testCase, { model: fixture.console(true) })
+        const field = findChild(page, "adminSearchField")
+        mouseClick(field)
+        keyClick("a"); keyClick("n"); keyClick("n")
+        compare(page.model.searchText, "ann")
+        keyClick(Qt.Key_Return)
+        compare(fixture.done, ["startLoads", "list:0"], "Enter does not search")
+        mouseClick(findChild(page, "adminSearchButton"))
+        tryCompare(fixture, "done", ["startLoads", "list:0", "user:ann", "open:ann"])
+    }
+
+    function test_tabRowSelectsAndShowsEachList() {
+        const page = createTemporaryObject(consoleComponent, testCase, { model: fixture.console(true) })
+        const content = findChild(page, "adminTabContent")
+        mouseClick(findChild(page, "adminTab5"))
+        compare(page.model.selectedTab, 5)
+        tryVerify(() => content.item && findChild(content.item, "listTitle") !== null)
+        compare(findChild(content.item, "listTitle").text, "Recent AI Conversations")
+        compare(findChild(content.item, "footerText").text, "Loaded all 3 conversations")
+        // The list's rows are placed at the next frame; a user clicks only what was drawn.
+        waitForRendering(page)
+        mouseClick(findChild(page, "adminTab4"))
+        compare(page.model.selectedTab, 4)
+        tryVerify(() => findChild(content.item, "listTitle").text === "Recordings")
+        mouseClick(findChild(page, "adminTab4"))
+        compare(fixture.done, ["startLoads", "list:0", "list:5", "list:4"], "the selected tab again changes nothing")
+        mouseClick(findChild(page, "adminTab1"))
+        tryVerify(() => findChild(content.item, "supportTicketList") !== null || content.item.objectName === "supportTicketList")
+        mouseClick(findChild(page, "adminTab2"))
+        tryCompare(content.item, "objectName", "adminEventsStandIn")
+    }
+
+    function test_somebodyWhoIsNoAdministratorSeesTheTitleBarOnly() {
+        const page = createTemporaryObject(consoleComponent, testCase, { model: fixture.console(false) })
+        compare(findChild(page, "adminTitle").text, "Admin Dashboard")
+        verify(!findChild(page, "adminScroller").visible)
+        compare(fixture.done, [])
+    }
+}
