@@ -5,6 +5,7 @@
 
 #include "api/firestore/business.h"
 #include "api/firestore/content.h"
+#include "api/firestore/users.h"
 #include "api/firestore/workout.h"
 #include "api/storage.h"
 #include "api/support-reply.h"
@@ -24,6 +25,7 @@
 #include "components/pages/support-page/support-ticket-list.view-model.h"
 #include "components/shared/dialogs/notification-permission-dialogs.h"
 #include "components/shared/feedback/snackbar-host.h"
+#include "components/shared/leads/leads-events-list.view-model.h"
 #include "i18n/translations.generated.h"
 #include "models/ai-conversation-log.model.h"
 #include "models/services/model-services.h"
@@ -151,8 +153,17 @@ QObject *MyAppState::makeAdminList(int tab, QObject *parent)
         s.defaultAvatarUrl = avatar;
         return new admin::AdminAiConversationsListModel(std::move(s), parent);
     }
+    case admin::AdminDashboardPageViewModel::EventsTab: {
+        LeadsEventsListViewModel::Services s;
+        s.fetchLeadsForDay = &firestore::fetchLeadsForDay;
+        s.item.markLeadAsSeen = &firestore::markLeadAsSeen;
+        s.item.getUser = getUser;
+        s.item.openClient = [this](const User &user) { m_router->navigator()->push(CoachClientRoute(user.uid)); };
+        s.item.showSnackbar = [this](const QString &text) { m_snackbars.showMessage(text); };
+        s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        return new LeadsEventsListViewModel(std::move(s), parent);
+    }
     case admin::AdminDashboardPageViewModel::MessagesTab:
-    case admin::AdminDashboardPageViewModel::EventsTab:
         break;
     }
     return nullptr;

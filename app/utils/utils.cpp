@@ -135,23 +135,6 @@ QString dateToDateString(const QDateTime &date)
     return formatDate(date, "dd.MM.yyyy");
 }
 
-QString formatTimeAgo(const QDateTime &moment, const QDateTime &now)
-{
-    const qint64 elapsedMs = moment.msecsTo(now);
-    constexpr qint64 kMinute = 60'000;
-    constexpr qint64 kHour = 60 * kMinute;
-    constexpr qint64 kDay = 24 * kHour;
-    if (elapsedMs < kMinute)
-        return QStringLiteral("Just now");
-    if (elapsedMs < kHour)
-        return QString::number(elapsedMs / kMinute) + QStringLiteral("m ago");
-    if (elapsedMs < kDay)
-        return QString::number(elapsedMs / kHour) + QStringLiteral("h ago");
-    if (elapsedMs < 7 * kDay)
-        return QString::number(elapsedMs / kDay) + QStringLiteral("d ago");
-    return dateToDateString(moment);
-}
-
 QString dateToTime(const QDateTime &date, bool includeSeconds)
 {
     return formatDate(date, includeSeconds ? "HH:mm:ss" : "HH:mm");

@@ -63,10 +63,6 @@ std::string secondsToHHMM(int64_t seconds);
 QString dateToDateAndTime(const QDateTime &date);
 QString dateToDateString(const QDateTime &date);
 QString dateToTime(const QDateTime &date, bool includeSeconds = true);
-/// How long ago a moment was, in whole units cut toward zero: "Just now" under a minute (and for a moment
-/// still to come), "5m ago", "3h ago", "6d ago", and from seven days on the moment's date ("dd.MM.yyyy").
-QString formatTimeAgo(const QDateTime &moment, const QDateTime &now);
-
 /// The stored form of a time of day: hour and minute without leading zeros (7:05 gives "7:5").
 QString timeOfDayToString(const QTime &time);
 /// Reads "7:5" and "07:05" alike. Throws std::invalid_argument when a part is not a decimal integer and

@@ -248,22 +248,3 @@ INSTANTIATE_TEST_SUITE_P(, DecimalInput,
 
 } // namespace
 
-struct TimeAgoCase {
-    qint64 agoMs;
-    const char *text;
-};
-class FormatTimeAgo : public testing::TestWithParam<TimeAgoCase> {};
-TEST_P(FormatTimeAgo, CountsWholeUnitsThenShowsTheDate)
-{
-    const QDateTime now(QDate(2026, 3, 20), QTime(12, 0), Qt::UTC);
-    EXPECT_EQ(formatTimeAgo(now.addMSecs(-GetParam().agoMs), now), GetParam().text);
-}
-constexpr qint64 kAgoMinute = 60'000;
-constexpr qint64 kAgoHour = 60 * kAgoMinute;
-constexpr qint64 kAgoDay = 24 * kAgoHour;
-INSTANTIATE_TEST_SUITE_P(, FormatTimeAgo,
-                         testing::Values(TimeAgoCase{-5 * kAgoMinute, "Just now"}, TimeAgoCase{59'000, "Just now"},
-                                         TimeAgoCase{kAgoMinute, "1m ago"}, TimeAgoCase{59 * kAgoMinute + 59'999, "59m ago"},
-                                         TimeAgoCase{kAgoHour, "1h ago"}, TimeAgoCase{kAgoDay - 1, "23h ago"},
-                                         TimeAgoCase{6 * kAgoDay + 23 * kAgoHour, "6d ago"},
-                                         TimeAgoCase{7 * kAgoDay, "13.03.2026"}));

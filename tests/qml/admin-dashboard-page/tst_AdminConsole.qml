@@ -54,7 +54,9 @@ TestCase {
         mouseClick(findChild(page, "adminTab1"))
         tryVerify(() => findChild(content.item, "supportTicketList") !== null || content.item.objectName === "supportTicketList")
         mouseClick(findChild(page, "adminTab2"))
-        tryCompare(content.item, "objectName", "adminEventsStandIn")
+        tryCompare(content.item, "objectName", "leadsEventsList")
+        tryVerify(() => findChild(content.item, "leadTitle") !== null, 5000, "today's lead is listed")
+        compare(findChild(content.item, "leadTitle").text, "ann@example.org")
     }
 
     function test_somebodyWhoIsNoAdministratorSeesTheTitleBarOnly() {

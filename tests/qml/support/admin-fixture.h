@@ -9,6 +9,7 @@
 #include "components/pages/admin-dashboard-page/admin-workout-list.list-model.h"
 #include "components/pages/support-page/support-page.view-model.h"
 #include "components/pages/support-page/support-ticket-list.view-model.h"
+#include "components/shared/leads/leads-events-list.view-model.h"
 #include "sdk/document-database.h"
 
 #include <QDateTime>
@@ -74,6 +75,7 @@ public:
             case admin::AdminDashboardPageViewModel::WorkoutTab: return makeWorkouts(parent);
             case admin::AdminDashboardPageViewModel::RecordingsTab: return makeRecordings(parent);
             case admin::AdminDashboardPageViewModel::AiConversationsTab: return makeConversations(parent);
+            case admin::AdminDashboardPageViewModel::EventsTab: return makeLeadEvents(parent);
             default: return nullptr;
             }
         };
@@ -106,6 +108,26 @@ private:
     public:
         void cancel() override {}
     };
+
+    /// Today's one lead, who signed up.
+    QObject *makeLeadEvents(QObject *parent)
+    {
+        LeadsEventsListViewModel::Services s;
+        s.fetchLeadsForDay = [](const QDateTime &) {
+            Lead lead;
+            lead.id = "ann";
+            lead.email = "ann@example.org";
+            lead.latestUpdateEvent = "signup";
+            lead.latestUpdateDate = kNow - 60'000;
+            return QtFuture::makeReadyFuture(std::vector<Lead>{lead});
+        };
+        s.item.markLeadAsSeen = [](const std::string &) { return QtFuture::makeReadyFuture(); };
+        s.item.getUser = [](const std::string &uid) { return QtFuture::makeReadyFuture(user(uid)); };
+        s.item.openClient = [this](const User &found) { record(QString::fromStdString("open:" + found.uid)); };
+        s.item.showSnackbar = [this](const QString &text) { record("snackbar:" + text); };
+        s.nowMs = [] { return kNow; };
+        return new LeadsEventsListViewModel(std::move(s), parent);
+    }
 
     QObject *makeTickets(QObject *parent)
     {

@@ -94,20 +94,7 @@ Rectangle {
     }
     Component {
         id: events
-        MyCard {
-            objectName: "adminEventsStandIn"
-            implicitHeight: standIn.implicitHeight + 2 * Theme.spacing.l
-            Text {
-                id: standIn
-                x: Theme.spacing.l
-                y: Theme.spacing.l
-                width: parent.width - 2 * Theme.spacing.l
-                text: AdminTexts.get("eventsStandIn")
-                wrapMode: Text.Wrap
-                color: Theme.textAlpha
-                font: Theme.bodyMedium.font
-            }
-        }
+        LeadsEventsList { model: root.model.currentList }
     }
     Component {
         id: workouts

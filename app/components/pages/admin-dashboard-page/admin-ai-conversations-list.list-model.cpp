@@ -1,6 +1,7 @@
 #include "components/pages/admin-dashboard-page/admin-ai-conversations-list.list-model.h"
 
 #include "components/pages/admin-dashboard-page/admin-texts.h"
+#include "components/shared/lists/time-ago.h"
 #include "utils/utils.h"
 
 #include <QStringList>
@@ -62,7 +63,7 @@ QVariant AdminAiConversationsListModel::data(const QModelIndex &index, int role)
     }
     case TimeAgoRole: {
         const auto moment = log.updatedAt() ? log.updatedAt() : log.createdAt();
-        return moment ? formatTimeAgo(momentOf(*moment), m_services.now()) : QString();
+        return moment ? formatTimeAgo(m_services.now().toMSecsSinceEpoch(), momentOf(*moment).toMSecsSinceEpoch()) : QString();
     }
     case CostRole:
         return costSummary(log).value_or(QString());

@@ -1,5 +1,6 @@
 #include "components/pages/admin-dashboard-page/admin-exercise-entries-list.list-model.h"
 
+#include "components/shared/lists/time-ago.h"
 #include "utils/utils.h"
 #include "utils/when-done.h"
 
@@ -56,7 +57,7 @@ QVariant AdminExerciseEntriesListModel::data(const QModelIndex &index, int role)
         details += QStringLiteral("Recording");
         const std::optional<int64_t> moment = set.timestamp ? set.timestamp : entry.workoutFinishedAt;
         if (moment)
-            details += QStringLiteral(" \u00b7 ") + formatTimeAgo(QDateTime::fromMSecsSinceEpoch(*moment), m_services.now());
+            details += QStringLiteral(" \u00b7 ") + formatTimeAgo(m_services.now().toMSecsSinceEpoch(), *moment);
         return details;
     }
     case HasCreatorRole:

@@ -22,7 +22,6 @@ QString adminText(const QString &key)
         {"input", "Input"},
         {"showResult", "Show result"},
         {"hideResult", "Hide result"},
-        {"eventsStandIn", "The coach workspace: navigation frame, members (clients, leads, archived) and inviting a client"},
     };
     const auto found = kTexts.find(key.toStdString());
     return found == kTexts.end() ? key : QString::fromUtf8(found->second);

@@ -1,6 +1,7 @@
 #include "components/pages/admin-dashboard-page/admin-workout-list.list-model.h"
 
 #include "components/pages/admin-dashboard-page/admin-texts.h"
+#include "components/shared/lists/time-ago.h"
 #include "utils/utils.h"
 
 namespace movara::admin {
@@ -50,7 +51,7 @@ QVariant AdminWorkoutListModel::data(const QModelIndex &index, int role) const
         return QString::fromStdString(user && user->email ? *user->email : creator.value_or("\u2014"));
     case TimeAgoRole:
         return workout && workout->finishedAt
-                   ? formatTimeAgo(QDateTime::fromMSecsSinceEpoch(*workout->finishedAt), m_services.now())
+                   ? formatTimeAgo(m_services.now().toMSecsSinceEpoch(), *workout->finishedAt)
                    : QString();
     case DurationRole:
         return workout && workout->finishedAt && workout->startedAt

@@ -311,7 +311,8 @@ constexpr int64_t kDayMs = 24 * kHourMs;
 
 INSTANTIATE_TEST_SUITE_P(, ActivityAge,
                          testing::Values(AgeCase{-kHourMs, "Just now"}, AgeCase{59'999, "Just now"},
-                                         AgeCase{59 * kMinuteMs + 59'000, "59m ago"}, AgeCase{kHourMs, "1h ago"},
+                                         AgeCase{kMinuteMs, "1m ago"}, AgeCase{59 * kMinuteMs + 59'000, "59m ago"},
+                                         AgeCase{kHourMs, "1h ago"}, AgeCase{kDayMs - 1, "23h ago"},
                                          AgeCase{kDayMs, "1d ago"}, AgeCase{6 * kDayMs + 23 * kHourMs, "6d ago"},
                                          AgeCase{7 * kDayMs, "12.12.2026"}));
 
