@@ -1,8 +1,9 @@
 // The coach workspace's content libraries on the root: the relational database's pages, the holders'
-// caches and change feeds, the editors on this root's navigator and its dialogs. The editors and caches
-// that other parts of the App bring stand in here as notices naming those parts.
+// caches and change feeds, the editors on this root's navigator and its dialogs. The editors that other
+// parts of the App bring stand in here as notices naming those parts.
 #include "my-app.state.h"
 
+#include "api/dataconnect/exercises-db-dataconnect.h"
 #include "api/dataconnect/prescriptions-db-dataconnect.h"
 #include "api/dataconnect/presets-db-dataconnect.h"
 #include "api/dataconnect/routines-db-dataconnect.h"
@@ -11,6 +12,8 @@
 #include "auto_router/coach-routes.h"
 #include "auto_router/navigation-shortcuts.h"
 #include "auto_router/stack-router.h"
+#include "blocs/exercises.state.h"
+#include "blocs/prescription.state.h"
 #include "blocs/presets.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
@@ -19,15 +22,16 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "i18n/translations.generated.h"
-#include "models/unique-id.h"
+#include "prescription-editor.services.h"
 #include "utils/questionnaire/equipment-config.h"
 
 namespace movara {
 
 namespace {
 
-/// The part of the App that brings the exercise templates, the prescription editor and the content caches.
-const QString kReusableContent = QStringLiteral("Reusable content: exercise templates, prescriptions and the prescription form");
+/// The part of the App that brings the template editors and the add-exercise menu.
+const QString kExerciseEditors = QStringLiteral(
+    "The editable exercise list, the add-exercise menu and the editors of one exercise");
 
 } // namespace
 
@@ -64,10 +68,35 @@ coaching::ContentLibraryServices MyAppState::contentLibraryServices()
         return questionnaire::getEquipmentConfig(edition).value_or(std::vector<EquipmentCategory>{});
     };
 
-    // The template pages, the template cache and the template editors come with the reusable content; until
-    // then the templates tab says so and the create menu names it.
+    // The document back end's lists show the holders' caches, read once when a library is first made.
+    if (!s.isRelationalBackend()) {
+        (void)ExercisesState::instance().fetchExercises();
+        (void)PrescriptionState::instance().fetchPrescriptions();
+    }
+
+    s.templatePages = {&dataconnect::fetchExerciseTemplatesPaginatedDataConnect,
+                       [](const std::string &query, int64_t limit, int64_t offset, bool ascending,
+                          const std::optional<std::string> &sortKey) {
+                           return dataconnect::searchExerciseTemplatesPaginatedDataConnect(query, limit, offset, ascending,
+                                                                                           sortKey);
+                       }};
+    // The holders are looked up at every use: an account change replaces them.
+    s.templates.exercises = [] { return ExercisesState::instance().exercises(); };
+    s.templates.isLoaded = [] { return ExercisesState::instance().isFetched(); };
+    s.templates.changes = [](QObject *context, std::function<void()> changed) {
+        return ExercisesState::instance().exercisesSubject().listen(context,
+                                                                    [changed](const ExerciseRoutineList &) { changed(); });
+    };
+    s.templates.saveExercise = [](const ValuePtr<ExerciseRoutine> &exercise) {
+        return ExercisesState::instance().saveExercise(exercise);
+    };
+    s.templates.deleteExercise = [](const ValuePtr<ExerciseRoutine> &exercise) {
+        return ExercisesState::instance().deleteExercise(exercise);
+    };
+    // The add-exercise menu and the template editors come with the exercise editors; until then the create
+    // menu names them.
     s.openCreateMenu = [this](bool, std::function<void(ValuePtr<ExerciseRoutine>)>) {
-        (void)m_commonDialogs->showAlertDialog(Texts::instance().coaching()->libraries()->comingWith(kReusableContent),
+        (void)m_commonDialogs->showAlertDialog(Texts::instance().coaching()->libraries()->comingWith(kExerciseEditors),
                                                Texts::instance().coaching()->templates()->newTemplate());
     };
 
@@ -76,22 +105,21 @@ coaching::ContentLibraryServices MyAppState::contentLibraryServices()
                               const std::optional<std::string> &sortKey) {
                                return dataconnect::searchPrescriptionsPaginatedDataConnect(query, limit, offset, ascending, sortKey);
                            }};
-    // Written straight to the relational database until the prescription cache arrives: a new prescription
-    // gets its id here, the access layer adds the organisation and the creator.
+    s.prescriptions.prescriptions = [] { return PrescriptionState::instance().prescriptions(); };
+    s.prescriptions.isLoaded = [] { return PrescriptionState::instance().isFetched(); };
+    s.prescriptions.changes = [](QObject *context, std::function<void()> changed) {
+        return PrescriptionState::instance().prescriptionsSubject().listen(
+            context, [changed](const PrescriptionState::Prescriptions &) { changed(); });
+    };
+    // The holder gives a new prescription its id and the selected organisation.
     s.prescriptions.savePrescription = [](const ExerciseBehavior &prescription) {
-        ExerciseBehavior stored = prescription;
-        if (!stored.id)
-            stored.id = generateUniqueId();
-        return dataconnect::pushPrescriptionDataConnect(stored);
+        return PrescriptionState::instance().savePrescription(prescription).then([](const ExerciseBehavior &) {});
     };
     s.prescriptions.deletePrescription = [](const ExerciseBehavior &prescription) {
-        return dataconnect::deletePrescriptionDataConnect(prescription.id.value_or(""));
+        return PrescriptionState::instance().deletePrescription(prescription);
     };
-    s.openPrescriptionEditor = [this](const ExerciseBehavior &, bool) {
-        return m_commonDialogs
-            ->showAlertDialog(Texts::instance().coaching()->libraries()->comingWith(kReusableContent),
-                              Texts::instance().coaching()->prescriptions()->newPrescription())
-            .then([](const QVariant &) { return std::optional<ExerciseBehavior>(); });
+    s.openPrescriptionEditor = [this, &app](const ExerciseBehavior &prescription, bool isDuplicating) {
+        return openEditPrescriptionPage(prescriptionEditorEnvironment(app, *m_commonDialogs), prescription, isDuplicating);
     };
 
     s.routinePages = {&dataconnect::fetchRoutinesPaginatedDataConnect,

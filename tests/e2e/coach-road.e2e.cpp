@@ -1,7 +1,7 @@
 // The coach's workspace as an administrator of an organisation uses it, in the real App in the host's
 // window: the dashboard with its counts and the organisation's activity feed, the developer menu's way to a
-// new organisation, a client's page with the client's programs, activities and body data, and the program
-// library.
+// new organisation, a client's page with the client's programs, activities and body data, the program
+// library and the exercise library's way to a new prescription.
 
 #include "road-steps.h"
 #include "backend/documents/document-store.h"
@@ -137,4 +137,20 @@ TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
     app.window().resize(560, 900);
     coachRoadSettle(app);
     app.screenshot("coach-07-programs-560");
+
+    // The exercise library's prescriptions tab opens the prescription editor, and going back leaves it.
+    app.window().resize(1280, 900);
+    ASSERT_TRUE(openLocation(app, "/coaching/exercises"));
+    ASSERT_TRUE(app.waitFor("coachPresetsListPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("exerciseLibraryTab2")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("prescriptionsTab"));
+    QQuickItem *create = app.waitFor("createFirstPrescriptionButton");
+    ASSERT_TRUE(create) << "an organisation without prescriptions offers to create the first";
+    ASSERT_TRUE(app.click(create));
+    ASSERT_TRUE(app.waitFor("editPrescriptionPage")) << app.shownNames().toStdString();
+    coachRoadSettle(app);
+    app.screenshot("coach-08-new-prescription");
+    ASSERT_TRUE(app.clickNamed("backButton"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("editPrescriptionPage") == nullptr; }))
+        << app.shownNames().toStdString();
 }

@@ -17,7 +17,6 @@ Item {
 
     DataConnectLazyListView {
         anchors.fill: parent
-        visible: root.tab.unavailableText.length === 0
         model: root.tab.list
         actions: Component {
             ResponsiveFilledButton {
@@ -36,16 +35,5 @@ Item {
                 onClicked: root.tab.openCreateMenu()
             }
         }
-    }
-    Text {
-        objectName: "templatesUnavailable"
-        visible: root.tab.unavailableText.length > 0
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.spacing.l, 480)
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        text: root.tab.unavailableText
-        font: Theme.bodyMedium.font
-        color: Theme.mutedText
     }
 }

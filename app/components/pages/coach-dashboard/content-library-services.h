@@ -56,8 +56,8 @@ struct TemplateCache {
     /// Only the document back end ever loads it.
     std::function<bool()> isLoaded;
     ChangeFeed changes;
-    std::function<QFuture<void>(const ExerciseRoutine &exercise)> saveExercise;
-    std::function<QFuture<void>(const ExerciseRoutine &exercise)> deleteExercise;
+    std::function<QFuture<void>(const ValuePtr<ExerciseRoutine> &exercise)> saveExercise;
+    std::function<QFuture<void>(const ValuePtr<ExerciseRoutine> &exercise)> deleteExercise;
 };
 
 /// The prescription cache (PrescriptionState) as the prescription lists use it.

@@ -265,7 +265,7 @@ void ExercisesTabViewModel::massDeleteSelected()
                 return;
             QList<QFuture<void>> deletions;
             for (const auto &exercise : targets)
-                deletions.append(m_services.templates.deleteExercise(*exercise));
+                deletions.append(m_services.templates.deleteExercise(exercise));
             SnackbarHost *snackbars = m_services.snackbars;
             runBehindSpinner(this, *dialogs, allDone(std::move(deletions)), [this, count, snackbars] {
                 clearSelection();
@@ -295,7 +295,7 @@ void ExercisesTabViewModel::deleteRow(int row)
         return;
     const ValuePtr<ExerciseRoutine> exercise = *found;
     confirmThenRun(this, *m_services.dialogs, Texts::instance().coaching()->templates()->deleteTitle(),
-                   [this, exercise] { return m_services.templates.deleteExercise(*exercise); }, {});
+                   [this, exercise] { return m_services.templates.deleteExercise(exercise); }, {});
 }
 
 void ExercisesTabViewModel::openCreateMenu()

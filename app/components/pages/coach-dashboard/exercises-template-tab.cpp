@@ -61,7 +61,7 @@ std::vector<ListAction> templateActions(QObject *owner, const ContentLibraryServ
             {QStringLiteral("delete"), texts->delete_(), [owner, services, afterChange](const ListRow &row) {
                  const ValuePtr<ExerciseRoutine> exercise = templateOfRow(row);
                  confirmThenRun(owner, *services.dialogs, Texts::instance().coaching()->templates()->deleteTitle(),
-                                [services, exercise] { return services.templates.deleteExercise(*exercise); }, afterChange);
+                                [services, exercise] { return services.templates.deleteExercise(exercise); }, afterChange);
              }}};
 }
 
@@ -69,7 +69,7 @@ QList<QFuture<void>> startTemplateDeletions(const ContentLibraryServices &servic
 {
     QList<QFuture<void>> deletions;
     for (const ListRow &row : rows)
-        deletions.append(services.templates.deleteExercise(*templateOfRow(row)));
+        deletions.append(services.templates.deleteExercise(templateOfRow(row)));
     return deletions;
 }
 
@@ -89,7 +89,7 @@ void saveNewTemplate(QObject *owner, const ContentLibraryServices &services, con
         return;
     }
     SnackbarHost *snackbars = services.snackbars;
-    runBehindSpinner(owner, *services.dialogs, services.templates.saveExercise(*exercise), [snackbars, afterSave] {
+    runBehindSpinner(owner, *services.dialogs, services.templates.saveExercise(exercise), [snackbars, afterSave] {
         if (snackbars)
             snackbars->showSuccess(Texts::instance().coaching()->templates()->saved());
         if (afterSave)
@@ -155,14 +155,6 @@ ExercisesTemplateTabLazyViewModel::ExercisesTemplateTabLazyViewModel(ContentLibr
 }
 
 ExercisesTemplateTabLazyViewModel::~ExercisesTemplateTabLazyViewModel() = default;
-
-QString ExercisesTemplateTabLazyViewModel::unavailableText() const
-{
-    if (m_services.templatePages.fetch)
-        return {};
-    return Texts::instance().coaching()->libraries()->comingWith(
-        QStringLiteral("Reusable content: exercise templates, prescriptions and the prescription form"));
-}
 
 QVariantMap ExercisesTemplateTabLazyViewModel::texts() const
 {

@@ -26,7 +26,6 @@ class ExercisesTemplateTabLazyViewModel : public QObject {
     Q_MOC_INCLUDE("components/shared/lists/lazy-list.view-model.h")
     Q_PROPERTY(movara::DataConnectLazyListViewModel *list READ list CONSTANT)
     /// Empty while the template pages can be read; else the notice of what brings them.
-    Q_PROPERTY(QString unavailableText READ unavailableText CONSTANT)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 public:
     struct Options {
@@ -41,7 +40,6 @@ public:
 
     DataConnectLazyListViewModel *list() const { return m_list; }
     RefreshCounter &refreshCounter() const { return *m_refresh; }
-    QString unavailableText() const;
     QVariantMap texts() const;
 
     Q_INVOKABLE void setScreenWidth(double width);
