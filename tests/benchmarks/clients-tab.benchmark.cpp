@@ -19,6 +19,8 @@
 #include "models/services/model-services.h"
 #include "qml-registration.h"
 
+#include "bare-table.h"
+
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
@@ -227,26 +229,7 @@ int main(int argc, char **argv)
     QQmlComponent tabComponent(&engine);
     tabComponent.setData("import Movara.CoachDashboard\nClientsTabLazy {}\n", QUrl("tab.qml"));
     QQmlComponent bareComponent(&engine);
-    bareComponent.setData(R"(
-        import QtQuick
-        Item {
-            required property var model
-            ListView {
-                objectName: "listRows"
-                anchors.fill: parent
-                model: parent.model
-                delegate: Row {
-                    required property string display
-                    width: ListView.view.width
-                    height: 54
-                    Repeater {
-                        model: display.split("\t")
-                        Text { required property string modelData; width: 300; text: modelData }
-                    }
-                }
-            }
-        })",
-                          QUrl("bare.qml"));
+    bareComponent.setData(movara::benchmarks::kBareTableQml, QUrl("bare.qml"));
 
     std::vector<std::unique_ptr<coaching::RefreshCounter>> counters;
     std::vector<double> tabMs, bareMs;

@@ -19,6 +19,8 @@
 #include "i18n/translations.generated.h"
 #include "qml-registration.h"
 
+#include "bare-table.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -184,26 +186,7 @@ int main(int argc, char **argv)
         rows.append(QString::fromStdString(presets[size_t(i)].name + "\t07.12.2025 05:46\tPublic"));
     QStringListModel bareModel(rows);
     QQmlComponent bareComponent(&engine);
-    bareComponent.setData(R"(
-        import QtQuick
-        Item {
-            required property var model
-            ListView {
-                objectName: "listRows"
-                anchors.fill: parent
-                model: parent.model
-                delegate: Row {
-                    required property string display
-                    width: ListView.view.width
-                    height: 54
-                    Repeater {
-                        model: display.split("\t")
-                        Text { required property string modelData; width: 300; text: modelData }
-                    }
-                }
-            }
-        })",
-                          QUrl("bare.qml"));
+    bareComponent.setData(movara::benchmarks::kBareTableQml, QUrl("bare.qml"));
 
     struct Library {
         const char *name;

@@ -236,4 +236,41 @@ void PresetFilterDialogViewModel::settle(std::optional<PresetFilters> value)
     m_result->finish();
 }
 
+PresetFilterSheetSlot::PresetFilterSheetSlot(QObject *owner, std::function<void()> changed)
+    : m_owner(owner), m_changed(std::move(changed))
+{
+}
+
+PresetFilterSheetSlot::~PresetFilterSheetSlot()
+{
+    delete m_dialog;
+}
+
+void PresetFilterSheetSlot::open(const PresetFilters &filters, std::vector<EquipmentCategory> equipmentCategories,
+                                 PresetFilterDialogViewModel::OnApply onApply)
+{
+    delete m_dialog;
+    QPointer<QObject> owner(m_owner);
+    m_dialog = new PresetFilterDialogViewModel(
+        filters, std::move(equipmentCategories),
+        [owner, onApply = std::move(onApply)](const PresetFilters &applied) {
+            if (owner && onApply)
+                onApply(applied);
+        },
+        m_owner);
+    // Queued: the sheet asks to close from within its own handler.
+    QObject::connect(m_dialog, &PresetFilterDialogViewModel::closeRequested, m_owner, [this] { close(); },
+                     Qt::QueuedConnection);
+    m_changed();
+}
+
+void PresetFilterSheetSlot::close()
+{
+    if (!m_dialog)
+        return;
+    m_dialog->deleteLater();
+    m_dialog = nullptr;
+    m_changed();
+}
+
 } // namespace movara

@@ -5,6 +5,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -103,6 +104,28 @@ private:
     OnApply m_onApply;
     bool m_open[3] = {false, false, false};
     std::shared_ptr<QPromise<std::optional<PresetFilters>>> m_result;
+};
+
+/// The one filter sheet a preset library shows at a time: made anew over the library's filters at each
+/// opening and dropped when it asks to close, when the library closes it, or with the library. `changed`
+/// tells the library to publish the sheet it now shows (or none).
+class PresetFilterSheetSlot {
+public:
+    PresetFilterSheetSlot(QObject *owner, std::function<void()> changed);
+    ~PresetFilterSheetSlot();
+    PresetFilterSheetSlot(const PresetFilterSheetSlot &) = delete;
+    PresetFilterSheetSlot &operator=(const PresetFilterSheetSlot &) = delete;
+
+    /// Apply reaches `onApply` only while the library lives.
+    void open(const PresetFilters &filters, std::vector<EquipmentCategory> equipmentCategories,
+              PresetFilterDialogViewModel::OnApply onApply);
+    void close();
+    PresetFilterDialogViewModel *dialog() const { return m_dialog; }
+
+private:
+    QObject *m_owner;
+    std::function<void()> m_changed;
+    QPointer<PresetFilterDialogViewModel> m_dialog;
 };
 
 } // namespace movara

@@ -142,27 +142,14 @@ void PresetsTabLazyViewModel::deletePreset(const ExercisePreset &preset)
 
 void PresetsTabLazyViewModel::openFilters()
 {
-    delete m_filterDialog;
-    QPointer<PresetsTabLazyViewModel> self(this);
-    m_filterDialog = new PresetFilterDialogViewModel(
-        m_filters, m_services.equipmentCategories ? m_services.equipmentCategories() : std::vector<EquipmentCategory>{},
-        [self](const PresetFilters &filters) {
-            if (self)
-                self->applyFilters(filters);
-        },
-        this);
-    connect(m_filterDialog, &PresetFilterDialogViewModel::closeRequested, this, &PresetsTabLazyViewModel::closeFilters,
-            Qt::QueuedConnection);
-    emit filterDialogChanged();
+    m_filterSheet.open(m_filters,
+                       m_services.equipmentCategories ? m_services.equipmentCategories() : std::vector<EquipmentCategory>{},
+                       [this](const PresetFilters &filters) { applyFilters(filters); });
 }
 
 void PresetsTabLazyViewModel::closeFilters()
 {
-    if (!m_filterDialog)
-        return;
-    m_filterDialog->deleteLater();
-    m_filterDialog = nullptr;
-    emit filterDialogChanged();
+    m_filterSheet.close();
 }
 
 void PresetsTabLazyViewModel::openBulkCreation()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pages/coach-dashboard/content-library-services.h"
+#include "components/selection-views/preset-filter-dialog.view-model.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -9,7 +10,6 @@
 
 namespace movara {
 class DataConnectLazyListViewModel;
-class PresetFilterDialogViewModel;
 } // namespace movara
 
 namespace movara::coaching {
@@ -48,7 +48,7 @@ public:
     bool hasActiveFilters() const { return m_filters.hasActiveFilters(); }
     QString filterTooltip() const;
     QVariantMap texts() const;
-    PresetFilterDialogViewModel *filterDialog() const { return m_filterDialog; }
+    PresetFilterDialogViewModel *filterDialog() const { return m_filterSheet.dialog(); }
 
     /// The name cells show the compact availability line below 576 pixels of screen.
     Q_INVOKABLE void setScreenWidth(double width);
@@ -75,7 +75,7 @@ private:
     PresetFilters m_filters;
     bool m_narrowScreen = false;
     DataConnectLazyListViewModel *m_list = nullptr;
-    PresetFilterDialogViewModel *m_filterDialog = nullptr;
+    PresetFilterSheetSlot m_filterSheet{this, [this] { emit filterDialogChanged(); }};
 };
 
 } // namespace movara::coaching

@@ -24,10 +24,7 @@ ExercisePresetListPageViewModel::ExercisePresetListPageViewModel(ExercisePresetL
         m_services.followPresets(this, [this] { loadPresets(); });
 }
 
-ExercisePresetListPageViewModel::~ExercisePresetListPageViewModel()
-{
-    delete m_filterDialog;
-}
+ExercisePresetListPageViewModel::~ExercisePresetListPageViewModel() = default;
 
 int ExercisePresetListPageViewModel::rowCount(const QModelIndex &parent) const
 {
@@ -85,7 +82,7 @@ bool ExercisePresetListPageViewModel::canCreatePreset() const
 
 PresetFilterDialogViewModel *ExercisePresetListPageViewModel::filterDialog() const
 {
-    return m_filterDialog;
+    return m_filterSheet.dialog();
 }
 
 QFuture<ExercisePresetListServices::Page> ExercisePresetListPageViewModel::request(const QString &query,
@@ -194,27 +191,14 @@ void ExercisePresetListPageViewModel::loadMore()
 
 void ExercisePresetListPageViewModel::openFilters()
 {
-    delete m_filterDialog;
-    QPointer<ExercisePresetListPageViewModel> self(this);
-    m_filterDialog = new PresetFilterDialogViewModel(
-        m_filters, m_services.equipmentCategories ? m_services.equipmentCategories() : std::vector<EquipmentCategory>{},
-        [self](const PresetFilters &filters) {
-            if (self)
-                self->applyFilters(filters);
-        },
-        this);
-    connect(m_filterDialog, &PresetFilterDialogViewModel::closeRequested, this,
-            &ExercisePresetListPageViewModel::closeFilters, Qt::QueuedConnection);
-    emit filterDialogChanged();
+    m_filterSheet.open(m_filters,
+                       m_services.equipmentCategories ? m_services.equipmentCategories() : std::vector<EquipmentCategory>{},
+                       [this](const PresetFilters &filters) { applyFilters(filters); });
 }
 
 void ExercisePresetListPageViewModel::closeFilters()
 {
-    if (!m_filterDialog)
-        return;
-    m_filterDialog->deleteLater();
-    m_filterDialog = nullptr;
-    emit filterDialogChanged();
+    m_filterSheet.close();
 }
 
 void ExercisePresetListPageViewModel::applyFilters(const PresetFilters &filters)

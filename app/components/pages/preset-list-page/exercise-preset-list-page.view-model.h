@@ -2,6 +2,7 @@
 
 #include "api/dataconnect/_base.h"
 #include "components/content-cards/content-records.h"
+#include "components/selection-views/preset-filter-dialog.view-model.h"
 #include "models/equipment-category.model.h"
 #include "models/preset-filters.model.h"
 
@@ -20,8 +21,6 @@
 class QQmlComponent;
 
 namespace movara {
-
-class PresetFilterDialogViewModel;
 
 /// What the exercise library reads and where it leads.
 struct ExercisePresetListServices {
@@ -150,7 +149,7 @@ private:
     QString m_searchText;
     PresetFilters m_filters;
     int64_t m_generation = 0;
-    QPointer<PresetFilterDialogViewModel> m_filterDialog;
+    PresetFilterSheetSlot m_filterSheet{this, [this] { emit filterDialogChanged(); }};
 };
 
 } // namespace movara

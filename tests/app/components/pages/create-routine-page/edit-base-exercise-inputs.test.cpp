@@ -234,8 +234,9 @@ TEST_P(EquipmentTicks, WriteTheWorkingListToThePreset)
         input.toggle(QString::fromStdString(tap));
     EXPECT_EQ(input.working(), c.after);
     EXPECT_EQ(preset->equipment.value_or(std::vector<std::string>{}), c.after);
-    if (!c.taps.empty())
+    if (!c.taps.empty()) {
         EXPECT_TRUE(preset->equipment.has_value());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EquipmentTicks, ::testing::Values(
