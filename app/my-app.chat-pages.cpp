@@ -153,12 +153,13 @@ void MyAppState::installChatPages()
         const navigation::SignedInUser user{app.auth().uid(), app.auth().isCoach()};
         if (!opening.isPeek)
             return pushUntilClosed(navigation::exerciseSetRoute(user, options));
-        // The review page comes with "Set note page I: the set review state, set video and summary, note,
-        // attached video and the coach's feedback"; until then its stand-in opens in the peek dialog with its
-        // arguments.
+        // Until the review page is built, its stand-in opens in the peek dialog with its arguments and says what
+        // brings the page.
         const PageRouteInfo route = navigation::exerciseSetRoute(user, options);
         auto *peek = new PeekStandIn(QString::fromStdString(route.routeName),
-                                     route.args ? QString::fromStdString(route.args->toString()) : QString());
+                                     route.args ? QString::fromStdString(route.args->toString()) : QString(),
+                                     QStringLiteral("Set note page I: the set review state, set video and summary, note, "
+                                                    "attached video and the coach's feedback"));
         DialogStack::Request request;
         request.kind = DialogStack::Kind::Peek;
         request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/PeekStandInPage.qml"));
