@@ -1,0 +1,93 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.ManageSchedulePage
+import Movara.Testing
+
+// The editor's schedule view: days swapped and copied by drag and drop, a drop the model refuses, and the
+// week controls reaching the model.
+TestCase {
+    id: testCase
+    name: "ScheduleView"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    DialogStack { id: stack }
+    SchedulePageFixture { id: fixture; stack: stack }
+    Component { id: viewComponent; ScheduleView {} }
+
+    function openView(days) {
+        const page = fixture.open({ editor: true, editing: true, unstarted: true, days: days })
+        const view = createTemporaryObject(viewComponent, testCase, { model: page.scheduleView, width: 700, windowWidth: 1280 })
+        waitForRendering(view)
+        return { page: page, view: view }
+    }
+
+    function cell(view, phase, index) {
+        return findChild(findChild(view, "phaseBlock_" + phase), "gridCell_" + index)
+    }
+
+    function drag(from, to, modifiers) {
+        const start = from.mapToItem(testCase, from.width / 2, from.height / 2)
+        const end = to.mapToItem(testCase, to.width / 2, to.height / 2)
+        mousePress(testCase, start.x, start.y, Qt.LeftButton, modifiers)
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(testCase, start.x + (end.x - start.x) * step / 10, start.y + (end.y - start.y) * step / 10, 0,
+                      Qt.LeftButton, modifiers)
+        mouseRelease(testCase, end.x, end.y, Qt.LeftButton, modifiers)
+    }
+
+    function test_dragSwapsTwoDays() {
+        const opened = openView([["r1", "r2", "", "r4", "", "", ""]])
+        drag(cell(opened.view, 0, 1), cell(opened.view, 0, 3), Qt.NoModifier)
+        tryCompare(fixture, "calls", fixture.calls)
+        compare(fixture.dayRoutines(opened.page, 0), ["r1", "r4", "", "r2", "", "", ""])
+        compare(findChild(cell(opened.view, 0, 3), "dayTile").label, "TH")
+    }
+
+    function test_shiftDragCopiesTheRoutine() {
+        const opened = openView([["r1", "r2", "", "r4", "", "", ""]])
+        drag(cell(opened.view, 0, 0), cell(opened.view, 0, 2), Qt.ShiftModifier)
+        compare(fixture.dayRoutines(opened.page, 0), ["r1", "r2", "r1", "r4", "", "", ""])
+    }
+
+    function test_refusedDropShowsWhy() {
+        const opened = openView([["r1", "", "", "", "", "", ""], ["r5", "", "", "", "", "", ""]])
+        const before = fixture.calls.length
+        drag(cell(opened.view, 0, 0), cell(opened.view, 1, 1), Qt.NoModifier)
+        tryCompare(fixture, "calls", fixture.calls.slice(0, before).concat(["snackbar Cannot move days between phases"]))
+        compare(fixture.dayRoutines(opened.page, 0), ["r1", "", "", "", "", "", ""])
+        compare(fixture.dayRoutines(opened.page, 1), ["r5", "", "", "", "", "", ""])
+    }
+
+    function test_removeAreaShowsWhileDraggingInEditMode() {
+        const opened = openView([["r1", "r2", "", "", "", "", ""]])
+        const from = cell(opened.view, 0, 0)
+        const start = from.mapToItem(testCase, from.width / 2, from.height / 2)
+        mousePress(testCase, start.x, start.y)
+        for (let step = 1; step <= 5; ++step)
+            mouseMove(testCase, start.x + 8 * step, start.y + 8 * step)
+        const area = findChild(findChild(opened.view, "phaseBlock_0"), "removeAreaSlot")
+        tryCompare(area, "height", 64)
+        const target = findChild(area, "removeArea")
+        const end = target.mapToItem(testCase, target.width / 2, target.height / 2)
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(testCase, start.x + (end.x - start.x) * step / 10, start.y + (end.y - start.y) * step / 10)
+        mouseRelease(testCase, end.x, end.y)
+        compare(fixture.dayRoutines(opened.page, 0), ["", "r2", "", "", "", "", ""])
+        tryCompare(area, "height", 0)
+    }
+
+    function test_weekControlsReachTheModel() {
+        const opened = openView([["r1", "", "", "", "", "", ""]])
+        const block = findChild(opened.view, "phaseBlock_0")
+        mouseClick(findChild(block, "copyLastWeek"))
+        compare(fixture.dayRoutines(opened.page, 0).length, 14)
+        mouseClick(findChild(block, "addWeek"))
+        compare(fixture.dayRoutines(opened.page, 0).length, 21)
+        mouseClick(findChild(block, "removeWeek"))
+        compare(fixture.dayRoutines(opened.page, 0).length, 14)
+    }
+}
