@@ -17,6 +17,7 @@ TestCase {
     DialogStack { id: stack }
     SchedulePageFixture { id: fixture; stack: stack }
     Component { id: viewComponent; ScheduleView {} }
+    Component { id: pageComponent; SchedulePage {} }
 
     function openView(days) {
         const page = fixture.open({ editor: true, editing: true, unstarted: true, days: days })
@@ -44,10 +45,13 @@ TestCase {
         drag(cell(opened.view, 0, 1), cell(opened.view, 0, 3), Qt.NoModifier)
         tryCompare(fixture, "calls", fixture.calls)
         compare(fixture.dayRoutines(opened.page, 0), ["r1", "r4", "", "r2", "", "", ""])
-        compare(findChild(cell(opened.view, 0, 3), "dayTile").label, "TH")
+        compare(cell(opened.view, 0, 3).label, "TH")
     }
 
     function test_shiftDragCopiesTheRoutine() {
+        // The drop asks the platform for the keyboard; only the offscreen one answers with the test's events.
+        if (Qt.platform.pluginName !== "offscreen")
+            skip("the real keyboard decides Shift on this platform")
         const opened = openView([["r1", "r2", "", "r4", "", "", ""]])
         drag(cell(opened.view, 0, 0), cell(opened.view, 0, 2), Qt.ShiftModifier)
         compare(fixture.dayRoutines(opened.page, 0), ["r1", "r2", "r1", "r4", "", "", ""])
@@ -89,5 +93,29 @@ TestCase {
         compare(fixture.dayRoutines(opened.page, 0).length, 21)
         mouseClick(findChild(block, "removeWeek"))
         compare(fixture.dayRoutines(opened.page, 0).length, 14)
+    }
+
+    function test_screenshots_data() {
+        return [ { tag: "800", width: 800 }, { tag: "991", width: 991 }, { tag: "1200", width: 1200 }, { tag: "1600", width: 1600 } ]
+    }
+    function test_screenshots(data) {
+        if (fixture.screenshotDir.length === 0)
+            skip("no screenshot folder")
+        testCase.Window.window.width = data.width
+        testCase.Window.window.height = 1400
+        testCase.width = data.width
+        testCase.height = 1400
+        const model = fixture.open({ editor: true, editing: true, title: "Hypertrophy Block",
+                                     days: [["r1", "", "r2", "", "r3", "", ""],
+                                            ["r1", "r2", "", "r3", "r4", "", "", "r1", "r2", "", "r3", "r4", "", ""],
+                                            ["r5", "", "", "r6", "", "", ""]] })
+        const page = createTemporaryObject(pageComponent, testCase, { model: model, width: data.width, height: 1400 })
+        waitForRendering(page)
+        wait(100)
+        grabImage(page).save(fixture.screenshotDir + "/schedule-editor-" + data.width + ".png")
+        const body = findChild(page, "editScheduleBody")
+        body.contentY = body.contentHeight - body.height
+        waitForRendering(page)
+        grabImage(page).save(fixture.screenshotDir + "/schedule-calendar-" + data.width + ".png")
     }
 }

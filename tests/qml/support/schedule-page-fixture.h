@@ -64,8 +64,13 @@ public:
                     entries.push_back(routine.isEmpty() ? Json::object() : Json{{"routineId", routine.toStdString()}});
                 phases.push_back({{"id", "p" + std::to_string(phases.size())}, {"schedule", entries}});
             }
-            // The editor edits a coach's template phases.
-            schedule[options.value("editing").toBool() ? "templatePhases" : "phases"] = phases;
+            // The editor edits a coach's template phases, which run while there are no running ones.
+            if (options.value("editing").toBool()) {
+                schedule["templatePhases"] = phases;
+                schedule.erase("phases");
+            } else {
+                schedule["phases"] = phases;
+            }
         }
         if (options.value("stored").toBool())
             m_stored[id] = SequentialSchedule::fromJson(schedule);

@@ -86,7 +86,7 @@ Page {
             id: body
             x: Theme.spacing.l
             y: Theme.spacing.l
-            width: Math.min(root.width - 2 * Theme.spacing.l, 960)
+            width: Math.min(root.width - 2 * Theme.spacing.l, 720)
             spacing: Theme.spacing.m
             Text {
                 objectName: "editScheduleBodyTitle"

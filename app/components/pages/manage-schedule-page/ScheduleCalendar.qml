@@ -103,6 +103,8 @@ Column {
         highlightMoveDuration: 0
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // Only the month on screen is made; a swipe makes the next one.
+        cacheBuffer: 0
         model: root.model.monthCount
         currentIndex: root.model.monthIndex
         onCurrentIndexChanged: root.model.showMonth(currentIndex)
@@ -139,9 +141,8 @@ Column {
                     readonly property real inset: dayCell.look.isSelected && !dayCell.look.isToday ? 5 : 2
                     anchors.fill: parent
                     anchors.margins: inset
-                    color: Theme[dayCell.look.color]
-                    faded: false
-                    opacity: dayCell.look.opacity
+                    fill: Theme[dayCell.look.color]
+                    faded: dayCell.look.opacity < 1
                     label: dayCell.look.label
                     hasEntry: dayCell.look.hasEntry
                     isCurrentDay: dayCell.look.isToday
@@ -155,63 +156,70 @@ Column {
         }
     }
 
-    AdaptiveSheet {
-        objectName: "templateDaySheet"
-        bottomSheet: root.model.isBottomSheet(areaWidth)
-        heightFactor: 0.4
-        visible: root.model.templateDayOpen
-        onClosed: root.model.closeTemplateDay()
-        contentItem: ColumnLayout {
-            spacing: 0
-            Rectangle {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 12
-                Layout.bottomMargin: 12
-                width: 40
-                height: 4
-                radius: 2
-                color: Theme.textAlpha
+    // The sheets are made only while open.
+    Loader {
+        active: root.model.templateDayOpen
+        sourceComponent: Item {
+            AdaptiveSheet {
+                objectName: "templateDaySheet"
+                bottomSheet: root.model.isBottomSheet(areaWidth)
+                heightFactor: 0.4
+                visible: true
+                onClosed: root.model.closeTemplateDay()
+                contentItem: ColumnLayout {
+                    spacing: 0
+                    Rectangle {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.topMargin: 12
+                        Layout.bottomMargin: 12
+                        width: 40
+                        height: 4
+                        radius: 2
+                        color: Theme.textAlpha
+                    }
+                    Text {
+                        objectName: "templateDayDate"
+                        Layout.leftMargin: 16
+                        text: root.model.templateDayText
+                        font.pixelSize: Theme.titleLarge.font.pixelSize
+                        font.weight: 600
+                        color: Theme.text
+                    }
+                    Item { Layout.fillHeight: true }
+                    MaterialIcon { Layout.alignment: Qt.AlignHCenter; name: "calendar_today"; size: 48; color: Theme.textAlpha }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: Texts.program.calendar.tbd
+                        font.pixelSize: 24
+                        font.weight: 700
+                        color: Theme.text
+                    }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: Texts.program.calendar.workoutDeterminedLater
+                        color: Theme.textAlpha
+                    }
+                    Item { Layout.fillHeight: true }
+                }
             }
-            Text {
-                objectName: "templateDayDate"
-                Layout.leftMargin: 16
-                text: root.model.templateDayText
-                font.pixelSize: Theme.titleLarge.font.pixelSize
-                font.weight: 600
-                color: Theme.text
-            }
-            Item { Layout.fillHeight: true }
-            MaterialIcon { Layout.alignment: Qt.AlignHCenter; name: "calendar_today"; size: 48; color: Theme.textAlpha }
-            Text {
-                Layout.alignment: Qt.AlignHCenter
-                text: Texts.program.calendar.tbd
-                font.pixelSize: 24
-                font.weight: 700
-                color: Theme.text
-            }
-            Text {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: Texts.program.calendar.workoutDeterminedLater
-                color: Theme.textAlpha
-            }
-            Item { Layout.fillHeight: true }
         }
     }
-
-    AdaptiveSheet {
-        id: dayListSheet
-        objectName: "dayListSheet"
-        readonly property WorkoutListContentViewModel list: root.model.dayList
-        bottomSheet: root.model.isBottomSheet(areaWidth)
-        heightFactor: 0.6
-        visible: dayListSheet.list !== null
-        onClosed: root.model.closeDayList()
-        contentItem: Loader {
-            active: dayListSheet.list !== null
-            sourceComponent: WorkoutListContent { model: dayListSheet.list; host: root.host }
+    Loader {
+        active: root.model.dayList !== null
+        sourceComponent: Item {
+            AdaptiveSheet {
+                id: sheet
+                objectName: "dayListSheet"
+                readonly property WorkoutListContentViewModel list: root.model.dayList
+                bottomSheet: root.model.isBottomSheet(areaWidth)
+                heightFactor: 0.6
+                visible: true
+                onClosed: root.model.closeDayList()
+                contentItem: WorkoutListContent { model: sheet.list; host: root.host }
+            }
         }
     }
 }

@@ -36,92 +36,94 @@ Column {
     Grid {
         id: cells
         objectName: "phaseGridCells"
-        x: 8
+        x: 10
         columns: 7
+        spacing: 4
         Repeater {
             model: root.model
-            delegate: Item {
-                id: cell
+            delegate: DraggableScheduleDayItem {
+                id: tile
                 required property int index
-                required property string color
-                required property string label
-                required property bool isCurrentDay
+                required property var model
+                readonly property string tokenColor: model.color
+                readonly property string tokenLabel: model.label
                 required property bool hasDay
-                required property bool removable
                 required property bool draggable
                 required property bool previewing
                 required property string previewColor
                 required property string previewLabel
 
                 objectName: "gridCell_" + index
-                width: root.cellSize
-                height: root.cellSize
-                z: dragHandler.active ? 10 : 0
-
-                DraggableScheduleDayItem {
-                    objectName: "dayTile"
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    color: Theme[cell.previewing ? cell.previewColor : cell.color]
-                    label: cell.previewing ? cell.previewLabel : cell.label
-                    faded: cell.previewing
-                    isCurrentDay: cell.isCurrentDay && !cell.previewing
-                    hasEntry: cell.hasDay
-                    removable: cell.removable
-                    isDragging: root.model.isDragging
-                    onRemove: root.model.removeDay(cell.index)
-                }
+                width: root.cellSize - 4
+                height: root.cellSize - 4
+                fill: Theme[tile.previewing ? tile.previewColor : tile.tokenColor]
+                label: tile.previewing ? tile.previewLabel : tile.tokenLabel
+                faded: tile.previewing
+                isCurrentDay: tile.model.isCurrentDay && !tile.previewing
+                hasEntry: tile.hasDay
+                removable: tile.model.removable
+                isDragging: root.model.isDragging
+                onRemove: root.model.removeDay(tile.index)
                 TapHandler {
-                    enabled: cell.hasDay
-                    onTapped: root.model.tap(cell.index)
+                    enabled: tile.hasDay
+                    onTapped: root.model.tap(tile.index)
                 }
-                Item {
-                    id: dragImage
-                    objectName: "dragImage"
-                    readonly property SchedulePhaseGridViewModel grid: root.model
-                    readonly property int cell: cell.index
-                    width: 50
-                    height: 50
-                    visible: dragHandler.active
-                    Drag.active: dragHandler.active
-                    Drag.keys: ["scheduleDay"]
-                    // The drop lands where the pointer is, wherever the tile was grabbed.
-                    Drag.hotSpot.x: dragHandler.centroid.pressPosition.x
-                    Drag.hotSpot.y: dragHandler.centroid.pressPosition.y
-                    DraggableScheduleDayItem {
-                        anchors.fill: parent
-                        color: Theme[cell.color]
-                        label: cell.label
-                        hasEntry: cell.hasDay
-                    }
-                    states: State {
-                        when: dragHandler.active
-                        ParentChange { target: dragImage; parent: root.Window.contentItem }
-                    }
-                }
-                DragHandler {
-                    id: dragHandler
-                    enabled: cell.draggable
-                    target: dragImage
-                    onActiveChanged: {
-                        if (active) {
-                            root.model.beginDrag(cell.index)
-                        } else {
-                            root.model.endDrag(dragImage.Drag.drop() !== Qt.IgnoreAction)
-                            dragImage.x = 0
-                            dragImage.y = 0
-                        }
-                    }
-                }
-                DropArea {
+                // Drag and drop only where the grid is editable.
+                Loader {
                     anchors.fill: parent
-                    enabled: cell.draggable
-                    keys: ["scheduleDay"]
-                    onEntered: (drag) => root.model.hoverEnter(cell.index, drag.source.grid, drag.source.cell)
-                    onExited: root.model.hoverLeave(cell.index)
-                    onDropped: (drop) => {
-                        root.model.drop(cell.index, drop.source.grid, drop.source.cell)
-                        drop.accept(Qt.MoveAction)
+                    active: tile.draggable
+                    sourceComponent: Item {
+                        Item {
+                            id: dragImage
+                            objectName: "dragImage"
+                            readonly property SchedulePhaseGridViewModel grid: root.model
+                            readonly property int cell: tile.index
+                            width: 50
+                            height: 50
+                            visible: dragHandler.active
+                            Drag.active: dragHandler.active
+                            Drag.keys: ["scheduleDay"]
+                            // The drop lands where the pointer is, wherever the tile was grabbed.
+                            Drag.hotSpot.x: dragHandler.centroid.pressPosition.x
+                            Drag.hotSpot.y: dragHandler.centroid.pressPosition.y
+                            Loader {
+                                anchors.fill: parent
+                                active: dragHandler.active
+                                sourceComponent: DraggableScheduleDayItem {
+                                    fill: Theme[tile.tokenColor]
+                                    label: tile.tokenLabel
+                                    hasEntry: tile.hasDay
+                                }
+                            }
+                            states: State {
+                                when: dragHandler.active
+                                ParentChange { target: dragImage; parent: root.Window.contentItem }
+                            }
+                        }
+                        DragHandler {
+                            id: dragHandler
+                            target: dragImage
+                            onActiveChanged: {
+                                tile.z = active ? 10 : 0
+                                if (active) {
+                                    root.model.beginDrag(tile.index)
+                                } else {
+                                    root.model.endDrag(dragImage.Drag.drop() !== Qt.IgnoreAction)
+                                    dragImage.x = 0
+                                    dragImage.y = 0
+                                }
+                            }
+                        }
+                        DropArea {
+                            anchors.fill: parent
+                            keys: ["scheduleDay"]
+                            onEntered: (drag) => root.model.hoverEnter(tile.index, drag.source.grid, drag.source.cell)
+                            onExited: root.model.hoverLeave(tile.index)
+                            onDropped: (drop) => {
+                                root.model.drop(tile.index, drop.source.grid, drop.source.cell)
+                                drop.accept(Qt.MoveAction)
+                            }
+                        }
                     }
                 }
             }

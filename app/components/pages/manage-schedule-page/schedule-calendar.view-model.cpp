@@ -43,6 +43,7 @@ ScheduleCalendarViewModel::ScheduleCalendarViewModel(ProgramPageState &state, Se
         const QDateTime noon(monday.addDays(d), QTime(12, 0), m_services.timeZone);
         m_weekdayLabels.append(formatDateBySkeleton(noon, QStringLiteral("E"), m_services.locale).left(2).toUpper());
     }
+    takeDays();
     m_focused = today();
     m_selected = m_focused;
     connect(&m_state, &ProgramPageState::changed, this, &ScheduleCalendarViewModel::stateChanged);
@@ -66,10 +67,26 @@ QDate ScheduleCalendarViewModel::today() const
     return dateOf(m_services.nowMs());
 }
 
-QDate ScheduleCalendarViewModel::startDate() const
+void ScheduleCalendarViewModel::takeDays()
 {
     const SchedulePtr schedule = m_state.schedule();
-    return schedule && schedule->startedAt ? dateOf(*schedule->startedAt) : today();
+    m_hasPhases = schedule && (schedule->phases || schedule->templatePhases);
+    m_started = schedule && schedule->startedAt;
+    m_start = m_started ? dateOf(*schedule->startedAt) : QDate();
+    m_combined = schedule ? schedule->combinedSchedule() : std::vector<ScheduleEntry>{};
+    m_template = schedule ? schedule->combinedTemplateSchedule() : std::vector<ScheduleEntry>{};
+    m_current = 0;
+    if (!schedule)
+        return;
+    m_current = schedule->currentDayInCurrentPhase;
+    if (const auto *list = schedule->workingPhases())
+        for (int64_t phase = 0; phase < schedule->currentPhaseIndex && phase < static_cast<int64_t>(list->size()); ++phase)
+            m_current += static_cast<int64_t>((*list)[static_cast<size_t>(phase)].schedule.size());
+}
+
+QDate ScheduleCalendarViewModel::startDate() const
+{
+    return m_started ? m_start : today();
 }
 
 int64_t ScheduleCalendarViewModel::position(QDate date) const
@@ -80,9 +97,7 @@ int64_t ScheduleCalendarViewModel::position(QDate date) const
 
 QDate ScheduleCalendarViewModel::firstDay() const
 {
-    const SchedulePtr schedule = m_state.schedule();
-    const int64_t combined = schedule ? static_cast<int64_t>(schedule->combinedSchedule().size()) : 0;
-    QDate first = schedule && schedule->startedAt && combined > 0 ? startDate() : today().addDays(-365);
+    QDate first = m_started && !m_combined.empty() ? startDate() : today().addDays(-365);
     if (!m_history.empty() && m_history.begin()->first < first)
         first = m_history.begin()->first;
     return first;
@@ -90,11 +105,10 @@ QDate ScheduleCalendarViewModel::firstDay() const
 
 QDate ScheduleCalendarViewModel::lastDay() const
 {
-    const SchedulePtr schedule = m_state.schedule();
-    const int64_t combined = schedule ? static_cast<int64_t>(schedule->combinedSchedule().size()) : 0;
+    const int64_t combined = static_cast<int64_t>(m_combined.size());
     QDate last;
-    if (schedule && schedule->startedAt && combined > 0) {
-        const int64_t templateCount = static_cast<int64_t>(schedule->combinedTemplateSchedule().size());
+    if (m_started && combined > 0) {
+        const int64_t templateCount = static_cast<int64_t>(m_template.size());
         const int64_t templateDays =
             templateCount == 0 ? kMinTemplateDays : std::clamp<int64_t>(2 * templateCount, kMinTemplateDays, kMaxTemplateDays);
         last = startDate().addDays(combined + templateDays - 1);
@@ -140,16 +154,15 @@ bool ScheduleCalendarViewModel::skipToMode() const
 
 std::vector<ScheduleEntry> ScheduleCalendarViewModel::entriesForDay(QDate date) const
 {
-    const SchedulePtr schedule = m_state.schedule();
-    if (!schedule || (!schedule->phases && !schedule->templatePhases))
+    if (!m_hasPhases)
         return {};
     const int64_t p = position(date);
     if (p < 0)
         return {};
-    const auto combined = schedule->combinedSchedule();
+    const auto &combined = m_combined;
     const int64_t nC = static_cast<int64_t>(combined.size());
     if (p >= nC) {
-        const auto templateDays = schedule->combinedTemplateSchedule();
+        const auto &templateDays = m_template;
         const int64_t nT = static_cast<int64_t>(templateDays.size());
         if (nT == 0)
             return {};
@@ -159,20 +172,13 @@ std::vector<ScheduleEntry> ScheduleCalendarViewModel::entriesForDay(QDate date) 
     const ScheduleEntry &planned = combined[static_cast<size_t>(p)];
     if (planned.isCompleted())
         return {};
-    int64_t current = schedule->currentDayInCurrentPhase;
-    if (const auto *list = schedule->workingPhases())
-        for (int64_t phase = 0; phase < schedule->currentPhaseIndex && phase < static_cast<int64_t>(list->size()); ++phase)
-            current += static_cast<int64_t>((*list)[static_cast<size_t>(phase)].schedule.size());
-    const bool keep = p >= current ? !planned.workoutId.has_value() : planned.routineId.has_value();
+    const bool keep = p >= m_current ? !planned.workoutId.has_value() : planned.routineId.has_value();
     return keep ? std::vector<ScheduleEntry>{planned} : std::vector<ScheduleEntry>{};
 }
 
 bool ScheduleCalendarViewModel::isEntryFromTemplate(QDate date) const
 {
-    const SchedulePtr schedule = m_state.schedule();
-    if (!schedule || !schedule->startedAt)
-        return false;
-    return position(date) >= static_cast<int64_t>(schedule->combinedSchedule().size());
+    return m_started && position(date) >= static_cast<int64_t>(m_combined.size());
 }
 
 std::vector<WorkoutThread> ScheduleCalendarViewModel::workoutHistoryForDay(QDate date) const
@@ -296,6 +302,11 @@ QString ScheduleCalendarViewModel::templateDayText() const
                                 m_services.locale);
 }
 
+WorkoutListContentViewModel *ScheduleCalendarViewModel::dayList() const
+{
+    return m_dayList;
+}
+
 QObject *ScheduleCalendarViewModel::dayListObject() const
 {
     return m_dayList;
@@ -385,6 +396,7 @@ void ScheduleCalendarViewModel::loadWorkoutHistory(std::optional<QDate> forMonth
 void ScheduleCalendarViewModel::stateChanged()
 {
     const SchedulePtr schedule = m_state.schedule();
+    takeDays();
     emit rangeChanged();
     emit focusedChanged();
     cellsMayHaveChanged();

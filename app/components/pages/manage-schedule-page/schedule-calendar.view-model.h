@@ -105,7 +105,7 @@ public:
     bool templateDayOpen() const { return m_templateDay.isValid(); }
     QString templateDayText() const;
     QObject *dayListObject() const;
-    WorkoutListContentViewModel *dayList() const { return m_dayList; }
+    WorkoutListContentViewModel *dayList() const;
     QDate today() const;
     QDate focusedDay() const { return m_focused; }
     QDate selectedDay() const { return m_selected; }
@@ -152,6 +152,8 @@ private:
         int64_t combined = 0;
         int64_t templateDays = 0;
     };
+    /// Takes the schedule's day lists again: every tile reads them, so they are taken once per change.
+    void takeDays();
     QDate startDate() const;
     QDate dateOf(int64_t ms) const;
     int64_t position(QDate date) const;
@@ -163,6 +165,13 @@ private:
     ProgramPageState &m_state;
     Services m_services;
     QStringList m_weekdayLabels;
+    std::vector<ScheduleEntry> m_combined;
+    std::vector<ScheduleEntry> m_template;
+    /// The current day's position among all days.
+    int64_t m_current = 0;
+    bool m_hasPhases = false;
+    bool m_started = false;
+    QDate m_start;
     QDate m_focused;
     QDate m_selected;
     QDate m_templateDay;

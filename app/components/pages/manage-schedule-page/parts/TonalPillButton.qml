@@ -21,7 +21,8 @@ Item {
         id: pill
         anchors.fill: parent
         radius: height / 2
-        color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, tap.pressed ? 0.35 : 0.2)
+        // Opaque, so that the square ends drawn over it match.
+        color: Qt.tint(Theme.background10, Qt.rgba(root.tint.r, root.tint.g, root.tint.b, tap.pressed ? 0.35 : 0.2))
     }
     // Square ends cover the rounding on the side that joins the neighbour.
     Rectangle {
