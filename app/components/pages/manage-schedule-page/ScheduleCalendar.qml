@@ -80,12 +80,13 @@ Column {
         Repeater {
             model: root.model.weekdayLabels
             delegate: Text {
+                id: weekday
                 required property string modelData
                 width: root.cellSize
                 height: 32
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: modelData
+                text: weekday.modelData
                 font: Theme.labelMedium.font
                 color: Theme.textAlpha
             }
@@ -116,9 +117,9 @@ Column {
             height: months.height
             year: shown.year
             month: shown.month
-            spacing: 0
-            locale: Qt.locale()
-            delegate: Item {
+            // 2 points of room around each tile.
+            spacing: 4
+            delegate: DraggableScheduleDayItem {
                 id: dayCell
                 required property var model
                 readonly property scheduleCalendarDay look: root.model.cell(dayCell.model.year, dayCell.model.month + 1,
@@ -128,26 +129,12 @@ Column {
                 implicitWidth: root.cellSize
                 implicitHeight: root.cellSize
                 opacity: dayCell.look.enabled ? (dayCell.look.inMonth ? 1 : 0.6) : 0.3
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    visible: dayCell.look.isSelected && !dayCell.look.isToday
-                    radius: 8
-                    color: "transparent"
-                    border.width: 3
-                    border.color: Theme.text
-                }
-                DraggableScheduleDayItem {
-                    readonly property real inset: dayCell.look.isSelected && !dayCell.look.isToday ? 5 : 2
-                    anchors.fill: parent
-                    anchors.margins: inset
-                    fill: Theme[dayCell.look.color]
-                    faded: dayCell.look.opacity < 1
-                    label: dayCell.look.label
-                    hasEntry: dayCell.look.hasEntry
-                    isCurrentDay: dayCell.look.isToday
-                    radius: dayCell.look.isSelected && !dayCell.look.isToday ? 5 : 8
-                }
+                fill: Theme[dayCell.look.color]
+                faded: dayCell.look.opacity < 1
+                label: dayCell.look.label
+                hasEntry: dayCell.look.hasEntry
+                isCurrentDay: dayCell.look.isToday
+                frame: dayCell.look.isSelected ? 3 : 0
                 TapHandler {
                     enabled: dayCell.look.enabled
                     onTapped: root.model.tapDay(dayCell.model.year, dayCell.model.month + 1, dayCell.model.day)

@@ -21,12 +21,13 @@ Column {
         Repeater {
             model: root.model.weekdayLabels
             delegate: Text {
+                id: weekday
                 required property string modelData
                 width: root.cellSize
                 height: 24
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: modelData
+                text: weekday.modelData
                 font: Theme.labelSmall.font
                 color: Theme.text
             }

@@ -137,22 +137,23 @@ Column {
             Repeater {
                 model: root.model.duplicateChoices
                 delegate: ItemDelegate {
+                    id: choice
                     required property var modelData
                     required property int index
-                    objectName: "duplicateChoice_" + index
+                    objectName: "duplicateChoice_" + choice.index
                     width: parent ? parent.width : 0
                     contentItem: Column {
-                        Text { text: modelData.title; font: Theme.bodyMedium.font; color: Theme.text }
+                        Text { text: choice.modelData.title; font: Theme.bodyMedium.font; color: Theme.text }
                         Text {
-                            visible: modelData.subtitle.length > 0
+                            visible: choice.modelData.subtitle.length > 0
                             width: parent.width
-                            text: modelData.subtitle
+                            text: choice.modelData.subtitle
                             elide: Text.ElideRight
                             font: Theme.bodySmall.font
                             color: Theme.textAlpha
                         }
                     }
-                    onClicked: root.model.chooseDuplicate(index)
+                    onClicked: root.model.chooseDuplicate(choice.index)
                 }
             }
         }

@@ -15,6 +15,8 @@ Rectangle {
     property bool isDragging: false
     property bool faded: false
     property real currentDayBorder: 5
+    /// A frame of its own in the text colour (the calendar's selected day); the current-day border wins.
+    property real frame: 0
 
     signal remove()
 
@@ -22,7 +24,7 @@ Rectangle {
     implicitHeight: 50
     radius: 8
     color: root.faded ? Qt.rgba(root.fill.r, root.fill.g, root.fill.b, root.fill.a * 0.5) : root.fill
-    border.width: root.isCurrentDay ? root.currentDayBorder : 0
+    border.width: root.isCurrentDay ? root.currentDayBorder : root.frame
     border.color: Theme.text
 
     Text {

@@ -17,7 +17,7 @@ Item {
     required property string subtitle
     required property bool hasSubtitle
     required property string dateRange
-    required property QtObject grid
+    required property SchedulePhaseGridViewModel grid
     required property var legend
     required property bool showRemoveWeek
     required property bool showCopyWeek
@@ -177,6 +177,7 @@ Item {
                 Repeater {
                     model: root.legend
                     delegate: Row {
+                        id: legendEntry
                         required property var modelData
                         spacing: 4
                         Rectangle {
@@ -184,14 +185,14 @@ Item {
                             width: 10
                             height: 10
                             radius: 5
-                            color: Theme[modelData.color]
-                            border.width: modelData.current ? 3 : 1
-                            border.color: modelData.current ? Theme.text : "white"
+                            color: Theme[legendEntry.modelData.color]
+                            border.width: legendEntry.modelData.current ? 3 : 1
+                            border.color: legendEntry.modelData.current ? Theme.text : "white"
                         }
                         Text {
-                            text: modelData.text
+                            text: legendEntry.modelData.text
                             font.pixelSize: Theme.bodySmall.font.pixelSize
-                            font.italic: modelData.current
+                            font.italic: legendEntry.modelData.current
                             color: Theme.text
                         }
                     }
