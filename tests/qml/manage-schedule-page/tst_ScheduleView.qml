@@ -95,6 +95,20 @@ TestCase {
         compare(fixture.dayRoutines(opened.page, 0).length, 14)
     }
 
+    function test_calendarTapOpensTheDaysPreview() {
+        const model = fixture.open({ editor: true })
+        const page = createTemporaryObject(pageComponent, testCase, { model: model, width: testCase.width, height: testCase.height })
+        const body = findChild(page, "editScheduleBody")
+        tryVerify(() => body.contentHeight > body.height)
+        body.contentY = body.contentHeight - body.height
+        const today = new Date()
+        const day = findChild(page, "calendarDay_" + today.getFullYear() + "-" + (today.getMonth() + 1) + "-" + today.getDate())
+        verify(day !== null, "today's tile")
+        waitForRendering(page)
+        mouseClick(day)
+        tryVerify(() => model.preview !== null, 2000, "the planned day's preview opens")
+    }
+
     function test_screenshots_data() {
         return [ { tag: "800", width: 800 }, { tag: "991", width: 991 }, { tag: "1200", width: 1200 }, { tag: "1600", width: 1600 } ]
     }

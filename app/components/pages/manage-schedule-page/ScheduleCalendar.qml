@@ -119,6 +119,7 @@ Column {
             month: shown.month
             // 2 points of room around each tile.
             spacing: 4
+            locale: Qt.locale(root.model.gridLocaleName)
             delegate: DraggableScheduleDayItem {
                 id: dayCell
                 required property var model

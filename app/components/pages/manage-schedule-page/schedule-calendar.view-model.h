@@ -68,6 +68,9 @@ class ScheduleCalendarViewModel : public QObject {
     Q_PROPERTY(int monthIndex READ monthIndex NOTIFY focusedChanged)
     /// "MO" to "SU" in the locale's abbreviations.
     Q_PROPERTY(QStringList weekdayLabels READ weekdayLabels CONSTANT)
+    /// The month grid's locale, which decides only its first weekday: weeks start on Monday everywhere, as
+    /// the weekday row does.
+    Q_PROPERTY(QString gridLocaleName READ gridLocaleName CONSTANT)
     Q_PROPERTY(bool skipToMode READ skipToMode NOTIFY cellsChanged)
     /// Changes whenever a tile may have changed, so that the cells read it again.
     Q_PROPERTY(int revision READ revision NOTIFY cellsChanged)
@@ -100,6 +103,7 @@ public:
     int monthCount() const;
     int monthIndex() const;
     QStringList weekdayLabels() const { return m_weekdayLabels; }
+    static QString gridLocaleName() { return QStringLiteral("en_GB"); }
     bool skipToMode() const;
     int revision() const { return m_revision; }
     bool templateDayOpen() const { return m_templateDay.isValid(); }
