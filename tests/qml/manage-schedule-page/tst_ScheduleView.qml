@@ -95,6 +95,24 @@ TestCase {
         compare(fixture.dayRoutines(opened.page, 0).length, 14)
     }
 
+    function test_addPhaseDialogAsksForAName() {
+        const opened = openView([["r1", "", "", "", "", "", ""]])
+        mouseClick(findChild(opened.view, "addPhase"))
+        const dialog = findChild(opened.view, "editPhaseDialog")
+        tryCompare(dialog, "opened", true)
+        mouseClick(findChild(dialog, "draftDone"))
+        const error = findChild(dialog, "draftError")
+        tryCompare(error, "visible", true)
+        compare(error.text, "Please enter a name")
+        const name = findChild(dialog, "draftTitleField")
+        mouseClick(name)
+        keyClick(Qt.Key_P)
+        keyClick(Qt.Key_E)
+        mouseClick(findChild(dialog, "draftDone"))
+        tryCompare(dialog, "visible", false)
+        compare(opened.page.scheduleView.phaseCount, 2)
+    }
+
     function test_calendarTapOpensTheDaysPreview() {
         const model = fixture.open({ editor: true })
         const page = createTemporaryObject(pageComponent, testCase, { model: model, width: testCase.width, height: testCase.height })

@@ -120,7 +120,7 @@ Item {
                 color: Theme.text
             }
             Item {
-                visible: !root.standalone && root.editing && !root.hasSubtitle
+                visible: !root.standalone && root.editing && !root.hasSubtitle && !descriptionField.activeFocus
                 implicitWidth: addDescription.implicitWidth
                 implicitHeight: addDescription.implicitHeight
                 Row {
@@ -133,8 +133,10 @@ Item {
                 TapHandler { onTapped: root.view.addDescription(root.index) }
             }
             TextArea {
+                id: descriptionField
                 objectName: "phaseDescriptionField"
-                visible: !root.standalone && root.editing && root.hasSubtitle
+                // An emptied description is none, but the field stays while the user types in it.
+                visible: !root.standalone && root.editing && (root.hasSubtitle || descriptionField.activeFocus)
                 Layout.fillWidth: true
                 placeholderText: Texts.program.phaseDescription
                 text: root.subtitle
