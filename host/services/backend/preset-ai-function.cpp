@@ -22,8 +22,6 @@ using backend::Json;
 
 namespace {
 
-constexpr const char *kPresetAiUnready = "failed-precondition";
-constexpr const char *kPresetAiNoModel = "No language model is configured. Set one up in ai-endpoint.json.";
 constexpr size_t kLongestText = 4000;
 constexpr int64_t kMostReps = 100;
 constexpr int64_t kLongestRestSeconds = 600;
@@ -234,13 +232,7 @@ private:
         if (const auto organization = m_data.is_object() ? m_data.find("organizationId") : m_data.end();
             organization != m_data.end() && !organization->is_null() && *organization != Json(*m_caller.organizationId))
             throw BackendError(backend::errorCodes::permissionDenied, "The organisation is not the caller's.");
-        const auto endpoint = backend::ai::readAiEndpoint(m_backend.configDir().toStdString());
-        if (!endpoint)
-            throw BackendError(kPresetAiUnready, kPresetAiNoModel);
-        if (endpoint->apiKey && !endpoint->mayCarryKey())
-            throw BackendError(kPresetAiUnready, "The language model's key is sent only over https or to this "
-                                                    "machine. Change baseUrl in ai-endpoint.json.");
-        m_endpoint = *endpoint;
+        m_endpoint = backend::ai::usableAiEndpoint(m_backend.configDir().toStdString());
         readTask();
         readVocabulary();
         return Json::object();
