@@ -42,17 +42,6 @@ protected:
                                     {"equipment", {"Dumbbells"}}});
     }
 
-    Json relational(const std::string &operation, const Json &variables)
-    {
-        Json answer;
-        bool done = false;
-        backend.run<Json>([this, operation, variables] { return backend.executeRelational(operation, variables); },
-                          [&](Json value) { answer = std::move(value); done = true; },
-                          [&](const backend::BackendError &error) { ADD_FAILURE() << error.what(); done = true; });
-        EXPECT_TRUE(waitUntil([&] { return done; }));
-        return answer;
-    }
-
     /// Columns of the stored rows, as the store keeps them: texts, numbers, and JSON as its text.
     std::vector<std::vector<std::string>> storedRows(const std::string &select, int columns = 1)
     {
