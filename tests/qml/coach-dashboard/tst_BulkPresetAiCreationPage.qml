@@ -45,6 +45,9 @@ TestCase {
         verify(dialog)
         tryCompare(dialog, "opened", true)
         compare(findChild(dialog, "taskDialogTitle").text, "Add New Task")
+        mouseClick(findChild(dialog, "taskDialogSave"))
+        tryCompare(findChild(dialog, "taskDialogNotice"), "visible", true)
+        verify(dialog.opened, "a blank name keeps the dialog open")
         dialog.model.name = "Squat"
         mouseClick(findChild(dialog, "taskDialogSave"))
         tryCompare(findChild(page, "bulkPresetCount"), "text", "1 Task")

@@ -197,8 +197,10 @@ bool TaskDialogViewModel::save()
 {
     const QString name = trimmedText(m_name);
     if (name.isEmpty()) {
+        m_notice = Texts::instance().app()->bulkPresetCreation()->taskNameRequired();
+        Q_EMIT changed();
         if (m_services.showMessage)
-            m_services.showMessage(Texts::instance().app()->bulkPresetCreation()->taskNameRequired());
+            m_services.showMessage(m_notice);
         return false;
     }
     BulkPresetCreation task;

@@ -79,6 +79,8 @@ class TaskDialogViewModel : public QObject {
     Q_PROPERTY(QStringList progressions READ progressions NOTIFY progressionsChanged)
     Q_PROPERTY(bool canRemoveProgression READ canRemoveProgression NOTIFY progressionsChanged)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    /// Why the last save was refused, shown in the dialog too: the modal dialog dims the window's messages.
+    Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(movara::SingleFileInputViewModel *attachmentInput READ attachmentInput CONSTANT)
 public:
     using OnSave = std::function<void(BulkPresetCreation task)>;
@@ -102,6 +104,7 @@ public:
     bool canRemoveProgression() const { return m_progressions.size() > 1; }
     QVariantMap texts() const;
     SingleFileInputViewModel *attachmentInput() const { return m_attachmentInput; }
+    QString notice() const { return m_notice; }
 
     Q_INVOKABLE void setProgression(int row, const QString &text);
     Q_INVOKABLE void addProgression();
@@ -121,6 +124,7 @@ private:
     QString m_name;
     QString m_instructions;
     QStringList m_progressions;
+    QString m_notice;
     SingleFileInputViewModel *m_attachmentInput = nullptr;
 };
 

@@ -207,6 +207,17 @@ Popup {
             }
         }
 
+        Text {
+            objectName: "taskDialogNotice"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.spacing.l
+            Layout.rightMargin: Theme.spacing.l
+            Layout.topMargin: Theme.spacing.s
+            visible: root.model.notice.length > 0
+            text: root.model.notice
+            font: Theme.bodySmall.font
+            color: Theme.error
+        }
         RowLayout {
             Layout.fillWidth: true
             Layout.margins: Theme.spacing.l

@@ -124,6 +124,7 @@ TEST_F(BulkPresetPageTest, TheDialogRefusesABlankNameAndKeepsOnlyFilledProgressi
     dialog->setName("   ");
     EXPECT_FALSE(dialog->save());
     EXPECT_EQ(messages, (std::vector<std::string>{"Task name is required"}));
+    EXPECT_EQ(dialog->notice(), "Task name is required");
     EXPECT_TRUE(state.tasks().empty());
 
     dialog->addProgression();
