@@ -6,6 +6,7 @@
 #include "api/firestore/_base.h"
 #include "api/firestore/users.h"
 #include "api/functions.h"
+#include "api/storage.h"
 #include "blocs/assessment-form.state.h"
 #include "blocs/preset-status.jobs.h"
 #include "blocs/schedule-joins.h"
@@ -128,6 +129,21 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
                          "Counting the workout streak");
     });
     m_assistants = std::make_unique<AppAssistants>(*this);
+    m_bulkPresetCreation = std::make_unique<BulkPresetCreationState>(BulkPresetCreationState::Services{
+        .createPresetWithAI = &functions::createPresetWithAI,
+        .fetchPreset = [](const std::string &id) {
+            return dataconnect::fetchPresetDataConnect(id).then([](const std::optional<ExercisePreset> &preset) {
+                return preset ? std::make_shared<const ExercisePreset>(*preset) : std::shared_ptr<const ExercisePreset>();
+            });
+        },
+        .uploadAttachment = [](std::shared_ptr<FileAttachment> attachment) {
+            return media::uploadAttachmentFileBunnyCDN(std::move(attachment));
+        },
+        .organizationId = [] { return OrganizationState::instance().organizationId(); },
+        .addPresetLocally = [this](const ExercisePreset &preset) { m_presets.addPresetLocally(preset); },
+    });
+    // The next account never sees the tasks, nor the presets, of the one before.
+    resets.join(ResetStep::bulkPresetCreation, [this] { m_bulkPresetCreation->clear(); });
     m_workout = std::make_unique<WorkoutRuntime>(*this);
     m_workout->bloc().init();
     ContentSearchService::setInstance(&m_contentSearch);

@@ -6,6 +6,7 @@
 #include "blocs/ability.state.h"
 #include "blocs/auth-upload-user.h"
 #include "blocs/auth.state.h"
+#include "blocs/bulk-preset-creation.state.h"
 #include "blocs/config.state.h"
 #include "blocs/connectivity.state.h"
 #include "blocs/exercise-entry.state.h"
@@ -137,6 +138,8 @@ public:
     ConnectivityState &connectivity() const { return m_connectivity.instance(); }
     /// The exercise presets by id, read from the relational database; kept across account changes.
     PresetState &presets() { return m_presets; }
+    /// The AI bulk preset tasks; they live until the process ends or the account changes.
+    BulkPresetCreationState &bulkPresetCreation() { return *m_bulkPresetCreation; }
     /// What the schedule logic starts; the schedule status cache joins it.
     AppScheduleEnvironment &scheduleEnvironment() { return m_scheduleEnvironment; }
 
@@ -214,6 +217,7 @@ private:
     std::unique_ptr<AppAssistants> m_assistants;
     std::unique_ptr<WorkoutRuntime> m_workout;
     PresetState m_presets{presetServices()};
+    std::unique_ptr<BulkPresetCreationState> m_bulkPresetCreation;
     ProgramCreation m_programCreation{programCreationServices()};
     AppScheduleEnvironment m_scheduleEnvironment{{.auth = &auth(), .notifications = &notifications, .settings = &settings}};
     ContentSearchService m_contentSearch{contentSearchSources()};

@@ -346,6 +346,7 @@ void MyAppState::installCoachWorkspace()
             .makeClientPage = [this](const CoachClientRouteArgs &args) { return makeCoachClientPage(args); },
             .makeSchedulesList = [this](const CoachSchedulesListRouteArgs &args) { return makeSchedulesList(args); },
             .contentLibraries = [this] { return contentLibraryServices(); },
+            .makeBulkPresetPage = [this] { return makeBulkPresetPage(); },
         };
     });
 }
