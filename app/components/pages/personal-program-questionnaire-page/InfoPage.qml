@@ -18,6 +18,10 @@ Item {
 
     function handleAnswer() { QuestionnaireServices.answer(root.pageId, root.actions ? () => root.actions.next() : null) }
 
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background00
+    }
     MouseArea {
         objectName: "infoPageTapArea"
         anchors.fill: parent

@@ -24,6 +24,10 @@ Item {
         actions: root.actions
     }
 
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background00
+    }
     MouseArea {
         objectName: "explanationTapArea"
         anchors.fill: parent
@@ -133,11 +137,11 @@ Item {
             objectName: "termsLine"
             textFormat: Text.StyledText
             wrapMode: Text.Wrap
+            font.family: Theme.bodySmall.font.family
             font.pixelSize: pageState.requiresConsent ? 14 : 12
             color: Theme.mutedText
             linkColor: Theme.text
-            text: pageState.termsLead + "<a href=\"terms\">" + Texts.questionnaire.termsOfService + "</a>"
-                  + Texts.questionnaire.and + "<a href=\"privacy\">" + Texts.questionnaire.privacyPolicy + "</a>"
+            text: pageState.termsText
             onLinkActivated: (link) => link === "terms" ? pageState.openTermsOfService() : pageState.openPrivacyPolicy()
             // A link takes its tap: the page behind it does not move on.
             MouseArea {

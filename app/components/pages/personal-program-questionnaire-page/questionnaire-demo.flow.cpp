@@ -3,9 +3,11 @@
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/questionnaire-page/program-questionnaire.page-rework.h"
 #include "components/pages/questionnaire-page/questionnaire-program-creation.h"
+#include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
+#include "utils/app-themes.h"
 
 #include <algorithm>
 
@@ -49,6 +51,9 @@ QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
       m_dialogs(std::make_unique<CommonDialogs>(*m_stack, Texts::instance(), DialogRoutes{})),
       m_creation(std::make_unique<UnavailableQuestionnaireProgramCreation>())
 {
+    // Outside the App nobody names the edition; the default theme's name stands in.
+    if (QuestionnaireServices &questionnaire = QuestionnaireServices::current(); questionnaire.appName().isEmpty())
+        questionnaire.setAppName(QString::fromStdString(themes::movara().displayName));
     ProgramQuestionnaireServices services;
     services.creation = m_creation.get();
     services.dialogs = m_dialogs.get();

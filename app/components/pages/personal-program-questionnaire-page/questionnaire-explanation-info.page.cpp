@@ -65,6 +65,14 @@ QString QuestionnaireExplanationInfoPageState::termsLead() const
     return m_requiresConsent ? explanationText("questionnaire.iAgree") : explanationText("questionnaire.byContinuing");
 }
 
+QString QuestionnaireExplanationInfoPageState::termsText() const
+{
+    return termsLead().toHtmlEscaped() + QStringLiteral("<a href=\"terms\">") +
+           explanationText("questionnaire.termsOfService").toHtmlEscaped() + QStringLiteral("</a>") +
+           explanationText("questionnaire.and").toHtmlEscaped() + QStringLiteral("<a href=\"privacy\">") +
+           explanationText("questionnaire.privacyPolicy").toHtmlEscaped() + QStringLiteral("</a>");
+}
+
 void QuestionnaireExplanationInfoPageState::tap()
 {
     if (!canContinue())

@@ -26,6 +26,9 @@ class QuestionnaireExplanationInfoPageState : public QObject {
     Q_PROPERTY(QString hintText READ hintText NOTIFY changed)
     /// The words before the terms link: "I agree to the " with the consent box, else "By continuing ...".
     Q_PROPERTY(QString termsLead READ termsLead CONSTANT)
+    /// The terms line as styled text: the words before, the terms link ("terms"), " and the " and the privacy
+    /// link ("privacy").
+    Q_PROPERTY(QString termsText READ termsText CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
 public:
@@ -42,6 +45,7 @@ public:
     QString title() const;
     QString hintText() const;
     QString termsLead() const;
+    QString termsText() const;
     bool saving() const { return m_saving; }
     QString errorText() const { return m_errorText; }
 

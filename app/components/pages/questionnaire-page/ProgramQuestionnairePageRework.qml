@@ -13,6 +13,7 @@ Page {
     required property ProgramQuestionnairePageState pager
 
     objectName: "programQuestionnairePage"
+    Material.accent: Theme.primaryAccent
     background: Rectangle { color: Theme.background00 }
 
     Connections {
@@ -33,9 +34,11 @@ Page {
             ToolButton {
                 objectName: "questionnaireBack"
                 visible: root.pager.showBackArrow
-                text: "arrow_back"
-                font.family: "Material Icons"
-                font.pixelSize: Theme.sizes.iconMedium
+                contentItem: MaterialIcon {
+                    name: "arrow_back"
+                    size: Theme.sizes.iconMedium
+                    color: Theme.appBarForeground
+                }
                 onClicked: root.pager.previousQuestion()
             }
             Label {

@@ -25,16 +25,26 @@ QuestionnaireCard {
                     tappable: typeof root.changeAction === "function"
                     onTapped: root.changeAction(option.modelData.key)
 
-                    CheckBox {
+                    Rectangle {
                         objectName: "checkMark"
                         anchors.verticalCenter: parent.verticalCenter
-                        checked: option.chosen
-                        enabled: false
-                        padding: 0
+                        width: 22
+                        height: 22
+                        radius: 4
+                        color: option.chosen ? option.ink : "transparent"
+                        border.width: 2
+                        border.color: option.ink
+                        MaterialIcon {
+                            anchors.centerIn: parent
+                            visible: option.chosen
+                            name: "check"
+                            size: 18
+                            color: option.fill
+                        }
                     }
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 48
+                        width: parent.width - 22 - Theme.spacing.m
                         text: option.modelData.label
                         color: option.ink
                         font: Theme.bodyMedium.font

@@ -28,16 +28,27 @@ QuestionnaireCard {
                     tappable: typeof root.changeAction === "function"
                     onTapped: root.changeAction(option.index)
 
-                    RadioButton {
+                    Rectangle {
                         objectName: "radioMark"
                         anchors.verticalCenter: parent.verticalCenter
-                        checked: option.chosen
-                        enabled: false
-                        padding: 0
+                        width: 22
+                        height: 22
+                        radius: 11
+                        color: "transparent"
+                        border.width: 2
+                        border.color: option.ink
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 10
+                            height: 10
+                            radius: 5
+                            visible: option.chosen
+                            color: option.ink
+                        }
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 48
+                        width: parent.width - 22 - Theme.spacing.m
                         Label {
                             width: parent.width
                             text: option.modelData

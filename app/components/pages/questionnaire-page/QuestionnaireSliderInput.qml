@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import Movara.Shared
 
 // A single choice on a discrete slider over the options (at least two): n options make n - 1 steps. The
@@ -25,6 +25,7 @@ QuestionnaireCard {
                 color: Theme.text
             }
             Slider {
+                Material.accent: Theme.primaryAccent
                 objectName: "optionSlider"
                 width: parent.width
                 from: 0

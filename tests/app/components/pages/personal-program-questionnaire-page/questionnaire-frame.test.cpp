@@ -156,7 +156,8 @@ TEST_F(QuestionnaireFrameTest, WithoutTheConsentSwitchAnyTapContinuesWithTheAnsw
     page.setActions(&actions);
     EXPECT_FALSE(page.requiresConsent());
     EXPECT_EQ(page.hintText(), "Tap to continue");
-    EXPECT_EQ(page.termsLead(), "By continuing you agree to the ");
+    EXPECT_EQ(page.termsText().toStdString(), "By continuing you agree to the <a href=\"terms\">Terms of Service</a> and "
+                                              "the <a href=\"privacy\">Privacy Policy</a>");
     EXPECT_EQ(page.title(), "With the following questions Movara will learn about your goals and preferences to "
                             "create a personalized program for you.");
     page.tap();
