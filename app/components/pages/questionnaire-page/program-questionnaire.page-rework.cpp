@@ -227,9 +227,11 @@ void ProgramQuestionnairePageState::logShown(int index) const
         analytics::logQuestionnairePageShown(identifier);
 }
 
-Json ProgramQuestionnairePageState::answers() const
+const Json &ProgramQuestionnairePageState::answers() const
 {
-    return m_arguments.questionnaire ? m_arguments.questionnaire->answers() : Json::object();
+    static const Json none = Json::object();
+    // Every step stores the answers: they are handed on as they are, never copied on the way.
+    return m_arguments.questionnaire ? m_arguments.questionnaire->answers() : none;
 }
 
 } // namespace movara

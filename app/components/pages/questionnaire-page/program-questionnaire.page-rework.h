@@ -127,7 +127,7 @@ private:
     void setCreatingSchedule(bool creating);
     void logShown(int index) const;
     void failCreation(const std::exception &error);
-    Json answers() const;
+    const Json &answers() const;
 
     ProgramQuestionnairePageRework m_arguments;
     ProgramQuestionnaireServices m_services;

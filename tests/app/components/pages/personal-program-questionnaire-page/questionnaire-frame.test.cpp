@@ -1,6 +1,5 @@
 // The frame every question page builds on, the first page's terms consent and the preview pictures.
-#include "../../../api/fake-services.h"
-#include "api/backend-clients.h"
+#include "../../../api/analytics-event-sink.h"
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/personal-program-questionnaire-page/questionnaire-explanation-info.page.h"
 #include "components/pages/personal-program-questionnaire-page/questionnaire-input.page.h"
@@ -17,41 +16,25 @@
 #include <memory>
 
 using namespace movara;
-using movara::test_support::FakeServices;
 
 namespace {
 
 class QuestionnaireFrameTest : public testing::Test {
 protected:
     test::EnglishRecordTexts english;
-    FakeServices fake{{"hosted"}, [](const std::string &, const std::string &, const Json &) { return Json(); }};
-    ServiceChannel hosted{fake.app, "hosted"};
-    BackendClients previous = backendClients();
+    test_support::AnalyticsEventSink sink;
     int nexts = 0;
     QuestionnairePageActions actions{[this] { ++nexts; }, [] {}};
     QuestionnaireServices services{nullptr};
 
-    void SetUp() override
-    {
-        backendClients().hostedAnalytics = &hosted;
-        QuestionnaireServices::install(&services);
-    }
+    void SetUp() override { QuestionnaireServices::install(&services); }
     void TearDown() override
     {
         QuestionnaireServices::install(nullptr);
         movara::test_support::drainEvents();
-        backendClients() = previous;
     }
 
-    std::vector<std::string> events()
-    {
-        movara::test_support::drainEvents();
-        std::vector<std::string> names;
-        for (const Json &call : fake.calls)
-            if (call["method"] == "logEvent")
-                names.push_back(call["arguments"]["name"].get<std::string>());
-        return names;
-    }
+    std::vector<std::string> events() { return sink.names(); }
 };
 
 TEST_F(QuestionnaireFrameTest, APageIsAnsweredOnceItsRequiredAnswersAreInTheMapAndOnlyThenContinues)

@@ -1,7 +1,6 @@
 // The questionnaire pager: which page shows, what the bar says, the events it raises, where the answers go
 // and how program creation ends.
-#include "../../../api/fake-services.h"
-#include "api/backend-clients.h"
+#include "../../../api/analytics-event-sink.h"
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/questionnaire-page/program-questionnaire.page-rework.h"
 #include "components/pages/questionnaire-page/questionnaire-page-actions.h"
@@ -20,7 +19,6 @@
 #include <memory>
 
 using namespace movara;
-using movara::test_support::FakeServices;
 
 namespace {
 
@@ -66,9 +64,7 @@ QuestionnairePageSpec page(QuestionnairePageKind kind, std::optional<std::string
 class QuestionnairePagerTest : public testing::Test {
 protected:
     test::EnglishRecordTexts english;
-    FakeServices fake{{"hosted"}, [](const std::string &, const std::string &, const Json &) { return Json(); }};
-    ServiceChannel hosted{fake.app, "hosted"};
-    BackendClients previous = backendClients();
+    test_support::AnalyticsEventSink sink;
     QuestionnaireAnswerMap answers{Json{{"meta", {{"age", 30}}}}};
     DialogStack stack;
     CommonDialogs dialogs{stack, Texts::instance(), {}};
@@ -84,12 +80,10 @@ protected:
                                                  page(QuestionnairePageKind::SingleQuestionPage, "schedule-frequency")};
     std::unique_ptr<ProgramQuestionnairePageState> pager;
 
-    void SetUp() override { backendClients().hostedAnalytics = &hosted; }
     void TearDown() override
     {
         pager.reset();
         movara::test_support::drainEvents();
-        backendClients() = previous;
     }
 
     ProgramQuestionnaireServices services()
@@ -130,23 +124,7 @@ protected:
         pager = std::make_unique<ProgramQuestionnairePageState>(std::move(arguments), services());
     }
 
-    std::vector<std::string> events()
-    {
-        movara::test_support::drainEvents();
-        std::vector<std::string> names;
-        for (const Json &call : fake.calls)
-            if (call["method"] == "logEvent")
-                names.push_back(call["arguments"]["name"].get<std::string>());
-        return names;
-    }
-
-    Json eventProperties(const std::string &name)
-    {
-        for (const Json &call : fake.calls)
-            if (call["method"] == "logEvent" && call["arguments"]["name"] == name)
-                return call["arguments"]["parameters"];
-        return nullptr;
-    }
+    std::vector<std::string> events() { return sink.names(); }
 
     std::vector<DialogStack::Kind> openDialogs() const
     {
@@ -203,7 +181,7 @@ TEST_F(QuestionnairePagerTest, RaisesTheStartAndEachShownPageOnceAndNamesOnlyPag
     EXPECT_EQ(events(), (std::vector<std::string>{"Started Questionnaire", "goals-info shown", "goals shown",
                                                    "schedule-frequency shown", "schedule-frequency shown"}));
 
-    fake.calls.clear();
+    sink.clear();
     make(ProgramQuestionnairePageRework{.title = QString("Workout"), .isWorkoutGeneration = true});
     EXPECT_EQ(pager->title(), "Workout");
     EXPECT_EQ(events(), (std::vector<std::string>{"Started Workout Generation", "goals-info shown"}));
@@ -232,11 +210,11 @@ TEST_F(QuestionnairePagerTest, StoresTheAnswersOnEveryStepButTheLastThenFinishes
                                                R"(stored {"meta":{"age":30},"goals":["strength"]})"}));
     steps.clear();
     ASSERT_FALSE(events().empty());
-    fake.calls.clear();
+    sink.clear();
 
     pager->nextPage(); // the last page
     EXPECT_EQ(events(), std::vector<std::string>{"Finished Questionnaire"});
-    EXPECT_EQ(nlohmann::json::parse(eventProperties("Finished Questionnaire").dump()),
+    EXPECT_EQ(nlohmann::json::parse(sink.parameters("Finished Questionnaire").dump()),
               nlohmann::json::parse(answers.toJsonText()));
     ASSERT_GE(steps.size(), 1u);
     EXPECT_EQ(steps[0], R"(stored {"meta":{"age":30},"goals":["strength"]})");
@@ -260,8 +238,7 @@ TEST_F(QuestionnairePagerTest, WithItsOwnFinishTheLastPageRunsItAndNeitherStores
     make(ProgramQuestionnairePageRework{.onFinish = [&finished] { ++finished; }});
     goToLastPage();
     steps.clear();
-    events();
-    fake.calls.clear();
+    sink.clear();
     pager->nextPage();
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(steps.empty());
