@@ -10,7 +10,8 @@ KitFilledButton {
 
     objectName: "continueButton"
     text: Texts.questionnaire.continueQuestionnaire
-    accent: Theme.success
+    // A disabled Continue is grey, so that it does not read as one waiting to be pressed.
+    accent: root.enabled ? Theme.success : Theme.foreground
     enabled: typeof root.pressAction === "function"
     implicitWidth: Math.max(220, implicitContentWidth + leftPadding + rightPadding)
     onClicked: root.pressAction()

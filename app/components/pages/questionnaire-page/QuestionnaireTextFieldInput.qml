@@ -24,6 +24,14 @@ QuestionnaireCard {
                 text: root.text
                 placeholderText: root.hintText
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
+                implicitHeight: Theme.sizes.control
+                topPadding: Theme.spacing.s
+                bottomPadding: Theme.spacing.s
+                leftPadding: Theme.spacing.m
+                verticalAlignment: TextInput.AlignVCenter
+                font: Theme.inputText.font
+                color: Theme.text
+                placeholderTextColor: Theme.hintText
                 validator: root.validator
                 rightPadding: suffix.visible ? suffix.implicitWidth + Theme.spacing.l : Theme.spacing.m
                 background: Rectangle {
