@@ -39,8 +39,17 @@ TestCase {
         verify(!findChild(flow, "questionnaireProgress").visible);
         compare(findChild(info, "goalItems").children.length > 0, true);
 
-        // Below the texts, on the page's empty half.
+        // Below the texts, on the page's empty half; the pages cross-fade over 300 ms.
+        AnimationClock.freeze();
         mouseClick(info, info.width / 2, info.height * 0.8);
+        AnimationClock.advanceBy(150);
+        const fading = findChild(flow, "questionnairePage1").opacity;
+        verify(fading > 0 && fading < 1, "half way through the fade: " + fading);
+        verify(findChild(flow, "questionnairePage0").opacity > 0, "the page before fades out meanwhile");
+        AnimationClock.advanceBy(160);
+        compare(findChild(flow, "questionnairePage1").opacity, 1);
+        compare(findChild(flow, "questionnairePage0").opacity, 0);
+        AnimationClock.thaw();
         const question = shownPage(flow, 1);
         verify(findChild(flow, "questionnaireBack").visible);
         compare(findChild(flow, "questionnaireProgress").value, 0.5);
