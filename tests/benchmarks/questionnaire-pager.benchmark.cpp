@@ -1,16 +1,18 @@
 // One step forward in a questionnaire of 20 pages, as every Continue takes it: the page list built again
 // from the answers, the answers written to the device's preferences as JSON text and the page-shown event
 // sent on the analytics channel. Beside it, in the same run, the same JSON text written into the same
-// preferences alone ("prefs_us"); "ratio" is the step over the bare write.
+// preferences alone ("prefs_us"); "ratio" is the step over the bare write. The preferences are the App's
+// own client, speaking to a host service on its channel as in the App; the flow names its pages' views by
+// addresses it makes once, as the flows do.
 //
 //   build-release/bin/questionnaire_pager_benchmark      (a Release build gives the meaningful numbers)
 
 #include "app/api/analytics-event-sink.h"
 #include "support/event-loop.h"
-#include "support/fake-preferences.h"
 
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/questionnaire-page/program-questionnaire.page-rework.h"
+#include "sdk/preferences.client.h"
 
 #include <QCoreApplication>
 
@@ -40,28 +42,44 @@ Json fullAnswers()
     return answers;
 }
 
+/// The views of the 20 pages, made once.
+const std::vector<QUrl> &pageViews()
+{
+    static const std::vector<QUrl> views = [] {
+        std::vector<QUrl> made;
+        for (int i = 0; i < 20; ++i)
+            made.emplace_back(QStringLiteral("qrc:/qt/qml/Movara/PersonalProgramQuestionnairePage/Page%1.qml").arg(i));
+        return made;
+    }();
+    return views;
+}
+
 std::vector<QuestionnairePageSpec> twentyPages(QuestionnairePageActions &)
 {
     std::vector<QuestionnairePageSpec> pages;
     pages.reserve(20);
     for (int i = 0; i < 20; ++i)
-        pages.push_back(QuestionnairePageSpec{
-            .kind = QuestionnairePageKind::QuestionnaireInputPage,
-            .id = "page-" + std::to_string(i),
-            .source = QUrl(QStringLiteral("qrc:/qt/qml/Movara/PersonalProgramQuestionnairePage/Page%1.qml").arg(i)),
-            .properties = {{QStringLiteral("questionTitle"), QStringLiteral("Question %1").arg(i)}}});
+        pages.push_back(QuestionnairePageSpec{.kind = QuestionnairePageKind::QuestionnaireInputPage,
+                                              .id = "page-" + std::to_string(i),
+                                              .source = pageViews()[static_cast<size_t>(i)],
+                                              .properties = {{QStringLiteral("questionIndex"), i}}});
     return pages;
 }
 
 void stepForward(benchmark::State &state)
 {
     test_support::AnalyticsEventSink sink;
-    test_support::FakePreferences preferences;
+    std::string stored;
+    test_support::FakeServices host{{PreferencesClient::kChannel}, [&stored](const std::string &, const std::string &, const Json &arguments) {
+        stored = arguments.at("value").get<std::string>();
+        return Json();
+    }};
+    PreferencesClient preferences(host.app);
     QuestionnaireAnswerMap answers(fullAnswers());
 
     ProgramQuestionnaireServices services;
-    services.setLocalQuestionnaire = [&preferences](const Json &stored) {
-        (void)preferences.set(kLocalQuestionnaire, stored.dump());
+    services.setLocalQuestionnaire = [&preferences](const Json &current) {
+        (void)preferences.set(kLocalQuestionnaire, current.dump());
     };
     const auto newPager = [&] {
         return std::make_unique<ProgramQuestionnairePageState>(
@@ -77,6 +95,7 @@ void stepForward(benchmark::State &state)
         if (pager->currentIndex() == pager->pageCount() - 1) {
             pager = newPager();
             sink.clear();
+            host.calls.clear();
         }
         const auto t0 = Clock::now();
         pager->nextPage();
@@ -91,7 +110,7 @@ void stepForward(benchmark::State &state)
         test_support::drainEvents();
         state.ResumeTiming();
     }
-    if (std::get<std::string>(preferences.values.at(kLocalQuestionnaire)) != answers.toJsonText())
+    if (stored != answers.toJsonText())
         state.SkipWithError("the step stored other answers than the bare write");
     state.counters["prefs_us"] = directTime / double(state.iterations()) * 1e6;
     state.counters["ratio"] = ourTime / directTime;
