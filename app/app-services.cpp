@@ -1,6 +1,7 @@
 #include "app-services.h"
 
 #include "ai-assistant.services.h"
+#include "questionnaire.services.h"
 
 #include "api/analytics-logging.h"
 #include "api/firestore/_base.h"
@@ -72,6 +73,7 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     QObject::connect(&selectedBrightness, &SelectedBrightness::brightnessChanged, &theme,
                      [this] { theme.setDark(selectedBrightness.brightness() == Brightness::dark); });
     KitServices::install(&kit);
+    installQuestionnaireServices(*this);
     kit.setDocuments(&kitDocuments);
     kit.setFileSelection(&fileSelection);
     kit.setErrorReporter([this](const QString &title, const QString &message) {
@@ -160,6 +162,7 @@ AppServices::~AppServices()
     ContentSearchService::setInstance(nullptr);
     Messaging::install(nullptr);
     KitServices::install(nullptr);
+    QuestionnaireServices::install(nullptr);
     Theme::install(nullptr);
     media::setUploadUser(nullptr);
     firestore::setDefaultDatabase(nullptr);

@@ -28,6 +28,7 @@
 #include "blocs/user-event.state.h"
 #include "blocs/users.state.h"
 #include "components/shared/media/file-selection.h"
+#include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
 #include "components/shared/media/kit-services.singleton.h"
 #include "components/shared/media/media-services.h"
 #include "components/shared/social/messaging.singleton.h"
@@ -111,6 +112,8 @@ public:
     DatabaseDocumentWatcher kitDocuments;
     FileSelection fileSelection;
     KitServices kit{nullptr};
+    /// What the questionnaire pages read and call: the edition's name and terms, the consent, the preview host.
+    QuestionnaireServices questionnaire{nullptr};
     /// What the chat views reach: the message threads of the moment; the root fills in the pages it opens.
     Messaging messaging{nullptr};
     /// Where file selection shows its errors; the root view's dialogs once they exist.
