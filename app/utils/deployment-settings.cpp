@@ -21,6 +21,7 @@ DeploymentSettings DeploymentSettings::fromBuild()
         .posthogHost = MOVARA_POSTHOG_HOST,
         .cdnPullZoneDomain = MOVARA_CDN_PULL_ZONE_DOMAIN,
         .analyticsDashboardUrl = MOVARA_ANALYTICS_DASHBOARD_URL,
+        .landingPagesUrl = MOVARA_LANDING_PAGES_URL,
         .hostedService =
             HostedServiceOptions{
                 .apiKey = MOVARA_HOSTED_API_KEY,
