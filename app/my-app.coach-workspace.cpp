@@ -385,7 +385,7 @@ landing::LandingPagesServices MyAppState::landingPagesServices()
     };
     services.chooseEmoji = [this] { return showEmojiPickerSheet(m_dialogs); };
     services.makeListPage = [this, heldPage] {
-        auto *texts = Texts::instance().landingEditor()->list();
+        auto *texts = Texts::instance().organization()->landingEditor()->list();
         auto *model = new OrganizationLandingEditPageViewModel(OrganizationLandingEditPageViewModel::Services{
             .landingPage = heldPage,
             .fetchLandingPage =

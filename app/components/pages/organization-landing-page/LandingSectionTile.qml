@@ -62,7 +62,7 @@ MyCard {
             objectName: "removeSectionButton"
             visible: root.removable
             ToolTip.visible: hovered
-            ToolTip.text: Texts.landingEditor.list.removeSection
+            ToolTip.text: Texts.organization.landingEditor.list.removeSection
             contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.textAlpha }
             onClicked: root.removeClicked()
         }

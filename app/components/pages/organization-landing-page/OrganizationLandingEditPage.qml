@@ -13,7 +13,7 @@ Rectangle {
     id: root
     required property RoutedPage routedPage
     required property OrganizationLandingEditPageViewModel model
-    readonly property var texts: Texts.landingEditor.list
+    readonly property var texts: Texts.organization.landingEditor.list
     readonly property real tileGap: 12
 
     objectName: "organizationLandingEditPage"

@@ -31,7 +31,7 @@ void LandingEditorFrame::save(const std::optional<QString> &failure, const QStri
             m_services.showSuccess(success);
             m_services.close();
         },
-        [this](const std::exception &) { m_services.showError(Texts::instance().landingEditor()->frame()->saveFailed()); });
+        [this](const std::exception &) { m_services.showError(Texts::instance().organization()->landingEditor()->frame()->saveFailed()); });
 }
 
 void LandingEditorFrame::pickAndUpload(Upload upload)
@@ -61,7 +61,7 @@ void LandingEditorFrame::pickAndUpload(Upload upload)
                     if (shared->failed)
                         shared->failed();
                     if (!shared->silent)
-                        m_services.showError(Texts::instance().landingEditor()->frame()->uploadFailed());
+                        m_services.showError(Texts::instance().organization()->landingEditor()->frame()->uploadFailed());
                     end();
                     emit changed();
                 });
@@ -116,7 +116,7 @@ void LandingEditorFrame::uploadNext(std::shared_ptr<std::vector<PickedFile>> fil
             uploadNext(files, next + 1, folder, append);
         },
         [this](const std::exception &) {
-            m_services.showError(Texts::instance().landingEditor()->frame()->uploadsFailed());
+            m_services.showError(Texts::instance().organization()->landingEditor()->frame()->uploadsFailed());
             setUploading(false);
         });
 }

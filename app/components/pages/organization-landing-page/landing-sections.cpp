@@ -100,7 +100,7 @@ std::vector<std::string> initialSectionOrder(const std::optional<OrganizationLan
 
 SectionTile sectionTile(const std::optional<OrganizationLandingPage> &page, const std::string &key)
 {
-    auto *texts = Texts::instance().landingEditor()->sections();
+    auto *texts = Texts::instance().organization()->landingEditor()->sections();
     if (key == "services")
         return {texts->servicesTitle(), texts->servicesSubtitle(), QStringLiteral("sell"), true};
     if (key == "expertise")
@@ -256,13 +256,13 @@ OrganizationGallerySection *findGallery(std::optional<OrganizationLandingPage> &
 std::optional<QString> validateBanner(const OrganizationBannerSection *banner)
 {
     if (!banner || !banner->imageUrl || banner->imageUrl->empty())
-        return Texts::instance().landingEditor()->banner()->missingImage();
+        return Texts::instance().organization()->landingEditor()->banner()->missingImage();
     return std::nullopt;
 }
 
 std::optional<QString> validateContent(const OrganizationContentSection *content)
 {
-    auto *texts = Texts::instance().landingEditor()->content();
+    auto *texts = Texts::instance().organization()->landingEditor()->content();
     if (!content)
         return texts->notFound();
     if (isBlank(content->title))
@@ -275,13 +275,13 @@ std::optional<QString> validateContent(const OrganizationContentSection *content
 std::optional<QString> validateGallery(const OrganizationGallerySection *gallery)
 {
     if (!gallery || gallery->images.empty())
-        return Texts::instance().landingEditor()->gallery()->missingImage();
+        return Texts::instance().organization()->landingEditor()->gallery()->missingImage();
     return std::nullopt;
 }
 
 std::optional<QString> validateCertifications(const std::optional<OrganizationLandingPage> &page)
 {
-    auto *texts = Texts::instance().landingEditor()->certifications();
+    auto *texts = Texts::instance().organization()->landingEditor()->certifications();
     const auto *items = page && page->certifications ? &page->certifications->items : nullptr;
     if (!items || items->empty())
         return texts->empty();
@@ -292,7 +292,7 @@ std::optional<QString> validateCertifications(const std::optional<OrganizationLa
 
 std::optional<QString> validateTestimonials(const std::optional<OrganizationLandingPage> &page)
 {
-    auto *texts = Texts::instance().landingEditor()->items();
+    auto *texts = Texts::instance().organization()->landingEditor()->items();
     return checkItems(page && page->testimonials ? &page->testimonials->items : nullptr,
                       &OrganizationTestimonialItem::name, &OrganizationTestimonialItem::content,
                       texts->testimonialsEmpty(), texts->testimonialsItem());
@@ -300,14 +300,14 @@ std::optional<QString> validateTestimonials(const std::optional<OrganizationLand
 
 std::optional<QString> validateExpertise(const std::optional<OrganizationLandingPage> &page)
 {
-    auto *texts = Texts::instance().landingEditor()->items();
+    auto *texts = Texts::instance().organization()->landingEditor()->items();
     return checkItems(page && page->expertise ? &page->expertise->areas : nullptr, &OrganizationExpertiseArea::name,
                       &OrganizationExpertiseArea::description, texts->expertiseEmpty(), texts->expertiseItem());
 }
 
 std::optional<QString> validateFaqs(const std::optional<OrganizationLandingPage> &page)
 {
-    auto *texts = Texts::instance().landingEditor()->items();
+    auto *texts = Texts::instance().organization()->landingEditor()->items();
     return checkItems(page && page->faqs ? &page->faqs->items : nullptr, &OrganizationFaqItem::question,
                       &OrganizationFaqItem::answer, texts->faqsEmpty(), texts->faqsItem());
 }

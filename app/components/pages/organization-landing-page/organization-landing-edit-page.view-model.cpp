@@ -60,11 +60,11 @@ void OrganizationLandingEditPageViewModel::setPublic(bool value)
         [this, organizationId, value] {
             m_services.logEvent("organization_landing_page_visibility_changed",
                                 Json{{"organization_id", organizationId}, {"is_public", value}});
-            m_services.showSuccess(Texts::instance().landingEditor()->list()->visibilityUpdated());
+            m_services.showSuccess(Texts::instance().organization()->landingEditor()->list()->visibilityUpdated());
             emit organizationChanged();
         },
         [this](const std::exception &) {
-            m_services.showError(Texts::instance().landingEditor()->list()->visibilityFailed());
+            m_services.showError(Texts::instance().organization()->landingEditor()->list()->visibilityFailed());
             emit organizationChanged();
         });
 }
@@ -81,7 +81,7 @@ void OrganizationLandingEditPageViewModel::copyAddress()
 {
     if (const auto text = address()) {
         m_services.copyText(*text);
-        m_services.showSuccess(Texts::instance().landingEditor()->list()->urlCopied());
+        m_services.showSuccess(Texts::instance().organization()->landingEditor()->list()->urlCopied());
     }
 }
 
@@ -90,7 +90,7 @@ void OrganizationLandingEditPageViewModel::openPage()
     const auto text = address();
     if (!text)
         return;
-    auto *texts = Texts::instance().landingEditor()->list();
+    auto *texts = Texts::instance().organization()->landingEditor()->list();
     if (!isPublic()) {
         m_services.showAlert(texts->notPublicTitle(), texts->notPublicText(), texts->understood());
         return;
@@ -195,7 +195,7 @@ QFuture<void> OrganizationLandingEditPageViewModel::saveSectionOrder()
     whenDone(
         this, failedOnThrow([this] { return m_services.saveLandingPage(); }), [promise] { promise->finish(); },
         [this, promise](const std::exception &) {
-            m_services.showErrorSnackbar(Texts::instance().landingEditor()->list()->orderFailed());
+            m_services.showErrorSnackbar(Texts::instance().organization()->landingEditor()->list()->orderFailed());
             promise->finish();
         });
     return promise->future();

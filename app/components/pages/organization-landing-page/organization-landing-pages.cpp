@@ -135,13 +135,13 @@ QFuture<std::optional<std::string>> showAddSectionSheet(DialogStack &stack, cons
                                 {QStringLiteral("label"), option.label},
                                 {QStringLiteral("icon"), option.icon}});
     return showChoiceSheet(stack, new AddSectionSheetViewModel(rows), &AddSectionSheetViewModel::chosen,
-                           "parts/AddSectionSheet.qml", Texts::instance().landingEditor()->list()->addSection());
+                           "parts/AddSectionSheet.qml", Texts::instance().organization()->landingEditor()->list()->addSection());
 }
 
 QFuture<std::optional<std::string>> showEmojiPickerSheet(DialogStack &stack)
 {
     return showChoiceSheet(stack, new EmojiPickerSheetViewModel(), &EmojiPickerSheetViewModel::chosen,
-                           "sections/EmojiPickerSheet.qml", Texts::instance().landingEditor()->emoji()->title());
+                           "sections/EmojiPickerSheet.qml", Texts::instance().organization()->landingEditor()->emoji()->title());
 }
 
 } // namespace movara::landing

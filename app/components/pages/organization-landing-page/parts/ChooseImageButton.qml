@@ -45,7 +45,7 @@ Button {
             }
             Text {
                 objectName: "chooseImageLabel"
-                text: root.uploading ? Texts.landingEditor.frame.uploading : Texts.landingEditor.frame.chooseImage
+                text: root.uploading ? Texts.organization.landingEditor.frame.uploading : Texts.organization.landingEditor.frame.chooseImage
                 font: Theme.labelLarge.font
                 color: Theme.primaryAccent
                 anchors.verticalCenter: parent.verticalCenter

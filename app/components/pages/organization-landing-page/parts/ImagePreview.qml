@@ -38,7 +38,7 @@ Item {
         anchors { top: parent.top; right: parent.right; margins: 8 }
         width: 36; height: 36; padding: 0
         ToolTip.visible: hovered
-        ToolTip.text: Texts.landingEditor.frame.removeImage
+        ToolTip.text: Texts.organization.landingEditor.frame.removeImage
         background: Rectangle { radius: width / 2; color: Qt.rgba(0, 0, 0, 0.54) }
         contentItem: MaterialIcon { name: "close"; size: 20; color: "white" }
         onClicked: root.removeClicked()

@@ -23,7 +23,7 @@ RowLayout {
     ToolButton {
         objectName: "deleteItemButton"
         ToolTip.visible: hovered
-        ToolTip.text: Texts.landingEditor.items.deleteItem
+        ToolTip.text: Texts.organization.landingEditor.items.deleteItem
         contentItem: MaterialIcon { name: "delete"; size: Theme.sizes.iconMedium; color: Theme.error }
         onClicked: root.deleteClicked()
     }

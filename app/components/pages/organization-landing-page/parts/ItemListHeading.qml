@@ -21,7 +21,9 @@ RowLayout {
     }
     RoundButton {
         objectName: "addItemButton"
-        width: 40; height: 40; padding: 0
+        Layout.preferredWidth: 40
+        Layout.preferredHeight: 40
+        padding: 0
         background: Rectangle { radius: width / 2; color: Theme.primaryAccent }
         contentItem: MaterialIcon { name: "add"; size: Theme.sizes.iconMedium; color: Theme.colorForBackground(Theme.primaryAccent) }
         onClicked: root.addClicked()

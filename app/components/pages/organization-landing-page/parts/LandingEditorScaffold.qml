@@ -28,7 +28,7 @@ Rectangle {
             KitFilledButton {
                 objectName: "landingEditorSave"
                 iconName: "done"
-                text: Texts.landingEditor.frame.save
+                text: Texts.organization.landingEditor.frame.save
                 onClicked: root.saveClicked()
             }
         }

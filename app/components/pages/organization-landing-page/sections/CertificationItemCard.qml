@@ -12,7 +12,7 @@ MyCard {
     required property var item
     required property string heading
     required property LandingCertificationsEditPageViewModel editor
-    readonly property var texts: Texts.landingEditor.certifications
+    readonly property var texts: Texts.organization.landingEditor.certifications
 
     objectName: "certificationCard" + root.index
     Layout.fillWidth: true

@@ -18,14 +18,14 @@ ColumnLayout {
         Layout.fillWidth: true
         Text {
             Layout.fillWidth: true
-            text: Texts.landingEditor.emoji.title
+            text: Texts.organization.landingEditor.emoji.title
             font: Theme.titleMedium.font
             color: Theme.text
         }
         ToolButton {
             objectName: "emojiSheetClose"
             ToolTip.visible: hovered
-            ToolTip.text: Texts.landingEditor.emoji.close
+            ToolTip.text: Texts.organization.landingEditor.emoji.close
             contentItem: MaterialIcon { name: "close"; size: Theme.sizes.iconMedium; color: Theme.text }
             onClicked: root.model.close()
         }

@@ -11,7 +11,7 @@ MyCard {
     required property var item
     required property string heading
     required property LandingItemsEditor editor
-    readonly property var texts: Texts.landingEditor.items
+    readonly property var texts: Texts.organization.landingEditor.items
 
     objectName: "faqCard" + root.index
     Layout.fillWidth: true

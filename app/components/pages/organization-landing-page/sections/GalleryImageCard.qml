@@ -11,7 +11,7 @@ MyCard {
     required property int index
     required property var item
     required property LandingGalleryEditPageViewModel editor
-    readonly property var texts: Texts.landingEditor.gallery
+    readonly property var texts: Texts.organization.landingEditor.gallery
 
     objectName: "galleryImageCard" + root.index
     Layout.fillWidth: true

@@ -11,12 +11,12 @@ LandingEditorScaffold {
     required property LandingBannerEditPageViewModel model
 
     objectName: "landingBannerEditPage"
-    title: Texts.landingEditor.banner.title
+    title: Texts.organization.landingEditor.banner.title
     onSaveClicked: root.model.save()
 
     Text {
         Layout.fillWidth: true
-        text: Texts.landingEditor.banner.hint
+        text: Texts.organization.landingEditor.banner.hint
         font: Theme.bodySmall.font
         color: Theme.textAlpha
         wrapMode: Text.Wrap

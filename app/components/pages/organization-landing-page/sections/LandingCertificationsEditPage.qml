@@ -9,7 +9,7 @@ import Movara.OrganizationLandingPage
 LandingEditorScaffold {
     id: root
     required property LandingCertificationsEditPageViewModel model
-    readonly property var texts: Texts.landingEditor.certifications
+    readonly property var texts: Texts.organization.landingEditor.certifications
 
     objectName: "landingCertificationsEditPage"
     title: root.texts.title

@@ -9,7 +9,7 @@ import Movara.OrganizationLandingPage
 LandingEditorScaffold {
     id: root
     required property LandingContentEditPageViewModel model
-    readonly property var texts: Texts.landingEditor.content
+    readonly property var texts: Texts.organization.landingEditor.content
 
     objectName: "landingContentEditPage"
     title: root.texts.title

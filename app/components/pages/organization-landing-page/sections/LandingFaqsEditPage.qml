@@ -9,7 +9,7 @@ import Movara.OrganizationLandingPage
 LandingEditorScaffold {
     id: root
     required property LandingFaqsEditPageViewModel model
-    readonly property var texts: Texts.landingEditor.items
+    readonly property var texts: Texts.organization.landingEditor.items
 
     objectName: "landingFaqsEditPage"
     title: root.texts.faqsTitle

@@ -10,7 +10,7 @@ import Movara.OrganizationLandingPage
 LandingEditorScaffold {
     id: root
     required property LandingGalleryEditPageViewModel model
-    readonly property var texts: Texts.landingEditor.gallery
+    readonly property var texts: Texts.organization.landingEditor.gallery
 
     objectName: "landingGalleryEditPage"
     title: root.texts.title
@@ -38,7 +38,7 @@ LandingEditorScaffold {
             tonal: true
             enabled: !root.model.frame.uploading
             iconName: root.model.frame.uploading ? "" : "add_photo_alternate"
-            text: root.model.frame.uploading ? Texts.landingEditor.frame.uploading : root.texts.addImages
+            text: root.model.frame.uploading ? Texts.organization.landingEditor.frame.uploading : root.texts.addImages
             onClicked: root.model.addImages()
         }
     }

@@ -9,7 +9,7 @@ import Movara.OrganizationLandingPage
 LandingEditorScaffold {
     id: root
     required property LandingTestimonialsEditPageViewModel model
-    readonly property var texts: Texts.landingEditor.items
+    readonly property var texts: Texts.organization.landingEditor.items
 
     objectName: "landingTestimonialsEditPage"
     title: root.texts.testimonialsTitle

@@ -12,7 +12,7 @@ MyCard {
     required property var item
     required property string heading
     required property LandingTestimonialsEditPageViewModel editor
-    readonly property var texts: Texts.landingEditor.items
+    readonly property var texts: Texts.organization.landingEditor.items
 
     objectName: "testimonialCard" + root.index
     Layout.fillWidth: true

@@ -43,7 +43,7 @@ void LandingBannerEditPageViewModel::removeImage()
 
 void LandingBannerEditPageViewModel::save()
 {
-    m_frame->save(validateBanner(banner()), Texts::instance().landingEditor()->banner()->saved());
+    m_frame->save(validateBanner(banner()), Texts::instance().organization()->landingEditor()->banner()->saved());
 }
 
 } // namespace movara::landing

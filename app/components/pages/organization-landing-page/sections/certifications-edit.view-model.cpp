@@ -65,7 +65,7 @@ QVariantMap LandingCertificationsEditPageViewModel::itemData(int row)
 
 QString LandingCertificationsEditPageViewModel::heading(int row)
 {
-    return Texts::instance().landingEditor()->certifications()->card(QString::number(row + 1));
+    return Texts::instance().organization()->landingEditor()->certifications()->card(QString::number(row + 1));
 }
 
 OrganizationCertifications &LandingCertificationsEditPageViewModel::ensureSection()
@@ -111,7 +111,7 @@ std::optional<QString> LandingCertificationsEditPageViewModel::validate()
 
 QString LandingCertificationsEditPageViewModel::successText()
 {
-    return Texts::instance().landingEditor()->certifications()->saved();
+    return Texts::instance().organization()->landingEditor()->certifications()->saved();
 }
 
 } // namespace movara::landing

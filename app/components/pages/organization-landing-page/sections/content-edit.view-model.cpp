@@ -66,7 +66,7 @@ void LandingContentEditPageViewModel::removeImage()
 
 void LandingContentEditPageViewModel::save()
 {
-    m_frame->save(validateContent(content()), Texts::instance().landingEditor()->content()->saved());
+    m_frame->save(validateContent(content()), Texts::instance().organization()->landingEditor()->content()->saved());
 }
 
 } // namespace movara::landing

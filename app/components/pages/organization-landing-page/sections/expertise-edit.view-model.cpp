@@ -62,7 +62,7 @@ QVariantMap LandingExpertiseEditPageViewModel::itemData(int row)
 
 QString LandingExpertiseEditPageViewModel::heading(int row)
 {
-    return Texts::instance().landingEditor()->items()->expertiseCard(QString::number(row + 1));
+    return Texts::instance().organization()->landingEditor()->items()->expertiseCard(QString::number(row + 1));
 }
 
 OrganizationExpertise &LandingExpertiseEditPageViewModel::ensureSection()
@@ -104,7 +104,7 @@ std::optional<QString> LandingExpertiseEditPageViewModel::validate()
 
 QString LandingExpertiseEditPageViewModel::successText()
 {
-    return Texts::instance().landingEditor()->items()->expertiseSaved();
+    return Texts::instance().organization()->landingEditor()->items()->expertiseSaved();
 }
 
 } // namespace movara::landing

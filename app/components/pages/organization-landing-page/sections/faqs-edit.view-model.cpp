@@ -27,7 +27,7 @@ QVariantMap LandingFaqsEditPageViewModel::itemData(int row)
 
 QString LandingFaqsEditPageViewModel::heading(int row)
 {
-    return Texts::instance().landingEditor()->items()->faqCard(QString::number(row + 1));
+    return Texts::instance().organization()->landingEditor()->items()->faqCard(QString::number(row + 1));
 }
 
 OrganizationFaqs &LandingFaqsEditPageViewModel::ensureSection()
@@ -70,7 +70,7 @@ std::optional<QString> LandingFaqsEditPageViewModel::validate()
 
 QString LandingFaqsEditPageViewModel::successText()
 {
-    return Texts::instance().landingEditor()->items()->faqsSaved();
+    return Texts::instance().organization()->landingEditor()->items()->faqsSaved();
 }
 
 } // namespace movara::landing

@@ -21,7 +21,7 @@ OrganizationGallerySection *LandingGalleryEditPageViewModel::gallery()
 
 QString LandingGalleryEditPageViewModel::imagesHeading()
 {
-    return Texts::instance().landingEditor()->gallery()->images(QString::number(itemCount()));
+    return Texts::instance().organization()->landingEditor()->gallery()->images(QString::number(itemCount()));
 }
 
 void LandingGalleryEditPageViewModel::addImages()
@@ -83,7 +83,7 @@ std::optional<QString> LandingGalleryEditPageViewModel::validate()
 
 QString LandingGalleryEditPageViewModel::successText()
 {
-    return Texts::instance().landingEditor()->gallery()->saved();
+    return Texts::instance().organization()->landingEditor()->gallery()->saved();
 }
 
 } // namespace movara::landing

@@ -114,7 +114,7 @@ LandingTestimonialsEditPageViewModel::CardPictures &LandingTestimonialsEditPageV
 
 QVariantMap LandingTestimonialsEditPageViewModel::itemData(int row)
 {
-    auto *texts = Texts::instance().landingEditor();
+    auto *texts = Texts::instance().organization()->landingEditor();
     const OrganizationTestimonialItem &testimonial = item(row);
     const CardPictures pictures = picturesOf(row);
     const auto hint = [texts](const Picture &picture, const QString &idle) {
@@ -136,7 +136,7 @@ QVariantMap LandingTestimonialsEditPageViewModel::itemData(int row)
 
 QString LandingTestimonialsEditPageViewModel::heading(int row)
 {
-    return Texts::instance().landingEditor()->items()->testimonialCard(QString::number(row + 1));
+    return Texts::instance().organization()->landingEditor()->items()->testimonialCard(QString::number(row + 1));
 }
 
 OrganizationTestimonials &LandingTestimonialsEditPageViewModel::ensureSection()
@@ -184,7 +184,7 @@ std::optional<QString> LandingTestimonialsEditPageViewModel::validate()
 
 QString LandingTestimonialsEditPageViewModel::successText()
 {
-    return Texts::instance().landingEditor()->items()->testimonialsSaved();
+    return Texts::instance().organization()->landingEditor()->items()->testimonialsSaved();
 }
 
 } // namespace movara::landing
