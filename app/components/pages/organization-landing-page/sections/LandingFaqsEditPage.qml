@@ -20,7 +20,7 @@ LandingEditorScaffold {
         Layout.fillWidth: true
         label: root.texts.sectionTitleLabel
         hintText: root.texts.sectionTitleHint
-        text: root.model.sectionTitle
+        text: root.model ? root.model.sectionTitle : ""
         onEdited: (text) => root.model.setSectionTitle(text)
     }
     ItemListHeading {
@@ -28,7 +28,7 @@ LandingEditorScaffold {
         onAddClicked: root.model.addItem()
     }
     Repeater {
-        model: root.model.items
+        model: root.model ? root.model.items : null
         delegate: FaqItemCard {
             editor: root.model
         }

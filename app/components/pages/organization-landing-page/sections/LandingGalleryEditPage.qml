@@ -21,7 +21,7 @@ LandingEditorScaffold {
         Layout.fillWidth: true
         label: root.texts.sectionTitleLabel
         hintText: root.texts.sectionTitleHint
-        text: root.model.sectionTitle
+        text: root.model ? root.model.sectionTitle : ""
         onEdited: (text) => root.model.setSectionTitle(text)
     }
     RowLayout {
@@ -57,7 +57,7 @@ LandingEditorScaffold {
         }
     }
     Repeater {
-        model: root.model.items
+        model: root.model ? root.model.items : null
         delegate: GalleryImageCard {
             editor: root.model
         }
