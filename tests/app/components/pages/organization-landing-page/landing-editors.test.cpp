@@ -327,6 +327,7 @@ protected:
     QStringList snackbarErrors, alerts, copied, openedAddresses;
     std::vector<std::pair<std::string, Json>> events;
     int64_t now = 1700000000000;
+    QString base = "https://coach.example";
 
     void SetUp() override { organization->id = "org1"; }
 
@@ -350,7 +351,7 @@ protected:
             .showAlert = [this](const QString &title, const QString &, const QString &button) { alerts << title << button; },
             .copyText = [this](const QString &text) { copied << text; },
             .openExternal = [this](const QString &address) { openedAddresses << address; },
-            .publicBaseAddress = "https://coach.example",
+            .publicBaseAddress = base,
             .chooseSection = [this](const std::vector<SectionOption> &) { return QtFuture::makeReadyFuture(chosenOption); },
             .confirmRemove = [this] { return QtFuture::makeReadyFuture(std::optional<bool>(confirm)); },
             .openSection =
@@ -459,6 +460,11 @@ TEST_F(LandingSectionListTest, ThePageOpensOnlyWhenPublicAndItsAddressIsCopiedEi
     EXPECT_EQ(successes.last(), "Landing Page visibility updated");
     list->openPage();
     EXPECT_EQ(openedAddresses, QStringList{"https://coach.example/org1"});
+
+    base = "file:///etc";
+    auto local = makeList();
+    local->openPage();
+    EXPECT_EQ(openedAddresses.size(), 1) << "only a web address leaves the App";
 
     publicSaveFails = true;
     list->setPublic(false);

@@ -108,6 +108,10 @@ TEST_F(LandingPageOnTheBackEnd, ACoachOfAnotherOrganisationCannotWriteTheLanding
     OrganizationLandingPage page;
     page.sectionOrder = std::vector<std::string>{"services"};
     EXPECT_ANY_THROW(settled(firestore::saveOrganizationLandingPage("rival", page)));
+    Organization rivalOrganization;
+    rivalOrganization.id = "rival";
+    rivalOrganization.isPublicLandingPage = true;
+    EXPECT_ANY_THROW(settled(firestore::saveOrganization(rivalOrganization))) << "nor its public switch";
     bool done = false;
     Json rival;
     backend.run<int>(
