@@ -66,4 +66,21 @@ TEST(Road, TheCoachFillsInTheLandingPagesQuestions)
     ASSERT_TRUE(page.contains("faqs")) << page.dump();
     EXPECT_EQ(page["faqs"]["items"][0]["question"], "Do you coach online?");
     EXPECT_EQ(page["faqs"]["items"][0]["answer"], "Yes, all over the world.");
+
+    // A content section added from the sheet joins the order once its editor is left filled in.
+    ASSERT_TRUE(app.clickNamed("addSectionButton"));
+    ASSERT_TRUE(app.waitFor("addSectionSheet")) << app.shownNames().toStdString();
+    app.screenshot("landing-03-add-sheet");
+    ASSERT_TRUE(app.clickNamed("addSectionOption_content"));
+    ASSERT_TRUE(app.waitFor("landingContentEditPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.type(app.findAll("textField", app.find("contentTitleField")).value(0), "Our story"));
+    ASSERT_TRUE(app.type(app.findAll("textField", app.find("contentBodyField")).value(0), "Founded in a garage."));
+    ASSERT_TRUE(app.clickNamed("landingEditorSave"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("landingContentEditPage") == nullptr; }));
+    ASSERT_TRUE(app.waitUntil([] {
+        const Json order = storedLandingPage().value("sectionOrder", Json::array());
+        return order.size() == 5 && order[4].get<std::string>().rfind("content_", 0) == 0;
+    })) << storedLandingPage().dump();
+    ASSERT_TRUE(app.waitFor("sectionTileTitle", "Our story"));
+    app.screenshot("landing-04-sections-with-content");
 }

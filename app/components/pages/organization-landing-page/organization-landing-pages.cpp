@@ -140,8 +140,9 @@ QFuture<std::optional<std::string>> showAddSectionSheet(DialogStack &stack, cons
 
 QFuture<std::optional<std::string>> showEmojiPickerSheet(DialogStack &stack)
 {
+    // The sheet draws its own heading beside its close button.
     return showChoiceSheet(stack, new EmojiPickerSheetViewModel(), &EmojiPickerSheetViewModel::chosen,
-                           "sections/EmojiPickerSheet.qml", Texts::instance().organization()->landingEditor()->emoji()->title());
+                           "sections/EmojiPickerSheet.qml", QString());
 }
 
 } // namespace movara::landing
