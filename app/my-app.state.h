@@ -60,6 +60,10 @@ struct MembersServices;
 class SchedulesTabLazyViewModel;
 struct ContentLibraryServices;
 } // namespace coaching
+namespace landing {
+struct LandingEditorServices;
+struct LandingPagesServices;
+} // namespace landing
 namespace organization {
 class OrganizationEditPageViewModel;
 class ProductChanges;
@@ -224,6 +228,8 @@ private:
     organization::OrganizationEditPageViewModel *makeOrganizationEditPage();
     /// The settings, products, product editor and services pages over this root.
     organization::OrganizationPagesServices organizationPagesServices();
+    /// The landing page's section list and its editors over this root.
+    landing::LandingPagesServices landingPagesServices();
 
     Services m_services;
     std::unique_ptr<PageCatalog> m_catalog;

@@ -41,6 +41,7 @@ void qml_register_types_Movara_CreatePostPage();
 void qml_register_types_Movara_AppSettingsPage();
 void qml_register_types_Movara_CoachDashboard();
 void qml_register_types_Movara_Organization();
+void qml_register_types_Movara_OrganizationLandingPage();
 void qml_register_types_Movara_ChatPage();
 void qml_register_types_Movara_AiAssistantPage();
 void qml_register_types_Movara_ChatThreadListPage();
@@ -94,6 +95,7 @@ void registerQmlTypes()
         qml_register_types_Movara_AppSettingsPage();
         qml_register_types_Movara_CoachDashboard();
         qml_register_types_Movara_Organization();
+        qml_register_types_Movara_OrganizationLandingPage();
         qml_register_types_Movara_ChatPage();
         qml_register_types_Movara_AiAssistantPage();
         qml_register_types_Movara_ChatThreadListPage();

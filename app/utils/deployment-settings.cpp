@@ -22,6 +22,7 @@ DeploymentSettings DeploymentSettings::fromBuild()
         .cdnPullZoneDomain = MOVARA_CDN_PULL_ZONE_DOMAIN,
         .analyticsDashboardUrl = MOVARA_ANALYTICS_DASHBOARD_URL,
         .questionnairePreviewHost = MOVARA_QUESTIONNAIRE_PREVIEW_HOST,
+        .landingPagesUrl = MOVARA_LANDING_PAGES_URL,
         .hostedService =
             HostedServiceOptions{
                 .apiKey = MOVARA_HOSTED_API_KEY,
