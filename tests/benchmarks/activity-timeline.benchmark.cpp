@@ -12,6 +12,7 @@
 #include "models/user.model.h"
 #include "qml-registration.h"
 #include "support/statistics-fixture.h"
+#include "quick-benchmark.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -49,13 +50,8 @@ double groupingMs(const std::function<void()> &work)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    registerQmlTypes();
-    QQmlEngine engine;
-    configureEngine(engine);
+    movara::benchmarks::QuickBenchmark quick(argc, argv);
+    QQmlEngine &engine = quick.engine;
 
     StatisticsStateFixture fixture;
     // All within the default time frame of the tab, which is what the state loads.

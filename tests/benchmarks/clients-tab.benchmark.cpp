@@ -20,6 +20,7 @@
 #include "qml-registration.h"
 
 #include "bare-table.h"
+#include "quick-benchmark.h"
 
 #include <sqlite3.h>
 
@@ -194,13 +195,9 @@ private:
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    registerQmlTypes();
-    QQmlEngine engine;
-    configureEngine(engine);
+    movara::benchmarks::QuickBenchmark quick(argc, argv);
+    QGuiApplication &application = quick.application;
+    QQmlEngine &engine = quick.engine;
 
     Organisation organisation;
     InProcessTransport transport(organisation.fileName);

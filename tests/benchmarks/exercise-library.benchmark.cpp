@@ -7,6 +7,7 @@
 #include "components/pages/preset-list-page/exercise-preset-list-page.view-model.h"
 #include "first-frame.h"
 #include "qml-registration.h"
+#include "quick-benchmark.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -85,13 +86,8 @@ const QByteArray kBareList = R"(
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    registerQmlTypes();
-    QQmlEngine engine;
-    configureEngine(engine);
+    movara::benchmarks::QuickBenchmark quick(argc, argv);
+    QQmlEngine &engine = quick.engine;
 
     ExercisePresetListPageViewModel page(libraryOfAThousand(), {});
     while (page.hasMore()) {

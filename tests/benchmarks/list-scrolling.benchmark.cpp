@@ -9,6 +9,7 @@
 
 #include "components/shared/lists/generic-list.view-model.h"
 #include "qml-registration.h"
+#include "quick-benchmark.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -96,13 +97,8 @@ void report(const char *name, const FrameTimes &t)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    registerQmlTypes();
-    QQmlEngine engine;
-    configureEngine(engine);
+    movara::benchmarks::QuickBenchmark quick(argc, argv);
+    QQmlEngine &engine = quick.engine;
 
     std::vector<ListRow> rows;
     QStringList texts;

@@ -8,6 +8,7 @@
 #include "first-frame.h"
 #include "qml-registration.h"
 #include "support/statistics-fixture.h"
+#include "quick-benchmark.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -29,13 +30,8 @@ constexpr int kOpenings = 15;
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    registerQmlTypes();
-    QQmlEngine engine;
-    configureEngine(engine);
+    movara::benchmarks::QuickBenchmark quick(argc, argv);
+    QQmlEngine &engine = quick.engine;
 
     StatisticsStateFixture fixture;
     for (int i = 0; i < kPresets; ++i) {

@@ -17,6 +17,7 @@
 #include "qml-registration.h"
 #include "qml/support/quiet-program-page-services.h"
 #include "support/event-loop.h"
+#include "quick-benchmark.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -49,13 +50,8 @@ Json yearOfDays()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    registerQmlTypes();
-    QQmlEngine engine;
-    configureEngine(engine);
+    movara::benchmarks::QuickBenchmark quick(argc, argv);
+    QQmlEngine &engine = quick.engine;
 
     DialogStack stack;
     CommonDialogs dialogs(stack, Texts::instance(), DialogRoutes{});
