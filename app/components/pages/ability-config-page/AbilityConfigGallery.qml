@@ -14,8 +14,9 @@ Rectangle {
     color: Theme.background00
 
     Flickable {
+        objectName: "galleryFlickable"
         anchors.fill: parent
-        contentHeight: cards.implicitHeight + 2 * Theme.spacing.l
+        contentHeight: cards.height + 2 * Theme.spacing.l
         clip: true
         ResponsiveContainer {
             width: parent.width
@@ -52,42 +53,8 @@ Rectangle {
                         width: parent.width
                         spacing: Theme.spacing.m
                         InclusionStatus { Layout.fillWidth: true; model: root.gallery.inclusion }
-                        MyCard {
-                            objectName: "combinedVolumeSelection"
-                            Layout.fillWidth: true
-                            color: Theme.foreground
-                            implicitHeight: sliders.implicitHeight
-                            Column {
-                                id: sliders
-                                width: parent.width
-                                Repeater {
-                                    model: root.gallery.volumeSliders
-                                    delegate: AbilityVolumeSlider {
-                                        required property AbilityVolumeSliderViewModel modelData
-                                        width: sliders.width
-                                        model: modelData
-                                    }
-                                }
-                            }
-                        }
-                        MyCard {
-                            objectName: "combinedPrescriptionSelection"
-                            Layout.fillWidth: true
-                            color: Theme.foreground
-                            implicitHeight: prescriptions.implicitHeight
-                            Column {
-                                id: prescriptions
-                                width: parent.width
-                                Repeater {
-                                    model: root.gallery.prescriptions
-                                    delegate: CombinedPrescriptionForm {
-                                        required property AbilityPrescriptionConfigViewModel modelData
-                                        width: prescriptions.width
-                                        model: modelData
-                                    }
-                                }
-                            }
-                        }
+                        CombinedVolumeSelection { Layout.fillWidth: true; sliders: root.gallery.volumeSliders }
+                        CombinedPrescriptionSelection { Layout.fillWidth: true; editors: root.gallery.prescriptions }
                         AbilityExerciseConfig { Layout.fillWidth: true; model: root.gallery.exerciseConfig }
                     }
                 }
@@ -115,6 +82,16 @@ Rectangle {
                             color: Theme.foreground
                             implicitHeight: ability.implicitHeight
                             CollapsibleVolumeSelector { id: ability; width: parent.width; model: root.gallery.abilityVolume }
+                        }
+                        MyCard {
+                            Layout.fillWidth: true
+                            color: Theme.foreground
+                            implicitHeight: programPrescription.implicitHeight
+                            CollapsiblePrescriptionConfig {
+                                id: programPrescription
+                                width: parent.width
+                                model: root.gallery.programPrescription
+                            }
                         }
                     }
                 }

@@ -24,6 +24,7 @@ ColumnLayout {
     Button {
         objectName: "selectFromLibrary"
         flat: true
+        Material.foreground: Theme.primaryAccent
         visible: root.model.canOpenLibrary
         enabled: !root.model.options.loading
         text: Texts.app.abilityConfig.selectFromExerciseLibrary

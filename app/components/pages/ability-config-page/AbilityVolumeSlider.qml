@@ -76,7 +76,7 @@ Column {
                         color: Theme.bodySmall.color
                         wrapMode: Text.Wrap
                     }
-                    Button { objectName: "resetVolume"; flat: true; text: Texts.program.reset; onClicked: root.model.reset() }
+                    Button { objectName: "resetVolume"; flat: true; Material.foreground: Theme.primaryAccent; text: Texts.program.reset; onClicked: root.model.reset() }
                 }
             }
             NoExercisesCard { Layout.fillWidth: true; visible: root.model.showNoExercises }

@@ -46,6 +46,7 @@ ColumnLayout {
         Button {
             objectName: "excludeAgain"
             flat: true
+            Material.foreground: Theme.primaryAccent
             text: root.model.actionText
             onClicked: root.model.act()
         }

@@ -22,6 +22,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 0
                 Text {
+                    Layout.fillWidth: true
                     text: Texts.app.abilityConfig.exerciseSelection
                     font: Theme.titleMedium.font
                     color: Theme.titleMedium.color

@@ -7,6 +7,9 @@
 #include "components/pages/ability-config-page/ability-prescription-config.view-model.h"
 #include "components/pages/ability-config-page/ability-volume-slider.view-model.h"
 #include "components/pages/ability-config-page/program-volume-selector.view-model.h"
+#include "components/pages/preset-list-page/exercise-preset-list-page.view-model.h"
+#include "models/equipment-category.model.h"
+#include "models/preset-filters.model.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "i18n/translations.generated.h"
@@ -14,6 +17,10 @@
 #include "models/schedule/program-config-models/program-ability-category.model.h"
 #include "models/schedule/program-config-models/program-ability.model.h"
 #include "models/schedule/sequential-schedule.model.h"
+
+#include <QJSEngine>
+#include <QPromise>
+#include <QTimer>
 
 #include <map>
 
@@ -42,6 +49,9 @@ const std::map<std::string, std::vector<ExercisePreset>> &galleryCatalog()
                                      galleryPreset("chin-up", "Chin Up", {"Pull Up Bar"}, {"Strength", "Biceps"}),
                                      galleryPreset("ring-pull-up", "Ring Pull Up", {"Gymnastic Rings"}, {"Advanced"})};
         byAbility["verticalPull"].back().evolutionUnlocked = false;
+        // Presets of no ability of the gallery: only the exercise library offers them.
+        byAbility["library"] = {galleryPreset("muscle-up", "Muscle Up", {"Pull Up Bar"}, {"Skill"}),
+                                galleryPreset("australian-row", "Australian Row", {}, {"Strength"})};
         byAbility["squat"] = {galleryPreset("pistol-squat", "Pistol Squat", {}, {"Legs"}),
                               galleryPreset("back-squat", "Back Squat", {"Squat Rack", "Barbell"}, {"Legs"})};
         return byAbility;
@@ -110,7 +120,64 @@ ProgramAbility galleryProgramAbility(const std::string &key, const std::string &
     ability.maxVolumePerDay = PhaseMap<int64_t>{{"phase-1", 3}};
     ability.minVolumePerDay = PhaseMap<int64_t>{{"phase-1", 4}};
     ability.isManuelSelection = PhaseMap<bool>{};
+    ability.prescription = PhaseMap<ExercisePrescription>{{"default", galleryPrescription()}};
     return ability;
+}
+
+/// The exercise library in pick mode over the gallery's whole catalogue, above the other dialogs.
+QFuture<std::optional<ExercisePreset>> openGalleryLibrary(DialogStack *dialogs)
+{
+    std::vector<ExercisePreset> all;
+    for (const auto &[ability, presets] : galleryCatalog())
+        all.insert(all.end(), presets.begin(), presets.end());
+    const auto page = [all](const std::string &query) {
+        ExercisePresetListServices::Page result;
+        for (const auto &preset : all)
+            if (query.empty() || QString::fromStdString(preset.name).contains(QString::fromStdString(query), Qt::CaseInsensitive))
+                result.items.push_back(preset);
+        result.totalCount = static_cast<int64_t>(result.items.size());
+        return QtFuture::makeReadyFuture(result);
+    };
+    ExercisePresetListServices services;
+    services.fetchPage = [page](int64_t, int64_t offset, const PresetFilters &, bool, const std::optional<std::string> &) {
+        return offset > 0 ? QtFuture::makeReadyFuture(ExercisePresetListServices::Page{}) : page({});
+    };
+    services.searchPage = [page](const std::string &query, int64_t, int64_t offset, const PresetFilters &, bool,
+                                 const std::optional<std::string> &) {
+        return offset > 0 ? QtFuture::makeReadyFuture(ExercisePresetListServices::Page{}) : page(query);
+    };
+    services.followPresets = [](QObject *, std::function<void()> changed) { changed(); };
+    services.singleShot = [](std::chrono::milliseconds delay, std::function<void()> callback) {
+        QTimer::singleShot(delay, std::move(callback));
+    };
+    services.equipmentCategories = [] { return std::vector<EquipmentCategory>{}; };
+    services.canCreatePreset = [] { return false; };
+    services.openNewPreset = [] {};
+    services.userId = [] { return std::string(); };
+
+    auto picked = std::make_shared<std::optional<ExercisePreset>>();
+    auto shownId = std::make_shared<int>(0);
+    ExercisePresetListOptions options;
+    options.appBarTitle = Texts::instance().program()->programAbilityComponent()->exerciseSelection().toStdString();
+    options.onPreset = [picked, shownId, stack = QPointer<DialogStack>(dialogs)](const ExercisePreset &preset,
+                                                                              const std::string &) {
+        *picked = preset;
+        if (stack)
+            stack->close(*shownId, {});
+    };
+    auto *library = new ExercisePresetListPageViewModel(std::move(services), std::move(options));
+    QJSEngine::setObjectOwnership(library, QJSEngine::CppOwnership);
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::FullScreen;
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/PresetListPage/ExercisePresetListPage.qml"));
+    request.bodyModel = library;
+    DialogStack::Shown shown = dialogs->show(std::move(request));
+    *shownId = shown.id;
+    return shown.outcome.then([picked, library](const DialogOutcome &) {
+        // The page's view may still hold its model until the next event turn.
+        library->deleteLater();
+        return *picked;
+    });
 }
 
 } // namespace
@@ -156,6 +223,7 @@ AbilityConfigGalleryViewModel::AbilityConfigGalleryViewModel(QObject *parent)
         m_equipment.insert(m_equipment.end(), names.begin(), names.end());
         rebuild();
     };
+    environment.openExerciseLibrary = [this] { return openGalleryLibrary(m_dialogs); };
     environment.allAbilityConfigs = [this] {
         std::vector<const AbilityConfig *> all;
         for (const auto &group : *m_groups)
@@ -197,9 +265,24 @@ AbilityConfigGalleryViewModel::AbilityConfigGalleryViewModel(QObject *parent)
                                                           texts, this);
     m_abilityVolume = new ProgramVolumeSelectorViewModel(&m_category->abilities->front(), "phase-1", "Foundation", 14,
                                                          true, rebuildHost, texts, this);
+    ProgramAbility &programPull = m_category->abilities->front();
+    // The program form edits the prescription of one phase key, here the one every phase falls back to.
+    m_programPrescription = new AbilityPrescriptionConfigViewModel(&programPull.prescription->front().second,
+                                                                   &programPull.isManualBehavior, "Foundation",
+                                                                   rebuildHost, m_dialogs, texts, this);
+    m_programPrescription->toggleExpanded();
 }
 
-AbilityConfigGalleryViewModel::~AbilityConfigGalleryViewModel() = default;
+AbilityConfigGalleryViewModel::~AbilityConfigGalleryViewModel()
+{
+    // The editors go before the stack, whose dialogs answer as it closes them, and both before the records
+    // and the preset holder that they point into.
+    const QObjectList editors = children();
+    for (QObject *child : editors)
+        if (child != m_dialogs && child != m_snackbars)
+            delete child;
+    delete m_dialogs;
+}
 
 void AbilityConfigGalleryViewModel::rebuild()
 {
@@ -213,6 +296,7 @@ void AbilityConfigGalleryViewModel::rebuild()
         editor->refresh();
     m_categoryVolume->refresh();
     m_abilityVolume->refresh();
+    m_programPrescription->refresh();
 }
 
 } // namespace movara

@@ -47,6 +47,7 @@ class AbilityConfigGalleryViewModel : public QObject {
     Q_PROPERTY(movara::AbilityInclusionViewModel *injuryInclusion READ injuryInclusion CONSTANT)
     Q_PROPERTY(movara::ProgramVolumeSelectorViewModel *categoryVolume READ categoryVolume CONSTANT)
     Q_PROPERTY(movara::ProgramVolumeSelectorViewModel *abilityVolume READ abilityVolume CONSTANT)
+    Q_PROPERTY(movara::AbilityPrescriptionConfigViewModel *programPrescription READ programPrescription CONSTANT)
 public:
     explicit AbilityConfigGalleryViewModel(QObject *parent = nullptr);
     ~AbilityConfigGalleryViewModel() override;
@@ -63,6 +64,7 @@ public:
     AbilityInclusionViewModel *injuryInclusion() const { return m_injuryInclusion; }
     ProgramVolumeSelectorViewModel *categoryVolume() const { return m_categoryVolume; }
     ProgramVolumeSelectorViewModel *abilityVolume() const { return m_abilityVolume; }
+    AbilityPrescriptionConfigViewModel *programPrescription() const { return m_programPrescription; }
 
 private:
     /// The host's rebuild: every editor reads the records again.
@@ -84,6 +86,7 @@ private:
     AbilityInclusionViewModel *m_injuryInclusion = nullptr;
     ProgramVolumeSelectorViewModel *m_categoryVolume = nullptr;
     ProgramVolumeSelectorViewModel *m_abilityVolume = nullptr;
+    AbilityPrescriptionConfigViewModel *m_programPrescription = nullptr;
 };
 
 } // namespace movara
