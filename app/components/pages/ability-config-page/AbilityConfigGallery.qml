@@ -53,7 +53,13 @@ Rectangle {
                         width: parent.width
                         spacing: Theme.spacing.m
                         InclusionStatus { Layout.fillWidth: true; model: root.gallery.inclusion }
-                        CombinedVolumeSelection { Layout.fillWidth: true; sliders: root.gallery.volumeSliders }
+                        // An excluded ability's volume is locked until it is included again.
+                        CombinedVolumeSelection {
+                            Layout.fillWidth: true
+                            sliders: root.gallery.volumeSliders
+                            enabled: !root.gallery.inclusion.isExcluded
+                            opacity: enabled ? 1 : 0.5
+                        }
                         CombinedPrescriptionSelection { Layout.fillWidth: true; editors: root.gallery.prescriptions }
                         AbilityExerciseConfig { Layout.fillWidth: true; model: root.gallery.exerciseConfig }
                     }

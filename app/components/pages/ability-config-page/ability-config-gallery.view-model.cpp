@@ -260,6 +260,8 @@ AbilityConfigGalleryViewModel::AbilityConfigGalleryViewModel(QObject *parent)
     m_injuryInclusion = new AbilityInclusionViewModel(squatInEveryPhase, m_dialogs, texts, this);
     m_exerciseConfig = new AbilityExerciseConfigViewModel(texts.app()->abilityConfig()->allPhases(), pullInEveryPhase,
                                                           environment, texts, this);
+    // The card tells of an edited selection once its sheet is left; the rest of the ability's card reads it.
+    connect(m_exerciseConfig, &AbilityExerciseConfigViewModel::changed, this, [this] { rebuild(); });
     m_categoryVolume = new ProgramVolumeSelectorViewModel(m_category.get(), "phase-1",
                                                           QString::fromStdString(*m_category->name), true, rebuildHost,
                                                           texts, this);
