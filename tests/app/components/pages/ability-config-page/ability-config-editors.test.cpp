@@ -435,6 +435,20 @@ TEST_F(SelectionEditorTest, InlineKeepsTheLastExerciseAndAsksReplaceOrAdd)
     EXPECT_EQ(changes, 0) << "the inline card tells its owner nothing";
 }
 
+TEST_F(SelectionEditorTest, AbilityWithoutPresetsKeepsItsPlaceholders)
+{
+    config.key = "handstand";
+    config.selectedOptions = std::vector<std::string>{};
+    auto list = editor(AbilityExerciseSelectionViewModel::Mode::List);
+    EXPECT_EQ(list->options()->rowCount(), 3);
+    EXPECT_TRUE(list->options()->loading());
+    EXPECT_TRUE(list->options()->data(list->options()->index(0), SelectionOptionsListModel::PlaceholderRole).toBool());
+    list->tap(0);
+    drainEvents();
+    EXPECT_EQ(dialogs.count(), 0);
+    EXPECT_EQ(changes, 0) << "placeholder rows take no taps";
+}
+
 TEST_F(SelectionEditorTest, InlineAsksForMissingEquipmentOnEveryTap)
 {
     config.selectedOptions = std::vector<std::string>{"row", "ring-row"};
