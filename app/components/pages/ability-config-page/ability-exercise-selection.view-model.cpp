@@ -225,7 +225,7 @@ void AbilityExerciseSelectionViewModel::tapList(const ExercisePreset &preset)
         selectInList(preset);
         return;
     }
-    const auto missing = exerciseSelection::missingEquipmentNames(preset, available);
+    const auto missing = exerciseSelection::missingRequiredEquipment(preset, available);
     whenDone(
         this, askMissingEquipment(missing),
         [this, preset, missing](const QVariant &answer) {

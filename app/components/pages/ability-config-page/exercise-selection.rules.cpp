@@ -59,6 +59,18 @@ std::vector<std::string> missingEquipmentNames(const ExercisePreset &preset, con
     return missing;
 }
 
+std::vector<std::string> missingRequiredEquipment(const ExercisePreset &preset, const std::vector<std::string> &available)
+{
+    auto missing = missingEquipmentNames(preset, available);
+    if (!missing.empty() || !preset.requireEquipmentNew || preset.requireEquipmentNew->empty())
+        return missing;
+    const auto expanded = expandAvailableEquipment(available);
+    for (const auto &name : preset.requireEquipmentNew->front())
+        if (!contains(expanded, name))
+            missing.push_back(name);
+    return missing;
+}
+
 std::vector<EquipmentDisplay> resolveDisplayEquipment(const std::vector<std::string> &required,
                                                       const std::vector<std::string> &available)
 {

@@ -29,6 +29,9 @@ bool isMissingEquipment(const ExercisePreset &preset, const std::vector<std::str
 bool lacksListedEquipment(const ExercisePreset &preset, const std::vector<std::string> &available);
 /// The required names that are not among the available ones, in the preset's order.
 std::vector<std::string> missingEquipmentNames(const ExercisePreset &preset, const std::vector<std::string> &available);
+/// What the list's question names when the equipment rules find something missing: the plain names, else,
+/// when only the nested groups fall short, what the first group lacks.
+std::vector<std::string> missingRequiredEquipment(const ExercisePreset &preset, const std::vector<std::string> &available);
 
 struct EquipmentDisplay {
     std::string name;

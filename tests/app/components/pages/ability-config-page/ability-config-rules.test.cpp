@@ -385,6 +385,10 @@ TEST(ExerciseSelectionRules, NestedGroupsNeedOneWholeGroup)
     preset.requireEquipmentNew = NestedEquipment{{"Dumbbells", "Flat Bench"}, {"Rings"}};
     EXPECT_FALSE(exerciseSelection::isMissingEquipment(preset, {"Rings"})) << "the plain list is not looked at";
     EXPECT_TRUE(exerciseSelection::isMissingEquipment(preset, {"Dumbbells"}));
+    EXPECT_EQ(exerciseSelection::missingRequiredEquipment(preset, {"Cable Tower", "Dumbbells"}),
+              std::vector<std::string>{"Flat Bench"})
+        << "the plain names are there: the question names what the first group lacks";
+    EXPECT_EQ(exerciseSelection::missingRequiredEquipment(preset, {"Dumbbells"}), std::vector<std::string>{"Cable Tower"});
 }
 
 TEST(ExerciseSelectionRules, AddingKeepsOneIdAndReplaceEmptiesFirst)
