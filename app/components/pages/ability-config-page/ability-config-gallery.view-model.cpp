@@ -1,5 +1,7 @@
 #include "components/pages/ability-config-page/ability-config-gallery.view-model.h"
 
+#include "components/pages/ability-config-page/ability-config-fixture.h"
+
 #include "blocs/presets.state.h"
 #include "components/pages/ability-config-page/ability-exercise-config.view-model.h"
 #include "components/pages/ability-config-page/ability-exercise-selection.view-model.h"
@@ -28,54 +30,7 @@ namespace movara {
 
 namespace {
 
-ExercisePreset galleryPreset(const std::string &id, const std::string &name, std::vector<std::string> equipment,
-                             std::vector<std::string> tags)
-{
-    ExercisePreset preset;
-    preset.id = id;
-    preset.presetId = id;
-    preset.name = name;
-    if (!equipment.empty())
-        preset.equipment = std::move(equipment);
-    preset.tags = std::move(tags);
-    return preset;
-}
-
-const std::map<std::string, std::vector<ExercisePreset>> &galleryCatalog()
-{
-    static const std::map<std::string, std::vector<ExercisePreset>> catalog = [] {
-        std::map<std::string, std::vector<ExercisePreset>> byAbility;
-        byAbility["verticalPull"] = {galleryPreset("pull-up", "Pull Up", {"Pull Up Bar"}, {"Strength"}),
-                                     galleryPreset("chin-up", "Chin Up", {"Pull Up Bar"}, {"Strength", "Biceps"}),
-                                     galleryPreset("ring-pull-up", "Ring Pull Up", {"Gymnastic Rings"}, {"Advanced"})};
-        byAbility["verticalPull"].back().evolutionUnlocked = false;
-        // Presets of no ability of the gallery: only the exercise library offers them.
-        byAbility["library"] = {galleryPreset("muscle-up", "Muscle Up", {"Pull Up Bar"}, {"Skill"}),
-                                galleryPreset("australian-row", "Australian Row", {}, {"Strength"})};
-        byAbility["squat"] = {galleryPreset("pistol-squat", "Pistol Squat", {}, {"Legs"}),
-                              galleryPreset("back-squat", "Back Squat", {"Squat Rack", "Barbell"}, {"Legs"})};
-        return byAbility;
-    }();
-    return catalog;
-}
-
-ExercisePrescription galleryPrescription()
-{
-    ExercisePrescription prescription;
-    prescription.rest = 90;
-    ExerciseBehavior dynamic;
-    dynamic.repRange = "6-10";
-    dynamic.intensity = "2";
-    dynamic.goal = 12;
-    dynamic.useRepGoal = true;
-    prescription.dynamicBehavior = dynamic;
-    ExerciseBehavior still;
-    still.repRange = "20-30";
-    still.repRangeMetric = "Sec.";
-    still.intensity = "1";
-    prescription.staticBehavior = still;
-    return prescription;
-}
+using namespace abilityConfigFixture;
 
 AbilityConfig galleryAbility(const std::string &key, const std::string &name, std::vector<std::string> selected,
                              int64_t total)
@@ -124,62 +79,6 @@ ProgramAbility galleryProgramAbility(const std::string &key, const std::string &
     return ability;
 }
 
-/// The exercise library in pick mode over the gallery's whole catalogue, above the other dialogs.
-QFuture<std::optional<ExercisePreset>> openGalleryLibrary(DialogStack *dialogs)
-{
-    std::vector<ExercisePreset> all;
-    for (const auto &[ability, presets] : galleryCatalog())
-        all.insert(all.end(), presets.begin(), presets.end());
-    const auto page = [all](const std::string &query) {
-        ExercisePresetListServices::Page result;
-        for (const auto &preset : all)
-            if (query.empty() || QString::fromStdString(preset.name).contains(QString::fromStdString(query), Qt::CaseInsensitive))
-                result.items.push_back(preset);
-        result.totalCount = static_cast<int64_t>(result.items.size());
-        return QtFuture::makeReadyFuture(result);
-    };
-    ExercisePresetListServices services;
-    services.fetchPage = [page](int64_t, int64_t offset, const PresetFilters &, bool, const std::optional<std::string> &) {
-        return offset > 0 ? QtFuture::makeReadyFuture(ExercisePresetListServices::Page{}) : page({});
-    };
-    services.searchPage = [page](const std::string &query, int64_t, int64_t offset, const PresetFilters &, bool,
-                                 const std::optional<std::string> &) {
-        return offset > 0 ? QtFuture::makeReadyFuture(ExercisePresetListServices::Page{}) : page(query);
-    };
-    services.followPresets = [](QObject *, std::function<void()> changed) { changed(); };
-    services.singleShot = [](std::chrono::milliseconds delay, std::function<void()> callback) {
-        QTimer::singleShot(delay, std::move(callback));
-    };
-    services.equipmentCategories = [] { return std::vector<EquipmentCategory>{}; };
-    services.canCreatePreset = [] { return false; };
-    services.openNewPreset = [] {};
-    services.userId = [] { return std::string(); };
-
-    auto picked = std::make_shared<std::optional<ExercisePreset>>();
-    auto shownId = std::make_shared<int>(0);
-    ExercisePresetListOptions options;
-    options.appBarTitle = Texts::instance().program()->programAbilityComponent()->exerciseSelection().toStdString();
-    options.onPreset = [picked, shownId, stack = QPointer<DialogStack>(dialogs)](const ExercisePreset &preset,
-                                                                              const std::string &) {
-        *picked = preset;
-        if (stack)
-            stack->close(*shownId, {});
-    };
-    auto *library = new ExercisePresetListPageViewModel(std::move(services), std::move(options));
-    QJSEngine::setObjectOwnership(library, QJSEngine::CppOwnership);
-    DialogStack::Request request;
-    request.kind = DialogStack::Kind::FullScreen;
-    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/PresetListPage/ExercisePresetListPage.qml"));
-    request.bodyModel = library;
-    DialogStack::Shown shown = dialogs->show(std::move(request));
-    *shownId = shown.id;
-    return shown.outcome.then([picked, library](const DialogOutcome &) {
-        // The page's view may still hold its model until the next event turn.
-        library->deleteLater();
-        return *picked;
-    });
-}
-
 } // namespace
 
 AbilityConfigGalleryViewModel::AbilityConfigGalleryViewModel(QObject *parent)
@@ -187,22 +86,7 @@ AbilityConfigGalleryViewModel::AbilityConfigGalleryViewModel(QObject *parent)
       m_category(std::make_unique<ProgramAbilityCategory>()), m_equipment{"Pull Up Bar"},
       m_dialogs(new DialogStack(this)), m_snackbars(new SnackbarHost(this))
 {
-    PresetState::Services services;
-    services.fetchPreset = [](const std::string &id) {
-        for (const auto &[ability, presets] : galleryCatalog())
-            for (const auto &preset : presets)
-                if (preset.id == id)
-                    return QtFuture::makeReadyFuture(std::optional<ExercisePreset>(preset));
-        return QtFuture::makeReadyFuture(std::optional<ExercisePreset>());
-    };
-    services.fetchPresetsByAbility = [](const std::string &ability) {
-        const auto found = galleryCatalog().find(ability);
-        return QtFuture::makeReadyFuture(found == galleryCatalog().end()
-                                             ? std::optional<std::vector<ExercisePreset>>()
-                                             : std::optional<std::vector<ExercisePreset>>(found->second));
-    };
-    services.logEvent = [](const std::string &, const Json &) {};
-    m_presets = std::make_unique<PresetState>(std::move(services));
+    m_presets = abilityConfigFixture::presetState();
 
     m_groups->push_back(galleryGroup("phase-1", "Foundation", 4));
     m_groups->push_back(galleryGroup("phase-2", "Strength", 1));

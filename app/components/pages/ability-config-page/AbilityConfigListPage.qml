@@ -1,0 +1,6 @@
+import QtQuick
+
+// The configuration list page over one phase's ability configuration.
+ConfigListFrame {
+    objectName: "abilityConfigListPage"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The configuration list page over a schedule's program configuration.
+ConfigListFrame {
+    objectName: "programConfigListPage"
+}
