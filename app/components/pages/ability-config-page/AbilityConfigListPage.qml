@@ -1,4 +1,5 @@
 import QtQuick
+import Movara.AbilityConfigPage
 
 // The configuration list page over one phase's ability configuration.
 ConfigListFrame {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.AbilityConfigPage
 
 // The three configuration list pages over a fixture program of three phases, one at a time.
 Rectangle {

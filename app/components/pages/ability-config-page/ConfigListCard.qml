@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.AbilityConfigPage
 
 // One card of a configuration list page: a category with its volume part, or an ability's settings card
 // hosting the editors of the page's kind.
@@ -114,10 +115,11 @@ MyCard {
             visible: active
             sourceComponent: ColumnLayout {
                 spacing: Theme.spacing.m
-                InclusionStatus {
+                Loader {
                     Layout.fillWidth: true
-                    visible: root.card.inclusion !== null
-                    model: root.card.inclusion
+                    active: root.card.inclusion !== null
+                    visible: active
+                    sourceComponent: InclusionStatus { model: root.card.inclusion }
                 }
                 WeeklyVolumeSection { Layout.fillWidth: true; model: root.card.volume }
                 MyCard {
@@ -141,7 +143,7 @@ MyCard {
                                 color: Theme.text
                             }
                             HelpItemButton {
-                                helpTitle: Texts.program.programAbilityComponent.configurePrescription
+                                title: Texts.program.programAbilityComponent.configurePrescription
                                 helpText: Texts.program.programAbilityComponent.configurePrescriptionHelpMessage
                             }
                             MaterialIcon { name: root.card.expanded ? "expand_less" : "expand_more"; color: Theme.text }

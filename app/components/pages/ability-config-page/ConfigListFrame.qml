@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.AbilityConfigPage
 
 // The frame the three configuration list pages share: the title bar with its actions, the category strip or
 // the search field under it, and the list of category and ability cards.
@@ -64,6 +65,7 @@ Rectangle {
                 onClicked: menu.open()
                 Menu {
                     id: menu
+                    objectName: "pageMenu"
                     Repeater {
                         model: root.model.menuEntries
                         delegate: MenuItem {

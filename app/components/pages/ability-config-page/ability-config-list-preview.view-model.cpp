@@ -211,10 +211,14 @@ void AbilityConfigListPreviewViewModel::open(int kind)
             equipment, std::nullopt, services, texts, this);
     fixture->openedJson = fixture->current();
     m_pages << m_page;
-    connect(m_page, &AbilityConfigListViewModel::closed, this, [this] {
-        m_closed = true;
-        emit pageChanged();
-    });
+    // The view goes once the button press that closed it is over.
+    connect(
+        m_page, &AbilityConfigListViewModel::closed, this,
+        [this] {
+            m_closed = true;
+            emit pageChanged();
+        },
+        Qt::QueuedConnection);
     emit pageChanged();
 }
 

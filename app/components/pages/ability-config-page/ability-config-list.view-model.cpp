@@ -135,13 +135,18 @@ void ConfigListCardViewModel::refresh()
 {
     if (texts)
         texts(*this);
-    for (QObject *editor : m_volumes)
-        QMetaObject::invokeMethod(editor, "refresh");
-    for (QObject *editor : m_prescriptions)
-        QMetaObject::invokeMethod(editor, "refresh");
-    for (QObject *editor : {m_volume, m_prescription, m_inclusion})
-        if (editor)
-            QMetaObject::invokeMethod(editor, "refresh");
+    QList<QObject *> editors = m_volumes + m_prescriptions;
+    editors << m_volume << m_prescription << m_inclusion;
+    for (QObject *editor : std::as_const(editors)) {
+        if (auto *slider = qobject_cast<AbilityVolumeSliderViewModel *>(editor))
+            slider->refresh();
+        else if (auto *selector = qobject_cast<ProgramVolumeSelectorViewModel *>(editor))
+            selector->refresh();
+        else if (auto *prescription = qobject_cast<AbilityPrescriptionConfigViewModel *>(editor))
+            prescription->refresh();
+        else if (auto *inclusion = qobject_cast<AbilityInclusionViewModel *>(editor))
+            inclusion->refresh();
+    }
     emit changed();
 }
 
