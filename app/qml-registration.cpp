@@ -26,6 +26,7 @@ void qml_register_types_Movara_BaseExerciseStatisitcsPage();
 void qml_register_types_Movara_ContentCards();
 void qml_register_types_Movara_SelectionViews();
 void qml_register_types_Movara_PrescriptionEditor();
+void qml_register_types_Movara_AbilityConfigPage();
 void qml_register_types_Movara_PresetListPage();
 void qml_register_types_Movara_TabbarPage();
 void qml_register_types_Movara_HomePage();
@@ -80,6 +81,7 @@ void registerQmlTypes()
         qml_register_types_Movara_ContentCards();
         qml_register_types_Movara_SelectionViews();
         qml_register_types_Movara_PrescriptionEditor();
+        qml_register_types_Movara_AbilityConfigPage();
         qml_register_types_Movara_PresetListPage();
         qml_register_types_Movara_TabbarPage();
         qml_register_types_Movara_HomePage();

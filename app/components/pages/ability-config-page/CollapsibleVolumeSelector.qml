@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.AbilityConfigPage
+
+// The weekly volume of one phase key of a program's ability or category behind a collapsible header; a
+// category shares its total out when a drag ends.
+Column {
+    id: root
+    objectName: "collapsibleVolumeSelector"
+    required property ProgramVolumeSelectorViewModel model
+
+    ItemDelegate {
+        objectName: "selectorHeader"
+        width: root.width
+        onClicked: root.model.toggleExpanded()
+        contentItem: RowLayout {
+            spacing: Theme.spacing.s
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Text { Layout.fillWidth: true; text: root.model.title; font: Theme.bodyMedium.font; color: Theme.bodyMedium.color }
+                Text {
+                    objectName: "selectorVolume"
+                    text: root.model.volumeText
+                    font: Theme.titleMedium.font
+                    color: Theme.titleMedium.color
+                }
+            }
+            HelpItemButton { title: Texts.program.weeklyVolumeSelection; helpText: Texts.program.weeklyVolumeSelectionHelp }
+            MaterialIcon { Layout.preferredWidth: Theme.sizes.iconLarge; name: root.model.expanded ? "expand_less" : "expand_more"; color: Theme.text }
+        }
+    }
+    Item {
+        width: root.width
+        height: root.model.expanded ? body.implicitHeight : 0
+        clip: true
+        Behavior on height { NumberAnimation { duration: 200 } }
+        ColumnLayout {
+            id: body
+            x: Theme.spacing.m
+            width: parent.width - 2 * Theme.spacing.m
+            spacing: Theme.spacing.xs
+            RowLayout {
+                Layout.fillWidth: true
+                VolumeSlider {
+                    objectName: "selectorSlider"
+                    Layout.fillWidth: true
+                    maximum: root.model.maximum
+                    divisions: root.model.divisions
+                    current: root.model.value
+                    enabled: root.model.enabled
+                    onDragStarted: root.model.startDrag()
+                    onMovedTo: (position) => root.model.move(position)
+                    onDragEnded: (position) => root.model.endDrag(position)
+                }
+                Text { text: root.model.valueLabel; font: Theme.bodyMedium.font; color: Theme.bodyMedium.color }
+            }
+            NoExercisesCard { Layout.fillWidth: true; visible: root.model.showNoExercises }
+            NoExercisesCard {
+                objectName: "tooLowVolume"
+                Layout.fillWidth: true
+                visible: root.model.warningText.length > 0
+                text: root.model.warningText
+            }
+            Item { implicitHeight: Theme.spacing.s }
+        }
+    }
+}

@@ -1,0 +1,258 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.AbilityConfigPage
+
+// One card of a configuration list page: a category with its volume part, or an ability's settings card
+// hosting the editors of the page's kind.
+MyCard {
+    id: root
+    required property ConfigListCardViewModel card
+    required property int kind
+    readonly property bool phase: root.kind === AbilityConfigListViewModel.Phase
+    readonly property bool combined: root.kind === AbilityConfigListViewModel.Combined
+    readonly property bool program: root.kind === AbilityConfigListViewModel.Program
+
+    color: Theme.background10
+    implicitHeight: body.implicitHeight + 2 * Theme.spacing.m
+
+    ColumnLayout {
+        id: body
+        x: Theme.spacing.m
+        y: Theme.spacing.m
+        width: parent.width - 2 * Theme.spacing.m
+        spacing: Theme.spacing.m
+
+        Text {
+            objectName: "noConfig"
+            visible: root.card.noConfig
+            text: Texts.program.abilityConfigList.noConfigFound
+            color: Theme.text
+        }
+        Text {
+            objectName: "cardTitle"
+            visible: !root.card.noConfig
+            Layout.fillWidth: true
+            text: root.card.title
+            font: root.card.isCategory ? Theme.titleLarge.font : Theme.titleMedium.font
+            color: Theme.text
+            wrapMode: Text.Wrap
+        }
+        Text {
+            visible: root.card.description.length > 0
+            Layout.fillWidth: true
+            text: root.card.description
+            color: Theme.text
+            opacity: 0.7
+            wrapMode: Text.Wrap
+        }
+        AnatomyDetailView {
+            objectName: "muscles"
+            visible: root.card.hasMuscles && !root.card.noConfig
+            Layout.fillWidth: true
+            wrap: true
+            cardWidth: root.card.figureSize
+            cardHeight: root.card.figureSize
+            hideMuscleList: root.card.isCategory
+            primaryMuscleGroups: root.card.primaryMuscleGroups
+            secondaryMuscleGroups: root.card.secondaryMuscleGroups
+            primaryStretchedMuscleGroups: root.card.primaryStretchedMuscleGroups
+            secondaryStretchedMuscleGroups: root.card.secondaryStretchedMuscleGroups
+        }
+
+        // Category: the lines of the page's kind, the phase page's slider, the program page's selectors.
+        Repeater {
+            model: root.card.isCategory ? root.card.lines : []
+            delegate: Text {
+                required property string modelData
+                text: modelData
+                font: root.combined ? Theme.bodySmall.font : Theme.bodyMedium.font
+                color: Theme.text
+                opacity: root.combined ? 0.5 : 1
+            }
+        }
+        RowLayout {
+            visible: root.card.hasSlider
+            Layout.fillWidth: true
+            Slider {
+                objectName: "categorySlider"
+                Layout.fillWidth: true
+                from: 0
+                to: root.card.sliderMaximum
+                stepSize: root.card.sliderStep
+                snapMode: Slider.SnapAlways
+                enabled: root.card.sliderMaximum > 0
+                value: root.card.sliderValue
+                onPressedChanged: pressed ? root.card.beginDrag() : root.card.endDrag()
+                onMoved: root.card.drag(value)
+            }
+            Text { objectName: "categorySliderLabel"; text: root.card.sliderLabel; color: Theme.text }
+        }
+        Repeater {
+            model: root.card.isCategory && root.program ? root.card.volumes : []
+            delegate: MyCard {
+                required property ProgramVolumeSelectorViewModel modelData
+                Layout.fillWidth: true
+                color: Theme.foreground
+                implicitHeight: categoryVolume.implicitHeight
+                CollapsibleVolumeSelector { id: categoryVolume; width: parent.width; model: parent.modelData }
+            }
+        }
+        Text {
+            visible: root.card.isCategory && !root.card.noConfig
+            Layout.fillWidth: true
+            text: root.card.countText
+            color: Theme.text
+            opacity: 0.7
+            wrapMode: Text.Wrap
+        }
+
+        // Phase page's ability.
+        Loader {
+            Layout.fillWidth: true
+            active: !root.card.isCategory && root.phase
+            visible: active
+            sourceComponent: ColumnLayout {
+                spacing: Theme.spacing.m
+                Loader {
+                    Layout.fillWidth: true
+                    active: root.card.inclusion !== null
+                    visible: active
+                    sourceComponent: InclusionStatus { model: root.card.inclusion }
+                }
+                WeeklyVolumeSection { Layout.fillWidth: true; model: root.card.volume }
+                MyCard {
+                    objectName: "prescriptionCard"
+                    visible: root.card.prescription !== null
+                    Layout.fillWidth: true
+                    color: Theme.foreground
+                    implicitHeight: prescriptionBody.implicitHeight + 2 * Theme.spacing.s
+                    ColumnLayout {
+                        id: prescriptionBody
+                        x: Theme.spacing.s
+                        y: Theme.spacing.s
+                        width: parent.width - 2 * Theme.spacing.s
+                        RowLayout {
+                            objectName: "prescriptionHeader"
+                            Layout.fillWidth: true
+                            Text {
+                                Layout.fillWidth: true
+                                text: Texts.program.programAbilityComponent.configurePrescription
+                                font: Theme.titleSmall.font
+                                color: Theme.text
+                            }
+                            HelpItemButton {
+                                title: Texts.program.programAbilityComponent.configurePrescription
+                                helpText: Texts.program.programAbilityComponent.configurePrescriptionHelpMessage
+                            }
+                            MaterialIcon { name: root.card.expanded ? "expand_less" : "expand_more"; color: Theme.text }
+                            TapHandler { onTapped: root.card.toggleExpanded() }
+                        }
+                        Loader {
+                            Layout.fillWidth: true
+                            active: root.card.expanded && root.card.prescription !== null
+                            visible: active
+                            sourceComponent: AbilityPrescriptionConfig { model: root.card.prescription }
+                        }
+                    }
+                }
+                AbilityExerciseSelection { Layout.fillWidth: true; model: root.card.selection }
+            }
+        }
+
+        // Combined page's ability.
+        Loader {
+            Layout.fillWidth: true
+            active: !root.card.isCategory && root.combined && !root.card.noConfig
+            visible: active
+            sourceComponent: ColumnLayout {
+                spacing: 16
+                InclusionStatus { Layout.fillWidth: true; model: root.card.inclusion }
+                AbilityExerciseConfig { Layout.fillWidth: true; model: root.card.selection }
+                ColumnLayout {
+                    objectName: "volumeBlock"
+                    Layout.fillWidth: true
+                    enabled: !root.card.excluded
+                    opacity: enabled ? 1 : 0.4
+                    Text {
+                        text: Texts.program.abilityConfigPage.customizeVolumeTitle
+                        font: Theme.titleSmall.font
+                        color: Theme.text
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: Texts.program.abilityConfigPage.customizeVolumeDescription
+                        color: Theme.text
+                        opacity: 0.5
+                        wrapMode: Text.Wrap
+                    }
+                    CombinedVolumeSelection { Layout.fillWidth: true; sliders: root.card.volumes }
+                }
+                Text {
+                    text: Texts.program.abilityConfigPage.customizePrescriptionTitle
+                    font: Theme.titleSmall.font
+                    color: Theme.text
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: Texts.program.abilityConfigPage.customizePrescriptionDescription
+                    color: Theme.text
+                    opacity: 0.5
+                    wrapMode: Text.Wrap
+                }
+                CombinedPrescriptionSelection { Layout.fillWidth: true; editors: root.card.prescriptions }
+            }
+        }
+
+        // Program page's ability: one entry per phase key for the volume and the prescription.
+        Loader {
+            Layout.fillWidth: true
+            active: !root.card.isCategory && root.program
+            visible: active
+            sourceComponent: ColumnLayout {
+                spacing: Theme.spacing.m
+                MyCard {
+                    objectName: "volumes"
+                    visible: root.card.volumes.length > 0
+                    Layout.fillWidth: true
+                    color: Theme.foreground
+                    implicitHeight: volumeColumn.implicitHeight
+                    Column {
+                        id: volumeColumn
+                        width: parent.width
+                        Repeater {
+                            model: root.card.volumes
+                            delegate: CollapsibleVolumeSelector {
+                                required property ProgramVolumeSelectorViewModel modelData
+                                objectName: "volumeSelector"
+                                width: volumeColumn.width
+                                model: modelData
+                            }
+                        }
+                    }
+                }
+                MyCard {
+                    objectName: "abilityPrescriptions"
+                    visible: root.card.prescriptions.length > 0
+                    Layout.fillWidth: true
+                    color: Theme.foreground
+                    implicitHeight: prescriptionColumn.implicitHeight
+                    Column {
+                        id: prescriptionColumn
+                        width: parent.width
+                        Repeater {
+                            model: root.card.prescriptions
+                            delegate: CollapsiblePrescriptionConfig {
+                                required property AbilityPrescriptionConfigViewModel modelData
+                                objectName: "abilityPrescription"
+                                width: prescriptionColumn.width
+                                model: modelData
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.AbilityConfigPage
+
+// The frame the three configuration list pages share: the title bar with its actions, the category strip or
+// the search field under it, and the list of category and ability cards.
+Rectangle {
+    id: root
+    required property AbilityConfigListViewModel model
+    readonly property bool iconActions: root.model.kind === AbilityConfigListViewModel.Phase
+
+    color: Theme.background00
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Theme.spacing.s
+            ToolButton {
+                objectName: "back"
+                contentItem: MaterialIcon { name: "arrow_back"; color: Theme.text }
+                onClicked: root.model.leave()
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Text {
+                    objectName: "pageTitle"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.model.title
+                    font.pixelSize: Theme.titleMedium.font.pixelSize
+                    font.bold: true
+                    color: Theme.text
+                    elide: Text.ElideRight
+                }
+                Text {
+                    objectName: "pageSubtitle"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.model.subtitle
+                    font: Theme.bodySmall.font
+                    color: Theme.text
+                }
+            }
+            Repeater {
+                model: root.iconActions ? [["reset", "restart_alt"], ["help", "help_outline"], ["search", "search"]] : []
+                delegate: ToolButton {
+                    id: action
+                    required property var modelData
+                    objectName: modelData[0]
+                    contentItem: MaterialIcon { name: action.modelData[1]; color: Theme.text }
+                    onClicked: root.model.menu(["reset", "help", "search"].indexOf(modelData[0]))
+                }
+            }
+            ToolButton {
+                objectName: "menu"
+                visible: !root.iconActions
+                contentItem: MaterialIcon { name: "more_vert"; color: Theme.text }
+                onClicked: menu.open()
+                Menu {
+                    id: menu
+                    objectName: "pageMenu"
+                    Repeater {
+                        model: root.model.menuEntries
+                        delegate: MenuItem {
+                            required property string modelData
+                            required property int index
+                            objectName: "menuEntry" + index
+                            text: modelData
+                            onTriggered: root.model.menu(index)
+                        }
+                    }
+                }
+            }
+            ToolButton {
+                objectName: "done"
+                contentItem: MaterialIcon { name: "check"; color: Theme.text }
+                onClicked: root.model.done()
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: root.model.searchMode ? search.implicitHeight + Theme.spacing.s
+                                    : (root.model.kind === AbilityConfigListViewModel.Program ? 57 : 54)
+            ListView {
+                id: strip
+                objectName: "categoryStrip"
+                anchors.fill: parent
+                visible: !root.model.searchMode
+                orientation: ListView.Horizontal
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                model: root.model.categories
+                highlightMoveDuration: 300
+                delegate: Rectangle {
+                    id: tile
+                    required property var modelData
+                    required property int index
+                    objectName: "categoryTile" + index
+                    height: strip.height
+                    width: tileText.implicitWidth + 32
+                    radius: 8
+                    color: index === root.model.currentCategory ? Theme.primaryAccentLight : "transparent"
+                    Column {
+                        id: tileText
+                        anchors.centerIn: parent
+                        Text { text: tile.modelData.title; font.pixelSize: 14; font.bold: true; color: Theme.text }
+                        Text {
+                            text: tile.modelData.detail
+                            font: Theme.bodySmall.font
+                            color: Theme.text
+                            opacity: root.model.kind === AbilityConfigListViewModel.Combined ? 0.5 : 1
+                        }
+                    }
+                    TapHandler { onTapped: root.model.showCategory(tile.index) }
+                }
+            }
+            ColumnLayout {
+                id: search
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: Theme.spacing.m
+                visible: root.model.searchMode
+                spacing: 2
+                RowLayout {
+                    Layout.fillWidth: true
+                    MaterialIcon { name: "search"; color: Theme.text }
+                    TextField {
+                        id: searchField
+                        objectName: "searchField"
+                        Layout.fillWidth: true
+                        placeholderText: Texts.program.searchMovementPatterns
+                        text: root.model.query
+                        onTextEdited: root.model.setQuery(text)
+                        onVisibleChanged: if (visible) forceActiveFocus()
+                    }
+                    ToolButton {
+                        objectName: "closeSearch"
+                        contentItem: MaterialIcon { name: "close"; color: Theme.text }
+                        onClicked: root.model.toggleSearch()
+                    }
+                }
+                Text {
+                    objectName: "foundText"
+                    text: root.model.foundText
+                    font: Theme.bodySmall.font
+                    color: Theme.text
+                }
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "configList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 8
+            model: root.model.items
+            footer: Item { height: 100; width: 1 }
+            onContentYChanged: root.model.setFirstVisibleItem(list.indexAt(0, list.contentY + 1))
+            delegate: ResponsiveContainer {
+                id: row
+                required property ConfigListCardViewModel modelData
+                required property int index
+                width: list.width
+                height: card.implicitHeight
+                ConfigListCard {
+                    id: card
+                    objectName: "card_" + row.index
+                    width: parent.width
+                    card: row.modelData
+                    kind: root.model.kind
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: root.model
+        function onScrollToItem(index) { list.positionViewAtIndex(index, ListView.Beginning) }
+        function onScrollStripTo(index) { strip.positionViewAtIndex(index, ListView.Contain) }
+    }
+    Component.onCompleted: Qt.callLater(root.model.scrollToFocus)
+
+    SnackbarLayer { host: root.model.snackbars }
+    DialogLayer { stack: root.model.dialogs }
+}

@@ -1,0 +1,262 @@
+#include "components/pages/ability-config-page/ability-config-list.rules.h"
+
+#include "i18n/translations.generated.h"
+#include "models/schedule/ability-config-group.model.h"
+#include "models/schedule/program-config-models/program-config.model.h"
+#include "models/schedule/sequential-schedule.model.h"
+
+#include <algorithm>
+
+namespace movara::abilityConfigList {
+
+namespace {
+
+constexpr std::string_view kDefault = "default";
+
+bool hasPhaseKey(const std::vector<std::string> &keys, std::string_view key)
+{
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::optional<std::string> currentPhaseId(const SequentialSchedule &schedule)
+{
+    const SchedulePhase *current = schedule.currentPhase();
+    return current ? current->id : std::nullopt;
+}
+
+QString currentMarker(Texts &texts)
+{
+    return QStringLiteral(" (") + texts.app()->general()->current() + QStringLiteral(")");
+}
+
+QString phaseName(const SchedulePhase &phase, const std::optional<std::string> &current, Texts &texts)
+{
+    QString name = QString::fromStdString(phase.title.value_or(phase.id.value_or(std::string())));
+    if (phase.id && phase.id == current)
+        name += currentMarker(texts);
+    return name;
+}
+
+template <typename Ability> void appendListAbilities(std::vector<ListItem> &items, int category,
+                                                 const std::optional<std::vector<Ability>> &abilities)
+{
+    if (!abilities)
+        return;
+    for (size_t i = 0; i < abilities->size(); ++i) {
+        const Ability &ability = (*abilities)[i];
+        ListItem item;
+        item.category = category;
+        item.ability = static_cast<int>(i);
+        item.key = ability.key.value_or(std::string());
+        item.name = ability.name.value_or(std::string());
+        if (ability.options)
+            for (const auto &option : *ability.options)
+                item.optionNames.push_back(option.name);
+        items.push_back(std::move(item));
+    }
+}
+
+template <typename Category> std::vector<ListItem> listItemsOf(const std::optional<std::vector<Category>> &categories)
+{
+    std::vector<ListItem> items;
+    if (!categories)
+        return items;
+    for (size_t c = 0; c < categories->size(); ++c) {
+        const Category &category = (*categories)[c];
+        ListItem item;
+        item.isCategory = true;
+        item.category = static_cast<int>(c);
+        item.key = category.key.value_or(std::string());
+        item.name = category.name.value_or(std::string());
+        items.push_back(std::move(item));
+        appendListAbilities(items, static_cast<int>(c), category.abilities);
+    }
+    return items;
+}
+
+bool lowerContains(const std::string &text, const QString &lowerQuery)
+{
+    return QString::fromStdString(text).toLower().contains(lowerQuery);
+}
+
+void clearFlag(std::optional<bool> &flag, ClearedFlag cleared)
+{
+    if (cleared == ClearedFlag::Absent)
+        flag.reset();
+    else
+        flag = false;
+}
+
+} // namespace
+
+QString getConfigPhaseTitle(std::string_view key, const std::vector<std::string> &mapKeys,
+                            const SequentialSchedule &schedule, Texts &texts, bool includeAllPhasesTitles)
+{
+    const auto *phases = schedule.workingPhases();
+    const std::optional<std::string> current = currentPhaseId(schedule);
+    auto *titles = texts.program()->programAbilityComponent();
+    if (key == kDefault) {
+        if (mapKeys.size() == 1 && mapKeys.front() == kDefault) {
+            QString title = titles->allPhases();
+            if (includeAllPhasesTitles) {
+                QStringList names;
+                if (phases)
+                    for (const auto &phase : *phases)
+                        names << phaseName(phase, current, texts);
+                title += QStringLiteral(" (") + names.join(QStringLiteral(" & ")) + QStringLiteral(")");
+            }
+            return title;
+        }
+        QStringList uncovered;
+        if (phases)
+            for (const auto &phase : *phases)
+                if (!phase.id || !hasPhaseKey(mapKeys, *phase.id))
+                    uncovered << phaseName(phase, current, texts);
+        return uncovered.isEmpty() ? titles->otherPhases() : uncovered.join(QStringLiteral(" & "));
+    }
+    const std::string id(key);
+    const SchedulePhase *phase = schedule.getPhaseById(id);
+    QString title = QString::fromStdString(phase && phase->title ? *phase->title : id);
+    if (current && *current == id)
+        title += currentMarker(texts);
+    return title;
+}
+
+std::vector<std::string> sectionKeys(const SequentialSchedule &schedule, const std::vector<std::string> &mapKeys)
+{
+    std::vector<std::string> keys;
+    for (const auto &id : schedule.phaseIds())
+        if (id && hasPhaseKey(mapKeys, *id) && !hasPhaseKey(keys, *id))
+            keys.push_back(*id);
+    if (hasPhaseKey(mapKeys, kDefault))
+        keys.emplace_back(kDefault);
+    return keys;
+}
+
+bool startsExpanded(std::string_view key, const std::vector<std::string> &mapKeys,
+                    const std::optional<std::string> &currentPhaseId)
+{
+    if (key == kDefault)
+        return !currentPhaseId || !hasPhaseKey(mapKeys, *currentPhaseId);
+    return currentPhaseId && key == *currentPhaseId;
+}
+
+QString abilityTitle(const std::optional<std::string> &name, Texts &texts)
+{
+    return name ? QString::fromStdString(*name) : texts.program()->unknownAbility();
+}
+
+int64_t groupWeekCount(std::optional<int64_t> weekCount) { return weekCount.value_or(6); }
+
+int64_t summarySetsPerWeek(std::optional<int64_t> totalVolume, std::optional<int64_t> weekCount)
+{
+    int64_t weeks = groupWeekCount(weekCount);
+    if (weeks == 0)
+        weeks = 1;
+    return totalVolume.value_or(0) / weeks;
+}
+
+void sortByWeeklyVolume(AbilityConfigGroup &group)
+{
+    if (!group.categories)
+        return;
+    for (auto &category : *group.categories)
+        if (category.abilities)
+            std::stable_sort(category.abilities->begin(), category.abilities->end(),
+                             [](const AbilityConfig &a, const AbilityConfig &b) {
+                                 return a.weeklyVolume.value_or(0) > b.weeklyVolume.value_or(0);
+                             });
+}
+
+void sortByWeeklyVolume(ProgramConfig &config, const std::optional<std::string> &phaseId)
+{
+    if (!config.categories)
+        return;
+    const std::string key = phaseId.value_or(std::string(kDefault));
+    for (auto &category : *config.categories)
+        if (category.abilities)
+            std::stable_sort(category.abilities->begin(), category.abilities->end(),
+                             [&key](const ProgramAbility &a, const ProgramAbility &b) {
+                                 return forPhase(a.weeklyVolume, key).value_or(0) >
+                                        forPhase(b.weeklyVolume, key).value_or(0);
+                             });
+}
+
+void resetManualFlags(AbilityConfigGroup &group, ResetChoice choice, ClearedFlag cleared)
+{
+    if (!group.categories)
+        return;
+    const bool all = choice == ResetChoice::All;
+    for (auto &category : *group.categories) {
+        if (!category.abilities)
+            continue;
+        for (auto &ability : *category.abilities) {
+            if (all || choice == ResetChoice::ExerciseSelection)
+                clearFlag(ability.isManuelSelection, cleared);
+            if (all || choice == ResetChoice::VolumeSelection)
+                clearFlag(ability.isManualVolume, cleared);
+            if (all || choice == ResetChoice::Prescriptions)
+                clearFlag(ability.isManualBehavior, cleared);
+        }
+    }
+}
+
+std::vector<ListItem> listItems(const AbilityConfigGroup &group) { return listItemsOf(group.categories); }
+std::vector<ListItem> listItems(const ProgramConfig &config) { return listItemsOf(config.categories); }
+
+std::vector<int> passingIndices(const std::vector<ListItem> &items, const QString &query)
+{
+    const QString lower = query.toLower();
+    std::vector<int> passing;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const ListItem &item = items[i];
+        bool passes = lower.isEmpty() || lowerContains(item.name, lower);
+        if (!passes && !item.isCategory)
+            passes = std::any_of(item.optionNames.begin(), item.optionNames.end(),
+                                 [&lower](const std::string &name) { return lowerContains(name, lower); });
+        if (passes)
+            passing.push_back(static_cast<int>(i));
+    }
+    return passing;
+}
+
+std::vector<ListItem> filterItems(const std::vector<ListItem> &items, const QString &query)
+{
+    std::vector<ListItem> passing;
+    for (int index : passingIndices(items, query))
+        passing.push_back(items[static_cast<size_t>(index)]);
+    return passing;
+}
+
+int indexOfKey(const std::vector<ListItem> &items, std::string_view key)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].key == key)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int categoryAtIndex(const std::vector<int> &abilityCounts, int firstVisible)
+{
+    int start = 0;
+    for (size_t c = 0; c < abilityCounts.size(); ++c) {
+        if (firstVisible < start + abilityCounts[c] + 1)
+            return static_cast<int>(c);
+        start += abilityCounts[c] + 1;
+    }
+    return -1;
+}
+
+std::vector<int> abilityCounts(const std::vector<ListItem> &items)
+{
+    std::vector<int> counts;
+    for (const auto &item : items) {
+        if (item.isCategory)
+            counts.push_back(0);
+        else if (!counts.empty())
+            ++counts.back();
+    }
+    return counts;
+}
+
+} // namespace movara::abilityConfigList

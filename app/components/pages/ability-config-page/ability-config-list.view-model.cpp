@@ -1,0 +1,685 @@
+#include "components/pages/ability-config-page/ability-config-list.view-model.h"
+
+#include "components/pages/ability-config-page/ability-config-list.rules.h"
+#include "components/pages/ability-config-page/ability-exercise-config.view-model.h"
+#include "components/pages/ability-config-page/ability-exercise-selection.view-model.h"
+#include "components/pages/ability-config-page/ability-inclusion.view-model.h"
+#include "components/pages/ability-config-page/ability-prescription-config.view-model.h"
+#include "components/pages/ability-config-page/ability-volume-slider.view-model.h"
+#include "components/pages/ability-config-page/exercise-selection.environment.h"
+#include "components/pages/ability-config-page/program-volume-selector.view-model.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/dialogs/dialog-stack.h"
+#include "components/shared/feedback/snackbar-host.h"
+#include "i18n/translations.generated.h"
+#include "models/schedule/ability-config-group.model.h"
+#include "models/schedule/program-config-models/program-config.model.h"
+#include "models/schedule/sequential-schedule.model.h"
+#include "utils/utils.h"
+#include "utils/when-done.h"
+#include <algorithm>
+
+#include <QVariantMap>
+
+#include <cmath>
+
+namespace movara {
+
+using namespace abilityConfigList;
+
+namespace {
+
+QStringList cardTextList(const std::optional<std::vector<std::string>> &list)
+{
+    QStringList texts;
+    if (list)
+        for (const auto &item : *list)
+            texts << QString::fromStdString(item);
+    return texts;
+}
+
+template <typename Ability> void addCardMuscles(QStringList (&muscles)[4], const Ability &ability)
+{
+    muscles[0] << cardTextList(ability.primaryMuscleGroups);
+    muscles[1] << cardTextList(ability.secondaryMuscleGroups);
+    muscles[2] << cardTextList(ability.primaryStretchedMuscleGroups);
+    muscles[3] << cardTextList(ability.secondaryStretchedMuscleGroups);
+}
+
+template <typename T> std::vector<std::string> phaseKeysOf(const std::optional<PhaseMap<T>> &map)
+{
+    std::vector<std::string> keys;
+    if (map)
+        for (const auto &[key, value] : *map)
+            keys.push_back(key);
+    return keys;
+}
+
+QString volumeText(double value) { return QString::fromStdString(doubleToStringWithoutUnnecessaryDecimal(value)); }
+
+} // namespace
+
+// ---- ConfigListCardViewModel ----------------------------------------------------------------------------
+
+ConfigListCardViewModel::ConfigListCardViewModel(bool isCategory, QObject *parent)
+    : QObject(parent), m_isCategory(isCategory)
+{
+}
+
+bool ConfigListCardViewModel::hasMuscles() const
+{
+    return std::any_of(std::begin(m_muscles), std::end(m_muscles), [](const QStringList &l) { return !l.isEmpty(); });
+}
+
+bool ConfigListCardViewModel::excluded() const
+{
+    const auto *inclusion = qobject_cast<AbilityInclusionViewModel *>(m_inclusion);
+    return inclusion && inclusion->isExcluded();
+}
+
+double ConfigListCardViewModel::sliderMaximum() const
+{
+    return m_slider ? static_cast<double>(m_slider->maximum()) : 0;
+}
+
+double ConfigListCardViewModel::sliderStep() const
+{
+    // Half sets while there is room for a whole one; free movement below that.
+    return sliderMaximum() >= 1 ? 0.5 : 0;
+}
+
+double ConfigListCardViewModel::sliderValue() const
+{
+    if (!m_slider)
+        return 0;
+    return m_dragged ? *m_dragged : static_cast<double>(m_slider->total());
+}
+
+QString ConfigListCardViewModel::sliderLabel() const
+{
+    if (!m_slider)
+        return {};
+    const QString value = m_dragged ? QString::number(*m_dragged) : QString::number(m_slider->total());
+    return value + QStringLiteral(" total Volume");
+}
+
+void ConfigListCardViewModel::beginDrag()
+{
+    if (!m_slider)
+        return;
+    m_dragged = static_cast<double>(m_slider->total());
+    emit changed();
+}
+
+void ConfigListCardViewModel::drag(double value)
+{
+    if (!m_slider || m_dragged == value)
+        return;
+    m_dragged = value;
+    emit changed();
+}
+
+void ConfigListCardViewModel::endDrag()
+{
+    if (onRebuild)
+        onRebuild();
+}
+
+void ConfigListCardViewModel::toggleExpanded()
+{
+    m_expanded = !m_expanded;
+    emit changed();
+}
+
+void ConfigListCardViewModel::refresh()
+{
+    if (texts)
+        texts(*this);
+    QList<QObject *> editors = m_volumes + m_prescriptions;
+    editors << m_volume << m_prescription << m_inclusion;
+    for (QObject *editor : std::as_const(editors)) {
+        if (auto *slider = qobject_cast<AbilityVolumeSliderViewModel *>(editor))
+            slider->refresh();
+        else if (auto *selector = qobject_cast<ProgramVolumeSelectorViewModel *>(editor))
+            selector->refresh();
+        else if (auto *prescription = qobject_cast<AbilityPrescriptionConfigViewModel *>(editor))
+            prescription->refresh();
+        else if (auto *inclusion = qobject_cast<AbilityInclusionViewModel *>(editor))
+            inclusion->refresh();
+    }
+    emit changed();
+}
+
+// ---- AbilityConfigListViewModel -------------------------------------------------------------------------
+
+struct AbilityConfigListViewModel::Records {
+    /// The caller's records as they stood after the opening sort, for the leave guard.
+    std::vector<Json> callerJson;
+    ProgramConfig *callerProgram = nullptr;
+    const SequentialSchedule *schedule = nullptr;
+    std::vector<AbilityConfigGroup> groups;
+    std::optional<ProgramConfig> program;
+    GroupSave groupSave;
+    GroupsSave groupsSave;
+    ProgramSave programSave;
+    std::vector<ListItem> items;
+};
+
+AbilityConfigListViewModel::AbilityConfigListViewModel(AbilityConfigGroup &group, GroupSave save,
+                                                       std::vector<std::string> equipment,
+                                                       std::optional<std::string> focusKey,
+                                                       AbilityConfigListServices services, Texts &texts,
+                                                       QObject *parent)
+    : QObject(parent), m_kind(Kind::Phase), m_texts(texts), m_records(std::make_unique<Records>()),
+      m_equipment(equipment), m_givenEquipment(std::move(equipment)), m_focusKey(std::move(focusKey)),
+      m_services(std::move(services)), m_dialogs(new DialogStack(this)), m_snackbars(new SnackbarHost(this))
+{
+    sortByWeeklyVolume(group);
+    m_records->callerJson.push_back(group.toJson());
+    m_records->groups.push_back(AbilityConfigGroup::fromJson(m_records->callerJson.front()));
+    m_records->groupSave = std::move(save);
+    buildCards();
+}
+
+AbilityConfigListViewModel::AbilityConfigListViewModel(std::vector<AbilityConfigGroup> &groups, GroupsSave save,
+                                                       std::vector<std::string> equipment,
+                                                       std::optional<std::string> focusKey,
+                                                       AbilityConfigListServices services, Texts &texts,
+                                                       QObject *parent)
+    : QObject(parent), m_kind(Kind::Combined), m_texts(texts), m_records(std::make_unique<Records>()),
+      m_equipment(equipment), m_givenEquipment(std::move(equipment)), m_focusKey(std::move(focusKey)),
+      m_services(std::move(services)), m_dialogs(new DialogStack(this)), m_snackbars(new SnackbarHost(this))
+{
+    for (auto &group : groups) {
+        sortByWeeklyVolume(group);
+        m_records->callerJson.push_back(group.toJson());
+        m_records->groups.push_back(AbilityConfigGroup::fromJson(m_records->callerJson.back()));
+    }
+    m_records->groupsSave = std::move(save);
+    buildCards();
+}
+
+AbilityConfigListViewModel::AbilityConfigListViewModel(ProgramConfig &config, const SequentialSchedule &schedule,
+                                                       ProgramSave save, std::vector<std::string> equipment,
+                                                       std::optional<std::string> focusKey,
+                                                       AbilityConfigListServices services, Texts &texts,
+                                                       QObject *parent)
+    : QObject(parent), m_kind(Kind::Program), m_texts(texts), m_records(std::make_unique<Records>()),
+      m_equipment(equipment), m_givenEquipment(std::move(equipment)), m_focusKey(std::move(focusKey)),
+      m_services(std::move(services)), m_dialogs(new DialogStack(this)), m_snackbars(new SnackbarHost(this))
+{
+    if (config.categories)
+        for (auto &category : *config.categories)
+            category.setOriginalWeeklyVolume();
+    const SchedulePhase *current = schedule.currentPhase();
+    sortByWeeklyVolume(config, current ? current->id : std::nullopt);
+    m_records->callerJson.push_back(config.toJson());
+    m_records->callerProgram = &config;
+    m_records->schedule = &schedule;
+    m_records->program = ProgramConfig::fromJson(m_records->callerJson.front());
+    if (m_records->program->categories)
+        for (auto &category : *m_records->program->categories)
+            category.setOriginalWeeklyVolume();
+    m_records->programSave = std::move(save);
+    buildCards();
+}
+
+AbilityConfigListViewModel::~AbilityConfigListViewModel()
+{
+    // The cards and their editors go before the stack, whose dialogs answer as it closes them, and both
+    // before the working copies that the editors point into.
+    qDeleteAll(m_cards);
+    m_cards.clear();
+    delete m_dialogs;
+}
+
+void AbilityConfigListViewModel::buildCards()
+{
+    const auto rebuildPage = [this] { rebuild(); };
+    ExerciseSelectionEnvironment environment;
+    environment.presets = m_services.presets;
+    environment.dialogs = m_dialogs;
+    environment.snackbars = m_snackbars;
+    environment.selectedEquipment = [this] { return m_equipment; };
+    environment.onEquipmentAdded = [this](const std::vector<std::string> &names) {
+        m_equipment.insert(m_equipment.end(), names.begin(), names.end());
+        rebuild();
+    };
+    environment.openExerciseLibrary = m_services.openExerciseLibrary;
+    environment.getPersonalProgram = m_services.getPersonalProgram;
+    environment.allAbilityConfigs = [this] {
+        std::vector<const AbilityConfig *> all;
+        for (const auto &group : m_records->groups)
+            if (group.categories)
+                for (const auto &category : *group.categories)
+                    if (category.abilities)
+                        for (const auto &ability : *category.abilities)
+                            all.push_back(&ability);
+        return all;
+    };
+
+    Texts &texts = m_texts;
+    auto *program = texts.program();
+    if (m_kind == Kind::Program) {
+        ProgramConfig &config = *m_records->program;
+        const SequentialSchedule &schedule = *m_records->schedule;
+        const SchedulePhase *current = schedule.currentPhase();
+        const std::optional<std::string> currentId = current ? current->id : std::nullopt;
+        m_records->items = listItems(config);
+        for (const auto &item : m_records->items) {
+            ProgramAbilityCategory &category = (*config.categories)[static_cast<size_t>(item.category)];
+            auto *card = new ConfigListCardViewModel(item.isCategory, this);
+            card->key = item.key;
+            if (item.isCategory) {
+                card->m_title = category.name ? QString::fromStdString(*category.name) : program->unknown();
+                std::vector<std::string> keys;
+                if (category.abilities)
+                    for (const auto &ability : *category.abilities) {
+                        addCardMuscles(card->m_muscles, ability);
+                        for (const auto &key : phaseKeysOf(ability.weeklyVolume))
+                            keys.push_back(key);
+                    }
+                const std::vector<std::string> firstKeys =
+                    category.abilities && !category.abilities->empty() ? phaseKeysOf(category.abilities->front().weeklyVolume)
+                                                                       : std::vector<std::string>{};
+                for (const auto &key : sectionKeys(schedule, keys))
+                    card->m_volumes << new ProgramVolumeSelectorViewModel(
+                        &category, key, getConfigPhaseTitle(key, firstKeys, schedule, texts),
+                        currentId && key == *currentId, rebuildPage, texts, card);
+                const size_t count = category.abilities ? category.abilities->size() : 0;
+                card->m_countText = program->movementPatternsCount(QString::number(count),
+                                                                   QString::fromStdString(category.name.value_or("")));
+            } else {
+                ProgramAbility &ability = (*category.abilities)[static_cast<size_t>(item.ability)];
+                card->m_title = abilityTitle(ability.name, texts);
+                card->m_description = QString::fromStdString(ability.description.value_or(""));
+                addCardMuscles(card->m_muscles, ability);
+                const auto volumeKeys = phaseKeysOf(ability.weeklyVolume);
+                for (const auto &key : sectionKeys(schedule, volumeKeys)) {
+                    const SchedulePhase *phase = schedule.getPhaseById(key);
+                    card->m_volumes << new ProgramVolumeSelectorViewModel(
+                        &ability, key, getConfigPhaseTitle(key, volumeKeys, schedule, texts),
+                        phase ? static_cast<int64_t>(phase->schedule.size()) : 0,
+                        startsExpanded(key, volumeKeys, currentId), rebuildPage, texts, card);
+                }
+                if (ability.prescription) {
+                    const auto prescriptionKeys = phaseKeysOf(ability.prescription);
+                    for (auto &[key, prescription] : *ability.prescription) {
+                        auto *editor = new AbilityPrescriptionConfigViewModel(
+                            &prescription, &ability.isManualBehavior,
+                            getConfigPhaseTitle(key, prescriptionKeys, schedule, texts), {}, m_dialogs, texts, card);
+                        if (startsExpanded(key, prescriptionKeys, currentId))
+                            editor->toggleExpanded();
+                        card->m_prescriptions << editor;
+                    }
+                }
+            }
+            m_cards << card;
+        }
+    } else {
+        AbilityConfigGroup &first = m_records->groups.front();
+        m_records->items = listItems(first);
+        for (const auto &item : m_records->items) {
+            AbilityCategorieConfig &category = (*first.categories)[static_cast<size_t>(item.category)];
+            auto *card = new ConfigListCardViewModel(item.isCategory, this);
+            card->key = item.key;
+            const size_t count = category.abilities ? category.abilities->size() : 0;
+            if (item.isCategory) {
+                if (category.abilities)
+                    for (const auto &ability : *category.abilities)
+                        addCardMuscles(card->m_muscles, ability);
+                card->m_countText = program->movementPatternsCount(QString::number(count),
+                                                                   QString::fromStdString(category.name.value_or("")));
+                if (m_kind == Kind::Phase) {
+                    card->m_title = category.name ? QString::fromStdString(*category.name) : program->unknown();
+                    card->m_slider = ConfigListCardViewModel::Slider{
+                        [&category] { return category.totalVolume().value_or(0); },
+                        [&category] { return category.totalMaxVolume().value_or(1); }};
+                    card->texts = [&category, program, count](ConfigListCardViewModel &c) {
+                        c.m_lines = QStringList{
+                            QStringLiteral("Total Volume: ") + QString::number(category.totalVolume().value_or(0)),
+                            program->distributedOverPatterns(QString::number(count))};
+                    };
+                } else {
+                    card->m_figureSize = 80;
+                    card->m_title = category.name ? QString::fromStdString(*category.name)
+                                                  : program->abilityConfigList()->unnamedCategory();
+                    const std::string key = item.key;
+                    card->texts = [this, key, program](ConfigListCardViewModel &c) {
+                        c.m_lines.clear();
+                        for (const auto &group : m_records->groups) {
+                            if (!group.categories)
+                                continue;
+                            for (const auto &other : *group.categories)
+                                if (other.key && *other.key == key) {
+                                    const auto total = other.totalVolume();
+                                    c.m_lines << program->abilityConfigList()->setsPerWeekSummary(
+                                        QString::fromStdString(group.name.value_or("")),
+                                        QString::number(summarySetsPerWeek(total, group.weekCount)),
+                                        QString::number(total.value_or(0)));
+                                    break;
+                                }
+                        }
+                    };
+                    card->texts(*card);
+                    card->m_noConfig = card->m_lines.isEmpty();
+                }
+            } else {
+                AbilityConfig &ability = (*category.abilities)[static_cast<size_t>(item.ability)];
+                card->m_title = abilityTitle(ability.name, texts);
+                if (m_kind == Kind::Phase) {
+                    card->m_description = QString::fromStdString(ability.description.value_or(""));
+                    addCardMuscles(card->m_muscles, ability);
+                    const QString groupName = QString::fromStdString(first.name.value_or(""));
+                    card->m_volume = new AbilityVolumeSliderViewModel(
+                        &ability, groupWeekCount(first.weekCount), {}, AbilityVolumeSliderViewModel::Form::Inline,
+                        rebuildPage, texts, card);
+                    if (ability.prescription)
+                        card->m_prescription = new AbilityPrescriptionConfigViewModel(
+                            &*ability.prescription, &ability.isManualBehavior, groupName, {}, m_dialogs, texts, card);
+                    if (!ability.weeklyVolume)
+                        card->m_inclusion = new AbilityInclusionViewModel({&ability}, m_dialogs, texts, card);
+                    card->m_selection = new AbilityExerciseSelectionViewModel(
+                        AbilityExerciseSelectionViewModel::Mode::Inline, &ability, environment, {}, texts, card);
+                } else {
+                    card->m_figureSize = 80;
+                    std::vector<AbilityConfig *> configs;
+                    for (auto &group : m_records->groups) {
+                        if (!group.categories)
+                            continue;
+                        AbilityConfig *found = nullptr;
+                        for (auto &other : *group.categories)
+                            if (other.abilities && !found)
+                                for (auto &candidate : *other.abilities)
+                                    if (candidate.key && *candidate.key == item.key) {
+                                        found = &candidate;
+                                        break;
+                                    }
+                        if (!found)
+                            continue;
+                        configs.push_back(found);
+                        const QString title = QString::fromStdString(group.name.value_or(""));
+                        card->m_volumes << new AbilityVolumeSliderViewModel(
+                            found, groupWeekCount(group.weekCount), title,
+                            AbilityVolumeSliderViewModel::Form::Collapsible, rebuildPage, texts, card);
+                        if (found->prescription)
+                            card->m_prescriptions << new AbilityPrescriptionConfigViewModel(
+                                &*found->prescription, &found->isManualBehavior, title, {}, m_dialogs, texts, card);
+                    }
+                    card->m_noConfig = configs.empty();
+                    if (!configs.empty()) {
+                        card->m_title = abilityTitle(configs.front()->name, texts);
+                        addCardMuscles(card->m_muscles, *configs.front());
+                        card->m_inclusion = new AbilityInclusionViewModel(configs, m_dialogs, texts, card);
+                        auto *selection = new AbilityExerciseConfigViewModel(texts.app()->abilityConfig()->allPhases(),
+                                                                             configs, environment, texts, card);
+                        // An edited selection changes what the rest of the card and the page show.
+                        connect(selection, &AbilityExerciseConfigViewModel::changed, this, rebuildPage);
+                        card->m_selection = selection;
+                    }
+                }
+            }
+            if (card->texts)
+                card->texts(*card);
+            m_cards << card;
+        }
+    }
+    for (auto *card : std::as_const(m_cards))
+        card->onRebuild = rebuildPage;
+    applyFilter();
+}
+
+void AbilityConfigListViewModel::rebuild()
+{
+    for (auto *card : std::as_const(m_cards))
+        card->refresh();
+    emit changed();
+}
+
+void AbilityConfigListViewModel::applyFilter()
+{
+    m_shown.clear();
+    for (int index : passingIndices(m_records->items, m_query))
+        m_shown << m_cards[index];
+    emit itemsChanged();
+    emit changed();
+}
+
+QString AbilityConfigListViewModel::title() const
+{
+    auto *program = m_texts.program();
+    if (m_kind == Kind::Program)
+        return m_records->program->name ? QString::fromStdString(*m_records->program->name) : program->abilityConfig();
+    if (m_kind == Kind::Phase && m_records->groups.front().name)
+        return QString::fromStdString(*m_records->groups.front().name);
+    return program->abilityConfig();
+}
+
+QString AbilityConfigListViewModel::subtitle() const
+{
+    if (m_kind != Kind::Phase)
+        return {};
+    double total = 0;
+    const auto &group = m_records->groups.front();
+    if (group.categories)
+        for (const auto &category : *group.categories)
+            total += category.totalWeeklyVolume().value_or(0);
+    return m_texts.program()->totalVolume() + QStringLiteral(": ") + volumeText(total);
+}
+
+QString AbilityConfigListViewModel::foundText() const
+{
+    return m_texts.program()->foundMatchingPatterns(QString::number(m_shown.size()));
+}
+
+QVariantList AbilityConfigListViewModel::categories() const
+{
+    QVariantList tiles;
+    auto *program = m_texts.program();
+    const auto tile = [&](const std::optional<std::string> &name, QString detail, bool unnamedHeading) {
+        const QString fallback = unnamedHeading ? program->abilityConfigList()->unnamedCategory() : program->unknown();
+        tiles << QVariantMap{{QStringLiteral("title"), name ? QString::fromStdString(*name) : fallback},
+                             {QStringLiteral("detail"), detail}};
+    };
+    if (m_kind == Kind::Program) {
+        if (m_records->program->categories)
+            for (const auto &category : *m_records->program->categories)
+                tile(category.name,
+                     QString::number(category.abilities ? category.abilities->size() : 0) + QLatin1Char(' ') +
+                         program->movementPatterns(),
+                     false);
+        return tiles;
+    }
+    const auto &group = m_records->groups.front();
+    if (group.categories)
+        for (const auto &category : *group.categories) {
+            if (m_kind == Kind::Phase)
+                tile(category.name,
+                     volumeText(category.totalWeeklyVolume().value_or(0)) + QLatin1Char(' ') + program->setsPerWeek(), false);
+            else
+                tile(category.name,
+                     QString::number(category.abilities ? category.abilities->size() : 0) + QLatin1Char(' ') +
+                         program->movementPatterns(),
+                     true);
+        }
+    return tiles;
+}
+
+QStringList AbilityConfigListViewModel::menuEntries() const
+{
+    auto *program = m_texts.program();
+    if (m_kind == Kind::Combined)
+        return {m_texts.app()->general()->resetSettings(), m_texts.app()->general()->help(),
+                m_texts.app()->navigation()->search()};
+    if (m_kind == Kind::Program)
+        return {program->resetToDefaultSettings(), program->programConfigExplanation(),
+                program->searchAbilitiesAndExercises()};
+    return {};
+}
+
+bool AbilityConfigListViewModel::isUnchanged() const
+{
+    if (m_kind == Kind::Program)
+        return m_records->program->toJson() == m_records->callerJson.front();
+    // Every copy against the caller's group of the same key, the first such.
+    for (const auto &copy : m_records->groups) {
+        const Json json = copy.toJson();
+        const Json *caller = nullptr;
+        for (const auto &candidate : m_records->callerJson)
+            if (candidate.value("key", Json()) == json.value("key", Json())) {
+                caller = &candidate;
+                break;
+            }
+        if (!caller || *caller != json)
+            return false;
+    }
+    return true;
+}
+
+void AbilityConfigListViewModel::toggleSearch()
+{
+    m_searchMode = !m_searchMode;
+    if (!m_searchMode && !m_query.isEmpty()) {
+        m_query.clear();
+        applyFilter();
+        return;
+    }
+    emit changed();
+}
+
+void AbilityConfigListViewModel::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    applyFilter();
+}
+
+void AbilityConfigListViewModel::setFirstVisibleItem(int index)
+{
+    if (index < 0)
+        return;
+    // The walk reads the unfiltered layout, also while a query filters the list.
+    const int category = categoryAtIndex(abilityCounts(m_records->items), index);
+    if (category < 0 || category == m_currentCategory)
+        return;
+    m_currentCategory = category;
+    emit changed();
+    if (!m_searchMode)
+        emit scrollStripTo(category);
+}
+
+void AbilityConfigListViewModel::showCategory(int index)
+{
+    int seen = -1;
+    for (const auto &item : m_records->items)
+        if (item.isCategory && ++seen == index) {
+            scrollToKey(item.key);
+            return;
+        }
+}
+
+void AbilityConfigListViewModel::scrollToFocus()
+{
+    if (m_focusKey)
+        scrollToKey(*m_focusKey);
+}
+
+void AbilityConfigListViewModel::scrollToKey(const std::string &key)
+{
+    const auto shown = filterItems(m_records->items, m_query);
+    const int index = indexOfKey(shown, key);
+    if (index >= 0)
+        emit scrollToItem(index);
+}
+
+void AbilityConfigListViewModel::save()
+{
+    if (m_saving)
+        return;
+    m_saving = true;
+    if (m_kind == Kind::Phase)
+        whenSaved(m_records->groupSave(m_records->groups.front(), m_equipment));
+    else if (m_kind == Kind::Combined)
+        whenSaved(m_records->groupsSave(m_records->groups, m_equipment));
+    else
+        whenSaved(m_records->programSave(*m_records->program, m_equipment));
+}
+
+void AbilityConfigListViewModel::whenSaved(QFuture<void> saved)
+{
+    whenDone(
+        this, saved, [this] { emit closed(); },
+        [this](const std::exception &) { m_saving = false; });
+}
+
+void AbilityConfigListViewModel::done() { save(); }
+
+void AbilityConfigListViewModel::showHelp()
+{
+    CommonDialogs(*m_dialogs, m_texts, {})
+        .showHelpItemDialog(m_texts.program()->phaseConfigurationHelp(), m_texts.program()->phaseConfiguration());
+}
+
+void AbilityConfigListViewModel::reset()
+{
+    if (m_kind == Kind::Program) {
+        if (m_saving)
+            return;
+        m_saving = true;
+        // Edits on the page are dropped: the owner rebuilds its configuration from the defaults.
+        m_records->callerProgram->resetToDefault = true;
+        whenSaved(m_records->programSave(*m_records->callerProgram, m_givenEquipment));
+        return;
+    }
+    auto *program = m_texts.program();
+    QList<DialogButton> choices;
+    const QStringList labels{program->resetExerciseSelection(), program->resetVolumeSelection(),
+                             program->resetPrescriptions(), program->resetAll()};
+    for (int i = 0; i < labels.size(); ++i)
+        choices << DialogButton{labels[i], DialogButtonStyle::Plain, i};
+    choices << DialogButton{program->cancel(), DialogButtonStyle::Plain, QVariant()};
+    whenDone(this, CommonDialogs(*m_dialogs, m_texts, {}).showAlertDialog({}, program->resetOptions(), choices),
+             [this](const QVariant &choice) {
+                 if (choice.isValid() && !choice.isNull())
+                     resetFlags(choice.toInt());
+             },
+             [](const std::exception &) {});
+}
+
+void AbilityConfigListViewModel::resetFlags(int choice)
+{
+    // The phase page leaves the flags out; the combined page writes them as false, as stored data expects.
+    const ClearedFlag cleared = m_kind == Kind::Phase ? ClearedFlag::Absent : ClearedFlag::False;
+    for (auto &group : m_records->groups)
+        resetManualFlags(group, static_cast<ResetChoice>(choice), cleared);
+    save();
+}
+
+void AbilityConfigListViewModel::menu(int entry)
+{
+    if (entry == 0)
+        reset();
+    else if (entry == 1)
+        showHelp();
+    else if (entry == 2)
+        toggleSearch();
+}
+
+void AbilityConfigListViewModel::leave()
+{
+    if (isUnchanged()) {
+        emit closed();
+        return;
+    }
+    whenDone(this,
+             CommonDialogs(*m_dialogs, m_texts, {})
+                 .showConfirmDialog(m_texts.program()->discardChangesMessage(), m_texts.program()->discardChanges()),
+             [this](const std::optional<bool> &yes) {
+                 if (yes.value_or(false))
+                     emit closed();
+             },
+             [](const std::exception &) {});
+}
+
+} // namespace movara

@@ -1,0 +1,237 @@
+#pragma once
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+class AbilityConfigGroup;
+class DialogStack;
+class ExercisePreset;
+class PresetState;
+class ProgramConfig;
+class SequentialSchedule;
+class SnackbarHost;
+class Texts;
+
+/// What a configuration list page reaches beyond the records it edits.
+struct AbilityConfigListServices {
+    PresetState *presets = nullptr;
+    std::function<QFuture<std::optional<ExercisePreset>>()> openExerciseLibrary;
+    std::function<QFuture<std::shared_ptr<SequentialSchedule>>()> getPersonalProgram;
+};
+
+/// One card of a configuration list page: a category with its volume part, or an ability with the editors of
+/// its settings card.
+class ConfigListCardViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its configuration list page")
+    Q_PROPERTY(bool isCategory READ isCategory CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString description READ description CONSTANT)
+    Q_PROPERTY(bool hasMuscles READ hasMuscles CONSTANT)
+    Q_PROPERTY(QStringList primaryMuscleGroups READ primaryMuscleGroups CONSTANT)
+    Q_PROPERTY(QStringList secondaryMuscleGroups READ secondaryMuscleGroups CONSTANT)
+    Q_PROPERTY(QStringList primaryStretchedMuscleGroups READ primaryStretchedMuscleGroups CONSTANT)
+    Q_PROPERTY(QStringList secondaryStretchedMuscleGroups READ secondaryStretchedMuscleGroups CONSTANT)
+    Q_PROPERTY(int figureSize READ figureSize CONSTANT)
+    Q_PROPERTY(QStringList lines READ lines NOTIFY changed)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(bool noConfig READ noConfig CONSTANT)
+    Q_PROPERTY(bool excluded READ excluded NOTIFY changed)
+    Q_PROPERTY(bool hasSlider READ hasSlider CONSTANT)
+    Q_PROPERTY(double sliderMaximum READ sliderMaximum NOTIFY changed)
+    Q_PROPERTY(double sliderStep READ sliderStep NOTIFY changed)
+    Q_PROPERTY(double sliderValue READ sliderValue NOTIFY changed)
+    Q_PROPERTY(QString sliderLabel READ sliderLabel NOTIFY changed)
+    Q_PROPERTY(QObject *volume MEMBER m_volume CONSTANT)
+    Q_PROPERTY(QObject *prescription MEMBER m_prescription CONSTANT)
+    Q_PROPERTY(QObject *selection MEMBER m_selection CONSTANT)
+    Q_PROPERTY(QObject *inclusion MEMBER m_inclusion CONSTANT)
+    Q_PROPERTY(QList<QObject *> volumes MEMBER m_volumes CONSTANT)
+    Q_PROPERTY(QList<QObject *> prescriptions MEMBER m_prescriptions CONSTANT)
+public:
+    explicit ConfigListCardViewModel(bool isCategory, QObject *parent = nullptr);
+
+    bool isCategory() const { return m_isCategory; }
+    QString title() const { return m_title; }
+    QString description() const { return m_description; }
+    bool hasMuscles() const;
+    QStringList primaryMuscleGroups() const { return m_muscles[0]; }
+    QStringList secondaryMuscleGroups() const { return m_muscles[1]; }
+    QStringList primaryStretchedMuscleGroups() const { return m_muscles[2]; }
+    QStringList secondaryStretchedMuscleGroups() const { return m_muscles[3]; }
+    int figureSize() const { return m_figureSize; }
+    QStringList lines() const { return m_lines; }
+    QString countText() const { return m_countText; }
+    bool noConfig() const { return m_noConfig; }
+    bool excluded() const;
+    bool hasSlider() const { return bool(m_slider); }
+    double sliderMaximum() const;
+    double sliderStep() const;
+    double sliderValue() const;
+    QString sliderLabel() const;
+
+    /// Starting a drag takes the category's total; the dragged value stays on this card only.
+    Q_INVOKABLE void beginDrag();
+    Q_INVOKABLE void drag(double value);
+    Q_INVOKABLE void endDrag();
+    Q_INVOKABLE void toggleExpanded();
+    Q_PROPERTY(bool expanded READ expanded NOTIFY changed)
+    bool expanded() const { return m_expanded; }
+
+    /// Reads the records again.
+    void refresh();
+
+    // Filled by the page that makes the card.
+    std::string key;
+    QString m_title;
+    QString m_description;
+    QStringList m_muscles[4];
+    int m_figureSize = 100;
+    QStringList m_lines;
+    QString m_countText;
+    bool m_noConfig = false;
+    QObject *m_volume = nullptr;
+    QObject *m_prescription = nullptr;
+    QObject *m_selection = nullptr;
+    QObject *m_inclusion = nullptr;
+    QList<QObject *> m_volumes;
+    QList<QObject *> m_prescriptions;
+    /// The category total and maximum that the phase page's slider shows.
+    struct Slider {
+        std::function<int64_t()> total;
+        std::function<int64_t()> maximum;
+    };
+    std::optional<Slider> m_slider;
+    std::function<void(ConfigListCardViewModel &)> texts;
+    std::function<void()> onRebuild;
+
+signals:
+    void changed();
+
+private:
+    bool m_isCategory;
+    bool m_expanded = false;
+    std::optional<double> m_dragged;
+};
+
+/// One of the three configuration list pages: a phase's group, every phase's group at once, or a program
+/// configuration with its schedule. The page edits a deep copy and hands it to the opener's save callback.
+class AbilityConfigListViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened by its opener")
+    Q_MOC_INCLUDE("components/shared/dialogs/dialog-stack.h")
+    Q_MOC_INCLUDE("components/shared/feedback/snackbar-host.h")
+    Q_PROPERTY(Kind kind READ kind CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    Q_PROPERTY(bool searchMode READ searchMode NOTIFY changed)
+    Q_PROPERTY(QString query READ query NOTIFY changed)
+    Q_PROPERTY(QString foundText READ foundText NOTIFY changed)
+    Q_PROPERTY(int currentCategory READ currentCategory NOTIFY changed)
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
+    Q_PROPERTY(QList<QObject *> items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(QStringList menuEntries READ menuEntries CONSTANT)
+    Q_PROPERTY(movara::DialogStack *dialogs READ dialogs CONSTANT)
+    Q_PROPERTY(movara::SnackbarHost *snackbars READ snackbars CONSTANT)
+public:
+    enum class Kind { Phase, Combined, Program };
+    Q_ENUM(Kind)
+    using GroupSave = std::function<QFuture<void>(const AbilityConfigGroup &, const std::vector<std::string> &)>;
+    using GroupsSave =
+        std::function<QFuture<void>(const std::vector<AbilityConfigGroup> &, const std::vector<std::string> &)>;
+    using ProgramSave = std::function<QFuture<void>(const ProgramConfig &, const std::vector<std::string> &)>;
+
+    /// The caller's records are sorted in place on opening; the page edits copies of them.
+    AbilityConfigListViewModel(AbilityConfigGroup &group, GroupSave save, std::vector<std::string> equipment,
+                               std::optional<std::string> focusKey, AbilityConfigListServices services,
+                               Texts &texts, QObject *parent = nullptr);
+    AbilityConfigListViewModel(std::vector<AbilityConfigGroup> &groups, GroupsSave save,
+                               std::vector<std::string> equipment, std::optional<std::string> focusKey,
+                               AbilityConfigListServices services, Texts &texts, QObject *parent = nullptr);
+    AbilityConfigListViewModel(ProgramConfig &config, const SequentialSchedule &schedule, ProgramSave save,
+                               std::vector<std::string> equipment, std::optional<std::string> focusKey,
+                               AbilityConfigListServices services, Texts &texts, QObject *parent = nullptr);
+    ~AbilityConfigListViewModel() override;
+
+    Kind kind() const { return m_kind; }
+    QString title() const;
+    QString subtitle() const;
+    bool searchMode() const { return m_searchMode; }
+    QString query() const { return m_query; }
+    QString foundText() const;
+    int currentCategory() const { return m_currentCategory; }
+    QVariantList categories() const;
+    QList<QObject *> items() const { return m_shown; }
+    QStringList menuEntries() const;
+    DialogStack *dialogs() const { return m_dialogs; }
+    SnackbarHost *snackbars() const { return m_snackbars; }
+
+    /// Whether the working copy still equals the caller's records.
+    bool isUnchanged() const;
+    const std::vector<std::string> &selectedEquipment() const { return m_equipment; }
+
+    Q_INVOKABLE void toggleSearch();
+    Q_INVOKABLE void setQuery(const QString &query);
+    /// The first visible item of the list moved.
+    Q_INVOKABLE void setFirstVisibleItem(int index);
+    Q_INVOKABLE void showCategory(int index);
+    /// Scrolls to the ability the page was opened for, once its first frame is laid out.
+    Q_INVOKABLE void scrollToFocus();
+    Q_INVOKABLE void done();
+    Q_INVOKABLE void showHelp();
+    /// The reset dialog, or on the program page the reset to the default settings.
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE void menu(int entry);
+    /// The leave guard: closes at once when nothing changed, else asks to discard.
+    Q_INVOKABLE void leave();
+
+signals:
+    void changed();
+    void itemsChanged();
+    void scrollToItem(int index);
+    void scrollStripTo(int index);
+    /// The page is over; the host closes it.
+    void closed();
+
+private:
+    struct Records;
+    void buildCards();
+    void rebuild();
+    void applyFilter();
+    void scrollToKey(const std::string &key);
+    void resetFlags(int choice);
+    void save();
+    void whenSaved(QFuture<void> saved);
+
+    Kind m_kind;
+    Texts &m_texts;
+    std::unique_ptr<Records> m_records;
+    std::vector<std::string> m_equipment;
+    std::vector<std::string> m_givenEquipment;
+    std::optional<std::string> m_focusKey;
+    AbilityConfigListServices m_services;
+    DialogStack *m_dialogs;
+    SnackbarHost *m_snackbars;
+    QList<ConfigListCardViewModel *> m_cards;
+    QList<QObject *> m_shown;
+    bool m_searchMode = false;
+    QString m_query;
+    int m_currentCategory = 0;
+    bool m_saving = false;
+};
+
+} // namespace movara

@@ -1,0 +1,490 @@
+#include "blocs/presets.state.h"
+#include "components/pages/ability-config-page/ability-config-fixture.h"
+#include "components/pages/ability-config-page/ability-config-list.rules.h"
+#include "components/pages/ability-config-page/ability-config-list.view-model.h"
+#include "components/shared/dialogs/dialog-stack.h"
+#include "support/event-loop.h"
+#include "i18n/translations.generated.h"
+#include "models/schedule/ability-config-group.model.h"
+#include "models/schedule/program-config-models/program-config.model.h"
+#include "models/schedule/sequential-schedule.model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <string>
+#include <vector>
+
+namespace movara {
+namespace {
+
+using namespace abilityConfigList;
+
+SchedulePhase listTitledPhase(const std::string &id, std::optional<std::string> title)
+{
+    SchedulePhase phase;
+    phase.id = id;
+    phase.title = std::move(title);
+    return phase;
+}
+
+/// Base (current), Build and an untitled third phase, either started or still a template.
+SequentialSchedule listThreePhaseSchedule(bool started = true)
+{
+    SequentialSchedule schedule;
+    std::vector<SchedulePhase> phases{listTitledPhase("base", "Base"), listTitledPhase("build", "Build"),
+                                      listTitledPhase("peak", std::nullopt)};
+    if (started)
+        schedule.phases = phases;
+    schedule.templatePhases = phases;
+    if (!started) // a template phase list that differs shows where the titles came from
+        (*schedule.templatePhases)[1].title = "Template Build";
+    schedule.currentPhaseIndex = 0;
+    return schedule;
+}
+
+struct PhaseTitleCase {
+    const char *name;
+    const char *key;
+    std::vector<std::string> mapKeys;
+    bool started;
+    bool includeAll;
+    const char *expected;
+};
+
+void PrintTo(const PhaseTitleCase &c, std::ostream *out) { *out << c.name; }
+
+class ConfigPhaseTitle : public testing::TestWithParam<PhaseTitleCase> {};
+
+TEST_P(ConfigPhaseTitle, NamesThePhaseKey)
+{
+    const auto &c = GetParam();
+    const SequentialSchedule schedule = listThreePhaseSchedule(c.started);
+    EXPECT_EQ(getConfigPhaseTitle(c.key, c.mapKeys, schedule, Texts::instance(), c.includeAll).toStdString(),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ConfigPhaseTitle,
+    testing::Values(
+        PhaseTitleCase{"loneDefault", "default", {"default"}, true, false, "All Phases"},
+        PhaseTitleCase{"loneDefaultWithTitles", "default", {"default"}, true, true,
+                       "All Phases (Base (Current) & Build & peak)"},
+        PhaseTitleCase{"defaultNamesUncoveredPhases", "default", {"default", "build"}, true, false,
+                       "Base (Current) & peak"},
+        PhaseTitleCase{"defaultWithoutOwnEntry", "default", {"base"}, true, false, "Build & peak"},
+        PhaseTitleCase{"everyPhaseCovered", "default", {"default", "base", "build", "peak"}, true, false,
+                       "Other Phases"},
+        PhaseTitleCase{"currentPhase", "base", {"base", "default"}, true, false, "Base (Current)"},
+        PhaseTitleCase{"otherPhase", "build", {"build"}, true, false, "Build"},
+        PhaseTitleCase{"untitledPhaseByItsId", "peak", {"peak"}, true, false, "peak"},
+        PhaseTitleCase{"keyNamingNoPhase", "deload", {"deload"}, true, false, "deload"},
+        PhaseTitleCase{"templatePhasesBeforeTheStart", "build", {"build"}, false, false, "Template Build"},
+        PhaseTitleCase{"templateDefault", "default", {"default", "base"}, false, false, "Template Build & peak"}));
+
+TEST(ConfigPhaseSections, KeysInPhaseOrderAndTheirInitialExpansion)
+{
+    const SequentialSchedule schedule = listThreePhaseSchedule();
+    EXPECT_EQ(sectionKeys(schedule, {"default", "peak", "base", "elsewhere"}),
+              (std::vector<std::string>{"base", "peak", "default"}));
+    EXPECT_TRUE(sectionKeys(schedule, {}).empty());
+
+    const std::optional<std::string> current = "base";
+    // A lone "default" serves the current phase and opens.
+    EXPECT_TRUE(startsExpanded("default", {"default"}, current));
+    // The current phase's own entry opens, "default" and the others stay closed.
+    EXPECT_TRUE(startsExpanded("base", {"base", "default", "build"}, current));
+    EXPECT_FALSE(startsExpanded("default", {"base", "default", "build"}, current));
+    EXPECT_FALSE(startsExpanded("build", {"base", "default", "build"}, current));
+    // Without a current phase only "default" opens.
+    EXPECT_TRUE(startsExpanded("default", {"base", "default"}, std::nullopt));
+    EXPECT_FALSE(startsExpanded("base", {"base", "default"}, std::nullopt));
+}
+
+TEST(AbilityCardTexts, UnknownNamesAndWeekCounts)
+{
+    EXPECT_EQ(abilityTitle(std::nullopt, Texts::instance()).toStdString(), "Unknown Ability");
+    EXPECT_EQ(abilityTitle(std::string("Squat"), Texts::instance()).toStdString(), "Squat");
+    EXPECT_EQ(groupWeekCount(std::nullopt), 6);
+    EXPECT_EQ(groupWeekCount(4), 4);
+    EXPECT_EQ(summarySetsPerWeek(25, std::nullopt), 4);
+    EXPECT_EQ(summarySetsPerWeek(25, 0), 25) << "a week count of 0 divides by one";
+    EXPECT_EQ(summarySetsPerWeek(std::nullopt, 4), 0);
+}
+
+AbilityConfig listWeightedAbility(const std::string &key, std::optional<double> weekly)
+{
+    AbilityConfig ability;
+    ability.key = key;
+    ability.name = key;
+    ability.weeklyVolume = weekly;
+    return ability;
+}
+
+std::vector<std::string> listAbilityKeys(const std::vector<AbilityConfig> &abilities)
+{
+    std::vector<std::string> keys;
+    for (const auto &ability : abilities)
+        keys.push_back(*ability.key);
+    return keys;
+}
+
+TEST(OpeningSort, AbsentVolumeStandsAfterPositiveOnes)
+{
+    AbilityConfigGroup group;
+    AbilityCategorieConfig category;
+    category.abilities = std::vector<AbilityConfig>{listWeightedAbility("none", std::nullopt), listWeightedAbility("low", 1),
+                                                    listWeightedAbility("zero", 0), listWeightedAbility("high", 5)};
+    group.categories = std::vector<AbilityCategorieConfig>{category, AbilityCategorieConfig{}};
+    sortByWeeklyVolume(group);
+    EXPECT_EQ(listAbilityKeys(*group.categories->front().abilities),
+              (std::vector<std::string>{"high", "low", "none", "zero"}));
+    EXPECT_FALSE(group.categories->back().abilities) << "a category without abilities stays without";
+}
+
+TEST(OpeningSort, ProgramAbilitiesByTheCurrentPhaseThenDefault)
+{
+    const auto ability = [](const std::string &key, PhaseMap<double> weekly) {
+        ProgramAbility a;
+        a.key = key;
+        a.weeklyVolume = std::move(weekly);
+        return a;
+    };
+    ProgramConfig config;
+    ProgramAbilityCategory category;
+    category.abilities = std::vector<ProgramAbility>{
+        ability("otherPhaseOnly", {{"build", 9}}), ability("fallsBack", {{"default", 3}}),
+        ability("ownPhase", {{"base", 4}, {"default", 1}}), ability("none", {})};
+    config.categories = std::vector<ProgramAbilityCategory>{category};
+    sortByWeeklyVolume(config, std::string("base"));
+    std::vector<std::string> keys;
+    for (const auto &a : *config.categories->front().abilities)
+        keys.push_back(*a.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"ownPhase", "fallsBack", "otherPhaseOnly", "none"}));
+}
+
+struct ResetCase {
+    const char *name;
+    ResetChoice choice;
+    ClearedFlag cleared;
+    const char *selection; // "set", "absent" or "false" for each flag after the reset
+    const char *volume;
+    const char *behavior;
+};
+
+void PrintTo(const ResetCase &c, std::ostream *out) { *out << c.name; }
+
+class ManualFlagReset : public testing::TestWithParam<ResetCase> {};
+
+std::string listFlagState(const Json &ability, const char *key)
+{
+    if (!ability.contains(key))
+        return "absent";
+    return ability.at(key).get<bool>() ? "set" : "false";
+}
+
+TEST_P(ManualFlagReset, ClearsTheChosenFlagsOfEveryAbility)
+{
+    const auto &c = GetParam();
+    AbilityConfigGroup group;
+    group.categories = std::vector<AbilityCategorieConfig>(2);
+    for (auto &category : *group.categories) {
+        AbilityConfig ability = listWeightedAbility("a", 1);
+        ability.isManuelSelection = ability.isManualVolume = ability.isManualBehavior = true;
+        category.abilities = std::vector<AbilityConfig>{ability, ability};
+    }
+    resetManualFlags(group, c.choice, c.cleared);
+    for (const auto &category : group.toJson().at("categories"))
+        for (const auto &ability : category.at("abilities")) {
+            EXPECT_EQ(listFlagState(ability, "isManuelSelection"), c.selection);
+            EXPECT_EQ(listFlagState(ability, "isManualVolume"), c.volume);
+            EXPECT_EQ(listFlagState(ability, "isManualBehavior"), c.behavior);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ManualFlagReset,
+    testing::Values(ResetCase{"allAbsent", ResetChoice::All, ClearedFlag::Absent, "absent", "absent", "absent"},
+                    ResetCase{"allFalse", ResetChoice::All, ClearedFlag::False, "false", "false", "false"},
+                    ResetCase{"selectionOnly", ResetChoice::ExerciseSelection, ClearedFlag::Absent, "absent", "set",
+                              "set"},
+                    ResetCase{"volumeOnly", ResetChoice::VolumeSelection, ClearedFlag::False, "set", "false", "set"},
+                    ResetCase{"prescriptionsOnly", ResetChoice::Prescriptions, ClearedFlag::Absent, "set", "set",
+                              "absent"}));
+
+/// Push (Bench Press, Dip), an empty category, Pull (Row with the option "Inverted Row"); an unnamed category.
+AbilityConfigGroup listSearchGroup()
+{
+    AbilityConfigGroup group;
+    const auto category = [](std::optional<std::string> key, std::optional<std::string> name,
+                             std::optional<std::vector<AbilityConfig>> abilities) {
+        AbilityCategorieConfig c;
+        c.key = std::move(key);
+        c.name = std::move(name);
+        c.abilities = std::move(abilities);
+        return c;
+    };
+    AbilityConfig row = listWeightedAbility("row", 2);
+    row.name = "Row";
+    ExercisePreset inverted;
+    inverted.name = "Inverted Row";
+    ExercisePreset ringRow;
+    ringRow.name = "Ring Pull";
+    row.options = std::vector<ExercisePreset>{inverted, ringRow};
+    row.selectedOptions = std::vector<std::string>{"inverted-row"};
+    AbilityConfig bench = listWeightedAbility("bench", 3);
+    bench.name = "Bench Press";
+    AbilityConfig dip = listWeightedAbility("dip", 2);
+    dip.name = "Dip";
+    group.categories = std::vector<AbilityCategorieConfig>{
+        category("push", "Push", std::vector<AbilityConfig>{bench, dip}), category("mobility", "Mobility", std::nullopt),
+        category("pull", "Pull", std::vector<AbilityConfig>{row}), category("misc", std::nullopt, std::nullopt)};
+    return group;
+}
+
+std::string listItemKeys(const std::vector<ListItem> &items)
+{
+    std::string text;
+    for (const auto &item : items)
+        text += (text.empty() ? "" : " ") + item.key;
+    return text;
+}
+
+struct SearchCase {
+    const char *name;
+    const char *query;
+    const char *expected;
+};
+
+void PrintTo(const SearchCase &c, std::ostream *out) { *out << c.name; }
+
+class ListSearch : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(ListSearch, KeepsThePassingItemsInOrder)
+{
+    const auto items = listItems(listSearchGroup());
+    EXPECT_EQ(listItemKeys(filterItems(items, QString::fromUtf8(GetParam().query))), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ListSearch,
+    testing::Values(SearchCase{"emptyShowsAll", "", "push bench dip mobility pull row misc"},
+                    SearchCase{"capitalsMatch", "BENCH", "bench"},
+                    SearchCase{"namesAndOptionNames", "pu", "push pull row"},
+                    SearchCase{"optionNameLetsItsAbilityPass", "inverted", "row"},
+                    SearchCase{"abilityWithoutItsCategory", "dip", "dip"},
+                    SearchCase{"nothing", "zzz", ""}));
+
+TEST(ListNavigation, FocusKeyAndTheCategoryInView)
+{
+    const auto items = listItems(listSearchGroup());
+    EXPECT_EQ(indexOfKey(items, "row"), 5);
+    EXPECT_EQ(indexOfKey(items, "pull"), 4);
+    EXPECT_EQ(indexOfKey(items, "absent"), -1) << "a key that no item has leaves the list where it is";
+    EXPECT_EQ(indexOfKey(filterItems(items, "dip"), "dip"), 0);
+
+    const auto counts = abilityCounts(items);
+    ASSERT_EQ(counts, (std::vector<int>{2, 0, 1, 0}));
+    // Scrolling down through Push, its abilities, the empty Mobility (one index), Pull and back up.
+    const std::vector<std::pair<int, int>> walk{{0, 0}, {2, 0}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {3, 1}, {1, 0}};
+    for (const auto &[first, category] : walk)
+        EXPECT_EQ(categoryAtIndex(counts, first), category) << "first visible " << first;
+    EXPECT_EQ(categoryAtIndex(counts, 7), -1);
+}
+
+
+// ---- The pages ------------------------------------------------------------------------------------------
+
+/// A page over copies of the search group (and a second phase's group) with the save callback's records.
+class ConfigListPage : public testing::Test {
+protected:
+    std::unique_ptr<PresetState> presets = abilityConfigFixture::presetState();
+    std::vector<AbilityConfigGroup> groups{listSearchGroup(), listSearchGroup()};
+    std::vector<Json> saved;
+
+    ConfigListPage()
+    {
+        groups[1].key = "phase-2";
+        groups[1].name = "Strength";
+        // The opening sort reorders Push: Dip is given more volume than Bench Press.
+        for (auto &group : groups) {
+            auto &push = *group.categories->front().abilities;
+            push.back().weeklyVolume = 9;
+            for (auto &category : *group.categories)
+                if (category.abilities)
+                    for (auto &ability : *category.abilities)
+                        ability.isManuelSelection = ability.isManualVolume = ability.isManualBehavior = true;
+        }
+    }
+
+    AbilityConfigListServices services() const
+    {
+        AbilityConfigListServices s;
+        s.presets = presets.get();
+        return s;
+    }
+
+    std::unique_ptr<AbilityConfigListViewModel> phasePage(std::optional<std::string> focus = std::nullopt)
+    {
+        return std::make_unique<AbilityConfigListViewModel>(
+            groups.front(),
+            [this](const AbilityConfigGroup &group, const std::vector<std::string> &) {
+                saved.push_back(group.toJson());
+                return QtFuture::makeReadyFuture();
+            },
+            std::vector<std::string>{}, std::move(focus), services(), Texts::instance());
+    }
+
+    std::unique_ptr<AbilityConfigListViewModel> combinedPage()
+    {
+        return std::make_unique<AbilityConfigListViewModel>(
+            groups,
+            [this](const std::vector<AbilityConfigGroup> &edited, const std::vector<std::string> &) {
+                for (const auto &group : edited)
+                    saved.push_back(group.toJson());
+                return QtFuture::makeReadyFuture();
+            },
+            std::vector<std::string>{}, std::nullopt, services(), Texts::instance());
+    }
+
+    /// Answers the open dialog with the value of one of its buttons.
+    static void answer(AbilityConfigListViewModel &page, const QVariant &value)
+    {
+        DialogStack *dialogs = page.dialogs();
+        ASSERT_EQ(dialogs->count(), 1);
+        dialogs->close(dialogs->data(dialogs->index(0), DialogStack::DialogIdRole).toInt(), value);
+        test_support::drainEvents();
+    }
+};
+
+TEST_F(ConfigListPage, OpeningAndLeavingAsksNothingAfterTheSort)
+{
+    std::vector<std::unique_ptr<AbilityConfigListViewModel>> pages;
+    pages.push_back(phasePage());
+    pages.push_back(combinedPage());
+    for (auto &page : pages) {
+        QSignalSpy closed(page.get(), &AbilityConfigListViewModel::closed);
+        page->leave();
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_EQ(page->dialogs()->count(), 0);
+    }
+    EXPECT_EQ(*groups.front().categories->front().abilities->front().key, "dip") << "the sort stays on the caller's";
+    EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(ConfigListPage, AChangedCopyAsksAndADismissedQuestionKeepsThePage)
+{
+    auto page = combinedPage();
+    QSignalSpy closed(page.get(), &AbilityConfigListViewModel::closed);
+    page->reset(); // the reset dialog, cancelled: nothing changes
+    answer(*page, QVariant());
+    page->setQuery("row");
+    ASSERT_EQ(page->items().size(), 1);
+    auto *card = qobject_cast<ConfigListCardViewModel *>(page->items().front());
+    auto volumes = card->property("volumes").value<QList<QObject *>>();
+    ASSERT_EQ(volumes.size(), 2) << "one slider per phase that has the ability";
+    QMetaObject::invokeMethod(volumes.front(), "move", Q_ARG(double, 1.0));
+    page->leave();
+    answer(*page, QVariant()); // dismissed
+    EXPECT_EQ(closed.count(), 0);
+    page->leave();
+    answer(*page, true);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(saved.empty()) << "discarding never saves";
+}
+
+TEST_F(ConfigListPage, ResetAllClearsTheFlagsAsEachPageWritesThem)
+{
+    auto phase = phasePage();
+    phase->reset();
+    answer(*phase, 3);
+    ASSERT_EQ(saved.size(), 1u);
+    const Json dip = saved.front().at("categories").at(0).at("abilities").at(0);
+    EXPECT_FALSE(dip.contains("isManualVolume"));
+    EXPECT_FALSE(dip.contains("isManuelSelection"));
+
+    saved.clear();
+    auto combined = combinedPage();
+    combined->reset();
+    answer(*combined, 3);
+    ASSERT_EQ(saved.size(), 2u);
+    for (const auto &group : saved)
+        EXPECT_EQ(group.at("categories").at(2).at("abilities").at(0).at("isManualBehavior"), false);
+}
+
+TEST_F(ConfigListPage, ResetToDefaultSavesTheCallersConfiguration)
+{
+    ProgramConfig config;
+    config.name = "Base";
+    ProgramAbilityCategory category;
+    ProgramAbility ability;
+    ability.key = "row";
+    ability.weeklyVolume = PhaseMap<double>{{"default", 2}};
+    ability.selectedOptions = PhaseMap<std::vector<std::string>>{{"default", {"inverted-row"}}};
+    category.abilities = std::vector<ProgramAbility>{ability};
+    config.categories = std::vector<ProgramAbilityCategory>{category};
+    const SequentialSchedule schedule = listThreePhaseSchedule();
+    std::vector<std::pair<Json, std::vector<std::string>>> programSaves;
+    AbilityConfigListViewModel page(
+        config, schedule,
+        [&programSaves](const ProgramConfig &c, const std::vector<std::string> &equipment) {
+            programSaves.emplace_back(c.toJson(), equipment);
+            return QtFuture::makeReadyFuture();
+        },
+        {"Rings"}, std::nullopt, services(), Texts::instance());
+    auto *card = qobject_cast<ConfigListCardViewModel *>(page.items().at(1));
+    QMetaObject::invokeMethod(card->property("volumes").value<QList<QObject *>>().front(), "move", Q_ARG(double, 5.0));
+    EXPECT_FALSE(page.isUnchanged());
+    page.reset();
+    test_support::drainEvents();
+    ASSERT_EQ(programSaves.size(), 1u);
+    EXPECT_EQ(programSaves.front().first.at("resetToDefault"), true);
+    EXPECT_EQ(programSaves.front().first.at("categories").at(0).at("abilities").at(0).at("weeklyVolume").at("default"), 2)
+        << "the page's edits are dropped";
+    EXPECT_EQ(programSaves.front().second, std::vector<std::string>{"Rings"});
+    EXPECT_EQ(page.categories().front().toMap().value("title").toString(), "Unknown");
+}
+
+TEST_F(ConfigListPage, CardsShowOnlyWhatTheirRecordsHold)
+{
+    groups.front().categories->front().abilities->front().primaryMuscleGroups = std::vector<std::string>{"triceps"};
+    groups.front().categories->front().abilities->back().prescription = ExercisePrescription{};
+    auto page = phasePage();
+    const auto items = page->items();
+    auto *dip = qobject_cast<ConfigListCardViewModel *>(items.at(1));
+    auto *bench = qobject_cast<ConfigListCardViewModel *>(items.at(2));
+    ASSERT_EQ(dip->title(), "Dip");
+    EXPECT_TRUE(bench->hasMuscles());
+    EXPECT_FALSE(dip->hasMuscles()) << "no figure for empty muscle lists";
+    EXPECT_EQ(bench->property("prescription").value<QObject *>(), nullptr) << "no prescription card without one";
+    EXPECT_NE(dip->property("prescription").value<QObject *>(), nullptr);
+    auto *unnamed = qobject_cast<ConfigListCardViewModel *>(items.back());
+    EXPECT_EQ(unnamed->title(), "Unknown");
+    EXPECT_EQ(page->title(), "Ability Config");
+}
+
+TEST_F(ConfigListPage, TheStripFollowsTheListAndFocusScrolls)
+{
+    auto page = phasePage(std::string("row"));
+    QSignalSpy strip(page.get(), &AbilityConfigListViewModel::scrollStripTo);
+    QSignalSpy scrolled(page.get(), &AbilityConfigListViewModel::scrollToItem);
+    page->scrollToFocus();
+    ASSERT_EQ(scrolled.count(), 1);
+    EXPECT_EQ(scrolled.takeFirst().at(0).toInt(), 5);
+    page->setFirstVisibleItem(3);
+    page->setFirstVisibleItem(5);
+    page->setFirstVisibleItem(2);
+    ASSERT_EQ(strip.count(), 3);
+    EXPECT_EQ(strip.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(strip.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(strip.at(2).at(0).toInt(), 0);
+
+    auto unknownFocus = phasePage(std::string("nothing"));
+    QSignalSpy none(unknownFocus.get(), &AbilityConfigListViewModel::scrollToItem);
+    unknownFocus->scrollToFocus();
+    EXPECT_EQ(none.count(), 0) << "the list stays at the top";
+}
+
+} // namespace
+} // namespace movara
