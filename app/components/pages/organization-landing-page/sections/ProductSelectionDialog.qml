@@ -67,11 +67,13 @@ ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
                     Text {
+                        Layout.fillWidth: true
                         text: row.modelData.name
                         font: Theme.titleSmall.font
                         color: row.modelData.enabled ? Theme.text : Theme.textAlpha
                     }
                     Text {
+                        Layout.fillWidth: true
                         text: row.modelData.priceLine + (row.modelData.featuresLine.length > 0 ? "   " + row.modelData.featuresLine : "")
                         font: Theme.bodySmall.font
                         color: Theme.textAlpha
@@ -104,6 +106,7 @@ ColumnLayout {
         Button {
             objectName: "cancelProducts"
             flat: true
+            Material.foreground: Theme.text
             text: root.texts.cancel
             onClicked: root.model.cancel()
         }
