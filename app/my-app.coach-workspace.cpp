@@ -28,6 +28,9 @@
 #include "components/pages/organization-landing-page/landing-editor-frame.h"
 #include "components/pages/organization-landing-page/organization-landing-edit-page.view-model.h"
 #include "components/pages/organization-landing-page/organization-landing-pages.h"
+#include "components/pages/organization-landing-page/sections/basic-info-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/cta-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/services-edit.view-model.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
 #include "i18n/translations.generated.h"
@@ -385,6 +388,48 @@ landing::LandingPagesServices MyAppState::landingPagesServices()
         };
     };
     services.chooseEmoji = [this] { return showEmojiPickerSheet(m_dialogs); };
+    services.forms = [this] {
+        return AssessmentFormChoiceServices{
+            .assessmentForms = [] { return AssessmentFormState::instance().assessmentForms(); },
+            .choose = [this](const QVariantList &options) { return showAssessmentFormPicker(m_dialogs, options); },
+        };
+    };
+    services.products = [this] {
+        return LandingProductServices{
+            .fetchProducts = [] { return firestore::fetchOrganizationProducts(); },
+            .selectProducts =
+                [this](const std::vector<std::string> &ids, int maximum) {
+                    return showProductSelectionDialog(m_dialogs, ids, maximum,
+                                                      [] { return firestore::fetchOrganizationProducts(); });
+                },
+            .logFailure = [](const std::string &message) { log().severe(message); },
+        };
+    };
+    services.organization = [this] {
+        return LandingOrganizationServices{
+            .organization =
+                [] {
+                    const OrganizationState *organization = OrganizationState::Instance::find();
+                    return organization ? organization->organization() : std::nullopt;
+                },
+            .changeOrganization =
+                [](const std::function<void(Organization &)> &change) {
+                    OrganizationState &state = OrganizationState::instance();
+                    if (!state.organization())
+                        return;
+                    Organization changed = *state.organization();
+                    change(changed);
+                    state.setOrgLocal(changed);
+                },
+            .saveOrganization =
+                [this] { return m_commonDialogs->showSpinnerWhile(OrganizationState::instance().saveOrganization()); },
+            .upload =
+                [this](const QString &file, const std::string &path, const QString &message) {
+                    return m_commonDialogs->showSpinnerWhile(media::uploadXFileBunnyCDN(file, path),
+                                                             SpinnerOptions{.message = message});
+                },
+        };
+    };
     services.makeListPage = [this, heldPage] {
         auto *texts = Texts::instance().organization()->landingEditor()->list();
         auto *model = new OrganizationLandingEditPageViewModel(OrganizationLandingEditPageViewModel::Services{

@@ -7,6 +7,7 @@
 #include "support/content-libraries-fixture.h"
 #include "support/organization-fixture.h"
 #include "support/landing-fixture.h"
+#include "support/landing-settings-fixture.h"
 #include "support/content-cards-fixture.h"
 #include "support/schedule-cards-fixture.h"
 #include "support/content-page-fixture.h"
@@ -145,6 +146,7 @@ public slots:
         qmlRegisterType<movara::test_support::ContentLibrariesFixture>("Movara.Testing", 1, 0, "ContentLibrariesFixture");
         qmlRegisterType<movara::test_support::OrganizationFixture>("Movara.Testing", 1, 0, "OrganizationFixture");
         qmlRegisterType<movara::test_support::LandingFixture>("Movara.Testing", 1, 0, "LandingFixture");
+        qmlRegisterType<movara::test_support::LandingSettingsFixture>("Movara.Testing", 1, 0, "LandingSettingsFixture");
         qmlRegisterType<movara::test_support::CommunityFixture>("Movara.Testing", 1, 0, "CommunityFixture");
         qmlRegisterType<movara::test_support::AdminFixture>("Movara.Testing", 1, 0, "AdminFixture");
         qmlRegisterType<movara::test_support::ChatFixture>("Movara.Testing", 1, 0, "ChatFixture");

@@ -3,6 +3,7 @@
 #include "api/analytics-logging.h"
 #include "api/firestore/_base.h"
 #include "models/services/model-services.h"
+#include "sdk/field-value.h"
 #include "utils/debug-print.h"
 #include "utils/logging.h"
 
@@ -45,7 +46,11 @@ QFuture<std::optional<Organization>> fetchOrganization(const std::string &id)
 QFuture<void> saveOrganization(const Organization &organization)
 {
     const std::string id = organization.id.value_or("");
-    const Json data = organization.toJson();
+    Json data = organization.toJson();
+    // The save merges, so a place the coach removed would otherwise stay stored: its fields are deleted.
+    for (const char *key : {"address", "latitude", "longitude"})
+        if (!data.contains(key) || data[key].is_null())
+            data[key] = FieldValue::deleteField();
     return guardedWrite(
         [id, data] {
             return database().collection("Organizations").doc(pathSegment(id)).set(data, true).then([id] {

@@ -126,11 +126,12 @@ public:
     }
     Q_INVOKABLE int testimonialCount() const { return static_cast<int>(m_page->testimonials->items.size()); }
 
-private:
-    landing::LandingEditorServices editor()
+protected:
+    /// The editors' services over a held page, each request recorded in `done`.
+    landing::LandingEditorServices editorOver(std::optional<OrganizationLandingPage> &held)
     {
         return landing::LandingEditorServices{
-            .landingPage = [this]() -> std::optional<OrganizationLandingPage> & { return m_page; },
+            .landingPage = [&held]() -> std::optional<OrganizationLandingPage> & { return held; },
             .saveLandingPage = [this] {
                 record("save page");
                 return QtFuture::makeReadyFuture();
@@ -144,6 +145,9 @@ private:
             .close = [this] { record("close"); },
         };
     }
+
+private:
+    landing::LandingEditorServices editor() { return editorOver(m_page); }
 
     std::optional<OrganizationLandingPage> m_page;
 };

@@ -5,12 +5,17 @@
 #include "components/pages/organization-landing-page/organization-landing-edit-page.view-model.h"
 #include "components/pages/organization-landing-page/parts/add-section-sheet.view-model.h"
 #include "components/pages/organization-landing-page/sections/banner-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/basic-info-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/certifications-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/contact-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/content-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/cta-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/emoji-picker-sheet.view-model.h"
 #include "components/pages/organization-landing-page/sections/expertise-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/faqs-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/gallery-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/header-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/services-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/testimonials-edit.view-model.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "i18n/translations.generated.h"
@@ -110,12 +115,37 @@ void addLandingPages(PageCatalog &catalog, std::function<LandingPagesServices()>
                      return pageOf("sections/LandingFaqsEditPage.qml",
                                    new LandingFaqsEditPageViewModel(services().editor(LandingFaqsEditRoute::kName)));
                  }});
-    // The header and the settings editors come with the second part of the landing page editor.
+    catalog.add({LandingContactEditRoute::kName, [services](const RouteData &) {
+                     return pageOf("sections/LandingContactEditPage.qml",
+                                   new LandingContactEditPageViewModel(services().editor(LandingContactEditRoute::kName)));
+                 }});
+    catalog.add({LandingBasicInfoEditRoute::kName, [services](const RouteData &) {
+                     const LandingPagesServices s = services();
+                     return pageOf("sections/LandingBasicInfoEditPage.qml",
+                                   new LandingBasicInfoEditPageViewModel(s.editor(LandingBasicInfoEditRoute::kName),
+                                                                         s.organization()));
+                 }});
+    catalog.add({LandingCtaEditRoute::kName, [services](const RouteData &) {
+                     const LandingPagesServices s = services();
+                     return pageOf("sections/LandingCtaEditPage.qml",
+                                   new LandingCtaEditPageViewModel(s.editor(LandingCtaEditRoute::kName), s.forms()));
+                 }});
+    catalog.add({LandingHeaderEditRoute::kName, [services](const RouteData &) {
+                     const LandingPagesServices s = services();
+                     return pageOf("sections/LandingHeaderEditPage.qml",
+                                   new LandingHeaderEditPageViewModel(s.editor(LandingHeaderEditRoute::kName),
+                                                                      s.organization(), s.forms()));
+                 }});
+    catalog.add({LandingServicesEditRoute::kName, [services](const RouteData &) {
+                     const LandingPagesServices s = services();
+                     return pageOf("sections/LandingServicesEditPage.qml",
+                                   new LandingServicesEditPageViewModel(s.editor(LandingServicesEditRoute::kName),
+                                                                        s.products()));
+                 }});
+    // The location editor is still to come.
     const QString later = QStringLiteral(
         "Landing page editor II: header, location search, call to action, contact, services, and the coaching map");
-    for (const char *route : {LandingHeaderEditRoute::kName, LandingServicesEditRoute::kName,
-                              LandingBasicInfoEditRoute::kName, LandingLocationEditRoute::kName,
-                              LandingContactEditRoute::kName, LandingCtaEditRoute::kName}) {
+    for (const char *route : {LandingLocationEditRoute::kName}) {
         catalog.add({route, [later](const RouteData &) {
                          return PageSpec{
                              QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/WorkspaceStandInPage.qml")),
@@ -136,6 +166,45 @@ QFuture<std::optional<std::string>> showAddSectionSheet(DialogStack &stack, cons
                                 {QStringLiteral("icon"), option.icon}});
     return showChoiceSheet(stack, new AddSectionSheetViewModel(rows), &AddSectionSheetViewModel::chosen,
                            "parts/AddSectionSheet.qml", Texts::instance().organization()->landingEditor()->list()->addSection());
+}
+
+QFuture<std::optional<std::string>> showAssessmentFormPicker(DialogStack &stack, const QVariantList &options)
+{
+    return showChoiceSheet(stack, new AddSectionSheetViewModel(options), &AddSectionSheetViewModel::chosen,
+                           "parts/AssessmentFormPicker.qml",
+                           Texts::instance().organization()->landingEditor()->cta()->pickerTitle());
+}
+
+QFuture<std::optional<std::vector<std::string>>> showProductSelectionDialog(
+    DialogStack &stack, std::vector<std::string> ids, int maximum,
+    std::function<QFuture<std::vector<OrganizationProduct>>()> fetchProducts)
+{
+    auto *model = new ProductSelectionDialogViewModel(std::move(ids), maximum, std::move(fetchProducts));
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::Custom;
+    request.title = Texts::instance().organization()->landingEditor()->services()->dialogTitle();
+    request.body = landingPage("sections/ProductSelectionDialog.qml");
+    request.bodyModel = model;
+    const auto shown = stack.show(std::move(request));
+    auto confirmed = std::make_shared<std::optional<std::vector<std::string>>>();
+    QPointer<DialogStack> guard(&stack);
+    QObject::connect(model, &ProductSelectionDialogViewModel::finished, &stack,
+                     [guard, id = shown.id, confirmed, model](bool yes) {
+                         if (yes)
+                             *confirmed = model->chosenIds();
+                         if (guard && guard->isOpen(id))
+                             guard->close(id, {});
+                     });
+    auto promise = std::make_shared<QPromise<std::optional<std::vector<std::string>>>>();
+    promise->start();
+    const auto settle = [model, promise, confirmed] {
+        promise->addResult(*confirmed);
+        promise->finish();
+        model->deleteLater();
+    };
+    whenDone(model, shown.outcome, [settle](const DialogOutcome &) { settle(); },
+             [settle](const std::exception &) { settle(); });
+    return promise->future();
 }
 
 QFuture<std::optional<std::string>> showEmojiPickerSheet(DialogStack &stack)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 
 namespace movara {
 class DialogStack;
+class OrganizationProduct;
 class PageCatalog;
 } // namespace movara
 
@@ -16,6 +18,9 @@ namespace movara::landing {
 
 class OrganizationLandingEditPageViewModel;
 struct LandingEditorServices;
+struct LandingOrganizationServices;
+struct AssessmentFormChoiceServices;
+struct LandingProductServices;
 struct SectionOption;
 
 /// What the landing page's pages are made with; asked for each time a page is made.
@@ -23,6 +28,12 @@ struct LandingPagesServices {
     std::function<OrganizationLandingEditPageViewModel *()> makeListPage;
     /// The services of an editor shown on the route of the name.
     std::function<LandingEditorServices(const std::string &routeName)> editor;
+    /// The held organisation, for the editors of its own record.
+    std::function<LandingOrganizationServices()> organization;
+    /// The assessment forms offered as the call to action, and their picker.
+    std::function<AssessmentFormChoiceServices()> forms;
+    /// The products of the services editor and their selection dialog.
+    std::function<LandingProductServices()> products;
     /// The emoji sheet: the tapped emoji, none when closed.
     std::function<QFuture<std::optional<std::string>>()> chooseEmoji;
 };
@@ -33,6 +44,12 @@ void addLandingPages(PageCatalog &catalog, std::function<LandingPagesServices()>
 
 /// The add sheet over the options; the chosen option's key, none when dismissed.
 QFuture<std::optional<std::string>> showAddSectionSheet(DialogStack &stack, const std::vector<SectionOption> &options);
+/// The assessment form picker over {"key", "label", "icon", "selected"} rows; the chosen key.
+QFuture<std::optional<std::string>> showAssessmentFormPicker(DialogStack &stack, const QVariantList &options);
+/// The product selection dialog over the chosen ids; the confirmed ids, none when cancelled or dismissed.
+QFuture<std::optional<std::vector<std::string>>> showProductSelectionDialog(
+    DialogStack &stack, std::vector<std::string> ids, int maximum,
+    std::function<QFuture<std::vector<OrganizationProduct>>()> fetchProducts);
 /// The emoji sheet; the tapped emoji, none when dismissed or closed.
 QFuture<std::optional<std::string>> showEmojiPickerSheet(DialogStack &stack);
 

@@ -9,6 +9,7 @@ import Movara.Texts
 Button {
     id: root
     property bool uploading: false
+    property string label: Texts.organization.landingEditor.frame.chooseImage
 
     objectName: "chooseImageButton"
     Layout.fillWidth: true
@@ -45,7 +46,7 @@ Button {
             }
             Text {
                 objectName: "chooseImageLabel"
-                text: root.uploading ? Texts.organization.landingEditor.frame.uploading : Texts.organization.landingEditor.frame.chooseImage
+                text: root.uploading ? Texts.organization.landingEditor.frame.uploading : root.label
                 font: Theme.labelLarge.font
                 color: Theme.primaryAccent
                 anchors.verticalCenter: parent.verticalCenter

@@ -101,6 +101,31 @@ TEST_F(LandingPageOnTheBackEnd, ACoachsNewSectionAndOrderAreFoundAgainOnReopenin
     EXPECT_TRUE(problems.isEmpty()) << problems.join(", ").toStdString();
 }
 
+TEST_F(LandingPageOnTheBackEnd, ARemovedPlaceIsGoneFromTheStoredOrganisation)
+{
+    signInCoach("coach@gym.test", "gym");
+    ASSERT_TRUE(waitUntil([] { return OrganizationState::instance().organization().has_value(); }));
+    Organization placed = *OrganizationState::instance().organization();
+    placed.address = "Alexanderplatz 1, Berlin";
+    placed.latitude = 52.52;
+    placed.longitude = 13.405;
+    placed.tags = std::vector<std::string>{"Yoga"};
+    settled(OrganizationState::instance().saveOrganization(placed));
+    ASSERT_EQ(stored("Organizations/gym")["address"], "Alexanderplatz 1, Berlin");
+    const std::optional<Organization> loaded = OrganizationState::instance().organization();
+    Organization changed = *loaded;
+    changed.address.reset();
+    changed.latitude.reset();
+    changed.longitude.reset();
+    OrganizationState::instance().setOrgLocal(changed);
+    settled(OrganizationState::instance().saveOrganization());
+    const Json organization = stored("Organizations/gym");
+    EXPECT_FALSE(organization.contains("address")) << organization.dump();
+    EXPECT_FALSE(organization.contains("latitude"));
+    EXPECT_FALSE(organization.contains("longitude"));
+    EXPECT_EQ(organization["tags"], Json::array({"Yoga"})) << "the other fields are kept";
+}
+
 TEST_F(LandingPageOnTheBackEnd, ACoachOfAnotherOrganisationCannotWriteTheLandingPage)
 {
     serverSet("OrganizationLandingPages/rival", {{"sectionOrder", Json::array({"faqs"})}});
