@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         enabled: !root.model.busy
         Material.background: Theme.primaryAccent
-        contentItem: MaterialIcon { name: "add"; size: Theme.sizes.iconMedium; color: Theme.primaryText }
+        contentItem: MaterialIcon { name: "add"; size: Theme.sizes.iconMedium; color: Theme.colorForBackground(Theme.primaryAccent) }
         onClicked: menu.open()
     }
 
@@ -35,6 +35,7 @@ Item {
         y: -implicitHeight
         x: root.width - implicitWidth
         Material.background: Theme.background05
+        width: 280
 
         Instantiator {
             model: root.model.entries
@@ -44,6 +45,13 @@ Item {
                 objectName: "entry:" + entry.modelData.key
                 text: entry.modelData.label
                 rightPadding: infoButton.width + Theme.spacing.s
+                contentItem: Text {
+                    text: entry.text
+                    color: Theme.text
+                    font: Theme.bodyMedium.font
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onTriggered: root.model.select(entry.modelData.key)
                 ToolButton {
                     id: infoButton

@@ -10,7 +10,8 @@ Item {
     id: root
     required property EditAlternativeExercisePageViewModel model
 
-    Rectangle { anchors.fill: parent; color: Theme.background00 }
+    // Rounded as the inset dialog that shows it on wide windows.
+    Rectangle { anchors.fill: parent; color: Theme.background00; radius: 24 }
 
     EditorAppBar {
         id: bar

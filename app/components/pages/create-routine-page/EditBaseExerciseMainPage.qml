@@ -23,7 +23,8 @@ Item {
         onActivated: root.model.onSave()
     }
 
-    Rectangle { anchors.fill: parent; color: Theme.background00 }
+    // Rounded as the inset dialog that shows it on wide windows.
+    Rectangle { anchors.fill: parent; color: Theme.background00; radius: 24 }
 
     EditorAppBar {
         id: bar

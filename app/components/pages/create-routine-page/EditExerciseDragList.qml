@@ -212,7 +212,7 @@ Item {
         z: 10
         visible: root.model.dragging && root.dragged !== null
         width: Math.min(root.width, root.model.state.listWidth > 0 ? root.model.state.listWidth : 600)
-        height: proxyColumn.implicitHeight + 2 * Theme.spacing.xs
+        height: proxyColumn.implicitHeight + 2 * Theme.spacing.s
         radius: 16
         // Over a merge target the copy sits on the accent colour.
         color: root.model.mergeHint ? Theme.primaryAccent : "transparent"
@@ -221,16 +221,17 @@ Item {
 
         Column {
             id: proxyColumn
-            x: Theme.spacing.xs
-            y: Theme.spacing.xs
-            width: parent.width - 2 * Theme.spacing.xs
+            x: Theme.spacing.s
+            y: Theme.spacing.s
+            width: parent.width - 2 * Theme.spacing.s
+            spacing: Theme.spacing.xs
             Text {
                 objectName: "mergeHintText"
                 visible: root.model.showMergeText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Texts.editRoutine.exerciseDragList.mergeToSuperset
-                color: Theme.primaryText
+                color: Theme.colorForBackground(Theme.primaryAccent)
                 font: Theme.titleSmall.font
             }
             Loader {

@@ -13,7 +13,8 @@ Item {
 
     Binding { target: root.model; property: "windowWidth"; value: root.width }
 
-    Rectangle { anchors.fill: parent; color: Theme.background00 }
+    // Rounded as the inset dialog that shows it on wide windows.
+    Rectangle { anchors.fill: parent; color: Theme.background00; radius: 24 }
 
     EditorAppBar {
         id: bar

@@ -10,6 +10,7 @@ Rectangle {
     color: Theme.background00
 
     ExerciseEditorsGalleryState { id: fixture; windowWidth: root.width }
+    Component.onCompleted: fixture.expandGroups()
 
     Row {
         id: actions
@@ -24,8 +25,14 @@ Rectangle {
         GalleryButton {
             objectName: "showMergeDrag"
             text: "Drag over a card"
-            onClicked: form.list.previewDrag("item:1", "item:0")
+            // The list makes its rows when it is first laid out: the drag waits for them.
+            onClicked: dragTimer.start()
         }
+    }
+    Timer {
+        id: dragTimer
+        interval: 400
+        onTriggered: form.list.previewDrag("item:1", "item:0")
     }
 
     CreateRoutineExerciseForm {
