@@ -1,7 +1,8 @@
 // The editable exercise list of 300 exercises (260 items: 230 plain exercises, 20 supersets of two and 10
 // alternatives groups of three, all groups open) in the software renderer: the time to show it (making the
 // view and its first frame) and to show it again after one move, beside a bare ListView showing the same
-// rows as plain cards over a string list in the same run, as ratios.
+// rows as plain cards over a string list in the same run, as ratios. It also reports how many rows the list
+// made: it makes only those in view.
 //
 //   build/bin/exercise_drag_list_benchmark      (a Release build gives the meaningful numbers)
 
@@ -114,11 +115,7 @@ int main(int argc, char **argv)
         Item {
             id: root
             required property var model
-            Flickable {
-                anchors.fill: parent
-                contentHeight: list.implicitHeight
-                EditExerciseDragList { id: list; width: root.width; model: root.model }
-            }
+            EditExerciseDragList { anchors.fill: parent; scrolls: true; model: root.model }
         })";
     const QByteArray bare = R"(
         import QtQuick
@@ -153,6 +150,12 @@ int main(int argc, char **argv)
         timer.start();
         Shown oursShown = show(engine, ours, &model);
         ourOpen.push_back(msSince(timer));
+        if (run == 0) {
+            auto *rows = oursShown.object->findChild<QQuickItem *>("dragListRows");
+            std::printf("rows made: %d of %d\n",
+                        rows ? int(qvariant_cast<QQuickItem *>(rows->property("contentItem"))->childItems().size()) : -1,
+                        model.rowCount());
+        }
         timer.start();
         DraggedExercise dragged{state.exerciseAt({0}), nullptr, ExerciseIndexPath{0}, std::nullopt};
         (void)state.reorderExercise(dragged, {3});

@@ -13,29 +13,17 @@ Item {
     readonly property bool wide: root.width >= 1200
     readonly property alias list: list
 
-    Flickable {
-        id: scroller
-        objectName: "exerciseListScroller"
-        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-        width: root.wide && root.libraryPanel ? root.width - 401 : root.width
-        contentHeight: list.implicitHeight + 2 * Theme.spacing.m
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
-        // A drag of an item must not scroll the list away under it.
-        interactive: !root.model.dragging
-
-        EditExerciseDragList {
-            id: list
-            objectName: "exerciseDragList"
-            x: Theme.spacing.m
-            y: Theme.spacing.m
-            width: scroller.width - 2 * Theme.spacing.m
-            model: root.model
-        }
+    EditExerciseDragList {
+        id: list
+        objectName: "exerciseDragList"
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.spacing.m }
+        width: (root.wide && root.libraryPanel ? root.width - 401 : root.width) - 2 * Theme.spacing.m
+        scrolls: true
+        model: root.model
     }
     Rectangle {
         visible: panel.visible
-        anchors { left: scroller.right; top: parent.top; bottom: parent.bottom }
+        anchors { left: list.right; leftMargin: Theme.spacing.m; top: parent.top; bottom: parent.bottom }
         width: 1
         color: Theme.foreground
     }

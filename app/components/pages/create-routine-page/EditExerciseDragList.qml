@@ -10,13 +10,15 @@ import Movara.CreateRoutinePage
 Item {
     id: root
     required property EditExerciseDragListModel model
+    // A list that scrolls itself makes only the rows in view; one inside a scrolling page grows with them.
+    property bool scrolls: false
 
     // What the item under the pointer shows, and where the pointer holds it.
     property var dragged: null
     property point grabPoint: Qt.point(0, 0)
 
     implicitWidth: 320
-    implicitHeight: root.model.isEmpty && root.model.showEmptyState ? emptyPanel.height : column.implicitHeight
+    implicitHeight: root.model.isEmpty && root.model.showEmptyState ? emptyPanel.height : column.contentHeight
 
     onWidthChanged: root.model.setWidth(root.width)
     Component.onCompleted: root.model.setWidth(root.width)
@@ -41,8 +43,8 @@ Item {
     function previewDrag(fromName, overName) {
         let from = null
         let over = null
-        for (let i = 0; i < column.children.length; ++i) {
-            const child = column.children[i]
+        for (let i = 0; i < column.contentItem.children.length; ++i) {
+            const child = column.contentItem.children[i]
             if (child.objectName === fromName)
                 from = child
             if (child.objectName === overName)
@@ -62,15 +64,17 @@ Item {
         root.model.endDrag()
     }
 
-    Column {
+    ListView {
         id: column
-        objectName: "dragListColumn"
+        objectName: "dragListRows"
         width: root.width
+        height: root.scrolls ? root.height : column.contentHeight
         visible: !(root.model.isEmpty && root.model.showEmptyState)
-
-        Repeater {
-            objectName: "dragListRows"
-            model: root.model
+        clip: root.scrolls
+        // A drag must not scroll the list away under the pointer.
+        interactive: root.scrolls && !root.model.dragging
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.model
             delegate: Item {
                 id: row
                 required property int index
@@ -93,7 +97,7 @@ Item {
                 objectName: (row.isGap ? "gap:" : "item:") + row.pathText
                 width: column.width
                 // A dragged item only collapses: its handlers hold the pointer until the drop.
-                height: row.hidden ? 0 : row.isGap ? gap.height : item.implicitHeight
+                height: row.hidden ? 0 : row.isGap ? gap.height : itemLoader.implicitHeight
                 opacity: row.hidden ? 0 : 1
                 clip: row.hidden
 
@@ -103,22 +107,25 @@ Item {
                     visible: row.isGap
                     x: row.indent
                     width: row.width - row.indent
-                    height: gapDrop.containsDrag && root.dragged ? gapPreview.implicitHeight : row.gapHeight
+                    height: gapPreview.active ? gapPreview.implicitHeight : row.gapHeight
                     Behavior on height { NumberAnimation { duration: 120 } }
-                    DragListItem {
+                    // Made only while something hovers the gap: most gaps never show one.
+                    Loader {
                         id: gapPreview
                         width: parent.width
-                        visible: gapDrop.containsDrag && root.dragged !== null
-                        isPreview: true
+                        active: gapDrop.containsDrag && root.dragged !== null
                         opacity: 0.6
-                        rowKind: root.dragged ? root.dragged.rowKind : "base"
-                        name: root.dragged ? root.dragged.name : ""
-                        kindLabel: root.dragged ? root.dragged.kindLabel : ""
-                        exercise: root.dragged ? root.dragged.exercise : undefined
-                        setCountOverwrite: undefined
-                        isCompact: row.isCompact
-                        expanded: false
-                        helpText: ""
+                        sourceComponent: DragListItem {
+                            isPreview: true
+                            rowKind: root.dragged.rowKind
+                            name: root.dragged.name
+                            kindLabel: root.dragged.kindLabel
+                            exercise: root.dragged.exercise
+                            setCountOverwrite: undefined
+                            isCompact: row.isCompact
+                            expanded: false
+                            helpText: ""
+                        }
                     }
                     DropArea {
                         id: gapDrop
@@ -129,54 +136,59 @@ Item {
                     }
                 }
 
-                DragListItem {
-                    id: item
-                    visible: !row.isGap
+                // Gap rows make no item.
+                Loader {
+                    id: itemLoader
+                    active: !row.isGap
                     x: row.indent
                     width: row.width - row.indent
-                    rowKind: row.isGap ? "base" : row.rowKind
-                    name: row.name
-                    kindLabel: row.kindLabel
-                    exercise: row.exercise
-                    setCountOverwrite: row.setCountOverwrite
-                    isCompact: row.isCompact
-                    expanded: row.expanded
-                    helpText: row.helpText
-                    onEditRequested: root.model.edit(row.index)
-                    onDeleteRequested: root.model.remove(row.index)
-                    onToggleRequested: root.model.toggle(row.index)
-                    onReorderHintRequested: root.model.showReorderHint()
+                    sourceComponent: Component {
+                        DragListItem {
+                            id: item
+                            rowKind: row.rowKind
+                            name: row.name
+                            kindLabel: row.kindLabel
+                            exercise: row.exercise
+                            setCountOverwrite: row.setCountOverwrite
+                            isCompact: row.isCompact
+                            expanded: row.expanded
+                            helpText: row.helpText
+                            onEditRequested: root.model.edit(row.index)
+                            onDeleteRequested: root.model.remove(row.index)
+                            onToggleRequested: root.model.toggle(row.index)
+                            onReorderHintRequested: root.model.showReorderHint()
 
-                    // On this desktop build a drag starts with the pointer at once.
-                    DragHandler {
-                        id: mover
-                        objectName: "itemDragHandler"
-                        target: null
-                        enabled: !row.isGap
-                        onActiveChanged: {
-                            if (mover.active)
-                                root.beginDrag(row, item, mover.centroid.pressPosition.x, mover.centroid.pressPosition.y)
-                            else
-                                root.finishDrag()
+                            // On this desktop build a drag starts with the pointer at once.
+                            DragHandler {
+                                id: mover
+                                objectName: "itemDragHandler"
+                                target: null
+                                enabled: !row.isGap
+                                onActiveChanged: {
+                                    if (mover.active)
+                                        root.beginDrag(row, item, mover.centroid.pressPosition.x, mover.centroid.pressPosition.y)
+                                    else
+                                        root.finishDrag()
+                                }
+                                onCentroidChanged: {
+                                    if (!mover.active)
+                                        return
+                                    const at = item.mapToItem(root, mover.centroid.position.x, mover.centroid.position.y)
+                                    root.follow(at.x, at.y)
+                                }
+                            }
+                            DropArea {
+                                objectName: "cardDrop"
+                                anchors.fill: parent
+                                enabled: row.rowKind === "base" && !row.hidden
+                                onEntered: root.model.hoverCard(row.index)
+                                onExited: root.model.leaveCard(row.index)
+                                onDropped: root.model.dropOnCard(row.index)
+                            }
                         }
-                        onCentroidChanged: {
-                            if (!mover.active)
-                                return
-                            const at = item.mapToItem(root, mover.centroid.position.x, mover.centroid.position.y)
-                            root.follow(at.x, at.y)
-                        }
-                    }
-                    DropArea {
-                        objectName: "cardDrop"
-                        anchors.fill: parent
-                        enabled: row.rowKind === "base" && !row.hidden
-                        onEntered: root.model.hoverCard(row.index)
-                        onExited: root.model.leaveCard(row.index)
-                        onDropped: root.model.dropOnCard(row.index)
                     }
                 }
             }
-        }
     }
 
     Item {

@@ -37,10 +37,15 @@ EditExerciseDragListModel::EditExerciseDragListModel(ExerciseDragListState *stat
 {
     connect(state, &ExerciseDragListState::changed, this, &EditExerciseDragListModel::onStateChanged);
     connect(state, &ExerciseDragListState::mergeHoverChanged, this, &EditExerciseDragListModel::mergeHintChanged);
+    // Only a change between full and compact rows reaches the delegates: each one rebuilds its item.
     connect(state, &ExerciseDragListState::layoutChanged, this, [this] {
+        if (m_state->isCompact() == m_shownCompact)
+            return;
+        m_shownCompact = m_state->isCompact();
         if (!m_rows.empty())
             emit dataChanged(index(0), index(rowCount() - 1), {IsCompactRole});
     });
+    m_shownCompact = state->isCompact();
     rebuild();
 }
 
@@ -103,7 +108,7 @@ QVariant EditExerciseDragListModel::data(const QModelIndex &index, int role) con
     case ExpandedRole:
         return row.kind != Row::Kind::gap && row.kind != Row::Kind::base && m_state->isExpanded(row.path);
     case IsCompactRole:
-        return m_state->isCompact();
+        return m_shownCompact;
     case PathTextRole:
         return dragListPathText(row.path);
     case HelpTextRole:
@@ -212,7 +217,12 @@ int EditExerciseDragListModel::gapHeight(const Row &row) const
     return m_state->isDragging() ? kDraggingGapHeight : kGapHeight;
 }
 
-void EditExerciseDragListModel::setWidth(qreal width) { m_state->setListWidth(width); }
+void EditExerciseDragListModel::setWidth(qreal width)
+{
+    // Before the first layout the list has no width yet; it is not narrow for that.
+    if (width > 0)
+        m_state->setListWidth(width);
+}
 
 void EditExerciseDragListModel::startDrag(int row)
 {

@@ -112,6 +112,7 @@ private:
     std::vector<Row> m_rows;
     std::optional<int> m_dragRow;
     bool m_stale = false;
+    bool m_shownCompact = false;
 };
 
 } // namespace movara
