@@ -37,10 +37,6 @@ void addCoachWorkspacePages(PageCatalog &catalog, std::function<coaching::CoachD
          {navigation->knowledge(), QStringLiteral("Knowledge: lecture lists, lecture editor and viewer, AI bulk lecture creation")}},
         {CoachingAutomationRoute::kName, {navigation->automation(), assessments}},
         {CoachingAssessmentListRoute::kName, {navigation->automation(), assessments}},
-        {OrganizationLandingEditRoute::kName,
-         {navigation->landingPage(),
-          QStringLiteral("Landing page editor I: section list, editor frame and the banner, content, gallery, certification, "
-                         "testimonial, expertise and FAQ editors")}},
         {CoachingMapRoute::kName,
          {navigation->organization(),
           QStringLiteral("Landing page editor II: header, location search, call to action, contact, services, and the coaching map")}},

@@ -9,6 +9,7 @@
 #include "blocs/schedule.state.h"
 #include "blocs/workout-thread.state.h"
 #include "blocs/workout.bloc.h"
+#include "questionnaire.services.h"
 #include "workout-runtime.h"
 #include "my-app.state.h"
 #include "utils/deployment-settings.h"
@@ -79,6 +80,7 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
 {
     m_services.setInitialDataLoad([this] { m_initialData.fetchNeededData(); }, [this] { m_initialData.forgetFetchedUid(); });
     m_services.kit.setLauncher([this](const QString &address) { openLink(address); });
+    m_services.questionnaire.setLinkOpener([this](const QString &address) { openLink(address); });
     m_services.workout().setDialogs([this]() -> DialogStack * { return m_myApp ? m_myApp->dialogs() : nullptr; });
     NotificationStatusViewModel::install(NotificationStatusServices{
         .getNotificationStatus =
@@ -139,6 +141,7 @@ void AppRuntime::attachConsole()
 void AppRuntime::setAssets()
 {
     m_services.editionConfig.setAssets(m_services.editionGlobals, DeploymentSettings::fromBuild());
+    configureQuestionnaireServices(m_services);
 }
 
 QFuture<void> AppRuntime::initRemoteConfig()

@@ -1,11 +1,13 @@
 #include "app-services.h"
 
 #include "ai-assistant.services.h"
+#include "questionnaire.services.h"
 
 #include "api/analytics-logging.h"
 #include "api/firestore/_base.h"
 #include "api/firestore/users.h"
 #include "api/functions.h"
+#include "api/storage.h"
 #include "blocs/assessment-form.state.h"
 #include "blocs/preset-status.jobs.h"
 #include "blocs/schedule-joins.h"
@@ -71,6 +73,7 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     QObject::connect(&selectedBrightness, &SelectedBrightness::brightnessChanged, &theme,
                      [this] { theme.setDark(selectedBrightness.brightness() == Brightness::dark); });
     KitServices::install(&kit);
+    installQuestionnaireServices(*this);
     kit.setDocuments(&kitDocuments);
     kit.setFileSelection(&fileSelection);
     kit.setErrorReporter([this](const QString &title, const QString &message) {
@@ -128,6 +131,21 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
                          "Counting the workout streak");
     });
     m_assistants = std::make_unique<AppAssistants>(*this);
+    m_bulkPresetCreation = std::make_unique<BulkPresetCreationState>(BulkPresetCreationState::Services{
+        .createPresetWithAI = &functions::createPresetWithAI,
+        .fetchPreset = [](const std::string &id) {
+            return dataconnect::fetchPresetDataConnect(id).then([](const std::optional<ExercisePreset> &preset) {
+                return preset ? std::make_shared<const ExercisePreset>(*preset) : std::shared_ptr<const ExercisePreset>();
+            });
+        },
+        .uploadAttachment = [](std::shared_ptr<FileAttachment> attachment) {
+            return media::uploadAttachmentFileBunnyCDN(std::move(attachment));
+        },
+        .organizationId = [] { return OrganizationState::instance().organizationId(); },
+        .addPresetLocally = [this](const ExercisePreset &preset) { m_presets.addPresetLocally(preset); },
+    });
+    // The next account never sees the tasks, nor the presets, of the one before.
+    resets.join(ResetStep::bulkPresetCreation, [this] { m_bulkPresetCreation->clear(); });
     m_workout = std::make_unique<WorkoutRuntime>(*this);
     m_workout->bloc().init();
     ContentSearchService::setInstance(&m_contentSearch);
@@ -144,6 +162,7 @@ AppServices::~AppServices()
     ContentSearchService::setInstance(nullptr);
     Messaging::install(nullptr);
     KitServices::install(nullptr);
+    QuestionnaireServices::install(nullptr);
     Theme::install(nullptr);
     media::setUploadUser(nullptr);
     firestore::setDefaultDatabase(nullptr);

@@ -6,6 +6,7 @@
 #include "blocs/ability.state.h"
 #include "blocs/auth-upload-user.h"
 #include "blocs/auth.state.h"
+#include "blocs/bulk-preset-creation.state.h"
 #include "blocs/config.state.h"
 #include "blocs/connectivity.state.h"
 #include "blocs/exercise-entry.state.h"
@@ -27,6 +28,7 @@
 #include "blocs/user-event.state.h"
 #include "blocs/users.state.h"
 #include "components/shared/media/file-selection.h"
+#include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
 #include "components/shared/media/kit-services.singleton.h"
 #include "components/shared/media/media-services.h"
 #include "components/shared/social/messaging.singleton.h"
@@ -110,6 +112,8 @@ public:
     DatabaseDocumentWatcher kitDocuments;
     FileSelection fileSelection;
     KitServices kit{nullptr};
+    /// What the questionnaire pages read and call: the edition's name and terms, the consent, the preview host.
+    QuestionnaireServices questionnaire{nullptr};
     /// What the chat views reach: the message threads of the moment; the root fills in the pages it opens.
     Messaging messaging{nullptr};
     /// Where file selection shows its errors; the root view's dialogs once they exist.
@@ -137,6 +141,8 @@ public:
     ConnectivityState &connectivity() const { return m_connectivity.instance(); }
     /// The exercise presets by id, read from the relational database; kept across account changes.
     PresetState &presets() { return m_presets; }
+    /// The AI bulk preset tasks; they live until the process ends or the account changes.
+    BulkPresetCreationState &bulkPresetCreation() { return *m_bulkPresetCreation; }
     /// What the schedule logic starts; the schedule status cache joins it.
     AppScheduleEnvironment &scheduleEnvironment() { return m_scheduleEnvironment; }
 
@@ -214,6 +220,7 @@ private:
     std::unique_ptr<AppAssistants> m_assistants;
     std::unique_ptr<WorkoutRuntime> m_workout;
     PresetState m_presets{presetServices()};
+    std::unique_ptr<BulkPresetCreationState> m_bulkPresetCreation;
     ProgramCreation m_programCreation{programCreationServices()};
     AppScheduleEnvironment m_scheduleEnvironment{{.auth = &auth(), .notifications = &notifications, .settings = &settings}};
     ContentSearchService m_contentSearch{contentSearchSources()};

@@ -19,6 +19,7 @@
 #include "blocs/users.state.h"
 #include "blocs/workout.bloc.h"
 #include "components/pages/chat-page/chat-page.view-model.h"
+#include "components/pages/coach-dashboard/bulk-preset-ai-creation-page.view-model.h"
 #include "components/pages/coach-dashboard/coach-client-page.view-model.h"
 #include "components/pages/coach-dashboard/coach-home-page.view-model.h"
 #include "components/pages/coach-dashboard/coach-dashboard-services.h"
@@ -87,8 +88,7 @@ coaching::CoachHomePageViewModel *MyAppState::makeCoachHomePage()
         coaching::openCreateMemberDialog(members, members.inviteMember);
     };
     s.openCreateOrganization = [this] { openCreateOrganization(); };
-    // The AI bulk preset creation page is a view still to come.
-    s.openBulkPresetCreation = [this] { m_commonDialogs->showUnimplementedDialog(); };
+    s.openBulkPresetCreation = [this] { m_router->navigator()->push(BulkPresetAiCreationRoute()); };
     s.flushAnalytics = &analytics::flushAnalytics;
     s.sendTestEvent = &analytics::sendTestEvent;
     s.openAdmin = [this] { m_router->navigator()->push(AdminDashboardRoute()); };
@@ -98,6 +98,24 @@ coaching::CoachHomePageViewModel *MyAppState::makeCoachHomePage()
         connect(bloc, &WorkoutBloc::workoutChanged, current, &CurrentWorkoutViewModel::refresh);
     connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachHomePageViewModel::changed);
     return model;
+}
+
+coaching::BulkPresetAiCreationPageViewModel *MyAppState::makeBulkPresetPage()
+{
+    AppServices &app = *m_services.app;
+    coaching::BulkPresetPageServices s;
+    s.confirm = [this](const QString &message, const QString &title, const QString &noText, const QString &yesText,
+                       bool yesIsDestructive) {
+        return m_commonDialogs->showConfirmDialog(
+            message, title,
+            {DialogButton{noText, DialogButtonStyle::Plain, false},
+             DialogButton{yesText, yesIsDestructive ? DialogButtonStyle::FilledDestructive : DialogButtonStyle::FilledAccent,
+                          true}});
+    };
+    s.deletePreset = [&app](const std::string &id) { return app.presets().deletePreset(id); };
+    s.showMessage = [this](const QString &message) { m_snackbars.showMessage(message); };
+    s.reportError = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog(message); };
+    return new coaching::BulkPresetAiCreationPageViewModel(app.bulkPresetCreation(), std::move(s));
 }
 
 QFuture<void> MyAppState::openEditClientProfile(const User &client)

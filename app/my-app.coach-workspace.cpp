@@ -25,15 +25,20 @@
 #include "components/pages/organization/organization-edit-page.view-model.h"
 #include "components/pages/organization/organization-products-management-page.view-model.h"
 #include "components/pages/organization/organization-pages.h"
+#include "components/pages/organization-landing-page/landing-editor-frame.h"
+#include "components/pages/organization-landing-page/organization-landing-edit-page.view-model.h"
+#include "components/pages/organization-landing-page/organization-landing-pages.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
 #include "i18n/translations.generated.h"
 #include "sdk/document-database.h"
 #include "sdk/file-picker.client.h"
 #include "utils/app-themes.h"
+#include "utils/deployment-settings.h"
 #include "utils/when-done.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 
 namespace movara {
@@ -337,6 +342,7 @@ organization::OrganizationPagesServices MyAppState::organizationPagesServices()
 void MyAppState::installCoachWorkspace()
 {
     organization::addOrganizationPages(*m_catalog, [this] { return organizationPagesServices(); });
+    landing::addLandingPages(*m_catalog, [this] { return landingPagesServices(); });
     addCoachWorkspacePages(*m_catalog, [this] {
         return coaching::CoachDashboardServices{
             .makeNavigationPage = [this] { return makeCoachingNavigationPage(); },
@@ -346,8 +352,99 @@ void MyAppState::installCoachWorkspace()
             .makeClientPage = [this](const CoachClientRouteArgs &args) { return makeCoachClientPage(args); },
             .makeSchedulesList = [this](const CoachSchedulesListRouteArgs &args) { return makeSchedulesList(args); },
             .contentLibraries = [this] { return contentLibraryServices(); },
+            .makeBulkPresetPage = [this] { return makeBulkPresetPage(); },
         };
     });
+}
+
+landing::LandingPagesServices MyAppState::landingPagesServices()
+{
+    AppServices &app = *m_services.app;
+    using namespace landing;
+    const auto heldPage = []() -> std::optional<OrganizationLandingPage> & {
+        return OrganizationState::instance().landingPage();
+    };
+    LandingPagesServices services;
+    services.editor = [this, &app, heldPage](const std::string &routeName) {
+        return LandingEditorServices{
+            .landingPage = heldPage,
+            .saveLandingPage =
+                [this] { return m_commonDialogs->showSpinnerWhile(OrganizationState::instance().saveLandingPage()); },
+            .showMessage = [this](const QString &message) { m_snackbars.showMessage(message); },
+            .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
+            .showError = [this](const QString &title) { (void)m_commonDialogs->showErrorDialog({}, {}, {}, title); },
+            .pickImage = [&app] { return AppImagePicker(app.filePicker).pickImage(ImageSource::gallery); },
+            .pickImages = [&app] { return AppImagePicker(app.filePicker).pickMultiImage(); },
+            .upload = [](const QString &file, const std::string &path) { return media::uploadXFileBunnyCDN(file, path); },
+            .close =
+                [this, routeName] {
+                    StackRouter *navigator = m_router->navigator();
+                    if (navigator->currentRouteName().toStdString() == routeName)
+                        navigator->pop();
+                },
+        };
+    };
+    services.chooseEmoji = [this] { return showEmojiPickerSheet(m_dialogs); };
+    services.makeListPage = [this, heldPage] {
+        auto *texts = Texts::instance().organization()->landingEditor()->list();
+        auto *model = new OrganizationLandingEditPageViewModel(OrganizationLandingEditPageViewModel::Services{
+            .landingPage = heldPage,
+            .fetchLandingPage =
+                [] {
+                    return OrganizationState::instance().fetchLandingPage().then(
+                        [](const std::optional<OrganizationLandingPage> &) {});
+                },
+            .saveLandingPage = [] { return OrganizationState::instance().saveLandingPage(); },
+            .organization =
+                [] {
+                    const OrganizationState *organization = OrganizationState::Instance::find();
+                    return organization ? organization->organization() : std::nullopt;
+                },
+            .savePublic =
+                [](bool value) {
+                    OrganizationState &state = OrganizationState::instance();
+                    if (!state.organization())
+                        return state.saveOrganization();
+                    // The held record takes the value first, so that it keeps it when the save fails.
+                    Organization changed = *state.organization();
+                    changed.isPublicLandingPage = value;
+                    state.setOrgLocal(changed);
+                    return state.saveOrganization();
+                },
+            .logEvent = [](const std::string &event, const Json &properties) {
+                leaveRunning(continuationAnchor(), analytics::logEvent(event, properties), "Logging " + event);
+            },
+            .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
+            .showErrorSnackbar = [this](const QString &message) { m_snackbars.showError(message); },
+            .showError = [this](const QString &title) { (void)m_commonDialogs->showErrorDialog({}, {}, {}, title); },
+            .showAlert =
+                [this](const QString &title, const QString &message, const QString &button) {
+                    (void)m_commonDialogs->showAlertDialog(message, title,
+                                                           {DialogButton{button, DialogButtonStyle::Plain, true}});
+                },
+            .copyText = [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
+            .openExternal =
+                [this](const QString &address) {
+                    if (m_services.openLink)
+                        m_services.openLink(address);
+                },
+            .publicBaseAddress = QString::fromStdString(DeploymentSettings::fromBuild().landingPagesUrl),
+            .chooseSection = [this](const std::vector<SectionOption> &options) { return showAddSectionSheet(m_dialogs, options); },
+            .confirmRemove = [this, texts] { return m_commonDialogs->showConfirmDialog(texts->removeText(), texts->removeTitle()); },
+            .openSection =
+                [this](const std::string &key) {
+                    const std::optional<PageRouteInfo> route = landingSectionEditRoute(key);
+                    return route ? pushUntilLeft(*route) : QtFuture::makeReadyFuture();
+                },
+            .openHeader = [this] { m_router->navigator()->push(LandingHeaderEditRoute()); },
+            .nowMs = [] { return static_cast<int64_t>(QDateTime::currentMSecsSinceEpoch()); },
+        });
+        if (OrganizationState *organization = OrganizationState::Instance::find())
+            connect(organization, &OrganizationState::organizationChanged, model,
+                    &OrganizationLandingEditPageViewModel::refresh);
+        return model;
+    };
+    return services;
 }
 
 } // namespace movara

@@ -55,11 +55,7 @@ coaching::ContentLibraryServices MyAppState::contentLibraryServices()
     s.openPresetPage = [this](const ExercisePreset &preset) {
         navigation::openTutorPagePreset(*m_router->navigator(), navigation::PresetTarget::of(preset));
     };
-    s.openBulkPresetCreation = [this] {
-        (void)m_commonDialogs->showAlertDialog(
-            Texts::instance().coaching()->libraries()->comingWith(QStringLiteral("AI bulk preset creation")),
-            Texts::instance().coaching()->presets()->aiBulkCreation());
-    };
+    s.openBulkPresetCreation = [this] { m_router->navigator()->push(BulkPresetAiCreationRoute()); };
     s.equipmentCategories = [&app] {
         const auto edition = app.editionGlobals.movaraAppId.isSet() ? app.editionGlobals.movaraAppId() : MovaraAppId::MOVARA;
         return questionnaire::getEquipmentConfig(edition).value_or(std::vector<EquipmentCategory>{});

@@ -3,6 +3,8 @@
 
 #include "my-app.state.h"
 
+#include "app-services.h"
+#include "blocs/workout-thread.state.h"
 #include "auto_router/client-routes.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
@@ -11,6 +13,7 @@
 #include "components/pages/workout-log-page/workout-log.view-model.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "models/services/model-services.h"
+#include "models/workout-thread.model.h"
 
 namespace movara {
 
@@ -63,6 +66,15 @@ void MyAppState::installSchedulePages()
             };
             p.showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); };
             return new SelectedRoutinePreviewViewModel(std::move(p), state, showCompletedWorkouts, parent);
+        };
+        s.isCoach = [this] { return m_services.app->auth().isCoach(); };
+        s.fetchWorkoutThreadUntilTimestamp = [](int64_t from) {
+            return WorkoutThreadState::instance().fetchWorkoutThreadUntilTimestamp(from);
+        };
+        s.openWorkoutLog = [this](const WorkoutThread &thread) {
+            WorkoutLogRoute::Options options;
+            options.workoutThread = std::make_shared<const WorkoutThread>(thread);
+            m_router->navigator()->push(WorkoutLogRoute(options));
         };
         return s;
     });

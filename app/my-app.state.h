@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/shared/search/content-search-create-actions.h"
 #include "auto_router/app-routes.h"
 #include "blocs/chat-thread.state.h"
 #include "blocs/custom-rating-prompt.h"
@@ -53,6 +54,7 @@ class KitListFeedback;
 class IPresetPicker;
 namespace coaching {
 class CoachClientPageViewModel;
+class BulkPresetAiCreationPageViewModel;
 class CoachHomePageViewModel;
 class CoachingNavigationPageViewModel;
 struct ClientActivitiesServices;
@@ -60,6 +62,10 @@ struct MembersServices;
 class SchedulesTabLazyViewModel;
 struct ContentLibraryServices;
 } // namespace coaching
+namespace landing {
+struct LandingEditorServices;
+struct LandingPagesServices;
+} // namespace landing
 namespace organization {
 class OrganizationEditPageViewModel;
 class ProductChanges;
@@ -106,6 +112,9 @@ public:
 
     AppRouter &router() const { return *m_router; }
     CommonDialogs &commonDialogs() const { return *m_commonDialogs; }
+    /// What picking a create suggestion of the content search does; made on first use. The search dialog
+    /// that picks them is still to come.
+    ContentSearchCreateActions &contentSearchCreateActions();
     /// The annotation editor on video frames and pictures, over this window.
     ImageEditing &imageEditing() const { return *m_imageEditing; }
     /// Asks for a review at moments of success, with its dialogs above this root.
@@ -207,6 +216,9 @@ private:
     coaching::MembersServices membersServices();
     coaching::ClientActivitiesServices clientActivitiesServices();
     coaching::CoachHomePageViewModel *makeCoachHomePage();
+    coaching::BulkPresetAiCreationPageViewModel *makeBulkPresetPage();
+    /// What a picked create suggestion of the content search opens over this root.
+    ContentSearchCreateActions::Services contentSearchCreateServices();
     coaching::CoachClientPageViewModel *makeCoachClientPage(const CoachClientRouteArgs &args);
     coaching::SchedulesTabLazyViewModel *makeSchedulesList(const CoachSchedulesListRouteArgs &args);
     /// The profile editor for a coach's client; settles when it closes.
@@ -224,6 +236,8 @@ private:
     organization::OrganizationEditPageViewModel *makeOrganizationEditPage();
     /// The settings, products, product editor and services pages over this root.
     organization::OrganizationPagesServices organizationPagesServices();
+    /// The landing page's section list and its editors over this root.
+    landing::LandingPagesServices landingPagesServices();
 
     Services m_services;
     std::unique_ptr<PageCatalog> m_catalog;
@@ -232,6 +246,7 @@ private:
     DialogStack m_dialogs;
     SnackbarHost m_snackbars;
     std::unique_ptr<CommonDialogs> m_commonDialogs;
+    std::unique_ptr<ContentSearchCreateActions> m_createActions;
     /// The product editor's saves and deletions, which the products list follows.
     std::unique_ptr<organization::ProductChanges> m_productChanges;
     std::unique_ptr<ImageEditing> m_imageEditing;

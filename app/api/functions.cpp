@@ -182,6 +182,11 @@ QFuture<AIAssistantResponse> callWorkoutAIAssistant(const AssistantRequest &requ
     return askAssistant("workoutAIAssistant", assistantRequest(request, true));
 }
 
+QFuture<Json> createPresetWithAI(const Json &request)
+{
+    return functionsClient().call("createPresetWithAI", request, kPresetCreationTimeout, "europe-west3").then(mapCopy);
+}
+
 QFuture<Json> syncScheduleFromTemplate(const Json &schedule)
 {
     return functionsClient().call("syncScheduleFromTemplateEU", schedule, std::nullopt, "europe-west3").then(mapCopy);

@@ -22,6 +22,7 @@ namespace movara::functions {
 /// The per-call time-outs of the long-running calls.
 inline constexpr std::chrono::milliseconds kProgramTimeout{300'000};
 inline constexpr std::chrono::milliseconds kAssistantTimeout{540'000};
+inline constexpr std::chrono::milliseconds kPresetCreationTimeout{120'000};
 
 /// The data as a map; a result of another shape fails with JsonTypeError.
 Json mapCopy(const Json &data);
@@ -71,6 +72,10 @@ struct ProgramAssistantRequest {
     std::optional<std::string> conversationId;
 };
 QFuture<AIAssistantResponse> callPersonalProgramAssistant(const ProgramAssistantRequest &request);
+
+/// One AI bulk creation task: {"task", "organizationId"} in, the answer map ({"success", "presetId"} or
+/// {"success", "error"}) out.
+QFuture<Json> createPresetWithAI(const Json &request);
 
 /// The running phases of a program instance brought in line with its edited template phases: the answer
 /// map with "changed" and, when changed, "phases" and "startedAt".

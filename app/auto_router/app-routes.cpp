@@ -134,6 +134,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/content/routines/:id/edit", "CreateRoutineRoute", signedIn),
         route("/content/exercises/:id", "PresetRoute"),
         route("/content/exercises/:id/edit", "EditExercisePresetRoute", organizationCoach),
+        route("/coaching/bulk-preset-creation", "BulkPresetAiCreationRoute", organizationCoach),
         route("/content/programs/:id", "ProgramRoute"),
         route("/content/programs/:id/edit", "EditProgramRoute", organizationCoach),
         route("/content/lectures/:id", "LectureRoute"),

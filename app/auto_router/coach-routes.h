@@ -37,6 +37,7 @@ struct CoachingAutomationRoute : PlainRoute<CoachingAutomationRoute> { static co
 struct CoachingServicesRoute : PlainRoute<CoachingServicesRoute> { static constexpr const char *kName = "CoachingServicesRoute"; };
 struct CoachingMapRoute : PlainRoute<CoachingMapRoute> { static constexpr const char *kName = "CoachingMapRoute"; };
 struct AdminDashboardRoute : PlainRoute<AdminDashboardRoute> { static constexpr const char *kName = "AdminDashboardRoute"; };
+struct BulkPresetAiCreationRoute : PlainRoute<BulkPresetAiCreationRoute> { static constexpr const char *kName = "BulkPresetAiCreationRoute"; };
 
 struct AdminAiConversationDetailRouteArgs : RouteArgsOf<AdminAiConversationDetailRouteArgs> {
     static constexpr const char *kClassName = "AdminAiConversationDetailRouteArgs";

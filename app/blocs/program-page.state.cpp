@@ -268,6 +268,12 @@ void ProgramPageState::setSkipToMode(bool value)
     notifyUnchangedCopy();
 }
 
+void ProgramPageState::setReorderMode(bool value)
+{
+    m_options.reorderMode = value;
+    notifyUnchangedCopy();
+}
+
 QFuture<void> ProgramPageState::onScheduleRoutine()
 {
     return thenFor<void>(this, futureOf([&] {

@@ -157,6 +157,8 @@ public:
     ScheduleEntry *selectedScheduleEntryRef() const;
     std::optional<ScheduleEntry> selectedScheduleEntry() const override;
     void setSkipToMode(bool value);
+    /// Day planning by drag and drop and taps, switched by the editor's Edit button.
+    void setReorderMode(bool value);
     QFuture<void> onScheduleRoutine() override;
     void setScheduleDayRoutineId(const std::optional<std::string> &routineId);
     /// Toggles the selected day between done and open.

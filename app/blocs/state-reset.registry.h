@@ -29,6 +29,7 @@ enum class ResetStep {
     prescriptions,
     abilities,
     exercises,
+    bulkPresetCreation,
 };
 
 /// The one place from which every per-account holder is reset when the signed-in account changes.

@@ -21,6 +21,8 @@ DeploymentSettings DeploymentSettings::fromBuild()
         .posthogHost = MOVARA_POSTHOG_HOST,
         .cdnPullZoneDomain = MOVARA_CDN_PULL_ZONE_DOMAIN,
         .analyticsDashboardUrl = MOVARA_ANALYTICS_DASHBOARD_URL,
+        .questionnairePreviewHost = MOVARA_QUESTIONNAIRE_PREVIEW_HOST,
+        .landingPagesUrl = MOVARA_LANDING_PAGES_URL,
         .hostedService =
             HostedServiceOptions{
                 .apiKey = MOVARA_HOSTED_API_KEY,

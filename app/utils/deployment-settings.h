@@ -31,6 +31,10 @@ struct DeploymentSettings {
     std::string cdnPullZoneDomain;
     /// The product-analytics dashboard's profile address that a client's profile opens in; empty for none.
     std::string analyticsDashboardUrl;
+    /// The host that the questionnaire's exercise preview paths are read from; empty shows the bundled picture.
+    std::string questionnairePreviewHost;
+    /// The public site of the organisations' landing pages; a page's address is this, "/" and its id.
+    std::string landingPagesUrl;
     HostedServiceOptions hostedService;
 
     /// The values this build was configured with.

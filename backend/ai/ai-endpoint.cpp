@@ -133,6 +133,17 @@ std::optional<AiEndpoint> readAiEndpoint(const std::filesystem::path &configDir)
     }
 }
 
+AiEndpoint usableAiEndpoint(const std::filesystem::path &configDir)
+{
+    const auto endpoint = readAiEndpoint(configDir);
+    if (!endpoint)
+        throw BackendError("failed-precondition", "No language model is configured. Set one up in ai-endpoint.json.");
+    if (endpoint->apiKey && !endpoint->mayCarryKey())
+        throw BackendError("failed-precondition", "The language model's key is sent only over https or to this "
+                                                  "machine. Change baseUrl in ai-endpoint.json.");
+    return *endpoint;
+}
+
 void writeAiEndpoint(const std::filesystem::path &configDir, const AiEndpoint &endpoint)
 {
     privateFiles::makeDirectory(configDir);

@@ -42,6 +42,9 @@ struct AiEndpoint {
 /// The endpoint configured in the folder; none when the file is missing, unreadable, malformed or names no
 /// server, which switches the assistants off.
 std::optional<AiEndpoint> readAiEndpoint(const std::filesystem::path &configDir);
+/// The endpoint the functions may use: fails with "failed-precondition" when none is configured, or when
+/// its key would travel in the clear across a network.
+AiEndpoint usableAiEndpoint(const std::filesystem::path &configDir);
 /// Writes the file, readable by the user alone since it may hold the key. Fails with BackendError("internal").
 void writeAiEndpoint(const std::filesystem::path &configDir, const AiEndpoint &endpoint);
 

@@ -62,6 +62,8 @@ AccessRules AccessRules::standard()
     rules.m_rules["ScheduleStatus"].ownerInOrganizationField = "uid";
     for (const char *collection : {"UserEvents", "SupportTickets", "Errors"})
         rules.m_rules[collection].administratorsReach = true;
+    // An error report may tell of a user's answers and devices: its writer files it, administrators read it.
+    rules.m_rules["Errors"].ownersAddOnly = true;
     rules.m_rules["AiAssistantTasks"].absentFollowable = true;
     CollectionRule users = owned;
     users.ownerIsDocumentId = true;
@@ -122,6 +124,8 @@ Reach AccessRules::reach(const Caller &caller, const std::string &rootCollection
         return Reach::none;
     if (rule->sharedAdminWritten || (rule->administratorsReach && caller.isAdmin))
         return Reach::whole;
+    if (rule->ownersAddOnly)
+        return Reach::none;
     if (isOwner(caller, *rule, rootId, rootData) || coachesOwner(caller, *rule, rootId))
         return Reach::whole;
     if (rule->organizationIsDocumentId && caller.organizationId && rootId == *caller.organizationId)
@@ -216,6 +220,19 @@ bool AccessRules::allowsCreate(const Caller &caller, const std::string &rootColl
 {
     const CollectionRule *rule = ruleFor(rootCollection);
     return rule && (!rule->ownerIsDocumentId || rootId == caller.uid);
+}
+
+bool AccessRules::isOwnersAddOnly(const Caller &caller, const std::string &rootCollection) const
+{
+    const CollectionRule *rule = ruleFor(rootCollection);
+    return rule && rule->ownersAddOnly && !(rule->administratorsReach && caller.isAdmin);
+}
+
+bool AccessRules::allowsOwnerAdd(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
+                                 const Json &data) const
+{
+    const CollectionRule *rule = ruleFor(rootCollection);
+    return rule && !caller.uid.empty() && isOwner(caller, *rule, rootId, &data);
 }
 
 bool AccessRules::allowsWriteIn(const Caller &caller, const std::string &rootCollection) const
@@ -372,6 +389,8 @@ SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRul
     SqlFragment f;
     if (rule.sharedAdminWritten || (rule.administratorsReach && caller.isAdmin))
         return f.append("1");
+    if (rule.ownersAddOnly)
+        return f.append("0");
     f.append("(0");
     if (rule.ownerIsDocumentId)
         f.append(" OR d.root_id = ").bind(caller.uid);

@@ -97,6 +97,9 @@ struct CollectionRule {
     bool administratorsReach = false;
     /// Only the server writes the collection (logs it keeps of its own work); callers at most read it.
     bool serverWritten = false;
+    /// Callers only add documents that name them as owner and never read, change or delete one again;
+    /// administrators reach them all (reports that may hold details of a user's data).
+    bool ownersAddOnly = false;
     /// A signed-in caller may follow a document of the collection that does not exist yet (its id is a
     /// random one the caller chose): the follower is told it is missing, and once it exists the other rules
     /// decide. The App listens to a task before the server writes it.
@@ -136,6 +139,11 @@ public:
     /// Whether the caller may create a document (top-level or nested) under this top-level document id: under
     /// a collection keyed by user id, only that user creates.
     bool allowsCreate(const Caller &caller, const std::string &rootCollection, const std::string &rootId) const;
+    /// Whether the collection takes only additions from its owners (see CollectionRule::ownersAddOnly).
+    bool isOwnersAddOnly(const Caller &caller, const std::string &rootCollection) const;
+    /// Whether the new document of such a collection names the caller as its owner.
+    bool allowsOwnerAdd(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
+                        const Json &data) const;
 
     /// Whether the caller may write anywhere under the top-level collection at all (shared documents are the
     /// administrators' to write).

@@ -289,6 +289,12 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
     if (!existing && newData && !m_rules.allowsCreate(caller, collection, rootId))
         denied(path.text());
     const bool isRoot = path.segments().size() == 2;
+    if (m_rules.isOwnersAddOnly(caller, collection)) {
+        // A new report under the caller's own name, and nothing else.
+        if (existing || !newData || !isRoot || !m_rules.allowsOwnerAdd(caller, collection, rootId, *newData))
+            denied(path.text());
+        return;
+    }
     const std::optional<StoredDocument> root = isRoot ? std::nullopt : read(path.rootDocument());
     if (newData && !m_rules.allowsAuthorship(caller, path.segments(), existing ? &existing->data : nullptr, *newData,
                                              root ? &root->data : nullptr))

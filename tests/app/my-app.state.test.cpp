@@ -11,15 +11,18 @@
 #include "root-view.h"
 #include "workout-actions.services.h"
 #include "support/event-loop.h"
+#include "utils/content-search/taggable-content.h"
 
 #include "embedding/messenger-hub.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QQuickWidget>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -196,4 +199,21 @@ TEST(MyApp, TheLibraryPickerHandsThePickedRoutineOn)
     routine.id = "legs";
     args->onSelected(routine);
     EXPECT_EQ(picked, std::vector<std::string>{"legs"});
+}
+
+TEST(MyApp, TheContentSearchsInviteAndKindPicksOpenTheirDialogsOverTheRoot)
+{
+    MyAppFixture f;
+    (void)f.state.contentSearchCreateActions().run(ContentType::createClient);
+    EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; })) << "Invite Client";
+    (void)f.state.contentSearchCreateActions().run(ContentType::createExercise);
+    EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 2; })) << "Create New Exercise";
+    // Dialogs show on the window's overlay, outside the root's own items.
+    EXPECT_TRUE(waitUntil([&] {
+        std::vector<QQuickItem *> items;
+        MyAppFixture::collect(f.view.quickWindow()->contentItem(), items);
+        return std::any_of(items.begin(), items.end(), [](QQuickItem *item) {
+            return item->objectName() == QLatin1String("createExerciseDialog");
+        });
+    })) << "the body is found at its address";
 }

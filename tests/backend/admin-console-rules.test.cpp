@@ -96,3 +96,20 @@ TEST_F(AdminConsoleRules, SignedOutSendersAddSupportTicketsOfTheFormOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdminConsoleRules, ErrorReportsAreFiledByTheirWriterAndReadByAdministratorsOnly)
+{
+    const std::string path = store->add("alice", "Errors", {{"error", "failed"}, {"userId", "alice"}});
+    EXPECT_EQ(errorCode([&] { store->add("alice", "Errors", {{"error", "x"}, {"userId", "bob"}}); }), "permission-denied")
+        << "a report in another's name";
+    EXPECT_EQ(errorCode([&] { store->get("alice", path); }), "permission-denied") << "the writer does not read it back";
+    EXPECT_EQ(errorCode([&] { store->update("alice", path, {{"error", "changed"}}); }), "permission-denied");
+    EXPECT_EQ(errorCode([&] { store->remove("alice", path); }), "permission-denied");
+    EXPECT_TRUE(idsFor("alice", DocumentQuery{.collection = "Errors"}).empty());
+    ASSERT_TRUE(store->get("erin", path).has_value());
+    EXPECT_EQ(idsFor("erin", DocumentQuery{.collection = "Errors"}).size(), 1u);
+}
+
+} // namespace

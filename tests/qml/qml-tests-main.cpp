@@ -6,6 +6,7 @@
 #include "support/coach-workspace-fixture.h"
 #include "support/content-libraries-fixture.h"
 #include "support/organization-fixture.h"
+#include "support/landing-fixture.h"
 #include "support/content-cards-fixture.h"
 #include "support/schedule-cards-fixture.h"
 #include "support/content-page-fixture.h"
@@ -36,6 +37,7 @@
 #include "support/exercise-statistics-fixture.h"
 #include "support/manual-volume-fixture.h"
 #include "support/answer-map-fixture.h"
+#include "support/questionnaire-fixture.h"
 #include "support/workout-log-fixture.h"
 
 #include <QCoreApplication>
@@ -142,6 +144,7 @@ public slots:
         qmlRegisterType<movara::test_support::CoachWorkspaceFixture>("Movara.Testing", 1, 0, "CoachWorkspaceFixture");
         qmlRegisterType<movara::test_support::ContentLibrariesFixture>("Movara.Testing", 1, 0, "ContentLibrariesFixture");
         qmlRegisterType<movara::test_support::OrganizationFixture>("Movara.Testing", 1, 0, "OrganizationFixture");
+        qmlRegisterType<movara::test_support::LandingFixture>("Movara.Testing", 1, 0, "LandingFixture");
         qmlRegisterType<movara::test_support::CommunityFixture>("Movara.Testing", 1, 0, "CommunityFixture");
         qmlRegisterType<movara::test_support::AdminFixture>("Movara.Testing", 1, 0, "AdminFixture");
         qmlRegisterType<movara::test_support::ChatFixture>("Movara.Testing", 1, 0, "ChatFixture");
@@ -150,6 +153,7 @@ public slots:
         qmlRegisterType<movara::test_support::ExerciseStatisticsFixture>("Movara.Testing", 1, 0, "ExerciseStatisticsFixture");
         qmlRegisterType<movara::test_support::ManualVolumeFixture>("Movara.Testing", 1, 0, "ManualVolumeFixture");
         qmlRegisterType<movara::test_support::AnswerMapFixture>("Movara.Testing", 1, 0, "AnswerMapFixture");
+        qmlRegisterType<movara::test_support::QuestionnaireFixture>("Movara.Testing", 1, 0, "QuestionnaireFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

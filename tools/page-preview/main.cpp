@@ -1,7 +1,7 @@
 // Shows one page of the App in a window of its own, with the App's modules and assets, and can save a
 // picture of it after a delay: for looking at a view without walking the App to it.
 //   page-preview qrc:/qt/qml/Movara/Shared/MacOSSplash.qml [--grab out.png] [--after 1000] [--size 1280x800]
-//                [--light | --dark] [--click objectName]
+//                [--light | --dark] [--click objectName] [--set property=value]
 #include "components/shared/theme.singleton.h"
 #include "embedding/qt-message-route.h"
 #include "i18n/locale-settings.h"
@@ -31,6 +31,8 @@ int main(int argc, char *argv[])
     parser.addOption({"dark", "Show the page in the theme's dark brightness."});
     parser.addOption({"click", "Click the button with this objectName once the page shows (to open a dialog, tick a box).",
                       "objectName"});
+    parser.addOption({"set", "Set a property of the page's root once it is made (startPage=2), before any click.",
+                      "property=value"});
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -52,6 +54,12 @@ int main(int argc, char *argv[])
     if (view.status() != QQuickView::Ready)
         return 1;
     view.show();
+
+    for (const QString &assignment : parser.values("set")) {
+        const qsizetype equals = assignment.indexOf('=');
+        if (equals <= 0 || !view.rootObject()->setProperty(assignment.left(equals).toUtf8(), assignment.mid(equals + 1)))
+            return 1;
+    }
 
     if (parser.isSet("click")) {
         QObject *button = view.rootObject()->findChild<QObject *>(parser.value("click"));

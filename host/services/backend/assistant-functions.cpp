@@ -25,8 +25,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr const char *kFailedPrecondition = "failed-precondition";
-constexpr const char *kNotConfigured = "No language model is configured. Set one up in ai-endpoint.json.";
 constexpr const char *kTasks = "AiAssistantTasks/";
 constexpr const char *kLogs = "AiConversationLogs/";
 /// The longest tool result a log keeps whole; longer ones are kept cut, so that a log stays one document.
@@ -160,13 +158,7 @@ private:
         m_caller = m_backend.callerUid();
         if (m_caller.empty())
             throw BackendError("unauthenticated", "sign in first");
-        const auto endpoint = backend::ai::readAiEndpoint(m_backend.configDir().toStdString());
-        if (!endpoint)
-            throw BackendError(kFailedPrecondition, kNotConfigured);
-        if (endpoint->apiKey && !endpoint->mayCarryKey())
-            throw BackendError(kFailedPrecondition, "The language model's key is sent only over https or to this "
-                                                    "machine. Change baseUrl in ai-endpoint.json.");
-        m_endpoint = *endpoint;
+        m_endpoint = backend::ai::usableAiEndpoint(m_backend.configDir().toStdString());
         if (!m_data.is_object() || !m_data.contains("message") || !m_data["message"].is_string())
             throw BackendError(backend::errorCodes::invalidArgument, "\"message\" is needed as a text");
         m_taskId = optionalText(m_data, "taskId");

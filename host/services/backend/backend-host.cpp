@@ -1,6 +1,7 @@
 #include "host/services/backend/backend-host.h"
 
 #include "host/services/backend/assistant-functions.h"
+#include "host/services/backend/preset-ai-function.h"
 
 #include "backend/documents/config-seeds.h"
 #include "backend/backend-error.h"
@@ -34,6 +35,7 @@ BackendHost::~BackendHost()
 {
     // Assistant requests still waiting on the language model end here, unanswered.
     m_assistants.reset();
+    m_presetAi.reset();
     // The stores belong to the worker's thread: close them there, before the worker is joined.
     m_worker.post([this]() {
         m_documents.reset();
@@ -320,15 +322,31 @@ void BackendHost::registerAccountFunctions(backend::FunctionRegistry &registry)
 
 bool BackendHost::isWaitingFunction(const std::string &name)
 {
-    return AssistantFunctions::handles(name);
+    return AssistantFunctions::handles(name) || name == PresetAiFunction::kName;
 }
 
 void BackendHost::callWaitingFunction(const std::string &name, const Json &data, std::function<void(Json)> done,
                                       std::function<void(const BackendError &)> failed)
 {
+    if (name == PresetAiFunction::kName) {
+        presetAi().call(data, std::move(done), std::move(failed));
+        return;
+    }
     if (!m_assistants)
         m_assistants = std::make_unique<AssistantFunctions>(*this);
     m_assistants->call(name, data, std::move(done), std::move(failed));
+}
+
+PresetAiFunction &BackendHost::presetAi()
+{
+    if (!m_presetAi)
+        m_presetAi = std::make_unique<PresetAiFunction>(*this);
+    return *m_presetAi;
+}
+
+void BackendHost::setPresetAiTimeout(std::chrono::milliseconds timeout)
+{
+    presetAi().setTimeout(timeout);
 }
 
 void BackendHost::setAssistantTimeout(std::chrono::milliseconds timeout)

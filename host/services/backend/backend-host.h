@@ -36,6 +36,7 @@ class ProgramGenerator;
 namespace movara::host {
 
 class AssistantFunctions;
+class PresetAiFunction;
 
 /// The embedded back end as the host's services share it: its data and configuration folders, the worker
 /// thread that owns the stores, and the signed-in account. Services call it on the interface thread; store
@@ -126,6 +127,8 @@ public:
                              std::function<void(const backend::BackendError &)> failed);
     /// Interface thread: the longest an assistant function may take (540 s); tests shorten it.
     void setAssistantTimeout(std::chrono::milliseconds timeout);
+    /// Interface thread: the longest the AI preset function waits on the model (120 s); tests shorten it.
+    void setPresetAiTimeout(std::chrono::milliseconds timeout);
     /// Worker thread: a personal program for the questionnaire of the request, its routines stored as the
     /// caller's own; the generator's answer.
     backend::Json generatePersonalProgram(const backend::Json &data, const std::string &caller);
@@ -136,6 +139,7 @@ public:
     AuthSubscription onAuthStateChanged(AuthListener listener);
 
 private:
+    PresetAiFunction &presetAi();
     void registerAccountFunctions(backend::FunctionRegistry &registry);
     void registerMediaFunctions(backend::FunctionRegistry &registry);
     void registerSupportFunctions(backend::FunctionRegistry &registry);
@@ -174,6 +178,7 @@ private:
     std::unique_ptr<backend::programs::ProgramGenerator> m_programGenerator;
     // Interface thread.
     std::unique_ptr<AssistantFunctions> m_assistants;
+    std::unique_ptr<PresetAiFunction> m_presetAi;
     // Last, so that it is joined before the stores it runs on go away.
     backend::SerialWorker m_worker;
 };

@@ -51,17 +51,6 @@ protected:
         backend::ai::writeAiEndpoint(dir.filePath("config").toStdString(), endpoint);
     }
 
-    Json relational(const std::string &operation, const Json &variables)
-    {
-        Json answer;
-        bool done = false;
-        backend.run<Json>([this, operation, variables] { return backend.executeRelational(operation, variables); },
-                          [&](Json value) { answer = std::move(value); done = true; },
-                          [&](const backend::BackendError &error) { ADD_FAILURE() << error.what(); done = true; });
-        EXPECT_TRUE(waitUntil([&] { return done; }));
-        return answer;
-    }
-
     std::optional<Json> stored(const std::string &path)
     {
         std::optional<Json> data;

@@ -7,6 +7,7 @@
 #include "host/services/documents/documents.service.h"
 #include "host/services/functions/functions.service.h"
 #include "host/services/remote-config/remote-config.service.h"
+#include "support/event-loop.h"
 #include "support/future-results.h"
 
 #include <QTemporaryDir>
@@ -35,6 +36,18 @@ protected:
         backend.postToWorker([this, path, data] {
             backend.documents().commitAsServer({{backend::DocumentWrite::Kind::set, path, data, true}});
         });
+    }
+
+    /// Runs a relational operation as the signed-in caller and answers its data; a refusal fails the test.
+    backend::Json relational(const std::string &operation, const backend::Json &variables)
+    {
+        backend::Json answer;
+        bool done = false;
+        backend.run<backend::Json>([this, operation, variables] { return backend.executeRelational(operation, variables); },
+                                   [&](backend::Json value) { answer = std::move(value); done = true; },
+                                   [&](const backend::BackendError &error) { ADD_FAILURE() << error.what(); done = true; });
+        EXPECT_TRUE(waitUntil([&] { return done; }));
+        return answer;
     }
 
     /// The code the future failed with, or "" when it succeeded.

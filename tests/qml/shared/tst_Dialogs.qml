@@ -62,6 +62,23 @@ TestCase {
             model.dialogs.close(findChild(layer, "kitDialogHost").dialogId, null);
     }
 
+    function test_dialogClosedByItsOwnerLeavesTheWindowUsable() {
+        // Work that ends closes its dialog from C++ while the popup is still on screen; the next press
+        // must reach the page, not what is left of that popup.
+        model.showConfirmDialog();
+        const dialog = openDialog();
+        model.dialogs.close(findChild(layer, "kitDialogHost").dialogId, null);
+        compare(model.dialogs.count, 0);
+        mouseClick(testCase, 5, 5);
+        mousePress(testCase, 20, 20);
+        mouseRelease(testCase, 20, 20);
+        model.showConfirmDialog();
+        const next = openDialog();
+        mouseClick(button(next, "Confirm"));
+        tryCompare(model.dialogs, "count", 0);
+        compare(model.lastAnswer, "confirm: true");
+    }
+
     function test_progressCannotBeDismissed() {
         model.showUploadProgressWhile(100);
         const dialog = openDialog();

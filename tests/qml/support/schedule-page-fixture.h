@@ -51,12 +51,34 @@ public:
                           {{{"id", "a"},
                             {"title", "Base"},
                             {"schedule", {{{"routineId", "r1"}}, Json::object(), {{"routineId", "r2"}}}}}}}};
+        if (options.value("unstarted").toBool()) {
+            schedule.erase("startedAt");
+            schedule.erase("isStarted");
+        }
+        if (options.contains("days")) {
+            // One phase per list of routine ids, "" for a rest day.
+            Json phases = Json::array();
+            for (const QVariant &days : options.value("days").toList()) {
+                Json entries = Json::array();
+                for (const QString &routine : days.toStringList())
+                    entries.push_back(routine.isEmpty() ? Json::object() : Json{{"routineId", routine.toStdString()}});
+                phases.push_back({{"id", "p" + std::to_string(phases.size())}, {"schedule", entries}});
+            }
+            // The editor edits a coach's template phases, which run while there are no running ones.
+            if (options.value("editing").toBool()) {
+                schedule["templatePhases"] = phases;
+                schedule.erase("phases");
+            } else {
+                schedule["phases"] = phases;
+            }
+        }
         if (options.value("stored").toBool())
             m_stored[id] = SequentialSchedule::fromJson(schedule);
         ScheduleRoute::Options route;
         route.schedule = SequentialSchedule::fromJson(schedule);
         route.isResult = options.value("isResult", true).toBool();
         route.isAdjustment = options.value("isAdjustment").toBool();
+        route.initialIsEditing = options.value("editing").toBool();
         const ScheduleRoute opened(id, std::move(route));
         return new SchedulePageViewModel(services(), *std::static_pointer_cast<const ScheduleRouteArgs>(opened.args), this);
     }
@@ -67,6 +89,16 @@ public:
         auto *model = qobject_cast<SchedulePageViewModel *>(page);
         model->state().schedule()->title = "Edited title";
         model->state().notifyListeners();
+    }
+
+    /// The routine ids of a phase's days in the page's working copy, "" for a rest day.
+    Q_INVOKABLE QStringList dayRoutines(QObject *page, int phase) const
+    {
+        QStringList routines;
+        auto *model = qobject_cast<SchedulePageViewModel *>(page);
+        for (const ScheduleEntry &day : (*model->state().displayedPhases())[static_cast<size_t>(phase)].schedule)
+            routines.append(QString::fromStdString(day.routineId.value_or("")));
+        return routines;
     }
 
     /// Selects the day of the first phase and opens its sheet.

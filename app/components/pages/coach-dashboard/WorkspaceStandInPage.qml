@@ -10,6 +10,8 @@ Rectangle {
     required property RoutedPage routedPage
     required property string title
     required property string comesWith
+    /// False for a page opened on top of a workspace page: the bar then goes back.
+    property bool isMainNavigation: true
 
     objectName: "workspaceStandInPage"
     color: Theme.background00
@@ -18,6 +20,7 @@ Rectangle {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: root.title
+        isMainNavigation: root.isMainNavigation
         routedPage: root.routedPage
     }
     WorkspaceNotice {

@@ -2,6 +2,7 @@
 
 #include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/coach-dashboard/bulk-preset-ai-creation-page.view-model.h"
 #include "components/pages/coach-dashboard/coach-client-page.view-model.h"
 #include "components/pages/coach-dashboard/coach-home-page.view-model.h"
 #include "components/pages/coach-dashboard/coach-presets-list-page.h"
@@ -80,6 +81,10 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                      return PageSpec{dashboardPage("CoachPresetsListPage.qml"),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
                                      true};
+                 }});
+    catalog.add({BulkPresetAiCreationRoute::kName, [services](const RouteData &) {
+                     const auto make = services().makeBulkPresetPage;
+                     return pageWith("BulkPresetAiCreationPage.qml", "model", make ? make() : nullptr);
                  }});
     // The workspace's entry always shows the whole library; what its route arguments carry is not passed on.
     catalog.add({RoutinesListLazyRoute::kName, [services](const RouteData &) {

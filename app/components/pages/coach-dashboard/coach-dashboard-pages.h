@@ -17,6 +17,7 @@ class PageCatalog;
 
 namespace movara::coaching {
 
+class BulkPresetAiCreationPageViewModel;
 class CoachClientPageViewModel;
 class CoachHomePageViewModel;
 class CoachingNavigationPageViewModel;
@@ -33,6 +34,8 @@ struct CoachDashboardServices {
     std::function<SchedulesTabLazyViewModel *(const CoachSchedulesListRouteArgs &args)> makeSchedulesList;
     /// What the exercise and routine libraries work with.
     std::function<ContentLibraryServices()> contentLibraries;
+    /// The AI bulk preset creation page over the App's task holder.
+    std::function<BulkPresetAiCreationPageViewModel *()> makeBulkPresetPage;
 };
 
 /// The workspace frame, its dashboard, members page, client page, program library, its messages and community

@@ -4,10 +4,14 @@
 #include "components/content-cards/program-page-day-host.h"
 #include "components/content-cards/schedule-records.h"
 #include "components/shared/layout/breakpoints.h"
+#include "components/pages/manage-schedule-page/schedule-calendar.view-model.h"
+#include "components/pages/manage-schedule-page/schedule-view.view-model.h"
 #include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
 #include "models/chat-message.model.h"
+#include "models/services/model-services.h"
+#include "models/workout-thread.model.h"
 #include "utils/future-start.h"
 #include "utils/logging.h"
 #include "utils/then-for.h"
@@ -56,13 +60,31 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
     m_state = m_services.makeState(schedulePageOptions(args, m_isPersonalProgramPage));
     connect(m_state.get(), &ProgramPageState::changed, this, &SchedulePageViewModel::changed);
     m_dayHost = new ProgramPageDayHost(*m_state, [this] { showSelectedRoutinePreview(true); }, this);
+    const auto now = m_services.nowMs ? m_services.nowMs : std::function<int64_t()>([] { return services::nowMs(); });
+    ScheduleViewViewModel::Services view;
+    view.nowMs = now;
+    view.dialogs = m_services.dialogs;
+    view.showSnackbar = m_services.showSnackbar;
+    view.isCoach = m_services.isCoach;
+    view.showSelectedRoutinePreview = [this](bool showCompleted) { showSelectedRoutinePreview(showCompleted); };
+    m_scheduleView = new ScheduleViewViewModel(*m_state, std::move(view), this);
+    ScheduleCalendarViewModel::Services calendar;
+    calendar.nowMs = now;
+    calendar.timeZone = QTimeZone::systemTimeZone();
+    calendar.locale = QLocale();
+    calendar.fetchWorkoutThreadUntilTimestamp = m_services.fetchWorkoutThreadUntilTimestamp;
+    calendar.showSelectedRoutinePreview = [this](bool showCompleted) { showSelectedRoutinePreview(showCompleted); };
+    calendar.openWorkoutLog = m_services.openWorkoutLog;
+    m_calendar = new ScheduleCalendarViewModel(*m_state, std::move(calendar), this);
 }
 
 SchedulePageViewModel::~SchedulePageViewModel()
 {
-    // The preview and the day host hold the state: they go first.
+    // The preview, the day host and the schedule views hold the state: they go first.
     delete m_preview;
     delete m_dayHost;
+    delete m_scheduleView;
+    delete m_calendar;
     m_state->dispose();
 }
 
@@ -171,6 +193,17 @@ QVariantList SchedulePageViewModel::dayCards() const
                                  {QStringLiteral("dateText"), QString()}});
     }
     return cards;
+}
+
+bool SchedulePageViewModel::showCalendar() const
+{
+    const SchedulePtr schedule = m_state->schedule();
+    return schedule && schedule->isSkeleton != true && schedule->startedAt.has_value();
+}
+
+void SchedulePageViewModel::toggleReorderMode()
+{
+    m_state->setReorderMode(!m_state->isReorderMode());
 }
 
 bool SchedulePageViewModel::useHorizontalView(double windowWidth)

@@ -19,6 +19,9 @@ namespace movara {
 
 class CommonDialogs;
 class ProgramPageDayHost;
+class ScheduleCalendarViewModel;
+class ScheduleViewViewModel;
+class WorkoutThread;
 class SelectedRoutinePreviewViewModel;
 struct ChatMessage;
 struct ScheduleRouteArgs;
@@ -30,6 +33,8 @@ struct ScheduleRouteArgs;
 /// menu and the assistant's context.
 class SchedulePageViewModel : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-calendar.view-model.h")
+    Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-view.view-model.h")
     QML_ELEMENT
     QML_UNCREATABLE("The router makes the schedule page's model.")
     Q_PROPERTY(bool isPersonalProgramPage READ isPersonalProgramPage CONSTANT)
@@ -61,6 +66,12 @@ class SchedulePageViewModel : public QObject {
     /// The days of the current phase that have a routine, as maps with "routineId" and "entry", for the
     /// day cards that stand in the bodies until the schedule views are there.
     Q_PROPERTY(QVariantList dayCards READ dayCards NOTIFY changed)
+    /// The phases of the schedule, and its calendar (shown for a started schedule).
+    Q_PROPERTY(movara::ScheduleViewViewModel *scheduleView READ scheduleView CONSTANT)
+    Q_PROPERTY(movara::ScheduleCalendarViewModel *calendar READ calendar CONSTANT)
+    Q_PROPERTY(bool showCalendar READ showCalendar NOTIFY changed)
+    /// The editor's Edit button: day planning by drag and drop and taps.
+    Q_PROPERTY(bool reorderMode READ reorderMode NOTIFY changed)
 public:
     static constexpr int kHeaderHeight = 100;
     static constexpr int kHeaderHeightWithCycle = 114;
@@ -86,6 +97,12 @@ public:
         std::function<SelectedRoutinePreviewViewModel *(ProgramPageState &state, bool showCompletedWorkouts,
                                                         QObject *parent)>
             makePreview;
+        std::function<bool()> isCoach;
+        /// The clock; the records' clock when none is given.
+        std::function<int64_t()> nowMs;
+        /// The user's finished workouts created at or after the time; none shows no finished workouts.
+        std::function<QFuture<std::vector<WorkoutThread>>(int64_t from)> fetchWorkoutThreadUntilTimestamp;
+        std::function<void(const WorkoutThread &thread)> openWorkoutLog;
     };
 
     SchedulePageViewModel(Services services, const ScheduleRouteArgs &args, QObject *parent = nullptr);
@@ -119,6 +136,11 @@ public:
     QObject *previewObject() const;
     double previewHeightFactor() const { return m_previewHeightFactor; }
     QVariantList dayCards() const;
+    ScheduleViewViewModel *scheduleView() const { return m_scheduleView; }
+    ScheduleCalendarViewModel *calendar() const { return m_calendar; }
+    bool showCalendar() const;
+    bool reorderMode() const { return m_state->isReorderMode(); }
+    Q_INVOKABLE void toggleReorderMode();
 
     /// The body's two columns: every window that is not small.
     Q_INVOKABLE static bool useHorizontalView(double windowWidth);
@@ -163,6 +185,8 @@ private:
     bool m_isAdjustment = false;
     std::unique_ptr<ProgramPageState> m_state;
     ProgramPageDayHost *m_dayHost = nullptr;
+    ScheduleViewViewModel *m_scheduleView = nullptr;
+    ScheduleCalendarViewModel *m_calendar = nullptr;
     QPointer<SelectedRoutinePreviewViewModel> m_preview;
     double m_previewHeightFactor = 0.4;
 };

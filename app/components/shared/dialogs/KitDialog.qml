@@ -108,6 +108,20 @@ Item {
         }
     }
 
+    // Closed by its owner (work that ended, a page that left) while still on screen: the popup goes at once,
+    // without its closing animation, before this delegate is torn down under it.
+    property bool closedByStack: false
+    Connections {
+        target: root.stack
+        function onClosing(id) {
+            if (id !== root.dialogId || !dialog.visible)
+                return;
+            root.closedByStack = true;
+            dialog.exit = null;
+            dialog.close();
+        }
+    }
+
     function closeWith(value) {
         root.closingValue = value;
         root.closingByButton = true;
@@ -116,6 +130,8 @@ Item {
 
     // A button's value closes the dialog; anything else is a dismissal, which the stack may refuse.
     function report() {
+        if (root.closedByStack)
+            return;
         if (root.closingByButton)
             root.stack.close(root.dialogId, root.closingValue);
         else

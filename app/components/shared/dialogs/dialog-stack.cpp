@@ -65,6 +65,7 @@ void DialogStack::close(int id, const QVariant &value)
     const int row = rowOf(id);
     if (row < 0)
         return;
+    emit closing(id);
     beginRemoveRows({}, row, row);
     std::unique_ptr<Open> open = std::move(m_open[static_cast<size_t>(row)]);
     m_open.erase(m_open.begin() + row);

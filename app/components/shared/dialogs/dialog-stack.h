@@ -116,6 +116,9 @@ public:
 signals:
     void countChanged();
     void linkActivated(const QString &link);
+    /// Sent just before the dialog leaves the stack, so that a view still showing it can take it down at
+    /// once: a popup torn down in the middle of its own closing breaks the window's next press.
+    void closing(int id);
 
 private:
     struct Open;

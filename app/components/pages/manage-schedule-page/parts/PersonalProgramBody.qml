@@ -43,10 +43,17 @@ ColumnLayout {
             Layout.row: root.horizontal ? 0 : 1
             Layout.column: 0
             spacing: Theme.spacing.s
+            ScheduleCalendar {
+                objectName: "programCalendar"
+                visible: root.model.showCalendar
+                Layout.fillWidth: true
+                model: root.model.calendar
+                host: root.model.dayHost
+            }
             SchedulePlaceholder {
                 Layout.fillWidth: true
-                name: "Program content: calendar, upcoming workouts and phase timeline"
-                detail: "Schedule pages II: schedule view, phase grid, calendar and week controls"
+                name: "Program content: upcoming workouts and phase timeline"
+                detail: root.contentIssue
             }
             Repeater {
                 model: root.model.dayCards

@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.Texts
+import Movara.ContentCards
+import Movara.ManageSchedulePage
+
+// The month calendar of a running schedule: a swipe of months whose tiles show what was planned and done on
+// each date, the skip-to-day card while that mode is on, and the sheets of a template day and of a date's
+// workouts.
+Column {
+    id: root
+    required property ScheduleCalendarViewModel model
+    /// The day cards' host for the date's workout list.
+    required property ProgramDayHost host
+    readonly property real cellSize: root.width / 7
+
+    objectName: "scheduleCalendar"
+    spacing: 0
+
+    Rectangle {
+        objectName: "calendarSkipCard"
+        visible: root.model.skipToMode
+        width: root.width
+        height: visible ? skipRow.implicitHeight + 24 : 0
+        radius: 12
+        color: Theme.foreground
+        RowLayout {
+            id: skipRow
+            anchors.fill: parent
+            anchors.margins: 12
+            Text {
+                Layout.fillWidth: true
+                text: Texts.program.clickDayToSkip
+                wrapMode: Text.Wrap
+                font: Theme.bodyMedium.font
+                color: Theme.text
+            }
+            TonalPillButton {
+                objectName: "calendarCancelSkip"
+                text: Texts.program.cancel
+                onClicked: root.model.cancelSkipToMode()
+            }
+        }
+    }
+    Item { visible: root.model.skipToMode; width: 1; height: 8 }
+
+    Item {
+        objectName: "calendarHeader"
+        width: root.width
+        height: 48
+        MaterialIcon {
+            objectName: "calendarPrevious"
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            name: "chevron_left"
+            size: 28
+            color: root.model.monthIndex > 0 ? Theme.text : Theme.faintText
+            TapHandler { onTapped: root.model.previousMonth() }
+        }
+        Text {
+            objectName: "calendarMonthTitle"
+            anchors.centerIn: parent
+            text: root.model.monthTitle
+            font: Theme.titleMedium.font
+            color: Theme.text
+        }
+        MaterialIcon {
+            objectName: "calendarNext"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            name: "chevron_right"
+            size: 28
+            color: root.model.monthIndex < root.model.monthCount - 1 ? Theme.text : Theme.faintText
+            TapHandler { onTapped: root.model.nextMonth() }
+        }
+    }
+
+    Row {
+        objectName: "calendarWeekdays"
+        Repeater {
+            model: root.model.weekdayLabels
+            delegate: Text {
+                id: weekday
+                required property string modelData
+                width: root.cellSize
+                height: 32
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: weekday.modelData
+                font: Theme.labelMedium.font
+                color: Theme.textAlpha
+            }
+        }
+    }
+
+    ListView {
+        id: months
+        objectName: "calendarMonths"
+        width: root.width
+        height: 6 * root.cellSize
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 0
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        // Only the month on screen is made; a swipe makes the next one.
+        cacheBuffer: 0
+        model: root.model.monthCount
+        currentIndex: root.model.monthIndex
+        onCurrentIndexChanged: root.model.showMonth(currentIndex)
+        delegate: MonthGrid {
+            id: grid
+            required property int index
+            readonly property var shown: root.model.monthAt(index)
+            width: months.width
+            height: months.height
+            year: shown.year
+            month: shown.month
+            // 2 points of room around each tile.
+            spacing: 4
+            locale: Qt.locale(root.model.gridLocaleName)
+            delegate: DraggableScheduleDayItem {
+                id: dayCell
+                required property var model
+                readonly property scheduleCalendarDay look: root.model.cell(dayCell.model.year, dayCell.model.month + 1,
+                                                                           dayCell.model.day, grid.year, grid.month + 1,
+                                                                           root.model.revision)
+                objectName: "calendarDay_" + dayCell.model.year + "-" + (dayCell.model.month + 1) + "-" + dayCell.model.day
+                implicitWidth: root.cellSize
+                implicitHeight: root.cellSize
+                opacity: dayCell.look.enabled ? (dayCell.look.inMonth ? 1 : 0.6) : 0.3
+                fill: Theme[dayCell.look.color]
+                faded: dayCell.look.opacity < 1
+                label: dayCell.look.label
+                hasEntry: dayCell.look.hasEntry
+                isCurrentDay: dayCell.look.isToday
+                frame: dayCell.look.isSelected ? 3 : 0
+                TapHandler {
+                    enabled: dayCell.look.enabled
+                    onTapped: root.model.tapDay(dayCell.model.year, dayCell.model.month + 1, dayCell.model.day)
+                }
+            }
+        }
+    }
+
+    // The sheets are made only while open.
+    Loader {
+        active: root.model.templateDayOpen
+        sourceComponent: Item {
+            AdaptiveSheet {
+                objectName: "templateDaySheet"
+                bottomSheet: root.model.isBottomSheet(areaWidth)
+                heightFactor: 0.4
+                visible: true
+                onClosed: root.model.closeTemplateDay()
+                contentItem: ColumnLayout {
+                    spacing: 0
+                    Rectangle {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.topMargin: 12
+                        Layout.bottomMargin: 12
+                        width: 40
+                        height: 4
+                        radius: 2
+                        color: Theme.textAlpha
+                    }
+                    Text {
+                        objectName: "templateDayDate"
+                        Layout.leftMargin: 16
+                        text: root.model.templateDayText
+                        font.pixelSize: Theme.titleLarge.font.pixelSize
+                        font.weight: 600
+                        color: Theme.text
+                    }
+                    Item { Layout.fillHeight: true }
+                    MaterialIcon { Layout.alignment: Qt.AlignHCenter; name: "calendar_today"; size: 48; color: Theme.textAlpha }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: Texts.program.calendar.tbd
+                        font.pixelSize: 24
+                        font.weight: 700
+                        color: Theme.text
+                    }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: Texts.program.calendar.workoutDeterminedLater
+                        color: Theme.textAlpha
+                    }
+                    Item { Layout.fillHeight: true }
+                }
+            }
+        }
+    }
+    Loader {
+        active: root.model.dayList !== null
+        sourceComponent: Item {
+            AdaptiveSheet {
+                id: sheet
+                objectName: "dayListSheet"
+                readonly property WorkoutListContentViewModel list: root.model.dayList
+                bottomSheet: root.model.isBottomSheet(areaWidth)
+                heightFactor: 0.6
+                visible: true
+                onClosed: root.model.closeDayList()
+                contentItem: WorkoutListContent { model: sheet.list; host: root.host }
+            }
+        }
+    }
+}

@@ -1,0 +1,148 @@
+#include "components/pages/organization-landing-page/organization-landing-pages.h"
+
+#include "auto_router/coach-routes.h"
+#include "auto_router/page-catalog.h"
+#include "components/pages/organization-landing-page/organization-landing-edit-page.view-model.h"
+#include "components/pages/organization-landing-page/parts/add-section-sheet.view-model.h"
+#include "components/pages/organization-landing-page/sections/banner-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/certifications-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/content-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/emoji-picker-sheet.view-model.h"
+#include "components/pages/organization-landing-page/sections/expertise-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/faqs-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/gallery-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/testimonials-edit.view-model.h"
+#include "components/shared/dialogs/dialog-stack.h"
+#include "i18n/translations.generated.h"
+#include "utils/when-done.h"
+
+#include <QPointer>
+#include <QPromise>
+#include <QUrl>
+
+namespace movara::landing {
+
+namespace {
+
+QUrl landingPage(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Movara/OrganizationLandingPage/") + QLatin1String(file));
+}
+
+PageSpec pageOf(const char *file, QObject *model)
+{
+    return PageSpec{landingPage(file), {{QStringLiteral("model"), QVariant::fromValue(model)}}, true};
+}
+
+/// Shows a sheet whose model emits the chosen text; settles with it, or none when the sheet is dismissed.
+template <typename Model, typename Signal>
+QFuture<std::optional<std::string>> showChoiceSheet(DialogStack &stack, Model *model, Signal chosenSignal,
+                                                    const char *body, const QString &title)
+{
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::Custom;
+    request.title = title;
+    request.body = landingPage(body);
+    request.bodyModel = model;
+    const auto shown = stack.show(std::move(request));
+    auto chosen = std::make_shared<std::optional<std::string>>();
+    QPointer<DialogStack> guard(&stack);
+    QObject::connect(model, chosenSignal, &stack, [guard, id = shown.id, chosen](const QString &value) {
+        if (!value.isEmpty())
+            *chosen = value.toStdString();
+        if (guard && guard->isOpen(id))
+            guard->close(id, {});
+    });
+    auto promise = std::make_shared<QPromise<std::optional<std::string>>>();
+    promise->start();
+    const auto settle = [model, promise, chosen] {
+        promise->addResult(*chosen);
+        promise->finish();
+        model->deleteLater();
+    };
+    whenDone(model, shown.outcome, [settle](const DialogOutcome &) { settle(); },
+             [settle](const std::exception &) { settle(); });
+    return promise->future();
+}
+
+} // namespace
+
+void addLandingPages(PageCatalog &catalog, std::function<LandingPagesServices()> services)
+{
+    catalog.add({OrganizationLandingEditRoute::kName, [services](const RouteData &) {
+                     return pageOf("OrganizationLandingEditPage.qml", services().makeListPage());
+                 }});
+    catalog.add({LandingBannerEditRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<LandingBannerEditRouteArgs>(&LandingBannerEditRouteArgs::fromPath);
+                     return pageOf("sections/LandingBannerEditPage.qml",
+                                   new LandingBannerEditPageViewModel(services().editor(LandingBannerEditRoute::kName),
+                                                                      args->bannerId));
+                 }});
+    catalog.add({LandingContentEditRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<LandingContentEditRouteArgs>(&LandingContentEditRouteArgs::fromPath);
+                     return pageOf("sections/LandingContentEditPage.qml",
+                                   new LandingContentEditPageViewModel(services().editor(LandingContentEditRoute::kName),
+                                                                       args->contentId));
+                 }});
+    catalog.add({LandingGalleryEditRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<LandingGalleryEditRouteArgs>(&LandingGalleryEditRouteArgs::fromPath);
+                     return pageOf("sections/LandingGalleryEditPage.qml",
+                                   new LandingGalleryEditPageViewModel(services().editor(LandingGalleryEditRoute::kName),
+                                                                       args->galleryId));
+                 }});
+    catalog.add({LandingCertificationsEditRoute::kName, [services](const RouteData &) {
+                     return pageOf("sections/LandingCertificationsEditPage.qml",
+                                   new LandingCertificationsEditPageViewModel(
+                                       services().editor(LandingCertificationsEditRoute::kName)));
+                 }});
+    catalog.add({LandingTestimonialsEditRoute::kName, [services](const RouteData &) {
+                     return pageOf("sections/LandingTestimonialsEditPage.qml",
+                                   new LandingTestimonialsEditPageViewModel(
+                                       services().editor(LandingTestimonialsEditRoute::kName)));
+                 }});
+    catalog.add({LandingExpertiseEditRoute::kName, [services](const RouteData &) {
+                     const LandingPagesServices s = services();
+                     return pageOf("sections/LandingExpertiseEditPage.qml",
+                                   new LandingExpertiseEditPageViewModel(s.editor(LandingExpertiseEditRoute::kName),
+                                                                         s.chooseEmoji));
+                 }});
+    catalog.add({LandingFaqsEditRoute::kName, [services](const RouteData &) {
+                     return pageOf("sections/LandingFaqsEditPage.qml",
+                                   new LandingFaqsEditPageViewModel(services().editor(LandingFaqsEditRoute::kName)));
+                 }});
+    // The header and the settings editors come with the second part of the landing page editor.
+    const QString later = QStringLiteral(
+        "Landing page editor II: header, location search, call to action, contact, services, and the coaching map");
+    for (const char *route : {LandingHeaderEditRoute::kName, LandingServicesEditRoute::kName,
+                              LandingBasicInfoEditRoute::kName, LandingLocationEditRoute::kName,
+                              LandingContactEditRoute::kName, LandingCtaEditRoute::kName}) {
+        catalog.add({route, [later](const RouteData &) {
+                         return PageSpec{
+                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/WorkspaceStandInPage.qml")),
+                             {{QStringLiteral("title"), Texts::instance().coaching()->navigation()->landingPage()},
+                              {QStringLiteral("comesWith"), Texts::instance().coaching()->navigation()->laterPage(later)},
+                              {QStringLiteral("isMainNavigation"), false}},
+                             true};
+                     }});
+    }
+}
+
+QFuture<std::optional<std::string>> showAddSectionSheet(DialogStack &stack, const std::vector<SectionOption> &options)
+{
+    QVariantList rows;
+    for (const SectionOption &option : options)
+        rows.append(QVariantMap{{QStringLiteral("key"), QString::fromStdString(option.key)},
+                                {QStringLiteral("label"), option.label},
+                                {QStringLiteral("icon"), option.icon}});
+    return showChoiceSheet(stack, new AddSectionSheetViewModel(rows), &AddSectionSheetViewModel::chosen,
+                           "parts/AddSectionSheet.qml", Texts::instance().organization()->landingEditor()->list()->addSection());
+}
+
+QFuture<std::optional<std::string>> showEmojiPickerSheet(DialogStack &stack)
+{
+    // The sheet draws its own heading beside its close button.
+    return showChoiceSheet(stack, new EmojiPickerSheetViewModel(), &EmojiPickerSheetViewModel::chosen,
+                           "sections/EmojiPickerSheet.qml", QString());
+}
+
+} // namespace movara::landing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFuture>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+class DialogStack;
+class PageCatalog;
+} // namespace movara
+
+namespace movara::landing {
+
+class OrganizationLandingEditPageViewModel;
+struct LandingEditorServices;
+struct SectionOption;
+
+/// What the landing page's pages are made with; asked for each time a page is made.
+struct LandingPagesServices {
+    std::function<OrganizationLandingEditPageViewModel *()> makeListPage;
+    /// The services of an editor shown on the route of the name.
+    std::function<LandingEditorServices(const std::string &routeName)> editor;
+    /// The emoji sheet: the tapped emoji, none when closed.
+    std::function<QFuture<std::optional<std::string>>()> chooseEmoji;
+};
+
+/// The section list of the landing page and the editors of its sections; the editors still to come
+/// stand as notices naming the part of the App that brings them.
+void addLandingPages(PageCatalog &catalog, std::function<LandingPagesServices()> services);
+
+/// The add sheet over the options; the chosen option's key, none when dismissed.
+QFuture<std::optional<std::string>> showAddSectionSheet(DialogStack &stack, const std::vector<SectionOption> &options);
+/// The emoji sheet; the tapped emoji, none when dismissed or closed.
+QFuture<std::optional<std::string>> showEmojiPickerSheet(DialogStack &stack);
+
+} // namespace movara::landing

@@ -1,0 +1,76 @@
+#include "components/pages/personal-program-questionnaire-page/questionnaire-demo.flow.h"
+
+#include "blocs/questionnaire-answer-map.h"
+#include "components/pages/questionnaire-page/program-questionnaire.page-rework.h"
+#include "components/pages/questionnaire-page/questionnaire-program-creation.h"
+#include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/translations.generated.h"
+#include "models/services/model-services.h"
+#include "utils/app-themes.h"
+
+#include <algorithm>
+
+namespace movara {
+
+namespace {
+
+QUrl pageUrl(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Movara/PersonalProgramQuestionnairePage/") + QLatin1String(file));
+}
+
+QString demoText(const char *key)
+{
+    return QString::fromStdString(services::text(key));
+}
+
+std::vector<QuestionnairePageSpec> demoPages(QuestionnairePageActions &)
+{
+    return {
+        QuestionnairePageSpec{
+            .kind = QuestionnairePageKind::InfoPage,
+            .id = "goals-info",
+            .source = pageUrl("QuestionnaireGoalInfoPage.qml"),
+            .properties = {{"items", QStringList{demoText("questionnaire.goals.improvePhysique"),
+                                                 demoText("questionnaire.goals.getStrong"),
+                                                 demoText("questionnaire.goals.increaseMobility")}}}},
+        QuestionnairePageSpec{.kind = QuestionnairePageKind::QuestionnaireInputPage,
+                              .id = "experience",
+                              .source = pageUrl("parts/DemoExperiencePage.qml")},
+        QuestionnairePageSpec{.kind = QuestionnairePageKind::SingleQuestionPage,
+                              .id = "schedule-frequency",
+                              .source = pageUrl("parts/DemoFrequencyPage.qml")},
+    };
+}
+
+} // namespace
+
+QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
+    : QObject(parent), m_answers(std::make_unique<QuestionnaireAnswerMap>()), m_stack(std::make_unique<DialogStack>()),
+      m_dialogs(std::make_unique<CommonDialogs>(*m_stack, Texts::instance(), DialogRoutes{})),
+      m_creation(std::make_unique<UnavailableQuestionnaireProgramCreation>())
+{
+    // Outside the App nobody names the edition; the default theme's name stands in.
+    if (QuestionnaireServices &questionnaire = QuestionnaireServices::current(); questionnaire.appName().isEmpty())
+        questionnaire.setAppName(QString::fromStdString(themes::movara().displayName));
+    ProgramQuestionnaireServices services;
+    services.creation = m_creation.get();
+    services.dialogs = m_dialogs.get();
+    m_pager = std::make_unique<ProgramQuestionnairePageState>(
+        ProgramQuestionnairePageRework{.questionnaire = m_answers.get(), .buildPages = demoPages}, std::move(services));
+}
+
+QuestionnaireDemoFlow::~QuestionnaireDemoFlow() = default;
+
+void QuestionnaireDemoFlow::setStartPage(int page)
+{
+    if (page == m_startPage)
+        return;
+    m_startPage = page;
+    while (m_pager->currentIndex() < std::min(page, m_pager->pageCount() - 1))
+        m_pager->nextPage();
+    emit startPageChanged();
+}
+
+} // namespace movara

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace movara {
+
+class CommonDialogs;
+class DialogStack;
+class IQuestionnaireProgramCreation;
+class ProgramQuestionnairePageState;
+class QuestionnaireAnswerMap;
+struct QuestionnairePageSpec;
+class QuestionnairePageActions;
+
+/// A three-page questionnaire for looking at the kit and the pager outside the App: the goal explanation, a
+/// current question page and an older one. It keeps its answers in memory and ends in program creation,
+/// which fails as it does wherever no generator is reachable.
+class QuestionnaireDemoFlow : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("components/pages/questionnaire-page/program-questionnaire.page-rework.h")
+    Q_MOC_INCLUDE("components/shared/dialogs/dialog-stack.h")
+    Q_MOC_INCLUDE("blocs/questionnaire-answer-map.h")
+    QML_ELEMENT
+    Q_PROPERTY(movara::ProgramQuestionnairePageState *pager READ pager CONSTANT)
+    Q_PROPERTY(movara::DialogStack *dialogs READ dialogs CONSTANT)
+    Q_PROPERTY(movara::QuestionnaireAnswerMap *answers READ answers CONSTANT)
+    /// Moves the pager on to this page, for a look at a later page.
+    Q_PROPERTY(int startPage READ startPage WRITE setStartPage NOTIFY startPageChanged)
+public:
+    explicit QuestionnaireDemoFlow(QObject *parent = nullptr);
+    ~QuestionnaireDemoFlow() override;
+
+    ProgramQuestionnairePageState *pager() const { return m_pager.get(); }
+    DialogStack *dialogs() const { return m_stack.get(); }
+    QuestionnaireAnswerMap *answers() const { return m_answers.get(); }
+    int startPage() const { return m_startPage; }
+    void setStartPage(int page);
+
+signals:
+    void startPageChanged();
+
+private:
+    std::unique_ptr<QuestionnaireAnswerMap> m_answers;
+    std::unique_ptr<DialogStack> m_stack;
+    std::unique_ptr<CommonDialogs> m_dialogs;
+    std::unique_ptr<IQuestionnaireProgramCreation> m_creation;
+    std::unique_ptr<ProgramQuestionnairePageState> m_pager;
+    int m_startPage = 0;
+};
+
+} // namespace movara

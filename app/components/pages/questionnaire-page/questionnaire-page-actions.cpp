@@ -1,0 +1,34 @@
+#include "components/pages/questionnaire-page/questionnaire-page-actions.h"
+
+#include "api/analytics-logging.h"
+
+namespace movara {
+
+QuestionnairePageActions::QuestionnairePageActions(std::function<void()> next, std::function<void()> previous,
+                                                   QObject *parent)
+    : QObject(parent), m_next(std::move(next)), m_previous(std::move(previous))
+{
+}
+
+void QuestionnairePageActions::next() const
+{
+    if (m_next)
+        m_next();
+}
+
+void QuestionnairePageActions::previous() const
+{
+    if (m_previous)
+        m_previous();
+}
+
+void answerQuestionnairePage(const std::optional<std::string> &pageId, const std::function<void()> &next)
+{
+    if (!next)
+        return;
+    if (pageId && !pageId->empty())
+        analytics::logQuestionnairePageAnswer(pageId);
+    next();
+}
+
+} // namespace movara

@@ -1,0 +1,111 @@
+#include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
+
+#include "components/pages/questionnaire-page/questionnaire-page-actions.h"
+#include "utils/logging.h"
+
+#include <QJSEngine>
+
+namespace movara {
+
+namespace {
+
+QPointer<QuestionnaireServices> &questionnaireServicesInstalled()
+{
+    static QPointer<QuestionnaireServices> installed;
+    return installed;
+}
+
+} // namespace
+
+QuestionnaireServices::QuestionnaireServices(QObject *parent) : QObject(parent) {}
+
+QuestionnaireServices *QuestionnaireServices::create(QQmlEngine *, QJSEngine *)
+{
+    QuestionnaireServices *services = &current();
+    QJSEngine::setObjectOwnership(services, QJSEngine::CppOwnership);
+    return services;
+}
+
+void QuestionnaireServices::install(QuestionnaireServices *services)
+{
+    questionnaireServicesInstalled() = services;
+}
+
+QuestionnaireServices &QuestionnaireServices::current()
+{
+    static QuestionnaireServices *fallback = new QuestionnaireServices(nullptr);
+    QuestionnaireServices *installed = questionnaireServicesInstalled();
+    return installed ? *installed : *fallback;
+}
+
+void QuestionnaireServices::setAppName(const QString &name)
+{
+    if (m_appName == name)
+        return;
+    m_appName = name;
+    emit changed();
+}
+
+void QuestionnaireServices::setTermsAddresses(const QString &terms, const QString &privacy)
+{
+    m_termsAddress = terms;
+    m_privacyAddress = privacy;
+}
+
+void QuestionnaireServices::setPreviewHost(const QString &host)
+{
+    m_previewHost = host;
+}
+
+QUrl QuestionnaireServices::previewPlaceholder() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Movara/QuestionnairePage/assets/exercise-preview-placeholder.svg"));
+}
+
+bool QuestionnaireServices::openWebLink(const QString &address) const
+{
+    // The terms addresses come from the edition's configuration; a file or another scheme could start a
+    // local program, so only the web is opened.
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        log().warning("Refused to open " + address.toStdString());
+        return false;
+    }
+    const QString encoded = url.toString(QUrl::FullyEncoded);
+    if (m_openLink)
+        m_openLink(encoded);
+    emit const_cast<QuestionnaireServices *>(this)->linkOpened(encoded);
+    return true;
+}
+
+QUrl QuestionnaireServices::previewImageSource(const QString &imageUrl) const
+{
+    const QString trimmed = imageUrl.trimmed();
+    if (trimmed.isEmpty())
+        return previewPlaceholder();
+    const QUrl url(trimmed);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("qrc") ||
+        scheme == QLatin1String("file"))
+        return url;
+    if (m_previewHost.isEmpty())
+        return previewPlaceholder();
+    QString host = m_previewHost;
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    QString path = trimmed;
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return QUrl(host + QLatin1Char('/') + path);
+}
+
+void QuestionnaireServices::answer(const QString &pageId, QJSValue next) const
+{
+    if (!next.isCallable())
+        return;
+    answerQuestionnairePage(pageId.isEmpty() ? std::nullopt : std::optional(pageId.toStdString()),
+                            [&next] { next.call(); });
+}
+
+} // namespace movara

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QFuture>
+#include <QJSValue>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace movara {
+
+/// What the questionnaire pages read of the process and call beyond their answer map: the edition's name
+/// and terms, the terms consent of the signed-in user or of the device, the link opener and the host of
+/// the exercise preview pictures. The composition root installs one; previews and views without one get an
+/// instance that requires no consent, opens nothing and shows the bundled preview picture.
+class QuestionnaireServices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString appName READ appName NOTIFY changed)
+    Q_PROPERTY(QUrl previewPlaceholder READ previewPlaceholder CONSTANT)
+public:
+    /// The consent to the terms as the explanation page reads and writes it.
+    struct Consent {
+        /// The edition asks for the consent before the first question.
+        std::function<bool()> requireAgreeTerms;
+        /// Whether someone is signed in; their document holds the consent then, else the device does.
+        std::function<bool()> isSignedIn;
+        /// The signed-in user's stored consent; none when not set.
+        std::function<std::optional<bool>()> userAgreedToTerms;
+        /// Sets the user's consent and saves the user document.
+        std::function<QFuture<void>(bool agreed)> saveUserAgreedToTerms;
+        std::function<bool()> deviceAgreedToTerms;
+        std::function<QFuture<void>(bool agreed)> saveDeviceAgreedToTerms;
+    };
+
+    /// No default constructor: Qt 6.4 would build the singleton with it instead of taking the installed one.
+    explicit QuestionnaireServices(QObject *parent);
+
+    static QuestionnaireServices *create(QQmlEngine *, QJSEngine *engine);
+    static void install(QuestionnaireServices *services);
+    static QuestionnaireServices &current();
+
+    QString appName() const { return m_appName; }
+    void setAppName(const QString &name);
+    QString termsAddress() const { return m_termsAddress; }
+    QString privacyAddress() const { return m_privacyAddress; }
+    void setTermsAddresses(const QString &terms, const QString &privacy);
+    /// The host that preview picture paths are relative to; empty when none is configured.
+    QString previewHost() const { return m_previewHost; }
+    void setPreviewHost(const QString &host);
+    QUrl previewPlaceholder() const;
+
+    const Consent &consent() const { return m_consent; }
+    void setConsent(Consent consent) { m_consent = std::move(consent); }
+    /// Opens an address in the desktop's handler; the caller has checked it.
+    void setLinkOpener(std::function<void(const QString &address)> open) { m_openLink = std::move(open); }
+    /// Opens an http or https address and nothing else; false when it refused.
+    bool openWebLink(const QString &address) const;
+
+    /// The picture a preview shows: an absolute web address as it is, a path under the preview host, and the
+    /// bundled placeholder when there is no address or no host for a path.
+    Q_INVOKABLE QUrl previewImageSource(const QString &imageUrl) const;
+    /// The older layout's answer: with a callable next move, the answered event of the page id (none without
+    /// one), then the move; without one nothing at all.
+    Q_INVOKABLE void answer(const QString &pageId, QJSValue next) const;
+
+signals:
+    void changed();
+    void linkOpened(const QString &address);
+
+private:
+    QString m_appName;
+    QString m_termsAddress;
+    QString m_privacyAddress;
+    QString m_previewHost;
+    Consent m_consent;
+    std::function<void(const QString &)> m_openLink;
+};
+
+} // namespace movara

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "components/pages/questionnaire-page/questionnaire-page-actions.h"
+#include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace movara::test_support {
+
+/// The questionnaire pages' services for the view tests: the consent switch and the stored consents, the
+/// addresses opened, and a next move that counts its calls.
+class QuestionnaireFixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool requireAgreeTerms MEMBER m_require NOTIFY changed)
+    Q_PROPERTY(bool deviceAgreed MEMBER m_deviceAgreed NOTIFY changed)
+    Q_PROPERTY(QStringList opened MEMBER m_opened NOTIFY changed)
+    Q_PROPERTY(int nexts MEMBER m_nexts NOTIFY changed)
+    Q_PROPERTY(movara::QuestionnairePageActions *actions READ actions CONSTANT)
+public:
+    explicit QuestionnaireFixture(QObject *parent = nullptr) : QObject(parent)
+    {
+        m_services.setAppName(QStringLiteral("Movara"));
+        m_services.setTermsAddresses(QStringLiteral("https://movara.example/terms"),
+                                     QStringLiteral("https://movara.example/privacy"));
+        m_services.setLinkOpener([this](const QString &address) {
+            m_opened.append(address);
+            emit changed();
+        });
+        m_services.setConsent(QuestionnaireServices::Consent{
+            .requireAgreeTerms = [this] { return m_require; },
+            .isSignedIn = [] { return false; },
+            .userAgreedToTerms = [] { return std::optional<bool>(); },
+            .saveUserAgreedToTerms = [](bool) { return QtFuture::makeReadyFuture(); },
+            .deviceAgreedToTerms = [this] { return m_deviceAgreed; },
+            .saveDeviceAgreedToTerms =
+                [this](bool agreed) {
+                    m_deviceAgreed = agreed;
+                    emit changed();
+                    return QtFuture::makeReadyFuture();
+                },
+        });
+        QuestionnaireServices::install(&m_services);
+    }
+    ~QuestionnaireFixture() override { QuestionnaireServices::install(nullptr); }
+
+    QuestionnairePageActions *actions() { return &m_actions; }
+
+signals:
+    void changed();
+
+private:
+    QuestionnaireServices m_services{nullptr};
+    QuestionnairePageActions m_actions{[this] {
+                                           ++m_nexts;
+                                           emit changed();
+                                       },
+                                       [] {}};
+    bool m_require = false;
+    bool m_deviceAgreed = false;
+    QStringList m_opened;
+    int m_nexts = 0;
+};
+
+} // namespace movara::test_support
