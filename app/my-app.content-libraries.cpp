@@ -19,6 +19,11 @@
 #include "blocs/schedule.state.h"
 #include "blocs/users.state.h"
 #include "components/pages/coach-dashboard/content-library-services.h"
+#include "components/pages/create-routine-page/exercise-editor-pages.h"
+#include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
+#include "utils/logging.h"
+#include "utils/when-done.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "i18n/translations.generated.h"
@@ -26,14 +31,6 @@
 #include "utils/questionnaire/equipment-config.h"
 
 namespace movara {
-
-namespace {
-
-/// The part of the App that brings the template editors and the add-exercise menu.
-const QString kExerciseEditors = QStringLiteral(
-    "The editable exercise list, the add-exercise menu and the editors of one exercise");
-
-} // namespace
 
 coaching::ContentLibraryServices MyAppState::contentLibraryServices()
 {
@@ -89,11 +86,26 @@ coaching::ContentLibraryServices MyAppState::contentLibraryServices()
     s.templates.deleteExercise = [](const ValuePtr<ExerciseRoutine> &exercise) {
         return ExercisesState::instance().deleteExercise(exercise);
     };
-    // The add-exercise menu and the template editors come with the exercise editors; until then the create
-    // menu names them.
-    s.openCreateMenu = [this](bool, std::function<void(ValuePtr<ExerciseRoutine>)>) {
-        (void)m_commonDialogs->showAlertDialog(Texts::instance().coaching()->libraries()->comingWith(kExerciseEditors),
-                                               Texts::instance().coaching()->templates()->newTemplate());
+    s.openCreateMenu = [this](bool templateMode, std::function<void(ValuePtr<ExerciseRoutine>)> onCreated) {
+        openAddExerciseMenu({QStringLiteral("base"), QStringLiteral("superset"), QStringLiteral("warmup")}, templateMode,
+                            std::move(onCreated));
+    };
+    s.openTemplateEditor = [this](const ValuePtr<ExerciseRoutine> &exercise, coaching::TemplateEditorOptions options,
+                                  std::function<void(ValuePtr<ExerciseRoutine>)> onSave) {
+        DragListEditorRequest request;
+        request.exercise = {exercise, {}};
+        request.page = exercise.as<SupersetExerciseRoutine>()       ? DragListEditorRequest::Page::superset
+                       : exercise.as<AlternativesExerciseRoutine>() ? DragListEditorRequest::Page::alternatives
+                                                                    : DragListEditorRequest::Page::baseExercise;
+        request.showInternalTemplateTitle = options.showTemplateTitle;
+        request.isDuplicating = options.isDuplicating;
+        whenDone(
+            this, openExerciseEditorPage(*exerciseEditors(), request),
+            [onSave](const std::optional<DragListExercise> &saved) {
+                if (saved && saved->plan && onSave)
+                    onSave(saved->plan);
+            },
+            [](const std::exception &error) { log().warning(std::string("A template editor failed: ") + error.what()); });
     };
 
     s.prescriptionPages = {&dataconnect::fetchPrescriptionsPaginatedDataConnect,

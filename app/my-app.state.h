@@ -16,11 +16,13 @@
 #include "components/pages/home-page/current-workout.view-model.h"
 #include "components/pages/routine-page/routine-page.view-model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
+#include "models/value-ptr.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QtQml/qqmlregistration.h>
 
@@ -73,6 +75,8 @@ namespace onboarding {
 class AuthSignInAccount;
 struct OnboardingServices;
 }
+class ExerciseRoutine;
+struct ExerciseEditorEnvironment;
 
 /// The state of the root view: the App's one router with its first location, the dialogs and transient
 /// messages drawn above every page, and the life-cycle observer that keeps a running workout safe while
@@ -157,6 +161,10 @@ private:
     /// What the workspace's exercise, template, prescription and routine libraries and the program picker
     /// work with.
     coaching::ContentLibraryServices contentLibraryServices();
+    /// Where the editors of one exercise open, over this root's dialogs, and what they are served with.
+    std::shared_ptr<ExerciseEditorEnvironment> exerciseEditors();
+    /// The add-exercise menu of a library's create button; onAdd gets the exercise it made.
+    void openAddExerciseMenu(const QStringList &options, bool isTemplate, std::function<void(ValuePtr<ExerciseRoutine>)> onAdd);
     onboarding::OnboardingServices onboardingServices();
     /// What each routine page is made with: its own dialogs and this root's navigator.
     RoutinePageViewModel::Services routinePageServices();
@@ -254,6 +262,9 @@ private:
     std::unique_ptr<KitListFeedback> m_listFeedback;
     /// Where a standalone submission picks its exercise.
     std::unique_ptr<IPresetPicker> m_presetPicker;
+    std::shared_ptr<ExerciseEditorEnvironment> m_exerciseEditors;
+    /// The menu of the last create button, kept while its flow runs.
+    QPointer<QObject> m_addExerciseMenu;
     QMetaObject::Connection m_schedulesConnection;
     LiefcycleEventHandler *m_lifecycle = nullptr;
     QString m_frameKey = QString::fromLatin1(kDefaultFrameKey);

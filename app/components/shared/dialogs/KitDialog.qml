@@ -34,19 +34,25 @@ Item {
         parent: T.Overlay.overlay
         readonly property bool fullScreen: root.kind === DialogStack.FullScreen
         readonly property bool peek: root.kind === DialogStack.Peek
+        readonly property bool inset: root.kind === DialogStack.Inset
         anchors.centerIn: parent
         modal: true
         closePolicy: root.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
         // A spinner keeps to the width of its texts; every other dialog has the reading width.
         width: dialog.fullScreen ? (parent ? parent.width : 0)
+             : dialog.inset ? (parent ? parent.width - 2 * 80 : 0)
              : dialog.peek ? (parent ? parent.width * 0.7 : 0)
              : root.kind === DialogStack.Spinner
                ? implicitWidth
                : Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
-        height: dialog.fullScreen ? (parent ? parent.height : 0) : dialog.peek ? (parent ? parent.height * 0.9 : 0) : implicitHeight
-        padding: root.bare || dialog.fullScreen || dialog.peek ? 0 : Theme.spacing.xl
+        height: dialog.fullScreen ? (parent ? parent.height : 0) : dialog.peek ? (parent ? parent.height * 0.9 : 0)
+              : dialog.inset ? (parent ? parent.height - 2 * 48 : 0) : implicitHeight
+        padding: root.bare || dialog.fullScreen || dialog.peek || dialog.inset ? 0 : Theme.spacing.xl
         topPadding: root.title.length > 0 ? Theme.spacing.m : padding
-        background: DialogSurface { visible: !root.bare && !dialog.fullScreen }
+        background: DialogSurface {
+            visible: !root.bare && !dialog.fullScreen
+            radius: dialog.inset ? 24 : Theme.shapes.dialog
+        }
         // The stack learns of the closing only once the dialog is down and out of its own handlers: its
         // answer removes this delegate.
         onClosed: Qt.callLater(root.report)
@@ -73,6 +79,7 @@ Item {
                 case DialogStack.Terms: return termsBody;
                 case DialogStack.Custom:
                 case DialogStack.FullScreen:
+                case DialogStack.Inset:
                 case DialogStack.Peek: return customBody;
                 default: return messageBody;
                 }

@@ -57,6 +57,7 @@ public:
         Custom,   ///< a feature's own body (a QML file given its view model as `model`) above the buttons
         FullScreen, ///< a feature's own body over the whole window, without title or buttons
         Peek,       ///< a feature's own page in a rounded window of 70 % by 90 % of the window, without buttons
+        Inset,      ///< a feature's own page inset 80 pixels left and right and 48 above and below, rounded
     };
     Q_ENUM(Kind)
 

@@ -1,0 +1,268 @@
+import QtQuick
+import QtQuick.Controls
+import Movara.Shared
+import Movara.Texts
+import Movara.CreateRoutinePage
+
+// The editable exercise list: drop gaps between the items, items that follow the pointer when dragged, a
+// merge of two base exercises by dropping one onto the other, a tap to edit and delete buttons. The list
+// grows with its rows; the page that holds it scrolls.
+Item {
+    id: root
+    required property EditExerciseDragListModel model
+    // A list that scrolls itself makes only the rows in view; one inside a scrolling page grows with them.
+    property bool scrolls: false
+
+    // What the item under the pointer shows, and where the pointer holds it.
+    property var dragged: null
+    property point grabPoint: Qt.point(0, 0)
+
+    implicitWidth: 320
+    implicitHeight: root.model.isEmpty && root.model.showEmptyState ? emptyPanel.height : column.contentHeight
+
+    onWidthChanged: root.model.setWidth(root.width)
+    Component.onCompleted: root.model.setWidth(root.width)
+
+    function beginDrag(row, item, x, y) {
+        root.grabPoint = Qt.point(x, y)
+        root.dragged = {rowKind: row.rowKind, name: row.name, kindLabel: row.kindLabel, exercise: row.exercise,
+                        setCountOverwrite: row.setCountOverwrite, expanded: false, helpText: row.helpText,
+                        height: item.height}
+        const at = item.mapToItem(root, x, y)
+        dragProxy.x = at.x - x
+        dragProxy.y = at.y - y
+        root.model.startDrag(row.index)
+    }
+    function follow(x, y) {
+        if (!root.model.dragging)
+            return
+        dragProxy.x = x - root.grabPoint.x
+        dragProxy.y = y - root.grabPoint.y
+    }
+    // Shows the dragged copy of one row over another row, as a pointer would hold it (for looking at it).
+    function previewDrag(fromName, overName) {
+        let from = null
+        let over = null
+        for (let i = 0; i < column.contentItem.children.length; ++i) {
+            const child = column.contentItem.children[i]
+            if (child.objectName === fromName)
+                from = child
+            if (child.objectName === overName)
+                over = child
+        }
+        if (!from || !over)
+            return
+        root.beginDrag(from, from, 24, 24)
+        const at = over.mapToItem(root, 48, over.height / 2)
+        root.follow(at.x, at.y)
+        root.model.hoverCard(over.index)
+    }
+    function finishDrag() {
+        if (!root.model.dragging)
+            return
+        dragProxy.Drag.drop()
+        root.model.endDrag()
+    }
+
+    ListView {
+        id: column
+        objectName: "dragListRows"
+        width: root.width
+        height: root.scrolls ? root.height : column.contentHeight
+        visible: !(root.model.isEmpty && root.model.showEmptyState)
+        clip: root.scrolls
+        // A drag must not scroll the list away under the pointer.
+        interactive: root.scrolls && !root.model.dragging
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.model
+            delegate: Item {
+                id: row
+                required property int index
+                required property string rowKind
+                required property int level
+                required property string name
+                required property string kindLabel
+                required property var exercise
+                required property var setCountOverwrite
+                required property int gapHeight
+                required property bool hidden
+                required property bool expanded
+                required property bool isCompact
+                required property string pathText
+                required property string helpText
+
+                readonly property bool isGap: row.rowKind === "gap"
+                readonly property real indent: 16 * row.level
+
+                objectName: (row.isGap ? "gap:" : "item:") + row.pathText
+                width: column.width
+                // A dragged item only collapses: its handlers hold the pointer until the drop.
+                height: row.hidden ? 0 : row.isGap ? gap.height : itemLoader.implicitHeight
+                opacity: row.hidden ? 0 : 1
+                clip: row.hidden
+
+                Item {
+                    id: gap
+                    objectName: "gapStrip"
+                    visible: row.isGap
+                    x: row.indent
+                    width: row.width - row.indent
+                    height: gapPreview.active ? gapPreview.implicitHeight : row.gapHeight
+                    Behavior on height { NumberAnimation { duration: 120 } }
+                    // Made only while something hovers the gap: most gaps never show one.
+                    Loader {
+                        id: gapPreview
+                        width: parent.width
+                        active: gapDrop.containsDrag && root.dragged !== null
+                        opacity: 0.6
+                        sourceComponent: DragListItem {
+                            isPreview: true
+                            rowKind: root.dragged.rowKind
+                            name: root.dragged.name
+                            kindLabel: root.dragged.kindLabel
+                            exercise: root.dragged.exercise
+                            setCountOverwrite: undefined
+                            isCompact: row.isCompact
+                            expanded: false
+                            helpText: ""
+                        }
+                    }
+                    DropArea {
+                        id: gapDrop
+                        objectName: "gapDrop"
+                        anchors.fill: parent
+                        enabled: row.isGap && !row.hidden
+                        onDropped: root.model.dropOnGap(row.index)
+                    }
+                }
+
+                // Gap rows make no item.
+                Loader {
+                    id: itemLoader
+                    active: !row.isGap
+                    x: row.indent
+                    width: row.width - row.indent
+                    sourceComponent: Component {
+                        DragListItem {
+                            id: item
+                            rowKind: row.rowKind
+                            name: row.name
+                            kindLabel: row.kindLabel
+                            exercise: row.exercise
+                            setCountOverwrite: row.setCountOverwrite
+                            isCompact: row.isCompact
+                            expanded: row.expanded
+                            helpText: row.helpText
+                            onEditRequested: root.model.edit(row.index)
+                            onDeleteRequested: root.model.remove(row.index)
+                            onToggleRequested: root.model.toggle(row.index)
+                            onReorderHintRequested: root.model.showReorderHint()
+
+                            // On this desktop build a drag starts with the pointer at once.
+                            DragHandler {
+                                id: mover
+                                objectName: "itemDragHandler"
+                                target: null
+                                enabled: !row.isGap
+                                onActiveChanged: {
+                                    if (mover.active)
+                                        root.beginDrag(row, item, mover.centroid.pressPosition.x, mover.centroid.pressPosition.y)
+                                    else
+                                        root.finishDrag()
+                                }
+                                onCentroidChanged: {
+                                    if (!mover.active)
+                                        return
+                                    const at = item.mapToItem(root, mover.centroid.position.x, mover.centroid.position.y)
+                                    root.follow(at.x, at.y)
+                                }
+                            }
+                            DropArea {
+                                objectName: "cardDrop"
+                                anchors.fill: parent
+                                enabled: row.rowKind === "base" && !row.hidden
+                                onEntered: root.model.hoverCard(row.index)
+                                onExited: root.model.leaveCard(row.index)
+                                onDropped: root.model.dropOnCard(row.index)
+                            }
+                        }
+                    }
+                }
+            }
+    }
+
+    Item {
+        id: emptyPanel
+        objectName: "emptyPanel"
+        visible: root.model.isEmpty && root.model.showEmptyState
+        width: root.width
+        height: Math.max(200, (root.Window.height > 0 ? root.Window.height : 400) / 2)
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.spacing.s
+            Text {
+                objectName: "emptyTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.model.emptyTitle
+                color: root.model.showError ? Theme.error : Theme.text
+                font: Theme.titleMedium.font
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 4
+                Text { text: Texts.editRoutine.exerciseDragList.addFirstExercise; color: Theme.textAlpha; font: Theme.bodyMedium.font }
+                MaterialIcon { name: "add"; size: Theme.sizes.iconSmall; color: Theme.textAlpha }
+                Text { text: Texts.editRoutine.exerciseDragList.button; color: Theme.textAlpha; font: Theme.bodyMedium.font }
+            }
+        }
+    }
+
+    // The copy under the pointer; the drop targets meet its hot spot.
+    Rectangle {
+        id: dragProxy
+        objectName: "dragProxy"
+        z: 10
+        visible: root.model.dragging && root.dragged !== null
+        width: Math.min(root.width, root.model.state.listWidth > 0 ? root.model.state.listWidth : 600)
+        height: proxyColumn.implicitHeight + 2 * Theme.spacing.s
+        radius: 16
+        // Over a merge target the copy sits on the accent colour.
+        color: root.model.mergeHint ? Theme.primaryAccent : "transparent"
+        Drag.active: root.model.dragging
+        Drag.hotSpot: root.grabPoint
+
+        Column {
+            id: proxyColumn
+            x: Theme.spacing.s
+            y: Theme.spacing.s
+            width: parent.width - 2 * Theme.spacing.s
+            spacing: Theme.spacing.xs
+            Text {
+                objectName: "mergeHintText"
+                visible: root.model.showMergeText
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: Texts.editRoutine.exerciseDragList.mergeToSuperset
+                color: Theme.colorForBackground(Theme.primaryAccent)
+                font: Theme.titleSmall.font
+            }
+            Loader {
+                width: parent.width
+                active: root.dragged !== null
+                sourceComponent: DragListItem {
+                    width: proxyColumn.width
+                    isPreview: true
+                    enabled: false
+                    rowKind: root.dragged.rowKind
+                    name: root.dragged.name
+                    kindLabel: root.dragged.kindLabel
+                    exercise: root.dragged.exercise
+                    setCountOverwrite: root.dragged.setCountOverwrite
+                    isCompact: root.model.state.isCompact
+                    expanded: false
+                    helpText: root.dragged.helpText
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,320 @@
+#include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
+
+#include "components/shared/exercises/exercise-family.h"
+#include "i18n/translations.generated.h"
+#include "utils/logging.h"
+#include "utils/when-done.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace movara {
+
+namespace {
+
+QString dragListPathText(const ExerciseIndexPath &path)
+{
+    QStringList parts;
+    for (int index : path)
+        parts.append(QString::number(index));
+    return parts.join(QLatin1Char('.'));
+}
+
+/// Logs what an edit of the list failed with; the list state has shown what the user needs to see.
+void dragListLogFailure(const QObject *receiver, QFuture<void> edit)
+{
+    whenDone(
+        receiver, std::move(edit), [] {},
+        [](const std::exception &error) { log().warning(std::string("An edit of the exercise list failed: ") + error.what()); });
+}
+
+} // namespace
+
+EditExerciseDragListModel::EditExerciseDragListModel(ExerciseDragListState *state, bool showError, bool showEmptyState,
+                                                     QObject *parent)
+    : QAbstractListModel(parent), m_state(state), m_showError(showError), m_showEmptyState(showEmptyState)
+{
+    connect(state, &ExerciseDragListState::changed, this, &EditExerciseDragListModel::onStateChanged);
+    connect(state, &ExerciseDragListState::mergeHoverChanged, this, &EditExerciseDragListModel::mergeHintChanged);
+    // Only a change between full and compact rows reaches the delegates: each one rebuilds its item.
+    connect(state, &ExerciseDragListState::layoutChanged, this, [this] {
+        if (m_state->isCompact() == m_shownCompact)
+            return;
+        m_shownCompact = m_state->isCompact();
+        if (!m_rows.empty())
+            emit dataChanged(index(0), index(rowCount() - 1), {IsCompactRole});
+    });
+    m_shownCompact = state->isCompact();
+    rebuild();
+}
+
+int EditExerciseDragListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+QHash<int, QByteArray> EditExerciseDragListModel::roleNames() const
+{
+    return {{RowKindRole, "rowKind"},
+            {LevelRole, "level"},
+            {NameRole, "name"},
+            {KindLabelRole, "kindLabel"},
+            {ExerciseRole, "exercise"},
+            {SetCountOverwriteRole, "setCountOverwrite"},
+            {GapHeightRole, "gapHeight"},
+            {HiddenRole, "hidden"},
+            {ExpandedRole, "expanded"},
+            {IsCompactRole, "isCompact"},
+            {PathTextRole, "pathText"},
+            {HelpTextRole, "helpText"}};
+}
+
+QVariant EditExerciseDragListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Row &row = m_rows[static_cast<size_t>(index.row())];
+    auto *texts = Texts::instance().editRoutine();
+    switch (role) {
+    case RowKindRole:
+        switch (row.kind) {
+        case Row::Kind::gap:
+            return QStringLiteral("gap");
+        case Row::Kind::base:
+            return QStringLiteral("base");
+        case Row::Kind::superset:
+            return QStringLiteral("superset");
+        case Row::Kind::alternatives:
+            return QStringLiteral("alternatives");
+        }
+        return {};
+    case LevelRole:
+        return row.level;
+    case NameRole:
+        return row.name;
+    case KindLabelRole:
+        return row.kind == Row::Kind::superset       ? texts->exerciseDragList()->superset()
+               : row.kind == Row::Kind::alternatives ? texts->exerciseDragList()->alternativeExercises()
+                                                     : QString();
+    case ExerciseRole:
+        return QVariant::fromValue(row.exercise);
+    case SetCountOverwriteRole:
+        return row.setCount ? QVariant(static_cast<int>(*row.setCount)) : QVariant();
+    case GapHeightRole:
+        return gapHeight(row);
+    case HiddenRole:
+        return isHidden(row);
+    case ExpandedRole:
+        return row.kind != Row::Kind::gap && row.kind != Row::Kind::base && m_state->isExpanded(row.path);
+    case IsCompactRole:
+        return m_shownCompact;
+    case PathTextRole:
+        return dragListPathText(row.path);
+    case HelpTextRole:
+        return texts->exerciseEditors()->supersetHelp();
+    default:
+        return {};
+    }
+}
+
+QString EditExerciseDragListModel::emptyTitle() const
+{
+    auto *texts = Texts::instance().editRoutine()->exerciseDragList();
+    return m_showError ? texts->workoutMustHaveAtLeastOneExercise() : texts->noExerciseYet();
+}
+
+namespace {
+
+template <typename Family> struct DragListRowsOf {
+    using Base = typename ExerciseFamily<Family>::Base;
+    using Superset = typename ExerciseFamily<Family>::Superset;
+    using Alternatives = typename ExerciseFamily<Family>::Alternatives;
+
+    static ExerciseHandle handleOf(const ValuePtr<Family> &value)
+    {
+        if constexpr (ExerciseFamily<Family>::isLog)
+            return ExerciseHandle::log(value);
+        else
+            return ExerciseHandle::plan(value);
+    }
+
+    static std::vector<ValuePtr<Family>> *membersOf(Family *entry)
+    {
+        if (auto *superset = dynamic_cast<Superset *>(entry))
+            return &superset->exercises;
+        if (auto *alternatives = dynamic_cast<Alternatives *>(entry))
+            return &alternatives->exercises;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+void EditExerciseDragListModel::rebuild()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_stale = false;
+    const auto walk = [this](auto &self, auto &list, const ExerciseIndexPath &parent, int level) -> void {
+        using Family = std::remove_reference_t<decltype(*list.front())>;
+        using Rows = DragListRowsOf<std::remove_const_t<Family>>;
+        for (size_t i = 0; i < list.size(); ++i) {
+            ExerciseIndexPath path = parent;
+            path.push_back(static_cast<int>(i));
+            m_rows.push_back({Row::Kind::gap, path, level, false, {}, {}, {}});
+            Row item;
+            item.path = path;
+            item.level = level;
+            item.name = QString::fromStdString(list[i]->localizedName());
+            auto *members = Rows::membersOf(list[i].get());
+            if (dynamic_cast<typename Rows::Superset *>(list[i].get())) {
+                item.kind = Row::Kind::superset;
+            } else if (members) {
+                item.kind = Row::Kind::alternatives;
+            } else {
+                item.kind = Row::Kind::base;
+                item.exercise = Rows::handleOf(list[i]);
+                item.setCount = m_state->setCountFor(path);
+            }
+            m_rows.push_back(std::move(item));
+            // A closed group offers no gaps inside it.
+            if (members && m_state->isExpanded(path))
+                self(self, *members, path, level + 1);
+        }
+        ExerciseIndexPath closing = parent;
+        closing.push_back(static_cast<int>(list.size()));
+        m_rows.push_back({Row::Kind::gap, closing, level, true, {}, {}, {}});
+    };
+    if (ExerciseRoutineList *plan = m_state->getPlanList({})) {
+        if (!plan->empty() || !m_showEmptyState)
+            walk(walk, *plan, {}, 0);
+    } else if (ExerciseWorkoutList *log = m_state->getLogList({})) {
+        if (!log->empty() || !m_showEmptyState)
+            walk(walk, *log, {}, 0);
+    }
+    endResetModel();
+    emit rebuilt();
+}
+
+bool EditExerciseDragListModel::isHidden(const Row &row) const
+{
+    if (!m_dragRow)
+        return false;
+    const ExerciseIndexPath &dragged = m_rows[static_cast<size_t>(*m_dragRow)].path;
+    // The dragged item and its members vanish, and so does the gap in front of it.
+    if (row.path.size() >= dragged.size() && std::equal(dragged.begin(), dragged.end(), row.path.begin()))
+        return row.kind != Row::Kind::gap || row.path.size() > dragged.size() || !row.closing;
+    return false;
+}
+
+int EditExerciseDragListModel::gapHeight(const Row &row) const
+{
+    if (row.kind != Row::Kind::gap)
+        return 0;
+    if (row.closing && row.level == 0)
+        return kClosingGapHeight;
+    return m_state->isDragging() ? kDraggingGapHeight : kGapHeight;
+}
+
+void EditExerciseDragListModel::setWidth(qreal width)
+{
+    // Before the first layout the list has no width yet; it is not narrow for that.
+    if (width > 0)
+        m_state->setListWidth(width);
+}
+
+void EditExerciseDragListModel::startDrag(int row)
+{
+    if (row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].kind == Row::Kind::gap)
+        return;
+    m_dragRow = row;
+    m_state->onDragStarted(m_rows[static_cast<size_t>(row)].path);
+    emit dataChanged(index(0), index(rowCount() - 1), {HiddenRole, GapHeightRole});
+    emit dragChanged();
+}
+
+void EditExerciseDragListModel::endDrag()
+{
+    if (!m_dragRow)
+        return;
+    m_dragRow.reset();
+    m_state->onDragEnd();
+    emit dataChanged(index(0), index(rowCount() - 1), {HiddenRole, GapHeightRole});
+    emit dragChanged();
+    if (m_stale) {
+        // After the current event: the drop may come from a delegate's own handler, which must not be
+        // destroyed while it runs.
+        QTimer::singleShot(0, this, [this] {
+            if (m_stale && !m_dragRow)
+                rebuild();
+        });
+    }
+}
+
+DraggedExercise EditExerciseDragListModel::draggedPayload() const
+{
+    const ExerciseIndexPath &path = m_rows[static_cast<size_t>(*m_dragRow)].path;
+    return {m_state->exerciseAt(path), nullptr, path, m_state->routineId()};
+}
+
+void EditExerciseDragListModel::hoverCard(int row)
+{
+    if (!m_dragRow || row < 0 || row >= rowCount())
+        return;
+    m_state->setMergeHover(m_state->isMergeTarget(draggedPayload(), m_rows[static_cast<size_t>(row)].path));
+}
+
+void EditExerciseDragListModel::leaveCard(int) { m_state->setMergeHover(false); }
+
+void EditExerciseDragListModel::dropOnGap(int row)
+{
+    if (!m_dragRow || row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].kind != Row::Kind::gap)
+        return;
+    dragListLogFailure(this, m_state->dropOnGap(draggedPayload(), m_rows[static_cast<size_t>(row)].path));
+}
+
+void EditExerciseDragListModel::dropOnCard(int row)
+{
+    if (!m_dragRow || row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].kind != Row::Kind::base)
+        return;
+    dragListLogFailure(this, m_state->dropOnCard(draggedPayload(), m_rows[static_cast<size_t>(row)].path));
+}
+
+void EditExerciseDragListModel::edit(int row)
+{
+    if (row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].kind == Row::Kind::gap)
+        return;
+    dragListLogFailure(this, m_state->editExercise(m_rows[static_cast<size_t>(row)].path));
+}
+
+void EditExerciseDragListModel::remove(int row)
+{
+    if (row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].kind == Row::Kind::gap)
+        return;
+    dragListLogFailure(this, m_state->onDelete(m_rows[static_cast<size_t>(row)].path));
+}
+
+void EditExerciseDragListModel::toggle(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    m_state->toggleExpanded(m_rows[static_cast<size_t>(row)].path);
+}
+
+void EditExerciseDragListModel::showReorderHint()
+{
+    // A hint, not a handle: on this desktop build a drag starts with the pointer at once.
+    m_state->showSnackBar(Texts::instance().editRoutine()->exerciseDragList()->dragDropRearrange()->pointer());
+}
+
+void EditExerciseDragListModel::onStateChanged()
+{
+    if (m_dragRow) {
+        m_stale = true;
+        return;
+    }
+    rebuild();
+}
+
+} // namespace movara

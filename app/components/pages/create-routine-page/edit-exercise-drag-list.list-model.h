@@ -1,0 +1,118 @@
+#pragma once
+
+#include "blocs/exercise-drag-list.state.h"
+#include "components/shared/exercises/exercise-handle.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <vector>
+
+namespace movara {
+
+/// The rows of an editable exercise list as the view draws them: a drop gap before every item and after
+/// the last of each level, the items, and the members of open groups below their group. During a drag
+/// rows never come or go (the dragged item's handlers keep the pointer); the dragged item, its members and
+/// the gap in front of it only collapse, and the other gaps open wider.
+class EditExerciseDragListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the editor that owns the exercise list.")
+    Q_PROPERTY(movara::ExerciseDragListState *state READ state CONSTANT)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY rebuilt)
+    Q_PROPERTY(bool dragging READ dragging NOTIFY dragChanged)
+    Q_PROPERTY(bool showMergeText READ showMergeText NOTIFY mergeHintChanged)
+    Q_PROPERTY(bool mergeHint READ mergeHint NOTIFY mergeHintChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
+    Q_PROPERTY(bool showError READ showError CONSTANT)
+    Q_PROPERTY(bool showEmptyState READ showEmptyState CONSTANT)
+public:
+    enum Role {
+        RowKindRole = Qt::UserRole + 1,
+        LevelRole,
+        NameRole,
+        KindLabelRole,
+        ExerciseRole,
+        SetCountOverwriteRole,
+        GapHeightRole,
+        HiddenRole,
+        ExpandedRole,
+        IsCompactRole,
+        PathTextRole,
+        HelpTextRole,
+    };
+    Q_ENUM(Role)
+
+    /// A drop gap's height while nothing hovers it.
+    static constexpr int kGapHeight = 8;
+    static constexpr int kDraggingGapHeight = 20;
+    static constexpr int kClosingGapHeight = 50;
+
+    EditExerciseDragListModel(ExerciseDragListState *state, bool showError, bool showEmptyState, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    ExerciseDragListState *state() const { return m_state; }
+    bool isEmpty() const { return m_state->isEmpty(); }
+    bool dragging() const { return m_dragRow.has_value(); }
+    bool mergeHint() const { return m_state->mergeHover(); }
+    bool showMergeText() const { return m_state->mergeHover() && m_state->allowMergeSuperset(); }
+    QString emptyTitle() const;
+    bool showError() const { return m_showError; }
+    bool showEmptyState() const { return m_showEmptyState; }
+    const ExerciseIndexPath &pathOf(int row) const { return m_rows.at(static_cast<size_t>(row)).path; }
+
+    /// The measured width, on every layout.
+    Q_INVOKABLE void setWidth(qreal width);
+    Q_INVOKABLE void startDrag(int row);
+    Q_INVOKABLE void endDrag();
+    /// The dragged item over a card: true when the card would merge with it.
+    Q_INVOKABLE void hoverCard(int row);
+    Q_INVOKABLE void leaveCard(int row);
+    Q_INVOKABLE void dropOnGap(int row);
+    Q_INVOKABLE void dropOnCard(int row);
+    Q_INVOKABLE void edit(int row);
+    Q_INVOKABLE void remove(int row);
+    Q_INVOKABLE void toggle(int row);
+    Q_INVOKABLE void showReorderHint();
+    /// Lays the rows out again from the list.
+    Q_INVOKABLE void rebuild();
+
+signals:
+    void rebuilt();
+    void dragChanged();
+    void mergeHintChanged();
+
+private:
+    struct Row {
+        enum class Kind { gap, base, superset, alternatives };
+        Kind kind = Kind::gap;
+        ExerciseIndexPath path;
+        int level = 0;
+        bool closing = false;
+        QString name;
+        ExerciseHandle exercise;
+        std::optional<int64_t> setCount;
+    };
+
+    bool isHidden(const Row &row) const;
+    int gapHeight(const Row &row) const;
+    DraggedExercise draggedPayload() const;
+    void onStateChanged();
+
+    QPointer<ExerciseDragListState> m_state;
+    bool m_showError;
+    bool m_showEmptyState;
+    std::vector<Row> m_rows;
+    std::optional<int> m_dragRow;
+    bool m_stale = false;
+    bool m_shownCompact = false;
+};
+
+} // namespace movara

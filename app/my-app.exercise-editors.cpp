@@ -1,0 +1,104 @@
+// The editors of one exercise and the add-exercise menu on the root: they open over this root's dialogs,
+// as full pages on narrow windows and in an inset dialog on wide ones, and fill exercises from the preset
+// holder.
+#include "my-app.state.h"
+
+#include "app-services.h"
+#include "blocs/prescription.state.h"
+#include "blocs/presets.state.h"
+#include "components/pages/create-routine-page/add-exercise-popup-button.view-model.h"
+#include "components/pages/create-routine-page/exercise-editor-pages.h"
+#include "i18n/translations.generated.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
+#include "standalone-submission.ui.h"
+#include "utils/logging.h"
+#include "utils/when-done.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace movara {
+
+namespace {
+
+/// The widest shown window: the one the editors open over.
+qreal exerciseEditorsWindowWidth()
+{
+    qreal width = 0;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible())
+            width = std::max<qreal>(width, window->width());
+    }
+    return width;
+}
+
+} // namespace
+
+std::shared_ptr<ExerciseEditorEnvironment> MyAppState::exerciseEditors()
+{
+    if (m_exerciseEditors)
+        return m_exerciseEditors;
+    AppServices &app = *m_services.app;
+    ExerciseEditorBasics basics;
+    basics.dialogs = m_commonDialogs.get();
+    basics.presets = [&app]() -> PresetCache & { return app.presets(); };
+    basics.followPresets = [&app](QObject *context, std::function<void()> changed) {
+        (void)app.presets().presetsSubject().listen(context, [changed](const PresetState::Presets &) { changed(); });
+    };
+    basics.userId = [&app] { return app.auth().uid(); };
+    const auto pick = [this] {
+        if (!m_presetPicker)
+            return QtFuture::makeReadyFuture(std::optional<ExercisePreset>());
+        return m_presetPicker->pickPreset(Texts::instance().editRoutine()->selectExercisePreset());
+    };
+    basics.pickPreset = [pick] {
+        return pick().then([](const std::optional<ExercisePreset> &preset) {
+            return preset ? std::make_shared<const ExercisePreset>(*preset) : std::shared_ptr<const ExercisePreset>();
+        });
+    };
+    basics.selectExercise = [pick] {
+        return pick().then([](const std::optional<ExercisePreset> &preset) {
+            if (!preset)
+                return std::optional<AddExerciseMenuServices::NewExerciseChoice>();
+            return std::optional<AddExerciseMenuServices::NewExerciseChoice>({std::make_shared<const ExercisePreset>(*preset), {}});
+        });
+    };
+    basics.fetchPrescriptions = [] { (void)PrescriptionState::instance().fetchPrescriptions(); };
+    basics.showSnackBar = [this](const QString &message) { m_snackbars.showMessage(message); };
+    m_exerciseEditors = makeExerciseEditorEnvironment(m_commonDialogs->stack(), &exerciseEditorsWindowWidth, std::move(basics));
+    return m_exerciseEditors;
+}
+
+void MyAppState::openAddExerciseMenu(const QStringList &options, bool isTemplate,
+                                     std::function<void(ValuePtr<ExerciseRoutine>)> onAdd)
+{
+    const ExerciseEditorServices services = exerciseEditors()->services();
+    AddExercisePopupButtonViewModel::Options menuOptions;
+    menuOptions.options = options;
+    menuOptions.isTemplate = isTemplate;
+    delete m_addExerciseMenu.data();
+    auto *menu = new AddExercisePopupButtonViewModel(
+        std::move(menuOptions), services.addMenu,
+        [onAdd](const DragListExercise &exercise) {
+            if (exercise.plan && onAdd)
+                onAdd(exercise.plan);
+        },
+        this);
+    m_addExerciseMenu = menu;
+    // The library's create button shows the menu's entries as the choices of a dialog.
+    QList<DialogButton> entries;
+    for (const QVariant &entry : menu->entries()) {
+        const QVariantMap fields = entry.toMap();
+        entries.append({fields.value("label").toString(), DialogButtonStyle::Plain, fields.value("key")});
+    }
+    entries.append({Texts::instance().app()->general()->cancel(), DialogButtonStyle::Neutral, QVariant()});
+    whenDone(
+        menu, m_commonDialogs->showAlertDialog(QString(), Texts::instance().coaching()->templates()->newTemplate(), entries),
+        [menu](const QVariant &key) {
+            if (key.isValid() && !key.isNull())
+                menu->select(key.toString());
+        },
+        [](const std::exception &error) { log().warning(std::string("The add-exercise menu failed: ") + error.what()); });
+}
+
+} // namespace movara

@@ -1,0 +1,134 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.CreateRoutinePage
+
+// The editable exercise list under a real pointer, over a sample routine of two exercises, a superset and
+// an alternatives group: a drag starts with the pointer, lands in the gap it is let go over, offers a merge
+// over a plain card, opens the gaps wider while it runs, and a closed group offers no gaps inside it.
+TestCase {
+    id: testCase
+    name: "EditExerciseDragList"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 900
+
+    Component {
+        id: listComponent
+        Item {
+            property alias fixture: fixture
+            property alias list: list
+            width: 760
+            height: 880
+            ExerciseEditorsGalleryState { id: fixture; windowWidth: 800 }
+            EditExerciseDragList {
+                id: list
+                width: parent.width
+                model: fixture.list
+            }
+            DialogLayer { anchors.fill: parent; stack: fixture.dialogs }
+        }
+    }
+
+    function rowOf(list, name) {
+        const row = findChild(list, name)
+        verify(row, name)
+        return row
+    }
+
+    function startDrag(list, name) {
+        const row = rowOf(list, name)
+        const start = row.mapToItem(list, 40, row.height / 2)
+        mousePress(list, start.x, start.y)
+        for (let step = 1; step <= 4; ++step) {
+            mouseMove(list, start.x, start.y + 6 * step)
+            wait(20)
+        }
+        tryCompare(list.model, "dragging", true)
+        return start
+    }
+
+    function moveTo(list, name, dy) {
+        // The gaps change height as the pointer moves: the target is found again after each step.
+        let target = rowOf(list, name)
+        let at = target.mapToItem(list, 40, dy !== undefined ? dy : target.height / 2)
+        mouseMove(list, at.x, at.y - 10)
+        wait(50)
+        target = rowOf(list, name)
+        at = target.mapToItem(list, 40, dy !== undefined ? dy : target.height / 2)
+        mouseMove(list, at.x, at.y)
+        wait(50)
+        return at
+    }
+
+    function test_aDragLandsInTheGapItIsDroppedIn() {
+        const page = createTemporaryObject(listComponent, testCase)
+        const list = page.list
+        waitForRendering(list)
+        compare(page.fixture.listText, "Bench Press,Deadlift,Pull and Push[Pull Up,Push Up],Squat or Lunge[Squat,Lunge,Step Up]")
+        startDrag(list, "item:0")
+        const at = moveTo(list, "gap:3")
+        mouseRelease(list, at.x, at.y)
+        tryCompare(page.fixture, "listText", "Deadlift,Pull and Push[Pull Up,Push Up],Bench Press,Squat or Lunge[Squat,Lunge,Step Up]")
+        verify(!list.model.dragging)
+    }
+
+    function test_aPlainCardOverAnotherOffersTheMerge() {
+        const page = createTemporaryObject(listComponent, testCase)
+        const list = page.list
+        waitForRendering(list)
+        startDrag(list, "item:1")
+        const at = moveTo(list, "item:0")
+        tryCompare(list.model, "mergeHint", true)
+        const proxy = findChild(list, "dragProxy")
+        verify(proxy.visible)
+        compare(proxy.color, Theme.primaryAccent)
+        verify(findChild(list, "mergeHintText").visible)
+        compare(findChild(list, "mergeHintText").text, "Merge to Superset")
+        // The drop opens the superset editor on the pair.
+        mouseRelease(list, at.x, at.y)
+        tryCompare(page.fixture.dialogs, "count", 1)
+    }
+
+    function test_aNarrowListDrawsCompactRows_data() {
+        return [{tag: "279.9", width: 279.9, compact: true}, {tag: "280", width: 280, compact: false}]
+    }
+
+    function test_aNarrowListDrawsCompactRows(data) {
+        const page = createTemporaryObject(listComponent, testCase)
+        const list = page.list
+        list.width = data.width
+        waitForRendering(list)
+        compare(list.model.state.isCompact, data.compact)
+        const row = rowOf(list, "item:0")
+        compare(findChild(row, "compactCard") !== null, data.compact)
+        compare(findChild(row, "fullCard") !== null, !data.compact)
+    }
+
+    function test_theGapsGrowWhileDragging() {
+        const page = createTemporaryObject(listComponent, testCase)
+        const list = page.list
+        waitForRendering(list)
+        compare(rowOf(list, "gap:1").height, 8)
+        compare(rowOf(list, "gap:4").height, 50)
+        const start = startDrag(list, "item:0")
+        tryCompare(rowOf(list, "gap:2"), "height", 20)
+        // The gap in front of the dragged item is gone; the closing gap stays as it was.
+        compare(rowOf(list, "gap:0").height, 0)
+        compare(rowOf(list, "gap:4").height, 50)
+        mouseRelease(list, start.x, start.y + 24)
+        tryCompare(list.model, "dragging", false)
+        tryCompare(rowOf(list, "gap:2"), "height", 8)
+    }
+
+    function test_aClosedGroupOffersNoGapsInside() {
+        const page = createTemporaryObject(listComponent, testCase)
+        const list = page.list
+        waitForRendering(list)
+        compare(findChild(list, "gap:2.0"), null)
+        mouseClick(findChild(rowOf(list, "item:2"), "expandButton"))
+        tryVerify(() => findChild(list, "gap:2.0") !== null)
+        verify(findChild(list, "item:2.1") !== null)
+    }
+}
