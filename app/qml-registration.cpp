@@ -21,6 +21,8 @@ void qml_register_types_Movara_WorkoutLogSections();
 void qml_register_types_Movara_ManageSchedulePage();
 void qml_register_types_Movara_QuestionnairePage();
 void qml_register_types_Movara_PersonalProgramQuestionnairePage();
+void qml_register_types_Movara_CalisthenicsSkillsSelection();
+void qml_register_types_Movara_TolvernQuestionnaire();
 void qml_register_types_Movara_StatisticsPage();
 void qml_register_types_Movara_BaseExerciseStatisitcsPage();
 void qml_register_types_Movara_ContentCards();
@@ -77,6 +79,8 @@ void registerQmlTypes()
         qml_register_types_Movara_ManageSchedulePage();
         qml_register_types_Movara_QuestionnairePage();
         qml_register_types_Movara_PersonalProgramQuestionnairePage();
+        qml_register_types_Movara_CalisthenicsSkillsSelection();
+        qml_register_types_Movara_TolvernQuestionnaire();
         qml_register_types_Movara_StatisticsPage();
         qml_register_types_Movara_BaseExerciseStatisitcsPage();
         qml_register_types_Movara_ContentCards();

@@ -5,7 +5,8 @@ import Movara.QuestionnairePage
 import Movara.PersonalProgramQuestionnairePage
 import Movara.Testing
 
-// A three-page flow through the pager: the goal explanation, a current question page and an older one,
+// A flow through the pager: the goal explanation, the goal, main lift and skill questions, a current question page
+// and an older one,
 // ending in the creation's error dialog where no generator is reachable; and the first page's consent.
 TestCase {
     id: testCase
@@ -50,9 +51,46 @@ TestCase {
         compare(findChild(flow, "questionnairePage1").opacity, 1);
         compare(findChild(flow, "questionnairePage0").opacity, 0);
         AnimationClock.thaw();
-        const question = shownPage(flow, 1);
+        const goals = shownPage(flow, 1);
         verify(findChild(flow, "questionnaireBack").visible);
-        compare(findChild(flow, "questionnaireProgress").value, 0.5);
+        compare(findChild(flow, "questionnaireProgress").value, 0.2);
+        const goalContinue = findChild(goals, "continueButton");
+        verify(!goalContinue.enabled, "no goal yet");
+        mouseClick(findChild(goals, "itemOption4"));
+        tryVerify(() => goalContinue.enabled, 1000, "a goal answers the page");
+        mouseClick(findChild(goals, "itemOption4"));
+        tryVerify(() => !goalContinue.enabled, 1000, "a second tap takes the goal back");
+        mouseClick(findChild(goals, "itemOption4"));
+        mouseClick(findChild(goals, "itemOption0"));
+        compare(JSON.stringify(flow.answers.value("priorities.goals")), '["Improve Mobility","Build Muscle"]');
+        verify(findChild(goals, "itemOption0").chosen);
+        mouseClick(goalContinue);
+
+        const lifts = shownPage(flow, 2);
+        verify(findChild(lifts, "continueButton").enabled, "no lift at all is an answer too");
+        mouseClick(findChild(lifts, "mainLiftOption2"));
+        compare(JSON.stringify(flow.answers.value("priorities.strengthPriorities.mainLifts")), '["Deadlift"]');
+        tryVerify(() => findChild(lifts, "mainLiftOption2").selected);
+        mouseClick(findChild(lifts, "continueButton"));
+
+        const skills = shownPage(flow, 3);
+        const warning = findChild(skills, "skillWarning");
+        verify(!warning.visible);
+        // Both muscle-up cards lie below the fold; their taps go through the cards' own signal.
+        findChild(skills, "skillOption_muscleup").tap();
+        findChild(skills, "skillOption_ring-muscleup").tap();
+        tryVerify(() => warning.visible, 1000, "bar and ring muscle-up together");
+        verify(findChild(skills, "barAndRingWarning").visible);
+        verify(!findChild(skills, "manySkillsWarning").visible);
+        findChild(skills, "skillOption_muscleup").tap();
+        tryVerify(() => !warning.visible, 1000, "the advice goes with the bar muscle-up");
+        compare(JSON.stringify(flow.answers.value("priorities.skills")), '["ring-muscleup"]');
+        mouseClick(findChild(skills, "skillOption_pullups"));
+        tryVerify(() => findChild(skills, "skillOption_pullups").selected);
+        mouseClick(findChild(skills, "continueButton"));
+
+        const question = shownPage(flow, 4);
+        compare(findChild(flow, "questionnaireProgress").value, 0.8);
         const button = findChild(question, "continueButton");
         verify(!button.enabled, "unanswered");
         mouseClick(findChild(question, "radioOption1"));
@@ -60,13 +98,12 @@ TestCase {
         verify(findChild(question, "radioOption1").chosen);
 
         mouseClick(findChild(flow, "questionnaireBack"));
-        shownPage(flow, 0);
-        mouseClick(shownPage(flow, 0), 10, 10);
-        const again = shownPage(flow, 1);
+        mouseClick(findChild(shownPage(flow, 3), "continueButton"));
+        const again = shownPage(flow, 4);
         verify(findChild(again, "radioOption1").chosen, "going back shows the stored answer");
         mouseClick(findChild(again, "continueButton"));
 
-        const older = shownPage(flow, 2);
+        const older = shownPage(flow, 5);
         compare(findChild(flow, "questionnaireProgress").value, 1);
         verify(findChild(older, "selectToContinue").visible);
         const slider = findChild(older, "optionSlider");
@@ -75,7 +112,7 @@ TestCase {
         mouseClick(findChild(older, "continueButton"));
         tryCompare(flow.pager, "isCreatingSchedule", false);
         tryVerify(() => findChild(flow, "kitDialogHost") !== null, 2000, "the creation's error dialog");
-        compare(flow.pager.currentIndex, 2, "the user stays on the last page");
+        compare(flow.pager.currentIndex, 5, "the user stays on the last page");
         compare(flow.answers.value("schedule.workoutsPerWeek"), 4);
     }
 

@@ -7,6 +7,8 @@ import Movara.QuestionnairePage
 // The demo questionnaire in a window of its own, with its dialogs above it.
 Item {
     id: root
+    property alias pageSet: flow.pageSet
+    property alias startAnswers: flow.startAnswers
     property alias startPage: flow.startPage
     readonly property ProgramQuestionnairePageState pager: flow.pager
     readonly property QuestionnaireAnswerMap answers: flow.answers

@@ -15,9 +15,28 @@ namespace movara {
 
 namespace {
 
-QUrl pageUrl(const char *file)
+QUrl pageUrl(const char *file, const char *module = "PersonalProgramQuestionnairePage")
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Movara/PersonalProgramQuestionnairePage/") + QLatin1String(file));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Movara/%1/%2").arg(QLatin1String(module), QLatin1String(file)));
+}
+
+QuestionnairePageSpec questionPage(const char *id, QUrl source)
+{
+    return QuestionnairePageSpec{.kind = QuestionnairePageKind::QuestionnaireInputPage, .id = id, .source = std::move(source)};
+}
+
+std::vector<QuestionnairePageSpec> mobilityPages()
+{
+    const char *module = "TolvernQuestionnaire";
+    return {
+        QuestionnairePageSpec{.kind = QuestionnairePageKind::SingleQuestionPage,
+                              .id = "gender",
+                              .source = pageUrl("mobility-questions/GenderSelection.qml", module)},
+        questionPage("goals", pageUrl("mobility-questions/MobilityProgramGoalSelection.qml", module)),
+        questionPage("conditions", pageUrl("mobility-questions/MobilityProgramConditionsSelection.qml", module)),
+        questionPage("sports", pageUrl("mobility-questions/MobilityProgramSportsSelectionPage.qml", module)),
+        questionPage("skills", pageUrl("mobility-questions/MobilityProgramSkillSelectionPage.qml", module)),
+    };
 }
 
 QString demoText(const char *key)
@@ -35,6 +54,11 @@ std::vector<QuestionnairePageSpec> demoPages(QuestionnairePageActions &)
             .properties = {{"items", QStringList{demoText("questionnaire.goals.improvePhysique"),
                                                  demoText("questionnaire.goals.getStrong"),
                                                  demoText("questionnaire.goals.increaseMobility")}}}},
+        questionPage("goals", pageUrl("questions-components-v4/goals-questions-v4/ProgramGoalSelectionPageV4.qml")),
+        questionPage("weighted-calisthenics",
+                     pageUrl("questions-components-v4/goals-questions-v4/ProgramMainLiftSelectionPageV4.qml")),
+        questionPage("calisthenics-skills",
+                     pageUrl("ProgramCalisthenicsSkillSelectionPage.qml", "CalisthenicsSkillsSelection")),
         QuestionnairePageSpec{.kind = QuestionnairePageKind::QuestionnaireInputPage,
                               .id = "experience",
                               .source = pageUrl("parts/DemoExperiencePage.qml")},
@@ -58,10 +82,32 @@ QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
     services.creation = m_creation.get();
     services.dialogs = m_dialogs.get();
     m_pager = std::make_unique<ProgramQuestionnairePageState>(
-        ProgramQuestionnairePageRework{.questionnaire = m_answers.get(), .buildPages = demoPages}, std::move(services));
+        ProgramQuestionnairePageRework{.questionnaire = m_answers.get(),
+                                       .buildPages =
+                                           [this](QuestionnairePageActions &actions) {
+                                               return m_pageSet == QLatin1String("mobility") ? mobilityPages()
+                                                                                             : demoPages(actions);
+                                           }}, std::move(services));
 }
 
 QuestionnaireDemoFlow::~QuestionnaireDemoFlow() = default;
+
+void QuestionnaireDemoFlow::setPageSet(const QString &pageSet)
+{
+    if (pageSet == m_pageSet)
+        return;
+    m_pageSet = pageSet;
+    m_pager->rebuild();
+    emit pageSetChanged();
+}
+
+void QuestionnaireDemoFlow::setStartAnswers(const QString &answers)
+{
+    m_startAnswers = answers;
+    m_answers->setAnswers(Json::parse(answers.toStdString(), nullptr, false));
+    m_pager->rebuild();
+    emit pageSetChanged();
+}
 
 void QuestionnaireDemoFlow::setStartPage(int page)
 {

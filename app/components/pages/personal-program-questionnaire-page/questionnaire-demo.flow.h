@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -15,8 +16,9 @@ class QuestionnaireAnswerMap;
 struct QuestionnairePageSpec;
 class QuestionnairePageActions;
 
-/// A three-page questionnaire for looking at the kit and the pager outside the App: the goal explanation, a
-/// current question page and an older one. It keeps its answers in memory and ends in program creation,
+/// A short questionnaire for looking at the kit, the pager and the question pages outside the App: the goal
+/// explanation, the goal, main lift and skill questions, a current question page and an older one; or the
+/// mobility questionnaire's choice pages. It keeps its answers in memory and ends in program creation,
 /// which fails as it does wherever no generator is reachable.
 class QuestionnaireDemoFlow : public QObject {
     Q_OBJECT
@@ -29,6 +31,11 @@ class QuestionnaireDemoFlow : public QObject {
     Q_PROPERTY(movara::QuestionnaireAnswerMap *answers READ answers CONSTANT)
     /// Moves the pager on to this page, for a look at a later page.
     Q_PROPERTY(int startPage READ startPage WRITE setStartPage NOTIFY startPageChanged)
+    /// "mobility" for the mobility questionnaire's choice pages instead of the program questionnaire's; set it
+    /// before startPage.
+    Q_PROPERTY(QString pageSet READ pageSet WRITE setPageSet NOTIFY pageSetChanged)
+    /// Starts from these answers (JSON text), for a look at a page with answers given; not JSON starts empty.
+    Q_PROPERTY(QString startAnswers READ startAnswers WRITE setStartAnswers NOTIFY pageSetChanged)
 public:
     explicit QuestionnaireDemoFlow(QObject *parent = nullptr);
     ~QuestionnaireDemoFlow() override;
@@ -38,9 +45,14 @@ public:
     QuestionnaireAnswerMap *answers() const { return m_answers.get(); }
     int startPage() const { return m_startPage; }
     void setStartPage(int page);
+    QString pageSet() const { return m_pageSet; }
+    void setPageSet(const QString &pageSet);
+    QString startAnswers() const { return m_startAnswers; }
+    void setStartAnswers(const QString &answers);
 
 signals:
     void startPageChanged();
+    void pageSetChanged();
 
 private:
     std::unique_ptr<QuestionnaireAnswerMap> m_answers;
@@ -49,6 +61,8 @@ private:
     std::unique_ptr<IQuestionnaireProgramCreation> m_creation;
     std::unique_ptr<ProgramQuestionnairePageState> m_pager;
     int m_startPage = 0;
+    QString m_pageSet;
+    QString m_startAnswers;
 };
 
 } // namespace movara

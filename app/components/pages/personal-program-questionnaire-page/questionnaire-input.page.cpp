@@ -7,6 +7,17 @@ namespace movara {
 
 QuestionnaireInputPage::QuestionnaireInputPage(QObject *parent) : QObject(parent) {}
 
+// Out of line: the pointers' conversions need the whole classes, which the header only names.
+QuestionnairePageActions *QuestionnaireInputPage::actions() const
+{
+    return m_actions;
+}
+
+QuestionnaireAnswerMap *QuestionnaireInputPage::questionnaire() const
+{
+    return m_questionnaire;
+}
+
 void QuestionnaireInputPage::setActions(QuestionnairePageActions *actions)
 {
     if (m_actions == actions)

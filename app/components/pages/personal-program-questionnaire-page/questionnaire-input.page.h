@@ -32,9 +32,9 @@ class QuestionnaireInputPage : public QObject {
 public:
     explicit QuestionnaireInputPage(QObject *parent = nullptr);
 
-    QuestionnairePageActions *actions() const { return m_actions; }
+    QuestionnairePageActions *actions() const;
     void setActions(QuestionnairePageActions *actions);
-    QuestionnaireAnswerMap *questionnaire() const { return m_questionnaire; }
+    QuestionnaireAnswerMap *questionnaire() const;
     void setQuestionnaire(QuestionnaireAnswerMap *questionnaire);
     QString pageId() const { return m_pageId; }
     void setPageId(const QString &pageId);

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Movara.Shared
 
-// A multiple choice with option cards: `options` are {key, title, subtitle, leading} rows, `leading` an
-// optional Component before the texts. A chosen card (its key in `selectedKeys`) is drawn in the accent with
+// A multiple choice with option cards: `options` are {key, title, subtitle, leading, icon} rows, `leading` an
+// optional Component before the texts, `icon` an optional vector asset path drawn there instead, tinted to
+// read on the card. A chosen card (its key in `selectedKeys`) is drawn in the accent with
 // a check mark. A tap reports the key to `changeAction`; `cornerRadius` rounds the cards (a pill when unset).
 QuestionnaireCard {
     id: root
@@ -34,9 +35,18 @@ QuestionnaireCard {
                         visible: active
                         sourceComponent: option.modelData.leading ?? null
                     }
+                    SvgAsset {
+                        objectName: "itemIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !option.modelData.leading && !!option.modelData.icon
+                        path: option.modelData.icon ?? ""
+                        size: 35
+                        color: option.ink
+                    }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - (option.chosen ? 40 : 0) - (option.modelData.leading ? 56 : 0)
+                        width: parent.width - (option.chosen ? 40 : 0)
+                               - (option.modelData.leading ? 56 : option.modelData.icon ? 35 + Theme.spacing.m : 0)
                         Label {
                             width: parent.width
                             text: option.modelData.title
