@@ -80,9 +80,8 @@ std::vector<SchedulePtr> homeSchedulesOf(const std::optional<std::string> &uid)
 void MyAppState::installClientShell()
 {
     AppServices &app = *m_services.app;
-    // The search dialog is a view of its own still to come; until then the shortcut says so.
     GlobalKeyboardShortcutsService::instance().setServices({
-        .openGlobalSearch = [this](QObject *) { m_commonDialogs->showUnimplementedDialog(); },
+        .openGlobalSearch = [this](QObject *) { showGlobalContentSearch(); },
         .focusedObject = &quickFocusedObject,
     });
     addTabbarPages(*m_catalog, [this, &app] {

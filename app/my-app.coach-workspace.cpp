@@ -123,8 +123,7 @@ coaching::CoachingNavigationPageViewModel *MyAppState::makeCoachingNavigationPag
                 return organization ? organization->organization() : std::nullopt;
             },
         .openUserView = [this] { m_router->navigator()->replaceAll({HomeRoute()}); },
-        // The global content search is a view still to come: the workspace offers no quick actions yet.
-        .openQuickActions = {},
+        .openQuickActions = [this] { showGlobalContentSearch(); },
         .startPage = startPage,
         .profileMenu = makeProfileSettingsMenu(false).release(),
     });

@@ -1,7 +1,8 @@
-// The create actions of the content search over this root: its editors, dialogs and holders.
+// The content search dialog and its create actions over this root: its editors, dialogs and holders.
 #include "my-app.state.h"
 
 #include "app-services.h"
+#include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "blocs/assessment-form.state.h"
 #include "blocs/exercises.state.h"
@@ -12,12 +13,24 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/search/content-search-create-actions.h"
+#include "components/shared/search/global-content-search-dialog.view-model.h"
+#include "models/content/program/program.model.h"
+#include "models/content/routine-workout/routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
+#include "models/tutor.model.h"
+#include "models/user.model.h"
 #include "i18n/translations.generated.h"
 #include "models/assessment-form-template.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-behavior.model.h"
 #include "models/schedule/sequential-schedule.model.h"
+#include "utils/content-search/content-search.service.h"
 #include "utils/then-for.h"
 #include "utils/when-done.h"
+
+#include <QDebug>
+#include <QPromise>
+
+#include <variant>
 
 namespace movara {
 
@@ -31,11 +44,12 @@ const QString kAssessmentForms = QStringLiteral(
 
 /// Shows the body as a modal dialog that a tap beside it closes, closes it when the model asks, and lets
 /// the model go once it is closed.
-template <typename Model> void showSearchDialog(DialogStack &stack, const char *body, Model *model)
+template <typename Model> void showSearchDialog(DialogStack &stack, const char *body, Model *model, bool titled = true)
 {
     DialogStack::Request request;
     request.kind = DialogStack::Kind::Custom;
-    request.title = model->title();
+    if (titled)
+        request.title = model->title();
     request.dismissible = true;
     request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/search/") + QLatin1String(body));
     request.bodyModel = model;
@@ -114,6 +128,65 @@ ContentSearchCreateActions::Services MyAppState::contentSearchCreateServices()
     s.recordedHost = [] { return GlobalKeyboardShortcutsService::instance().context(); };
     s.currentPage = [this]() -> QObject * { return m_router->navigator(); };
     return s;
+}
+
+void MyAppState::openSearchResult(const TaggableContent &content)
+{
+    StackRouter *navigator = m_router->navigator();
+    const auto &data = content.data;
+    if (const auto *routine = std::get_if<std::shared_ptr<const Routine>>(&data)) {
+        navigator->push(CreateRoutineRoute(content.id, *routine, false));
+    } else if (const auto *program = std::get_if<std::shared_ptr<const Program>>(&data)) {
+        navigator->push(ProgramRoute(*program, content.id));
+    } else if (const auto *schedule = std::get_if<std::shared_ptr<const SequentialSchedule>>(&data)) {
+        ScheduleRoute::Options options;
+        options.schedule = *schedule;
+        navigator->push(ScheduleRoute(content.id, std::move(options)));
+    } else if (std::holds_alternative<std::shared_ptr<const User>>(data)) {
+        navigator->push(CoachClientRoute(content.id));
+    } else if (const auto *preset = std::get_if<std::shared_ptr<const ExercisePreset>>(&data)) {
+        navigator->push(EditExercisePresetRoute(*preset, content.id, false));
+    } else if (const auto *lecture = std::get_if<std::shared_ptr<const Tutor>>(&data)) {
+        navigator->push(EditLectureRoute(*lecture, content.id));
+    } else if (const auto *form = std::get_if<std::shared_ptr<const AssessmentFormTemplate>>(&data); form && *form) {
+        auto services = contentSearchCreateServices();
+        auto save = services.saveAssessmentForm;
+        leaveRunning(m_router,
+                     chainFor<void>(m_router, services.openAssessmentFormEditor(**form),
+                                    [save](const std::optional<AssessmentFormTemplate> &edited) {
+                                        return edited ? save(*edited) : QtFuture::makeReadyFuture();
+                                    }),
+                     "Editing an assessment form from the search");
+    } else {
+        qDebug() << "Navigation not implemented for" << QString::fromStdString(contentTypeText(content.type));
+    }
+}
+
+void MyAppState::showGlobalContentSearch()
+{
+    GlobalContentSearchDialogViewModel::Services services;
+    services.search = ContentSearchService::instance();
+    services.openContent = [this](const TaggableContent &content) { openSearchResult(content); };
+    services.runCreateAction = [this](ContentType type) {
+        leaveRunning(m_router, contentSearchCreateActions().run(type), "A create action of the content search");
+    };
+    showSearchDialog(m_dialogs, "GlobalContentSearchDialog.qml", new GlobalContentSearchDialogViewModel(services, false),
+                     false);
+}
+
+QFuture<std::optional<TaggableContent>> MyAppState::showContentSelection()
+{
+    auto promise = std::make_shared<QPromise<std::optional<TaggableContent>>>();
+    promise->start();
+    GlobalContentSearchDialogViewModel::Services services;
+    services.search = ContentSearchService::instance();
+    services.onResult = [promise](std::optional<TaggableContent> picked) {
+        promise->addResult(std::move(picked));
+        promise->finish();
+    };
+    showSearchDialog(m_dialogs, "GlobalContentSearchDialog.qml", new GlobalContentSearchDialogViewModel(services, true),
+                     false);
+    return promise->future();
 }
 
 ContentSearchCreateActions &MyAppState::contentSearchCreateActions()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/shared/search/content-search-create-actions.h"
+#include "utils/content-search/taggable-content.h"
 #include "auto_router/app-routes.h"
 #include "blocs/chat-thread.state.h"
 #include "blocs/custom-rating-prompt.h"
@@ -112,9 +113,12 @@ public:
 
     AppRouter &router() const { return *m_router; }
     CommonDialogs &commonDialogs() const { return *m_commonDialogs; }
-    /// What picking a create suggestion of the content search does; made on first use. The search dialog
-    /// that picks them is still to come.
+    /// What picking a create suggestion of the content search does; made on first use.
     ContentSearchCreateActions &contentSearchCreateActions();
+    /// The content search in browse mode over this root: a pick opens the item or starts its create action.
+    void showGlobalContentSearch();
+    /// The content search in selection mode: settles with the pick, or none when closed without one.
+    QFuture<std::optional<TaggableContent>> showContentSelection();
     /// The annotation editor on video frames and pictures, over this window.
     ImageEditing &imageEditing() const { return *m_imageEditing; }
     /// Asks for a review at moments of success, with its dialogs above this root.
@@ -219,6 +223,8 @@ private:
     coaching::BulkPresetAiCreationPageViewModel *makeBulkPresetPage();
     /// What a picked create suggestion of the content search opens over this root.
     ContentSearchCreateActions::Services contentSearchCreateServices();
+    /// Opens a found item of the content search on the root stack.
+    void openSearchResult(const TaggableContent &content);
     coaching::CoachClientPageViewModel *makeCoachClientPage(const CoachClientRouteArgs &args);
     coaching::SchedulesTabLazyViewModel *makeSchedulesList(const CoachSchedulesListRouteArgs &args);
     /// The profile editor for a coach's client; settles when it closes.

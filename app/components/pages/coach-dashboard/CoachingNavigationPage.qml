@@ -31,7 +31,8 @@ Rectangle {
         sourceComponent: MovaraStartPage { model: root.model.startPage }
     }
 
-    Item {
+    // Shift+Space opens the content search anywhere in the workspace unless the coach is typing.
+    GlobalKeyboardShortcutsWrapper {
         id: frame
         anchors.fill: parent
         visible: !root.model.showsStartPage

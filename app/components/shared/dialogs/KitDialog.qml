@@ -39,12 +39,16 @@ Item {
         modal: true
         closePolicy: root.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
         // A spinner keeps to the width of its texts; every other dialog has the reading width.
+        // A custom body may ask for a width of its own (a search panel is wider than a question).
+        readonly property real bodyWidth: bodyLoader.item && bodyLoader.item.item && bodyLoader.item.item.dialogWidth
+                                          ? bodyLoader.item.item.dialogWidth + leftPadding + rightPadding : 0
         width: dialog.fullScreen ? (parent ? parent.width : 0)
              : dialog.inset ? (parent ? parent.width - 2 * 80 : 0)
              : dialog.peek ? (parent ? parent.width * 0.7 : 0)
              : root.kind === DialogStack.Spinner
                ? implicitWidth
-               : Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
+               : Math.min(dialog.bodyWidth > 0 ? dialog.bodyWidth : Theme.sizes.dialogWidth,
+                          parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
         height: dialog.fullScreen ? (parent ? parent.height : 0) : dialog.peek ? (parent ? parent.height * 0.9 : 0)
               : dialog.inset ? (parent ? parent.height - 2 * 48 : 0) : implicitHeight
         padding: root.bare || dialog.fullScreen || dialog.peek || dialog.inset ? 0 : Theme.spacing.xl
@@ -71,6 +75,7 @@ Item {
         }
 
         contentItem: Loader {
+            id: bodyLoader
             objectName: "dialogBody"
             sourceComponent: {
                 switch (root.kind) {
