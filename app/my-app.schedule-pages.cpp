@@ -76,6 +76,8 @@ void MyAppState::installSchedulePages()
             options.workoutThread = std::make_shared<const WorkoutThread>(thread);
             m_router->navigator()->push(WorkoutLogRoute(options));
         };
+        s.openSupport = [this] { m_router->navigator()->push(SupportRoute()); };
+        s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };
         return s;
     });
 }

@@ -4,6 +4,7 @@
 #include "components/content-cards/program-page-day-host.h"
 #include "components/content-cards/schedule-records.h"
 #include "components/shared/layout/breakpoints.h"
+#include "components/pages/manage-schedule-page/personal-program-page.view-model.h"
 #include "components/pages/manage-schedule-page/schedule-calendar.view-model.h"
 #include "components/pages/manage-schedule-page/schedule-view.view-model.h"
 #include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
@@ -76,6 +77,18 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
     calendar.showSelectedRoutinePreview = [this](bool showCompleted) { showSelectedRoutinePreview(showCompleted); };
     calendar.openWorkoutLog = m_services.openWorkoutLog;
     m_calendar = new ScheduleCalendarViewModel(*m_state, std::move(calendar), this);
+    if (m_isPersonalProgramPage) {
+        PersonalProgramPageViewModel::Services personal;
+        personal.nowMs = now;
+        personal.showSnackbar = m_services.showSnackbar;
+        if (m_services.dialogs)
+            personal.showError = [dialogs = m_services.dialogs](const QString &error, const QString &message) {
+                dialogs->showErrorDialog(error, message);
+            };
+        personal.openSupport = m_services.openSupport;
+        personal.languageCode = m_services.languageCode;
+        m_personalProgram = new PersonalProgramPageViewModel(*m_state, std::move(personal), this);
+    }
 }
 
 SchedulePageViewModel::~SchedulePageViewModel()
@@ -85,6 +98,7 @@ SchedulePageViewModel::~SchedulePageViewModel()
     delete m_dayHost;
     delete m_scheduleView;
     delete m_calendar;
+    delete m_personalProgram;
     m_state->dispose();
 }
 

@@ -18,6 +18,7 @@
 namespace movara {
 
 class CommonDialogs;
+class PersonalProgramPageViewModel;
 class ProgramPageDayHost;
 class ScheduleCalendarViewModel;
 class ScheduleViewViewModel;
@@ -35,6 +36,7 @@ class SchedulePageViewModel : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-calendar.view-model.h")
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-view.view-model.h")
+    Q_MOC_INCLUDE("components/pages/manage-schedule-page/personal-program-page.view-model.h")
     QML_ELEMENT
     QML_UNCREATABLE("The router makes the schedule page's model.")
     Q_PROPERTY(bool isPersonalProgramPage READ isPersonalProgramPage CONSTANT)
@@ -70,6 +72,8 @@ class SchedulePageViewModel : public QObject {
     Q_PROPERTY(movara::ScheduleViewViewModel *scheduleView READ scheduleView CONSTANT)
     Q_PROPERTY(movara::ScheduleCalendarViewModel *calendar READ calendar CONSTANT)
     Q_PROPERTY(bool showCalendar READ showCalendar NOTIFY changed)
+    /// The personal program page's messages and hints; null on the editor.
+    Q_PROPERTY(movara::PersonalProgramPageViewModel *personalProgram READ personalProgram CONSTANT)
     /// The editor's Edit button: day planning by drag and drop and taps.
     Q_PROPERTY(bool reorderMode READ reorderMode NOTIFY changed)
 public:
@@ -103,6 +107,10 @@ public:
         /// The user's finished workouts created at or after the time; none shows no finished workouts.
         std::function<QFuture<std::vector<WorkoutThread>>(int64_t from)> fetchWorkoutThreadUntilTimestamp;
         std::function<void(const WorkoutThread &thread)> openWorkoutLog;
+        /// The support page, from the missing-workouts message.
+        std::function<void()> openSupport;
+        /// The app's language code ("en", "de", ...).
+        std::function<std::string()> languageCode;
     };
 
     SchedulePageViewModel(Services services, const ScheduleRouteArgs &args, QObject *parent = nullptr);
@@ -138,6 +146,7 @@ public:
     QVariantList dayCards() const;
     ScheduleViewViewModel *scheduleView() const { return m_scheduleView; }
     ScheduleCalendarViewModel *calendar() const { return m_calendar; }
+    PersonalProgramPageViewModel *personalProgram() const { return m_personalProgram; }
     bool showCalendar() const;
     bool reorderMode() const { return m_state->isReorderMode(); }
     Q_INVOKABLE void toggleReorderMode();
@@ -187,6 +196,7 @@ private:
     ProgramPageDayHost *m_dayHost = nullptr;
     ScheduleViewViewModel *m_scheduleView = nullptr;
     ScheduleCalendarViewModel *m_calendar = nullptr;
+    PersonalProgramPageViewModel *m_personalProgram = nullptr;
     QPointer<SelectedRoutinePreviewViewModel> m_preview;
     double m_previewHeightFactor = 0.4;
 };

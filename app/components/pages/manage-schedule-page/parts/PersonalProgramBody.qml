@@ -5,8 +5,8 @@ import Movara.ContentCards
 import Movara.ManageSchedulePage
 
 // The personal program page's sections in their order, in two columns on wide windows and one column on
-// small ones. The sections are built in later steps; until then each holds its place under its name, and
-// the program content lists the program's days, whose cards open the day's preview.
+// small ones: the improvement hints, the status messages and the program content. Sections that later steps
+// build hold their place under their name.
 ColumnLayout {
     id: root
     required property SchedulePageViewModel model
@@ -14,17 +14,17 @@ ColumnLayout {
     required property real extraSpace
 
     readonly property string contentIssue: "Schedule pages III: the personal program page's content, status messages, hints and quick settings"
+    readonly property string evolutionsIssue: "The routine page's last views: ability and warm-up previews, evolution previews, fulfilled evolutions and adjustment options"
     readonly property string heatMapIssue: "Program volume heat map, ability exercise selection and the workout duration summary"
 
     width: parent ? parent.width : 0
     spacing: 0
 
-    SchedulePlaceholder {
-        objectName: "quickProgramSettings"
+    QuickProgramSettings {
         Layout.fillWidth: true
         Layout.topMargin: Theme.spacing.m
-        name: "Quick program settings"
-        detail: root.contentIssue
+        Layout.leftMargin: Theme.spacing.s
+        model: root.model.personalProgram
     }
 
     GridLayout {
@@ -43,28 +43,21 @@ ColumnLayout {
             Layout.row: root.horizontal ? 0 : 1
             Layout.column: 0
             spacing: Theme.spacing.s
+            UpcomingRoutinesList {
+                Layout.fillWidth: true
+                model: root.model.personalProgram
+                host: root.model.dayHost
+            }
+            SchedulePhasesPreview {
+                Layout.fillWidth: true
+                model: root.model.personalProgram
+            }
             ScheduleCalendar {
                 objectName: "programCalendar"
                 visible: root.model.showCalendar
                 Layout.fillWidth: true
                 model: root.model.calendar
                 host: root.model.dayHost
-            }
-            SchedulePlaceholder {
-                Layout.fillWidth: true
-                name: "Program content: upcoming workouts and phase timeline"
-                detail: root.contentIssue
-            }
-            Repeater {
-                model: root.model.dayCards
-                delegate: ProgramRoutineCard {
-                    required property var modelData
-                    Layout.fillWidth: true
-                    routineId: modelData.routineId
-                    entry: modelData.entry
-                    host: root.model.dayHost
-                    dateLabel: modelData.dateText
-                }
             }
         }
 
@@ -76,11 +69,36 @@ ColumnLayout {
             Layout.row: 0
             Layout.column: root.horizontal ? 1 : 0
             spacing: Theme.spacing.s
-            SchedulePlaceholder { Layout.fillWidth: true; name: "More settings, improvement hints and status messages"; detail: root.contentIssue }
+            SchedulePlaceholder { Layout.fillWidth: true; name: "More settings"; detail: root.contentIssue }
+            ProgramImprovementHintsTile {
+                visible: root.model.personalProgram.showHints
+                Layout.fillWidth: true
+                model: root.model.personalProgram
+                onOpened: hintsSheet.open()
+            }
+            SchedulePlaceholder {
+                objectName: "fulfilledEvolutionPrompts"
+                visible: root.model.personalProgram.showEvolutionPrompts
+                Layout.fillWidth: true
+                name: "Available program updates"
+                detail: root.evolutionsIssue
+            }
+            Repeater {
+                objectName: "statusMessages"
+                model: root.model.personalProgram.statusMessages
+                delegate: StatusMessageCard {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    message: modelData
+                    onActionClicked: secondary => root.model.personalProgram.messageAction(modelData.key, secondary)
+                }
+            }
             SchedulePlaceholder { Layout.fillWidth: true; name: "Muscle-group heat map"; detail: root.heatMapIssue }
             SchedulePlaceholder { Layout.fillWidth: true; name: "Goal journeys, evolution categories, nutrition, explanation, FAQ and support"; detail: root.contentIssue }
         }
     }
 
     Item { Layout.preferredHeight: root.extraSpace; Layout.fillWidth: true }
+
+    ProgramImprovementHintsSheet { id: hintsSheet; model: root.model.personalProgram }
 }

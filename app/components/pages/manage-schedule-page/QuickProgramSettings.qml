@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls
+import Movara.Shared
+import Movara.ManageSchedulePage
+
+// The bar of the most common program settings over the personal program's body, scrolling sideways on
+// small windows. The duration is chosen here; the equipment and schedule sheets embed questionnaire pages
+// that hold their place until they exist.
+Flickable {
+    id: root
+    objectName: "quickProgramSettings"
+    required property PersonalProgramPageViewModel model
+    readonly property string scheduleQuestionsIssue: "Questionnaire III: training days, split, custom split builder, workout durations and the schedule pages"
+    readonly property string equipmentQuestionsIssue: "Questionnaire V: equipment presets, follow-up questions, pickers and the no-weights warning"
+    readonly property string contentIssue: "Schedule pages III: the personal program page's content, status messages, hints and quick settings"
+
+    visible: root.model.showQuickSettings
+    implicitHeight: row.implicitHeight
+    contentWidth: row.implicitWidth
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    Row {
+        id: row
+        spacing: 8
+        QuickSettingButton {
+            objectName: "quickDurationButton"
+            iconName: "timer"
+            label: root.model.durationLabel
+            onClicked: durationSheet.open()
+        }
+        QuickSettingButton {
+            objectName: "quickEquipmentButton"
+            iconName: "fitness_center"
+            label: root.model.equipmentLabel
+            onClicked: { placeholder.name = label; placeholder.detail = root.equipmentQuestionsIssue; placeholderPopup.open() }
+        }
+        QuickSettingButton {
+            objectName: "quickScheduleButton"
+            iconName: "calendar_today"
+            label: root.model.frequencySplitLabel
+            onClicked: { placeholder.name = label; placeholder.detail = root.scheduleQuestionsIssue; placeholderPopup.open() }
+        }
+        SchedulePlaceholder {
+            objectName: "quickReminderPlaceholder"
+            width: 320
+            name: "Workout reminder"
+            detail: root.contentIssue
+        }
+    }
+
+    QuickDurationSheet { id: durationSheet; model: root.model }
+
+    Popup {
+        id: placeholderPopup
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 420, 420)
+        modal: true
+        padding: 0
+        background: Item {}
+        SchedulePlaceholder { id: placeholder; width: parent.width }
+    }
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <QColor>
+#include <QLocale>
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace movara {
+
+class ProgramPageState;
+class ProgramImprovementHint;
+
+/// The personal program page's own decisions: which status messages stand over its content, their texts and
+/// the repair each offers, and the tile and sheet of the generator's improvement hints. Every condition is
+/// read again at each change of the page's state, so that a message goes as soon as its repair worked.
+class PersonalProgramPageViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The schedule page's model makes the personal program page's model.")
+    /// The fulfilled evolution prompts stand above the messages on every page but a questionnaire result.
+    Q_PROPERTY(bool showEvolutionPrompts READ showEvolutionPrompts NOTIFY changed)
+    /// The status messages in their order, as maps with "key", "title", "text", "action", "secondaryAction",
+    /// "compact" (no title, one line) and "filled" (a filled rather than a tonal button).
+    Q_PROPERTY(QVariantList statusMessages READ statusMessages NOTIFY changed)
+    Q_PROPERTY(bool showHints READ showHints NOTIFY changed)
+    /// A flaw among the hints makes the tile a warning.
+    Q_PROPERTY(bool hintsWarning READ hintsWarning NOTIFY changed)
+    Q_PROPERTY(QColor hintsAccent READ hintsAccent NOTIFY changed)
+    Q_PROPERTY(QString hintsTitle READ hintsTitle NOTIFY changed)
+    Q_PROPERTY(QString hintsSubtitle READ hintsSubtitle NOTIFY changed)
+    Q_PROPERTY(QString hintsSheetTitle READ hintsSheetTitle CONSTANT)
+    Q_PROPERTY(QColor warningAccent READ warningAccent CONSTANT)
+    /// The first upcoming days, today's among them: maps with "key", "routineId", "entry" (a day record),
+    /// "dateText", "isRest", "isToday" and "isNext" (the first row).
+    Q_PROPERTY(QVariantList upcomingRoutines READ upcomingRoutines NOTIFY changed)
+    Q_PROPERTY(QString upcomingHeading READ upcomingHeading CONSTANT)
+    /// The phase timeline, shown from two phases on: maps with "number", "title", "weeksText", "subtitle",
+    /// "workoutsText", "isTemplate", "isCurrent", "isCompleted", "isLast", "progress", "percentText" and
+    /// "completedText".
+    Q_PROPERTY(QVariantList phaseTimeline READ phaseTimeline NOTIFY changed)
+    Q_PROPERTY(QString phasesHeading READ phasesHeading CONSTANT)
+    /// The quick settings bar: an own personal program with a questionnaire.
+    Q_PROPERTY(bool showQuickSettings READ showQuickSettings NOTIFY changed)
+    Q_PROPERTY(QString durationLabel READ durationLabel NOTIFY changed)
+    Q_PROPERTY(QString equipmentLabel READ equipmentLabel NOTIFY changed)
+    Q_PROPERTY(QString frequencySplitLabel READ frequencySplitLabel NOTIFY changed)
+    /// The duration sheet's options, "Recommended Duration" first, and the chosen one of its copy.
+    Q_PROPERTY(QStringList durationOptions READ durationOptions CONSTANT)
+    Q_PROPERTY(int durationSelection READ durationSelection NOTIFY sheetChanged)
+    /// The sheet's cards, hints first: maps with "title", "issue", "solution", "isHint" and "accent".
+    Q_PROPERTY(QVariantList hintCards READ hintCards NOTIFY changed)
+public:
+    static constexpr const char *kMissingRoutines = "missingRoutines";
+    static constexpr const char *kSameNextWorkout = "sameNextWorkout";
+    static constexpr const char *kManuallyReordered = "manuallyReordered";
+    static constexpr const char *kCycleFinished = "cycleFinished";
+    static constexpr const char *kStartNextCycle = "startNextCycle";
+    static constexpr const char *kDivergingLanguage = "divergingLanguage";
+
+    /// Amber 700 for flaws and warnings, blue 400 for hints and neutral notes.
+    static const QColor kWarningAccent;
+    static const QColor kNeutralAccent;
+
+    struct Services {
+        std::function<int64_t()> nowMs;
+        std::function<void(const QString &message)> showSnackbar;
+        /// The error dialog with the error and the message above it.
+        std::function<void(const QString &error, const QString &message)> showError;
+        std::function<void()> openSupport;
+        /// The app's language code, as the state's.
+        std::function<std::string()> languageCode;
+        /// The dates' language; the default locale when none is given.
+        std::optional<QLocale> locale;
+    };
+
+    PersonalProgramPageViewModel(ProgramPageState &state, Services services, QObject *parent = nullptr);
+
+    bool showEvolutionPrompts() const;
+    QVariantList statusMessages() const;
+    /// The keys of the shown messages in their order.
+    QStringList statusMessageKeys() const;
+
+    bool showHints() const;
+    bool hintsWarning() const;
+    QColor hintsAccent() const { return hintsWarning() ? kWarningAccent : kNeutralAccent; }
+    QString hintsTitle() const;
+    QString hintsSubtitle() const;
+    QString hintsSheetTitle() const;
+    QColor warningAccent() const { return kWarningAccent; }
+    QVariantList hintCards() const;
+
+    static constexpr int kUpcomingCount = 3;
+    QVariantList upcomingRoutines() const { return upcomingRoutinesOf(kUpcomingCount); }
+    QVariantList upcomingRoutinesOf(int count) const;
+    QString upcomingHeading() const;
+    /// "Today", "Tomorrow", the weekday within the coming six days and before today, else the month and day.
+    static QString upcomingDateText(int64_t dateMs, int64_t nowMs, const QLocale &locale);
+
+    QVariantList phaseTimeline() const;
+    QString phasesHeading() const;
+
+    bool showQuickSettings() const;
+    QString durationLabel() const;
+    QString equipmentLabel() const;
+    QString frequencySplitLabel() const;
+    QStringList durationOptions() const;
+    int durationSelection() const;
+    /// Takes a copy of the answers for the sheet; the page's stay as they are until Done.
+    Q_INVOKABLE void openDurationSheet();
+    Q_INVOKABLE void chooseDuration(int option);
+    Q_INVOKABLE void cancelSheet();
+    /// Done: the copy becomes the page's answers and the program is made again; a failed regeneration
+    /// puts the answers back.
+    Q_INVOKABLE void applySheet();
+    QFuture<void> applySheetAndAwait();
+
+    /// The message's button; the secondary one when `secondary`.
+    Q_INVOKABLE void messageAction(const QString &key, bool secondary = false);
+    /// Advances the split's starting day and regenerates without waiting.
+    void correctOrder();
+    /// Starts the next cycle from now and regenerates; `fromFinished` also asks for it on later cycles.
+    QFuture<void> startNextCycle(bool fromFinished);
+    QFuture<void> generateWorkouts();
+    /// Runs an evolution of the prompts; settles with whether it ran.
+    Q_INVOKABLE void executeEvolution(const QString &evolutionId, bool reverse = false);
+    QFuture<bool> executeEvolutionAndAwait(const std::string &evolutionId, bool reverse);
+
+    /// "dd.MM.yyyy" of the local day on which the running cycle ends.
+    QString cycleEndText() const;
+
+signals:
+    void changed();
+    void sheetChanged();
+
+private:
+    int64_t now() const;
+    QVariantMap message(const char *key, const QString &title, const QString &text, const QString &action,
+                        const QString &secondary = {}, bool compact = false, bool filled = false) const;
+
+    ProgramPageState &m_state;
+    Services m_services;
+    /// The open sheet's copy of the answers.
+    std::optional<Json> m_sheetCopy;
+};
+
+} // namespace movara
