@@ -127,7 +127,8 @@ bool scheduleDivergesFromWeekdays(const SequentialSchedule &schedule, const std:
 
 bool ProgramPageState::divergingLanguage() const
 {
-    const std::string language = m_services.languageCode();
+    // Without a configured language the App speaks English, as everywhere else.
+    const std::string language = m_services.languageCode ? m_services.languageCode() : std::string("en");
     const std::optional<std::string> locale = m_schedule ? m_schedule->locale : std::nullopt;
     log().info("Schedule Locale: " + locale.value_or("null") + ", Config Locale: " + language);
     return locale.value_or("en") != language;

@@ -235,7 +235,7 @@ TEST(ProgramTexts, EveryTableRowHasItsKey)
         const char16_t *prefix;
         int keys;
     };
-    for (const Group &group : {Group{u"statistics.", 105}, Group{u"routine.statistics.", 67}, Group{u"program.", 503},
+    for (const Group &group : {Group{u"statistics.", 105}, Group{u"routine.statistics.", 67}, Group{u"program.", 504},
                                Group{u"program.faq.", 25}, Group{u"editRoutine.baseExerciseProgramming.", 66}}) {
         int keys = 0;
         for (const TextKeyInfo &info : textCatalog().keys)
