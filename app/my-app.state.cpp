@@ -1,5 +1,8 @@
 #include "my-app.state.h"
 
+#include "components/pages/goal-journey-graph-page/evolution-graph.pages.h"
+#include "components/shared/exercises/exercise-evolutions.component.h"
+
 #include "api/analytics-logging.h"
 #include "api/firestore/business.h"
 #include "app-page-catalog.h"
@@ -114,6 +117,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
                                               [this] { return m_router->navigator(); },
                                               [this](const std::optional<ExercisePreset> &) { m_router->navigator()->pop(); });
     });
+    installEvolutionPages();
     routinepage::addRoutinePages(*m_catalog, [this] { return routinePageServices(); });
     workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
     installSchedulePages();
@@ -143,6 +147,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
 MyAppState::~MyAppState()
 {
     AppBarState::install(nullptr);
+    ExerciseEvolutionsViewModel::installPages(nullptr);
     ContentCards::current().setServices({});
     ContentLinks::current().setServices({});
     WorkoutActionsGridViewModel::installServices({});

@@ -53,6 +53,7 @@ class PageCatalog;
 class WorkoutPageWiring;
 class KitListFeedback;
 class IPresetPicker;
+class EvolutionGraphPages;
 namespace coaching {
 class CoachClientPageViewModel;
 class BulkPresetAiCreationPageViewModel;
@@ -145,6 +146,9 @@ public:
     QFuture<void> pushUntilLeft(const PageRouteInfo &route);
     /// Whether the workout assistant's switch admits the signed-in user.
     bool workoutAssistantAllowed() const;
+    /// The evolution tree, goal journey and evolution preview pages over this root; the goal journey
+    /// previews open the journey's graph here.
+    EvolutionGraphPages &evolutionPages() const;
 
 signals:
     void frameKeyChanged();
@@ -170,6 +174,8 @@ private:
     /// The add-exercise menu of a library's create button; onAdd gets the exercise it made.
     void openAddExerciseMenu(const QStringList &options, bool isTemplate, std::function<void(ValuePtr<ExerciseRoutine>)> onAdd);
     onboarding::OnboardingServices onboardingServices();
+    /// Lets the routine pages' evolution views open their pages here.
+    void installEvolutionPages();
     /// What each routine page is made with: its own dialogs and this root's navigator.
     RoutinePageViewModel::Services routinePageServices();
     /// What each workout log is made with: the workout holders, this root's dialogs and navigator.
@@ -269,6 +275,7 @@ private:
     /// Where a standalone submission picks its exercise.
     std::unique_ptr<IPresetPicker> m_presetPicker;
     std::shared_ptr<ExerciseEditorEnvironment> m_exerciseEditors;
+    std::unique_ptr<EvolutionGraphPages> m_evolutionPages;
     /// The menu of the last create button, kept while its flow runs.
     QPointer<QObject> m_addExerciseMenu;
     QMetaObject::Connection m_schedulesConnection;

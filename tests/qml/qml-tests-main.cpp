@@ -26,6 +26,7 @@
 #include "support/set-row-fixture.h"
 #include "support/workout-controls-fixture.h"
 #include "support/routine-page-fixture.h"
+#include "support/evolution-pages-fixture.h"
 #include "support/schedule-page-fixture.h"
 #include "support/fake-media-resolver.h"
 #include "support/home-fixture.h"
@@ -128,6 +129,7 @@ public slots:
                 return resolver;
             });
         qmlRegisterType<movara::test_support::KitFixture>("Movara.Testing", 1, 0, "KitFixture");
+        qmlRegisterType<movara::test_support::EvolutionPagesFixture>("Movara.Testing", 1, 0, "EvolutionPagesFixture");
         qmlRegisterType<movara::test_support::ListFixture>("Movara.Testing", 1, 0, "ListFixture");
         qmlRegisterType<movara::test_support::ContentCardsFixture>("Movara.Testing", 1, 0, "ContentCardsFixture");
         qmlRegisterType<movara::test_support::HomeFixture>("Movara.Testing", 1, 0, "HomeFixture");

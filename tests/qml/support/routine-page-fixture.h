@@ -84,7 +84,8 @@ public:
     /// A page for the routine; `options`: "routineId" (opened by an id that no back end knows), "compact", "programPage" (opened from a program page),
     /// "day" ("open", "missed" or "finished": the routine is the first day of a two-day program),
     /// "programState" (with "day": opened from the program page of that program, whose state is the real
-    /// one, its dialogs on `stack` and its stores recorded as "store S").
+    /// one, its dialogs on `stack` and its stores recorded as "store S"), "program" (with "day": the
+    /// program's "evolutions" and "evolutionCategories" as JSON).
     Q_INVOKABLE movara::RoutinePageViewModel *open(const QVariantMap &routineJson, const QVariantMap &options = {})
     {
         const auto routine =
@@ -104,6 +105,8 @@ public:
                 test::startedSchedule({test::phaseOf("WW")}, QDateTime::currentMSecsSinceEpoch(), 1));
             schedule->id = "s1";
             schedule->title = "Strength Basics";
+            if (options.contains("program"))
+                addEvolutions(*schedule, options.value("program").toMap());
             schedule->init();
             ScheduleEntry &day = (*schedule->workingPhases())[0].schedule[0];
             const QString kind = options.value("day").toString();
@@ -135,6 +138,23 @@ public:
 signals:
     void callsChanged();
     void machineChanged();
+
+private:
+    /// The program's "evolutions" and "evolutionCategories", given as JSON.
+    static void addEvolutions(SequentialSchedule &schedule, const QVariantMap &program)
+    {
+        const Json json = Json::parse(QJsonDocument(QJsonObject::fromVariantMap(program)).toJson(QJsonDocument::Compact).toStdString());
+        if (json.contains("evolutions")) {
+            auto &evolutions = schedule.evolutions.emplace();
+            for (const Json &e : json.at("evolutions"))
+                evolutions.push_back(ExerciseEvolutionNew::fromJson(e));
+        }
+        if (json.contains("evolutionCategories")) {
+            auto &categories = schedule.evolutionCategories.emplace();
+            for (const Json &c : json.at("evolutionCategories"))
+                categories.push_back(EvolutionCategory::fromJson(c));
+        }
+    }
 
 private:
     class ProgramPage : public IRoutinePageProgramPage {

@@ -1,0 +1,70 @@
+import QtQuick
+import Movara.Shared
+import Movara.GoalJourneyGraphPage
+
+// The evolution tree of a category: start, exercises, evolutions and exercises of other categories, drawn
+// in layers; evolution nodes open their previews and category nodes the trees of their categories.
+GraphPageFrame {
+    id: root
+    required property EvolutionTreeGraphPageViewModel model
+
+    objectName: "evolutionTreeGraphPage"
+    title: root.model.title
+    onBack: root.model.back()
+
+    Text {
+        objectName: "noExerciseFound"
+        visible: root.model.isEmpty
+        anchors.centerIn: parent
+        text: root.model.emptyText
+        font: Theme.bodyMedium.font
+        color: Theme.text
+    }
+    GraphViewer {
+        visible: !root.model.isEmpty
+        anchors.fill: parent
+        scene: root.model.scene
+        boundaryMargin: height
+        nodeDelegate: Component {
+            Item {
+                id: node
+                required property int index
+                required property string nodeId
+                required property string kind
+                required property var look
+                required property real nodeX
+                required property real nodeY
+                required property real nodeWidth
+                required property real nodeHeight
+
+                objectName: "node_" + node.nodeId
+                x: node.nodeX
+                y: node.nodeY
+                width: node.nodeWidth
+                height: node.nodeHeight
+
+                Loader {
+                    anchors.fill: parent
+                    sourceComponent: node.kind === "evolution" ? evolutionView
+                                     : node.kind === "exercise" ? exerciseView
+                                     : node.kind === "category" ? categoryView
+                                     : node.kind === "notFoundBox" ? boxView : badgeView
+                }
+                Component {
+                    id: evolutionView
+                    EvolutionGraphNode { look: node.look; onTapped: root.model.tapNode(node.index) }
+                }
+                Component {
+                    id: exerciseView
+                    EvolutionNodeItem { look: node.look; onHeaderTapped: root.model.tapHeader(node.index) }
+                }
+                Component {
+                    id: categoryView
+                    CategoryNodeItem { look: node.look; onTapped: root.model.tapNode(node.index) }
+                }
+                Component { id: boxView; NotFoundBox { look: node.look } }
+                Component { id: badgeView; BadgeNode { look: node.look } }
+            }
+        }
+    }
+}

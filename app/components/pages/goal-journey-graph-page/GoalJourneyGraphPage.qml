@@ -1,0 +1,67 @@
+import QtQuick
+import Movara.Shared
+import Movara.GoalJourneyGraphPage
+
+// A goal journey drawn in layers, split at its branching progressions, opened with the current item in view.
+GraphPageFrame {
+    id: root
+    required property GoalJourneyGraphPageViewModel model
+
+    objectName: "goalJourneyGraphPage"
+    title: root.model.title
+    onBack: root.model.back()
+
+    GraphViewer {
+        id: viewer
+        anchors.fill: parent
+        scene: root.model.scene
+        boundaryMargin: width / 2
+        // Moved once the first frame is laid out, as the view then has its size.
+        Component.onCompleted: Qt.callLater(function() {
+            const offset = root.model.focusOffset(viewer.width, viewer.height)
+            viewer.contentX = offset.x
+            viewer.contentY = offset.y
+        })
+        nodeDelegate: Component {
+            Item {
+                id: node
+                required property int index
+                required property string nodeId
+                required property string kind
+                required property var look
+                required property real nodeX
+                required property real nodeY
+                required property real nodeWidth
+                required property real nodeHeight
+
+                objectName: "node_" + node.nodeId
+                x: node.nodeX
+                y: node.nodeY
+                width: node.nodeWidth
+                height: node.nodeHeight
+
+                Loader {
+                    anchors.fill: parent
+                    active: node.kind !== "missing"
+                    sourceComponent: node.kind === "item" ? itemView
+                                     : node.kind === "progressions" ? progressionsView
+                                     : node.kind === "start" ? startView : alternativesView
+                }
+                Component {
+                    id: itemView
+                    GoalJourneyGraphNode { look: node.look; onTapped: root.model.tapNode(node.index) }
+                }
+                Component {
+                    id: progressionsView
+                    GoalJourneyGraphNodeProgressions {
+                        look: node.look
+                        onHeaderTapped: root.model.tapRow(node.index, -1)
+                        onRowTapped: (progression) => root.model.tapRow(node.index, progression)
+                    }
+                }
+                Component { id: startView; BadgeNode { look: ({ text: node.look.name }) } }
+                Component { id: alternativesView; AlternativesNode { look: node.look } }
+            }
+        }
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Shapes
+import Movara.Shared
+import Movara.GoalJourneyGraphPage
+
+// A laid-out graph in a pan-and-zoom view: drag to pan, pinch or turn the wheel to zoom around the pointer.
+// The edges are drawn as one path per paint under the nodes; `nodeDelegate` draws each node at its box.
+Flickable {
+    id: root
+    required property GraphSceneModel scene
+    required property Component nodeDelegate
+    /// The room beside the graph on every side.
+    property real boundaryMargin: 0
+    property real zoom: 1
+    property real pinchStartZoom: 1
+
+    // A point of the view in the content's coordinates, about which the content is resized.
+    function contentPoint(position) {
+        return Qt.point(position.x + root.contentX, position.y + root.contentY)
+    }
+
+    function zoomTo(wanted, centre) {
+        const next = root.scene.clampedZoom(wanted)
+        root.resizeContent(root.scene.contentWidth * next, root.scene.contentHeight * next, centre)
+        root.zoom = next
+        root.returnToBounds()
+    }
+
+    objectName: "graphViewer"
+    clip: true
+    contentWidth: root.scene.contentWidth * root.zoom
+    contentHeight: root.scene.contentHeight * root.zoom
+    leftMargin: root.boundaryMargin
+    rightMargin: root.boundaryMargin
+    topMargin: root.boundaryMargin
+    bottomMargin: root.boundaryMargin
+    boundsBehavior: Flickable.StopAtBounds
+
+    Item {
+        id: canvas
+        objectName: "graphCanvas"
+        width: root.scene.contentWidth
+        height: root.scene.contentHeight
+        scale: root.zoom
+        transformOrigin: Item.TopLeft
+
+        Shape {
+            objectName: "graphEdges"
+            anchors.fill: parent
+            ShapePath {
+                strokeColor: Theme.foreground; strokeWidth: 5; fillColor: "transparent"
+                PathSvg { path: root.scene.edgePaths.length > 0 ? root.scene.edgePaths[0].lines : "" }
+            }
+            ShapePath {
+                strokeColor: "transparent"; fillColor: Theme.foreground
+                PathSvg { path: root.scene.edgePaths.length > 0 ? root.scene.edgePaths[0].arrows : "" }
+            }
+            ShapePath {
+                strokeColor: Theme.primaryAccent; strokeWidth: 5; fillColor: "transparent"
+                PathSvg { path: root.scene.edgePaths.length > 1 ? root.scene.edgePaths[1].lines : "" }
+            }
+            ShapePath {
+                strokeColor: "transparent"; fillColor: Theme.primaryAccent
+                PathSvg { path: root.scene.edgePaths.length > 1 ? root.scene.edgePaths[1].arrows : "" }
+            }
+            ShapePath {
+                strokeColor: root.scene.removalColor; strokeWidth: 5; fillColor: "transparent"
+                PathSvg { path: root.scene.edgePaths.length > 2 ? root.scene.edgePaths[2].lines : "" }
+            }
+            ShapePath {
+                strokeColor: "transparent"; fillColor: root.scene.removalColor
+                PathSvg { path: root.scene.edgePaths.length > 2 ? root.scene.edgePaths[2].arrows : "" }
+            }
+        }
+        Repeater {
+            objectName: "graphNodes"
+            model: root.scene
+            delegate: root.nodeDelegate
+        }
+    }
+
+    WheelHandler {
+        id: wheel
+        objectName: "wheelZoom"
+        target: null
+        onWheel: (event) => root.zoomTo(root.scene.wheelZoom(root.zoom, event.angleDelta.y), root.contentPoint(wheel.point.position))
+    }
+    PinchHandler {
+        id: pinch
+        target: null
+        onActiveChanged: if (pinch.active) root.pinchStartZoom = root.zoom
+        onActiveScaleChanged: root.zoomTo(root.pinchStartZoom * pinch.activeScale, root.contentPoint(pinch.centroid.position))
+    }
+}

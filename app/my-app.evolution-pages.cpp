@@ -1,0 +1,36 @@
+// Where the evolution views of the routine pages lead on this root: the evolution tree of a category, the
+// goal journey graph and the evolution previews, over this root's dialogs.
+
+#include "my-app.state.h"
+
+#include "auto_router/client-routes.h"
+#include "blocs/schedule.state.h"
+#include "components/pages/goal-journey-graph-page/evolution-graph.pages.h"
+
+namespace movara {
+
+void MyAppState::installEvolutionPages()
+{
+    EvolutionGraphPages::Services s;
+    s.stack = &m_dialogs;
+    s.openTutorPagePreset = [this](const ExercisePreset &preset) {
+        m_router->navigator()->push(PresetRoute(preset.presetId.value_or(preset.id)));
+    };
+    s.openTutorPageItem = [this](const GoalJourneyItem &item) {
+        const std::optional<std::string> id = item.presetId ? item.presetId : item.id;
+        m_router->navigator()->push(PresetRoute(id, item.parentPresetId ? item.id : std::nullopt));
+    };
+    s.cachedSchedule = [](const std::string &id) -> SchedulePtr {
+        ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+        return schedules ? schedules->getScheduleStatusSync(id) : nullptr;
+    };
+    m_evolutionPages = std::make_unique<EvolutionGraphPages>(std::move(s));
+    ExerciseEvolutionsViewModel::installPages(m_evolutionPages.get());
+}
+
+EvolutionGraphPages &MyAppState::evolutionPages() const
+{
+    return *m_evolutionPages;
+}
+
+} // namespace movara
