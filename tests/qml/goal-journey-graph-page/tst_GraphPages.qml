@@ -182,6 +182,7 @@ TestCase {
             skip("MOVARA_SCREENSHOT_DIR is not set")
         for (const width of [1280, 800]) {
             testCase.layerWidth = width
+            testCase.Window.window.width = width
             evolutions.openTree(largeProgram(), 0, true)
             tryCompare(stack, "count", 1)
             tryVerify(function() { return nodeOf("evo#v0") !== null })

@@ -21,10 +21,13 @@ GraphPageFrame {
         color: Theme.text
     }
     GraphViewer {
+        id: viewer
         visible: !root.model.isEmpty
         anchors.fill: parent
         scene: root.model.scene
         boundaryMargin: height
+        // The view opens on the graph's top-left corner once it has its size and margins.
+        Component.onCompleted: Qt.callLater(function() { viewer.contentX = 0; viewer.contentY = 0 })
         nodeDelegate: Component {
             Item {
                 id: node
