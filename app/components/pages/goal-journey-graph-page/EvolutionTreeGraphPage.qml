@@ -27,24 +27,10 @@ GraphPageFrame {
         scene: root.model.scene
         boundaryMargin: height
         // The view opens on the graph's top-left corner once it has its size and margins.
-        Component.onCompleted: Qt.callLater(function() { viewer.contentX = 0; viewer.contentY = 0 })
+        Component.onCompleted: Qt.callLater(function() { if (viewer) { viewer.contentX = 0; viewer.contentY = 0 } })
         nodeDelegate: Component {
-            Item {
+            GraphNodeSlot {
                 id: node
-                required property int index
-                required property string nodeId
-                required property string kind
-                required property var look
-                required property real nodeX
-                required property real nodeY
-                required property real nodeWidth
-                required property real nodeHeight
-
-                objectName: "node_" + node.nodeId
-                x: node.nodeX
-                y: node.nodeY
-                width: node.nodeWidth
-                height: node.nodeHeight
 
                 Loader {
                     anchors.fill: parent

@@ -18,27 +18,15 @@ GraphPageFrame {
         boundaryMargin: width / 2
         // Moved once the first frame is laid out, as the view then has its size.
         Component.onCompleted: Qt.callLater(function() {
+            if (!viewer)
+                return
             const offset = root.model.focusOffset(viewer.width, viewer.height)
             viewer.contentX = offset.x
             viewer.contentY = offset.y
         })
         nodeDelegate: Component {
-            Item {
+            GraphNodeSlot {
                 id: node
-                required property int index
-                required property string nodeId
-                required property string kind
-                required property var look
-                required property real nodeX
-                required property real nodeY
-                required property real nodeWidth
-                required property real nodeHeight
-
-                objectName: "node_" + node.nodeId
-                x: node.nodeX
-                y: node.nodeY
-                width: node.nodeWidth
-                height: node.nodeHeight
 
                 Loader {
                     anchors.fill: parent
