@@ -52,6 +52,7 @@ void qml_register_types_Movara_AnatomySelectionPage();
 void qml_register_types_Movara_EditBaseExercise();
 void qml_register_types_Movara_EditPresetPage();
 void qml_register_types_Movara_CreateRoutinePage();
+void qml_register_types_Movara_WorkoutGeneratorPage();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -110,6 +111,7 @@ void registerQmlTypes()
         qml_register_types_Movara_EditBaseExercise();
         qml_register_types_Movara_EditPresetPage();
         qml_register_types_Movara_CreateRoutinePage();
+        qml_register_types_Movara_WorkoutGeneratorPage();
         qml_register_types_Movara_App();
     });
 }
