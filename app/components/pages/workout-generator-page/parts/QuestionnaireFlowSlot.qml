@@ -10,10 +10,13 @@ MyCard {
     id: root
     required property WorkoutGeneratorPageViewModel model
     objectName: "questionnaireFlowSlot"
-    margin: Theme.spacing.l
+    implicitHeight: column.implicitHeight + 2 * Theme.spacing.l
 
     ColumnLayout {
-        width: root.width - 2 * root.margin
+        id: column
+        x: Theme.spacing.l
+        y: Theme.spacing.l
+        width: root.width - 2 * Theme.spacing.l
         spacing: Theme.spacing.s
 
         RowLayout {
