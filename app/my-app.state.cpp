@@ -104,6 +104,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installStatisticsPages();
     installCommunityPages();
     installSupportAdminPages();
+    installWorkoutGeneratorPage();
     onboarding::addOnboardingPages(*m_catalog, [this] { return onboardingServices(); });
     contentpage::addContentPages(*m_catalog, [this] {
         return contentPagesServices(*m_services.app, *m_commonDialogs, [this] { return m_router->navigator(); });

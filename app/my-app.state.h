@@ -206,6 +206,8 @@ private:
     /// The schedule route's page with its day preview.
     void installSchedulePages();
     void installSupportAdminPages();
+    /// The workout generator's page, over the answers stored on the device and the signed-in user's.
+    void installWorkoutGeneratorPage();
     /// The console's list of a tab, owned by the parent; none for the tabs whose views load by themselves.
     QObject *makeAdminList(int tab, QObject *parent);
     PostFeedModel::Services postFeedServices();

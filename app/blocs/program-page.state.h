@@ -5,6 +5,7 @@
 #include "models/ai-assistant-response.model.h"
 #include "models/chat-message.model.h"
 #include "utils/program-creation.h"
+#include "utils/program-page-state-muscle-groups-volume.h"
 
 #include <QFuture>
 #include <QObject>
@@ -197,6 +198,19 @@ public:
     bool scheduleDivergentFromQuestionnaire() const;
     QFuture<void> reorderScheduleToWeekdays();
     bool checkManualChangesBeforeCurrentDay() const;
+
+    // The planned volume per muscle group of the working copy, for the heat map and its detail sheet.
+    std::optional<MuscleGroupVolumes> getMuscleGroupVolume(const std::optional<std::string> &scope,
+                                                           const std::string &period) const
+    {
+        return ProgramPageStateMuscleGroupsVolume::getMuscleGroupVolume(m_schedule.get(), scope, period);
+    }
+    std::optional<MuscleGroupDetails> getDetailsForMuscleGroup(const std::string &muscleGroup,
+                                                               const std::optional<std::string> &scope,
+                                                               const std::string &period) const
+    {
+        return ProgramPageStateMuscleGroupsVolume::getDetailsForMuscleGroup(m_schedule.get(), muscleGroup, scope, period);
+    }
 
     // Templates, evolutions, deletion and the assistant.
     bool hasTemplatePhasesChanged() const;

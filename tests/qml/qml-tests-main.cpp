@@ -41,6 +41,7 @@
 #include "support/answer-map-fixture.h"
 #include "support/questionnaire-fixture.h"
 #include "support/workout-log-fixture.h"
+#include "support/workout-generator-fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -158,6 +159,7 @@ public slots:
         qmlRegisterType<movara::test_support::ManualVolumeFixture>("Movara.Testing", 1, 0, "ManualVolumeFixture");
         qmlRegisterType<movara::test_support::AnswerMapFixture>("Movara.Testing", 1, 0, "AnswerMapFixture");
         qmlRegisterType<movara::test_support::QuestionnaireFixture>("Movara.Testing", 1, 0, "QuestionnaireFixture");
+        qmlRegisterType<movara::test_support::WorkoutGeneratorFixture>("Movara.Testing", 1, 0, "WorkoutGeneratorFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -137,6 +137,28 @@ void addCatalogueRows(EquipmentRows &rows)
 
 } // namespace
 
+Json evenMuscleGroupPriorityRatio()
+{
+    return {{"chest", 1.0}, {"back", 1.0}, {"shoulders", 1.0}, {"biceps", 1.0}, {"triceps", 1.0}, {"core", 1.0},
+            {"quads", 1.0}, {"hamstrings", 1.0}, {"glutes", 1.0}, {"calves", 0.0}};
+}
+
+Json defaultMobilityPriority()
+{
+    return {{"priority", nullptr},
+            {"areas", {{"squatting", 2}, {"frontFold", 2}, {"straddle", 2}, {"overhead", 2}, {"back", 2}}}};
+}
+
+Json unansweredSkillStatus()
+{
+    return {{"handstandStatus", {{"wallHandstand30Sec", nullptr}, {"freestanding10Sec", nullptr}, {"freestanding30Sec", nullptr}}},
+            {"hspuStatus", {{"pikePushUps", nullptr}, {"wallHspu", nullptr}, {"hspu", nullptr}}},
+            {"plancheStatus", {{"tuckedPlanche6Sec", nullptr}}},
+            {"frontLeverStatus", {{"tuckedFrontLever6Sec", nullptr}}},
+            {"backLeverStatus", {{"tucked6Sec", nullptr}}},
+            {"ringMuscleUp", {{"falseGrip", nullptr}, {"muscleUp", nullptr}}}};
+}
+
 Json startingQuestionnaire()
 {
     // Built anew on every read (see the header); the key order is the stored one.
@@ -145,9 +167,7 @@ Json startingQuestionnaire()
         {"meta",
          {{"age", nullptr}, {"gender", nullptr}, {"height", nullptr}, {"heightInch", nullptr}, {"weight", nullptr},
           {"useInch", false}, {"useLBs", false}}},
-        {"muscleGroupPriorityRatio",
-         {{"chest", 1.0}, {"back", 1.0}, {"shoulders", 1.0}, {"biceps", 1.0}, {"triceps", 1.0}, {"core", 1.0},
-          {"quads", 1.0}, {"hamstrings", 1.0}, {"glutes", 1.0}, {"calves", 0.0}}},
+        {"muscleGroupPriorityRatio", evenMuscleGroupPriorityRatio()},
         {"priorities",
          {{"goals", Json::array()},
           {"musclePriorities",
@@ -156,16 +176,8 @@ Json startingQuestionnaire()
             {"hipFlexors", 0}, {"neck", 0}, {"abductors", 0}, {"adductors", 0}}},
           {"strengthPriorities", {{"mainLifts", Json::array()}}},
           {"skills", Json::array()},
-          {"mobility",
-           {{"priority", nullptr},
-            {"areas", {{"squatting", 2}, {"frontFold", 2}, {"straddle", 2}, {"overhead", 2}, {"back", 2}}}}}}},
-        {"skillStatus",
-         {{"handstandStatus", {{"wallHandstand30Sec", nullptr}, {"freestanding10Sec", nullptr}, {"freestanding30Sec", nullptr}}},
-          {"hspuStatus", {{"pikePushUps", nullptr}, {"wallHspu", nullptr}, {"hspu", nullptr}}},
-          {"plancheStatus", {{"tuckedPlanche6Sec", nullptr}}},
-          {"frontLeverStatus", {{"tuckedFrontLever6Sec", nullptr}}},
-          {"backLeverStatus", {{"tucked6Sec", nullptr}}},
-          {"ringMuscleUp", {{"falseGrip", nullptr}, {"muscleUp", nullptr}}}}},
+          {"mobility", defaultMobilityPriority()}}},
+        {"skillStatus", unansweredSkillStatus()},
         {"experience", {{"trainedBefore", nullptr}, {"experience", nullptr}}},
         {"exercisePreferences",
          {{"canBarbellSquat", nullptr}, {"canDeadlift", nullptr}, {"pullUps", 0}, {"dips", 0}, {"pushups", 0},

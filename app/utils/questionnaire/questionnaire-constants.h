@@ -13,6 +13,12 @@ namespace movara::questionnaire {
 /// map in place, and a shared default would carry one run's answers into the next run, a coach's run for
 /// another client or the next user after sign-out.
 Json startingQuestionnaire();
+/// The answer blocks that the starting answers share with the workout generator's: every muscle group
+/// weighted alike (calves not at all), every mobility area at its middle priority, and every skill test
+/// present and unanswered.
+Json evenMuscleGroupPriorityRatio();
+Json defaultMobilityPriority();
+Json unansweredSkillStatus();
 
 /// Equipment names with the names each provides, in the table's order; a name without a row provides only
 /// itself.

@@ -2,7 +2,7 @@
 
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/schedule/ability-config.model.h"
-#include "utils/questionnaire/questionnaire-constants.h"
+#include "utils/equipment-utils.h"
 
 #include <algorithm>
 
@@ -28,20 +28,9 @@ bool isSelected(const AbilityConfig &config, const ExercisePreset &preset) { ret
 
 std::string displayName(const AbilityConfig &config) { return config.name.value_or(config.key.value_or("")); }
 
-std::vector<std::string> expandAvailableEquipment(const std::vector<std::string> &available)
-{
-    return questionnaire::expandEquipment(available);
-}
-
 bool isMissingEquipment(const ExercisePreset &preset, const std::vector<std::string> &available)
 {
-    const auto expanded = expandAvailableEquipment(available);
-    const auto allAvailable = [&](const std::vector<std::string> &names) {
-        return std::all_of(names.begin(), names.end(), [&](const std::string &name) { return contains(expanded, name); });
-    };
-    if (preset.requireEquipmentNew && !preset.requireEquipmentNew->empty())
-        return std::none_of(preset.requireEquipmentNew->begin(), preset.requireEquipmentNew->end(), allAvailable);
-    return !allAvailable(preset.equipment.value_or(std::vector<std::string>{}));
+    return movara::isMissingEquipment(preset.equipment, available, preset.requireEquipmentNew);
 }
 
 bool lacksListedEquipment(const ExercisePreset &preset, const std::vector<std::string> &available)
@@ -71,30 +60,6 @@ std::vector<std::string> missingRequiredEquipment(const ExercisePreset &preset, 
     return missing;
 }
 
-std::vector<EquipmentDisplay> resolveDisplayEquipment(const std::vector<std::string> &required,
-                                                      const std::vector<std::string> &available)
-{
-    std::vector<EquipmentDisplay> shown;
-    const auto add = [&shown](const std::string &name, bool missing) {
-        if (std::none_of(shown.begin(), shown.end(), [&](const EquipmentDisplay &e) { return e.name == name; }))
-            shown.push_back({name, missing});
-    };
-    for (const auto &name : required) {
-        if (contains(available, name)) {
-            add(name, false);
-            continue;
-        }
-        const auto provider = std::find_if(available.begin(), available.end(), [&](const std::string &item) {
-            return contains(expandAvailableEquipment({item}), name);
-        });
-        if (provider != available.end())
-            add(*provider, false);
-        else
-            add(name, true);
-    }
-    return shown;
-}
-
 std::vector<Chip> getExerciseSelectionChips(const ExercisePreset &preset, const std::vector<std::string> &available,
                                             ChipRules rules, const ChipWords &words)
 {
@@ -107,7 +72,7 @@ std::vector<Chip> getExerciseSelectionChips(const ExercisePreset &preset, const 
             entries.push_back({name, !contains(available, name)});
         missing = lacksListedEquipment(preset, available);
     } else {
-        entries = resolveDisplayEquipment(required, available);
+        entries = resolveDisplayEquipment(preset.equipment, available);
         missing = isMissingEquipment(preset, available);
     }
     if (missing)

@@ -20,8 +20,6 @@ bool isSelected(const AbilityConfig &config, const ExercisePreset &preset);
 /// The ability's name in a question: its name, else its key, else nothing.
 std::string displayName(const AbilityConfig &config);
 
-/// The available names widened by the combination equipment, in the order first reached.
-std::vector<std::string> expandAvailableEquipment(const std::vector<std::string> &available);
 /// Whether the preset cannot be done with the available equipment: one whole nested group suffices;
 /// without groups every required name is needed.
 bool isMissingEquipment(const ExercisePreset &preset, const std::vector<std::string> &available);
@@ -32,15 +30,6 @@ std::vector<std::string> missingEquipmentNames(const ExercisePreset &preset, con
 /// What the list's question names when the equipment rules find something missing: the plain names, else,
 /// when only the nested groups fall short, what the first group lacks.
 std::vector<std::string> missingRequiredEquipment(const ExercisePreset &preset, const std::vector<std::string> &available);
-
-struct EquipmentDisplay {
-    std::string name;
-    bool isMissing = false;
-};
-/// One entry per required name: itself when available, else the first available item that provides it,
-/// else itself, missing; no name twice.
-std::vector<EquipmentDisplay> resolveDisplayEquipment(const std::vector<std::string> &required,
-                                                      const std::vector<std::string> &available);
 
 enum class ChipFill { SecondaryAccent, MissingEquipment, Available, Tag };
 struct Chip {
