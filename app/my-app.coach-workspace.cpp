@@ -359,6 +359,18 @@ void MyAppState::installCoachWorkspace()
     });
 }
 
+namespace {
+
+/// The landing page's pictures belong to the organisation, not to the coach who picked them: they go to the
+/// selected organisation's folder, which the back end lets only its coaches write.
+QFuture<std::string> uploadToOrganizationFolder(const QString &file, const std::string &path)
+{
+    const OrganizationState *organization = OrganizationState::Instance::find();
+    return media::uploadXFileToOrganizationFolder(file, organization ? organization->organizationId() : std::nullopt, path);
+}
+
+} // namespace
+
 landing::LandingPagesServices MyAppState::landingPagesServices()
 {
     AppServices &app = *m_services.app;
@@ -377,7 +389,7 @@ landing::LandingPagesServices MyAppState::landingPagesServices()
             .showError = [this](const QString &title) { (void)m_commonDialogs->showErrorDialog({}, {}, {}, title); },
             .pickImage = [&app] { return AppImagePicker(app.filePicker).pickImage(ImageSource::gallery); },
             .pickImages = [&app] { return AppImagePicker(app.filePicker).pickMultiImage(); },
-            .upload = [](const QString &file, const std::string &path) { return media::uploadXFileBunnyCDN(file, path); },
+            .upload = [](const QString &file, const std::string &path) { return uploadToOrganizationFolder(file, path); },
             .close =
                 [this, routeName] {
                     StackRouter *navigator = m_router->navigator();
@@ -424,7 +436,7 @@ landing::LandingPagesServices MyAppState::landingPagesServices()
                 [this] { return m_commonDialogs->showSpinnerWhile(OrganizationState::instance().saveOrganization()); },
             .upload =
                 [this](const QString &file, const std::string &path, const QString &message) {
-                    return m_commonDialogs->showSpinnerWhile(media::uploadXFileBunnyCDN(file, path),
+                    return m_commonDialogs->showSpinnerWhile(uploadToOrganizationFolder(file, path),
                                                              SpinnerOptions{.message = message});
                 },
         };

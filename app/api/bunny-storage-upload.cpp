@@ -107,7 +107,7 @@ QFuture<std::string> BunnyStorageUpload::pullUrl(const std::string &clipPath)
     });
 }
 
-std::string userUploadPath(const std::string &uid, const std::string &name)
+std::string uploadFolders(const std::string &name)
 {
     std::string folders;
     const size_t lastSlash = name.find_last_of('/');
@@ -123,7 +123,12 @@ std::string userUploadPath(const std::string &uid, const std::string &name)
             folders += segment + "/";
         start = end + 1;
     }
-    return "/users/" + uid + "/" + folders + storageFileName(name);
+    return folders;
+}
+
+std::string userUploadPath(const std::string &uid, const std::string &name)
+{
+    return "/users/" + uid + "/" + uploadFolders(name) + storageFileName(name);
 }
 
 QFuture<std::string> uploadFile(const QString &file, const std::string &name)

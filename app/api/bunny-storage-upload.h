@@ -25,6 +25,10 @@ public:
 /// safe) and answers its download address.
 QFuture<std::string> uploadFile(const QString &file, const std::string &name);
 
+/// The folders of a name, each made safe ("/a/../b c/x.jpg" → "a/b_c/"): nothing of "." or ".." survives, so
+/// that they stay inside whatever folder they are put under.
+std::string uploadFolders(const std::string &name);
+
 /// Where uploadFile puts a name in the user's folder: the name's folders are kept, each made safe (nothing
 /// of "." or ".." survives), and its file name made unique and safe, so that nothing lands outside the folder.
 std::string userUploadPath(const std::string &uid, const std::string &name);

@@ -3,6 +3,7 @@
 #include "api/analytics-logging.h"
 #include "api/attachment-url-resolver.h"
 #include "api/backend-clients.h"
+#include "api/bunny-storage-upload.h"
 #include "api/bunnycdn-signed.h"
 #include "api/firestore/_base.h"
 #include "api/media-endpoints.h"
@@ -208,16 +209,13 @@ QFuture<int> uploadBytesToUrl(const QString &file, const std::vector<std::pair<s
 
 namespace {
 
-/// Puts a file into the owner's folder of the storage zone: streamed, or read whole and sent in one request.
-QFuture<std::string> storagePutOwned(const QString &file, const std::string &name, bool streamed, std::string failure)
+/// Puts a file at the path of the storage zone: streamed, or read whole and sent in one request.
+QFuture<std::string> storagePut(const QString &file, const std::string &path, bool streamed, std::string failure)
 {
-    const std::string owner = storageUid().value_or("public");
-    const std::string fileName = storageFileName(name);
     return mediaEndpoints()
         .then(continuationAnchor(),
-              [file, owner, fileName, streamed, failure](const MediaEndpoints &endpoints) {
+              [file, path, streamed, failure](const MediaEndpoints &endpoints) {
                   return storageAccessHeaders().then(continuationAnchor(), [=](const HttpHeaders &headers) {
-                      const std::string path = "/user-uploads/" + owner + "/" + fileName;
                       const std::string url = endpoints.storageApi + "/" + kStorageZone + path;
                       QFuture<int> status;
                       if (streamed) {
@@ -240,6 +238,13 @@ QFuture<std::string> storagePutOwned(const QString &file, const std::string &nam
         .unwrap();
 }
 
+/// Puts a file into the owner's folder of the storage zone.
+QFuture<std::string> storagePutOwned(const QString &file, const std::string &name, bool streamed, std::string failure)
+{
+    const std::string owner = storageUid().value_or("public");
+    return storagePut(file, "/user-uploads/" + owner + "/" + storageFileName(name), streamed, std::move(failure));
+}
+
 } // namespace
 
 QFuture<std::string> uploadXFileBunnyCDN(const QString &file, const std::string &name)
@@ -250,6 +255,25 @@ QFuture<std::string> uploadXFileBunnyCDN(const QString &file, const std::string 
 QFuture<std::string> uploadFileBunnyCDN(const QString &file, const std::string &name)
 {
     return storagePutOwned(file, name, false, "Failed to upload video");
+}
+
+std::string organizationUploadPath(const std::string &organizationId, const std::string &name)
+{
+    std::string folders = uploadFolders(name);
+    if (folders.rfind("organization/", 0) == 0)
+        folders.erase(0, std::string("organization/").size());
+    return "/organizations/" + organizationId + "/" + folders + storageFileName(name);
+}
+
+QFuture<std::string> uploadXFileToOrganizationFolder(const QString &file, const std::optional<std::string> &organizationId,
+                                                     const std::string &name)
+{
+    if (!organizationId || organizationId->empty())
+        return storageFailed<std::string>("Organization ID is not set");
+    // The id becomes a folder of the path: one that is no plain folder name is not sent at all.
+    if (uploadFolders(*organizationId + "/") != *organizationId + "/")
+        return storageFailed<std::string>("Failed to upload file");
+    return storagePut(file, organizationUploadPath(*organizationId, name), true, "Failed to upload file");
 }
 
 QFuture<VideoUploadTaskResult> uploadVideoBunnyCDN(const QString &file, std::function<void(double)> onProgress)

@@ -90,6 +90,13 @@ QFuture<int> uploadBytesToUrl(const QString &file, const std::vector<std::pair<s
 /// Puts a picked file into the owner's folder of the storage zone (the signed-in user's, else "public") under the
 /// given name made unique and safe, streamed, and answers its public address.
 QFuture<std::string> uploadXFileBunnyCDN(const QString &file, const std::string &name);
+/// Where an organisation's picture is kept: the organisation's folder, the name's folders made safe (a leading
+/// "organization" folder is the organisation's folder itself) and its file name made unique and safe.
+std::string organizationUploadPath(const std::string &organizationId, const std::string &name);
+/// Puts a picked file into the organisation's folder of the storage zone, which only the organisation's coaches
+/// may write, streamed, and answers its public address; fails without an organisation.
+QFuture<std::string> uploadXFileToOrganizationFolder(const QString &file, const std::optional<std::string> &organizationId,
+                                                     const std::string &name);
 /// The same for a local file, read whole and sent in one request.
 QFuture<std::string> uploadFileBunnyCDN(const QString &file, const std::string &name);
 

@@ -26,9 +26,11 @@ std::string failureText(const std::exception &e)
     return e.what();
 }
 
-Json orNull(const std::optional<std::string> &text)
+// The request leaves out what the task does not have, rather than sending empty values.
+void putIfSet(Json &map, const char *key, const std::optional<std::string> &text)
 {
-    return text ? Json(*text) : Json();
+    if (text)
+        map[key] = *text;
 }
 
 } // namespace
@@ -190,22 +192,16 @@ QFuture<void> BulkPresetCreationState::startTask(const std::string &id)
         return fetchCreated(id, *task->createdPresetId, generation);
 
     const std::shared_ptr<FileAttachment> attachment = task->attachment;
-    Json request{{"task",
-                  {{"name", task->name},
-                   {"description", task->description},
-                   {"progressions", task->progressions},
-                   {"attachmentUrl", Json()},
-                   {"attachmentType", Json()},
-                   {"thumbnailUrl", Json()}}},
-                 {"organizationId", orNull(m_services.organizationId ? m_services.organizationId() : std::nullopt)}};
+    Json request{{"task", {{"name", task->name}, {"description", task->description}, {"progressions", task->progressions}}}};
+    putIfSet(request, "organizationId", m_services.organizationId ? m_services.organizationId() : std::nullopt);
     QFuture<void> uploaded = attachment ? failedOnThrow([&] { return m_services.uploadAttachment(attachment); })
                                         : QtFuture::makeReadyFuture();
     QFuture<Json> answered = chainFor<Json>(this, uploaded, [this, attachment, request]() mutable {
         if (attachment) {
             Json &task = request["task"];
-            task["attachmentUrl"] = orNull(attachment->fileUrl);
-            task["attachmentType"] = orNull(attachment->fileType);
-            task["thumbnailUrl"] = orNull(attachment->thumbnailUrl);
+            putIfSet(task, "attachmentUrl", attachment->fileUrl);
+            putIfSet(task, "attachmentType", attachment->fileType);
+            putIfSet(task, "thumbnailUrl", attachment->thumbnailUrl);
         }
         return m_services.createPresetWithAI(request);
     });

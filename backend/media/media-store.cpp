@@ -185,30 +185,50 @@ Json MediaStore::endpoints() const
                 {"signedLibraryId", kSignedLibraryId}};
 }
 
-Json MediaStore::mediaAccessKey(const std::string &uid)
+Json MediaStore::mediaAccessKey(const std::string &uid, const std::optional<std::string> &coachedOrganizationId)
 {
     std::lock_guard lock(m_mutex);
     const int64_t expires = now() + kAccessKeySeconds;
-    const std::string payload = uid + "." + std::to_string(expires);
+    std::string payload = uid + "." + std::to_string(expires);
+    // The organisation rides in the signed payload, so that the upload endpoint checks the folder without asking
+    // the documents; an id that could not stand as one path segment grants no folder.
+    if (coachedOrganizationId && coachedOrganizationId->find('.') == std::string::npos) {
+        const auto segments = safeSegments(*coachedOrganizationId);
+        if (segments && segments->size() == 1)
+            payload += "." + *coachedOrganizationId;
+    }
     return Json{{"accessKey", payload + "." + hmacHex(secret(), "access|" + payload)}, {"expires", expires}};
 }
 
-std::optional<std::string> MediaStore::accessKeyOwner(const std::string &accessKey) const
+std::optional<MediaStore::AccessKeyHolder> MediaStore::accessKeyHolder(const std::string &accessKey) const
 {
     std::lock_guard lock(m_mutex);
     const auto last = accessKey.rfind('.');
     if (last == std::string::npos)
         return std::nullopt;
     const std::string payload = accessKey.substr(0, last);
-    const auto middle = payload.rfind('.');
-    if (middle == std::string::npos || middle == 0)
-        return std::nullopt;
-    const auto expires = mediaNumber(payload.substr(middle + 1));
-    if (!expires || *expires <= now())
-        return std::nullopt;
     if (!sameSignature(accessKey.substr(last + 1), hmacHex(secret(), "access|" + payload)))
         return std::nullopt;
-    return payload.substr(0, middle);
+    // uid "." expires, then "." organisation for a coach; the signature above vouches for every part.
+    std::vector<std::string> parts;
+    std::istringstream in(payload);
+    for (std::string part; std::getline(in, part, '.');)
+        parts.push_back(part);
+    if ((parts.size() != 2 && parts.size() != 3) || parts[0].empty())
+        return std::nullopt;
+    const auto expires = mediaNumber(parts[1]);
+    if (!expires || *expires <= now())
+        return std::nullopt;
+    AccessKeyHolder holder{parts[0], std::nullopt};
+    if (parts.size() == 3 && !parts[2].empty())
+        holder.coachedOrganizationId = parts[2];
+    return holder;
+}
+
+std::optional<std::string> MediaStore::accessKeyOwner(const std::string &accessKey) const
+{
+    const auto holder = accessKeyHolder(accessKey);
+    return holder ? std::optional<std::string>(holder->uid) : std::nullopt;
 }
 
 std::string MediaStore::signedQuery(const std::string &scope, int64_t expires) const
@@ -390,17 +410,20 @@ MediaResponse MediaStore::storagePut(const MediaRequest &request, const std::vec
     // storage / zone / folder / ...
     if (request.method != "PUT")
         return mediaStatus(405);
-    const auto owner = accessKeyOwner(request.header("accesskey"));
-    if (!owner)
+    const auto holder = accessKeyHolder(request.header("accesskey"));
+    if (!holder)
         return mediaStatus(401, "a valid AccessKey is needed");
     if (segments.size() < 4 || segments[1] != kZone)
         return mediaStatus(400, "bad path");
     const std::string &folder = segments[2];
-    // A user writes only their own folders of uploads and objects; capture clips are shared by the devices of
-    // a session.
+    // A user writes only their own folders of uploads and objects, a coach also their organisation's folder;
+    // capture clips are shared by the devices of a session.
     if (folder == "user-uploads" || folder == "users") {
-        if (segments.size() != 5 || segments[3] != *owner)
+        if (segments.size() != 5 || segments[3] != holder->uid)
             return mediaStatus(403, "not your folder");
+    } else if (folder == "organizations") {
+        if (segments.size() < 5 || segments[3] != holder->coachedOrganizationId)
+            return mediaStatus(403, "not your organisation's folder");
     } else if (folder != "ml-captures") {
         return mediaStatus(403, "unknown folder");
     }

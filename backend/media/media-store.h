@@ -78,8 +78,9 @@ public:
     MediaResponse handle(const MediaRequest &request);
 
     // Server functions; uid is the signed-in caller, checked by the caller of these to be non-empty.
-    /// {"accessKey", "expires"}: lets the uid write its own storage folder and use the legacy library.
-    Json mediaAccessKey(const std::string &uid);
+    /// {"accessKey", "expires"}: lets the uid write its own storage folder and use the legacy library, and, for
+    /// a coach, the folder of the organisation they coach in.
+    Json mediaAccessKey(const std::string &uid, const std::optional<std::string> &coachedOrganizationId = std::nullopt);
     /// Creates a video of the signed library owned by uid: {"videoId", "libraryId", "signature", "expires"}.
     Json createVideoUpload(const std::string &uid, const std::string &title);
     /// The upload signature of one of uid's legacy videos: {"videoId", "libraryId", "signature", "expires"}.
@@ -99,6 +100,13 @@ public:
     /// {"url", "expires"} of a private file.
     Json signedFileUrl(const std::string &storagePath, int64_t ttlSeconds);
 
+    /// Who an access key speaks for: its user, and the organisation whose folder the user may write as its coach.
+    struct AccessKeyHolder {
+        std::string uid;
+        std::optional<std::string> coachedOrganizationId;
+    };
+    /// The holder of the access key, when it is sound and has not expired.
+    std::optional<AccessKeyHolder> accessKeyHolder(const std::string &accessKey) const;
     /// The user whose access key this is, when it is sound and has not expired.
     std::optional<std::string> accessKeyOwner(const std::string &accessKey) const;
 

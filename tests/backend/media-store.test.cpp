@@ -109,6 +109,33 @@ TEST_F(MediaStoreTest, StoragePutNeedsTheOwnersAccessKeyAndStaysInTheirFolder)
         << "an expired key";
 }
 
+TEST_F(MediaStoreTest, OnlyACoachKeyOfTheOrganisationWritesItsFolder)
+{
+    const std::string coach = store.mediaAccessKey("c1", std::string("org1"))["accessKey"].get<std::string>();
+    const std::string member = accessKey("m1");
+    const std::string otherCoach = store.mediaAccessKey("c2", std::string("org2"))["accessKey"].get<std::string>();
+    const std::string path = "/storage/ravelin/organizations/org1/uploads/banner/1-a.jpg";
+
+    EXPECT_EQ(send("PUT", path, {{"accesskey", member}}, "x").status, 403) << "no coach";
+    EXPECT_EQ(send("PUT", path, {{"accesskey", otherCoach}}, "x").status, 403) << "another organisation's coach";
+    std::string forged = coach;
+    forged.replace(coach.rfind(".org1.") + 1, 4, "org2");
+    EXPECT_EQ(send("PUT", "/storage/ravelin/organizations/org2/uploads/a.jpg", {{"accesskey", forged}}, "x").status, 401)
+        << "the organisation is signed with the key";
+    EXPECT_EQ(send("PUT", "/storage/ravelin/organizations/org1", {{"accesskey", coach}}, "x").status, 403)
+        << "the folder itself is no file";
+    EXPECT_EQ(send("PUT", "/storage/ravelin/organizations/org1/../org2/a.jpg", {{"accesskey", coach}}, "x").status, 400);
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/c1/a.jpg", {{"accesskey", coach}}, "own").status, 201)
+        << "a coach keeps their own folder";
+    EXPECT_EQ(store.accessKeyOwner(coach), "c1");
+
+    EXPECT_EQ(send("PUT", path, {{"accesskey", coach}}, "banner").status, 201);
+    EXPECT_EQ(send("GET", "/cdn/organizations/org1/uploads/banner/1-a.jpg").body, "banner");
+    EXPECT_EQ(store.mediaAccessKey("c3", std::string("../org1"))["accessKey"].get<std::string>().find("org1"),
+              std::string::npos)
+        << "an id that is no single path segment grants no folder";
+}
+
 TEST_F(MediaStoreTest, KeysAreMadeOnceInAPrivateFileAndKeptAcrossStarts)
 {
     const std::string key = accessKey("u1");

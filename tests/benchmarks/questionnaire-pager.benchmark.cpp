@@ -54,12 +54,12 @@ const std::vector<QUrl> &pageViews()
     return views;
 }
 
-std::vector<QuestionnairePageSpec> twentyPages(QuestionnairePageActions &)
+std::vector<QuestionnairePageEntry> twentyPages(QuestionnairePageActions &)
 {
-    std::vector<QuestionnairePageSpec> pages;
+    std::vector<QuestionnairePageEntry> pages;
     pages.reserve(20);
     for (int i = 0; i < 20; ++i)
-        pages.push_back(QuestionnairePageSpec{.kind = QuestionnairePageKind::QuestionnaireInputPage,
+        pages.push_back(QuestionnairePageEntry{.kind = QuestionnairePageKind::QuestionnaireInputPage,
                                               .id = "page-" + std::to_string(i),
                                               .source = pageViews()[static_cast<size_t>(i)],
                                               .properties = {{QStringLiteral("questionIndex"), i}}});

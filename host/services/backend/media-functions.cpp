@@ -79,7 +79,16 @@ bool BackendHost::maySeeMediaOf(const std::string &caller, const std::string &ow
 void BackendHost::registerMediaFunctions(backend::FunctionRegistry &registry)
 {
     registry.add("getMediaAccessKey", [this](const Json &, const std::string &caller) {
-        return media().mediaAccessKey(mediaFunctionCaller(caller));
+        const std::string uid = mediaFunctionCaller(caller);
+        // Roles and the organisation are fields only the server writes; a coach's key also opens the
+        // organisation's folder, where its landing page pictures live.
+        std::optional<std::string> coached;
+        if (const auto user = documents().get(uid, "Users/" + uid); user && user->data.value("isCoach", Json()) == true) {
+            const Json organization = user->data.value("organizationId", Json());
+            if (organization.is_string() && !organization.get<std::string>().empty())
+                coached = organization.get<std::string>();
+        }
+        return media().mediaAccessKey(uid, coached);
     });
     registry.add("createVideoUpload", [this](const Json &data, const std::string &caller) {
         const std::string uid = mediaFunctionCaller(caller);

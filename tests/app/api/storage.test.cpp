@@ -66,6 +66,58 @@ TEST(MediaNames, MimeTypesStorageNamesAndTusMetadata)
     EXPECT_EQ(tusMetadata("my clip.mov", "video/quicktime"), "filetype dmlkZW8vcXVpY2t0aW1l,title bXkgY2xpcC5tb3Y=");
 }
 
+/// An editor's storage name and where it lands in organisation "org1": the folder, and the end of the file name
+/// after its unique prefix.
+struct OrganizationPathCase {
+    const char *tag;
+    const char *name;
+    const char *folder;
+    const char *fileNameEnd;
+};
+
+class OrganizationUploadPath : public testing::TestWithParam<OrganizationPathCase> {};
+
+TEST_P(OrganizationUploadPath, StaysInsideTheOrganisationsFolderUnderAUniqueName)
+{
+    const std::string path = organizationUploadPath("org1", GetParam().name);
+    const std::string folder = GetParam().folder;
+    ASSERT_EQ(path.substr(0, folder.size()), folder);
+    const std::string fileName = path.substr(folder.size());
+    EXPECT_EQ(fileName.find('/'), std::string::npos) << path;
+    EXPECT_EQ(fileName.substr(36), GetParam().fileNameEnd) << "a 36-character unique prefix, then the safe name";
+    EXPECT_NE(organizationUploadPath("org1", GetParam().name), path) << "a second upload of the name never replaces it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OrganizationUploadPath,
+    testing::Values(
+        OrganizationPathCase{"banner", "/organization/uploads/banner/IMG_0001.jpg", "/organizations/org1/uploads/banner/",
+                             "-IMG_0001.jpg"},
+        OrganizationPathCase{"progressPicture", "/organization/uploads/testimonials/progress_me.png",
+                             "/organizations/org1/uploads/testimonials/", "-progress_me.png"},
+        OrganizationPathCase{"climbingFolders", "/organization/../../org2/x.jpg", "/organizations/org1/org2/", "-x.jpg"},
+        OrganizationPathCase{"climbingName", "/organization/uploads/..", "/organizations/org1/uploads/", ""},
+        OrganizationPathCase{"oddCharacters", "/organization/up loads/a:b\n.jpg", "/organizations/org1/up_loads/",
+                             "-a_b_.jpg"},
+        OrganizationPathCase{"bareName", "logo.png", "/organizations/org1/", "-logo.png"}),
+    [](const testing::TestParamInfo<OrganizationPathCase> &info) { return std::string(info.param.tag); });
+
+TEST(OrganizationUpload, WithoutASafeOrganisationNothingIsSent)
+{
+    const std::vector<std::pair<std::optional<std::string>, std::string>> cases{
+        {std::nullopt, "Organization ID is not set"}, {"", "Organization ID is not set"}, {"../org2", "Failed to upload file"}};
+    for (const auto &[organization, message] : cases) {
+        auto upload = uploadXFileToOrganizationFolder("/tmp/a.jpg", organization, "/organization/uploads/a.jpg");
+        ASSERT_TRUE(upload.isFinished());
+        try {
+            upload.waitForFinished();
+            ADD_FAILURE() << "no failure for " << organization.value_or("(none)");
+        } catch (const std::exception &error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+}
+
 class NoUser : public UploadUser {
 public:
     std::optional<std::string> uid() const override { return m_uid; }

@@ -151,15 +151,14 @@ TEST_F(BulkPresetCreationTest, TwelveTasksRunAsFiveFiveAndTwoEachBatchWaitingFor
     EXPECT_EQ(cached.size(), 12u);
     EXPECT_EQ(state.tasks()[3].createdPreset->id, "p-t3");
 
-    // The call as the server receives it: the region, and the attachment keys there but empty.
+    // The call as the server receives it: the region, and no attachment keys at all.
     const Json &request = requestOf(0);
     EXPECT_EQ(request["name"], "createPresetWithAI");
     EXPECT_EQ(request["region"], "europe-west3");
     EXPECT_EQ(request["data"]["organizationId"], "org1");
-    for (const char *key : {"attachmentUrl", "attachmentType", "thumbnailUrl"}) {
-        ASSERT_TRUE(request["data"]["task"].contains(key)) << key;
-        EXPECT_TRUE(request["data"]["task"][key].is_null()) << key;
-    }
+    ASSERT_EQ(request["data"]["task"]["name"], "t0");
+    for (const char *key : {"attachmentUrl", "attachmentType", "thumbnailUrl"})
+        EXPECT_FALSE(request["data"]["task"].contains(key)) << key;
     EXPECT_TRUE(uploaded.empty());
 
     // Scheduling all twelve was one notification; after that each task moves on its own.
@@ -309,7 +308,9 @@ TEST_F(BulkPresetCreationTest, ATaskIsNeitherReplacedNorRemovedWhileScheduledOrR
 
 TEST_F(BulkPresetCreationTest, AnAttachmentIsUploadedFirstAndTheCreatedPresetTakesIt)
 {
-    BulkPresetCreationState state(services());
+    auto withoutOrganization = services();
+    withoutOrganization.organizationId = [] { return std::optional<std::string>(); };
+    BulkPresetCreationState state(withoutOrganization);
     BulkPresetCreation task = named("row");
     task.attachment = std::make_shared<FileAttachment>();
     task.attachment->fileName = "row.jpg";
@@ -322,6 +323,7 @@ TEST_F(BulkPresetCreationTest, AnAttachmentIsUploadedFirstAndTheCreatedPresetTak
     EXPECT_EQ(sent["attachmentUrl"], "http://127.0.0.1:9/user-uploads/kim/row.jpg");
     EXPECT_EQ(sent["attachmentType"], "image");
     EXPECT_EQ(sent["thumbnailUrl"], "http://127.0.0.1:9/thumbs/1.jpg");
+    EXPECT_FALSE(requestOf(0)["data"].contains("organizationId")) << "no organisation selected: the key is left out";
     succeed(0);
     ASSERT_TRUE(state.tasks()[0].createdPreset);
     ASSERT_TRUE(state.tasks()[0].createdPreset->attachment);

@@ -229,6 +229,29 @@ TEST_F(MediaUploadsTest, StoragePutsWithoutTheSessionsKeyOrOutsideTheirFolderAre
     EXPECT_EQ(failureCode(connection.functions().call("getMediaAccessKey")), "unauthenticated");
 }
 
+TEST_F(MediaUploadsTest, AnOrganisationsPictureGoesToItsFolderOnlyForItsCoach)
+{
+    signUp("ann@example.com");
+    const QString file = makeFile("IMG_0001.jpg", 100);
+    const std::string name = "/organization/uploads/banner/IMG_0001.jpg";
+    serverSet("Users/" + *user.m_uid, {{"organizationId", "org1"}});
+    EXPECT_EQ(failureText(uploadXFileToOrganizationFolder(file, "org1", name)), "Failed to upload file") << "a member who is no coach";
+
+    serverSet("Users/" + *user.m_uid, {{"organizationId", "org1"}, {"isCoach", true}});
+    EXPECT_EQ(failureText(uploadXFileToOrganizationFolder(file, "org2", name)), "Failed to upload file")
+        << "another organisation's folder";
+    const std::string address = settled(uploadXFileToOrganizationFolder(file, "org1", name));
+    const std::string folder = endpoints().pullZone + "/organizations/org1/uploads/banner/";
+    EXPECT_EQ(address.rfind(folder, 0), 0u) << address;
+    EXPECT_EQ(address.substr(address.size() - 13), "-IMG_0001.jpg");
+    EXPECT_NE(settled(uploadXFileToOrganizationFolder(file, "org1", name)), address) << "the same name twice is two files";
+    FileAttachment uploaded;
+    uploaded.fileUrl = address;
+    const auto image = settled(downloadAttachment(uploaded));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->bytes, contents(file));
+}
+
 TEST_F(MediaUploadsTest, ALegacyVideoUploadsInChunksDownloadsItsBestRenditionAndDeletesTwice)
 {
     signUp("ann@example.com");

@@ -51,6 +51,7 @@ void BulkPresetCreationGalleryState::showMidRun()
             task.progressions = {"Wall push-up", "Knee push-up"};
             task.attachment = std::make_shared<FileAttachment>();
             task.attachment->fileName = "push-up-side-view.mp4";
+            task.attachment->fileType = "video";
         }
         m_state->addTask(std::move(task));
     };

@@ -20,16 +20,16 @@ QUrl pageUrl(const char *file, const char *module = "PersonalProgramQuestionnair
     return QUrl(QStringLiteral("qrc:/qt/qml/Movara/%1/%2").arg(QLatin1String(module), QLatin1String(file)));
 }
 
-QuestionnairePageSpec questionPage(const char *id, QUrl source)
+QuestionnairePageEntry questionPage(const char *id, QUrl source)
 {
-    return QuestionnairePageSpec{.kind = QuestionnairePageKind::QuestionnaireInputPage, .id = id, .source = std::move(source)};
+    return QuestionnairePageEntry{.kind = QuestionnairePageKind::QuestionnaireInputPage, .id = id, .source = std::move(source)};
 }
 
-std::vector<QuestionnairePageSpec> mobilityPages()
+std::vector<QuestionnairePageEntry> mobilityPages()
 {
     const char *module = "TolvernQuestionnaire";
     return {
-        QuestionnairePageSpec{.kind = QuestionnairePageKind::SingleQuestionPage,
+        QuestionnairePageEntry{.kind = QuestionnairePageKind::SingleQuestionPage,
                               .id = "gender",
                               .source = pageUrl("mobility-questions/GenderSelection.qml", module)},
         questionPage("goals", pageUrl("mobility-questions/MobilityProgramGoalSelection.qml", module)),
@@ -44,10 +44,10 @@ QString demoText(const char *key)
     return QString::fromStdString(services::text(key));
 }
 
-std::vector<QuestionnairePageSpec> demoPages(QuestionnairePageActions &)
+std::vector<QuestionnairePageEntry> demoPages(QuestionnairePageActions &)
 {
     return {
-        QuestionnairePageSpec{
+        QuestionnairePageEntry{
             .kind = QuestionnairePageKind::InfoPage,
             .id = "goals-info",
             .source = pageUrl("QuestionnaireGoalInfoPage.qml"),
@@ -59,10 +59,10 @@ std::vector<QuestionnairePageSpec> demoPages(QuestionnairePageActions &)
                      pageUrl("questions-components-v4/goals-questions-v4/ProgramMainLiftSelectionPageV4.qml")),
         questionPage("calisthenics-skills",
                      pageUrl("ProgramCalisthenicsSkillSelectionPage.qml", "CalisthenicsSkillsSelection")),
-        QuestionnairePageSpec{.kind = QuestionnairePageKind::QuestionnaireInputPage,
+        QuestionnairePageEntry{.kind = QuestionnairePageKind::QuestionnaireInputPage,
                               .id = "experience",
                               .source = pageUrl("parts/DemoExperiencePage.qml")},
-        QuestionnairePageSpec{.kind = QuestionnairePageKind::SingleQuestionPage,
+        QuestionnairePageEntry{.kind = QuestionnairePageKind::SingleQuestionPage,
                               .id = "schedule-frequency",
                               .source = pageUrl("parts/DemoFrequencyPage.qml")},
     };

@@ -13,7 +13,7 @@ class DialogStack;
 class IQuestionnaireProgramCreation;
 class ProgramQuestionnairePageState;
 class QuestionnaireAnswerMap;
-struct QuestionnairePageSpec;
+struct QuestionnairePageEntry;
 class QuestionnairePageActions;
 
 /// A short questionnaire for looking at the kit, the pager and the question pages outside the App: the goal

@@ -62,7 +62,7 @@ QVariantMap ProgramQuestionnairePageState::pagePropertiesAt(int index) const
 {
     if (index < 0 || index >= pageCount())
         return {};
-    const QuestionnairePageSpec &page = m_pages[static_cast<size_t>(index)];
+    const QuestionnairePageEntry &page = m_pages[static_cast<size_t>(index)];
     QVariantMap properties = page.properties;
     properties.insert(QStringLiteral("actions"), QVariant::fromValue(static_cast<QObject *>(m_actions.get())));
     properties.insert(QStringLiteral("questionnaire"),
@@ -75,13 +75,13 @@ QString ProgramQuestionnairePageState::pageKeyAt(int index) const
 {
     if (index < 0 || index >= pageCount())
         return {};
-    const QuestionnairePageSpec &page = m_pages[static_cast<size_t>(index)];
+    const QuestionnairePageEntry &page = m_pages[static_cast<size_t>(index)];
     return page.source.toString() + QLatin1Char('#') + QString::fromStdString(page.id.value_or(""));
 }
 
 void ProgramQuestionnairePageState::rebuild()
 {
-    m_pages = m_arguments.buildPages ? m_arguments.buildPages(*m_actions) : std::vector<QuestionnairePageSpec>{};
+    m_pages = m_arguments.buildPages ? m_arguments.buildPages(*m_actions) : std::vector<QuestionnairePageEntry>{};
     if (!m_didLogFirstPage && !m_pages.empty()) {
         m_didLogFirstPage = true;
         logShown(0);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/json.h"
-#include "components/pages/questionnaire-page/questionnaire-page-spec.h"
+#include "components/pages/questionnaire-page/questionnaire-page-entry.h"
 
 #include <QFuture>
 #include <QObject>
@@ -34,7 +34,7 @@ struct ProgramQuestionnairePageRework {
     /// Passed on to program creation as it is.
     std::optional<Json> exercisePreferenceStatus;
     /// The ordered page list for the current answers; called on every build with the pager's moves.
-    std::function<std::vector<QuestionnairePageSpec>(QuestionnairePageActions &actions)> buildPages;
+    std::function<std::vector<QuestionnairePageEntry>(QuestionnairePageActions &actions)> buildPages;
     /// The app bar's title; none shows "Creating Individual Program".
     std::optional<QString> title;
     /// A flow that generates a single workout rather than a program.
@@ -95,7 +95,7 @@ public:
     QString title() const;
     bool isCreatingSchedule() const { return m_isCreatingSchedule; }
     bool didLogFirstPage() const { return m_didLogFirstPage; }
-    const std::vector<QuestionnairePageSpec> &pages() const { return m_pages; }
+    const std::vector<QuestionnairePageEntry> &pages() const { return m_pages; }
     QuestionnairePageActions &actions() const { return *m_actions; }
 
     /// The view of a page and what it is made with: the page's own values, the answer map, the moves and the
@@ -132,7 +132,7 @@ private:
     ProgramQuestionnairePageRework m_arguments;
     ProgramQuestionnaireServices m_services;
     std::unique_ptr<QuestionnairePageActions> m_actions;
-    std::vector<QuestionnairePageSpec> m_pages;
+    std::vector<QuestionnairePageEntry> m_pages;
     int m_currentIndex = 0;
     int m_pagesRevision = 0;
     bool m_isCreatingSchedule = false;

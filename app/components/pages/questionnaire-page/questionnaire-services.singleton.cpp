@@ -84,20 +84,25 @@ QUrl QuestionnaireServices::previewImageSource(const QString &imageUrl) const
     const QString trimmed = imageUrl.trimmed();
     if (trimmed.isEmpty())
         return previewPlaceholder();
-    const QUrl url(trimmed);
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("qrc") ||
-        scheme == QLatin1String("file"))
-        return url;
-    if (m_previewHost.isEmpty())
+    QUrl url(trimmed, QUrl::StrictMode);
+    if (url.isRelative()) {
+        if (m_previewHost.isEmpty())
+            return previewPlaceholder();
+        QString host = m_previewHost.trimmed();
+        while (host.endsWith(QLatin1Char('/')))
+            host.chop(1);
+        QString path = trimmed;
+        while (path.startsWith(QLatin1Char('/')))
+            path.remove(0, 1);
+        url = QUrl(host + QLatin1Char('/') + path, QUrl::StrictMode);
+    }
+    // Pictures come from the network in the open otherwise, and a local or plain-http address could be
+    // swapped by anyone on the way: only an https address with a host is loaded.
+    if (!url.isValid() || url.scheme().toLower() != QLatin1String("https") || url.host().isEmpty()) {
+        log().warning("Refused to load the preview picture " + trimmed.toStdString());
         return previewPlaceholder();
-    QString host = m_previewHost;
-    while (host.endsWith(QLatin1Char('/')))
-        host.chop(1);
-    QString path = trimmed;
-    while (path.startsWith(QLatin1Char('/')))
-        path.remove(0, 1);
-    return QUrl(host + QLatin1Char('/') + path);
+    }
+    return url;
 }
 
 void QuestionnaireServices::answer(const QString &pageId, QJSValue next) const

@@ -65,8 +65,9 @@ public:
     /// Opens an http or https address and nothing else; false when it refused.
     bool openWebLink(const QString &address) const;
 
-    /// The picture a preview shows: an absolute web address as it is, a path under the preview host, and the
-    /// bundled placeholder when there is no address or no host for a path.
+    /// The picture a preview shows: an absolute https address as it is, a path under the preview host when that
+    /// host is an https one, and the bundled placeholder for everything else (no address, no host, or an
+    /// address of another scheme).
     Q_INVOKABLE QUrl previewImageSource(const QString &imageUrl) const;
     /// The older layout's answer: with a callable next move, the answered event of the page id (none without
     /// one), then the move; without one nothing at all.

@@ -84,15 +84,46 @@ TEST_F(QuestionnaireFrameTest, APageWithoutNextOrIdRaisesNoEvent)
     EXPECT_EQ(events(), std::vector<std::string>{});
 }
 
-TEST_F(QuestionnaireFrameTest, PreviewPicturesComeFromTheConfiguredHostOrThePlaceholder)
+/// A preview address, the configured host, and the picture that loads ("" is the bundled placeholder).
+struct PreviewCase {
+    const char *tag;
+    const char *imageUrl;
+    const char *host;
+    const char *loaded;
+};
+
+class PreviewPictureSource : public testing::TestWithParam<PreviewCase> {};
+
+TEST_P(PreviewPictureSource, LoadsOnlyOverHttpsElseThePlaceholder)
 {
-    const QUrl placeholder = services.previewPlaceholder();
-    EXPECT_EQ(services.previewImageSource(""), placeholder);
-    EXPECT_EQ(services.previewImageSource("exercises/pull-up.jpg"), placeholder) << "no host configured";
-    EXPECT_EQ(services.previewImageSource("https://cdn.example/a.jpg"), QUrl("https://cdn.example/a.jpg"));
-    services.setPreviewHost("https://media.example/");
-    EXPECT_EQ(services.previewImageSource("/exercises/pull-up.jpg"), QUrl("https://media.example/exercises/pull-up.jpg"));
+    QuestionnaireServices services{nullptr};
+    services.setPreviewHost(QString::fromUtf8(GetParam().host));
+    const QString loaded = QString::fromUtf8(GetParam().loaded);
+    EXPECT_EQ(services.previewImageSource(QString::fromUtf8(GetParam().imageUrl)),
+              loaded.isEmpty() ? services.previewPlaceholder() : QUrl(loaded));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , PreviewPictureSource,
+    testing::Values(PreviewCase{"noAddress", "", "https://media.example", ""},
+                    PreviewCase{"blankAddress", "   ", "https://media.example", ""},
+                    PreviewCase{"pathWithoutHost", "exercises/pull-up.jpg", "", ""},
+                    PreviewCase{"pathUnderHost", "/exercises/pull-up.jpg", "https://media.example/",
+                                "https://media.example/exercises/pull-up.jpg"},
+                    PreviewCase{"pathWithoutSlash", "exercises/pull-up.jpg", "https://media.example",
+                                "https://media.example/exercises/pull-up.jpg"},
+                    PreviewCase{"doubleSlashStaysOnTheHost", "//elsewhere.example/a.jpg", "https://media.example",
+                                "https://media.example/elsewhere.example/a.jpg"},
+                    PreviewCase{"plainHttpHost", "exercises/pull-up.jpg", "http://media.example", ""},
+                    PreviewCase{"fileHost", "pull-up.jpg", "file:///srv/media", ""},
+                    PreviewCase{"httpsAddress", "https://cdn.example/a.jpg", "", "https://cdn.example/a.jpg"},
+                    PreviewCase{"httpsAddressUpperCase", "HTTPS://cdn.example/a.jpg", "", "https://cdn.example/a.jpg"},
+                    PreviewCase{"httpAddress", "http://cdn.example/a.jpg", "https://media.example", ""},
+                    PreviewCase{"fileAddress", "file:///etc/passwd", "https://media.example", ""},
+                    PreviewCase{"qrcAddress", "qrc:/qt/qml/Movara/Shared/x.svg", "https://media.example", ""},
+                    PreviewCase{"dataAddress", "data:image/png;base64,AAAA", "https://media.example", ""},
+                    PreviewCase{"httpsWithoutHost", "https:///a.jpg", "", ""}),
+    [](const testing::TestParamInfo<PreviewCase> &info) { return std::string(info.param.tag); });
 
 /// The consent as the App keeps it: on the signed-in user's document or on the device, saved by hand.
 struct ConsentStore {

@@ -56,9 +56,9 @@ public:
     }
 };
 
-QuestionnairePageSpec page(QuestionnairePageKind kind, std::optional<std::string> id)
+QuestionnairePageEntry page(QuestionnairePageKind kind, std::optional<std::string> id)
 {
-    return QuestionnairePageSpec{.kind = kind, .id = std::move(id), .source = QUrl("qrc:/page.qml")};
+    return QuestionnairePageEntry{.kind = kind, .id = std::move(id), .source = QUrl("qrc:/page.qml")};
 }
 
 class QuestionnairePagerTest : public testing::Test {
@@ -75,7 +75,7 @@ protected:
     std::optional<std::string> signedInUid = "me";
     bool failUserSave = false;
     /// The page list the flow builds: ids by position; a "bonus" answer inserts a page at the front.
-    std::vector<QuestionnairePageSpec> flowPages{page(QuestionnairePageKind::InfoPage, "goals-info"),
+    std::vector<QuestionnairePageEntry> flowPages{page(QuestionnairePageKind::InfoPage, "goals-info"),
                                                  page(QuestionnairePageKind::QuestionnaireInputPage, "goals"),
                                                  page(QuestionnairePageKind::SingleQuestionPage, "schedule-frequency")};
     std::unique_ptr<ProgramQuestionnairePageState> pager;

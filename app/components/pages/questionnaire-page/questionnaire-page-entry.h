@@ -14,7 +14,7 @@ enum class QuestionnairePageKind { QuestionnaireInputPage, InfoPage, SingleQuest
 
 /// One page of a flow's page list: the view to show (a QML file of a questionnaire family), the values it
 /// is made with beyond the flow's answer map and moves, and its page id.
-struct QuestionnairePageSpec {
+struct QuestionnairePageEntry {
     QuestionnairePageKind kind = QuestionnairePageKind::Other;
     std::optional<std::string> id;
     QUrl source;
