@@ -31,6 +31,9 @@ void AnimationClock::freeze()
 void AnimationClock::advanceBy(int ms)
 {
     freeze();
+    // An animation a click has just started is still a queued call: let it register at the current time, or it
+    // would start one frame late and end short of its final value.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     for (int moved = 0; moved < ms;) {
         const int step = std::min(kFrameMs, ms - moved);
         m_frozenMs += step;
