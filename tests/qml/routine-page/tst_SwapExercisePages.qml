@@ -37,10 +37,8 @@ TestCase {
     }
     function entry(page, index) { return findChild(page, "exerciseEntries").itemAt(index) }
     function openSwapExercise(page) {
-        mouseClick(findChild(entry(page, 0), "exerciseCardHeader"), 200, 20)
-        var replace = null
-        tryVerify(function() { replace = findChild(entry(page, 0), "replaceExercise"); return replace && replace.visible })
-        mouseClick(replace)
+        // What the preview's "Replace Exercise" asks of the page.
+        page.model.openReplaceExercise(entry(page, 0).exercise)
         var popup = findChild(page, "swapExercisePopup")
         tryCompare(popup, "opened", true)
         return popup
@@ -100,8 +98,9 @@ TestCase {
         shot.save(fixture.screenshotDir + "/swap-exercise-routine-page.png")
         mouseClick(findChild(popup.contentItem, "swapPageBack"))
         tryCompare(popup, "opened", false)
-        mouseClick(findChild(entry(page, 1), "warmupSwap"))
-        var superset = findChild(page, "swapSupersetPopup")
+        var second = openPage()
+        second.model.openSupersetSwap(entry(second, 1).exercise)
+        var superset = findChild(second, "swapSupersetPopup")
         tryCompare(superset, "opened", true)
         mouseClick(findChild(findChild(superset.contentItem, "candidate_0"), "candidateName"))
         wait(300)

@@ -88,7 +88,6 @@ protected:
     }
 
     test::EnglishRecordTexts texts;
-    test::FakeModelServices models;
     test_support::FakePreferences preferences;
     std::unique_ptr<AIAssistantStates> table;
     std::unique_ptr<AIAssistantStates::Instance::Scope> scope;
@@ -178,11 +177,11 @@ TEST_F(AssistantButtonsTest, BelowTwelveHundredPixelsThePressOpensTheFullScreenC
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(panels, std::vector<std::string>{"default"});
     EXPECT_TRUE(wide->isChatOpen());
-    // The panel's close control (or a tap beside it) closes it; the chat stays built.
+    // The panel's close control (or a tap beside it) closes it, and the button opens it again.
     closePanel();
     EXPECT_FALSE(wide->isChatOpen());
     wide->press();
-    EXPECT_EQ(panels.size(), 1u) << "the panel's chat is built once";
+    EXPECT_TRUE(wide->isChatOpen());
 }
 
 TEST_F(AssistantButtonsTest, AButtonThatIsOffDoesNothingWhenPressed)

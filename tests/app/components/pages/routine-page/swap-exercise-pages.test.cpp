@@ -103,7 +103,6 @@ protected:
     };
 
     test::EnglishRecordTexts texts;
-    test::FakeModelServices models;
     test_support::VirtualSingleShots time;
     SwapExerciseRoutinePageViewModel::Exercise exercise;
     std::optional<std::vector<ExercisePreset>> abilityPresets;
@@ -283,7 +282,6 @@ protected:
     }
 
     test::EnglishRecordTexts texts;
-    test::FakeModelServices models;
     std::vector<std::pair<std::string, bool>> selected;
 };
 
