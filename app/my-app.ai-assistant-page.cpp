@@ -13,6 +13,9 @@
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
 #include "blocs/workout.bloc.h"
+#include "api/functions.h"
+#include "api/remote_config.h"
+#include "components/pages/ai-assistant-page/ai-assistant-buttons.singleton.h"
 #include "components/pages/ai-assistant-page/ai-assistant-dialogs.h"
 #include "components/pages/ai-assistant-page/ai-assistant-page.view-model.h"
 #include "components/pages/ai-assistant-page/ai-assistant-rules.h"
@@ -27,6 +30,18 @@
 namespace movara {
 
 namespace {
+
+/// The instance id whose switch has that key.
+std::string instanceOfSwitch(const std::string &key)
+{
+    if (key == "allow_workout_assistant")
+        return "workout-assistant";
+    if (key == "allow_routine_ai_assistant")
+        return "routine-assistant";
+    if (key == "allow_personal_program_assistant")
+        return "program-assistant";
+    return AIAssistantState::kDefaultInstanceId;
+}
 
 const std::optional<std::string> &assistantSwitch(const EditionConfig &edition, const std::string &instanceId)
 {
@@ -78,15 +93,85 @@ bool MyAppState::workoutAssistantAllowed() const
                                                app.auth().isCoach());
 }
 
-AIAssistantPageViewModel *MyAppState::makeAssistantPage(const AIAssistantRouteArgs &args)
+AIAssistantState &MyAppState::assistantInstance(const std::string &instanceId)
+{
+    // Each assistant speaks to its own server function; the program page brings its own conversation.
+    if (instanceId == RoutinePageViewModel::kAssistantId)
+        return AIAssistantState::instance({.instanceId = instanceId,
+                                           .welcomeMessage = AIAssistantState::routineWelcomeMessage(),
+                                           .callFunction = functions::callRoutineAIAssistant});
+    if (instanceId == kProgramAssistantId)
+        return AIAssistantState::instance({.instanceId = instanceId, .welcomeMessage = AIAssistantState::programWelcomeMessage()});
+    return AIAssistantState::instance({.instanceId = instanceId});
+}
+
+void MyAppState::registerProgramAssistant(ProgramPageState::ProgramAssistant assistant)
+{
+    // The conversation belongs to the program page that opened last: its request carries that page's program.
+    AIAssistantStates &table = AIAssistantStates::get();
+    table.disposeInstance(kProgramAssistantId);
+    AIAssistantState &state = table.instance({.instanceId = kProgramAssistantId,
+                                              .welcomeMessage = AIAssistantState::programWelcomeMessage(),
+                                              .callFunction = std::move(assistant.callFunction)});
+    state.setOnAssistantMessage([handle = std::move(assistant.onAssistantMessage)](ChatMessage &message) {
+        if (handle)
+            handle(message);
+    });
+    AIAssistantButtons::current().accessMayHaveChanged();
+}
+
+void MyAppState::replaceInGeneralAssistant(const std::string &from, const std::string &to)
+{
+    if (AIAssistantState *general = AIAssistantStates::get().find(AIAssistantState::kDefaultInstanceId))
+        general->replaceInConversationHistory(from, to);
+}
+
+void MyAppState::installAssistantButtons()
 {
     AppServices &app = *m_services.app;
-    AIAssistantState &state = AIAssistantState::instance({.instanceId = args.instanceId});
+    AIAssistantButtons::Services s;
+    s.switchValue = [&app](const std::string &key) { return assistantSwitch(app.editionConfig, instanceOfSwitch(key)); };
+    s.isSignedIn = [&app] { return app.auth().isSignedIn(); };
+    s.isCoach = [&app] { return app.auth().isCoach(); };
+    s.instance = [this](const std::string &instanceId) -> AIAssistantState & { return assistantInstance(instanceId); };
+    s.openFullscreen = [this](const std::string &instanceId, const std::optional<std::string> &clientId,
+                              const QString &contextLabel) {
+        m_router->navigator()->push(AIAssistantRoute(instanceId, true, clientId,
+                                                     contextLabel.isEmpty() ? std::nullopt
+                                                                            : std::optional(contextLabel.toStdString())));
+    };
+    s.makeChatPage = [this](const std::string &instanceId, const std::optional<std::string> &clientId,
+                            const QString &contextLabel, std::function<void()> onClose) {
+        AIAssistantRouteArgs args;
+        args.instanceId = instanceId;
+        args.clientId = clientId;
+        args.isFullscreen = false;
+        args.contextLabel = contextLabel.toStdString();
+        return makeAssistantPage(args, std::move(onClose));
+    };
+    AIAssistantButtons &buttons = AIAssistantButtons::current();
+    buttons.setServices(std::move(s));
+    remote_config::remoteConfigVersion().listen(this, [&buttons](int) { buttons.accessMayHaveChanged(); });
+    connect(&app.auth(), &AuthState::userChanged, &buttons, &AIAssistantButtons::accessMayHaveChanged);
+}
+
+AIAssistantPageViewModel *MyAppState::makeAssistantPage(const AIAssistantRouteArgs &args, std::function<void()> onClose)
+{
+    AppServices &app = *m_services.app;
+    AIAssistantState &state = assistantInstance(args.instanceId);
     AIAssistantPageServices s;
     s.isFullscreen = args.isFullscreen;
     s.clientId = args.clientId;
-    // Opened as its own route: closing pops it, so there is no close callback and no full-screen button.
+    s.contextLabel = QString::fromStdString(args.contextLabel.value_or(""));
+    // Opened as its own route, closing pops it and there is no full-screen button; in a panel its close
+    // control closes the panel and the full-screen button opens the same conversation as a route.
     s.popRoute = [this] { m_router->navigator()->pop(); };
+    if (onClose) {
+        s.onClose = std::move(onClose);
+        s.openFullscreen = [this, args] {
+            m_router->navigator()->push(AIAssistantRoute(args.instanceId, true, args.clientId, args.contextLabel));
+        };
+    }
     s.isOff = [&app, id = args.instanceId] { return assistantSwitch(app.editionConfig, id).value_or("none") == "none"; };
     s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
     s.search = &app.contentSearch();
@@ -130,7 +215,7 @@ void MyAppState::installAssistantPage()
                         const auto args = data.argsAs<AIAssistantRouteArgs>(&AIAssistantRouteArgs::fromPath);
                         return PageSpec{
                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/AiAssistantPage/AIAssistantFullscreenPage.qml")),
-                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeAssistantPage(*args))}}};
+                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeAssistantPage(*args, {}))}}};
                     }});
 }
 

@@ -208,6 +208,20 @@ void MyAppState::installChatPages()
             return file ? std::optional<std::string>(file->path) : std::nullopt;
         });
     };
+    s.pickContent = [this] {
+        return showContentSelection().then([](const std::optional<TaggableContent> &picked) -> std::optional<ContentAttachment> {
+            if (!picked)
+                return std::nullopt;
+            // The wire name of a content type is the value's name without the enumeration's.
+            const std::string type = contentTypeText(picked->type);
+            ContentAttachment attachment;
+            attachment.id = picked->id;
+            attachment.contentType = type.substr(type.find('.') + 1);
+            attachment.name = picked->title;
+            attachment.description = picked->subtitle;
+            return attachment;
+        });
+    };
     s.upload = [](std::shared_ptr<FileAttachment> attachment, std::function<void(double)> onProgress) {
         media::UploadOptions options;
         options.onProgress = std::move(onProgress);

@@ -61,9 +61,10 @@ std::unique_ptr<ProgramPageState> MyAppState::makeProgramPageState(ProgramPageSt
     s.savePersonalProgram = [&app](const SchedulePtr &schedule) { return app.programCreation().savePersonalProgram(schedule); };
     s.syncScheduleFromTemplate = functions::syncScheduleFromTemplate;
     s.callProgramAssistant = functions::callPersonalProgramAssistant;
-    // The App holds no assistant conversations yet: the program assistant is not offered.
-    s.registerProgramAssistant = {};
-    s.replaceInAssistantHistory = {};
+    s.registerProgramAssistant = [this](ProgramPageState::ProgramAssistant assistant) {
+        registerProgramAssistant(std::move(assistant));
+    };
+    s.replaceInAssistantHistory = replaceInGeneralAssistant;
     s.signedInUid = [&app] { return app.auth().uid(); };
     s.isCoachingPlatform = [] { return services::isCoachingPlatform(); };
     s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };

@@ -44,8 +44,7 @@ void MyAppState::installSchedulePages()
         s.deleteScheduleStatus = [](const SequentialSchedule &schedule, const std::optional<std::string> &uid) {
             return ScheduleStatusState::instance().deleteScheduleStatus(schedule, uid);
         };
-        // The App holds no assistant conversations yet.
-        s.replaceInAssistantHistory = {};
+        s.replaceInAssistantHistory = replaceInGeneralAssistant;
         s.makePreview = [this](ProgramPageState &state, bool showCompletedWorkouts, QObject *parent) {
             SelectedRoutinePreviewViewModel::Services p;
             p.makeRoutinePage = [this](RoutinePageViewModel::Inputs inputs, std::function<void()> closeSheet,

@@ -29,6 +29,9 @@
 #include "models/services/model-services.h"
 #include "components/pages/onboarding/onboarding-pages.h"
 #include "content-pages.services.h"
+#include "blocs/ai-assistant.state.h"
+#include "blocs/content-helpers.h"
+#include "blocs/presets.state.h"
 #include "preset-editor.services.h"
 #include "components/pages/edit-exercise-preset-page/edit-exercise-preset-pages.h"
 #include "components/pages/preset-list-page/preset-list-pages.h"
@@ -101,6 +104,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installCoachWorkspace();
     installChatPages();
     installAssistantPage();
+    installAssistantButtons();
     installStatisticsPages();
     installCommunityPages();
     installSupportAdminPages();
@@ -460,6 +464,25 @@ QFuture<void> MyAppState::pushUntilLeft(const PageRouteInfo &route)
     return left->future();
 }
 
+namespace {
+
+/// The routine pages' conversations in the process-wide table.
+class TableRoutineAssistants final : public IRoutineAssistantState {
+public:
+    void ensureAssistant(const std::string &id, const std::string &welcome, CallFunction call) override
+    {
+        AIAssistantState::instance({.instanceId = id, .welcomeMessage = welcome, .callFunction = std::move(call)});
+    }
+};
+
+IRoutineAssistantState &routineAssistants()
+{
+    static TableRoutineAssistants assistants;
+    return assistants;
+}
+
+} // namespace
+
 RoutinePageViewModel::Services MyAppState::routinePageServices()
 {
     std::shared_ptr<IRoutinePageUi> ui = makeRoutinePageUi();
@@ -472,8 +495,7 @@ RoutinePageViewModel::Services MyAppState::routinePageServices()
     s.deleteRoutine = [](const std::string &id) { return RoutineState::instance().deleteRoutine(id); };
     s.saveRoutine = [](const RoutinePtr &routine) { return RoutineState::instance().editRoutine(routine); };
     s.getUser = [](const std::optional<std::string> &uid) { return UsersState::instance().getUser(uid); };
-    // The assistant's conversations are not held anywhere yet: the page offers no assistant to talk to.
-    s.assistant = nullptr;
+    s.assistant = &routineAssistants();
     s.openRoutineList = [this] { m_router->navigator()->push(RoutineListRoute()); };
     s.openRoutineEditor = [this](const RoutinePtr &routine) -> QFuture<RoutinePtr> {
         // The editor is a stand-in page that saves nothing, so it always closes without a routine.
@@ -493,6 +515,21 @@ RoutinePageViewModel::Services MyAppState::routinePageServices()
              .routinePageState = &state}));
     };
     s.closePage = [this] { m_router->navigator()->pop(); };
+    AppServices &app = *m_services.app;
+    s.swap.fetchPresetsForAbility = [&app](const std::string &ability) { return app.presets().fetchPresetsForAbility(ability); };
+    s.swap.makeLibrary = [this, &app](std::function<void(const ExercisePreset &)> onPick) {
+        ExercisePresetListOptions options;
+        options.hideAppBar = true;
+        options.onPreset = [onPick = std::move(onPick)](const ExercisePreset &preset, const std::string &) { onPick(preset); };
+        auto *library = new ExercisePresetListPageViewModel(presetListServices(app, [this] { return m_router->navigator(); }),
+                                                            std::move(options));
+        return library;
+    };
+    s.swap.applyPreset = [&app](BaseExerciseRoutine blank, const ExercisePreset &preset) {
+        return content::applyPreset(app.presets(), std::make_shared<BaseExerciseRoutine>(std::move(blank)),
+                                    std::make_shared<const ExercisePreset>(preset))
+            .then([](const std::shared_ptr<BaseExerciseRoutine> &applied) { return *applied; });
+    };
     return s;
 }
 

@@ -190,7 +190,17 @@ private:
     void installChatPages();
     /// The assistant conversation page and what it reaches of the App.
     void installAssistantPage();
-    class AIAssistantPageViewModel *makeAssistantPage(const AIAssistantRouteArgs &args);
+    /// A conversation's page; with onClose it is a panel's, whose close control runs it.
+    class AIAssistantPageViewModel *makeAssistantPage(const AIAssistantRouteArgs &args, std::function<void()> onClose);
+    /// The conversation of the id, made with its assistant's server function on first use.
+    class AIAssistantState &assistantInstance(const std::string &instanceId);
+    static constexpr const char *kProgramAssistantId = "program-assistant";
+    /// Makes the program assistant's conversation the one of the program page that asks.
+    void registerProgramAssistant(ProgramPageState::ProgramAssistant assistant);
+    /// Replaces an id in the general assistant's conversation, when there is one.
+    static void replaceInGeneralAssistant(const std::string &from, const std::string &to);
+    /// Lets the floating assistant buttons read the switches and open the chat from this root.
+    void installAssistantButtons();
     /// A conversation's page with a thread state of its own, or over a shared one.
     class ChatPageModel *makeChatPage(const ChatThreadRouteArgs &args);
     /// The conversations list with its side-by-side conversation, for the messages route and the workspace.

@@ -78,11 +78,13 @@ std::shared_ptr<const AIAssistantRouteArgs> AIAssistantRouteArgs::fromPath(const
     });
 }
 
-AIAssistantRoute::AIAssistantRoute(std::string instanceId, bool isFullscreen, std::optional<std::string> clientId)
+AIAssistantRoute::AIAssistantRoute(std::string instanceId, bool isFullscreen, std::optional<std::string> clientId,
+                                   std::optional<std::string> contextLabel)
     : RouteWithArgs(makeRouteArgs<AIAssistantRouteArgs>([&](AIAssistantRouteArgs &args) {
                         args.instanceId = instanceId;
                         args.isFullscreen = isFullscreen;
                         args.clientId = std::move(clientId);
+                        args.contextLabel = std::move(contextLabel);
                     }),
                     {{"instanceId", instanceId}})
 {

@@ -191,17 +191,21 @@ struct AIAssistantRouteArgs : RouteArgsOf<AIAssistantRouteArgs> {
     std::optional<std::string> clientId;
     /// The page already fills the window: no full-screen button.
     bool isFullscreen = false;
+    /// Which data the assistant sees, shown in the input area ("Context aware of routine ...").
+    std::optional<std::string> contextLabel;
     static auto fields()
     {
         using A = AIAssistantRouteArgs;
         return std::tuple{ArgField{"key", &A::key}, ArgField{"instanceId", &A::instanceId},
-                          ArgField{"clientId", &A::clientId}, ArgField{"isFullscreen", &A::isFullscreen}};
+                          ArgField{"clientId", &A::clientId}, ArgField{"isFullscreen", &A::isFullscreen},
+                          ArgField{"contextLabel", &A::contextLabel}};
     }
     static std::shared_ptr<const AIAssistantRouteArgs> fromPath(const RouteData &);
 };
 struct AIAssistantRoute : RouteWithArgs<AIAssistantRoute, AIAssistantRouteArgs> {
     static constexpr const char *kName = "AIAssistantRoute";
-    explicit AIAssistantRoute(std::string instanceId, bool isFullscreen = true, std::optional<std::string> clientId = {});
+    explicit AIAssistantRoute(std::string instanceId, bool isFullscreen = true, std::optional<std::string> clientId = {},
+                              std::optional<std::string> contextLabel = {});
 };
 
 struct ProgramRouteArgs : RouteArgsOf<ProgramRouteArgs> {

@@ -14,6 +14,7 @@ TestCase {
     height: 800
 
     CoachWorkspaceFixture { id: fixture }
+    AssistantFixture { id: assistants }
 
     Component {
         id: workspaceComponent
@@ -52,6 +53,17 @@ TestCase {
                                              windowWidth: width });
         waitForRendering(page);
         return page;
+    }
+
+    function test_theWorkspaceOffersTheGeneralAssistantToCoaches() {
+        assistants.installButtons("coach", true)
+        const page = workspace(1280)
+        const button = findChild(page, "floatingAssistantButton")
+        tryCompare(button, "visible", true)
+        if (assistants.screenshotDir.length > 0)
+            grabImage(page).save(assistants.screenshotDir + "/assistant-button-coach-workspace.png")
+        assistants.installButtons("coach", false)
+        tryCompare(button, "visible", false)
     }
 
     function test_theColumnStandsFrom992AndTheDrawerClosesBeforeTheSwitch() {

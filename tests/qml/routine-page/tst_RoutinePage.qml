@@ -56,7 +56,8 @@ TestCase {
         // Without a picture of its own the routine shows the lists' placeholder, not an error mark.
         verify(findChild(findChild(page, "sideThumbnail"), "noSourcePlaceholder") !== null)
         verify(findChild(page, "startWorkout").visible)
-        verify(findChild(page, "assistantButton").visible)
+        // The page offers the routine assistant; whether it shows is the switches' matter.
+        verify(findChild(page, "assistantButton").allowed)
         tryCompare(findChild(page, "authorName"), "text", "Coach Kim")
         var list = entries(page)
         compare(list.count, 4)
@@ -76,7 +77,7 @@ TestCase {
         var page = openPage(seeded, { compact: true, day: "open", programPage: true })
         verify(findChild(page, "compactScroll"))
         verify(!findChild(page, "startWorkout").visible)
-        verify(!findChild(page, "assistantButton").visible)
+        verify(!findChild(page, "assistantButton").allowed)
         verify(findChild(page, "swapButton").visible)
         mouseClick(findChild(page, "scheduleMenuButton"))
         var menu = findChild(page, "scheduleMenu")

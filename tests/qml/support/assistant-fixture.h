@@ -7,6 +7,7 @@
 #include "blocs/ai-assistant.state.h"
 #include "components/content-cards/content-cards.singleton.h"
 #include "components/content-cards/content-links.singleton.h"
+#include "components/pages/ai-assistant-page/ai-assistant-buttons.singleton.h"
 #include "components/pages/ai-assistant-page/ai-assistant-page.view-model.h"
 #include "models/ai-assistant-response.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
@@ -63,6 +64,7 @@ public:
     }
     ~AssistantFixture() override
     {
+        AIAssistantButtons::current().setServices({});
         qDeleteAll(findChildren<AIAssistantPageViewModel *>(Qt::FindDirectChildrenOnly));
         ContentCards::current().setServices({});
         ContentLinks::current().setServices({});
@@ -88,6 +90,28 @@ public:
         };
         return new AIAssistantPageViewModel(AIAssistantState::instance({.instanceId = instanceId.toStdString()}), std::move(s),
                                             this);
+    }
+
+    /// Lets the assistant buttons read the switch of every assistant as this value, for a signed-in user who is
+    /// a coach or not; the full-screen chat is recorded as "route:<id>" and the panel shows a page of the id.
+    Q_INVOKABLE void installButtons(const QString &switchValue, bool coach)
+    {
+        AIAssistantButtons::Services b;
+        b.switchValue = [value = switchValue.toStdString()](const std::string &) { return std::optional(value); };
+        b.isSignedIn = [] { return true; };
+        b.isCoach = [coach] { return coach; };
+        b.instance = [](const std::string &id) -> AIAssistantState & { return AIAssistantState::instance({.instanceId = id}); };
+        b.openFullscreen = [this](const std::string &id, const std::optional<std::string> &, const QString &) {
+            record("route:" + QString::fromStdString(id));
+        };
+        b.makeChatPage = [this](const std::string &id, const std::optional<std::string> &, const QString &,
+                                std::function<void()> onClose) {
+            AIAssistantPageServices s;
+            s.search = m_search.get();
+            s.onClose = std::move(onClose);
+            return new AIAssistantPageViewModel(AIAssistantState::instance({.instanceId = id}), std::move(s), this);
+        };
+        AIAssistantButtons::current().setServices(std::move(b));
     }
 
     /// One exchange: the question and the queued answer, with its time and, when asked, an undo snapshot.

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <memory>
@@ -38,6 +39,8 @@ class RoutinePageFixture : public QObject {
     /// The scans the pages' machine panels started and stopped on the fixture's machine.
     Q_PROPERTY(int scanStarts READ scanStarts NOTIFY machineChanged)
     Q_PROPERTY(int scanStops READ scanStops NOTIFY machineChanged)
+    /// The button every dialog of the pages' states closes with; -1 dismisses them.
+    Q_PROPERTY(int dialogAnswer READ dialogAnswer WRITE setDialogAnswer)
 public:
     explicit RoutinePageFixture(QObject *parent = nullptr) : QObject(parent)
     {
@@ -52,6 +55,8 @@ public:
         IFtmsConnectionState::install(nullptr);
     }
 
+    int dialogAnswer() const { return m_ui.answer.value_or(-1); }
+    void setDialogAnswer(int answer) { m_ui.answer = answer < 0 ? std::nullopt : std::optional<int>(answer); }
     int scanStarts() const { return m_machine.scan.starts; }
     int scanStops() const { return m_machine.scan.stops; }
     /// No machine, no scan, counts at zero.
@@ -195,12 +200,13 @@ private:
         return std::make_unique<ProgramPageState>(std::move(s), std::move(options));
     }
 
-    /// Answers no question and shows nothing.
+    /// Answers every question with the same button (none by default) and shows nothing.
     class SilentUi : public IRoutinePageUi {
     public:
+        std::optional<int> answer;
         QFuture<std::optional<int>> showDialog(const PageDialog &) override
         {
-            return QtFuture::makeReadyFuture(std::optional<int>());
+            return QtFuture::makeReadyFuture(answer);
         }
         void showErrorDialog(const std::string &, const std::string &) override {}
         void showNoConnectionMessage() override {}
@@ -260,6 +266,37 @@ private:
         s.openWorkoutLog = [this](const std::string &id) { record(QStringLiteral("log ") + QString::fromStdString(id)); };
         s.openFullPage = [this](RoutinePageState &) { record(QStringLiteral("fullPage")); };
         s.closePage = [this] { record(QStringLiteral("close")); };
+        // The swap page's library holds two presets; the push ability has one more.
+        s.swap.fetchPresetsForAbility = [](const std::string &) {
+            return QtFuture::makeReadyFuture(std::optional<std::vector<ExercisePreset>>(
+                std::vector{ExercisePreset::fromJson({{"id", "dips"}, {"name", "Dips"}})}));
+        };
+        s.swap.makeLibrary = [](std::function<void(const ExercisePreset &)> onPick) {
+            ExercisePresetListServices library;
+            library.fetchPage = [](int64_t, int64_t, const PresetFilters &, bool, const std::optional<std::string> &) {
+                ExercisePresetListServices::Page page;
+                page.items = {ExercisePreset::fromJson({{"id", "goblet"}, {"name", "Goblet Squat"}}),
+                              ExercisePreset::fromJson({{"id", "lunge"}, {"name", "Walking Lunge"}})};
+                return QtFuture::makeReadyFuture(page);
+            };
+            library.searchPage = [fetch = library.fetchPage](const std::string &, int64_t limit, int64_t offset,
+                                                             const PresetFilters &filters, bool ascending,
+                                                             const std::optional<std::string> &key) {
+                return fetch(limit, offset, filters, ascending, key);
+            };
+            library.singleShot = [](std::chrono::milliseconds delay, std::function<void()> callback) {
+                QTimer::singleShot(delay, std::move(callback));
+            };
+            ExercisePresetListOptions options;
+            options.hideAppBar = true;
+            options.onPreset = [onPick = std::move(onPick)](const ExercisePreset &preset, const std::string &) { onPick(preset); };
+            return new ExercisePresetListPageViewModel(std::move(library), std::move(options));
+        };
+        s.swap.applyPreset = [](BaseExerciseRoutine blank, const ExercisePreset &preset) {
+            blank.presetId = preset.id;
+            blank.name = preset.name;
+            return QtFuture::makeReadyFuture(blank);
+        };
         return s;
     }
 

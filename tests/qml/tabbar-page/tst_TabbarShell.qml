@@ -15,6 +15,7 @@ TestCase {
     height: 700
 
     HomeFixture { id: fixture }
+    AssistantFixture { id: assistants }
 
     Component {
         id: shellView
@@ -35,6 +36,21 @@ TestCase {
     function cleanup() {
         fixture.needsOrganization = false
         fixture.clear()
+    }
+
+    function test_theGeneralAssistantFloatsSeventyAboveTheBottom() {
+        assistants.installButtons("user", false)
+        const shell = makeShell()
+        const button = findChild(shell, "floatingAssistantButton")
+        tryCompare(button, "visible", true)
+        const fab = findChild(button, "assistantFab")
+        compare(fab.y + fab.height, button.height - 70)
+        if (assistants.screenshotDir.length > 0) {
+            waitForRendering(shell)
+            grabImage(shell).save(assistants.screenshotDir + "/assistant-button-client-tabs.png")
+        }
+        assistants.installButtons("none", false)
+        tryCompare(button, "visible", false)
     }
 
     function test_fourTabsAndTheBottomBarBelow992() {

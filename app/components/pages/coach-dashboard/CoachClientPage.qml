@@ -2,6 +2,7 @@ import QtQuick
 import Movara.Router
 import Movara.Shared
 import Movara.CoachDashboard
+import Movara.AiAssistantPage
 
 // The coach's page of one client, over the client state its model made for it.
 Rectangle {
@@ -22,5 +23,15 @@ Rectangle {
         anchors.fill: parent
         model: root.model
         routedPage: root.routedPage
+    }
+
+    FloatingAIAssistantButton {
+        anchors.fill: parent
+        allowed: !root.model.isLoading
+        instanceId: "default"
+        page: root.model.assistantPageContext
+        clientId: root.model.uid
+        bottomOffset: 50
+        windowWidth: root.windowWidth
     }
 }

@@ -5,6 +5,7 @@ import Movara.Shared
 import Movara.HomePage
 import Movara.TabbarPage
 import Movara.CoachDashboard
+import Movara.AiAssistantPage
 
 // The coach's workspace: the navigation as a fixed column beside the page from 992 pixels for a coach and as
 // a drawer otherwise, the kept pages of the eleven items, the pages opened inside the workspace above them,
@@ -84,6 +85,16 @@ Rectangle {
                     visible: index === root.model.overlayPages.length - 1
                     Component.onCompleted: setSource(modelData.url, modelData.properties)
                 }
+            }
+
+            // The general assistant of the workspace.
+            FloatingAIAssistantButton {
+                anchors.fill: parent
+                allowed: !root.model.isLoading
+                instanceId: "default"
+                isGlobal: true
+                bottomOffset: 50
+                windowWidth: root.windowWidth
             }
         }
     }

@@ -1,5 +1,9 @@
 #include "components/pages/coach-dashboard/coach-client-page.view-model.h"
 
+#include "components/pages/ai-assistant-page/assistant-page-context.h"
+
+#include <QPointer>
+
 #include "components/content-cards/schedule-records.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/schedule.model.h"
@@ -79,6 +83,10 @@ CoachClientPageViewModel::CoachClientPageViewModel(std::optional<User> user, std
     m_client = new ClientState(std::move(user), userId, m_services.client, this);
     m_activities = new ClientActivitiesWidgetViewModel(m_services.activities, feedUser, this);
     connect(m_client, &ClientState::changed, this, &CoachClientPageViewModel::changed);
+    // The conversation is about this client (its id goes with every question); answers change nothing here.
+    QPointer<CoachClientPageViewModel> self(this);
+    m_assistantPageContext = new AssistantPageContext(
+        {.label = [self] { return self ? self->assistantContextLabel() : QString(); }}, this);
 }
 
 CoachClientPageViewModel::~CoachClientPageViewModel() = default;

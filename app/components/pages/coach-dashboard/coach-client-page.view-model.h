@@ -102,6 +102,8 @@ class CoachClientPageViewModel : public QObject {
     /// The lead card, opened expanded; null without a lead record.
     Q_PROPERTY(movara::LeadListItemViewModel *leadItem READ leadItem NOTIFY changed)
     Q_PROPERTY(QString assistantContextLabel READ assistantContextLabel NOTIFY changed)
+    /// What the assistant button gives its conversation: the line naming the client.
+    Q_PROPERTY(QObject *assistantPageContext READ assistantPageContext CONSTANT)
     Q_PROPERTY(movara::coaching::ClientActivitiesWidgetViewModel *activities READ activities CONSTANT)
     Q_PROPERTY(movara::ClientState *client READ client CONSTANT)
     /// The embedded conversation of the wide layout; null until it is loaded or when there is none.
@@ -143,6 +145,7 @@ public:
     QString assistantContextLabel() const;
     ClientActivitiesWidgetViewModel *activities() const { return m_activities; }
     ClientState *client() const { return m_client; }
+    QObject *assistantPageContext() const { return m_assistantPageContext; }
     QObject *chat() const { return m_chat; }
     bool chatLoading() const { return m_chatLoading; }
     int statisticsGeneration() const { return m_statisticsGeneration; }
@@ -184,6 +187,7 @@ private:
 
     CoachClientPageServices m_services;
     ClientState *m_client = nullptr;
+    QObject *m_assistantPageContext = nullptr;
     ClientActivitiesWidgetViewModel *m_activities = nullptr;
     double m_windowWidth = 0;
     bool m_resending = false;

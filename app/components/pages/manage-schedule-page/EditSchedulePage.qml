@@ -5,6 +5,7 @@ import Movara.Shared
 import Movara.Texts
 import Movara.ContentCards
 import Movara.ManageSchedulePage
+import Movara.AiAssistantPage
 
 // The schedule editor's frame: its app bar with the options menu and the done or start button, the
 // schedule's body and the assistant.
@@ -116,15 +117,12 @@ Page {
         }
     }
 
-    SchedulePlaceholder {
+    FloatingAIAssistantButton {
         objectName: "editorAssistantButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.rightMargin: Theme.spacing.l
-        anchors.bottomMargin: 50
-        width: 240
-        name: root.model.assistantContextLabel
-        detail: "The global content search dialog, the assistant buttons and the swap exercise pages"
+        anchors.fill: parent
+        instanceId: "default"
+        page: root.model.assistantPageContext
+        bottomOffset: 50
     }
 
     DayPreviewSheet { model: root.model }

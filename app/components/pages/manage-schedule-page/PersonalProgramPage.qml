@@ -6,6 +6,7 @@ import Movara.Shared
 import Movara.Texts
 import Movara.ContentCards
 import Movara.ManageSchedulePage
+import Movara.AiAssistantPage
 
 // The athlete's own program: the header with its title, cycle line and actions, the body's sections, the
 // start/update bar of a fresh questionnaire result and the program assistant over everything.
@@ -143,15 +144,13 @@ Page {
         }
     }
 
-    SchedulePlaceholder {
+    FloatingAIAssistantButton {
         objectName: "programAssistantButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.rightMargin: Theme.spacing.l
-        anchors.bottomMargin: 60 + (root.model.showBottomBar ? bar.height : 0)
-        width: 240
-        name: root.model.assistantTitle
-        detail: "The global content search dialog, the assistant buttons and the swap exercise pages"
+        anchors.fill: parent
+        instanceId: "program-assistant"
+        page: root.model.assistantPageContext
+        bottomOffset: 60 + (root.model.showBottomBar ? bar.height : 0)
+        label: root.model.assistantTitle
     }
 
     Popup {

@@ -1,5 +1,7 @@
 #include "components/pages/manage-schedule-page/schedule-page.view-model.h"
 
+#include "components/pages/ai-assistant-page/assistant-page-context.h"
+
 #include "auto_router/client-routes.h"
 #include "components/content-cards/program-page-day-host.h"
 #include "components/content-cards/schedule-records.h"
@@ -61,6 +63,7 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
     m_state = m_services.makeState(schedulePageOptions(args, m_isPersonalProgramPage));
     connect(m_state.get(), &ProgramPageState::changed, this, &SchedulePageViewModel::changed);
     m_dayHost = new ProgramPageDayHost(*m_state, [this] { showSelectedRoutinePreview(true); }, this);
+    makeAssistantPageContext();
     const auto now = m_services.nowMs ? m_services.nowMs : std::function<int64_t()>([] { return services::nowMs(); });
     ScheduleViewViewModel::Services view;
     view.nowMs = now;
@@ -390,6 +393,30 @@ void SchedulePageViewModel::closePreview()
     m_preview->deleteLater();
     m_preview = nullptr;
     emit previewChanged();
+}
+
+void SchedulePageViewModel::makeAssistantPageContext()
+{
+    QPointer<SchedulePageViewModel> self(this);
+    AssistantPageContext::Parts parts;
+    if (m_isPersonalProgramPage) {
+        // The program page's state answers for itself through the conversation it registered.
+        parts.provider = [self] {
+            return QtFuture::makeReadyFuture(self ? self->assistantContext().toStdString() : std::string("{}"));
+        };
+    } else {
+        parts.provider = [self]() -> QFuture<std::string> {
+            if (!self)
+                return QtFuture::makeReadyFuture(std::string("{}"));
+            return self->editorAssistantContext().then([](const QString &context) { return context.toStdString(); });
+        };
+        parts.handler = [self](ChatMessage &message) {
+            if (self)
+                self->handleEditorAssistantMessage(message);
+        };
+        parts.label = [self] { return self ? self->assistantContextLabel() : QString(); };
+    }
+    m_assistantPageContext = new AssistantPageContext(std::move(parts), this);
 }
 
 QString SchedulePageViewModel::assistantContext() const

@@ -59,6 +59,9 @@ class SchedulePageViewModel : public QObject {
     Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY changed)
     Q_PROPERTY(QString assistantTitle READ assistantTitle CONSTANT)
     Q_PROPERTY(QString assistantContextLabel READ assistantContextLabel NOTIFY changed)
+    /// What the page's assistant button gives its conversation: the program assistant's context on the
+    /// personal program page, the editor's context, answer handler and label on the editing page.
+    Q_PROPERTY(QObject *assistantPageContext READ assistantPageContext CONSTANT)
     /// The day cards' host: the page's state and this page's preview sheet.
     Q_PROPERTY(movara::ProgramDayHost *dayHost READ dayHost CONSTANT)
     /// The open day preview (a SelectedRoutinePreviewViewModel); null while its sheet is closed.
@@ -180,6 +183,7 @@ public:
     void handleEditorAssistantMessage(const ChatMessage &message);
     /// What leaving settled to: the page went (true) or stays (false).
     QFuture<bool> confirmLeave();
+    QObject *assistantPageContext() const { return m_assistantPageContext; }
 
 signals:
     void changed();
@@ -187,11 +191,13 @@ signals:
 
 private:
     QFuture<bool> saveAndAwait();
+    void makeAssistantPageContext();
     void discardAndLeave();
 
     Services m_services;
     bool m_isPersonalProgramPage = false;
     bool m_isAdjustment = false;
+    QObject *m_assistantPageContext = nullptr;
     std::unique_ptr<ProgramPageState> m_state;
     ProgramPageDayHost *m_dayHost = nullptr;
     ScheduleViewViewModel *m_scheduleView = nullptr;

@@ -12,6 +12,8 @@ import Movara.PresetListPage
 Item {
     id: root
     required property ExercisePresetListPageViewModel model
+    // What stands above the presets while the search is empty; a page that embeds the library may bring its own.
+    property Component leadingComponent: root.model.leadingItem
 
     ResponsiveAppBar {
         id: appBar
@@ -51,7 +53,7 @@ Item {
                     width: parent.width
                     active: root.model.showLeading
                     visible: active
-                    sourceComponent: root.model.leadingItem
+                    sourceComponent: root.leadingComponent
                 }
                 PresetListEmpty {
                     width: parent.width

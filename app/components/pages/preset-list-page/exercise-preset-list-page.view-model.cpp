@@ -64,7 +64,15 @@ QString ExercisePresetListPageViewModel::emptyText() const
 
 bool ExercisePresetListPageViewModel::showLeading() const
 {
-    return m_options.leadingItem && m_searchText.isEmpty() && !showEmpty();
+    return (m_options.leadingItem || m_leadingShown) && m_searchText.isEmpty() && !showEmpty();
+}
+
+void ExercisePresetListPageViewModel::setLeadingShown(bool shown)
+{
+    if (shown == m_leadingShown)
+        return;
+    m_leadingShown = shown;
+    emit stateChanged();
 }
 
 QString ExercisePresetListPageViewModel::appBarTitle() const

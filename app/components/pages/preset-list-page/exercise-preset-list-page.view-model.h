@@ -131,6 +131,8 @@ public:
     /// Restarts at the first page with the search field's trimmed text and the filters.
     void loadPresets();
     void applyFilters(const PresetFilters &filters);
+    /// For a page that embeds the library and brings its own leading view: whether it has one to show.
+    void setLeadingShown(bool shown);
 
 signals:
     void stateChanged();
@@ -140,6 +142,7 @@ private:
     QFuture<ExercisePresetListServices::Page> request(const QString &query, int64_t offset) const;
 
     ExercisePresetListServices m_services;
+    bool m_leadingShown = false;
     ExercisePresetListOptions m_options;
     std::vector<std::shared_ptr<const ExercisePreset>> m_presets;
     bool m_isLoading = true;

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
 import Movara.RoutinePage
+import Movara.AiAssistantPage
 import Movara.ProgressionSelectionPage
 
 // The detail page of one routine: the not-found view; the compact day preview; below 1200 a header that
@@ -150,16 +151,13 @@ Page {
         }
     }
 
-    PlaceholderSlot {
+    FloatingAIAssistantButton {
         objectName: "assistantButton"
-        visible: !root.model.isNotFound && root.model.showAssistantButton
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.rightMargin: Theme.spacing.l
-        anchors.bottomMargin: 50
-        width: 220
-        name: "Assistant"
-        detail: root.model.assistantLabel
+        anchors.fill: parent
+        allowed: !root.model.isNotFound && root.model.showAssistantButton
+        instanceId: "routine-assistant"
+        page: root.model.assistantPageContext
+        bottomOffset: 50
     }
 
     // The progression choice of a preview, over the whole page.
@@ -179,6 +177,44 @@ Page {
             anchors.fill: parent
             active: root.model.progressionPage !== null
             sourceComponent: ProgressionSelectionPage { model: root.model.progressionPage }
+        }
+    }
+
+    // The swap pages of the previews, over the whole page; their callbacks close them.
+    component SwapPopup: Popup {
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+    }
+    SwapPopup {
+        objectName: "swapExercisePopup"
+        visible: root.model.swapExercisePage !== null
+        onClosed: root.model.closeSwapPage()
+        Loader {
+            anchors.fill: parent
+            active: root.model.swapExercisePage !== null
+            sourceComponent: SwapExerciseRoutinePage {
+                model: root.model.swapExercisePage
+                onLeave: root.model.closeSwapPage()
+            }
+        }
+    }
+    SwapPopup {
+        objectName: "swapSupersetPopup"
+        visible: root.model.swapSupersetPage !== null
+        onClosed: root.model.closeSwapPage()
+        Loader {
+            anchors.fill: parent
+            active: root.model.swapSupersetPage !== null
+            sourceComponent: SwapSupersetExercisePage {
+                model: root.model.swapSupersetPage
+                onLeave: root.model.closeSwapPage()
+            }
         }
     }
 

@@ -3,7 +3,9 @@
 #include "components/shared/layout/breakpoints.h"
 #include "models/schedule/schedule.model.h"
 #include "models/services/model-services.h"
+#include "components/pages/ai-assistant-page/assistant-page-context.h"
 #include "components/pages/routine-page/routine-meta.h"
+#include "components/pages/routine-page/swap-exercise/swap-aware-routine-page-ui.h"
 #include "utils/future-start.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -79,9 +81,24 @@ RoutinePageViewModel::RoutinePageViewModel(Services services, Inputs inputs, QOb
         if (self)
             self->refresh();
     };
-    m_state = std::make_unique<RoutinePageState>(m_services.state, std::move(options));
+    RoutinePageState::Services stateServices = m_services.state;
+    if (stateServices.ui) {
+        m_swapAwareUi = std::make_unique<SwapAwareRoutinePageUi>(stateServices.ui, [self] { return self && self->closeSwapPage(); });
+        stateServices.ui = m_swapAwareUi.get();
+    }
+    m_state = std::make_unique<RoutinePageState>(std::move(stateServices), std::move(options));
     connect(m_state.get(), &RoutinePageState::changed, this, &RoutinePageViewModel::refresh);
 
+    AssistantPageContext::Parts assistant;
+    assistant.provider = [self] {
+        return QtFuture::makeReadyFuture(self ? self->assistantContext().toStdString() : std::string());
+    };
+    assistant.handler = [self](ChatMessage &message) {
+        if (self)
+            self->onAssistantMessage(message);
+    };
+    assistant.label = [self] { return self ? self->assistantLabel() : QString(); };
+    m_assistantPageContext = new AssistantPageContext(std::move(assistant), this);
     if (m_services.assistant)
         m_services.assistant->ensureAssistant(kAssistantId, services::text("app.aiAssistant.routineWelcome"),
                                               [](const functions::AssistantRequest &request) { return functions::callRoutineAIAssistant(request); });
@@ -573,16 +590,89 @@ void RoutinePageViewModel::closeProgressionSelection()
 void RoutinePageViewModel::openReplaceExercise(const ExerciseHandle &exercise)
 {
     BaseExerciseRoutine *own = ownPlainExercise(exercise);
-    if (!own)
+    IRoutinePageUi *ui = m_services.state.ui;
+    if (!own || !ui || m_swapExercisePage || m_swapSupersetPage)
         return;
-    const auto equipment = programEquipment(m_state->program().get());
-    QStringList names;
-    for (const std::string &name : equipment.value_or(std::vector<std::string>{}))
-        names << QString::fromStdString(name);
-    emit placeholderPageRequested(QStringLiteral("Swap exercise"),
-                                  QString::fromStdString(own->getPreset().localizedName()) +
-                                      (equipment ? QStringLiteral(" · equipment: ") + names.join(QStringLiteral(", "))
-                                                 : QStringLiteral(" · no equipment list")));
+    SwapExerciseRoutinePageViewModel::Services swap = m_services.swap;
+    swap.showDialog = [ui](const PageDialog &dialog) { return ui->showDialog(dialog); };
+    const BaseExerciseRoutine old = *own;
+    swap.onSwap = [this, old](const BaseExerciseRoutine &replacement, const ExercisePreset &preset,
+                              const std::optional<std::string> &scope) {
+        // The state writes the swap and closes this page once it is done; the list then shows the new exercise.
+        m_lastAction = m_state->swapExercise(old, replacement, preset, scope);
+        whenDone(this, m_lastAction, [this] { showChangedExercises(); }, [](const std::exception &) {});
+    };
+    swap.reportFailure = [ui, report = m_services.state.reportCaughtException](const std::string &message,
+                                                                                const std::string &error) {
+        log().severe(message + ": " + error);
+        if (report)
+            report(message, error, true);
+        ui->showErrorDialog(error, "");
+    };
+    SwapExerciseRoutinePageViewModel::Inputs inputs;
+    inputs.exercise = SwapExerciseRoutinePageViewModel::Exercise::of(*own);
+    if (const auto equipment = programEquipment(m_state->program().get()))
+        inputs.equipment = std::make_shared<std::vector<std::string>>(*equipment);
+    m_swapExercisePage = new SwapExerciseRoutinePageViewModel(std::move(swap), std::move(inputs), this);
+    emit swapPageChanged();
+}
+
+namespace {
+
+/// The warm-up block of the handle with the blocks among its alternatives; null for any other entry.
+const SupersetExerciseRoutine *swappableWarmup(const ExerciseHandle &exercise)
+{
+    const auto *block = dynamic_cast<const SupersetExerciseRoutine *>(exercise.plan());
+    if (!block || !block->alternativeExercises)
+        return nullptr;
+    for (const auto &alternative : *block->alternativeExercises)
+        if (dynamic_cast<const SupersetExerciseRoutine *>(alternative.get()))
+            return block;
+    return nullptr;
+}
+
+} // namespace
+
+bool RoutinePageViewModel::canSwapSuperset(const ExerciseHandle &exercise) const
+{
+    return swappableWarmup(exercise) != nullptr;
+}
+
+void RoutinePageViewModel::openSupersetSwap(const ExerciseHandle &exercise)
+{
+    const SupersetExerciseRoutine *block = swappableWarmup(exercise);
+    if (!block || m_swapExercisePage || m_swapSupersetPage)
+        return;
+    const SupersetExerciseRoutine old = *block;
+    m_swapSupersetPage = new SwapSupersetExercisePageViewModel(
+        old,
+        [this, old](const SupersetExerciseRoutine &chosen, bool) {
+            m_lastAction = m_state->swapSupersetExercise(old, chosen);
+            whenDone(this, m_lastAction, [this] { showChangedExercises(); }, [](const std::exception &) {});
+            closeSwapPage();
+        },
+        std::nullopt, this);
+    emit swapPageChanged();
+}
+
+void RoutinePageViewModel::showChangedExercises()
+{
+    if (routine())
+        routine()->clearExercisesCopy();
+    m_state->notify();
+}
+
+bool RoutinePageViewModel::closeSwapPage()
+{
+    if (!m_swapExercisePage && !m_swapSupersetPage)
+        return false;
+    for (QObject *page : {static_cast<QObject *>(m_swapExercisePage.data()), static_cast<QObject *>(m_swapSupersetPage.data())})
+        if (page)
+            page->deleteLater();
+    m_swapExercisePage = nullptr;
+    m_swapSupersetPage = nullptr;
+    emit swapPageChanged();
+    return true;
 }
 
 void RoutinePageViewModel::openStatistics(const ExerciseHandle &exercise)

@@ -11,6 +11,8 @@
 #include "components/shared/exercises/exercise-video.h"
 #include "components/shared/interactive-anatomy-view/routine-anatomy-view.component.h"
 #include "components/pages/routine-page/routine-exercises/base-exercise-preview.h"
+#include "components/pages/routine-page/swap-exercise/swap-exercise-routine-page.view-model.h"
+#include "components/pages/routine-page/swap-exercise/swap-superset-exercise-page.view-model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -94,6 +96,11 @@ class RoutinePageViewModel : public QObject {
     Q_PROPERTY(QString assistantLabel READ assistantLabel NOTIFY contentChanged)
     /// The progression choice opened from a preview; none while it is closed.
     Q_PROPERTY(movara::ProgressionSelectionPageViewModel *progressionPage READ progressionPage NOTIFY progressionPageChanged)
+    /// The swap page of a previewed exercise or warm-up block over the page; null while none is open.
+    Q_PROPERTY(movara::SwapExerciseRoutinePageViewModel *swapExercisePage READ swapExercisePage NOTIFY swapPageChanged)
+    Q_PROPERTY(movara::SwapSupersetExercisePageViewModel *swapSupersetPage READ swapSupersetPage NOTIFY swapPageChanged)
+    /// What the routine assistant's button gives the conversation: this routine and its refresh.
+    Q_PROPERTY(QObject *assistantPageContext READ assistantPageContext CONSTANT)
     /// The page's shared state, for the evolution blocks of the previews.
     Q_PROPERTY(QObject *pageState READ pageState CONSTANT)
 public:
@@ -118,6 +125,9 @@ public:
         std::function<void(RoutinePageState &state)> openFullPage;
         /// Closes this page when it can be closed.
         std::function<void()> closePage;
+        /// What the exercise swap page reads (the ability's presets, the library, the preset applied); the
+        /// page fills in its dialogs and callbacks.
+        SwapExerciseRoutinePageViewModel::Services swap;
     };
 
     struct Inputs {
@@ -209,10 +219,19 @@ public:
     Q_INVOKABLE void openProgressionSelection(const movara::ExerciseHandle &exercise);
     /// The swap of the exercise, with the equipment the program's questionnaire names.
     Q_INVOKABLE void openReplaceExercise(const movara::ExerciseHandle &exercise);
+    /// A warm-up block whose alternatives hold another block to swap to.
+    Q_INVOKABLE bool canSwapSuperset(const movara::ExerciseHandle &exercise) const;
+    /// The swap of a warm-up block among its alternative blocks.
+    Q_INVOKABLE void openSupersetSwap(const movara::ExerciseHandle &exercise);
+    /// Closes an open swap page; false when none was open.
+    Q_INVOKABLE bool closeSwapPage();
+    SwapExerciseRoutinePageViewModel *swapExercisePage() const { return m_swapExercisePage; }
+    SwapSupersetExercisePageViewModel *swapSupersetPage() const { return m_swapSupersetPage; }
     /// The statistics of the exercise's preset: its preset id, else its own id.
     Q_INVOKABLE void openStatistics(const movara::ExerciseHandle &exercise);
     ProgressionSelectionPageViewModel *progressionPage() const { return m_progressionPage; }
     QObject *pageState() const { return m_state.get(); }
+    QObject *assistantPageContext() const { return m_assistantPageContext; }
     /// What the assistant is told with each request.
     Q_INVOKABLE QString assistantContext() const;
     /// A message of the routine assistant: one that touched a workout brings the routine afresh.
@@ -224,6 +243,7 @@ public:
 signals:
     void contentChanged();
     void progressionPageChanged();
+    void swapPageChanged();
     /// A page that the previews open and that is not built yet: its name and what it would show.
     void placeholderPageRequested(const QString &name, const QString &detail);
     void authorChanged();
@@ -240,15 +260,22 @@ private:
     /// The shown routine's own exercise behind a preview's handle, which holds a copy.
     BaseExerciseRoutine *ownPlainExercise(const ExerciseHandle &exercise) const;
     void closeProgressionSelection();
+    /// The routine's exercises changed in place: the list reads them again.
+    void showChangedExercises();
 
     Services m_services;
     Inputs m_inputs;
+    // Made before the state, which talks through it.
+    std::unique_ptr<IRoutinePageUi> m_swapAwareUi;
     std::unique_ptr<RoutinePageState> m_state;
     QPointer<RoutinePageState> m_handedState;
     RoutineExerciseListModel *m_exercises = nullptr;
     QPointer<RoutineAnatomyViewModel> m_routineAnatomy;
     RoutinePtr m_anatomyRoutine;
     QPointer<ProgressionSelectionPageViewModel> m_progressionPage;
+    QObject *m_assistantPageContext = nullptr;
+    QPointer<SwapExerciseRoutinePageViewModel> m_swapExercisePage;
+    QPointer<SwapSupersetExercisePageViewModel> m_swapSupersetPage;
     std::optional<User> m_author;
     std::optional<std::string> m_authorUid;
     bool m_savedInLibrary = true;

@@ -2,6 +2,7 @@ import QtQuick
 import Movara.Router
 import Movara.Shared
 import Movara.TabbarPage
+import Movara.AiAssistantPage
 
 // The frame of the client app: the kept pages of the four tabs, the pages opened inside the shell above
 // them, the bottom bar on narrow windows, all under the app-wide shortcuts. A coaching-platform user without
@@ -54,12 +55,13 @@ Rectangle {
             }
         }
 
-        // The floating assistant button of the tabs stands here, 70 pixels above the bottom; it shows
-        // only when the assistant is switched on, which this build does not do yet.
-        Item {
-            objectName: "floatingAssistantButton"
-            visible: false
-            anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 70 }
+        // The general assistant of the app shell, 70 pixels above the bottom (no safe area on the desktop).
+        FloatingAIAssistantButton {
+            anchors.fill: parent
+            instanceId: "default"
+            isGlobal: true
+            bottomOffset: 70
+            windowWidth: root.windowWidth
         }
     }
 

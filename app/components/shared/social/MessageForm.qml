@@ -154,6 +154,7 @@ Item {
             height: visible ? implicitHeight : 0
             text: SocialTexts.addContent
             icon.name: "add"
+            onTriggered: root.model.addContent()
         }
         MenuItem {
             objectName: "addImages"

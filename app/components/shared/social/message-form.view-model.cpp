@@ -151,6 +151,23 @@ void MessageFormViewModel::addFileAttachment(const FileAttachment &attachment)
     emit contentChanged();
 }
 
+bool MessageFormViewModel::showsAddContent()
+{
+    const Messaging::Services &services = Messaging::current().services();
+    return services.isCoachingPlatform && bool(services.pickContent);
+}
+
+void MessageFormViewModel::addContent()
+{
+    const Messaging::Services &services = Messaging::current().services();
+    if (m_busy || !services.pickContent)
+        return;
+    whenDone(this, services.pickContent(), [this](const std::optional<ContentAttachment> &picked) {
+        if (picked)
+            addContentAttachment(*picked);
+    }, [](const std::exception &error) { log().warning(std::string("No content was attached: ") + error.what()); });
+}
+
 void MessageFormViewModel::addContentAttachment(const ContentAttachment &content)
 {
     if (!m_message->contentAttachments)

@@ -41,7 +41,7 @@ class MessageFormViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool showsAttachmentsHeading READ showsAttachmentsHeading NOTIFY contentChanged)
     Q_PROPERTY(QString attachmentsHeading READ attachmentsHeading NOTIFY contentChanged)
     Q_PROPERTY(QVariantList contentAttachments READ contentAttachments NOTIFY contentChanged)
-    /// The content search that "Add Content" opens is not in the App yet, so the entry is left out.
+    /// "Add Content" is offered on the coaching platform only.
     Q_PROPERTY(bool showsAddContent READ showsAddContent CONSTANT)
     Q_PROPERTY(QString hint READ hint WRITE setHint NOTIFY labelsChanged)
     Q_PROPERTY(QString submitLabel READ submitLabel WRITE setSubmitLabel NOTIFY labelsChanged)
@@ -62,7 +62,7 @@ public:
     bool showsAttachmentsHeading() const;
     QString attachmentsHeading() const;
     QVariantList contentAttachments() const;
-    static bool showsAddContent() { return false; }
+    static bool showsAddContent();
     QString hint() const { return m_hint; }
     void setHint(const QString &hint);
     QString submitLabel() const { return m_submitLabel; }
@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void submit() { (void)submitMessage(); }
     /// "images" or "video", as the attach menu's entries say.
     Q_INVOKABLE void chooseFiles(const QString &kind);
+    /// "Add Content": the picked item of the content search joins the message's content attachments.
+    Q_INVOKABLE void addContent();
     Q_INVOKABLE void removeAttachment(int index);
     Q_INVOKABLE void removeContentAttachment(int index);
 

@@ -84,6 +84,8 @@ public:
         /// The paths of the images picked; none when the picker is left.
         std::function<QFuture<std::vector<std::string>>()> pickImages;
         std::function<QFuture<std::optional<std::string>>()> pickVideo;
+        /// The content search in selection mode; none when it closes without a pick.
+        std::function<QFuture<std::optional<ContentAttachment>>()> pickContent;
         /// Uploads the attachment's local file and fills its addresses; fails leaving it as it was.
         std::function<QFuture<void>(std::shared_ptr<FileAttachment>, std::function<void(double)> onProgress)> upload;
         std::function<UploadProgress(const QString &message)> showUploadProgress;

@@ -306,6 +306,30 @@ TEST_F(MessageComposer, AFailedSendKeepsTheMessageAndSendingAgainSendsTheSameOne
     EXPECT_EQ(pushedMessages[0].id, id) << "the same message, so a half-done write is not doubled";
 }
 
+TEST_F(MessageComposer, AddContentAttachesThePickOfTheSearchOnTheCoachingPlatformOnly)
+{
+    Messaging::Services s = messaging.services();
+    std::optional<ContentAttachment> pick = ContentAttachment{"s1", "schedule", "Strength Block", std::string("12 weeks")};
+    s.pickContent = [&pick] { return QtFuture::makeReadyFuture(pick); };
+    s.isCoachingPlatform = false;
+    messaging.setServices(s);
+    EXPECT_FALSE(MessageFormViewModel::showsAddContent());
+    s.isCoachingPlatform = true;
+    messaging.setServices(s);
+    EXPECT_TRUE(MessageFormViewModel::showsAddContent());
+
+    MessageFormViewModel form;
+    form.setState(state.get());
+    form.addContent();
+    drainEvents();
+    ASSERT_EQ(form.contentAttachments().size(), 1);
+    EXPECT_EQ(form.message().contentAttachments->front().contentType, "schedule");
+    pick.reset();
+    form.addContent();
+    drainEvents();
+    EXPECT_EQ(form.contentAttachments().size(), 1) << "closing the search attaches nothing";
+}
+
 TEST_F(MessageComposer, TheFeedShowsTheThreadAReplyThreadOrAPresetsSubmissionsNewestFirst)
 {
     const auto message = [](const std::string &id, int64_t at, std::optional<std::string> replyTo = {},

@@ -109,6 +109,15 @@ Item {
                 detail: ExerciseViews.title(root.exercise).name
             }
             TapHandler { onTapped: root.toggled(root.position, undefined) }
+            // The block's swap, until its preview (by the issue of the routine page's last views) offers it.
+            RoundButton {
+                objectName: "warmupSwap"
+                visible: root.pageModel !== null && root.pageModel.canSwapSuperset(root.exercise)
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.spacing.s }
+                flat: true
+                contentItem: MaterialIcon { name: "swap_horiz"; size: Theme.sizes.iconMedium; color: Theme.primaryAccent }
+                onClicked: root.pageModel.openSupersetSwap(root.exercise)
+            }
         }
     }
     Component {

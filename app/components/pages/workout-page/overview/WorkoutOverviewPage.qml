@@ -5,6 +5,7 @@ import Movara.Shared
 import Movara.Texts
 import Movara.WorkoutFinishPage
 import Movara.WorkoutPage
+import Movara.AiAssistantPage
 
 // The list view of the running workout: name and running time, the editor, the count, one tile per
 // exercise (long press to move, swipe to delete), and finishing or discarding the workout.
@@ -49,14 +50,10 @@ Page {
                 contentItem: MaterialIcon { name: "settings"; size: 24; color: Theme.text }
                 onClicked: root.model.openSettings()
             }
-            ToolButton {
+            AIAssistantIconButton {
                 objectName: "overviewAssistant"
                 visible: root.model.showAssistantButton(root.windowWidth)
-                implicitWidth: 40
-                implicitHeight: 40
-                ToolTip.visible: hovered
-                ToolTip.text: "Workout Assistant"
-                contentItem: MaterialIcon { name: "auto_awesome"; size: 24; color: Theme.text }
+                color: Theme.text
                 onClicked: root.model.openAssistant()
             }
             ToolButton {

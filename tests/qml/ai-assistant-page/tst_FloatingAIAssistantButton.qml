@@ -1,0 +1,89 @@
+import QtQuick
+import QtTest
+import Movara.AiAssistantPage
+import Movara.Testing
+
+// The floating assistant button's wiring: absent while the switch is off, the full-screen chat on narrow
+// windows, the panel from 1200 pixels with a tap beside it closing it, and the icon button's spinner.
+TestCase {
+    id: testCase
+    name: "FloatingAIAssistantButton"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    AssistantFixture { id: fixture }
+
+    Component {
+        id: buttonComponent
+        Item {
+            width: testCase.width
+            height: testCase.height
+            property alias button: floating
+            FloatingAIAssistantButton {
+                id: floating
+                anchors.fill: parent
+                instanceId: "default"
+                isGlobal: true
+                bottomOffset: 70
+            }
+        }
+    }
+    Component { id: iconComponent; AIAssistantIconButton {} }
+
+    function init() { fixture.clear() }
+
+    function open(width) {
+        var host = createTemporaryObject(buttonComponent, testCase)
+        host.button.windowWidth = width
+        host.button.windowHeight = testCase.height
+        waitForRendering(host)
+        return host.button
+    }
+
+    function test_absentWhileTheSwitchIsOff() {
+        fixture.installButtons("none", true)
+        var button = open(1280)
+        compare(button.visible, false)
+        fixture.installButtons("coach", false)
+        compare(button.visible, false)
+        fixture.installButtons("coach", true)
+        tryCompare(button, "visible", true)
+        var fab = findChild(button, "assistantFab")
+        compare(fab.y + fab.height, button.height - 70)
+    }
+
+    function test_narrowWindowsOpenTheFullScreenChat() {
+        fixture.installButtons("user", false)
+        var button = open(1199)
+        mouseClick(findChild(button, "assistantFab"))
+        compare(fixture.done, ["route:default"])
+        compare(findChild(button, "assistantPanel").visible, false)
+    }
+
+    function test_wideWindowsOpenThePanelAndATapBesideClosesIt() {
+        fixture.installButtons("user", false)
+        var button = open(1200)
+        mouseClick(findChild(button, "assistantFab"))
+        var panel = findChild(button, "assistantPanel")
+        tryCompare(panel, "width", 1200 * 0.6)
+        verify(findChild(panel, "aiAssistantPage"))
+        if (fixture.screenshotDir.length > 0)
+            grabImage(button).save(fixture.screenshotDir + "/assistant-panel.png")
+        mouseClick(button, 40, 40)
+        tryCompare(panel, "visible", false)
+        tryCompare(findChild(button, "assistantFab"), "opacity", 1)
+    }
+
+    function test_theIconButtonSpinsWhileTheWorkoutAssistantAnswers() {
+        fixture.installButtons("user", false)
+        var icon = createTemporaryObject(iconComponent, testCase)
+        waitForRendering(icon)
+        verify(findChild(icon, "assistantIcon").visible)
+        fixture.holdNext("workout-assistant", "Add a set")
+        tryCompare(findChild(icon, "assistantIconLoading"), "visible", true)
+        fixture.releaseHeld("Done")
+        tryCompare(findChild(icon, "assistantIcon"), "visible", true)
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.RoutinePage
+import Movara.Testing
+
+TestCase {
+    id: testCase
+    name: "SwapExercisePages"
+    when: windowShown
+    visible: true
+    width: 1400
+    height: 1000
+
+    RoutinePageFixture { id: fixture }
+
+    Component { id: pageComponent; RoutinePage {} }
+
+    readonly property var routine: ({
+        id: "R1", name: "Leg Day", creatorUid: "someone-else",
+        exercises: [
+            { type: "BASE_EXERCISE", id: "b1", name: "Back Squat", mainAbility: "squat" },
+            { type: "SUPERSET_EXERCISE", id: "w0", name: "Hip Warm-up", isWarmup: true, exercises: [
+                { type: "BASE_EXERCISE", id: "w0a", name: "Hip Circles" } ],
+              alternativeExercises: [
+                { type: "SUPERSET_EXERCISE", id: "w1", name: "Leg Swings", isWarmup: true, exercises: [
+                    { type: "BASE_EXERCISE", id: "w1a", name: "Front Swings" },
+                    { type: "BASE_EXERCISE", id: "w1b", name: "Side Swings" } ] } ] } ]
+    })
+
+    function openPage() {
+        fixture.dialogAnswer = -1
+        var page = createTemporaryObject(pageComponent, testCase, { model: fixture.open(routine, {}), width: 1400, height: 1000 })
+        verify(page)
+        waitForRendering(page)
+        return page
+    }
+    function entry(page, index) { return findChild(page, "exerciseEntries").itemAt(index) }
+    function openSwapExercise(page) {
+        // What the preview's "Replace Exercise" asks of the page.
+        page.model.openReplaceExercise(entry(page, 0).exercise)
+        var popup = findChild(page, "swapExercisePopup")
+        tryCompare(popup, "opened", true)
+        return popup
+    }
+
+    function test_theBestAlternativesStandAboveTheLibrary() {
+        var page = openPage()
+        var popup = openSwapExercise(page)
+        var header = null
+        tryVerify(function() { header = findChild(popup.contentItem, "bestAlternatives"); return header && header.visible })
+        compare(findChild(header, "bestAlternativesTitle").text, "Best Alternatives")
+        verify(findChild(header, "alternative_0"))
+        compare(findChild(header, "unrelatedTitle").text, "Unrelated Exercises")
+        tryVerify(function() { return findChild(popup.contentItem, "presetRow_goblet") !== null })
+        // Leaving through the bar changes nothing.
+        mouseClick(findChild(popup.contentItem, "swapPageBack"))
+        tryCompare(popup, "opened", false)
+        compare(page.model.swapExercisePage, null)
+    }
+
+    function test_aLibraryPickForThisRoutineShowsTheNewExercise() {
+        var page = openPage()
+        var popup = openSwapExercise(page)
+        var row = null
+        tryVerify(function() { row = findChild(popup.contentItem, "presetRow_goblet"); return row !== null })
+        // "Save for this Routine only", and the note that someone else's routine changes for this session.
+        fixture.dialogAnswer = 2
+        mouseClick(row)
+        tryCompare(popup, "opened", false)
+        tryVerify(function() { return ExerciseViews.title(entry(page, 0).exercise).name === "Goblet Squat" }, 3000,
+                  "the routine page shows the swapped exercise")
+    }
+
+    function test_aWarmupBlockIsSwappedForOneOfItsAlternatives() {
+        var page = openPage()
+        var swap = findChild(entry(page, 1), "warmupSwap")
+        verify(swap && swap.visible)
+        mouseClick(swap)
+        var popup = findChild(page, "swapSupersetPopup")
+        tryCompare(popup, "opened", true)
+        var content = popup.contentItem
+        compare(findChild(content, "optionsCount").text, "One option available")
+        verify(!findChild(content, "replaceInAllCard").visible)
+        mouseClick(findChild(findChild(content, "candidate_0"), "selectButton"))
+        tryCompare(popup, "opened", false)
+        tryVerify(function() { return ExerciseViews.title(entry(page, 1).exercise).name === "Leg Swings" })
+    }
+
+    function test_screenshots() {
+        if (fixture.screenshotDir.length === 0)
+            skip("MOVARA_SCREENSHOT_DIR is not set")
+        var page = openPage()
+        var popup = openSwapExercise(page)
+        tryVerify(function() { return findChild(popup.contentItem, "presetRow_lunge") !== null })
+        wait(300)
+        var shot = grabImage(popup.contentItem)
+        shot.save(fixture.screenshotDir + "/swap-exercise-routine-page.png")
+        mouseClick(findChild(popup.contentItem, "swapPageBack"))
+        tryCompare(popup, "opened", false)
+        var second = openPage()
+        second.model.openSupersetSwap(entry(second, 1).exercise)
+        var superset = findChild(second, "swapSupersetPopup")
+        tryCompare(superset, "opened", true)
+        mouseClick(findChild(findChild(superset.contentItem, "candidate_0"), "candidateName"))
+        wait(300)
+        grabImage(superset.contentItem).save(fixture.screenshotDir + "/swap-superset-exercise-page.png")
+    }
+}
