@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LibraryDropCase{"aForeignPayloadChangesNothing", Payload::foreign, Target::gap, 2, "A,B"}),
     [](const auto &info) { return std::string(info.param.tag); });
 
-TEST(LibraryDrop, AnEmptyListTakesTheDroppedTemplate)
+TEST(LibraryDropOnEmptyList, TakesTheDroppedTemplate)
 {
     ExerciseRoutineList exercises;
     ExerciseDragListState state(exercises, nullptr, {}, {});
