@@ -7,8 +7,13 @@
 #include "blocs/prescription.state.h"
 #include "blocs/presets.state.h"
 #include "components/pages/create-routine-page/add-exercise-popup-button.view-model.h"
+#include "components/pages/coach-dashboard/content-library-services.h"
 #include "components/pages/create-routine-page/exercise-editor-pages.h"
+#include "components/pages/create-routine-page/exercise-library-panel.view-model.h"
+#include "components/pages/create-routine-page/exercise-library-picker.view-model.h"
 #include "i18n/translations.generated.h"
+#include "preset-editor.services.h"
+#include "auto_router/stack-router.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "standalone-submission.ui.h"
 #include "utils/logging.h"
@@ -64,8 +69,27 @@ std::shared_ptr<ExerciseEditorEnvironment> MyAppState::exerciseEditors()
         });
     };
     basics.fetchPrescriptions = [] { (void)PrescriptionState::instance().fetchPrescriptions(); };
+    // A progression level opens in the preset editor's own progression dialog, which closes itself.
+    basics.editProgression = [this, &app](const ExercisePreset &progression) {
+        return editExercisePresetPageServices(app, *m_commonDialogs, m_snackbars, [this] { return m_router->navigator(); },
+                                              [](const std::optional<ExercisePreset> &) {})
+            .editProgression(progression);
+    };
     basics.showSnackBar = [this](const QString &message) { m_snackbars.showMessage(message); };
+    basics.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
+    // Both pickers hand over the chosen exercise itself; the list decides whether it copies it.
+    basics.selectTemplate = [this] {
+        return pickFromExerciseLibrary(m_commonDialogs->stack(), ExerciseLibraryPickerViewModel::Library::templates,
+                                       contentLibraryServices());
+    };
+    basics.selectSavedExercise = [this] {
+        return pickFromExerciseLibrary(m_commonDialogs->stack(), ExerciseLibraryPickerViewModel::Library::saved,
+                                       contentLibraryServices());
+    };
     m_exerciseEditors = makeExerciseEditorEnvironment(m_commonDialogs->stack(), &exerciseEditorsWindowWidth, std::move(basics));
+    m_exerciseEditors->makeLibraryPanel = [this](ExerciseDragListState *list, QObject *parent) {
+        return new ExerciseLibraryPanelViewModel(contentLibraryServices(), list, true, parent);
+    };
     return m_exerciseEditors;
 }
 

@@ -103,10 +103,7 @@ std::vector<Routine> sampleRoutines()
 
 } // namespace
 
-ContentLibrariesGalleryState::ContentLibrariesGalleryState(QObject *parent)
-    : QObject(parent), m_stack(std::make_unique<DialogStack>()),
-      m_dialogs(std::make_unique<CommonDialogs>(*m_stack, Texts::instance(), DialogRoutes{})),
-      m_snackbars(std::make_unique<SnackbarHost>()), m_feedback(std::make_unique<KitListFeedback>(*m_dialogs, *m_snackbars))
+ContentLibraryServices sampleContentLibraryServices(CommonDialogs *dialogs, SnackbarHost *snackbars, IListFeedback *feedback)
 {
     ContentLibraryServices s;
     s.isRelationalBackend = [] { return true; };
@@ -122,9 +119,18 @@ ContentLibrariesGalleryState::ContentLibrariesGalleryState(QObject *parent)
                            [](auto &&...) { return pageOf<PrescriptionPage>(samplePrescriptions()); }};
     s.routinePages = {[](auto &&...) { return pageOf<RoutinePage>(sampleRoutines()); },
                       [](auto &&...) { return pageOf<RoutinePage>(sampleRoutines()); }};
-    s.dialogs = m_dialogs.get();
-    s.snackbars = m_snackbars.get();
-    s.listFeedback = m_feedback.get();
+    s.dialogs = dialogs;
+    s.snackbars = snackbars;
+    s.listFeedback = feedback;
+    return s;
+}
+
+ContentLibrariesGalleryState::ContentLibrariesGalleryState(QObject *parent)
+    : QObject(parent), m_stack(std::make_unique<DialogStack>()),
+      m_dialogs(std::make_unique<CommonDialogs>(*m_stack, Texts::instance(), DialogRoutes{})),
+      m_snackbars(std::make_unique<SnackbarHost>()), m_feedback(std::make_unique<KitListFeedback>(*m_dialogs, *m_snackbars))
+{
+    const ContentLibraryServices s = sampleContentLibraryServices(m_dialogs.get(), m_snackbars.get(), m_feedback.get());
     m_exercisesPage = new CoachPresetsListPageViewModel(s, this);
     m_routinesPage = new RoutinesListLazyPageViewModel(s, {}, this);
     m_exercisesTab = new ExercisesTabViewModel(s, {}, this);

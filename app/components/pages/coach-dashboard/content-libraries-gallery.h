@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/coach-dashboard/content-library-services.h"
 #include "components/shared/lists/list-row.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 namespace movara {
 class CommonDialogs;
 class DialogStack;
+class IListFeedback;
 class KitListFeedback;
 class SnackbarHost;
 } // namespace movara
@@ -19,6 +21,9 @@ namespace movara::coaching {
 class CoachPresetsListPageViewModel;
 class ExercisesTabViewModel;
 class RoutinesListLazyPageViewModel;
+
+/// Libraries over a few sample presets, templates, prescriptions and routines in memory, for galleries.
+ContentLibraryServices sampleContentLibraryServices(CommonDialogs *dialogs, SnackbarHost *snackbars, IListFeedback *feedback);
 
 /// The content libraries over a few sample records in memory, for looking at them in the page preview.
 class ContentLibrariesGalleryState : public QObject {

@@ -70,10 +70,22 @@ Item {
                         width: parent.width
                         model: root.model.config
                     }
+                    EditBaseExerciseProgressionInput {
+                        objectName: "progressionNarrow"
+                        width: parent.width
+                        visible: !root.model.isWide && root.model.showProgressions
+                        model: root.model.progressions
+                    }
                     EditBaseExerciseInfoInput {
                         objectName: "infoInput"
                         width: parent.width
                         model: root.model.info
+                    }
+                    EditBaseExerciseProgressionInput {
+                        objectName: "progressionWide"
+                        width: parent.width
+                        visible: root.model.isWide && root.model.showProgressions
+                        model: root.model.progressions
                     }
                 }
                 EditPrescriptionNewComponent {

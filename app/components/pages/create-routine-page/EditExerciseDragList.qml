@@ -18,7 +18,10 @@ Item {
     property point grabPoint: Qt.point(0, 0)
 
     implicitWidth: 320
-    implicitHeight: root.model.isEmpty && root.model.showEmptyState ? emptyPanel.height : column.contentHeight
+    // A list that scrolls itself takes the height it is given: were it as tall as its rows until its anchors
+    // apply, the view would make every row once.
+    implicitHeight: root.model.isEmpty && root.model.showEmptyState ? emptyPanel.height
+                                                                    : root.scrolls ? 400 : column.contentHeight
 
     onWidthChanged: root.model.setWidth(root.width)
     Component.onCompleted: root.model.setWidth(root.width)
@@ -64,6 +67,13 @@ Item {
         root.model.endDrag()
     }
 
+    // A library row let go anywhere else over the list joins it at the end.
+    DropArea {
+        objectName: "listDrop"
+        anchors.fill: parent
+        onDropped: (drop) => root.model.dropAtEnd(drop.source ? drop.source.dragPayload : undefined)
+    }
+
     ListView {
         id: column
         objectName: "dragListRows"
@@ -96,8 +106,12 @@ Item {
 
                 objectName: (row.isGap ? "gap:" : "item:") + row.pathText
                 width: column.width
-                // A dragged item only collapses: its handlers hold the pointer until the drop.
-                height: row.hidden ? 0 : row.isGap ? gap.height : itemLoader.implicitHeight
+                // A dragged item only collapses: its handlers hold the pointer until the drop. Until its card
+                // has measured itself an item counts with a card's usual height: a row of height 0 lets the
+                // view think the whole list fits and make every row.
+                height: row.hidden ? 0 : row.isGap ? gap.height
+                                                    : itemLoader.implicitHeight > 0 ? itemLoader.implicitHeight
+                                                                                    : (row.isCompact ? 64 : 96)
                 opacity: row.hidden ? 0 : 1
                 clip: row.hidden
 
@@ -132,7 +146,7 @@ Item {
                         objectName: "gapDrop"
                         anchors.fill: parent
                         enabled: row.isGap && !row.hidden
-                        onDropped: root.model.dropOnGap(row.index)
+                        onDropped: (drop) => root.model.dropOnGap(row.index, drop.source ? drop.source.dragPayload : undefined)
                     }
                 }
 
@@ -180,10 +194,10 @@ Item {
                             DropArea {
                                 objectName: "cardDrop"
                                 anchors.fill: parent
-                                enabled: row.rowKind === "base" && !row.hidden
+                                enabled: !row.hidden
                                 onEntered: root.model.hoverCard(row.index)
                                 onExited: root.model.leaveCard(row.index)
-                                onDropped: root.model.dropOnCard(row.index)
+                                onDropped: (drop) => root.model.dropOnCard(row.index, drop.source ? drop.source.dragPayload : undefined)
                             }
                         }
                     }

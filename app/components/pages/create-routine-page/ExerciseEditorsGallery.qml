@@ -40,6 +40,7 @@ Rectangle {
         objectName: "exerciseForm"
         anchors { left: parent.left; right: parent.right; top: actions.bottom; bottom: parent.bottom; topMargin: 8 }
         model: fixture.list
+        libraryPanel: Component { ExerciseLibraryPanel { model: fixture.library } }
     }
 
     AddExercisePopupButton {

@@ -1,6 +1,7 @@
 #include "components/pages/create-routine-page/edit-base-exercise-main-page.view-model.h"
 
 #include "components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-info-input.view-model.h"
+#include "components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-progression-input.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-required-input.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/edit-exercise-preset-config.view-model.h"
 #include "i18n/translations.generated.h"
@@ -63,15 +64,23 @@ void EditBaseExerciseMainPageViewModel::setWindowWidth(qreal width)
 {
     if (width == m_windowWidth)
         return;
+    const bool shown = showProgressions();
     m_windowWidth = width;
     emit layoutChanged();
+    if (showProgressions() != shown)
+        emit progressionsShownChanged();
+}
+
+bool EditBaseExerciseMainPageViewModel::showProgressions() const
+{
+    return (m_progressions && !m_progressions->isEmpty()) || (isWide() && m_services.isCoachingPlatform);
 }
 
 bool EditBaseExerciseMainPageViewModel::isWide() const { return m_windowWidth >= kEditorWideWidth; }
 
 void EditBaseExerciseMainPageViewModel::makeInputs()
 {
-    for (QObject *old : std::initializer_list<QObject *>{m_required, m_config, m_info, m_prescription}) {
+    for (QObject *old : std::initializer_list<QObject *>{m_required, m_config, m_info, m_prescription, m_progressions}) {
         if (old)
             old->deleteLater();
     }
@@ -86,6 +95,9 @@ void EditBaseExerciseMainPageViewModel::makeInputs()
                                                             std::move(required), this);
     m_config = new EditExercisePresetConfigViewModel(shared, false, [this] { emit inputsChanged(); }, this);
     m_info = new EditBaseExerciseInfoInputViewModel(shared, false, m_services.isDevUser, this);
+    m_progressions = new EditBaseExerciseProgressionInputViewModel(shared, m_services.editProgression, this);
+    connect(m_progressions, &EditBaseExerciseProgressionInputViewModel::countChanged, this,
+            &EditBaseExerciseMainPageViewModel::progressionsShownChanged);
 
     ExercisePreset *copy = preset();
     if (!copy->behavior)
@@ -99,6 +111,7 @@ void EditBaseExerciseMainPageViewModel::makeInputs()
     setup.showPrescriptionSelector = static_cast<bool>(setup.makeSelector);
     m_prescription = new PrescriptionFormViewModel(std::move(setup), this);
     emit inputsChanged();
+    emit progressionsShownChanged();
 }
 
 bool EditBaseExerciseMainPageViewModel::hasChanges() const

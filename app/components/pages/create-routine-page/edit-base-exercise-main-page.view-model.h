@@ -13,6 +13,7 @@
 namespace movara {
 
 class EditBaseExerciseInfoInputViewModel;
+class EditBaseExerciseProgressionInputViewModel;
 class EditBaseExerciseRequiredInputViewModel;
 class EditExercisePresetConfigViewModel;
 class ExercisePreset;
@@ -28,6 +29,7 @@ class EditBaseExerciseMainPageViewModel : public QObject {
     Q_MOC_INCLUDE("components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-required-input.view-model.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/edit-base-exercise-page/edit-exercise-preset-config.view-model.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-info-input.view-model.h")
+    Q_MOC_INCLUDE("components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-progression-input.view-model.h")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY layoutChanged)
     Q_PROPERTY(bool isWide READ isWide NOTIFY layoutChanged)
@@ -35,6 +37,10 @@ class EditBaseExerciseMainPageViewModel : public QObject {
     Q_PROPERTY(movara::EditExercisePresetConfigViewModel *config READ config NOTIFY inputsChanged)
     Q_PROPERTY(movara::EditBaseExerciseInfoInputViewModel *info READ info NOTIFY inputsChanged)
     Q_PROPERTY(movara::PrescriptionFormViewModel *prescription READ prescription NOTIFY inputsChanged)
+    Q_PROPERTY(movara::EditBaseExerciseProgressionInputViewModel *progressions READ progressions NOTIFY inputsChanged)
+    /// Narrow windows show the card only for an exercise with progressions; wide ones on the coaching
+    /// platform always, so that the first can be added.
+    Q_PROPERTY(bool showProgressions READ showProgressions NOTIFY progressionsShownChanged)
 public:
     struct Options {
         bool isEditing = true;
@@ -59,6 +65,8 @@ public:
     EditExercisePresetConfigViewModel *config() const { return m_config; }
     EditBaseExerciseInfoInputViewModel *info() const { return m_info; }
     PrescriptionFormViewModel *prescription() const { return m_prescription; }
+    EditBaseExerciseProgressionInputViewModel *progressions() const { return m_progressions; }
+    bool showProgressions() const;
     /// The working copy.
     const DragListExercise &exercise() const { return *m_copy; }
     bool hasChanges() const;
@@ -72,6 +80,7 @@ public:
 signals:
     void layoutChanged();
     void inputsChanged();
+    void progressionsShownChanged();
 
 private:
     ExercisePreset *preset() const;
@@ -90,6 +99,7 @@ private:
     EditExercisePresetConfigViewModel *m_config = nullptr;
     EditBaseExerciseInfoInputViewModel *m_info = nullptr;
     PrescriptionFormViewModel *m_prescription = nullptr;
+    EditBaseExerciseProgressionInputViewModel *m_progressions = nullptr;
 };
 
 } // namespace movara

@@ -1,5 +1,6 @@
 #include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
 
+#include "components/pages/coach-dashboard/dragged-exercise.h"
 #include "components/shared/exercises/exercise-family.h"
 #include "i18n/translations.generated.h"
 #include "utils/logging.h"
@@ -27,6 +28,19 @@ void dragListLogFailure(const QObject *receiver, QFuture<void> edit)
     whenDone(
         receiver, std::move(edit), [] {},
         [](const std::exception &error) { log().warning(std::string("An edit of the exercise list failed: ") + error.what()); });
+}
+
+/// What a library row carried into the list: a preset to fill a new exercise from, or a template to copy.
+std::optional<DraggedExercise> dragListLibraryPayload(const QVariant &payload)
+{
+    if (!payload.canConvert<coaching::DraggedExercise>())
+        return std::nullopt;
+    const auto row = payload.value<coaching::DraggedExercise>();
+    if (row.exercise())
+        return DraggedExercise{DragListExercise{row.exercise(), {}}, nullptr, std::nullopt, std::nullopt};
+    if (row.preset())
+        return DraggedExercise{std::nullopt, row.preset(), std::nullopt, std::nullopt};
+    return std::nullopt;
 }
 
 } // namespace
@@ -267,18 +281,40 @@ void EditExerciseDragListModel::hoverCard(int row)
 
 void EditExerciseDragListModel::leaveCard(int) { m_state->setMergeHover(false); }
 
-void EditExerciseDragListModel::dropOnGap(int row)
+void EditExerciseDragListModel::dropOnGap(int row, const QVariant &libraryPayload)
 {
-    if (!m_dragRow || row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].kind != Row::Kind::gap)
+    if (row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].kind != Row::Kind::gap)
         return;
-    dragListLogFailure(this, m_state->dropOnGap(draggedPayload(), m_rows[static_cast<size_t>(row)].path));
+    const ExerciseIndexPath &path = m_rows[static_cast<size_t>(row)].path;
+    if (m_dragRow) {
+        dragListLogFailure(this, m_state->dropOnGap(draggedPayload(), path));
+    } else if (const auto fromLibrary = dragListLibraryPayload(libraryPayload)) {
+        dragListLogFailure(this, m_state->dropOnGap(*fromLibrary, path));
+    }
 }
 
-void EditExerciseDragListModel::dropOnCard(int row)
+void EditExerciseDragListModel::dropOnCard(int row, const QVariant &libraryPayload)
 {
-    if (!m_dragRow || row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].kind != Row::Kind::base)
+    if (row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].kind == Row::Kind::gap)
         return;
-    dragListLogFailure(this, m_state->dropOnCard(draggedPayload(), m_rows[static_cast<size_t>(row)].path));
+    // An item's place is also the place of the gap in front of it.
+    const ExerciseIndexPath &path = m_rows[static_cast<size_t>(row)].path;
+    if (m_dragRow) {
+        if (m_rows[static_cast<size_t>(row)].kind == Row::Kind::base)
+            dragListLogFailure(this, m_state->dropOnCard(draggedPayload(), path));
+    } else if (const auto fromLibrary = dragListLibraryPayload(libraryPayload)) {
+        dragListLogFailure(this, m_state->dropOnGap(*fromLibrary, path));
+    }
+}
+
+void EditExerciseDragListModel::dropAtEnd(const QVariant &libraryPayload)
+{
+    const auto fromLibrary = dragListLibraryPayload(libraryPayload);
+    if (m_dragRow || !fromLibrary)
+        return;
+    // The last row is the closing gap of the top level; an empty list inserts at its start.
+    const ExerciseIndexPath end = m_rows.empty() ? ExerciseIndexPath{0} : m_rows.back().path;
+    dragListLogFailure(this, m_state->dropOnGap(*fromLibrary, end));
 }
 
 void EditExerciseDragListModel::edit(int row)

@@ -75,8 +75,13 @@ public:
     /// The dragged item over a card: true when the card would merge with it.
     Q_INVOKABLE void hoverCard(int row);
     Q_INVOKABLE void leaveCard(int row);
-    Q_INVOKABLE void dropOnGap(int row);
-    Q_INVOKABLE void dropOnCard(int row);
+    /// A drop into a gap: the dragged item of this list, else the library row's payload (a preset or a
+    /// template), which the list adds there.
+    Q_INVOKABLE void dropOnGap(int row, const QVariant &libraryPayload = {});
+    /// A drop onto a card: the dragged item merges where it may; a library row lands in front of the card.
+    Q_INVOKABLE void dropOnCard(int row, const QVariant &libraryPayload = {});
+    /// A library row let go over the list but off its gaps and cards: appended.
+    Q_INVOKABLE void dropAtEnd(const QVariant &libraryPayload);
     Q_INVOKABLE void edit(int row);
     Q_INVOKABLE void remove(int row);
     Q_INVOKABLE void toggle(int row);

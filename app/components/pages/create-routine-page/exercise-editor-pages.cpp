@@ -101,6 +101,7 @@ std::shared_ptr<ExerciseEditorEnvironment> makeExerciseEditorEnvironment(DialogS
             s.getPreset = [basics](const std::string &id) { return basics.presets().getPreset(id); };
         }
         s.followPresets = basics.followPresets;
+        s.editProgression = basics.editProgression;
         s.prescription = basics.prescription;
         s.isCoachingPlatform = basics.isCoachingPlatform;
         s.isDevUser = basics.isDevUser;

@@ -14,6 +14,7 @@ namespace movara {
 
 class CommonDialogs;
 class DialogStack;
+class ExerciseLibraryPanelViewModel;
 class PresetCache;
 
 struct ExerciseEditorEnvironment {
@@ -21,6 +22,8 @@ struct ExerciseEditorEnvironment {
     std::function<qreal()> windowWidth;
     /// Asked for each editor opened; the editors' own lists and menus open editors through it again.
     std::function<ExerciseEditorServices()> services;
+    /// The library beside a wide exercise list, adding to that list; none where the App offers no library.
+    std::function<ExerciseLibraryPanelViewModel *(ExerciseDragListState *list, QObject *parent)> makeLibraryPanel;
     /// Keeps what the services point to alive with the environment.
     std::shared_ptr<void> keep;
 };
@@ -37,6 +40,7 @@ struct ExerciseEditorBasics {
     std::function<QFuture<std::optional<DragListExercise>>()> selectTemplate;
     std::function<QFuture<std::optional<DragListExercise>>()> selectSavedExercise;
     std::function<void()> fetchPrescriptions;
+    EditBaseExerciseProgressionInputViewModel::EditProgression editProgression;
     PrescriptionFormSetup prescription;
     std::function<void(const QString &message)> showSnackBar;
     bool isDevUser = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocs/exercise-drag-list.state.h"
+#include "components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-progression-input.view-model.h"
 #include "components/pages/edit-prescription-page/prescription-form.view-model.h"
 #include "components/shared/nested-reorderable-exercise-list.component.h"
 
@@ -54,6 +55,8 @@ struct ExerciseEditorServices {
     /// The cached preset by id, loaded when missing; null when there is none.
     std::function<QFuture<std::shared_ptr<ExercisePreset>>(const std::string &id)> getPreset;
     std::function<void(QObject *context, std::function<void()> changed)> followPresets;
+    /// The preset editor on one progression level; none leaves the progression card read-only.
+    EditBaseExerciseProgressionInputViewModel::EditProgression editProgression;
     /// The prescription form's units and selector; behaviour, exercise and flags are the editor's.
     PrescriptionFormSetup prescription;
     bool isCoachingPlatform = true;

@@ -4,7 +4,12 @@
 #include "blocs/preset-cache.interface.h"
 #include "components/pages/create-routine-page/add-exercise-popup-button.view-model.h"
 #include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
+#include "components/pages/coach-dashboard/content-libraries-gallery.h"
 #include "components/pages/create-routine-page/exercise-editor-pages.h"
+#include "components/pages/create-routine-page/exercise-library-panel.view-model.h"
+#include "components/pages/create-routine-page/exercise-library-picker.view-model.h"
+#include "components/shared/feedback/snackbar-host.h"
+#include "components/shared/lists/kit-list-feedback.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "i18n/translations.generated.h"
@@ -83,6 +88,16 @@ ExerciseEditorsGalleryState::ExerciseEditorsGalleryState(QObject *parent) : QObj
     basics.prescription.weightUnit = [] { return std::string("kg"); };
     basics.prescription.distanceUnit = [] { return std::string("km"); };
     basics.showSnackBar = [](const QString &message) { log().info(message.toStdString()); };
+    m_snackbars = std::make_unique<SnackbarHost>();
+    m_feedback = std::make_unique<KitListFeedback>(*m_commonDialogs, *m_snackbars);
+    const coaching::ContentLibraryServices libraries =
+        coaching::sampleContentLibraryServices(m_commonDialogs.get(), m_snackbars.get(), m_feedback.get());
+    basics.selectTemplate = [this, libraries] {
+        return pickFromExerciseLibrary(*m_stack, ExerciseLibraryPickerViewModel::Library::templates, libraries);
+    };
+    basics.selectSavedExercise = [this, libraries] {
+        return pickFromExerciseLibrary(*m_stack, ExerciseLibraryPickerViewModel::Library::saved, libraries);
+    };
     m_environment = makeExerciseEditorEnvironment(*m_stack, [this] { return m_windowWidth; }, std::move(basics));
     // The cache lives as long as the environment.
     m_environment->keep = std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<void>>>(m_environment->keep, cache);
@@ -90,10 +105,12 @@ ExerciseEditorsGalleryState::ExerciseEditorsGalleryState(QObject *parent) : QObj
     const ExerciseEditorServices services = m_environment->services();
     m_state = new ExerciseDragListState(m_exercises, m_routine, {}, services.memberList, this);
     m_list = new EditExerciseDragListModel(m_state, false, true, this);
+    m_library = new ExerciseLibraryPanelViewModel(libraries, m_state, true, this);
     connect(m_state, &ExerciseDragListState::changed, this, &ExerciseEditorsGalleryState::listChanged);
     AddExercisePopupButtonViewModel::Options menu;
     menu.routine = m_routine;
-    menu.options = {QStringLiteral("base"), QStringLiteral("superset"), QStringLiteral("warmup"), QStringLiteral("select_template")};
+    menu.options = {QStringLiteral("select_from_presets"), QStringLiteral("base"), QStringLiteral("superset"),
+                    QStringLiteral("warmup"), QStringLiteral("select_template")};
     m_menu = new AddExercisePopupButtonViewModel(std::move(menu), services.addMenu,
                                                  [this](const DragListExercise &exercise) { (void)m_state->addExercise(exercise); }, this);
 }
@@ -103,6 +120,7 @@ ExerciseEditorsGalleryState::~ExerciseEditorsGalleryState()
     // The list's views and state go before the sample list they point into, and before the dialogs, whose
     // closing settles the editors they wait for.
     delete m_menu;
+    delete m_library;
     delete m_list;
     delete m_state;
     delete m_stack;

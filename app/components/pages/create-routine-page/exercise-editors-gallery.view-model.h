@@ -13,6 +13,9 @@ class AddExercisePopupButtonViewModel;
 class CommonDialogs;
 class DialogStack;
 class EditExerciseDragListModel;
+class ExerciseLibraryPanelViewModel;
+class KitListFeedback;
+class SnackbarHost;
 class ExerciseDragListState;
 class Routine;
 struct ExerciseEditorEnvironment;
@@ -25,9 +28,11 @@ class ExerciseEditorsGalleryState : public QObject {
     Q_MOC_INCLUDE("components/pages/create-routine-page/add-exercise-popup-button.view-model.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/edit-exercise-drag-list.list-model.h")
     Q_MOC_INCLUDE("components/shared/dialogs/dialog-stack.h")
+    Q_MOC_INCLUDE("components/pages/create-routine-page/exercise-library-panel.view-model.h")
     Q_PROPERTY(movara::EditExerciseDragListModel *list READ list CONSTANT)
     Q_PROPERTY(movara::AddExercisePopupButtonViewModel *menu READ menu CONSTANT)
     Q_PROPERTY(movara::DialogStack *dialogs READ dialogs CONSTANT)
+    Q_PROPERTY(movara::ExerciseLibraryPanelViewModel *library READ library CONSTANT)
     Q_PROPERTY(qreal windowWidth MEMBER m_windowWidth)
     /// The sample routine as names, groups with their members in brackets.
     Q_PROPERTY(QString listText READ listText NOTIFY listChanged)
@@ -38,6 +43,7 @@ public:
     EditExerciseDragListModel *list() const { return m_list; }
     AddExercisePopupButtonViewModel *menu() const { return m_menu; }
     DialogStack *dialogs() const { return m_stack; }
+    ExerciseLibraryPanelViewModel *library() const { return m_library; }
     QString listText() const;
 
     Q_INVOKABLE void openBaseEditor();
@@ -53,9 +59,12 @@ private:
     std::shared_ptr<Routine> m_routine;
     DialogStack *m_stack = nullptr;
     std::unique_ptr<CommonDialogs> m_commonDialogs;
+    std::unique_ptr<SnackbarHost> m_snackbars;
+    std::unique_ptr<KitListFeedback> m_feedback;
     std::shared_ptr<ExerciseEditorEnvironment> m_environment;
     ExerciseDragListState *m_state = nullptr;
     EditExerciseDragListModel *m_list = nullptr;
+    ExerciseLibraryPanelViewModel *m_library = nullptr;
     AddExercisePopupButtonViewModel *m_menu = nullptr;
     qreal m_windowWidth = 1280;
 };

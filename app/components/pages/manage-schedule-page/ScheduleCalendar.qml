@@ -19,32 +19,40 @@ Column {
     objectName: "scheduleCalendar"
     spacing: 0
 
-    Rectangle {
-        objectName: "calendarSkipCard"
-        visible: root.model.skipToMode
+    // Made only in skip-to mode: most openings never show it.
+    Loader {
+        active: root.model.skipToMode
+        visible: active
         width: root.width
-        height: visible ? skipRow.implicitHeight + 24 : 0
-        radius: 12
-        color: Theme.foreground
-        RowLayout {
-            id: skipRow
-            anchors.fill: parent
-            anchors.margins: 12
-            Text {
-                Layout.fillWidth: true
-                text: Texts.program.clickDayToSkip
-                wrapMode: Text.Wrap
-                font: Theme.bodyMedium.font
-                color: Theme.text
+        sourceComponent: Column {
+            spacing: 0
+            Rectangle {
+                objectName: "calendarSkipCard"
+                width: root.width
+                height: skipRow.implicitHeight + 24
+                radius: 12
+                color: Theme.foreground
+                RowLayout {
+                    id: skipRow
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    Text {
+                        Layout.fillWidth: true
+                        text: Texts.program.clickDayToSkip
+                        wrapMode: Text.Wrap
+                        font: Theme.bodyMedium.font
+                        color: Theme.text
+                    }
+                    TonalPillButton {
+                        objectName: "calendarCancelSkip"
+                        text: Texts.program.cancel
+                        onClicked: root.model.cancelSkipToMode()
+                    }
+                }
             }
-            TonalPillButton {
-                objectName: "calendarCancelSkip"
-                text: Texts.program.cancel
-                onClicked: root.model.cancelSkipToMode()
-            }
+            Item { width: 1; height: 8 }
         }
     }
-    Item { visible: root.model.skipToMode; width: 1; height: 8 }
 
     Item {
         objectName: "calendarHeader"
@@ -109,36 +117,51 @@ Column {
         model: root.model.monthCount
         currentIndex: root.model.monthIndex
         onCurrentIndexChanged: root.model.showMonth(currentIndex)
-        delegate: MonthGrid {
-            id: grid
+        // The view makes month 0 before it moves to the current month: a page builds its grid only while it
+        // is the current one or a swipe shows it, so an opening builds one grid, not two.
+        delegate: Item {
+            id: monthPage
             required property int index
-            readonly property var shown: root.model.monthAt(index)
             width: months.width
             height: months.height
-            year: shown.year
-            month: shown.month
-            // 2 points of room around each tile.
-            spacing: 4
-            locale: Qt.locale(root.model.gridLocaleName)
-            delegate: DraggableScheduleDayItem {
-                id: dayCell
-                required property var model
-                readonly property scheduleCalendarDay look: root.model.cell(dayCell.model.year, dayCell.model.month + 1,
-                                                                           dayCell.model.day, grid.year, grid.month + 1,
-                                                                           root.model.revision)
-                objectName: "calendarDay_" + dayCell.model.year + "-" + (dayCell.model.month + 1) + "-" + dayCell.model.day
-                implicitWidth: root.cellSize
-                implicitHeight: root.cellSize
-                opacity: dayCell.look.enabled ? (dayCell.look.inMonth ? 1 : 0.6) : 0.3
-                fill: Theme[dayCell.look.color]
-                faded: dayCell.look.opacity < 1
-                label: dayCell.look.label
-                hasEntry: dayCell.look.hasEntry
-                isCurrentDay: dayCell.look.isToday
-                frame: dayCell.look.isSelected ? 3 : 0
-                TapHandler {
-                    enabled: dayCell.look.enabled
-                    onTapped: root.model.tapDay(dayCell.model.year, dayCell.model.month + 1, dayCell.model.day)
+            Loader {
+                anchors.fill: parent
+                active: monthPage.ListView.isCurrentItem || months.moving
+                sourceComponent: monthGrid
+            }
+            Component {
+                id: monthGrid
+                MonthGrid {
+                    id: grid
+                    readonly property var shown: root.model.monthAt(monthPage.index)
+                    width: months.width
+                    height: months.height
+                    year: shown.year
+                    month: shown.month
+                    // 2 points of room around each tile.
+                    spacing: 4
+                    locale: Qt.locale(root.model.gridLocaleName)
+                    delegate: DraggableScheduleDayItem {
+                        id: dayCell
+                        required property var model
+                        readonly property scheduleCalendarDay look: root.model.cell(dayCell.model.year, dayCell.model.month + 1,
+                                                                                   dayCell.model.day, grid.year, grid.month + 1,
+                                                                                   root.model.revision)
+                        objectName: "calendarDay_" + dayCell.model.year + "-" + (dayCell.model.month + 1) + "-" + dayCell.model.day
+                        implicitWidth: root.cellSize
+                        implicitHeight: root.cellSize
+                        opacity: dayCell.look.enabled ? (dayCell.look.inMonth ? 1 : 0.6) : 0.3
+                        fill: Theme[dayCell.look.color]
+                        faded: dayCell.look.opacity < 1
+                        label: dayCell.look.label
+                        hasEntry: dayCell.look.hasEntry
+                        isCurrentDay: dayCell.look.isToday
+                        frame: dayCell.look.isSelected ? 3 : 0
+                        TapHandler {
+                            enabled: dayCell.look.enabled
+                            onTapped: root.model.tapDay(dayCell.model.year, dayCell.model.month + 1, dayCell.model.day)
+                        }
+                    }
                 }
             }
         }

@@ -3,6 +3,7 @@
 #include "components/pages/create-routine-page/add-exercise-popup-button.view-model.h"
 #include "components/pages/create-routine-page/edit-alternative-exercise-page.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-main-page.view-model.h"
+#include "components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-progression-input.view-model.h"
 #include "components/pages/create-routine-page/edit-superset-exercise-page.view-model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
@@ -255,6 +256,43 @@ TEST(BaseEditorPresetSwitch, TwoSwitchesKeepTheIdAndFollowThePresetsPrescription
     EXPECT_EQ(afterSecond->behavior->repRange, std::optional<std::string>("8-12"));
     EXPECT_FALSE(afterSecond->progressions && !afterSecond->progressions->empty());
 }
+
+struct ProgressionCardCase {
+    const char *tag;
+    bool hasProgression;
+    qreal windowWidth;
+    bool coachingPlatform;
+    bool shown;
+};
+
+class BaseEditorProgressionCard : public testing::TestWithParam<ProgressionCardCase> {};
+
+TEST_P(BaseEditorProgressionCard, ShowsWhenTheExerciseHasLevelsOrACoachCanAddThem)
+{
+    EditorsHarness harness;
+    ExerciseEditorServices services = harness.services();
+    services.isCoachingPlatform = GetParam().coachingPlatform;
+    BaseExerciseRoutine exercise = editorsSettledExercise("Row");
+    if (GetParam().hasProgression) {
+        Progression level;
+        level.id = "level-1";
+        level.name = "Ring Row";
+        exercise.progressions = std::vector<ValuePtr<Progression>>{level};
+    }
+    EditBaseExerciseMainPageViewModel page({exercise, {}}, {}, services, harness.close());
+    page.setWindowWidth(GetParam().windowWidth);
+    EXPECT_EQ(page.showProgressions(), GetParam().shown);
+    ASSERT_NE(page.progressions(), nullptr);
+    EXPECT_EQ(page.progressions()->count(), GetParam().hasProgression ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BaseEditorProgressionCard,
+                         testing::Values(ProgressionCardCase{"narrowWithout", false, 1199, true, false},
+                                         ProgressionCardCase{"narrowWith", true, 1199, true, true},
+                                         ProgressionCardCase{"wideCoach", false, 1200, true, true},
+                                         ProgressionCardCase{"wideWithoutCoaching", false, 1600, false, false},
+                                         ProgressionCardCase{"wideWithoutCoachingWith", true, 1600, false, true}),
+                         [](const auto &info) { return std::string(info.param.tag); });
 
 ValuePtr<ExerciseRoutine> editorsPlanSuperset(size_t members, int64_t sets)
 {
