@@ -119,7 +119,7 @@ EditScheduleViewModel::Services MyAppState::scheduleEditorServices()
         (cached ? *cached : schedule).scheduleNextWorkoutReminder();
     };
     e.options.reportCaughtException = [](const std::string &message, const std::string &error, bool fatal) {
-        (void)analytics::reportCaughtException(message, error, fatal);
+        (void)analytics::reportCaughtException(message, error, "", fatal);
     };
     e.clients.fetchSchedulesByTemplate = [](const std::string &templateId) {
         return dataconnect::fetchSchedulesByTemplateDataConnect(templateId);

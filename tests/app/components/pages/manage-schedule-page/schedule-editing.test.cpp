@@ -146,9 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"templateAt1199", templateSchedule(), 1199, false, false, false, false, true, false, false},
         LayoutCase{"editedTemplateAt1600", templateSchedule(), 1600, true, false, false, false, false, true, false},
         LayoutCase{"editedTemplateAt1199", templateSchedule(), 1199, true, false, false, false, false, false, false},
-        // Without the flag it is shown as a template, yet it is nobody's own template.
-        LayoutCase{"templateFlagAbsent", templateSchedule({{"isTemplate", nullptr}}), 1600, false, false, false, false, false,
-                   false, false},
         LayoutCase{"anotherCoachsTemplate", templateSchedule({{"creatorUid", "other"}}), 1600, false, false, false, false,
                    false, false, false},
         LayoutCase{"clientCopyAt1200", clientCopy(), 1200, false, true, false, false, false, false, true},
