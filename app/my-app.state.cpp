@@ -115,6 +115,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
                                               [this](const std::optional<ExercisePreset> &) { m_router->navigator()->pop(); });
     });
     routinepage::addRoutinePages(*m_catalog, [this] { return routinePageServices(); });
+    installRoutineEditorPages();
     workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
     installSchedulePages();
     m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
@@ -469,10 +470,7 @@ RoutinePageViewModel::Services MyAppState::routinePageServices()
     // The assistant's conversations are not held anywhere yet: the page offers no assistant to talk to.
     s.assistant = nullptr;
     s.openRoutineList = [this] { m_router->navigator()->push(RoutineListRoute()); };
-    s.openRoutineEditor = [this](const RoutinePtr &routine) -> QFuture<RoutinePtr> {
-        // The editor is a stand-in page that saves nothing, so it always closes without a routine.
-        return pushUntilLeft(CreateRoutineRoute(routine->id, routine, false)).then([]() { return RoutinePtr(); });
-    };
+    s.openRoutineEditor = [this](const RoutinePtr &routine) { return openRoutineEditor(routine, false); };
     s.openWorkoutLog = [this](const std::string &workoutId) {
         m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId}));
     };
