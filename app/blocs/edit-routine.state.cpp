@@ -233,7 +233,8 @@ void EditRoutineState::initializeFromRoutine(const Routine &routine)
     m_routine = std::move(working);
     correctData(exercises());
     // What was opened is compared with the ids given here, or leaving would always count as a change.
-    m_initialCopy->storedExercises = exercisesFromJsonNull(&*exercisesToJsonNull(m_routine->storedExercises));
+    const Json given = exercisesToJsonNull(*m_routine->storedExercises);
+    m_initialCopy->storedExercises = exercisesFromJsonNull(&given);
     notify();
 }
 
