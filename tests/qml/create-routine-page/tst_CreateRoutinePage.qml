@@ -27,6 +27,13 @@ TestCase {
         }
     }
 
+    // The page lays itself out on the first frame; clicks before that land on buttons without a size.
+    function shownPage(properties) {
+        const root = createTemporaryObject(pageComponent, testCase, properties || {})
+        waitForRendering(root)
+        return root
+    }
+
     function typeInto(field, text) {
         const input = findChild(field, "textField")
         mouseClick(input)
@@ -36,7 +43,7 @@ TestCase {
     }
 
     function test_roundsThatAreNoNumber() {
-        const root = createTemporaryObject(pageComponent, testCase)
+        const root = shownPage()
         const page = root.page
         typeInto(findChild(page, "nameField"), "Legs")
         const rounds = findChild(page, "roundsField")
@@ -52,7 +59,7 @@ TestCase {
     }
 
     function test_anEmptyNameIsRequired() {
-        const root = createTemporaryObject(pageComponent, testCase)
+        const root = shownPage()
         const name = findChild(root.page, "nameField")
         mouseClick(findChild(root.page, "doneButton"))
         tryCompare(name, "errorText", "Name is required")
@@ -67,7 +74,7 @@ TestCase {
     }
 
     function test_layout(data) {
-        const root = createTemporaryObject(pageComponent, testCase, { width: data.width })
+        const root = shownPage({ width: data.width })
         const page = root.page
         compare(findChild(page, "tabBar").visible, data.tabs)
         compare(findChild(page, "generalColumn").width, data.column)
