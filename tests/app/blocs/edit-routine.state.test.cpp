@@ -276,7 +276,7 @@ TEST_F(EditRoutineTest, SaveAsNewWritesTheEditedListUnderANewId)
     EXPECT_EQ(stored("Routines/mine/Exercises/Exercises")["exercises"][0]["id"], "e1");
 }
 
-TEST_F(EditRoutineTest, DISABLED_ADeleteIsRefusedWhileTheRoutineIsAssignedToSomebodyElse)
+TEST_F(EditRoutineTest, ADeleteIsRefusedWhileTheRoutineIsAssignedToSomebodyElse)
 {
     const std::string uid = signInMember("ann@example.com");
     storeRoutine("shared", uid, plan({base("e1", "Dip")}), {{"assignedUserIds", {uid, "bob"}}});
