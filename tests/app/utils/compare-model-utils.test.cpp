@@ -100,7 +100,7 @@ TEST(CompareModelUtils, WorkoutWeightFiveAgainstFivePointZeroDiffers)
     EXPECT_FALSE(isSameWorkout(a, Workout::fromJson(workout)));
 }
 
-TEST(CompareModelUtils, DISABLED_ExercisesIgnoreOnlyTheirOwnIdentity)
+TEST(CompareModelUtils, ExercisesIgnoreOnlyTheirOwnIdentity)
 {
     test::FakeModelServices services;
     const Json base = parsed(R"({"id": "e1", "name": "Dips", "exerciseStatusId": "st1", "sets": 2})");
@@ -126,8 +126,16 @@ TEST(CompareModelUtils, DISABLED_ExercisesIgnoreOnlyTheirOwnIdentity)
     memberId["exercises"][0]["id"] = "m2";
     EXPECT_TRUE(isSameSupersetExercise(SupersetExerciseRoutine::fromJson(superset), SupersetExerciseRoutine::fromJson(groupId)));
     EXPECT_FALSE(isSameSupersetExercise(SupersetExerciseRoutine::fromJson(superset), SupersetExerciseRoutine::fromJson(memberId)));
-    EXPECT_TRUE(isSameSupersetExercise(SupersetExerciseWorkout::fromJson(superset), SupersetExerciseWorkout::fromJson(groupId)));
-    EXPECT_FALSE(isSameSupersetExercise(SupersetExerciseWorkout::fromJson(superset), SupersetExerciseWorkout::fromJson(memberId)));
+    // A performed member logs its sets as a list; a plan's set count would not read as a log.
+    Json performed = superset;
+    performed["exercises"][0]["sets"] = Json::array({Json{{"reps", 5}}});
+    Json performedGroupId = performed;
+    performedGroupId["id"] = "s2";
+    Json performedMemberId = performed;
+    performedMemberId["exercises"][0]["id"] = "m2";
+    ASSERT_EQ(SupersetExerciseWorkout::fromJson(performed).exercises.size(), 1u);
+    EXPECT_TRUE(isSameSupersetExercise(SupersetExerciseWorkout::fromJson(performed), SupersetExerciseWorkout::fromJson(performedGroupId)));
+    EXPECT_FALSE(isSameSupersetExercise(SupersetExerciseWorkout::fromJson(performed), SupersetExerciseWorkout::fromJson(performedMemberId)));
     EXPECT_TRUE(isSameAlternativesExercise(AlternativesExerciseRoutine::fromJson(superset),
                                            AlternativesExerciseRoutine::fromJson(groupId)));
     EXPECT_FALSE(isSameAlternativesExercise(AlternativesExerciseRoutine::fromJson(superset),
