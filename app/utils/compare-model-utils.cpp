@@ -118,7 +118,14 @@ std::string jsonTextForm(const Json &value)
 
 bool isSameRoutine(const Routine &a, const Routine &b)
 {
-    return textWithout(a.toJson(), kIdentityAndOwnerKeys) == textWithout(b.toJson(), kIdentityAndOwnerKeys);
+    // The stored duration is worked out from the exercises whenever somebody asks for it (a save, a page
+    // showing it), so it tells nothing the exercises do not.
+    const auto text = [](const Routine &routine) {
+        Json json = routine.toJson();
+        json.erase("calculatedDuration");
+        return textWithout(std::move(json), kIdentityAndOwnerKeys);
+    };
+    return text(a) == text(b);
 }
 
 bool isSameWorkout(const Workout &a, const Workout &b)

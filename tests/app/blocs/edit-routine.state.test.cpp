@@ -333,7 +333,7 @@ TEST_F(EditRoutineTest, LeavingAsksOnlyAfterAChangeAndStaysWhenTheSaveStoppedEar
     }
 }
 
-TEST_F(EditRoutineTest, DISABLED_TheAssistantWorksOnAProvisionalRecordThatASaveFinalisesAndALeaveDrops)
+TEST_F(EditRoutineTest, TheAssistantWorksOnAProvisionalRecordThatASaveFinalisesAndALeaveDrops)
 {
     const std::string uid = signInMember("ann@example.com");
     storeRoutine("mine", uid, plan({base("e1", "Dip")}));

@@ -57,6 +57,10 @@ TEST(CompareModelUtils, RoutinesDifferingOnlyInIdentityAndOwnerAreTheSame)
         other[key] = "changed";
         EXPECT_TRUE(isSameRoutine(a, Routine::fromJson(other))) << key;
     }
+    // A duration worked out on one side only is no change.
+    Routine measured = Routine::fromJson(parsed(kRoutine));
+    measured.calculatedDuration = 1234;
+    EXPECT_TRUE(isSameRoutine(a, measured));
     Json renamed = parsed(kRoutine);
     renamed["name"] = "Pull";
     EXPECT_FALSE(isSameRoutine(a, Routine::fromJson(renamed)));
