@@ -75,6 +75,12 @@ TEST_F(CollectionRules, DecideReadsAndWritesPerCollection)
         {"a member writes into them", "bob", "Users/alice/ExerciseEntries/e1", {{"sets", Json::array()}}, "permission-denied"},
         {"the organisation's coach reads them", "dave", "Users/alice/ExerciseEntries/e0", nullptr, ""},
         {"a member reads the organisation's routine", "bob", "Routines/r0", nullptr, ""},
+        {"a member changes another's routine", "bob", "Routines/r0", {{"name", "Mine now"}}, "permission-denied"},
+        {"a member rewrites its exercises", "bob", "Routines/r0/Exercises/Exercises", {{"exercises", Json::array()}},
+         "permission-denied"},
+        {"its creator changes it", "alice", "Routines/r0", {{"name", "Push"}}, ""},
+        {"the organisation's coach changes it", "dave", "Routines/r0", {{"name", "Push Day"}}, ""},
+        {"another organisation's coach changes it", "owen", "Routines/r0", {{"name", "Pull"}}, "permission-denied"},
     };
     for (const RuleCase &c : cases) {
         SCOPED_TRACE(c.name);
