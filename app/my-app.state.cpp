@@ -124,6 +124,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     });
     installEvolutionPages();
     routinepage::addRoutinePages(*m_catalog, [this] { return routinePageServices(); });
+    installRoutineEditorPages();
     workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
     installSchedulePages();
     m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
@@ -497,10 +498,7 @@ RoutinePageViewModel::Services MyAppState::routinePageServices()
     s.getUser = [](const std::optional<std::string> &uid) { return UsersState::instance().getUser(uid); };
     s.assistant = &routineAssistants();
     s.openRoutineList = [this] { m_router->navigator()->push(RoutineListRoute()); };
-    s.openRoutineEditor = [this](const RoutinePtr &routine) -> QFuture<RoutinePtr> {
-        // The editor is a stand-in page that saves nothing, so it always closes without a routine.
-        return pushUntilLeft(CreateRoutineRoute(routine->id, routine, false)).then([]() { return RoutinePtr(); });
-    };
+    s.openRoutineEditor = [this](const RoutinePtr &routine) { return openRoutineEditor(routine, false); };
     s.openWorkoutLog = [this](const std::string &workoutId) {
         m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId}));
     };

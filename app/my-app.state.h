@@ -17,6 +17,7 @@
 #include "components/pages/home-page/current-workout.view-model.h"
 #include "components/pages/manage-schedule-page/edit-schedule-view.view-model.h"
 #include "components/pages/routine-page/routine-page.view-model.h"
+#include "models/content/routine-workout/workout.model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
 #include "models/value-ptr.h"
 
@@ -150,6 +151,10 @@ public:
     /// The evolution tree, goal journey and evolution preview pages over this root; the goal journey
     /// previews open the journey's graph here.
     EvolutionGraphPages &evolutionPages() const;
+    /// The running-workout editor over this window; settles with the edited copy, none when left unsaved.
+    QFuture<std::optional<Workout>> openWorkoutEditor(const Workout &workout);
+    /// The routine editor on the routine; settles with the saved routine once the page left, null without.
+    QFuture<RoutinePtr> openRoutineEditor(const RoutinePtr &routine, bool isDuplicating);
 
 signals:
     void frameKeyChanged();
@@ -160,6 +165,8 @@ private:
     RoutinePageUi::Routes routinePageRoutes();
     CustomRatingPrompt::Services ratingPromptServices();
     void installAppBar();
+    /// The routine editor's page for its route.
+    void installRoutineEditorPages();
     /// Lets the content cards load their records through the holders and open their pages here.
     void installContentCards();
     /// Lets the schedule, lecture and create cards and the content references reach the holders, the

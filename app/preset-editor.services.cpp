@@ -1,6 +1,7 @@
 #include "preset-editor.services.h"
 
 #include "app-services.h"
+#include "editor-dialogs.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/route-class.h"
 #include "auto_router/stack-router.h"
@@ -26,41 +27,16 @@ QFuture<std::optional<ExercisePreset>> editProgressionInDialog(AppServices &app,
                                                                std::function<StackRouter *()> navigator,
                                                                const ExercisePreset &progression)
 {
-    auto result = std::make_shared<QPromise<std::optional<ExercisePreset>>>();
-    result->start();
-    auto shownId = std::make_shared<int>(0);
-    DialogStack *stack = &dialogs.stack();
-    auto close = [result, shownId, stack](std::optional<ExercisePreset> edited) {
-        if (result->future().isFinished())
-            return;
-        result->addResult(std::move(edited));
-        result->finish();
-        if (stack->isOpen(*shownId))
-            stack->close(*shownId, {});
-    };
     EditExercisePresetPageOptions options;
     options.initialPreset = std::make_shared<const ExercisePreset>(progression);
     options.updateOnSave = false;
     options.isProgression = true;
-    auto *model = new EditExercisePresetPageViewModel(
-        editExercisePresetPageServices(app, dialogs, snackbars, navigator, close), std::move(options));
-    DialogStack::Request request;
-    request.kind = DialogStack::Kind::FullScreen;
-    request.body = editpresetpage::editExercisePresetPageUrl();
-    request.bodyModel = model;
-    request.dismissible = false;
-    const auto shown = stack->show(std::move(request));
-    *shownId = shown.id;
-    whenDone(continuationAnchor(), shown.outcome,
-             [model, result](const DialogOutcome &) {
-                 model->deleteLater();
-                 if (!result->future().isFinished()) {
-                     result->addResult(std::nullopt);
-                     result->finish();
-                 }
-             },
-             [model](const std::exception &) { model->deleteLater(); });
-    return result->future();
+    return showFullScreenEditor<ExercisePreset>(
+        dialogs.stack(), editpresetpage::editExercisePresetPageUrl(),
+        [&app, &dialogs, &snackbars, navigator, options](std::function<void(std::optional<ExercisePreset>)> close) -> QObject * {
+            return new EditExercisePresetPageViewModel(
+                editExercisePresetPageServices(app, dialogs, snackbars, navigator, std::move(close)), options);
+        });
 }
 
 } // namespace
@@ -86,28 +62,8 @@ EditExercisePresetPageServices editExercisePresetPageServices(AppServices &app, 
     s.askUnsavedChanges = [&dialogs] { return dialogs.showUnsavedChangesDialog(); };
     s.confirm = [&dialogs](const QString &title, const QString &message) { return dialogs.showConfirmDialog(message, title); };
     s.showBusy = [&dialogs](const QString &message, bool withProgress) {
-        EditExercisePresetPageServices::Busy busy;
-        DialogStack *stack = &dialogs.stack();
-        if (withProgress) {
-            auto shown = std::make_shared<CommonDialogs::ShownProgress>(dialogs.showUploadProgressDialog(message));
-            QPointer<ProgressHolder> holder = shown->progress.get();
-            busy.progress = [holder](double fraction) {
-                if (holder)
-                    holder->setValue(fraction);
-            };
-            busy.close = [stack, shown] {
-                if (stack->isOpen(shown->id))
-                    stack->close(shown->id, {});
-                shown->progress.reset();
-            };
-        } else {
-            const int id = dialogs.showSpinnerDialog({.message = message, .subtitle = {}, .dismissible = false}).id;
-            busy.close = [stack, id] {
-                if (stack->isOpen(id))
-                    stack->close(id, {});
-            };
-        }
-        return busy;
+        BusyDialog shown = showBusyDialog(dialogs, message, withProgress);
+        return EditExercisePresetPageServices::Busy{std::move(shown.progress), std::move(shown.close)};
     };
     s.showError = [&dialogs](const QString &message) { (void)dialogs.showErrorDialog(message, message); };
     s.showNotSignedIn = [&dialogs] { (void)dialogs.showNotSignedInDialog(); };

@@ -5,6 +5,7 @@
 #include "auto_router/client-routes.h"
 #include "blocs/ai-assistant.state.h"
 #include "blocs/auth.state.h"
+#include "blocs/edit-routine.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
 #include "blocs/start-up-holders.interface.h"
@@ -230,6 +231,28 @@ WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
     overview.openAssistant = [root] {
         if (root && root->navigator())
             root->navigator()->push(AIAssistantRoute(AIAssistantState::kWorkoutInstanceId, true));
+    };
+    // The editor works on a copy; the saved copy replaces the running workout, with the sets logged meanwhile.
+    overview.openEditor = [root] {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        Workout *running = bloc ? bloc->currentWorkout() : nullptr;
+        if (!root || !running)
+            return;
+        whenDone(root.data(), root->openWorkoutEditor(*running),
+            [](const std::optional<Workout> &edited) {
+                WorkoutBloc *holder = WorkoutBloc::Instance::find();
+                Workout *current = holder ? holder->currentWorkout() : nullptr;
+                if (!edited || !current)
+                    return;
+                Workout installed = *edited;
+                EditWorkoutState::keepLoggedSets(installed, *current);
+                try {
+                    holder->setWorkout(std::move(installed));
+                } catch (const std::exception &error) {
+                    log().severe(std::string("Installing the edited workout failed: ") + error.what());
+                }
+            },
+            [](const std::exception &error) { log().severe(std::string("Editing the workout failed: ") + error.what()); });
     };
     overview.back = [root] {
         if (root && root->navigator())

@@ -28,7 +28,7 @@ template <typename... Routes> void addStandInPages(PageCatalog &catalog)
 
 void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::CategoryLookup categories)
 {
-    addStandInPages<RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute, CreateRoutineRoute,
+    addStandInPages<RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute,
                     EditProgramRoute, EditLectureRoute, ProductDetailRoute,
                     AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute, LandingGalleryEditRoute>(catalog);
     addStandInPages<WorkoutRoute, FollowAlongVideoPlayerRoute, ScheduleRoute, LectureRoute, ProgramRoute,

@@ -1,7 +1,5 @@
 #include "utils/canonical-json.h"
 
-#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
-
 #include <cmath>
 #include <limits>
 #include <map>
@@ -46,11 +44,6 @@ nlohmann::json canonical(const Json &value)
 std::string canonicalJsonText(const Json &value)
 {
     return canonical(value).dump();
-}
-
-bool isSamePreset(const ExercisePreset &a, const ExercisePreset &b)
-{
-    return canonicalJsonText(a.toJson()) == canonicalJsonText(b.toJson());
 }
 
 } // namespace movara

@@ -47,6 +47,8 @@ AccessRules AccessRules::standard()
                                    "Posts", "Products"})
         rules.set(collection, owned);
     rules.m_rules["Products"].organizationCoachesWrite = true;
+    // A routine is changed, unlisted or deleted by its creator or a coach of its organisation, not by every member.
+    rules.m_rules["Routines"].ownersOrOrganizationCoachesWrite = true;
     // A post and each comment under it are their author's alone to edit or delete.
     rules.m_rules["Posts"].authorsOnlyWrite = true;
     // One user's own records: the owner, whom they are shared with and the organisation's coaches.
@@ -289,7 +291,9 @@ bool AccessRules::allowsCoachWrite(const Caller &caller, const std::string &root
                                    const Json *after) const
 {
     const CollectionRule *rule = ruleFor(rootCollection);
-    if (!rule || !rule->organizationCoachesWrite)
+    if (!rule || !(rule->organizationCoachesWrite || rule->ownersOrOrganizationCoachesWrite))
+        return true;
+    if (rule->ownersOrOrganizationCoachesWrite && isOwner(caller, *rule, {}, before ? before : after))
         return true;
     if (!caller.isCoach || !caller.organizationId)
         return false;

@@ -91,6 +91,9 @@ struct CollectionRule {
     /// Only coaches of the document's organisation create, change or delete it, before and after the write;
     /// its members read it (what an organisation sells is set by its coaches).
     bool organizationCoachesWrite = false;
+    /// Only the document's owner, or a coach of its organisation before and after the write, creates, changes
+    /// or deletes it; the other members of the organisation read it.
+    bool ownersOrOrganizationCoachesWrite = false;
     /// Every signed-in caller reads the collection's documents; only administrators write them.
     bool sharedAdminWritten = false;
     /// Administrators reach every document of the collection (the administrator console).

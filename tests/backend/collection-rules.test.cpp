@@ -87,6 +87,12 @@ TEST_F(CollectionRules, DecideReadsAndWritesPerCollection)
          {{"uid", "alice"}, {"organizationId", "org1"}, {"templateId", "t1"}}, "permission-denied"},
         {"it overwrites the client's schedule", "owen", "ScheduleStatus/a1", {{"title", "Taken"}}, "permission-denied"},
         {"another member reads the schedule", "bob", "ScheduleStatus/a1", nullptr, "permission-denied"},
+        {"a member changes another's routine", "bob", "Routines/r0", {{"name", "Mine now"}}, "permission-denied"},
+        {"a member rewrites its exercises", "bob", "Routines/r0/Exercises/Exercises", {{"exercises", Json::array()}},
+         "permission-denied"},
+        {"its creator changes it", "alice", "Routines/r0", {{"name", "Push"}}, ""},
+        {"the organisation's coach changes it", "dave", "Routines/r0", {{"name", "Push Day"}}, ""},
+        {"another organisation's coach changes it", "owen", "Routines/r0", {{"name", "Pull"}}, "permission-denied"},
     };
     for (const RuleCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -226,6 +226,16 @@ void PrintTo(const PathRecordCase &c, std::ostream *out)
 
 class RecordFromPath : public ::testing::TestWithParam<PathRecordCase> {};
 
+// The routine editor's route shows the editor rather than the stand-in, so its record is read here directly.
+TEST(RouteClasses, TheRoutineEditorsRecordIsTheDefaultOneWithThePathsRoutine)
+{
+    RouteData link;
+    link.pathParams["id"] = "r1";
+    EXPECT_EQ(CreateRoutineRouteArgs::fromPath(link)->toString(),
+              "CreateRoutineRouteArgs{key: null, routineId: r1, isDuplicating: false, routine: null, "
+              "shouldSaveRoutine: true, onSave: null}");
+}
+
 TEST_P(RecordFromPath, IsTheDefaultRecordWithThePathParameters)
 {
     ClassRouterFixture f("admin");
@@ -241,8 +251,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PathRecordCase{"/coaching/client/u1", "CoachClientRouteArgs{key: null, userId: u1, user: null}"},
         PathRecordCase{"/affiliate/p7", "AffiliateDashboardRouteArgs{key: null, affiliatePartnerId: p7}"},
-        PathRecordCase{"/content/routines/r1/edit", "CreateRoutineRouteArgs{key: null, routineId: r1, isDuplicating: false, "
-                                                    "routine: null, shouldSaveRoutine: true, onSave: null}"},
         PathRecordCase{"/content/lectures/l1/edit", "EditLectureRouteArgs{key: null, lectureId: l1, initialLecture: null, "
                                                     "isDuplicating: false, updateOnSave: true}"},
         PathRecordCase{"/content/programs/p1/edit", "EditProgramRouteArgs{key: null, programId: p1, isDuplicating: false}"},

@@ -8,7 +8,7 @@
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
-#include "utils/canonical-json.h"
+#include "utils/compare-model-utils.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 

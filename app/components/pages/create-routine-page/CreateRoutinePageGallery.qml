@@ -1,0 +1,29 @@
+import QtQuick
+import Movara.Shared
+import Movara.CreateRoutinePage
+
+// The routine editor or the workout editor over the gallery's sample routines: `variant` chooses "new",
+// "copy" or "workout"; `signedIn` false shows the editor as nobody signed in sees it.
+Item {
+    id: root
+    property string variant: "new"
+    property bool signedIn: true
+    width: 1280
+    height: 800
+
+    CreateRoutinePageGalleryState { id: gallery; signedIn: root.signedIn }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.variant === "workout" ? workoutPage : routinePage
+    }
+    Component {
+        id: routinePage
+        CreateRoutinePage { model: root.variant === "copy" ? gallery.otherUsersRoutine() : gallery.newRoutine() }
+    }
+    Component {
+        id: workoutPage
+        EditWorkoutPage { model: gallery.runningWorkout() }
+    }
+    DialogLayer { anchors.fill: parent; stack: gallery.dialogs }
+}
