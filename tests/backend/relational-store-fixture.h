@@ -12,8 +12,7 @@
 namespace movara::backend::test_support {
 
 /// A relational store in a temporary folder with a fixed clock, and its callers: "alice" and "bob" are
-/// members of organisation "org1", "coach" coaches it, "carol" is a member of "org2", which "coach2" coaches,
-/// "dave" belongs to none,
+/// members of organisation "org1", "coach" coaches it, "carol" is a member of "org2", "dave" belongs to none,
 /// "admin" is an administrator; "" is signed out.
 class RelationalStoreTest : public ::testing::Test {
 protected:
@@ -40,7 +39,7 @@ protected:
     {
         if (uid == "alice" || uid == "bob" || uid == "coach")
             return "org1";
-        if (uid == "carol" || uid == "coach2")
+        if (uid == "carol")
             return "org2";
         return std::nullopt;
     }
@@ -49,7 +48,7 @@ protected:
     {
         return {.uid = uid,
                 .organizationId = organizationOf(uid),
-                .isCoach = uid == "coach" || uid == "coach2",
+                .isCoach = uid == "coach",
                 .isAdmin = uid == "admin",
                 .organizationOf = organizationOf};
     }

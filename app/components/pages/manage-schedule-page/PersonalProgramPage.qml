@@ -49,7 +49,7 @@ Page {
                 objectName: "editProgramAction"
                 visible: root.model.showEditButton
                 contentItem: MaterialIcon { name: "edit"; size: 20; color: Theme.text }
-                onClicked: root.model.openEditProgramDialog()
+                onClicked: editDialogPlaceholder.open()
             }
             ScheduleOptionsMenuButton { model: root.model }
             ToolButton {
@@ -153,13 +153,25 @@ Page {
         label: root.model.assistantTitle
     }
 
-    Loader {
-        objectName: "editProgramDialogLoader"
-        active: root.model.editProgramDialog !== null
-        sourceComponent: EditProgramDialog {
-            parent: Overlay.overlay
-            model: root.model.editProgramDialog
-            Component.onCompleted: open()
+    Popup {
+        id: editDialogPlaceholder
+        objectName: "editProgramDialogPlaceholder"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 480, 480)
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        padding: 0
+        background: Item {}
+        Column {
+            width: parent.width
+            spacing: Theme.spacing.s
+            SchedulePlaceholder {
+                width: parent.width
+                name: "Edit program"
+                detail: "Schedule pages IV: the schedule editing page, its options and a template's clients"
+            }
+            Button { text: Texts.program.done; onClicked: editDialogPlaceholder.close() }
         }
     }
 
