@@ -182,8 +182,7 @@ Json MediaStore::endpoints() const
                 {"videoApi", base + "/video"},
                 {"legacyLibraryId", kLegacyLibraryId},
                 {"legacyPullZone", base + "/stream/" + kLegacyLibraryId},
-                {"signedLibraryId", kSignedLibraryId},
-                {"geocoder", base}};
+                {"signedLibraryId", kSignedLibraryId}};
 }
 
 Json MediaStore::mediaAccessKey(const std::string &uid, const std::optional<std::string> &coachedOrganizationId)

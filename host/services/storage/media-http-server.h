@@ -9,8 +9,7 @@
 
 namespace movara::host {
 
-/// The media endpoints on loopback: each request is handed to the media store and its answer written back;
-/// "/search" is the address search over the places that ship with the program.
+/// The media endpoints on loopback: each request is handed to the media store and its answer written back.
 /// Requests are answered on the interface thread, one at a time, in the order they arrive.
 class MediaHttpServer : public QAbstractHttpServer {
 public:
@@ -25,8 +24,6 @@ protected:
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
-    void answerSearch(const QHttpServerRequest &request, QHttpServerResponder &responder);
-
     backend::media::MediaStore &m_store;
     std::function<QString()> m_refusal;
 };
