@@ -15,6 +15,8 @@
 #include "models/services/model-services.h"
 
 #include "bare-table.h"
+#include "first-frame.h"
+#include "in-process-relational.h"
 #include "quick-benchmark.h"
 
 #include <sqlite3.h>
@@ -35,6 +37,10 @@
 
 using namespace movara;
 namespace relational = movara::backend::dataconnect;
+
+using movara::benchmarks::BenchOrganization;
+using movara::benchmarks::InProcessTransport;
+using movara::benchmarks::median;
 
 namespace {
 
@@ -64,32 +70,6 @@ struct Organisation {
         )sql");
     }
 };
-
-class InProcessTransport : public dataconnect::Transport {
-public:
-    explicit InProcessTransport(const std::string &fileName) : m_store(fileName) {}
-    QFuture<Json> execute(dataconnect::OperationKind, const std::string &operationName, const std::string &variablesText) override
-    {
-        relational::RelationalCaller caller{"bench", "org1", true, false, {}};
-        const std::string answer = m_store.execute(caller, operationName, Json::parse(variablesText)).dump();
-        return QtFuture::makeReadyFuture(Json::parse(answer));
-    }
-
-private:
-    relational::RelationalStore m_store;
-};
-
-class BenchOrganization : public ICurrentOrganization {
-public:
-    std::optional<std::string> organizationId() const override { return "org1"; }
-    std::optional<std::string> loadedOrganizationId() const override { return "org1"; }
-};
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 /// Makes the view in a window and draws its first full frame once `ready` holds; milliseconds until then.
 double open(QQmlComponent &component, const QString &property, const std::function<QObject *()> &makeModel,

@@ -72,6 +72,9 @@ public:
                 schedule["phases"] = phases;
             }
         }
+        // A schedule that says whether it is a template; one that does not shows no calendar in the editor.
+        if (options.contains("isTemplate"))
+            schedule["isTemplate"] = options.value("isTemplate").toBool();
         // A coach's own template with two clients, or a client's running copy of it.
         m_coaching = options.value("coachTemplate").toBool() || options.value("clientCopy").toBool();
         if (options.value("coachTemplate").toBool()) {

@@ -65,6 +65,10 @@ Dialog {
 
     Connections {
         target: root.model
-        function onFinished() { root.close() }
+        // At once, without the closing animation: the page drops the dialog right after.
+        function onFinished() {
+            root.exit = null
+            root.close()
+        }
     }
 }

@@ -34,13 +34,6 @@ Page {
                 color: Theme.appBarTitle.color
                 elide: Text.ElideRight
             }
-            ToolButton {
-                objectName: "toggleReorderMode"
-                text: Texts.app.general.edit
-                checkable: true
-                checked: root.model.reorderMode
-                onClicked: root.model.toggleReorderMode()
-            }
             ScheduleOptionsMenuButton { model: root.model }
             ToolButton {
                 objectName: "doneEditing"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Controls
 import Movara.Shared
 import Movara.ManageSchedulePage
 

@@ -238,11 +238,6 @@ bool SchedulePageViewModel::showCalendar() const
     return schedule && schedule->isSkeleton != true && schedule->startedAt.has_value();
 }
 
-void SchedulePageViewModel::toggleReorderMode()
-{
-    m_state->setReorderMode(!m_state->isReorderMode());
-}
-
 bool SchedulePageViewModel::useHorizontalView(double windowWidth)
 {
     return !breakpoints::isSmallScreen(windowWidth);
@@ -416,13 +411,19 @@ void SchedulePageViewModel::openEditProgramDialog()
     if (!schedule || m_editProgramDialog)
         return;
     m_editProgramDialog = new EditProgramDialogViewModel(schedule, this);
-    connect(m_editProgramDialog, &EditProgramDialogViewModel::finished, this, [this] {
-        // The dialog's own handler is still running: its model goes once that has returned.
-        m_editProgramDialog->deleteLater();
-        m_editProgramDialog = nullptr;
-        emit editProgramDialogChanged();
-        m_state->notifyListeners();
-    });
+    // Queued: the dialog takes itself down first (a popup torn down in the middle of its own closing breaks
+    // the window's next press), and its model goes once its handlers have returned.
+    connect(
+        m_editProgramDialog, &EditProgramDialogViewModel::finished, this,
+        [this] {
+            if (!m_editProgramDialog)
+                return;
+            m_editProgramDialog->deleteLater();
+            m_editProgramDialog = nullptr;
+            emit editProgramDialogChanged();
+            m_state->notifyListeners();
+        },
+        Qt::QueuedConnection);
     emit editProgramDialogChanged();
 }
 

@@ -166,7 +166,6 @@ public:
     Q_INVOKABLE void openEditProgramDialog();
     bool showCalendar() const;
     bool reorderMode() const { return m_state->isReorderMode(); }
-    Q_INVOKABLE void toggleReorderMode();
 
     /// The body's two columns: every window that is not small.
     Q_INVOKABLE static bool useHorizontalView(double windowWidth);

@@ -36,6 +36,14 @@ Json clientCopy(Json extra = Json::object())
     return schedule;
 }
 
+/// A client's schedule whose record never said whether it is a template: neither a template nor running.
+Json withoutTemplateFlag()
+{
+    Json schedule = clientCopy();
+    schedule.erase("isTemplate");
+    return schedule;
+}
+
 class ScheduleEditing : public ::testing::Test {
 protected:
     ProgramPageFakes fakes;
@@ -149,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"anotherCoachsTemplate", templateSchedule({{"creatorUid", "other"}}), 1600, false, false, false, false,
                    false, false, false},
         LayoutCase{"clientCopyAt1200", clientCopy(), 1200, false, true, false, false, false, false, true},
-        LayoutCase{"clientCopyAt1199", clientCopy(), 1199, false, false, true, false, false, false, true}),
+        LayoutCase{"clientCopyAt1199", clientCopy(), 1199, false, false, true, false, false, false, true},
+        LayoutCase{"isTemplateAbsent", withoutTemplateFlag(), 1200, false, true, false, false, false, false, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ScheduleEditing, OutsideTheCoachingPlatformOrForAnAthleteThereIsNoClientBlock)
