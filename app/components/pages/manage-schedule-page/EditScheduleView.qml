@@ -149,7 +149,7 @@ Item {
 
                 // The running program's overview.
                 UpcomingRoutinesList {
-                    visible: !root.editor.reorderMode && root.editor.showUpcoming
+                    visible: !root.editor.reorderMode && root.editor.showUpcoming && root.model.personalProgram.upcomingRoutines.length > 0
                     Layout.fillWidth: true
                     model: root.model.personalProgram
                     host: root.model.dayHost
@@ -162,7 +162,8 @@ Item {
                     sourceComponent: ActiveSchedulesForTemplateListComponent { model: root.editor.clients }
                 }
                 SchedulePhasesPreview {
-                    visible: !root.editor.reorderMode
+                    // Its own rule (two phases or more) stands beside the editor's.
+                    visible: !root.editor.reorderMode && root.model.personalProgram.phaseTimeline.length > 0
                     Layout.fillWidth: true
                     model: root.model.personalProgram
                 }
