@@ -1,11 +1,9 @@
 // A coach starts a template for two clients over the embedded back end's relational database, and lists
 // them; a coach of another organisation reaches neither the list nor the clients.
-#include "app/blocs/signed-in-fixture.h"
+#include "app/blocs/relational-signed-in-fixture.h"
 
 #include "api/dataconnect/schedules-db-dataconnect.h"
 #include "components/pages/manage-schedule-page/active-schedules-for-template.list-model.h"
-#include "host/services/data-connect/data-connect.service.h"
-#include "sdk/service-channel.h"
 
 #include <algorithm>
 
@@ -16,33 +14,9 @@ using movara::test_support::drainEvents;
 using movara::test_support::settled;
 using movara::test_support::waitUntil;
 
-class TemplateClientsOnTheBackEnd : public movara::test_support::SignedInTest {
+class TemplateClientsOnTheBackEnd : public movara::test_support::RelationalSignedInTest {
 protected:
-    std::shared_ptr<host::DataConnectService> relational = host::DataConnectService::create(hub.hostMessenger(), backend);
-    ServiceChannel relationalChannel{appMessenger, dataconnect::ChannelTransport::kChannel};
-    dataconnect::ChannelTransport relationalTransport{relationalChannel};
     std::vector<std::string> errors;
-
-    void SetUp() override
-    {
-        SignedInTest::SetUp();
-        dataconnect::DataConnect::setTransport(&relationalTransport);
-    }
-    void TearDown() override
-    {
-        dataconnect::DataConnect::setTransport(nullptr);
-        SignedInTest::TearDown();
-    }
-
-    std::string signInCoach(const std::string &email, const std::string &organization)
-    {
-        const std::string uid = signUpAccount(email);
-        serverSet("Organizations/" + organization, {{"name", organization}});
-        serverSet("Users/" + uid, {{"organizationId", organization}, {"isCoach", true}, {"username", "Coach"}});
-        EXPECT_TRUE(waitUntil([&] { return OrganizationState::instance().organizationId() == organization && authState().isCoach(); }));
-        UsersState::reset();
-        return uid;
-    }
 
     ActiveSchedulesForTemplateListModel::Services services(SchedulePtr shown, std::vector<std::string> clients)
     {
