@@ -4,6 +4,15 @@
 #include "my-app.state.h"
 
 #include "app-services.h"
+#include "api/analytics-logging.h"
+#include "api/dataconnect/schedules-db-dataconnect.h"
+#include "utils/when-done.h"
+#include "auto_router/coach-routes.h"
+#include "blocs/users.state.h"
+#include "components/pages/coach-dashboard/routines-list-lazy-page.h"
+#include "components/pages/content-page/routine-list-page.view-model.h"
+#include "content-pages.services.h"
+#include "utils/app-settings.h"
 #include "blocs/workout-thread.state.h"
 #include "auto_router/client-routes.h"
 #include "blocs/routine.state.h"
@@ -14,6 +23,8 @@
 #include "components/shared/feedback/snackbar-host.h"
 #include "models/services/model-services.h"
 #include "models/workout-thread.model.h"
+
+#include <QPromise>
 
 namespace movara {
 
@@ -77,8 +88,86 @@ void MyAppState::installSchedulePages()
         };
         s.openSupport = [this] { m_router->navigator()->push(SupportRoute()); };
         s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };
+        s.editor = scheduleEditorServices();
         return s;
     });
+}
+
+EditScheduleViewModel::Services MyAppState::scheduleEditorServices()
+{
+    AppServices &app = *m_services.app;
+    EditScheduleViewModel::Services e;
+    e.signedInUid = [] { return services::signedInUserId(); };
+    e.isCoach = [&app] { return app.auth().isCoach(); };
+    e.isCoachingPlatform = [] { return services::isCoachingPlatform(); };
+    e.getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); };
+    e.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
+    e.openClientPage = [this](const std::string &uid) { m_router->navigator()->push(CoachClientRoute(uid)); };
+    e.openSchedule = [this](const SchedulePtr &schedule) {
+        m_router->navigator()->push(ScheduleRoute(schedule->id.value_or(""), {.schedule = schedule, .initialIsEditing = false}));
+    };
+    e.options.settings = &app.settings;
+    e.options.signedInUid = e.signedInUid;
+    e.options.pickTime = [this](QTime initial) { return showTimeOfDayDialog(initial); };
+    e.options.now = [] { return QTime::currentTime(); };
+    e.options.locale = [] { return QLocale(); };
+    e.options.clearWorkoutReminderNotification = [&app] { return app.notifications.clearWorkoutReminderNotification(); };
+    // The cached schedule is the one whose reminder the App keeps up to date from then on.
+    e.options.scheduleNextWorkoutReminder = [](const SequentialSchedule &schedule) {
+        const SchedulePtr cached = schedule.id ? ScheduleStatusState::instance().getScheduleStatusSync(*schedule.id) : nullptr;
+        (cached ? *cached : schedule).scheduleNextWorkoutReminder();
+    };
+    e.options.reportCaughtException = [](const std::string &message, const std::string &error, bool fatal) {
+        (void)analytics::reportCaughtException(message, error, "", fatal);
+    };
+    e.clients.fetchSchedulesByTemplate = [](const std::string &templateId) {
+        return dataconnect::fetchSchedulesByTemplateDataConnect(templateId);
+    };
+    e.clients.getUser = e.getUser;
+    e.clients.pickClients = [this] {
+        auto promise = std::make_shared<QPromise<std::optional<std::vector<std::string>>>>();
+        promise->start();
+        auto args = std::make_shared<CoachUsersRouteArgs>();
+        args->allowMultiSelection = true;
+        args->showActions = false;
+        args->onConfirmSelection = [this, promise](const std::vector<std::string> &ids) {
+            if (promise->future().isFinished())
+                return;
+            promise->addResult(std::optional(ids));
+            promise->finish();
+            m_router->navigator()->pop();
+        };
+        // Leaving the page without confirming chooses nobody.
+        pushUntilLeft(CoachUsersRoute(args)).then(continuationAnchor(), [promise] {
+            if (promise->future().isFinished())
+                return;
+            promise->addResult(std::nullopt);
+            promise->finish();
+        });
+        return promise->future();
+    };
+    e.clients.isRelationalBackend = [] { return !ScheduleStatusState::instance().useCache(); };
+    e.clients.getScheduleStatus = e.getScheduleStatus;
+    e.clients.updateScheduleStatus = [](const SchedulePtr &schedule, bool finalize) {
+        return ScheduleStatusState::instance().updateScheduleStatus(schedule, finalize);
+    };
+    e.clients.reportCaughtException = e.options.reportCaughtException;
+    e.makeRoutineLibrary = [this, &app](QObject *parent) {
+        EditScheduleViewModel::RoutineLibrary library;
+        if (services::isCoachingPlatform()) {
+            library.page = QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/RoutinesListLazyPage.qml"));
+            library.model = new coaching::RoutinesListLazyPageViewModel(
+                contentLibraryServices(), {.showAppBar = false, .allowMultiSelection = false, .allowDragging = true}, parent);
+            return library;
+        }
+        contentpage::ContentPagesServices content = contentPagesServices(app, *m_commonDialogs, [this] { return m_router->navigator(); });
+        library.page = QUrl(QStringLiteral("qrc:/qt/qml/Movara/ContentPage/RoutineListPage.qml"));
+        library.model = new RoutineListPageViewModel(std::move(content.routines), content.paged ? content.paged() : std::nullopt,
+                                                     RoutineListPageOptions{}, parent);
+        library.wrapsRows = true;
+        return library;
+    };
+    return e;
 }
 
 } // namespace movara

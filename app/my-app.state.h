@@ -15,6 +15,7 @@
 #include "components/shared/social/post/post-actions.h"
 #include "components/shared/social/post/post-feed.list-model.h"
 #include "components/pages/home-page/current-workout.view-model.h"
+#include "components/pages/manage-schedule-page/edit-schedule-view.view-model.h"
 #include "components/pages/routine-page/routine-page.view-model.h"
 #include "models/content/routine-workout/workout.model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
@@ -237,6 +238,7 @@ private:
     /// The daily reminder's switch over the settings, the cached programs and the notifications.
     WorkoutReminderSwitch::Services workoutReminderServices();
     QFuture<std::optional<QTime>> showTimeOfDayDialog(QTime initial);
+    EditScheduleViewModel::Services scheduleEditorServices();
     void showFirstLoginDialog(AppServices &app);
     /// The coach's workspace: its frame, members page and messages page.
     void installCoachWorkspace();

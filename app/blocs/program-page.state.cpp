@@ -274,6 +274,13 @@ void ProgramPageState::setReorderMode(bool value)
     notifyUnchangedCopy();
 }
 
+void ProgramPageState::setEditModes(bool editMode, bool reorderMode)
+{
+    m_options.editMode = editMode;
+    m_options.reorderMode = reorderMode;
+    notifyUnchangedCopy();
+}
+
 QFuture<void> ProgramPageState::onScheduleRoutine()
 {
     return thenFor<void>(this, futureOf([&] {

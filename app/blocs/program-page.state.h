@@ -160,6 +160,8 @@ public:
     void setSkipToMode(bool value);
     /// Day planning by drag and drop and taps, switched by the editor's Edit button.
     void setReorderMode(bool value);
+    /// Both editing flags at once, announced once: the editor's switch and its Done button set them together.
+    void setEditModes(bool editMode, bool reorderMode);
     QFuture<void> onScheduleRoutine() override;
     void setScheduleDayRoutineId(const std::optional<std::string> &routineId);
     /// Toggles the selected day between done and open.

@@ -121,11 +121,13 @@ std::vector<OperationDefinition> scheduleOperations()
         scheduleUpsert("UpsertScheduleWithEmbeddingUser"),
         scheduleList("ListSchedulesWithoutEmbedding", kWithoutEmbedding),
         scheduleCount("CountSchedulesWithoutEmbedding", kWithoutEmbedding),
+        // A template's clients are listed to the organisation that runs them, never across organisations; a
+        // caller of no organisation gets none.
         {.name = "ListSchedulesByTemplate",
          .sql =
              [](const OperationSpec &spec) {
-                 return selectSchedules(spec) + " AND s.\"templateId\" = " + Parameters(spec).variable("templateId")
-                        + " ORDER BY s.\"createdAt\" DESC, s.\"id\"";
+                 return selectSchedules(spec) + inCallerOrganization() + " AND s.\"templateId\" = "
+                        + Parameters(spec).variable("templateId") + " ORDER BY s.\"createdAt\" DESC, s.\"id\"";
              },
          .answer = listAnswer},
         scheduleList("ListOrgSchedulesPaginated", ""),

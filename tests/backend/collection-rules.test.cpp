@@ -23,6 +23,7 @@ protected:
         store->set("alice", "WorkoutThreads/w0", {{"creatorUid", "alice"}, {"organizationId", "org1"}});
         store->set("alice", "Users/alice/ExerciseEntries/e0", {{"sets", Json::array()}});
         store->set("alice", "Routines/r0", {{"creatorUid", "alice"}, {"organizationId", "org1"}});
+        store->set("alice", "ScheduleStatus/a1", {{"uid", "alice"}, {"organizationId", "org1"}, {"title", "Mine"}});
     }
 };
 
@@ -75,6 +76,17 @@ TEST_F(CollectionRules, DecideReadsAndWritesPerCollection)
         {"a member writes into them", "bob", "Users/alice/ExerciseEntries/e1", {{"sets", Json::array()}}, "permission-denied"},
         {"the organisation's coach reads them", "dave", "Users/alice/ExerciseEntries/e0", nullptr, ""},
         {"a member reads the organisation's routine", "bob", "Routines/r0", nullptr, ""},
+        {"the client's coach reads the client's schedule", "dave", "ScheduleStatus/a1", nullptr, ""},
+        {"the client's coach starts a schedule for the client", "dave", "ScheduleStatus/a2",
+         {{"uid", "alice"}, {"organizationId", "org1"}, {"templateId", "t1"}}, ""},
+        {"a coach of another organisation reads the client's schedule", "owen", "ScheduleStatus/a1", nullptr,
+         "permission-denied"},
+        {"a coach of another organisation starts a schedule for the client", "owen", "ScheduleStatus/a3",
+         {{"uid", "alice"}, {"organizationId", "org2"}, {"templateId", "t1"}}, "permission-denied"},
+        {"it names the client's organisation", "owen", "ScheduleStatus/a4",
+         {{"uid", "alice"}, {"organizationId", "org1"}, {"templateId", "t1"}}, "permission-denied"},
+        {"it overwrites the client's schedule", "owen", "ScheduleStatus/a1", {{"title", "Taken"}}, "permission-denied"},
+        {"another member reads the schedule", "bob", "ScheduleStatus/a1", nullptr, "permission-denied"},
         {"a member changes another's routine", "bob", "Routines/r0", {{"name", "Mine now"}}, "permission-denied"},
         {"a member rewrites its exercises", "bob", "Routines/r0/Exercises/Exercises", {{"exercises", Json::array()}},
          "permission-denied"},

@@ -176,5 +176,38 @@ TEST_F(Schedules, AnotherOrganisationReadsAndDeletesNothing)
     EXPECT_EQ(run("coach", "DeleteSchedule", {{"id", "s2"}, {"creatorUid", "coach"}}), Json::parse(R"({"schedule_delete": {"id": "s2"}})"));
 }
 
+TEST_F(Schedules, OnlyACoachOfTheClientsOrganisationStartsAndListsATemplateForThem)
+{
+    save("coach", "tpl1", {{"isTemplate", true}});
+    // The coach starts the template for a client of the organisation it coaches.
+    save("coach", "alice-copy", {{"uid", "alice"}, {"templateId", "tpl1"}, {"isTemplate", false}});
+    const Json copy = byId("coach", "alice-copy");
+    ASSERT_EQ(copy.size(), 1u);
+    // A coach of another organisation copies the template's days into that organisation's own schedule.
+    run("coach2", "UpsertSchedule", {{"id", "org2-copy"}, {"title", "Copy"}, {"creatorUid", "coach2"}, {"uid", "carol"},
+                                     {"templateId", "tpl1"}, {"organizationId", "org2"}});
+
+    // It neither writes under the client's id, nor changes the client's copy, nor reads or lists it.
+    for (const Json &variables : {Json{{"id", "new-copy"}, {"title", "T"}, {"creatorUid", "coach2"}, {"uid", "alice"},
+                                       {"templateId", "tpl1"}, {"organizationId", "org2"}},
+                                  Json{{"id", "alice-copy"}, {"title", "Taken"}, {"creatorUid", "coach2"}, {"uid", "alice"},
+                                       {"organizationId", "org1"}}})
+        EXPECT_EQ(refusal("coach2", "UpsertSchedule", variables), "permission-denied") << variables.dump();
+    EXPECT_EQ(byId("coach", "new-copy"), Json::array());
+    EXPECT_EQ(byId("coach", "alice-copy"), copy);
+    EXPECT_EQ(byId("coach2", "alice-copy"), Json::array());
+    EXPECT_EQ(refusal("coach2", "ListSchedulesByTemplate", {{"templateId", "tpl1"}, {"organizationId", "org1"}}),
+              "permission-denied");
+
+    // Each organisation lists only its own rows under the template.
+    struct Case {
+        const char *uid;
+        std::vector<std::string> expected;
+    };
+    for (const Case &c : {Case{"coach", {"alice-copy"}}, Case{"coach2", {"org2-copy"}}, Case{"alice", {"alice-copy"}},
+                          Case{"bob", {}}, Case{"dave", {}}})
+        EXPECT_EQ(scheduleIds(run(c.uid, "ListSchedulesByTemplate", {{"templateId", "tpl1"}})), c.expected) << c.uid;
+}
+
 } // namespace
 } // namespace movara::backend::test_support

@@ -12,7 +12,8 @@
 namespace movara::backend::test_support {
 
 /// A relational store in a temporary folder with a fixed clock, and its callers: "alice" and "bob" are
-/// members of organisation "org1", "coach" coaches it, "carol" is a member of "org2", "dave" belongs to none,
+/// members of organisation "org1", "coach" coaches it, "carol" is a member of "org2", which "coach2" coaches,
+/// "dave" belongs to none,
 /// "admin" is an administrator; "" is signed out.
 class RelationalStoreTest : public ::testing::Test {
 protected:
@@ -39,7 +40,7 @@ protected:
     {
         if (uid == "alice" || uid == "bob" || uid == "coach")
             return "org1";
-        if (uid == "carol")
+        if (uid == "carol" || uid == "coach2")
             return "org2";
         return std::nullopt;
     }
@@ -48,7 +49,7 @@ protected:
     {
         return {.uid = uid,
                 .organizationId = organizationOf(uid),
-                .isCoach = uid == "coach",
+                .isCoach = uid == "coach" || uid == "coach2",
                 .isAdmin = uid == "admin",
                 .organizationOf = organizationOf};
     }

@@ -20,6 +20,8 @@
 #include "qml-registration.h"
 
 #include "bare-table.h"
+#include "first-frame.h"
+#include "in-process-relational.h"
 #include "quick-benchmark.h"
 
 #include <sqlite3.h>
@@ -40,6 +42,10 @@
 
 using namespace movara;
 namespace relational = movara::backend::dataconnect;
+
+using movara::benchmarks::BenchOrganization;
+using movara::benchmarks::InProcessTransport;
+using movara::benchmarks::median;
 
 namespace {
 
@@ -70,28 +76,6 @@ struct Organisation {
     }
 };
 
-/// The embedded back end in the same process, as the channel would carry the operations: variables and data as
-/// text.
-class InProcessTransport : public dataconnect::Transport {
-public:
-    explicit InProcessTransport(const std::string &fileName) : m_store(fileName) {}
-    QFuture<Json> execute(dataconnect::OperationKind, const std::string &operationName, const std::string &variablesText) override
-    {
-        relational::RelationalCaller caller{"bench", "org1", true, false, {}};
-        const std::string answer = m_store.execute(caller, operationName, Json::parse(variablesText)).dump();
-        return QtFuture::makeReadyFuture(Json::parse(answer));
-    }
-
-private:
-    relational::RelationalStore m_store;
-};
-
-class BenchOrganization : public ICurrentOrganization {
-public:
-    std::optional<std::string> organizationId() const override { return "org1"; }
-    std::optional<std::string> loadedOrganizationId() const override { return "org1"; }
-};
-
 class AcceptingFeedback : public IListFeedback {
 public:
     QFuture<bool> confirm(const QString &, const QString &) override { return QtFuture::makeReadyFuture(true); }
@@ -99,12 +83,6 @@ public:
     void showError(const QString &) override {}
     void showMessage(const QString &) override {}
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void settle()
 {

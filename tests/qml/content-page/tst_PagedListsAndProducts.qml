@@ -18,6 +18,7 @@ TestCase {
 
     Component { id: routinePage; RoutineListPage { width: 1000; height: 800 } }
     Component { id: productsPage; ProductsListPage { width: 1000; height: 800 } }
+    Component { id: wrapped; Rectangle { objectName: "wrapped"; property var routine; property Component card; width: 100; height: 50 } }
 
     readonly property var categories: ({
         superCategories: [{ id: 2, name: "Mobility", categories: [{ id: 7, name: "Hips", routineIds: ["a"] }] },
@@ -46,6 +47,21 @@ TestCase {
         list.positionViewAtEnd()
         tryCompare(paged, "hasMore", false)
         compare(paged.rowCount(), 25)
+    }
+
+    // An embedding page (the schedule editor's library) wraps the server list's rows as it wraps the cached ones.
+    function test_relationalFormWrapsTheRowsItsOwnerWraps() {
+        var model = fixture.pagedRoutineList(routines(3), categories)
+        model.routineItemWrapper = routine => routine.id === "r1" ? wrapped : null
+        var page = createTemporaryObject(routinePage, testCase, { model: model })
+        tryCompare(page.model.paged, "isLoading", false)
+        tryVerify(() => findChild(page, "pagedRoutine_r2") !== null)
+        verify(findChild(page, "pagedRoutine_r0") !== null)
+        verify(findChild(page, "pagedRoutine_r1") === null)
+        var wrapper = findChild(page, "wrapped")
+        verify(wrapper !== null, "the wrapper stands in place of the card")
+        compare(wrapper.routine.id, "r1")
+        verify(wrapper.card !== null)
     }
 
     function test_categoriesTabShowsSectionsByIdAndOpensACategory() {

@@ -114,14 +114,19 @@ TestCase {
     }
 
     function test_calendarTapOpensTheDaysPreview() {
-        const model = fixture.open({ editor: true })
+        // The editor shows the calendar of a running schedule, never of a template.
+        const model = fixture.open({ editor: true, isTemplate: false })
         const page = createTemporaryObject(pageComponent, testCase, { model: model, width: testCase.width, height: testCase.height })
-        const body = findChild(page, "editScheduleBody")
-        tryVerify(() => body.contentHeight > body.height)
-        body.contentY = body.contentHeight - body.height
+        const body = findChild(page, "editScheduleMain")
         const today = new Date()
-        const day = findChild(page, "calendarDay_" + today.getFullYear() + "-" + (today.getMonth() + 1) + "-" + today.getDate())
-        verify(day !== null, "today's tile")
+        let day = null
+        tryVerify(() => (day = findChild(page, "calendarDay_" + today.getFullYear() + "-" + (today.getMonth() + 1) + "-"
+                                                 + today.getDate())) !== null, 5000, "today's tile")
+        tryVerify(() => day.visible, 2000, "the calendar is shown")
+        waitForRendering(page)
+        // Today's tile scrolled into view, as far as the body scrolls.
+        const top = day.mapToItem(body.contentItem, 0, 0).y
+        body.contentY = Math.max(0, Math.min(top - 40, body.contentHeight - body.height))
         waitForRendering(page)
         mouseClick(day)
         tryVerify(() => model.preview !== null, 2000, "the planned day's preview opens")
@@ -145,7 +150,7 @@ TestCase {
         waitForRendering(page)
         wait(100)
         grabImage(page).save(fixture.screenshotDir + "/schedule-editor-" + data.width + ".png")
-        const body = findChild(page, "editScheduleBody")
+        const body = findChild(page, "editScheduleMain")
         body.contentY = body.contentHeight - body.height
         waitForRendering(page)
         grabImage(page).save(fixture.screenshotDir + "/schedule-calendar-" + data.width + ".png")

@@ -72,6 +72,25 @@ public:
                 schedule["phases"] = phases;
             }
         }
+        // A schedule that says whether it is a template; one that does not shows no calendar in the editor.
+        if (options.contains("isTemplate"))
+            schedule["isTemplate"] = options.value("isTemplate").toBool();
+        // A coach's own template with two clients, or a client's running copy of it.
+        m_coaching = options.value("coachTemplate").toBool() || options.value("clientCopy").toBool();
+        if (options.value("coachTemplate").toBool()) {
+            schedule["id"] = "tpl";
+            schedule["isTemplate"] = true;
+            schedule["creatorUid"] = "coach";
+            schedule.erase("uid");
+            schedule.erase("startedAt");
+        }
+        if (options.value("clientCopy").toBool()) {
+            schedule["uid"] = "alice";
+            schedule["isTemplate"] = false;
+            schedule["templateId"] = "tpl";
+            m_stored["tpl"] = SequentialSchedule::fromJson({{"id", "tpl"}, {"title", "Strength Foundations Template"},
+                                                            {"isTemplate", true}, {"creatorUid", "coach"}});
+        }
         if (options.value("stored").toBool())
             m_stored[id] = SequentialSchedule::fromJson(schedule);
         ScheduleRoute::Options route;
@@ -79,7 +98,7 @@ public:
         route.isResult = options.value("isResult", true).toBool();
         route.isAdjustment = options.value("isAdjustment").toBool();
         route.initialIsEditing = options.value("editing").toBool();
-        const ScheduleRoute opened(id, std::move(route));
+        const ScheduleRoute opened(schedule["id"].get<std::string>(), std::move(route));
         return new SchedulePageViewModel(services(), *std::static_pointer_cast<const ScheduleRouteArgs>(opened.args), this);
     }
 
@@ -156,9 +175,46 @@ private:
         s.makePreview = [](ProgramPageState &state, bool showCompleted, QObject *parent) {
             return new SelectedRoutinePreviewViewModel({}, state, showCompleted, parent);
         };
+        s.isCoach = [this] { return m_coaching; };
+        s.isCoachingPlatform = [this] { return m_coaching; };
+        s.editor = editorServices();
         return s;
     }
 
+    EditScheduleViewModel::Services editorServices()
+    {
+        EditScheduleViewModel::Services e;
+        e.signedInUid = [] { return std::optional<std::string>("coach"); };
+        e.isCoach = [this] { return m_coaching; };
+        e.isCoachingPlatform = [this] { return m_coaching; };
+        e.getScheduleStatus = [this](const std::string &id) {
+            const auto found = m_stored.find(id);
+            return QtFuture::makeReadyFuture(found == m_stored.end() ? SchedulePtr() : found->second);
+        };
+        e.getUser = [](const std::string &uid) {
+            static const std::map<std::string, Json> users = {
+                {"alice", {{"username", "Alice Moreau"}, {"email", "alice@example.com"}}},
+                {"ben", {{"email", "ben@example.com"}}}};
+            const auto found = users.find(uid);
+            return QtFuture::makeReadyFuture(found == users.end() ? std::optional<User>() : std::optional(User::fromJson(found->second)));
+        };
+        e.openClientPage = [this](const std::string &uid) { record(QString::fromStdString("client " + uid)); };
+        e.openSchedule = [this](const SchedulePtr &schedule) { record(QString::fromStdString("open " + schedule->id.value_or(""))); };
+        e.options.settings = nullptr;
+        e.clients.fetchSchedulesByTemplate = [](const std::string &) {
+            const Json phases = Json::parse(R"([{"id": "a", "title": "Base", "schedule": [{"routineId": "r1", "isCompleted": true}, {}, {"routineId": "r2"}]}])");
+            return QtFuture::makeReadyFuture(std::vector<SchedulePtr>{
+                SequentialSchedule::fromJson({{"id", "c1"}, {"uid", "alice"}, {"title", "Strength Foundations"}, {"phases", phases},
+                                              {"isStarted", true}, {"startedAt", QDateTime::currentMSecsSinceEpoch()}}),
+                SequentialSchedule::fromJson({{"id", "c2"}, {"uid", "ben"}, {"title", "Strength Foundations"}, {"phases", phases},
+                                              {"isStarted", true}, {"startedAt", QDateTime::currentMSecsSinceEpoch()}})});
+        };
+        e.clients.getUser = e.getUser;
+        e.clients.pickClients = [] { return QtFuture::makeReadyFuture(std::optional<std::vector<std::string>>()); };
+        return e;
+    }
+
+    bool m_coaching = false;
     QPointer<DialogStack> m_stack;
     std::unique_ptr<CommonDialogs> m_dialogs;
     std::map<std::string, SchedulePtr> m_stored;

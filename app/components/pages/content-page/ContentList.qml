@@ -44,16 +44,17 @@ ListView {
     }
     footer: Item { width: root.width; height: Theme.spacing.s }
 
-    delegate: Loader {
+    delegate: WrappableRoutineRow {
         id: row
         required property string kind
         required property string itemId
         required property routineRecord routine
         required property programRecord program
-        readonly property Component wrapper: row.kind === "routine" ? root.wrapperFor(row.routine) : null
 
         width: ListView.view.width
-        sourceComponent: row.kind === "program" ? programCard : row.wrapper !== null ? row.wrapper : routineCard
+        rowRoutine: row.routine
+        wrapper: row.kind === "routine" ? root.wrapperFor(row.routine) : null
+        plainCard: row.kind === "program" ? programCard : routineCard
 
         Component {
             id: routineCard
@@ -70,15 +71,6 @@ ListView {
             ProgramPreviewCardNew {
                 objectName: "contentProgram_" + row.itemId
                 program: row.program
-            }
-        }
-        // A wrapper made from the card gets the routine and the plain card to place where it wants.
-        onLoaded: {
-            if (row.item && row.sourceComponent === row.wrapper) {
-                if (row.item.hasOwnProperty("routine"))
-                    row.item.routine = row.routine
-                if (row.item.hasOwnProperty("card"))
-                    row.item.card = routineCard
             }
         }
     }

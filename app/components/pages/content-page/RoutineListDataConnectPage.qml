@@ -10,6 +10,8 @@ import Movara.ContentPage
 Item {
     id: root
     required property RoutineListDataConnectViewModel model
+    // What stands in place of a routine's card (a Component), or null for the card.
+    property var wrapperFor: function (routine) { return null }
 
     ColumnLayout {
         anchors.fill: parent
@@ -106,19 +108,20 @@ Item {
                             }
                         }
                     }
-                    delegate: Item {
+                    delegate: WrappableRoutineRow {
                         id: pagedRow
                         required property routineRecord routine
                         required property string itemId
                         width: ListView.view.width
-                        height: pagedCard.height
-                        RoutinePreviewItemHorizontal {
-                            id: pagedCard
-                            objectName: "pagedRoutine_" + pagedRow.itemId
-                            width: parent.width
-                            routine: pagedRow.routine
-                            opensPage: !root.model.pickerMode
-                            onTapped: routine => { if (root.model.pickerMode) root.model.selectRoutine(routine) }
+                        rowRoutine: pagedRow.routine
+                        wrapper: root.wrapperFor(pagedRow.routine)
+                        plainCard: Component {
+                            RoutinePreviewItemHorizontal {
+                                objectName: "pagedRoutine_" + pagedRow.itemId
+                                routine: pagedRow.routine
+                                opensPage: !root.model.pickerMode
+                                onTapped: routine => { if (root.model.pickerMode) root.model.selectRoutine(routine) }
+                            }
                         }
                     }
                     footer: Item {

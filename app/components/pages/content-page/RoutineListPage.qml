@@ -17,7 +17,10 @@ Page {
         objectName: "pagedForm"
         anchors.fill: parent
         active: root.model.isRelational
-        sourceComponent: RoutineListDataConnectPage { model: root.model.paged }
+        sourceComponent: RoutineListDataConnectPage {
+            model: root.model.paged
+            wrapperFor: routine => root.model.wrapperFor(routine)
+        }
     }
 
     ContentListPageBody {

@@ -34,13 +34,6 @@ Page {
                 color: Theme.appBarTitle.color
                 elide: Text.ElideRight
             }
-            ToolButton {
-                objectName: "toggleReorderMode"
-                text: Texts.app.general.edit
-                checkable: true
-                checked: root.model.reorderMode
-                onClicked: root.model.toggleReorderMode()
-            }
             ScheduleOptionsMenuButton { model: root.model }
             ToolButton {
                 objectName: "doneEditing"
@@ -63,58 +56,9 @@ Page {
         }
     }
 
-    Label {
-        objectName: "programNotFound"
-        visible: root.model.scheduleNotFound
-        anchors.centerIn: parent
-        text: Texts.program.programNotFound
-        font: Theme.titleMedium.font
-        color: Theme.text
-    }
-
-    Flickable {
-        objectName: "editScheduleBody"
-        visible: !root.model.scheduleNotFound
+    EditScheduleView {
         anchors.fill: parent
-        contentHeight: body.implicitHeight + 2 * Theme.spacing.l
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        // A drag of a day or a phase must not scroll the page away under the pointer.
-        interactive: !root.model.reorderMode
-        ScrollBar.vertical: ScrollBar {}
-
-        ColumnLayout {
-            id: body
-            x: Theme.spacing.l
-            y: Theme.spacing.l
-            width: Math.min(root.width - 2 * Theme.spacing.l, 720)
-            spacing: Theme.spacing.m
-            Text {
-                objectName: "editScheduleBodyTitle"
-                Layout.fillWidth: true
-                text: root.model.title
-                font: Theme.titleLarge.font
-                color: Theme.text
-                wrapMode: Text.Wrap
-            }
-            ScheduleView {
-                Layout.fillWidth: true
-                model: root.model.scheduleView
-                windowWidth: root.width
-            }
-            ScheduleCalendar {
-                visible: root.model.showCalendar
-                Layout.fillWidth: true
-                Layout.maximumWidth: 560
-                model: root.model.calendar
-                host: root.model.dayHost
-            }
-            SchedulePlaceholder {
-                Layout.fillWidth: true
-                name: "Routine library, schedule options and a template's clients"
-                detail: "Schedule pages IV: the schedule editing page, its options and a template's clients"
-            }
-        }
+        model: root.model
     }
 
     FloatingAIAssistantButton {

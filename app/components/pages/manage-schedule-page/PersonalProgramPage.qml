@@ -49,7 +49,7 @@ Page {
                 objectName: "editProgramAction"
                 visible: root.model.showEditButton
                 contentItem: MaterialIcon { name: "edit"; size: 20; color: Theme.text }
-                onClicked: editDialogPlaceholder.open()
+                onClicked: root.model.openEditProgramDialog()
             }
             ScheduleOptionsMenuButton { model: root.model }
             ToolButton {
@@ -153,25 +153,13 @@ Page {
         label: root.model.assistantTitle
     }
 
-    Popup {
-        id: editDialogPlaceholder
-        objectName: "editProgramDialogPlaceholder"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 48 : 480, 480)
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        padding: 0
-        background: Item {}
-        Column {
-            width: parent.width
-            spacing: Theme.spacing.s
-            SchedulePlaceholder {
-                width: parent.width
-                name: "Edit program"
-                detail: "Schedule pages IV: the schedule editing page, its options and a template's clients"
-            }
-            Button { text: Texts.program.done; onClicked: editDialogPlaceholder.close() }
+    Loader {
+        objectName: "editProgramDialogLoader"
+        active: root.model.editProgramDialog !== null
+        sourceComponent: EditProgramDialog {
+            parent: Overlay.overlay
+            model: root.model.editProgramDialog
+            Component.onCompleted: open()
         }
     }
 

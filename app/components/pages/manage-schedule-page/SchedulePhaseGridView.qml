@@ -115,14 +115,18 @@ Column {
                                 }
                             }
                         }
+                        // Days of a grid, and routines of a library ("movara/list-row", carrying a dragPayload).
                         DropArea {
                             anchors.fill: parent
-                            keys: ["scheduleDay"]
-                            onEntered: (drag) => root.model.hoverEnter(tile.index, drag.source.grid, drag.source.cell)
+                            keys: ["scheduleDay", "movara/list-row"]
+                            onEntered: (drag) => root.model.hoverEnter(tile.index, drag.source.grid ?? null, drag.source.cell ?? -1)
                             onExited: root.model.hoverLeave(tile.index)
                             onDropped: (drop) => {
-                                root.model.drop(tile.index, drop.source.grid, drop.source.cell)
-                                drop.accept(Qt.MoveAction)
+                                if (drop.source.dragPayload)
+                                    root.model.dropRoutine(tile.index, drop.source.dragPayload.workoutId)
+                                else
+                                    root.model.drop(tile.index, drop.source.grid, drop.source.cell)
+                                drop.accept(drop.source.dragPayload ? Qt.CopyAction : Qt.MoveAction)
                             }
                         }
                     }

@@ -6,6 +6,7 @@
 #include "components/content-cards/program-page-day-host.h"
 #include "components/content-cards/schedule-records.h"
 #include "components/shared/layout/breakpoints.h"
+#include "components/pages/manage-schedule-page/edit-program-dialog.view-model.h"
 #include "components/pages/manage-schedule-page/personal-program-page.view-model.h"
 #include "components/pages/manage-schedule-page/schedule-calendar.view-model.h"
 #include "components/pages/manage-schedule-page/schedule-view.view-model.h"
@@ -80,7 +81,7 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
     calendar.showSelectedRoutinePreview = [this](bool showCompleted) { showSelectedRoutinePreview(showCompleted); };
     calendar.openWorkoutLog = m_services.openWorkoutLog;
     m_calendar = new ScheduleCalendarViewModel(*m_state, std::move(calendar), this);
-    if (m_isPersonalProgramPage) {
+    {
         PersonalProgramPageViewModel::Services personal;
         personal.nowMs = now;
         personal.showSnackbar = m_services.showSnackbar;
@@ -92,6 +93,23 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
         personal.languageCode = m_services.languageCode;
         m_personalProgram = new PersonalProgramPageViewModel(*m_state, std::move(personal), this);
     }
+    if (!m_isPersonalProgramPage) {
+        EditScheduleViewModel::Services editor = m_services.editor;
+        if (!editor.options.showSpinnerWhile && m_services.dialogs)
+            editor.options.showSpinnerWhile = [dialogs = m_services.dialogs](const QString &message,
+                                                                             std::function<QFuture<void>()> work) {
+                return dialogs->showSpinnerWhile(futureOf(work), SpinnerOptions{message, {}, false});
+            };
+        if (!editor.options.showError && m_services.dialogs)
+            editor.options.showError = [dialogs = m_services.dialogs](const QString &error) {
+                (void)dialogs->showErrorDialog(error);
+            };
+        if (!editor.clients.showError)
+            editor.clients.showError = editor.options.showError;
+        if (!editor.options.showSnackbar)
+            editor.options.showSnackbar = m_services.showSnackbar;
+        m_editor = new EditScheduleViewModel(*m_state, std::move(editor), this);
+    }
 }
 
 SchedulePageViewModel::~SchedulePageViewModel()
@@ -102,6 +120,8 @@ SchedulePageViewModel::~SchedulePageViewModel()
     delete m_scheduleView;
     delete m_calendar;
     delete m_personalProgram;
+    delete m_editProgramDialog;
+    delete m_editor;
     m_state->dispose();
 }
 
@@ -216,11 +236,6 @@ bool SchedulePageViewModel::showCalendar() const
 {
     const SchedulePtr schedule = m_state->schedule();
     return schedule && schedule->isSkeleton != true && schedule->startedAt.has_value();
-}
-
-void SchedulePageViewModel::toggleReorderMode()
-{
-    m_state->setReorderMode(!m_state->isReorderMode());
 }
 
 bool SchedulePageViewModel::useHorizontalView(double windowWidth)
@@ -383,6 +398,33 @@ void SchedulePageViewModel::showSelectedRoutinePreview(bool showCompletedWorkout
     if (m_preview)
         connect(m_preview, &SelectedRoutinePreviewViewModel::closeRequested, this, &SchedulePageViewModel::closePreview);
     emit previewChanged();
+}
+
+EditProgramDialogViewModel *SchedulePageViewModel::editProgramDialog() const
+{
+    return m_editProgramDialog;
+}
+
+void SchedulePageViewModel::openEditProgramDialog()
+{
+    const SchedulePtr schedule = m_state->schedule();
+    if (!schedule || m_editProgramDialog)
+        return;
+    m_editProgramDialog = new EditProgramDialogViewModel(schedule, this);
+    // Queued: the dialog takes itself down first (a popup torn down in the middle of its own closing breaks
+    // the window's next press), and its model goes once its handlers have returned.
+    connect(
+        m_editProgramDialog, &EditProgramDialogViewModel::finished, this,
+        [this] {
+            if (!m_editProgramDialog)
+                return;
+            m_editProgramDialog->deleteLater();
+            m_editProgramDialog = nullptr;
+            emit editProgramDialogChanged();
+            m_state->notifyListeners();
+        },
+        Qt::QueuedConnection);
+    emit editProgramDialogChanged();
 }
 
 void SchedulePageViewModel::closePreview()

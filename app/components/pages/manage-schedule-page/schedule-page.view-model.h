@@ -2,6 +2,7 @@
 
 #include "blocs/program-page.state.h"
 #include "components/content-cards/program-day-host.h"
+#include "components/pages/manage-schedule-page/edit-schedule-view.view-model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -18,6 +19,7 @@
 namespace movara {
 
 class CommonDialogs;
+class EditProgramDialogViewModel;
 class PersonalProgramPageViewModel;
 class ProgramPageDayHost;
 class ScheduleCalendarViewModel;
@@ -37,6 +39,7 @@ class SchedulePageViewModel : public QObject {
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-calendar.view-model.h")
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-view.view-model.h")
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/personal-program-page.view-model.h")
+    Q_MOC_INCLUDE("components/pages/manage-schedule-page/edit-program-dialog.view-model.h")
     QML_ELEMENT
     QML_UNCREATABLE("The router makes the schedule page's model.")
     Q_PROPERTY(bool isPersonalProgramPage READ isPersonalProgramPage CONSTANT)
@@ -75,8 +78,13 @@ class SchedulePageViewModel : public QObject {
     Q_PROPERTY(movara::ScheduleViewViewModel *scheduleView READ scheduleView CONSTANT)
     Q_PROPERTY(movara::ScheduleCalendarViewModel *calendar READ calendar CONSTANT)
     Q_PROPERTY(bool showCalendar READ showCalendar NOTIFY changed)
-    /// The personal program page's messages and hints; null on the editor.
+    /// The running program's overview pieces (upcoming days, phase timeline) on both pages, with the
+    /// personal program page's messages and hints, which only that page shows.
     Q_PROPERTY(movara::PersonalProgramPageViewModel *personalProgram READ personalProgram CONSTANT)
+    /// The editor's body; null on the personal program page.
+    Q_PROPERTY(movara::EditScheduleViewModel *editor READ editor CONSTANT)
+    /// The open rename dialog; null while it is closed.
+    Q_PROPERTY(movara::EditProgramDialogViewModel *editProgramDialog READ editProgramDialog NOTIFY editProgramDialogChanged)
     /// The editor's Edit button: day planning by drag and drop and taps.
     Q_PROPERTY(bool reorderMode READ reorderMode NOTIFY changed)
 public:
@@ -114,6 +122,8 @@ public:
         std::function<void()> openSupport;
         /// The app's language code ("en", "de", ...).
         std::function<std::string()> languageCode;
+        /// The editor's body; its options' spinner and error dialog default to `dialogs`.
+        EditScheduleViewModel::Services editor;
     };
 
     SchedulePageViewModel(Services services, const ScheduleRouteArgs &args, QObject *parent = nullptr);
@@ -150,9 +160,12 @@ public:
     ScheduleViewViewModel *scheduleView() const { return m_scheduleView; }
     ScheduleCalendarViewModel *calendar() const { return m_calendar; }
     PersonalProgramPageViewModel *personalProgram() const { return m_personalProgram; }
+    EditScheduleViewModel *editor() const { return m_editor; }
+    EditProgramDialogViewModel *editProgramDialog() const;
+    /// Renames the schedule in a dialog; the page hears of its closing whatever the answer.
+    Q_INVOKABLE void openEditProgramDialog();
     bool showCalendar() const;
     bool reorderMode() const { return m_state->isReorderMode(); }
-    Q_INVOKABLE void toggleReorderMode();
 
     /// The body's two columns: every window that is not small.
     Q_INVOKABLE static bool useHorizontalView(double windowWidth);
@@ -188,6 +201,7 @@ public:
 signals:
     void changed();
     void previewChanged();
+    void editProgramDialogChanged();
 
 private:
     QFuture<bool> saveAndAwait();
@@ -203,6 +217,8 @@ private:
     ScheduleViewViewModel *m_scheduleView = nullptr;
     ScheduleCalendarViewModel *m_calendar = nullptr;
     PersonalProgramPageViewModel *m_personalProgram = nullptr;
+    EditScheduleViewModel *m_editor = nullptr;
+    QPointer<EditProgramDialogViewModel> m_editProgramDialog;
     QPointer<SelectedRoutinePreviewViewModel> m_preview;
     double m_previewHeightFactor = 0.4;
 };

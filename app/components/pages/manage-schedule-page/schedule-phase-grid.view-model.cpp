@@ -296,6 +296,15 @@ void SchedulePhaseGridViewModel::drop(int cell, QObject *source, int sourceCell)
     dropPayload(cell, grid->payloadOf(sourceCell, grid->m_dragIsCopy), shift);
 }
 
+void SchedulePhaseGridViewModel::dropRoutine(int cell, const QString &routineId)
+{
+    if (routineId.isEmpty())
+        return;
+    DraggedScheduleEntry payload;
+    payload.entry.routineId = routineId.toStdString();
+    dropPayload(cell, payload, QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
+}
+
 bool SchedulePhaseGridViewModel::dropPayload(int cell, const DraggedScheduleEntry &payload, bool shiftHeld)
 {
     SchedulePhase *shown = phase();

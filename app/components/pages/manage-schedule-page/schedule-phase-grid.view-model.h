@@ -114,6 +114,8 @@ public:
     Q_INVOKABLE void hoverLeave(int cell);
     /// A day of `source` dropped on the cell; Shift is read now, at the drop.
     Q_INVOKABLE void drop(int cell, QObject *source, int sourceCell);
+    /// A routine of the library dropped on the cell: a new day with the routine, from no cell of any grid.
+    Q_INVOKABLE void dropRoutine(int cell, const QString &routineId);
     /// A drag of this grid dropped on its remove area.
     Q_INVOKABLE void dropOnRemoveArea(int sourceCell);
 

@@ -1,6 +1,6 @@
 // The members page's tables and the invitation over the embedded back end, as a coach of a fixture
 // organisation uses them.
-#include "app/blocs/signed-in-fixture.h"
+#include "app/blocs/relational-signed-in-fixture.h"
 
 #include "api/dataconnect/users-db-dataconnect.h"
 #include "components/pages/coach-dashboard/archived-clients-tab.h"
@@ -26,39 +26,14 @@ using movara::test_support::drainEvents;
 using movara::test_support::settled;
 using movara::test_support::waitUntil;
 
-class MembersOnTheBackEnd : public movara::test_support::SignedInTest {
+class MembersOnTheBackEnd : public movara::test_support::RelationalSignedInTest {
 protected:
-    std::shared_ptr<host::DataConnectService> relational = host::DataConnectService::create(hub.hostMessenger(), backend);
     std::shared_ptr<host::FunctionsService> functions = host::FunctionsService::create(hub.hostMessenger(), backend);
-    ServiceChannel relationalChannel{appMessenger, dataconnect::ChannelTransport::kChannel};
-    dataconnect::ChannelTransport relationalTransport{relationalChannel};
     DialogStack stack;
     CommonDialogs dialogs{stack, Texts::instance(), {}};
     SnackbarHost snackbars;
     KitListFeedback feedback{dialogs, snackbars};
     std::vector<std::string> printed;
-
-    void SetUp() override
-    {
-        SignedInTest::SetUp();
-        dataconnect::DataConnect::setTransport(&relationalTransport);
-    }
-    void TearDown() override
-    {
-        dataconnect::DataConnect::setTransport(nullptr);
-        SignedInTest::TearDown();
-    }
-
-    /// Signs up a coach of the organisation; waits until the organisation is selected.
-    std::string signInCoach(const std::string &email, const std::string &organization)
-    {
-        const std::string uid = signUpAccount(email);
-        serverSet("Organizations/" + organization, {{"name", organization}});
-        serverSet("Users/" + uid, {{"organizationId", organization}, {"isCoach", true}, {"username", "Coach"}});
-        EXPECT_TRUE(waitUntil([&] { return OrganizationState::instance().organizationId() == organization && authState().isCoach(); }));
-        UsersState::reset();
-        return uid;
-    }
 
     MembersServices services()
     {

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.Texts
+import Movara.ManageSchedulePage
+
+// Renames a schedule. A click beside it does not close it; Done keeps it open while the name is empty.
+Dialog {
+    id: root
+    objectName: "editProgramDialog"
+    required property EditProgramDialogViewModel model
+
+    modal: true
+    anchors.centerIn: parent
+    width: Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
+    closePolicy: Popup.NoAutoClose
+    background: DialogSurface {}
+    title: Texts.program.editProgramDialog.title
+
+    contentItem: ColumnLayout {
+        spacing: Theme.spacing.xs
+        TextField {
+            id: field
+            objectName: "programNameField"
+            Layout.fillWidth: true
+            placeholderText: Texts.program.editProgramDialog.programName.label
+            text: root.model.name
+            color: Theme.text
+            background: Rectangle {
+                radius: 10
+                color: Theme.background05
+                border.width: 1
+                border.color: Theme.textAlpha
+            }
+            leftPadding: Theme.spacing.m
+            onTextEdited: root.model.name = text
+        }
+        Text {
+            objectName: "programNameError"
+            Layout.fillWidth: true
+            visible: root.model.errorText !== ""
+            text: root.model.errorText
+            font: Theme.bodySmall.font
+            color: Theme.error
+        }
+    }
+
+    footer: DialogButtonBox {
+        background: Item {}
+        Button {
+            objectName: "cancelEditProgram"
+            text: Texts.app.general.cancel
+            flat: true
+            onClicked: root.model.cancel()
+        }
+        Button {
+            objectName: "doneEditProgram"
+            text: Texts.app.general.done
+            flat: true
+            Material.foreground: Theme.primaryText
+            onClicked: root.model.done()
+        }
+    }
+
+    Connections {
+        target: root.model
+        // At once, without the closing animation: the page drops the dialog right after.
+        function onFinished() {
+            root.exit = null
+            root.close()
+        }
+    }
+}

@@ -1,0 +1,237 @@
+#include "components/pages/manage-schedule-page/active-schedules-for-template.list-model.h"
+
+#include "components/content-cards/schedule-records.h"
+#include "i18n/translations.generated.h"
+#include "utils/future-start.h"
+#include "utils/logging.h"
+#include "utils/then-for.h"
+#include "utils/when-done.h"
+
+namespace movara {
+
+namespace {
+
+bool hasNoPhases(const SequentialSchedule &schedule)
+{
+    const auto &phases = schedule.phases && !schedule.phases->empty() ? schedule.phases : schedule.templatePhases;
+    return !phases || phases->empty();
+}
+
+} // namespace
+
+ActiveSchedulesForTemplateListModel::ActiveSchedulesForTemplateListModel(std::string templateId, Services services,
+                                                                         QObject *parent)
+    : QAbstractListModel(parent), m_templateId(std::move(templateId)), m_services(std::move(services))
+{
+    // Two placeholder rows stand while the list loads.
+    for (int i = 0; i < 2; ++i)
+        m_rows.push_back(Row{std::make_shared<SequentialSchedule>(SequentialSchedule::skeleton()), std::nullopt, true});
+    (void)fetchSchedulesByTemplate();
+}
+
+int ActiveSchedulesForTemplateListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+QHash<int, QByteArray> ActiveSchedulesForTemplateListModel::roleNames() const
+{
+    return {{NameRole, "name"},           {TitleRole, "title"},       {ImageUrlRole, "imageUrl"},
+            {HasUidRole, "hasUid"},       {PhaseBarRole, "phaseBar"}, {IsPlaceholderRole, "isPlaceholder"}};
+}
+
+QString ActiveSchedulesForTemplateListModel::nameOf(const Row &row) const
+{
+    const auto &uid = row.schedule->uid;
+    if (!uid)
+        return Texts::instance().program()->activeSchedulesForTemplate()->unknownUser();
+    if (row.user && row.user->username && !row.user->username->empty())
+        return QString::fromStdString(*row.user->username);
+    if (row.user && row.user->email && !row.user->email->empty())
+        return QString::fromStdString(*row.user->email);
+    return QString::fromStdString(*uid);
+}
+
+QVariant ActiveSchedulesForTemplateListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
+        return {};
+    const Row &row = m_rows[static_cast<size_t>(index.row())];
+    const SequentialSchedule &schedule = *row.schedule;
+    switch (role) {
+    case NameRole:
+        return nameOf(row);
+    case TitleRole:
+        return schedule.title && !schedule.title->empty()
+                   ? QString::fromStdString(*schedule.title)
+                   : Texts::instance().program()->activeSchedulesForTemplate()->untitled();
+    case ImageUrlRole:
+        return row.user && row.user->userImageUrl ? QString::fromStdString(*row.user->userImageUrl) : QString();
+    case HasUidRole:
+        return schedule.uid.has_value();
+    case PhaseBarRole:
+        return ScheduleRecord(row.schedule).currentPhaseBar;
+    case IsPlaceholderRole:
+        return row.placeholder;
+    default:
+        return {};
+    }
+}
+
+std::vector<SchedulePtr> ActiveSchedulesForTemplateListModel::schedules() const
+{
+    std::vector<SchedulePtr> shown;
+    for (const Row &row : m_rows)
+        shown.push_back(row.schedule);
+    return shown;
+}
+
+void ActiveSchedulesForTemplateListModel::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
+void ActiveSchedulesForTemplateListModel::setStarting(bool starting)
+{
+    if (m_starting == starting)
+        return;
+    m_starting = starting;
+    emit startingChanged();
+}
+
+void ActiveSchedulesForTemplateListModel::replaceRows(const std::vector<SchedulePtr> &schedules)
+{
+    ++m_generation;
+    if (!m_rows.empty()) {
+        beginRemoveRows({}, 0, static_cast<int>(m_rows.size()) - 1);
+        m_rows.clear();
+        endRemoveRows();
+    }
+    if (!schedules.empty()) {
+        beginInsertRows({}, 0, static_cast<int>(schedules.size()) - 1);
+        for (const SchedulePtr &schedule : schedules)
+            m_rows.push_back(Row{schedule ? schedule : std::make_shared<SequentialSchedule>(), std::nullopt, false});
+        endInsertRows();
+    }
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        loadUser(row);
+}
+
+void ActiveSchedulesForTemplateListModel::loadUser(size_t row)
+{
+    const auto uid = m_rows[row].schedule->uid;
+    if (!uid || !m_services.getUser)
+        return;
+    const int generation = m_generation;
+    whenDone(
+        this, futureOf([&] { return m_services.getUser(*uid); }),
+        [this, row, generation](const std::optional<User> &user) {
+            if (generation != m_generation || row >= m_rows.size() || !user)
+                return;
+            m_rows[row].user = user;
+            emit dataChanged(index(static_cast<int>(row)), index(static_cast<int>(row)), {NameRole, ImageUrlRole});
+        },
+        [](const std::exception &) {
+            // The row keeps the schedule's uid as the client's name.
+        });
+}
+
+QFuture<void> ActiveSchedulesForTemplateListModel::fetchSchedulesByTemplate()
+{
+    setLoading(true);
+    auto promise = startedPromise<void>();
+    whenDone(
+        this, futureOf([&] { return m_services.fetchSchedulesByTemplate(m_templateId); }),
+        [this, promise](const std::vector<SchedulePtr> &schedules) {
+            replaceRows(schedules);
+            setLoading(false);
+            promise->finish();
+        },
+        [this, promise](const std::exception &error) {
+            log().warning(std::string("[ActiveSchedulesForTemplate] Error fetching schedules: ") + error.what());
+            setLoading(false);
+            promise->finish();
+        });
+    return promise->future();
+}
+
+QFuture<SchedulePtr> ActiveSchedulesForTemplateListModel::templateWithPhases()
+{
+    const SchedulePtr current = m_services.currentTemplate ? m_services.currentTemplate() : nullptr;
+    if (!current)
+        return QtFuture::makeReadyFuture(SchedulePtr());
+    const bool relational = m_services.isRelationalBackend && m_services.isRelationalBackend();
+    if (!relational || !hasNoPhases(*current) || !current->id)
+        return QtFuture::makeReadyFuture(current);
+    return m_services.getScheduleStatus(*current->id);
+}
+
+QFuture<void> ActiveSchedulesForTemplateListModel::startFor(SchedulePtr source,
+                                                            std::shared_ptr<std::vector<std::string>> uids, size_t next)
+{
+    if (next >= uids->size())
+        return QtFuture::makeReadyFuture();
+    auto started = std::make_shared<SequentialSchedule>(SequentialSchedule::startScheduleForUser(*source, (*uids)[next]));
+    return chainFor<void>(this, futureOf([&] { return m_services.updateScheduleStatus(started, false); }),
+                          [this, source, uids, next] { return startFor(source, uids, next + 1); });
+}
+
+void ActiveSchedulesForTemplateListModel::failStart(const std::exception &error)
+{
+    log().severe(std::string(kStartError) + ": " + error.what());
+    if (m_services.reportCaughtException)
+        m_services.reportCaughtException(kStartError, error.what(), true);
+    if (m_services.showError)
+        m_services.showError(QString::fromUtf8(error.what()));
+}
+
+QFuture<void> ActiveSchedulesForTemplateListModel::startProgramForUsers()
+{
+    auto promise = startedPromise<void>();
+    whenDone(
+        this, futureOf([&] { return m_services.pickClients(); }),
+        [this, promise](const std::optional<std::vector<std::string>> &chosen) {
+            if (!chosen || chosen->empty()) {
+                promise->finish();
+                return;
+            }
+            setStarting(true);
+            auto uids = std::make_shared<std::vector<std::string>>(*chosen);
+            QFuture<void> run = chainFor<void>(this, templateWithPhases(), [this, uids](const SchedulePtr &source) {
+                if (!source)
+                    return QtFuture::makeReadyFuture();
+                return thenFor<void>(this, startFor(source, uids, 0), [this] {
+                    // Nobody waits for the reload: the starts are done.
+                    (void)fetchSchedulesByTemplate();
+                });
+            });
+            whenDone(
+                this, run,
+                [this, promise] {
+                    setStarting(false);
+                    promise->finish();
+                },
+                [this, promise](const std::exception &error) {
+                    failStart(error);
+                    setStarting(false);
+                    promise->finish();
+                });
+        },
+        [promise](const std::exception &error) {
+            log().warning(std::string("The clients page failed: ") + error.what());
+            promise->finish();
+        });
+    return promise->future();
+}
+
+void ActiveSchedulesForTemplateListModel::open(int row)
+{
+    if (row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].placeholder || !m_services.openSchedule)
+        return;
+    m_services.openSchedule(m_rows[static_cast<size_t>(row)].schedule);
+}
+
+} // namespace movara

@@ -1,0 +1,89 @@
+// A coach starts a template for two clients over the embedded back end's relational database, and lists
+// them; a coach of another organisation reaches neither the list nor the clients.
+#include "app/blocs/relational-signed-in-fixture.h"
+
+#include "api/dataconnect/schedules-db-dataconnect.h"
+#include "components/pages/manage-schedule-page/active-schedules-for-template.list-model.h"
+
+#include <algorithm>
+
+namespace movara {
+namespace {
+
+using movara::test_support::drainEvents;
+using movara::test_support::settled;
+using movara::test_support::waitUntil;
+
+class TemplateClientsOnTheBackEnd : public movara::test_support::RelationalSignedInTest {
+protected:
+    std::vector<std::string> errors;
+
+    ActiveSchedulesForTemplateListModel::Services services(SchedulePtr shown, std::vector<std::string> clients)
+    {
+        ActiveSchedulesForTemplateListModel::Services s;
+        s.fetchSchedulesByTemplate = &dataconnect::fetchSchedulesByTemplateDataConnect;
+        s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
+        s.pickClients = [clients] { return QtFuture::makeReadyFuture(std::optional(clients)); };
+        s.currentTemplate = [shown] { return shown; };
+        s.isRelationalBackend = [] { return true; };
+        s.getScheduleStatus = &dataconnect::fetchScheduleWithPhasesDataConnect;
+        s.updateScheduleStatus = [](const SchedulePtr &schedule, bool) {
+            return dataconnect::upsertScheduleWithPhasesDataConnect(*schedule);
+        };
+        s.showError = [this](const QString &error) { errors.push_back(error.toStdString()); };
+        return s;
+    }
+
+    static std::vector<std::string> names(const ActiveSchedulesForTemplateListModel &list)
+    {
+        std::vector<std::string> result;
+        for (int row = 0; row < list.rowCount(); ++row)
+            result.push_back(list.data(list.index(row), ActiveSchedulesForTemplateListModel::NameRole).toString().toStdString());
+        std::sort(result.begin(), result.end());
+        return result;
+    }
+};
+
+TEST_F(TemplateClientsOnTheBackEnd, TheCoachStartsTheTemplateForClientsAndOnlyItsOrganisationSeesThem)
+{
+    const std::string coach = signInCoach("coach@example.com", "org1");
+    serverSet("Users/ann", {{"organizationId", "org1"}, {"username", "Ann"}, {"email", "ann@example.com"}});
+    serverSet("Users/ben", {{"organizationId", "org1"}, {"email", "ben@example.com"}});
+    serverSet("Users/eve", {{"organizationId", "org2"}, {"username", "Eve"}});
+    auto stored = SequentialSchedule::fromJson(
+        {{"id", "tpl"}, {"title", "Base"}, {"isTemplate", true}, {"creatorUid", coach}, {"organizationId", "org1"},
+         {"templatePhases", Json::parse(R"([{"id": "a", "title": "Base", "schedule": [{"routineId": "r1"}, {}]}])")}});
+    settled(dataconnect::upsertScheduleWithPhasesDataConnect(*stored));
+    // As the template's list row: without its phases.
+    auto shown = SequentialSchedule::fromJson({{"id", "tpl"}, {"title", "Base"}, {"isTemplate", true}, {"creatorUid", coach}});
+
+    ActiveSchedulesForTemplateListModel list("tpl", services(shown, {"ann", "ben"}));
+    ASSERT_TRUE(waitUntil([&] { return !list.isLoading(); }));
+    EXPECT_TRUE(list.showEmptyText());
+    settled(list.startProgramForUsers());
+    ASSERT_TRUE(waitUntil([&] { return !list.isLoading() && list.rowCount() == 2 && names(list)[0] == "Ann"; }));
+    EXPECT_EQ(names(list), (std::vector<std::string>{"Ann", "ben@example.com"}));
+    for (const SchedulePtr &copy : list.schedules()) {
+        EXPECT_EQ(copy->templateId, "tpl");
+        ASSERT_TRUE(copy->phases);
+        EXPECT_EQ(copy->phases->size(), 1u) << "the template was read again with its phases";
+    }
+    EXPECT_TRUE(errors.empty());
+
+    // The coach cannot start it for a member of another organisation: the save is refused and shown.
+    ActiveSchedulesForTemplateListModel other("tpl", services(shown, {"eve"}));
+    ASSERT_TRUE(waitUntil([&] { return !other.isLoading(); }));
+    settled(other.startProgramForUsers());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("permission-denied"), std::string::npos) << errors[0];
+
+    // A coach of another organisation lists nothing of it.
+    settled(connection.auth().signOut());
+    ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
+    signInCoach("owen@example.com", "org2");
+    EXPECT_TRUE(settled(dataconnect::fetchSchedulesByTemplateDataConnect("tpl")).empty());
+    EXPECT_EQ(settled(dataconnect::fetchScheduleWithPhasesDataConnect(list.schedules()[0]->id.value_or(""))), nullptr);
+}
+
+} // namespace
+} // namespace movara

@@ -1,0 +1,34 @@
+#pragma once
+
+// The embedded back end's relational store in the benchmark's own process, reached as the channel would
+// carry the operations (variables and data as text), for a coach "bench" of the organisation "org1".
+
+#include "api/dataconnect/_base.h"
+#include "backend/dataconnect/relational-store.h"
+#include "models/services/model-services.h"
+
+#include <string>
+
+namespace movara::benchmarks {
+
+class InProcessTransport : public dataconnect::Transport {
+public:
+    explicit InProcessTransport(const std::string &fileName) : m_store(fileName) {}
+    QFuture<Json> execute(dataconnect::OperationKind, const std::string &operationName, const std::string &variablesText) override
+    {
+        backend::dataconnect::RelationalCaller caller{"bench", "org1", true, false, {}};
+        const std::string answer = m_store.execute(caller, operationName, Json::parse(variablesText)).dump();
+        return QtFuture::makeReadyFuture(Json::parse(answer));
+    }
+
+private:
+    backend::dataconnect::RelationalStore m_store;
+};
+
+class BenchOrganization : public ICurrentOrganization {
+public:
+    std::optional<std::string> organizationId() const override { return "org1"; }
+    std::optional<std::string> loadedOrganizationId() const override { return "org1"; }
+};
+
+} // namespace movara::benchmarks
