@@ -3,7 +3,7 @@ import Movara.Shared
 import Movara.CreateRoutinePage
 
 // The routine editor or the workout editor over the gallery's sample routines: `variant` chooses "new",
-// "copy" or "workout"; `signedIn` false shows the editor as nobody signed in sees it.
+// "copy", "program" (a routine of the user's personal program) or "workout"; `signedIn` false shows the editor as nobody signed in sees it.
 Item {
     id: root
     property string variant: "new"
@@ -19,7 +19,10 @@ Item {
     }
     Component {
         id: routinePage
-        CreateRoutinePage { model: root.variant === "copy" ? gallery.otherUsersRoutine() : gallery.newRoutine() }
+        CreateRoutinePage {
+            model: root.variant === "copy" ? gallery.otherUsersRoutine()
+                                           : root.variant === "program" ? gallery.personalProgramRoutine() : gallery.newRoutine()
+        }
     }
     Component {
         id: workoutPage

@@ -86,7 +86,8 @@ public:
     Q_INVOKABLE void remove(int row);
     Q_INVOKABLE void toggle(int row);
     Q_INVOKABLE void showReorderHint();
-    /// Lays the rows out again from the list.
+    /// Lays the rows out again from the list: rows of exercises still in it move or change in place, so the
+    /// view keeps the delegates it made for them.
     Q_INVOKABLE void rebuild();
 
 signals:
@@ -104,8 +105,19 @@ private:
         QString name;
         ExerciseHandle exercise;
         std::optional<int64_t> setCount;
+        bool expanded = false;
+        /// The exercise record the row stands for (the group's, for its closing gap): a row keeps its place
+        /// among the view's delegates while the record is in the list.
+        const void *record = nullptr;
+        /// While the rows are laid out: the base exercise's slot in the list, copied into `exercise` only
+        /// when the row is new or its record changed.
+        const ValuePtr<ExerciseRoutine> *planSlot = nullptr;
+        const ValuePtr<ExerciseWorkout> *logSlot = nullptr;
     };
 
+    std::vector<Row> layOut() const;
+    /// Turns the shown rows into `next` by removals, moves and insertions, and tells which rows changed.
+    void applyRows(std::vector<Row> next);
     bool isHidden(const Row &row) const;
     int gapHeight(const Row &row) const;
     DraggedExercise draggedPayload() const;
