@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.CreateRoutinePage
 
@@ -10,10 +11,17 @@ Item {
     property bool signedIn: true
     width: 1280
     height: 800
+    // As the App's root: its controls in the App's style and brightness.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
 
     CreateRoutinePageGalleryState { id: gallery; signedIn: root.signedIn }
+    // The editors read who is signed in when they are made: a change makes the page again, once the store
+    // has heard of it.
+    onSignedInChanged: Qt.callLater(() => { page.active = false; page.active = true })
 
     Loader {
+        id: page
         anchors.fill: parent
         sourceComponent: root.variant === "workout" ? workoutPage : routinePage
     }

@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <typeinfo>
 #include <unordered_map>
 
 namespace movara {
@@ -167,11 +166,6 @@ struct DragListRowKeyHash {
     size_t operator()(const DragListRowKey &key) const { return std::hash<const void *>()(key.record) * 3 + size_t(key.role); }
 };
 
-template <typename Record> bool dragListSameRecord(const Record *shown, const Record *current)
-{
-    return shown && current && typeid(*shown) == typeid(*current) && shown->toJson() == current->toJson();
-}
-
 } // namespace
 
 std::vector<EditExerciseDragListModel::Row> EditExerciseDragListModel::layOut() const
@@ -246,14 +240,14 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
     };
     const auto copyInto = [](Row &row, const Row *shown) {
         // An unchanged record keeps the copy its card shows: a new copy would make the card again.
-        if (row.planSlot)
-            row.exercise = shown && dragListSameRecord(shown->exercise.plan(), row.planSlot->get())
-                               ? shown->exercise
-                               : ExerciseHandle::plan(*row.planSlot);
-        else if (row.logSlot)
-            row.exercise = shown && dragListSameRecord(shown->exercise.log(), row.logSlot->get())
-                               ? shown->exercise
-                               : ExerciseHandle::log(*row.logSlot);
+        if (row.planSlot || row.logSlot) {
+            // The written form carries the kind too.
+            row.exerciseJson = row.planSlot ? (*row.planSlot)->toJson() : (*row.logSlot)->toJson();
+            if (shown && shown->exercise.isValid() && shown->exerciseJson == row.exerciseJson)
+                row.exercise = shown->exercise;
+            else
+                row.exercise = row.planSlot ? ExerciseHandle::plan(*row.planSlot) : ExerciseHandle::log(*row.logSlot);
+        }
         row.planSlot = nullptr;
         row.logSlot = nullptr;
     };

@@ -2,6 +2,7 @@
 
 #include "blocs/exercise-drag-list.state.h"
 #include "components/shared/exercises/exercise-handle.h"
+#include "models/json.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -104,6 +105,8 @@ private:
         bool closing = false;
         QString name;
         ExerciseHandle exercise;
+        /// What `exercise` was copied from, written out: a later record is the same when it writes the same.
+        Json exerciseJson;
         std::optional<int64_t> setCount;
         bool expanded = false;
         /// The exercise record the row stands for (the group's, for its closing gap): a row keeps its place
