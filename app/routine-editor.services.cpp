@@ -1,6 +1,7 @@
 #include "routine-editor.services.h"
 
 #include "api/analytics-logging.h"
+#include "api/functions.h"
 #include "app-services.h"
 #include "blocs/ai-assistant.state.h"
 #include "blocs/auth.state.h"
@@ -26,6 +27,9 @@
 namespace movara {
 
 namespace {
+
+/// The conversation the routine pages and the routine editor share.
+constexpr const char *kRoutineAssistantId = "routine-assistant";
 
 QFuture<void> uploadRoutineMedia(const RoutinePtr &routine, std::function<void(double)> progress)
 {
@@ -92,7 +96,7 @@ EditRoutineServices routineEditorServices(AppServices &app, CommonDialogs &dialo
     s.replaceInConversationHistory = [](const std::string &from, const std::string &to) {
         // A conversation that was never started has nothing to rename.
         if (AIAssistantStates *table = AIAssistantStates::Instance::find())
-            if (AIAssistantState *assistant = table->find("routine-assistant"))
+            if (AIAssistantState *assistant = table->find(kRoutineAssistantId))
                 assistant->replaceInConversationHistory(from, to);
     };
     s.logEvent = [](const std::string &name, const Json &properties) {
@@ -128,8 +132,18 @@ CreateRoutinePageServices createRoutinePageServices(AppServices &app, CommonDial
         navigator()->push(RoutineRoute(std::move(options)));
     };
     s.openSignIn = std::move(openSignIn);
-    // The routine assistant's floating button has not landed: nothing offers the assistant here yet.
-    s.assistantAvailable = [] { return false; };
+    // The assistant works on the routine as a record of the signed-in user; its button also follows the
+    // assistant's remote switch and the configured endpoint.
+    s.assistantAvailable = [&app] { return app.auth().user().has_value(); };
+    s.ensureAssistant = [] {
+        AIAssistantState::instance({.instanceId = kRoutineAssistantId,
+                                    .title = std::nullopt,
+                                    .welcomeMessage = services::text("app.aiAssistant.routineWelcome"),
+                                    .callFunction = [](const functions::AssistantRequest &request) {
+                                        return functions::callRoutineAIAssistant(request);
+                                    }});
+    };
+    s.makeLibraryPanel = editors.makeLibraryPanel;
     s.close = [navigator, onSave = std::move(onSave)](const RoutinePtr &saved) {
         if (saved && onSave)
             onSave(*saved);

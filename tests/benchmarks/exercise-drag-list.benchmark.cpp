@@ -1,8 +1,8 @@
 // The editable exercise list of 300 exercises (260 items: 230 plain exercises, 20 supersets of two and 10
 // alternatives groups of three, all groups open) in the software renderer: the time to show it (making the
 // view and its first frame) and to show it again after one move, beside a bare ListView showing the same
-// rows as plain cards over a string list in the same run, as ratios. It also reports how many rows the list
-// made: it makes only those in view.
+// rows as plain cards of the same heights (gaps and cards as the list measured them) in the same run, moved
+// by a plain row move, as ratios. It also reports how many rows each view made: they make only those in view.
 //
 //   build/bin/exercise_drag_list_benchmark      (a Release build gives the meaningful numbers)
 
@@ -19,7 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStringListModel>
+#include <QAbstractListModel>
 
 #include <algorithm>
 #include <cstdio>
@@ -62,6 +62,54 @@ ExerciseRoutineList benchmarkRoutine()
         }
     }
     return list;
+}
+
+/// The bare view's rows: a text and a height each, moved as a plain list model moves rows.
+class BareRows : public QAbstractListModel {
+public:
+    struct Row {
+        QString text;
+        int height;
+    };
+    explicit BareRows(std::vector<Row> rows) : m_rows(std::move(rows)) {}
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const Row &row = m_rows[size_t(index.row())];
+        return role == Qt::DisplayRole ? QVariant(row.text) : QVariant(row.height);
+    }
+    QHash<int, QByteArray> roleNames() const override { return {{Qt::DisplayRole, "display"}, {Qt::UserRole, "rowHeight"}}; }
+    /// Moves `count` rows from `from` in front of the row `to` (counted before the move).
+    void move(int from, int count, int to)
+    {
+        beginMoveRows({}, from, from + count - 1, {}, to);
+        std::vector<Row> moved(m_rows.begin() + from, m_rows.begin() + from + count);
+        m_rows.erase(m_rows.begin() + from, m_rows.begin() + from + count);
+        m_rows.insert(m_rows.begin() + (to > from ? to - count : to), moved.begin(), moved.end());
+        endMoveRows();
+    }
+
+private:
+    std::vector<Row> m_rows;
+};
+
+int madeRows(QObject *view, const char *listName)
+{
+    auto *rows = view->findChild<QQuickItem *>(listName);
+    return rows ? int(qvariant_cast<QQuickItem *>(rows->property("contentItem"))->childItems().size()) : -1;
+}
+
+/// The height the list gave the first made row of each kind.
+QHash<QString, int> measuredHeights(QObject *view)
+{
+    QHash<QString, int> heights;
+    auto *rows = view->findChild<QQuickItem *>("dragListRows");
+    for (QQuickItem *row : qvariant_cast<QQuickItem *>(rows->property("contentItem"))->childItems()) {
+        const QString kind = row->property("rowKind").toString();
+        if (!kind.isEmpty() && kind != "gap" && !heights.contains(kind) && row->height() > 0)
+            heights.insert(kind, int(row->height()));
+    }
+    return heights;
 }
 
 struct Shown {
@@ -122,11 +170,14 @@ int main(int argc, char **argv)
         Item {
             required property var model
             ListView {
+                objectName: "bareRows"
                 anchors.fill: parent
                 model: parent.model
                 delegate: Rectangle {
                     required property string display
-                    width: ListView.view.width; height: 72; radius: 16; color: "#eeeeee"
+                    required property int rowHeight
+                    width: ListView.view.width; height: rowHeight; radius: 16
+                    color: display === "" ? "transparent" : "#eeeeee"
                     Text { anchors.centerIn: parent; text: parent.display }
                 }
             }
@@ -141,22 +192,25 @@ int main(int argc, char **argv)
                 state.toggleExpanded({i});
         }
         EditExerciseDragListModel model(&state, false, true);
-        QStringList names;
-        for (int row = 0; row < model.rowCount(); ++row)
-            names.append(model.data(model.index(row), EditExerciseDragListModel::NameRole).toString());
-        QStringListModel bareModel(names);
 
         QElapsedTimer timer;
         timer.start();
         Shown oursShown = show(engine, ours, &model);
         ourOpen.push_back(msSince(timer));
-        if (run == 0) {
-            auto *rows = oursShown.object->findChild<QQuickItem *>("dragListRows");
-            std::printf("rows made: %d of %d\n",
-                        rows ? int(qvariant_cast<QQuickItem *>(rows->property("contentItem"))->childItems().size()) : -1,
-                        model.rowCount());
+
+        const QHash<QString, int> heights = measuredHeights(oursShown.object.get());
+        std::vector<BareRows::Row> bareRows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex at = model.index(row);
+            const QString kind = model.data(at, EditExerciseDragListModel::RowKindRole).toString();
+            bareRows.push_back(kind == "gap" ? BareRows::Row{QString(), model.data(at, EditExerciseDragListModel::GapHeightRole).toInt()}
+                                             : BareRows::Row{model.data(at, EditExerciseDragListModel::NameRole).toString(),
+                                                             heights.value(kind, 96)});
         }
+        BareRows bareModel(std::move(bareRows));
+
         timer.start();
+        // The first exercise (its gap and its card, rows 0 and 1) goes below the third (in front of row 6).
         DraggedExercise dragged{state.exerciseAt({0}), nullptr, ExerciseIndexPath{0}, std::nullopt};
         (void)state.reorderExercise(dragged, {3});
         oursShown.window->grabWindow();
@@ -166,10 +220,15 @@ int main(int argc, char **argv)
         Shown bareShown = show(engine, bare, &bareModel);
         bareOpen.push_back(msSince(timer));
         timer.start();
-        names.move(1, 4);
-        bareModel.setStringList(names);
+        bareModel.move(0, 2, 6);
         bareShown.window->grabWindow();
         bareMove.push_back(msSince(timer));
+        if (run == 0) {
+            std::printf("rows made: drag list %d, bare ListView %d, of %d\n", madeRows(oursShown.object.get(), "dragListRows"),
+                        madeRows(bareShown.object.get(), "bareRows"), model.rowCount());
+            std::printf("card heights: base %d, superset %d, alternatives %d\n", heights.value("base"),
+                        heights.value("superset"), heights.value("alternatives"));
+        }
     }
     std::printf("rows: %d\n", int(benchmarkRoutine().size()));
     std::printf("open:    drag list %8.2f ms   bare ListView %8.2f ms   ratio %.2f\n", median(ourOpen), median(bareOpen),

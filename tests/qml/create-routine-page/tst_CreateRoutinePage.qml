@@ -19,10 +19,17 @@ TestCase {
         Item {
             property alias page: page
             property alias gallery: gallery
+            // "new", "copy" (another user's routine) or "program" (the user's routine of a personal program).
+            property string routine: "new"
             width: 800
             height: 800
             CreateRoutinePageGalleryState { id: gallery }
-            CreateRoutinePage { id: page; anchors.fill: parent; model: gallery.newRoutine() }
+            CreateRoutinePage {
+                id: page
+                anchors.fill: parent
+                model: routine === "copy" ? gallery.otherUsersRoutine()
+                                          : routine === "program" ? gallery.personalProgramRoutine() : gallery.newRoutine()
+            }
             DialogLayer { anchors.fill: parent; stack: gallery.dialogs }
         }
     }
@@ -69,8 +76,8 @@ TestCase {
     }
 
     function test_layout_data() {
-        return [{ tag: "narrow", width: 1199, tabs: true, column: 1199, exercisesShown: false },
-                { tag: "wide", width: 1200, tabs: false, column: 400, exercisesShown: true }]
+        return [{ tag: "narrow", width: 1199, tabs: true, column: 1199, exercisesShown: false, library: false },
+                { tag: "wide", width: 1200, tabs: false, column: 400, exercisesShown: true, library: true }]
     }
 
     function test_layout(data) {
@@ -79,11 +86,57 @@ TestCase {
         compare(findChild(page, "tabBar").visible, data.tabs)
         compare(findChild(page, "generalColumn").width, data.column)
         compare(findChild(page, "exerciseTab").visible, data.exercisesShown)
+        // The library stands beside the exercises whenever the page is wide, though the list beside the
+        // general column is narrower than that.
+        const form = findChild(page, "exerciseForm")
+        compare(findChild(form, "libraryPanel").visible, data.library)
+        if (data.library) {
+            const list = findChild(form, "exerciseDragList")
+            verify(list.width > 280)
+            verify(list.x + list.width <= findChild(form, "libraryPanel").x)
+        }
         if (data.tabs) {
             mouseClick(findChild(page, "exercisesTab"))
             tryCompare(page.model, "currentTab", 1)
             verify(findChild(page, "exerciseTab").visible)
             verify(!findChild(page, "generalColumn").visible)
         }
+    }
+
+    function test_hints_data() {
+        return [{ tag: "a new routine", routine: "new", copy: false, program: false },
+                { tag: "another user's routine", routine: "copy", copy: true, program: false },
+                { tag: "a routine of the user's personal program", routine: "program", copy: false, program: true }]
+    }
+
+    // A save of someone else's routine makes the user's own copy, and a program's routine changes the program
+    // for this user alone: the page says so before the save.
+    function test_hints(data) {
+        const root = shownPage({ routine: data.routine })
+        const copy = findChild(root.page, "copyHint")
+        const program = findChild(root.page, "personalProgramHint")
+        compare(copy.visible, data.copy)
+        compare(program.visible, data.program)
+    }
+
+    // "Open Preview" shows the routine as the user has it on the page, unsaved, and leaves the page open.
+    function test_openPreviewShowsTheUnsavedRoutine() {
+        const root = shownPage({ routine: "copy" })
+        const page = root.page
+        typeInto(findChild(page, "nameField"), "Upper Body Light")
+        tryCompare(page.model.form, "name", "Upper Body Light")
+        mouseClick(findChild(page, "menuButton"))
+        let action = null
+        tryVerify(() => (action = findChild(page, "previewAction")) !== null && action.visible && action.height > 0)
+        waitForRendering(action)
+        mouseClick(action)
+        tryCompare(root.gallery, "previewedName", "Upper Body Light")
+        compare(root.gallery.closed, 0)
+    }
+
+    // A new routine has no menu: nothing to preview, copy or delete yet.
+    function test_aNewRoutineHasNoMenu() {
+        const root = shownPage()
+        verify(!findChild(root.page, "menuButton").visible)
     }
 }

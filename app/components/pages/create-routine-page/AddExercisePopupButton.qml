@@ -19,7 +19,13 @@ Item {
         objectName: "addExerciseButton"
         anchors.fill: parent
         enabled: !root.model.busy
-        Material.background: Theme.primaryAccent
+        // A plain disc: the style's raised disc is drawn through a shader effect, which the software renderer
+        // leaves out, and the button vanished with it.
+        background: Rectangle {
+            radius: width / 2
+            color: button.enabled ? Theme.primaryAccent : Theme.background10
+            opacity: button.pressed ? 0.8 : 1
+        }
         contentItem: MaterialIcon { name: "add"; size: Theme.sizes.iconMedium; color: Theme.colorForBackground(Theme.primaryAccent) }
         onClicked: menu.open()
     }

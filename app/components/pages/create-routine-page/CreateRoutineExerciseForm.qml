@@ -10,14 +10,17 @@ Item {
     required property EditExerciseDragListModel model
     // The library panel (presets, templates); none leaves the list alone.
     property Component libraryPanel: null
-    readonly property bool wide: root.width >= 1200
+    // Its owner may say so when the form is narrower than the window it fills half of.
+    property bool wide: root.width >= 1200
     readonly property alias list: list
+    // The room the library takes at the right, with its divider.
+    readonly property real panelWidth: panel.visible ? 400 + 1 + Theme.spacing.m : 0
 
     EditExerciseDragList {
         id: list
         objectName: "exerciseDragList"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.spacing.m }
-        width: (root.wide && root.libraryPanel ? root.width - 401 : root.width) - 2 * Theme.spacing.m
+        width: root.width - root.panelWidth - 2 * Theme.spacing.m
         scrolls: true
         model: root.model
     }

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
 import Movara.Texts
+import Movara.AiAssistantPage
 import Movara.CreateRoutinePage
 
 // The routine editor: the general form and the exercise list as two tabs below 1200 pixels, side by side
@@ -195,19 +196,40 @@ Item {
                 font: Theme.bodyMedium.font
             }
             Loader {
+                id: exerciseForm
                 anchors.fill: parent
                 active: root.model.exerciseList !== null
                 sourceComponent: CreateRoutineExerciseForm {
                     objectName: "exerciseForm"
                     model: root.model.exerciseList
+                    // Beside the general column the list is narrower than the window; the library joins it
+                    // whenever the page is wide.
+                    wide: root.wide
+                    libraryPanel: root.model.libraryPanel !== null ? libraryPanelView : null
                 }
+            }
+            Component {
+                id: libraryPanelView
+                ExerciseLibraryPanel { model: root.model.libraryPanel }
             }
             AddExercisePopupButton {
                 objectName: "addExercise"
                 visible: root.model.exerciseList !== null
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacing.l }
+                // Over the list, not over the library beside it.
+                anchors.rightMargin: Theme.spacing.l + (exerciseForm.item ? exerciseForm.item.panelWidth : 0)
                 model: root.model.addMenu
             }
         }
+    }
+
+    FloatingAIAssistantButton {
+        objectName: "assistantButton"
+        anchors.fill: parent
+        allowed: root.model.showAssistant && !root.model.routineNotFound
+        instanceId: "routine-assistant"
+        page: root.model.assistantPageContext
+        // Above the add button.
+        bottomOffset: 120
     }
 }

@@ -22,6 +22,11 @@ Item {
         enabled: root.visible
         onActivated: root.model.onSave()
     }
+    // In a field Enter never reaches the shortcut: the field claims it for a line break.
+    EnterKeyWatch {
+        objectName: "enterInAField"
+        onPressed: root.model.onSave()
+    }
 
     // Rounded as the inset dialog that shows it on wide windows.
     Rectangle { anchors.fill: parent; color: Theme.background00; radius: 24 }

@@ -85,44 +85,46 @@ Item {
         interactive: root.scrolls && !root.model.dragging
         boundsBehavior: Flickable.StopAtBounds
         model: root.model
-            delegate: Item {
-                id: row
-                required property int index
-                required property string rowKind
-                required property int level
-                required property string name
-                required property string kindLabel
-                required property var exercise
-                required property var setCountOverwrite
-                required property int gapHeight
-                required property bool hidden
-                required property bool expanded
-                required property bool isCompact
-                required property string pathText
-                required property string helpText
+        // A row makes only what its kind shows: a gap its drop strip, an item its card.
+        delegate: Loader {
+            id: row
+            required property int index
+            required property string rowKind
+            required property int level
+            required property string name
+            required property string kindLabel
+            required property var exercise
+            required property var setCountOverwrite
+            required property int gapHeight
+            required property bool hidden
+            required property bool expanded
+            required property bool isCompact
+            required property string pathText
+            required property string helpText
 
-                readonly property bool isGap: row.rowKind === "gap"
-                readonly property real indent: 16 * row.level
+            readonly property bool isGap: row.rowKind === "gap"
+            readonly property real indent: 16 * row.level
 
-                objectName: (row.isGap ? "gap:" : "item:") + row.pathText
-                width: column.width
-                // A dragged item only collapses: its handlers hold the pointer until the drop. Until its card
-                // has measured itself an item counts with a card's usual height: a row of height 0 lets the
-                // view think the whole list fits and make every row.
-                height: row.hidden ? 0 : row.isGap ? gap.height
-                                                    : itemLoader.implicitHeight > 0 ? itemLoader.implicitHeight
-                                                                                    : (row.isCompact ? 64 : 96)
-                opacity: row.hidden ? 0 : 1
-                clip: row.hidden
+            objectName: (row.isGap ? "gap:" : "item:") + row.pathText
+            // No width of its own: a loader's width would also be its item's, and the item sits indented.
+            // A dragged item only collapses: its handlers hold the pointer until the drop. Until its card
+            // has measured itself an item counts with a card's usual height: a row of height 0 lets the
+            // view think the whole list fits and make every row.
+            height: row.hidden ? 0 : row.item && row.item.implicitHeight > 0 ? row.item.implicitHeight
+                                   : row.isGap ? row.gapHeight : (row.isCompact ? 64 : 96)
+            opacity: row.hidden ? 0 : 1
+            clip: row.hidden
+            sourceComponent: row.isGap ? gapRow : itemRow
 
+            Component {
+                id: gapRow
                 Item {
                     id: gap
                     objectName: "gapStrip"
-                    visible: row.isGap
                     x: row.indent
-                    width: row.width - row.indent
-                    height: gapPreview.active ? gapPreview.implicitHeight : row.gapHeight
-                    Behavior on height { NumberAnimation { duration: 120 } }
+                    width: column.width - row.indent
+                    implicitHeight: gapPreview.active ? gapPreview.implicitHeight : row.gapHeight
+                    Behavior on implicitHeight { NumberAnimation { duration: 120 } }
                     // Made only while something hovers the gap: most gaps never show one.
                     Loader {
                         id: gapPreview
@@ -145,64 +147,60 @@ Item {
                         id: gapDrop
                         objectName: "gapDrop"
                         anchors.fill: parent
-                        enabled: row.isGap && !row.hidden
+                        enabled: !row.hidden
                         onDropped: (drop) => root.model.dropOnGap(row.index, drop.source ? drop.source.dragPayload : undefined)
                     }
                 }
+            }
 
-                // Gap rows make no item.
-                Loader {
-                    id: itemLoader
-                    active: !row.isGap
+            Component {
+                id: itemRow
+                DragListItem {
+                    id: item
                     x: row.indent
-                    width: row.width - row.indent
-                    sourceComponent: Component {
-                        DragListItem {
-                            id: item
-                            rowKind: row.rowKind
-                            name: row.name
-                            kindLabel: row.kindLabel
-                            exercise: row.exercise
-                            setCountOverwrite: row.setCountOverwrite
-                            isCompact: row.isCompact
-                            expanded: row.expanded
-                            helpText: row.helpText
-                            onEditRequested: root.model.edit(row.index)
-                            onDeleteRequested: root.model.remove(row.index)
-                            onToggleRequested: root.model.toggle(row.index)
-                            onReorderHintRequested: root.model.showReorderHint()
+                    width: column.width - row.indent
+                    rowKind: row.rowKind
+                    name: row.name
+                    kindLabel: row.kindLabel
+                    exercise: row.exercise
+                    setCountOverwrite: row.setCountOverwrite
+                    isCompact: row.isCompact
+                    expanded: row.expanded
+                    helpText: row.helpText
+                    onEditRequested: root.model.edit(row.index)
+                    onDeleteRequested: root.model.remove(row.index)
+                    onToggleRequested: root.model.toggle(row.index)
+                    onReorderHintRequested: root.model.showReorderHint()
 
-                            // On this desktop build a drag starts with the pointer at once.
-                            DragHandler {
-                                id: mover
-                                objectName: "itemDragHandler"
-                                target: null
-                                enabled: !row.isGap
-                                onActiveChanged: {
-                                    if (mover.active)
-                                        root.beginDrag(row, item, mover.centroid.pressPosition.x, mover.centroid.pressPosition.y)
-                                    else
-                                        root.finishDrag()
-                                }
-                                onCentroidChanged: {
-                                    if (!mover.active)
-                                        return
-                                    const at = item.mapToItem(root, mover.centroid.position.x, mover.centroid.position.y)
-                                    root.follow(at.x, at.y)
-                                }
-                            }
-                            DropArea {
-                                objectName: "cardDrop"
-                                anchors.fill: parent
-                                enabled: !row.hidden
-                                onEntered: root.model.hoverCard(row.index)
-                                onExited: root.model.leaveCard(row.index)
-                                onDropped: (drop) => root.model.dropOnCard(row.index, drop.source ? drop.source.dragPayload : undefined)
-                            }
+                    // On this desktop build a drag starts with the pointer at once.
+                    DragHandler {
+                        id: mover
+                        objectName: "itemDragHandler"
+                        target: null
+                        onActiveChanged: {
+                            if (mover.active)
+                                root.beginDrag(row, item, mover.centroid.pressPosition.x, mover.centroid.pressPosition.y)
+                            else
+                                root.finishDrag()
                         }
+                        onCentroidChanged: {
+                            if (!mover.active)
+                                return
+                            const at = item.mapToItem(root, mover.centroid.position.x, mover.centroid.position.y)
+                            root.follow(at.x, at.y)
+                        }
+                    }
+                    DropArea {
+                        objectName: "cardDrop"
+                        anchors.fill: parent
+                        enabled: !row.hidden
+                        onEntered: root.model.hoverCard(row.index)
+                        onExited: root.model.leaveCard(row.index)
+                        onDropped: (drop) => root.model.dropOnCard(row.index, drop.source ? drop.source.dragPayload : undefined)
                     }
                 }
             }
+        }
     }
 
     Item {

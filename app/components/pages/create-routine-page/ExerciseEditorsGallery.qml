@@ -22,6 +22,8 @@ Rectangle {
         GalleryButton { objectName: "openSupersetEditor"; text: "Superset editor"; onClicked: fixture.openSupersetEditor() }
         GalleryButton { objectName: "openAlternativesEditor"; text: "Alternatives editor"; onClicked: fixture.openAlternativesEditor() }
         GalleryButton { objectName: "openMenu"; text: "Add menu"; onClicked: fixture.menu.openMenu() }
+        GalleryButton { objectName: "openTemplatePicker"; text: "Template picker"; onClicked: fixture.menu.select("select_template") }
+        GalleryButton { objectName: "openSavedPicker"; text: "Saved exercise picker"; onClicked: fixture.menu.select("select_from_presets") }
         GalleryButton {
             objectName: "showMergeDrag"
             text: "Drag over a card"

@@ -2,7 +2,11 @@
 
 #include "blocs/edit-routine.state.h"
 #include "components/pages/create-routine-page/create-routine-page.view-model.h"
+#include "components/pages/coach-dashboard/content-libraries-gallery.h"
 #include "components/pages/create-routine-page/edit-workout-page.view-model.h"
+#include "components/pages/create-routine-page/exercise-library-panel.view-model.h"
+#include "components/shared/feedback/snackbar-host.h"
+#include "components/shared/lists/kit-list-feedback.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "i18n/translations.generated.h"
@@ -25,6 +29,9 @@ Json galleryExercises()
 CreateRoutinePageGalleryState::CreateRoutinePageGalleryState(QObject *parent) : QObject(parent), m_stack(new DialogStack(this))
 {
     m_commonDialogs = std::make_unique<CommonDialogs>(*m_stack, Texts::instance(), DialogRoutes{});
+    m_snackbars = std::make_unique<SnackbarHost>();
+    m_feedback = std::make_unique<KitListFeedback>(*m_commonDialogs, *m_snackbars);
+    m_libraries = coaching::sampleContentLibraryServices(m_commonDialogs.get(), m_snackbars.get(), m_feedback.get());
     Json routine{{"id", "coach-routine"}, {"name", "Upper Body Strength"}, {"creatorUid", "coach"},
                  {"availability", "public"}, {"description", "Push and pull for the upper body"}};
     Json exercises = galleryExercises();
@@ -32,6 +39,11 @@ CreateRoutinePageGalleryState::CreateRoutinePageGalleryState(QObject *parent) : 
         exercise["sets"] = exercise["sets"].size();
     routine["exercises"] = exercises;
     m_store.emplace("coach-routine", Routine::fromJson(routine));
+
+    Json program{{"id", "program-routine"}, {"name", "Week 1: Push"}, {"creatorUid", "gallery-user"},
+                 {"availability", "private"}, {"isGeneratedRoutine", true}, {"programId", "gallery-program"}};
+    program["exercises"] = routine["exercises"];
+    m_store.emplace("program-routine", Routine::fromJson(program));
 }
 
 CreateRoutinePageGalleryState::~CreateRoutinePageGalleryState()
@@ -79,6 +91,13 @@ CreateRoutinePageViewModel *CreateRoutinePageGalleryState::routineEditor(std::sh
         m_savedName = saved ? QString::fromStdString(saved->localizedName()) : QString();
         emit closedChanged();
     };
+    s.openPreview = [this](const RoutinePtr &shown) {
+        m_previewedName = QString::fromStdString(shown->localizedName());
+        emit previewedChanged();
+    };
+    s.makeLibraryPanel = [this](ExerciseDragListState *list, QObject *parent) {
+        return new ExerciseLibraryPanelViewModel(m_libraries, list, true, parent);
+    };
     EditRoutineState::Options options;
     if (routine) {
         options.routineId = routine->id;
@@ -95,6 +114,11 @@ CreateRoutinePageViewModel *CreateRoutinePageGalleryState::newRoutine()
 CreateRoutinePageViewModel *CreateRoutinePageGalleryState::otherUsersRoutine()
 {
     return routineEditor(std::make_shared<const Routine>(m_store.at("coach-routine")));
+}
+
+CreateRoutinePageViewModel *CreateRoutinePageGalleryState::personalProgramRoutine()
+{
+    return routineEditor(std::make_shared<const Routine>(m_store.at("program-routine")));
 }
 
 EditWorkoutPageViewModel *CreateRoutinePageGalleryState::runningWorkout()

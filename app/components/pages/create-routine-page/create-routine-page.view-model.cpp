@@ -1,11 +1,15 @@
 #include "components/pages/create-routine-page/create-routine-page.view-model.h"
 
+#include "components/pages/ai-assistant-page/assistant-page-context.h"
 #include "components/pages/create-routine-page/add-exercise-popup-button.view-model.h"
 #include "components/pages/create-routine-page/create-routine-general-form.view-model.h"
 #include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
+#include "components/pages/create-routine-page/exercise-library-panel.view-model.h"
 #include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
+
+#include <QPromise>
 
 namespace movara {
 
@@ -31,6 +35,44 @@ CreateRoutinePageViewModel::CreateRoutinePageViewModel(CreateRoutinePageServices
         emit changed();
     });
     connect(m_state, &EditWorkoutRoutineState::dragListReplaced, this, &CreateRoutinePageViewModel::rebuildList);
+
+    QPointer<CreateRoutinePageViewModel> self(this);
+    AssistantPageContext::Parts assistant;
+    assistant.provider = [self]() -> QFuture<std::string> {
+        if (!self)
+            return QtFuture::makeReadyFuture(std::string());
+        auto promise = std::make_shared<QPromise<std::string>>();
+        promise->start();
+        whenDone(
+            self.data(), self->m_state->assistantContext(),
+            [promise](const QString &context) {
+                promise->addResult(context.toStdString());
+                promise->finish();
+            },
+            [promise](const std::exception &error) {
+                // The question goes without the routine rather than not at all.
+                log().warning(std::string("Storing the routine for the assistant failed: ") + error.what());
+                promise->addResult(std::string());
+                promise->finish();
+            });
+        return promise->future();
+    };
+    assistant.handler = [self](ChatMessage &message) {
+        if (!self)
+            return;
+        bool touchesWorkout = false;
+        try {
+            touchesWorkout = message.isWorkout();
+        } catch (const std::exception &error) {
+            log().warning(std::string("An assistant message with unreadable tool calls: ") + error.what());
+        }
+        self->m_state->assistantReplied(touchesWorkout);
+    };
+    assistant.label = [self] { return self ? self->assistantContextLabel() : QString(); };
+    m_assistantPageContext = new AssistantPageContext(std::move(assistant), this);
+    if (showAssistant() && m_services.ensureAssistant)
+        m_services.ensureAssistant();
+
     rebuildForm();
     rebuildList();
 }
@@ -38,6 +80,7 @@ CreateRoutinePageViewModel::CreateRoutinePageViewModel(CreateRoutinePageServices
 CreateRoutinePageViewModel::~CreateRoutinePageViewModel()
 {
     // The views of the list go before the list state they read.
+    delete std::exchange(m_libraryPanel, nullptr);
     delete std::exchange(m_list, nullptr);
     delete std::exchange(m_menu, nullptr);
 }
@@ -72,9 +115,13 @@ void CreateRoutinePageViewModel::rebuildList()
     ExerciseDragListState *list = m_state->exerciseDragListState();
     EditExerciseDragListModel *old =
         std::exchange(m_list, list ? new EditExerciseDragListModel(list, m_listShowsError, true, this) : nullptr);
+    ExerciseLibraryPanelViewModel *oldPanel = std::exchange(
+        m_libraryPanel, list && m_services.makeLibraryPanel ? m_services.makeLibraryPanel(list, this) : nullptr);
     emit exerciseListChanged();
     if (old)
         old->deleteLater();
+    if (oldPanel)
+        oldPanel->deleteLater();
 }
 
 QString CreateRoutinePageViewModel::title() const

@@ -18,6 +18,7 @@ namespace movara {
 class AddExercisePopupButtonViewModel;
 class CreateRoutineGeneralFormViewModel;
 class EditExerciseDragListModel;
+class ExerciseLibraryPanelViewModel;
 class SingleFileInputViewModel;
 
 /// What the routine editor page shows and opens beyond its editor state.
@@ -34,8 +35,13 @@ struct CreateRoutinePageServices {
     std::function<void(const RoutinePtr &routine)> openPreview;
     /// The landing page as a dialog; settles when it closed.
     std::function<QFuture<void>()> openSignIn;
-    /// Whether the routine assistant may be offered: its remote switch allows it and an endpoint is set.
+    /// The page's own condition for offering the routine assistant; its floating button also follows the
+    /// assistant's remote switch and the configured endpoint.
     std::function<bool()> assistantAvailable;
+    /// Makes the routine assistant's conversation unless it exists.
+    std::function<void()> ensureAssistant;
+    /// The library beside the exercises on wide windows, adding to the list; none leaves the list alone.
+    std::function<ExerciseLibraryPanelViewModel *(ExerciseDragListState *list, QObject *parent)> makeLibraryPanel;
     /// Closes the page, with the saved routine when there is one.
     std::function<void(RoutinePtr saved)> close;
 };
@@ -51,6 +57,7 @@ class CreateRoutinePageViewModel : public QObject {
     Q_MOC_INCLUDE("components/pages/create-routine-page/add-exercise-popup-button.view-model.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/create-routine-general-form.view-model.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/edit-exercise-drag-list.list-model.h")
+    Q_MOC_INCLUDE("components/pages/create-routine-page/exercise-library-panel.view-model.h")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(bool isNew READ isNew CONSTANT)
     Q_PROPERTY(bool showMenu READ showMenu CONSTANT)
@@ -63,9 +70,13 @@ class CreateRoutinePageViewModel : public QObject {
     Q_PROPERTY(bool showNotSignedInWarning READ showNotSignedInWarning NOTIFY changed)
     Q_PROPERTY(bool showAssistant READ showAssistant CONSTANT)
     Q_PROPERTY(QString assistantContextLabel READ assistantContextLabel NOTIFY changed)
+    /// What the assistant button gives the conversation: the working copy as a provisional record, and the
+    /// reload after a reply that changed it.
+    Q_PROPERTY(QObject *assistantPageContext READ assistantPageContext CONSTANT)
     Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
     Q_PROPERTY(movara::CreateRoutineGeneralFormViewModel *form READ form NOTIFY formChanged)
     Q_PROPERTY(movara::EditExerciseDragListModel *exerciseList READ exerciseList NOTIFY exerciseListChanged)
+    Q_PROPERTY(movara::ExerciseLibraryPanelViewModel *libraryPanel READ libraryPanel NOTIFY exerciseListChanged)
     Q_PROPERTY(movara::AddExercisePopupButtonViewModel *addMenu READ addMenu NOTIFY formChanged)
 public:
     /// From this width on the form and the exercises stand side by side.
@@ -88,10 +99,12 @@ public:
     bool showNotSignedInWarning() const;
     bool showAssistant() const;
     QString assistantContextLabel() const;
+    QObject *assistantPageContext() const { return m_assistantPageContext; }
     int currentTab() const { return m_currentTab; }
     void setCurrentTab(int tab);
     CreateRoutineGeneralFormViewModel *form() const { return m_form; }
     EditExerciseDragListModel *exerciseList() const { return m_list; }
+    ExerciseLibraryPanelViewModel *libraryPanel() const { return m_libraryPanel; }
     AddExercisePopupButtonViewModel *addMenu() const { return m_menu; }
     EditRoutineState &state() const { return *m_state; }
 
@@ -122,7 +135,9 @@ private:
     EditRoutineState *m_state = nullptr;
     CreateRoutineGeneralFormViewModel *m_form = nullptr;
     EditExerciseDragListModel *m_list = nullptr;
+    ExerciseLibraryPanelViewModel *m_libraryPanel = nullptr;
     AddExercisePopupButtonViewModel *m_menu = nullptr;
+    QObject *m_assistantPageContext = nullptr;
     const void *m_formRoutine = nullptr;
     int m_currentTab = 0;
     bool m_listShowsError = false;

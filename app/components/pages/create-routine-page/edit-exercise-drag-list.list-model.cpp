@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace movara {
 
@@ -120,7 +121,7 @@ QVariant EditExerciseDragListModel::data(const QModelIndex &index, int role) con
     case HiddenRole:
         return isHidden(row);
     case ExpandedRole:
-        return row.kind != Row::Kind::gap && row.kind != Row::Kind::base && m_state->isExpanded(row.path);
+        return row.expanded;
     case IsCompactRole:
         return m_shownCompact;
     case PathTextRole:
@@ -141,17 +142,8 @@ QString EditExerciseDragListModel::emptyTitle() const
 namespace {
 
 template <typename Family> struct DragListRowsOf {
-    using Base = typename ExerciseFamily<Family>::Base;
     using Superset = typename ExerciseFamily<Family>::Superset;
     using Alternatives = typename ExerciseFamily<Family>::Alternatives;
-
-    static ExerciseHandle handleOf(const ValuePtr<Family> &value)
-    {
-        if constexpr (ExerciseFamily<Family>::isLog)
-            return ExerciseHandle::log(value);
-        else
-            return ExerciseHandle::plan(value);
-    }
 
     static std::vector<ValuePtr<Family>> *membersOf(Family *entry)
     {
@@ -163,23 +155,38 @@ template <typename Family> struct DragListRowsOf {
     }
 };
 
+/// A row's place among the rows: its record and what the row is of it.
+struct DragListRowKey {
+    const void *record;
+    int role; // 0 the item, 1 the gap in front of it, 2 the closing gap of its members
+    bool operator==(const DragListRowKey &other) const { return record == other.record && role == other.role; }
+};
+
+struct DragListRowKeyHash {
+    size_t operator()(const DragListRowKey &key) const { return std::hash<const void *>()(key.record) * 3 + size_t(key.role); }
+};
+
 } // namespace
 
-void EditExerciseDragListModel::rebuild()
+std::vector<EditExerciseDragListModel::Row> EditExerciseDragListModel::layOut() const
 {
-    beginResetModel();
-    m_rows.clear();
-    m_stale = false;
-    const auto walk = [this](auto &self, auto &list, const ExerciseIndexPath &parent, int level) -> void {
-        using Family = std::remove_reference_t<decltype(*list.front())>;
-        using Rows = DragListRowsOf<std::remove_const_t<Family>>;
+    std::vector<Row> rows;
+    const auto walk = [this, &rows](auto &self, auto &list, const ExerciseIndexPath &parent, int level,
+                                    const void *owner) -> void {
+        using Family = std::remove_const_t<std::remove_reference_t<decltype(*list.front())>>;
+        using Rows = DragListRowsOf<Family>;
         for (size_t i = 0; i < list.size(); ++i) {
             ExerciseIndexPath path = parent;
             path.push_back(static_cast<int>(i));
-            m_rows.push_back({Row::Kind::gap, path, level, false, {}, {}, {}});
+            Row gap;
+            gap.path = path;
+            gap.level = level;
+            gap.record = list[i].get();
+            rows.push_back(std::move(gap));
             Row item;
             item.path = path;
             item.level = level;
+            item.record = list[i].get();
             item.name = QString::fromStdString(list[i]->localizedName());
             auto *members = Rows::membersOf(list[i].get());
             if (dynamic_cast<typename Rows::Superset *>(list[i].get())) {
@@ -188,27 +195,175 @@ void EditExerciseDragListModel::rebuild()
                 item.kind = Row::Kind::alternatives;
             } else {
                 item.kind = Row::Kind::base;
-                item.exercise = Rows::handleOf(list[i]);
+                if constexpr (ExerciseFamily<Family>::isLog)
+                    item.logSlot = &list[i];
+                else
+                    item.planSlot = &list[i];
                 item.setCount = m_state->setCountFor(path);
             }
-            m_rows.push_back(std::move(item));
+            item.expanded = members && m_state->isExpanded(path);
+            const bool expanded = item.expanded;
+            rows.push_back(std::move(item));
             // A closed group offers no gaps inside it.
-            if (members && m_state->isExpanded(path))
-                self(self, *members, path, level + 1);
+            if (expanded)
+                self(self, *members, path, level + 1, list[i].get());
         }
-        ExerciseIndexPath closing = parent;
-        closing.push_back(static_cast<int>(list.size()));
-        m_rows.push_back({Row::Kind::gap, closing, level, true, {}, {}, {}});
+        Row closing;
+        closing.path = parent;
+        closing.path.push_back(static_cast<int>(list.size()));
+        closing.level = level;
+        closing.closing = true;
+        closing.record = owner;
+        rows.push_back(std::move(closing));
     };
     if (ExerciseRoutineList *plan = m_state->getPlanList({})) {
         if (!plan->empty() || !m_showEmptyState)
-            walk(walk, *plan, {}, 0);
+            walk(walk, *plan, {}, 0, nullptr);
     } else if (ExerciseWorkoutList *log = m_state->getLogList({})) {
         if (!log->empty() || !m_showEmptyState)
-            walk(walk, *log, {}, 0);
+            walk(walk, *log, {}, 0, nullptr);
     }
-    endResetModel();
+    return rows;
+}
+
+void EditExerciseDragListModel::rebuild()
+{
+    m_stale = false;
+    applyRows(layOut());
     emit rebuilt();
+}
+
+void EditExerciseDragListModel::applyRows(std::vector<Row> next)
+{
+    const auto keyOf = [](const Row &row) {
+        return DragListRowKey{row.record, row.kind != Row::Kind::gap ? 0 : row.closing ? 2 : 1};
+    };
+    const auto copyInto = [](Row &row, const Row *shown) {
+        // An unchanged record keeps the copy its card shows: a new copy would make the card again.
+        if (row.planSlot || row.logSlot) {
+            // The written form carries the kind too.
+            row.exerciseJson = row.planSlot ? (*row.planSlot)->toJson() : (*row.logSlot)->toJson();
+            if (shown && shown->exercise.isValid() && shown->exerciseJson == row.exerciseJson)
+                row.exercise = shown->exercise;
+            else
+                row.exercise = row.planSlot ? ExerciseHandle::plan(*row.planSlot) : ExerciseHandle::log(*row.logSlot);
+        }
+        row.planSlot = nullptr;
+        row.logSlot = nullptr;
+    };
+
+    std::unordered_map<DragListRowKey, int, DragListRowKeyHash> nextIndex;
+    bool unique = true;
+    for (size_t i = 0; i < next.size() && unique; ++i)
+        unique = nextIndex.emplace(keyOf(next[i]), int(i)).second;
+    std::unordered_map<DragListRowKey, int, DragListRowKeyHash> shownIndex;
+    for (size_t i = 0; i < m_rows.size() && unique; ++i)
+        unique = shownIndex.emplace(keyOf(m_rows[i]), int(i)).second;
+    if (!unique || m_rows.empty() || next.empty()) {
+        beginResetModel();
+        for (Row &row : next)
+            copyInto(row, nullptr);
+        m_rows = std::move(next);
+        endResetModel();
+        return;
+    }
+
+    // Rows whose record left the list go, in runs from the end.
+    for (int i = int(m_rows.size()) - 1; i >= 0;) {
+        if (nextIndex.count(keyOf(m_rows[size_t(i)]))) {
+            --i;
+            continue;
+        }
+        int first = i;
+        while (first > 0 && !nextIndex.count(keyOf(m_rows[size_t(first - 1)])))
+            --first;
+        beginRemoveRows({}, first, i);
+        m_rows.erase(m_rows.begin() + first, m_rows.begin() + i + 1);
+        endRemoveRows();
+        i = first - 1;
+    }
+
+    // The longest run of rows already in their new order stays put; only the others move.
+    std::vector<int> target(m_rows.size());
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        target[i] = nextIndex.at(keyOf(m_rows[i]));
+    std::vector<int> tails, tailAt, previous(target.size(), -1);
+    for (int i = 0; i < int(target.size()); ++i) {
+        const auto at = std::lower_bound(tails.begin(), tails.end(), target[size_t(i)]) - tails.begin();
+        if (at > 0)
+            previous[size_t(i)] = tailAt[size_t(at - 1)];
+        if (size_t(at) == tails.size()) {
+            tails.push_back(target[size_t(i)]);
+            tailAt.push_back(i);
+        } else {
+            tails[size_t(at)] = target[size_t(i)];
+            tailAt[size_t(at)] = i;
+        }
+    }
+    std::vector<bool> staysInNext(next.size(), false);
+    for (int i = tailAt.empty() ? -1 : tailAt.back(); i >= 0; i = previous[size_t(i)])
+        staysInNext[size_t(target[size_t(i)])] = true;
+
+    const auto moveRow = [this](int from, int to) {
+        // `to` is the place in front of which the row goes, counted before the move.
+        beginMoveRows({}, from, from, {}, to);
+        Row moved = std::move(m_rows[size_t(from)]);
+        m_rows.erase(m_rows.begin() + from);
+        m_rows.insert(m_rows.begin() + (to > from ? to - 1 : to), std::move(moved));
+        endMoveRows();
+    };
+    for (int j = 0; j < int(next.size());) {
+        const DragListRowKey wanted = keyOf(next[size_t(j)]);
+        if (j < int(m_rows.size()) && keyOf(m_rows[size_t(j)]) == wanted) {
+            ++j;
+            continue;
+        }
+        int from = -1;
+        for (int k = j + 1; k < int(m_rows.size()) && from < 0; ++k) {
+            if (keyOf(m_rows[size_t(k)]) == wanted)
+                from = k;
+        }
+        if (from < 0) {
+            Row added = next[size_t(j)];
+            copyInto(added, nullptr);
+            beginInsertRows({}, j, j);
+            m_rows.insert(m_rows.begin() + j, std::move(added));
+            endInsertRows();
+            ++j;
+        } else if (!staysInNext[size_t(j)]) {
+            moveRow(from, j);
+            ++j;
+        } else {
+            // The wanted row stays; the one in its way is out of order and waits at the end.
+            moveRow(j, int(m_rows.size()));
+        }
+    }
+
+    // What the kept rows show now.
+    std::vector<Row> shown = std::move(m_rows);
+    m_rows = std::move(next);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        Row &row = m_rows[i];
+        const Row &was = shown[i];
+        copyInto(row, &was);
+        QList<int> roles;
+        if (row.kind != was.kind)
+            roles << RowKindRole << KindLabelRole << ExpandedRole;
+        if (row.level != was.level)
+            roles << LevelRole;
+        if (row.name != was.name)
+            roles << NameRole;
+        if (!(row.exercise == was.exercise))
+            roles << ExerciseRole;
+        if (row.setCount != was.setCount)
+            roles << SetCountOverwriteRole;
+        if (row.expanded != was.expanded)
+            roles << ExpandedRole;
+        if (row.path != was.path || row.closing != was.closing)
+            roles << PathTextRole << GapHeightRole;
+        if (!roles.isEmpty())
+            emit dataChanged(index(int(i)), index(int(i)), roles);
+    }
 }
 
 bool EditExerciseDragListModel::isHidden(const Row &row) const

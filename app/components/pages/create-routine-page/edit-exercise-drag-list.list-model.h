@@ -2,6 +2,7 @@
 
 #include "blocs/exercise-drag-list.state.h"
 #include "components/shared/exercises/exercise-handle.h"
+#include "models/json.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -86,7 +87,8 @@ public:
     Q_INVOKABLE void remove(int row);
     Q_INVOKABLE void toggle(int row);
     Q_INVOKABLE void showReorderHint();
-    /// Lays the rows out again from the list.
+    /// Lays the rows out again from the list: rows of exercises still in it move or change in place, so the
+    /// view keeps the delegates it made for them.
     Q_INVOKABLE void rebuild();
 
 signals:
@@ -103,9 +105,22 @@ private:
         bool closing = false;
         QString name;
         ExerciseHandle exercise;
+        /// What `exercise` was copied from, written out: a later record is the same when it writes the same.
+        Json exerciseJson;
         std::optional<int64_t> setCount;
+        bool expanded = false;
+        /// The exercise record the row stands for (the group's, for its closing gap): a row keeps its place
+        /// among the view's delegates while the record is in the list.
+        const void *record = nullptr;
+        /// While the rows are laid out: the base exercise's slot in the list, copied into `exercise` only
+        /// when the row is new or its record changed.
+        const ValuePtr<ExerciseRoutine> *planSlot = nullptr;
+        const ValuePtr<ExerciseWorkout> *logSlot = nullptr;
     };
 
+    std::vector<Row> layOut() const;
+    /// Turns the shown rows into `next` by removals, moves and insertions, and tells which rows changed.
+    void applyRows(std::vector<Row> next);
     bool isHidden(const Row &row) const;
     int gapHeight(const Row &row) const;
     DraggedExercise draggedPayload() const;

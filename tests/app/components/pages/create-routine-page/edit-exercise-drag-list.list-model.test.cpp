@@ -2,9 +2,15 @@
 #include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
 #include "support/event-loop.h"
 
+#include <QAbstractItemModelTester>
+#include <QPersistentModelIndex>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace movara;
 using movara::test_support::drainEvents;
@@ -121,3 +127,119 @@ TEST(LibraryDropOnEmptyList, TakesTheDroppedTemplate)
 }
 
 } // namespace
+
+namespace {
+
+/// Every row as the view reads it, one line per row.
+std::string dragListRowsText(const EditExerciseDragListModel &model)
+{
+    using Role = EditExerciseDragListModel::Role;
+    std::string out;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex at = model.index(row);
+        const auto handle = model.data(at, Role::ExerciseRole).value<ExerciseHandle>();
+        out += model.data(at, Role::RowKindRole).toString().toStdString() + " " +
+               model.data(at, Role::PathTextRole).toString().toStdString() + " " +
+               model.data(at, Role::NameRole).toString().toStdString() + " level=" +
+               std::to_string(model.data(at, Role::LevelRole).toInt()) + " gap=" +
+               std::to_string(model.data(at, Role::GapHeightRole).toInt()) +
+               (model.data(at, Role::ExpandedRole).toBool() ? " open" : "") + " sets=" +
+               model.data(at, Role::SetCountOverwriteRole).toString().toStdString() + " card=" +
+               (handle.plan() ? handle.plan()->name : std::string("-")) + "\n";
+    }
+    return out;
+}
+
+ValuePtr<ExerciseRoutine> dragListRowsSuperset(const std::string &name, std::vector<std::string> members)
+{
+    SupersetExerciseRoutine superset;
+    superset.id = "id-" + name;
+    superset.name = name;
+    superset.sets = 4;
+    for (const auto &member : members)
+        superset.exercises.push_back(libraryDropPlain(member));
+    return superset;
+}
+
+} // namespace
+
+// The view keeps the delegates of rows that stay: after each edit the rows follow the list by moves,
+// insertions and removals alone, read the same as rows laid out afresh, and an untouched card keeps the
+// copy it shows.
+TEST(DragListRows, FollowEveryEditWithoutAReset)
+{
+    ExerciseRoutineList exercises{libraryDropPlain("A"), libraryDropPlain("B"), dragListRowsSuperset("S", {"C", "D"}),
+                                  libraryDropPlain("E")};
+    ExerciseDragListState state(exercises, nullptr, {}, {});
+    state.toggleExpanded({2});
+    EditExerciseDragListModel model(&state, false, true);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    const auto rowOf = [&model](const std::string &name) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.data(model.index(row), EditExerciseDragListModel::NameRole).toString().toStdString() == name &&
+                model.data(model.index(row), EditExerciseDragListModel::RowKindRole).toString() != "gap")
+                return row;
+        }
+        return -1;
+    };
+    const auto moved = [&state](ExerciseIndexPath from, ExerciseIndexPath to) {
+        (void)state.reorderExercise(DraggedExercise{state.exerciseAt(from), nullptr, from, std::nullopt}, to);
+    };
+
+    struct Step {
+        const char *what;
+        std::function<void()> edit;
+    };
+    const std::vector<Step> steps{
+        {"A below the superset", [&] { moved({0}, {3}); }},
+        {"E to the top", [&] { moved({3}, {0}); }},
+        {"C out of the superset, which dissolves", [&] { moved({2, 0}, {0}); }},
+        {"a template at the end", [&] { (void)state.addExercise(DragListExercise{libraryDropPlain("T"), {}}); }},
+        {"B deleted", [&] { (void)state.onDelete({2}); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        const int bRow = rowOf("B");
+        const QPersistentModelIndex bIndex = bRow >= 0 ? QPersistentModelIndex(model.index(bRow)) : QPersistentModelIndex();
+        const auto bCard = bRow >= 0 ? model.data(model.index(bRow), EditExerciseDragListModel::ExerciseRole).value<ExerciseHandle>()
+                                     : ExerciseHandle();
+        step.edit();
+        drainEvents();
+        EditExerciseDragListModel fresh(&state, false, true);
+        EXPECT_EQ(dragListRowsText(model), dragListRowsText(fresh));
+        EXPECT_EQ(resets, 0);
+        if (bRow >= 0 && rowOf("B") >= 0) {
+            EXPECT_EQ(bIndex.row(), rowOf("B"));
+            EXPECT_TRUE(model.data(bIndex, EditExerciseDragListModel::ExerciseRole).value<ExerciseHandle>() == bCard);
+        }
+    }
+    EXPECT_EQ(libraryDropNames(exercises), "C,E,D,A,T");
+}
+
+// A record changed in its place (an editor's save) gives its card a new copy, and closing a group takes its
+// members' rows away.
+TEST(DragListRows, AChangedRecordAndAClosedGroupReachTheView)
+{
+    ExerciseRoutineList exercises{libraryDropPlain("A"), dragListRowsSuperset("S", {"C", "D"})};
+    ExerciseDragListState state(exercises, nullptr, {}, {});
+    EditExerciseDragListModel model(&state, false, true);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    state.toggleExpanded({1});
+    drainEvents();
+    ASSERT_EQ(model.rowCount(), 10);
+    EXPECT_TRUE(model.data(model.index(3), EditExerciseDragListModel::ExpandedRole).toBool());
+
+    exercises[0]->name = "A renamed";
+    model.rebuild();
+    const auto card = model.data(model.index(1), EditExerciseDragListModel::ExerciseRole).value<ExerciseHandle>();
+    ASSERT_NE(card.plan(), nullptr);
+    EXPECT_EQ(card.plan()->name, "A renamed");
+
+    state.toggleExpanded({1});
+    drainEvents();
+    EditExerciseDragListModel fresh(&state, false, true);
+    EXPECT_EQ(dragListRowsText(model), dragListRowsText(fresh));
+    EXPECT_EQ(model.rowCount(), 5);
+}
