@@ -11,6 +11,7 @@ namespace language_road {
 
 struct Language {
     const char *entry;    ///< the language row's entry, as the English page names it
+    const char *named;    ///< the entry once chosen, in the language's own words
     const char *settings; ///< the settings page's title in the language
     const char *home;     ///< the home tab's label in the language
     const char *suffix;   ///< of the screenshots
@@ -26,7 +27,7 @@ void walkIn(const Language &language)
     ASSERT_TRUE(app.clickNamed("profileMenuButton"));
     ASSERT_TRUE(app.clickNamed("profileMenuItem_settings"));
     ASSERT_TRUE(app.waitFor("appSettingsPage")) << app.shownNames().toStdString();
-    ASSERT_TRUE(chooseInRow(app, "languageRow", QString::fromUtf8(language.entry)));
+    ASSERT_TRUE(chooseInRow(app, "languageRow", QString::fromUtf8(language.entry), QString::fromUtf8(language.named)));
     EXPECT_TRUE(app.waitForText(QString::fromUtf8(language.settings))) << app.shownNames().toStdString();
     app.screenshot(QStringLiteral("settings-%1").arg(language.suffix));
     ASSERT_TRUE(app.clickNamed("settingsBack"));
@@ -44,12 +45,12 @@ void walkIn(const Language &language)
 
 TEST(Road, TheAppSpeaksGermanOnceChosenInTheSettings)
 {
-    walkIn({"German", "Einstellungen", "Startseite", "de"});
+    walkIn({"German", "Deutsch", "Einstellungen", "Startseite", "de"});
 }
 
 TEST(Road, TheAppSpeaksFrenchOnceChosenInTheSettings)
 {
-    walkIn({"French", "Paramètres", "Accueil", "fr"});
+    walkIn({"French", "Français", "Paramètres", "Accueil", "fr"});
 }
 
 } // namespace language_road

@@ -150,12 +150,14 @@ std::vector<HistoryEntry> workoutHistory()
     return history.value_or(std::vector<HistoryEntry>{});
 }
 
-testing::AssertionResult chooseInRow(RoadDriver &app, const char *row, const QString &entry)
+testing::AssertionResult chooseInRow(RoadDriver &app, const char *row, const QString &entry, QString shown)
 {
+    if (shown.isEmpty())
+        shown = entry;
     const auto chosen = [&] {
         QQuickItem *rowItem = app.find(row);
         QQuickItem *box = rowItem ? rowItem->findChild<QQuickItem *>("choice") : nullptr;
-        return box && box->property("currentText").toString() == entry;
+        return box && box->property("currentText").toString() == shown;
     };
     QElapsedTimer clock;
     clock.start();
@@ -172,7 +174,7 @@ testing::AssertionResult chooseInRow(RoadDriver &app, const char *row, const QSt
     return testing::AssertionFailure()
            << row << " shows \"" << (box ? box->property("currentText").toString().toStdString() : "no box")
            << "\" at index " << (box ? box->property("currentIndex").toInt() : -1) << ", not \""
-           << entry.toStdString() << "\"";
+           << shown.toStdString() << "\"";
 }
 
 bool startSupersetsWorkout(RoadDriver &app, std::string &failure)

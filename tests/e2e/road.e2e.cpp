@@ -197,10 +197,13 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
     ASSERT_TRUE(app.clickNamed("profileMenuItem_settings"));
     ASSERT_TRUE(app.waitFor("appSettingsPage")) << app.shownNames().toStdString();
     app.screenshot("settings-light");
-    const auto choose = [&app](const char *row, const QString &entry) { return chooseInRow(app, row, entry); };
+    const auto choose = [&app](const char *row, const QString &entry, const QString &shown = {}) {
+        return chooseInRow(app, row, entry, shown);
+    };
     ASSERT_TRUE(choose("themeRow", "Dark"));
     app.screenshot("settings-dark");
-    ASSERT_TRUE(choose("languageRow", "German"));
+    // Chosen, the language names itself in its own words.
+    ASSERT_TRUE(choose("languageRow", "German", "Deutsch"));
     QQuickItem *language = app.waitFor("languageRow");
     ASSERT_TRUE(language);
     EXPECT_TRUE(app.waitUntil([language] { return language->findChild<QQuickItem *>("choice")->property("currentIndex") == 1; }))
@@ -209,7 +212,7 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
     EXPECT_TRUE(app.waitForText(QString::fromUtf8("Sprache"))) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitForText(QString::fromUtf8("Design-Thema")));
     app.screenshot("settings-de");
-    ASSERT_TRUE(choose("languageRow", "Automatisch"));
+    ASSERT_TRUE(choose("languageRow", "Automatisch", "Auto"));
     EXPECT_TRUE(app.waitForText("Language"));
 
     // Made a coach of the organisation, the account sees the dashboard's card and no workouts of its own.
