@@ -3,9 +3,13 @@
 #include "i18n/text-modules.h"
 #include "i18n/translations.generated.h"
 
+#include "text-values.h"
+
 #include <gtest/gtest.h>
 
 using namespace movara;
+using movara::test::functionOf;
+using movara::test::textOf;
 
 // Named, not anonymous: the tests are compiled in batches of several files.
 namespace german_french_texts {
@@ -14,18 +18,6 @@ std::unique_ptr<Translations> treeOf(AppLocale locale)
 {
     const TextCatalog &catalog = textCatalog();
     return std::unique_ptr<Translations>(static_cast<Translations *>(catalog.makeRoot(catalog, locale).release()));
-}
-
-QString textOf(const std::optional<TextValue> &value)
-{
-    return value && std::holds_alternative<QString>(*value) ? std::get<QString>(*value) : QStringLiteral("<none>");
-}
-
-TextFunction functionOf(const std::optional<TextValue> &value)
-{
-    if (!value || !std::holds_alternative<TextFunction>(*value))
-        throw std::logic_error("not a text function");
-    return std::get<TextFunction>(*value);
 }
 
 struct LocaleCase {

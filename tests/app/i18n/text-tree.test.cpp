@@ -4,9 +4,13 @@
 #include "support/event-loop.h"
 #include "texts-fixture/texts-fixture.generated.h"
 
+#include "text-values.h"
+
 #include <gtest/gtest.h>
 
 using namespace movara;
+using movara::test::functionOf;
+using movara::test::textOf;
 using Tree = movara::texts_fixture::Translations;
 
 namespace {
@@ -15,18 +19,6 @@ std::unique_ptr<Tree> makeTree(AppLocale locale)
 {
     const TextCatalog &catalog = texts_fixture::textCatalog();
     return std::unique_ptr<Tree>(static_cast<Tree *>(catalog.makeRoot(catalog, locale).release()));
-}
-
-QString textOf(const std::optional<TextValue> &value)
-{
-    return value && std::holds_alternative<QString>(*value) ? std::get<QString>(*value) : QStringLiteral("<none>");
-}
-
-TextFunction functionOf(const std::optional<TextValue> &value)
-{
-    if (!value || !std::holds_alternative<TextFunction>(*value))
-        throw std::logic_error("not a text function");
-    return std::get<TextFunction>(*value);
 }
 
 TEST(TypedTextTree, GroupsAreMadeOnFirstReadAndKept)
