@@ -46,17 +46,7 @@ void TtsHelper::applyCurrentLanguage()
     log().info("Setting language to " + locale);
     whenDone(
         this, futureOf([this, &locale] { return m_services.engine->setLanguage(locale); }),
-        [this, locale](bool spoken) {
-            if (!spoken)
-                log().warning("TTS has no voice for " + locale + "; the default voice speaks");
-            m_initialized = true;
-            m_initializing = false;
-            if (m_pending) {
-                auto [text, done] = std::move(*m_pending);
-                m_pending.reset();
-                speakNow(text, done);
-            }
-        },
+        [this, locale](bool spoken) { onLanguageSet(locale, spoken); },
         [this](const std::exception &error) {
             log().severe(std::string("TTS initialization error: ") + error.what());
             m_initializing = false;
@@ -66,6 +56,46 @@ void TtsHelper::applyCurrentLanguage()
                 m_pending.reset();
             }
         });
+}
+
+void TtsHelper::onLanguageSet(const std::string &locale, bool spoken)
+{
+    if (!spoken && locale.rfind("en", 0) != 0) {
+        fallBackToEnglish(locale);
+        return;
+    }
+    if (!spoken)
+        log().warning("TTS has no voice for " + locale + "; the default voice speaks");
+    finishInitializing();
+}
+
+void TtsHelper::fallBackToEnglish(const std::string &locale)
+{
+    const std::string language = locale.substr(0, locale.find('_'));
+    if (m_loggedMissingVoices.insert(language).second)
+        log().warning("TTS has no voice for " + language + "; the cues are spoken by the English voice");
+    whenDone(
+        this, futureOf([this] { return m_services.engine->setLanguage("en"); }),
+        [this](bool spoken) {
+            if (!spoken)
+                log().warning("TTS has no voice for en; the default voice speaks");
+            finishInitializing();
+        },
+        [this](const std::exception &error) {
+            log().severe(std::string("TTS initialization error: ") + error.what());
+            finishInitializing();
+        });
+}
+
+void TtsHelper::finishInitializing()
+{
+    m_initialized = true;
+    m_initializing = false;
+    if (m_pending) {
+        auto [text, done] = std::move(*m_pending);
+        m_pending.reset();
+        speakNow(text, done);
+    }
 }
 
 QFuture<void> TtsHelper::speakReplace(const std::string &text)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace movara {
@@ -43,6 +44,10 @@ public:
 
 private:
     void initialize();
+    void onLanguageSet(const std::string &locale, bool spoken);
+    /// Where no voice speaks the app's language the cues are spoken by the English voice.
+    void fallBackToEnglish(const std::string &locale);
+    void finishInitializing();
     void speakNow(const std::string &text, std::shared_ptr<QPromise<void>> done);
     void onEvent(const SpeechEvent &event);
     void endOldestUtterance();
@@ -55,6 +60,8 @@ private:
     /// The utterances handed to the engine and not ended yet, oldest first; each ends with one event.
     std::deque<std::shared_ptr<QPromise<void>>> m_speaking;
     std::unique_ptr<ListenerRegistration> m_events;
+    /// The languages whose missing voice was logged: once each, not at every switch.
+    std::set<std::string> m_loggedMissingVoices;
 };
 
 } // namespace movara

@@ -4,10 +4,15 @@
 #include "i18n/text-modules.h"
 #include "i18n/text-tree.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPromise>
 
 namespace movara {
+
+namespace {
+Q_LOGGING_CATEGORY(localeLog, "texts")
+} // namespace
 
 LocaleSettings::LocaleSettings(const TextCatalog &catalog, Builder build, QObject *parent)
     : QObject(parent),
@@ -66,6 +71,13 @@ QFuture<AppLocale> LocaleSettings::switchLocale(AppLocale locale)
                              self->m_loading.erase(locale);
                              try {
                                  self->m_trees[locale] = built.result();
+                             } catch (const std::exception &error) {
+                                 // The texts of the active locale stay as they were; English answers for a
+                                 // locale that was activated while it loaded.
+                                 qCWarning(localeLog).noquote() << error.what();
+                                 promise->setException(std::current_exception());
+                                 promise->finish();
+                                 return;
                              } catch (...) {
                                  promise->setException(std::current_exception());
                                  promise->finish();

@@ -22,13 +22,15 @@ const char16_t *englishRule(double count, const PluralForms &forms)
     return forms.other;
 }
 
-// French: 0 and 1 (and everything between) are singular; a whole number of millions takes the many form.
+// French: 0, and every count whose whole part (cut toward zero) is 1, is singular, so 1.5 is too while 0.5
+// and -1 are not; a whole, non-zero number of millions takes the many form. Negative counts never take the one
+// form: the texts count things that cannot be fewer than none.
 const char16_t *frenchRule(double count, const PluralForms &forms)
 {
-    if (count == 0 && forms.zero)
-        return forms.zero;
-    const double whole = std::floor(std::fabs(count));
-    if (whole == 0 || whole == 1)
+    if (count == 0)
+        return forms.zero ? forms.zero : orOther(forms.one, forms);
+    const double whole = std::trunc(count);
+    if (whole == 1)
         return orOther(forms.one, forms);
     if (whole == count && std::fmod(whole, 1000000.0) == 0)
         return orOther(forms.many, forms);

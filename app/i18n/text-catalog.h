@@ -54,11 +54,16 @@ struct TextCatalog {
     std::span<const int> sortedKeys;
     std::array<const LocaleTexts *, kAppLocales.size()> locales;
     std::unique_ptr<TextTree> (*makeRoot)(const TextCatalog &catalog, AppLocale locale);
+    /// Texts that a locale lacks, and takes from the base locale, carry kFallbackMark (debug builds).
+    bool markFallbacks = false;
 
     std::span<const TextParam> paramsOf(int id) const { return params.subspan(keys[id].firstParam, keys[id].paramCount); }
     /// The id of a dotted key, compared exactly (case and blanks count).
     std::optional<int> find(QStringView key) const;
 };
+
+/// What starts a base-locale text that stands in for a missing translation, where the catalog marks them.
+inline constexpr char16_t kFallbackMark[] = u"[en] ";
 
 /// The App's own text tree, generated from the locale data files.
 const TextCatalog &textCatalog();

@@ -12,6 +12,23 @@ TextModuleNotLoaded::TextModuleNotLoaded(AppLocale locale)
 {
 }
 
+TextModuleLoadFailed::TextModuleLoadFailed(AppLocale locale, const std::string &reason)
+    : std::runtime_error("the texts of " + toString(locale).toStdString() + " could not be loaded: " + reason)
+{
+}
+
+namespace {
+
+void loadFromCatalog(const TextCatalog &catalog, AppLocale locale)
+{
+    if (!catalog.locales[static_cast<std::size_t>(locale)])
+        throw TextModuleLoadFailed(locale, "the App has no texts of this language");
+}
+
+} // namespace
+
+TextModules::TextModules(Loader loader) : m_loader(loader ? std::move(loader) : Loader(loadFromCatalog)) {}
+
 TextModules &TextModules::instance()
 {
     static TextModules modules;
@@ -36,20 +53,31 @@ QFuture<void> TextModules::load(const TextCatalog &catalog, AppLocale locale)
     if (waiting.size() > 1)
         return promise->future();
 
-    const auto finish = [this, key]() {
-        m_loaded.insert(key);
-        const auto waiting = std::move(m_loading[key]);
-        m_loading.erase(key);
-        for (const auto &promise : waiting)
-            promise->finish();
-    };
     // The texts are compiled in; what is deferred is their first use, so that selecting a locale never
     // builds its tree on the caller's stack.
     if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), finish, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, key] { finishLoad(key); }, Qt::QueuedConnection);
     else
-        finish();
+        finishLoad(key);
     return promise->future();
+}
+
+void TextModules::finishLoad(const Key &key)
+{
+    std::exception_ptr failure;
+    try {
+        m_loader(*key.first, key.second);
+        m_loaded.insert(key);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const auto waiting = std::move(m_loading[key]);
+    m_loading.erase(key);
+    for (const auto &promise : waiting) {
+        if (failure)
+            promise->setException(failure);
+        promise->finish();
+    }
 }
 
 std::unique_ptr<TextTree> buildSync(AppLocale locale, const TextCatalog &catalog, const TextModules &modules)

@@ -17,6 +17,11 @@ struct TextSpan {
 
 using RichText = QList<TextSpan>;
 
+/// A rich text as markup for a view that shows styled text (Text.StyledText): every piece is escaped, so
+/// that a user's name, an e-mail or an error message stays text however it is written; a piece with a style
+/// of its own is set in bold.
+QString styledMarkup(const RichText &spans);
+
 } // namespace movara
 
 Q_DECLARE_METATYPE(movara::TextSpan)

@@ -69,7 +69,7 @@ std::optional<TextValue> TextTree::operator[](QStringView key) const
     return TextValue{TextFunction(*this, *id)};
 }
 
-std::pair<const TextEntry *, PluralRule> TextTree::entryOf(int id) const
+TextTree::Found TextTree::entryOf(int id) const
 {
     for (AppLocale locale : {m_metadata.locale, kBaseLocale}) {
         const LocaleTexts *texts = m_catalog.locales[static_cast<std::size_t>(locale)];
@@ -77,11 +77,18 @@ std::pair<const TextEntry *, PluralRule> TextTree::entryOf(int id) const
             continue;
         const TextEntry &entry = texts->entries[static_cast<std::size_t>(id)];
         if (entry.text || entry.plural)
-            return {&entry, pluralRuleFor(languageCode(locale))};
+            return {&entry, pluralRuleFor(languageCode(locale)), locale != m_metadata.locale};
     }
     // The generator gives every key a base-locale text, so this is never reached for a key of the catalog.
     static const TextEntry empty{u"", nullptr};
-    return {&empty, pluralRuleFor(u"en")};
+    return {&empty, pluralRuleFor(u"en"), false};
+}
+
+QString TextTree::marked(const Found &found, QString text) const
+{
+    if (found.fallback && m_catalog.markFallbacks)
+        text.prepend(QStringView(kFallbackMark));
+    return text;
 }
 
 QString TextTree::fill(int id, QStringView text, const QStringList &args) const
@@ -101,27 +108,32 @@ QString TextTree::fill(int id, QStringView text, const QStringList &args) const
 
 QString TextTree::textOf(int id) const
 {
-    return constant(entryOf(id).first->text);
+    const Found found = entryOf(id);
+    return marked(found, constant(found.entry->text));
 }
 
 QString TextTree::formatOf(int id, const QStringList &args) const
 {
-    return fill(id, entryOf(id).first->text, args);
+    const Found found = entryOf(id);
+    return marked(found, fill(id, found.entry->text, args));
 }
 
 QString TextTree::pluralOf(int id, double count, const QStringList &args) const
 {
-    const auto [entry, rule] = entryOf(id);
-    if (!entry->plural)
-        return fill(id, entry->text ? QStringView(entry->text) : QStringView(), args);
-    return fill(id, rule(count, *entry->plural), args);
+    const Found found = entryOf(id);
+    if (!found.entry->plural)
+        return marked(found, fill(id, found.entry->text ? QStringView(found.entry->text) : QStringView(), args));
+    return marked(found, fill(id, found.rule(count, *found.entry->plural), args));
 }
 
 RichText TextTree::richOf(int id, const RichText &args) const
 {
+    const Found found = entryOf(id);
     RichText spans;
+    if (found.fallback && m_catalog.markFallbacks)
+        spans.append({QStringView(kFallbackMark).toString(), {}});
     walkTemplate(
-        entryOf(id).first->text, [&spans](QStringView piece) { spans.append({piece.toString(), {}}); },
+        found.entry->text, [&spans](QStringView piece) { spans.append({piece.toString(), {}}); },
         [&](QStringView name) {
             const int index = paramIndex(m_catalog, id, name);
             if (index >= 0 && index < args.size())
@@ -198,26 +210,34 @@ QString TextTree::format(const QString &key, const QVariantMap &args) const
     }
 }
 
-QVariantList TextTree::richText(const QString &key, const QVariantMap &args) const
+RichText TextTree::spansOf(const QString &key, const QVariantMap &args) const
 {
     const std::optional<TextValue> value = (*this)[key];
-    if (!value)
+    if (!value) {
+        qCWarning(textsLog) << "no text under" << key;
         return {};
-    RichText spans;
-    if (const QString *text = std::get_if<QString>(&*value)) {
-        spans.append({*text, {}});
-    } else {
-        try {
-            spans = std::get<TextFunction>(*value).rich(args);
-        } catch (const MissingTextArgument &error) {
-            qCWarning(textsLog) << error.what();
-            return {};
-        }
     }
+    if (const QString *text = std::get_if<QString>(&*value))
+        return {{*text, {}}};
+    try {
+        return std::get<TextFunction>(*value).rich(args);
+    } catch (const MissingTextArgument &error) {
+        qCWarning(textsLog) << error.what();
+        return {};
+    }
+}
+
+QVariantList TextTree::richText(const QString &key, const QVariantMap &args) const
+{
     QVariantList result;
-    for (const TextSpan &span : spans)
+    for (const TextSpan &span : spansOf(key, args))
         result.append(QVariantMap{{QStringLiteral("text"), span.text}, {QStringLiteral("style"), span.style}});
     return result;
+}
+
+QString TextTree::richMarkup(const QString &key, const QVariantMap &args) const
+{
+    return styledMarkup(spansOf(key, args));
 }
 
 } // namespace movara

@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE QString format(const QString &key, const QVariantMap &args) const;
     /// For views: the pieces of a rich text as {text, style} maps; arguments are pieces or plain texts.
     Q_INVOKABLE QVariantList richText(const QString &key, const QVariantMap &args) const;
+    /// For views: a rich text as escaped markup (styledMarkup), to show with Text.StyledText; empty (and a
+    /// warning) like format.
+    Q_INVOKABLE QString richMarkup(const QString &key, const QVariantMap &args) const;
 
     /// The display text of a stored value in a map leaf ("constants.equipments", "Leg Curl"), matched
     /// exactly (case and blanks count); nothing when the map has no such entry, so that the caller decides
@@ -66,9 +69,17 @@ public:
     QStringList listOf(int firstId, int count) const;
 
 private:
-    /// The entry of a key in this locale, or the base locale's when this one lacks it, with the plural
-    /// rule of the locale whose entry it is.
-    std::pair<const TextEntry *, PluralRule> entryOf(int id) const;
+    struct Found {
+        const TextEntry *entry;
+        /// The rule of the locale whose entry it is.
+        PluralRule rule;
+        /// The entry is the base locale's, standing in for this locale's.
+        bool fallback;
+    };
+    /// The entry of a key in this locale, or the base locale's when this one lacks it.
+    Found entryOf(int id) const;
+    QString marked(const Found &found, QString text) const;
+    RichText spansOf(const QString &key, const QVariantMap &args) const;
     QString fill(int id, QStringView text, const QStringList &args) const;
 
     const TextCatalog &m_catalog;

@@ -5,6 +5,7 @@
 #include "support/event-loop.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -147,6 +148,33 @@ std::vector<HistoryEntry> workoutHistory()
         [&history](const backend::BackendError &) { history = std::vector<HistoryEntry>{}; });
     waitUntil([&history] { return history.has_value(); });
     return history.value_or(std::vector<HistoryEntry>{});
+}
+
+testing::AssertionResult chooseInRow(RoadDriver &app, const char *row, const QString &entry, QString shown)
+{
+    if (shown.isEmpty())
+        shown = entry;
+    const auto chosen = [&] {
+        QQuickItem *rowItem = app.find(row);
+        QQuickItem *box = rowItem ? rowItem->findChild<QQuickItem *>("choice") : nullptr;
+        return box && box->property("currentText").toString() == shown;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!chosen() && clock.elapsed() < 60000) {
+        QQuickItem *rowItem = app.waitFor(row, {}, 5000);
+        if (rowItem && app.click(rowItem->findChild<QQuickItem *>("choice")))
+            app.click(app.waitForText(entry, 3000));
+        app.waitUntil(chosen, 5000);
+    }
+    if (chosen())
+        return testing::AssertionSuccess();
+    QQuickItem *rowItem = app.find(row);
+    QQuickItem *box = rowItem ? rowItem->findChild<QQuickItem *>("choice") : nullptr;
+    return testing::AssertionFailure()
+           << row << " shows \"" << (box ? box->property("currentText").toString().toStdString() : "no box")
+           << "\" at index " << (box ? box->property("currentIndex").toInt() : -1) << ", not \""
+           << shown.toStdString() << "\"";
 }
 
 bool startSupersetsWorkout(RoadDriver &app, std::string &failure)

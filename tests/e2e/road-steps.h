@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +52,11 @@ struct HistoryEntry {
     std::vector<std::pair<double, double>> loggedSets;
 };
 std::vector<HistoryEntry> workoutHistory();
+
+/// Chooses `entry` in the drop-down of the settings row named `row`. A language change rebuilds the page under
+/// the pointer, which may close the drop-down or take the row away mid-click: the choice is tried again until
+/// the row shows `shown` (the entry itself unless the choice renames it, as a new language does).
+testing::AssertionResult chooseInRow(RoadDriver &app, const char *row, const QString &entry, QString shown = {});
 
 /// From the home tab: opens the catalogue's "Upper Body Supersets" from the Search tab and starts it; ends
 /// on the workout page.

@@ -197,40 +197,23 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
     ASSERT_TRUE(app.clickNamed("profileMenuItem_settings"));
     ASSERT_TRUE(app.waitFor("appSettingsPage")) << app.shownNames().toStdString();
     app.screenshot("settings-light");
-    // A language change rebuilds the page under the pointer, which may close the drop-down or take the row
-    // away mid-click: the choice is tried again until the row shows the entry.
-    const auto choose = [&app](const char *row, const QString &entry) {
-        const auto chosen = [&] {
-            QQuickItem *rowItem = app.find(row);
-            QQuickItem *box = rowItem ? rowItem->findChild<QQuickItem *>("choice") : nullptr;
-            return box && box->property("currentText").toString() == entry;
-        };
-        QElapsedTimer clock;
-        clock.start();
-        while (!chosen() && clock.elapsed() < 60000) {
-            QQuickItem *rowItem = app.waitFor(row, {}, 5000);
-            if (rowItem && app.click(rowItem->findChild<QQuickItem *>("choice")))
-                app.click(app.waitForText(entry, 3000));
-            app.waitUntil(chosen, 5000);
-        }
-        if (chosen())
-            return testing::AssertionSuccess();
-        QQuickItem *rowItem = app.find(row);
-        QQuickItem *box = rowItem ? rowItem->findChild<QQuickItem *>("choice") : nullptr;
-        return testing::AssertionFailure()
-               << row << " shows \"" << (box ? box->property("currentText").toString().toStdString() : "no box")
-               << "\" at index " << (box ? box->property("currentIndex").toInt() : -1) << ", not \""
-               << entry.toStdString() << "\"";
+    const auto choose = [&app](const char *row, const QString &entry, const QString &shown = {}) {
+        return chooseInRow(app, row, entry, shown);
     };
     ASSERT_TRUE(choose("themeRow", "Dark"));
     app.screenshot("settings-dark");
-    ASSERT_TRUE(choose("languageRow", "German"));
+    // Chosen, the language names itself in its own words.
+    ASSERT_TRUE(choose("languageRow", "German", "Deutsch"));
     QQuickItem *language = app.waitFor("languageRow");
     ASSERT_TRUE(language);
     EXPECT_TRUE(app.waitUntil([language] { return language->findChild<QQuickItem *>("choice")->property("currentIndex") == 1; }))
         << "the stored language shows";
+    // The page speaks German at once, without a restart: its own texts and the choices of the row.
+    EXPECT_TRUE(app.waitForText(QString::fromUtf8("Sprache"))) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitForText(QString::fromUtf8("Design-Thema")));
     app.screenshot("settings-de");
-    ASSERT_TRUE(choose("languageRow", "Auto"));
+    ASSERT_TRUE(choose("languageRow", "Automatisch", "Auto"));
+    EXPECT_TRUE(app.waitForText("Language"));
 
     // Made a coach of the organisation, the account sees the dashboard's card and no workouts of its own.
     ASSERT_TRUE(app.clickNamed("settingsBack"));

@@ -496,10 +496,13 @@ def generate(root, keys, locale_texts, ns, prefix, shards, out_dir):
         cpp += ['', 'const movara::TextEntry kEntries%s[] = {' % tag] + entries + ['};',
                 'const movara::LocaleTexts kTexts%s{kEntries%s};' % (tag, tag), '']
         locale_refs.append('&kTexts' + tag)
+    # Debug builds of a target that defines the macro show which texts a locale still takes from the base.
+    cpp += ['#ifdef MOVARA_MARK_UNTRANSLATED_TEXTS', 'constexpr bool kMarkFallbacks = true;', '#else',
+            'constexpr bool kMarkFallbacks = false;', '#endif', '']
     cpp += ['std::unique_ptr<movara::TextTree> makeRoot(const movara::TextCatalog &catalog, movara::AppLocale locale)',
             '{', '    return std::make_unique<Translations>(catalog, locale);', '}', '', '} // namespace', '']
     cpp += ['const movara::TextCatalog &textCatalog()', '{',
-            '    static const movara::TextCatalog catalog{kKeys, std::span(kParams, %d), kSortedKeys, {%s}, makeRoot};'
+            '    static const movara::TextCatalog catalog{kKeys, std::span(kParams, %d), kSortedKeys, {%s}, makeRoot, kMarkFallbacks};'
             % (len(params), ', '.join(locale_refs)), '    return catalog;', '}', '']
     cpp += ['Translations &currentTree()', '{',
             '    return static_cast<Translations &>(movara::LocaleSettings::forCatalog(textCatalog()).currentTree());',

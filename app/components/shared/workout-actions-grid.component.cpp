@@ -1,6 +1,7 @@
 #include "components/shared/workout-actions-grid.component.h"
 
 #include "components/shared/media/single-file-input.view-model.h"
+#include "i18n/locale-settings.h"
 #include "models/services/model-services.h"
 #include "utils/when-done.h"
 
@@ -92,6 +93,8 @@ WorkoutActionsGridViewModel::WorkoutActionsGridViewModel(QObject *parent)
 WorkoutActionsGridViewModel::WorkoutActionsGridViewModel(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
 {
+    // The heading and the tiles are read from the texts, so they follow a switch of the language.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &WorkoutActionsGridViewModel::changed);
 }
 
 void WorkoutActionsGridViewModel::installServices(Services services)

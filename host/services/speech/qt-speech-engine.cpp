@@ -1,47 +1,73 @@
 #include "host/services/speech/qt-speech-engine.h"
 
+#include "host/services/speech/voice-choice.h"
+
 #include <algorithm>
 
 namespace movara::host {
 
 QtSpeechEngine::QtSpeechEngine(const QString &engine)
-    : m_speech(std::make_unique<QTextToSpeech>(engine.isEmpty() ? preferredEngine() : engine))
+    : m_installed(engine.isEmpty() ? QTextToSpeech::availableEngines() : QStringList{engine})
 {
-    QObject::connect(m_speech.get(), &QTextToSpeech::stateChanged, m_speech.get(),
-                     [this](QTextToSpeech::State state) { onStateChanged(state); });
+    // The first engine in English order speaks until a language is set.
+    m_current = enginesFor(QLocale(QLocale::English), m_installed).value(0);
 }
 
 QtSpeechEngine::~QtSpeechEngine()
 {
-    m_speech->disconnect();
+    for (auto &[name, speech] : m_engines)
+        speech->disconnect();
 }
 
-QString QtSpeechEngine::preferredEngine()
+QTextToSpeech *QtSpeechEngine::speechOf(const QString &engine)
 {
-    const QStringList engines = QTextToSpeech::availableEngines();
-    for (const char *name : {"speechd", "flite"})
-        if (engines.contains(QLatin1String(name)))
-            return QLatin1String(name);
-    return engines.value(0);
+    std::unique_ptr<QTextToSpeech> &slot = m_engines[engine];
+    if (!slot) {
+        slot = std::make_unique<QTextToSpeech>(engine);
+        const QTextToSpeech *from = slot.get();
+        QObject::connect(slot.get(), &QTextToSpeech::stateChanged, slot.get(),
+                         [this, from](QTextToSpeech::State state) { onStateChanged(from, state); });
+    }
+    return slot.get();
+}
+
+QTextToSpeech *QtSpeechEngine::speech()
+{
+    return speechOf(m_current);
+}
+
+QLocale QtSpeechEngine::currentLocale() const
+{
+    const auto it = m_engines.find(m_current);
+    return it != m_engines.end() ? it->second->locale() : QLocale();
+}
+
+QString QtSpeechEngine::currentVoiceName() const
+{
+    const auto it = m_engines.find(m_current);
+    return it != m_engines.end() ? it->second->voice().name() : QString();
 }
 
 bool QtSpeechEngine::setLanguage(const QLocale &locale)
 {
-    const QList<QLocale> locales = m_speech->availableLocales();
-    // A voice of the same language stands in for a missing country variant.
-    auto match = std::find(locales.begin(), locales.end(), locale);
-    if (match == locales.end())
-        match = std::find_if(locales.begin(), locales.end(),
-                             [&locale](const QLocale &available) { return available.language() == locale.language(); });
-    if (match == locales.end())
+    const std::optional<VoiceChoice> choice = chooseVoice(
+        locale, m_installed, [this](const QString &engine) { return speechOf(engine)->availableLocales(); });
+    if (!choice)
         return false;
-    m_speech->setLocale(*match);
+    if (choice->engine != m_current) {
+        // What the old engine speaks ends here; the new one speaks the next utterance.
+        endAsCancelled();
+        const double volume = speech()->volume();
+        m_current = choice->engine;
+        speech()->setVolume(volume);
+    }
+    speech()->setLocale(choice->locale);
     return true;
 }
 
 void QtSpeechEngine::setVolume(double volume)
 {
-    m_speech->setVolume(std::clamp(volume, 0.0, 1.0));
+    speech()->setVolume(std::clamp(volume, 0.0, 1.0));
 }
 
 void QtSpeechEngine::say(const QString &text)
@@ -51,7 +77,7 @@ void QtSpeechEngine::say(const QString &text)
     endAsCancelled();
     m_speaking = true;
     m_awaitingStart = true;
-    m_speech->say(text);
+    speech()->say(text);
 }
 
 void QtSpeechEngine::stop()
@@ -65,13 +91,17 @@ void QtSpeechEngine::endAsCancelled()
         return;
     m_speaking = false;
     m_awaitingStart = false;
-    m_speech->stop();
+    speech()->stop();
     if (events().cancelled)
         events().cancelled();
 }
 
-void QtSpeechEngine::onStateChanged(QTextToSpeech::State state)
+void QtSpeechEngine::onStateChanged(const QTextToSpeech *from, QTextToSpeech::State state)
 {
+    // An engine left for another one may still report the end of what it was stopped in.
+    const auto current = m_engines.find(m_current);
+    if (current == m_engines.end() || current->second.get() != from)
+        return;
     switch (state) {
     case QTextToSpeech::Speaking:
         if (!m_speaking || !m_awaitingStart)
@@ -94,7 +124,7 @@ void QtSpeechEngine::onStateChanged(QTextToSpeech::State state)
         m_speaking = false;
         m_awaitingStart = false;
         if (events().failed)
-            events().failed(m_speech->errorString().toStdString());
+            events().failed(current->second->errorString().toStdString());
         break;
     case QTextToSpeech::Paused:
         break;

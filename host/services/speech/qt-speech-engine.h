@@ -4,15 +4,16 @@
 
 #include <QTextToSpeech>
 
+#include <map>
 #include <memory>
 
 namespace movara::host {
 
-/// The desktop's speech through Qt TextToSpeech: speech-dispatcher where it runs, else the offline flite
-/// voices.
+/// The desktop's speech through Qt TextToSpeech. Without a fixed engine the language picks it: English
+/// speaks with the offline flite voice, German and French through speech-dispatcher's espeak-ng voices.
 class QtSpeechEngine : public SpeechEngine {
 public:
-    /// The engine by name, or the preferred one of those installed when the name is empty.
+    /// Only the named engine, or the engine of each language (see voice-choice.h) when the name is empty.
     explicit QtSpeechEngine(const QString &engine = {});
     ~QtSpeechEngine() override;
 
@@ -21,14 +22,22 @@ public:
     void say(const QString &text) override;
     void stop() override;
 
-    /// "speechd" when installed, else "flite", else whatever the platform offers first.
-    static QString preferredEngine();
+    /// The engine that speaks now ("flite", "speechd"), and the locale of its voice.
+    QString currentEngine() const { return m_current; }
+    QLocale currentLocale() const;
+    QString currentVoiceName() const;
 
 private:
-    void onStateChanged(QTextToSpeech::State state);
+    QTextToSpeech *speechOf(const QString &engine);
+    QTextToSpeech *speech();
+    void onStateChanged(const QTextToSpeech *from, QTextToSpeech::State state);
     void endAsCancelled();
 
-    std::unique_ptr<QTextToSpeech> m_speech;
+    /// The engines the installation offers; one when the engine is fixed.
+    QStringList m_installed;
+    /// Each engine made so far, by name; made when a language first asks it for its voices.
+    std::map<QString, std::unique_ptr<QTextToSpeech>> m_engines;
+    QString m_current;
     /// An utterance was handed over and has not ended yet: each one ends exactly once.
     bool m_speaking = false;
     /// The utterance was handed over and the engine has not started speaking it yet.

@@ -7,6 +7,7 @@
 
 #include <QPromise>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace movara;
@@ -147,6 +148,35 @@ TEST_F(TtsHelperTest, FollowsASwitchOfTheAppLanguageAndSetsTheVolume)
     EXPECT_EQ(engine.spoken, std::vector<std::string>{"Los"});
     tts.setVolume(0.4);
     EXPECT_EQ(engine.volumes, std::vector<double>{0.4});
+}
+
+TEST_F(TtsHelperTest, SpeaksWithTheEnglishVoiceWhereTheLanguageHasNoneAndSaysSoOnce)
+{
+    engine.answerLanguage(true);
+    const std::string missing = "TTS has no voice for fr; the cues are spoken by the English voice";
+    locale = "fr_CA";
+    for (int round = 0; round < 2; ++round) {
+        tts.applyCurrentLanguage();
+        engine.answerLanguage(false);
+        ASSERT_EQ(engine.languages.back(), "en") << "round " << round;
+        engine.answerLanguage(true);
+    }
+    EXPECT_EQ(engine.languages, (std::vector<std::string>{"en_US", "fr_CA", "en", "fr_CA", "en"}));
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), missing), 1);
+    (void)tts.speakReplace("Repos pour 2 minutes");
+    drainEvents();
+    EXPECT_EQ(engine.spoken, std::vector<std::string>{"Repos pour 2 minutes"});
+}
+
+TEST_F(TtsHelperTest, ACueAskedForWhileTheVoiceFallsBackWaitsForTheEnglishVoice)
+{
+    TtsHelper german{TtsHelper::Services{.engine = &engine, .currentLocale = [] { return std::string("de"); }}};
+    QFuture<void> waiting = german.speakReplace("Halten");
+    engine.answerLanguage(false); // "de"
+    EXPECT_TRUE(engine.spoken.empty());
+    engine.answerLanguage(true); // "en"
+    EXPECT_EQ(engine.spoken, std::vector<std::string>{"Halten"});
+    EXPECT_TRUE(wasLogged("TTS has no voice for de; the cues are spoken by the English voice"));
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 #include "support/event-loop.h"
 #include "texts-fixture/texts-fixture.generated.h"
 
+#include "text-values.h"
+
 #include <gtest/gtest.h>
 
 using namespace movara;
+using movara::test::functionOf;
+using movara::test::textOf;
 using Tree = movara::texts_fixture::Translations;
 
 namespace {
@@ -15,18 +19,6 @@ std::unique_ptr<Tree> makeTree(AppLocale locale)
 {
     const TextCatalog &catalog = texts_fixture::textCatalog();
     return std::unique_ptr<Tree>(static_cast<Tree *>(catalog.makeRoot(catalog, locale).release()));
-}
-
-QString textOf(const std::optional<TextValue> &value)
-{
-    return value && std::holds_alternative<QString>(*value) ? std::get<QString>(*value) : QStringLiteral("<none>");
-}
-
-TextFunction functionOf(const std::optional<TextValue> &value)
-{
-    if (!value || !std::holds_alternative<TextFunction>(*value))
-        throw std::logic_error("not a text function");
-    return std::get<TextFunction>(*value);
 }
 
 TEST(TypedTextTree, GroupsAreMadeOnFirstReadAndKept)
@@ -184,6 +176,47 @@ TEST(TextModules, ALocaleOtherThanTheBaseIsBuiltOnlyAfterItsTextsAreLoaded)
     EXPECT_TRUE(modules.isLoaded(catalog, AppLocale::de));
     EXPECT_FALSE(modules.isLoaded(catalog, AppLocale::fr));
     EXPECT_NE(buildSync(AppLocale::de, catalog, modules), nullptr);
+}
+
+TEST(TextModules, AFailedLoadFailsEveryWaitingBuildAndIsTriedAgainLater)
+{
+    int attempts = 0;
+    TextModules modules([&attempts](const TextCatalog &, AppLocale locale) {
+        if (++attempts == 1)
+            throw TextModuleLoadFailed(locale, "the unit is damaged");
+    });
+    const TextCatalog &catalog = texts_fixture::textCatalog();
+
+    QFuture<std::shared_ptr<TextTree>> first = build(AppLocale::fr, catalog, modules);
+    QFuture<std::shared_ptr<TextTree>> second = build(AppLocale::fr, catalog, modules);
+    ASSERT_TRUE(movara::test_support::waitFor(first));
+    ASSERT_TRUE(movara::test_support::waitFor(second));
+    for (QFuture<std::shared_ptr<TextTree>> *failed : {&first, &second}) {
+        try {
+            failed->result();
+            ADD_FAILURE() << "a build over a failed load gave a tree";
+        } catch (const TextModuleLoadFailed &error) {
+            EXPECT_NE(std::string(error.what()).find("AppLocale.fr could not be loaded: the unit is damaged"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(attempts, 1); // one load for both callers
+    EXPECT_FALSE(modules.isLoaded(catalog, AppLocale::fr));
+    EXPECT_THROW(buildSync(AppLocale::fr, catalog, modules), TextModuleNotLoaded);
+
+    QFuture<std::shared_ptr<TextTree>> retry = build(AppLocale::fr, catalog, modules);
+    ASSERT_TRUE(movara::test_support::waitFor(retry));
+    EXPECT_EQ(retry.result()->locale(), AppLocale::fr);
+    EXPECT_EQ(attempts, 2);
+}
+
+TEST(TextModules, ALocaleWithoutTextsInItsCatalogFailsToLoad)
+{
+    TextModules modules;
+    TextCatalog withoutFrench = texts_fixture::textCatalog();
+    withoutFrench.locales[static_cast<std::size_t>(AppLocale::fr)] = nullptr;
+    QFuture<std::shared_ptr<TextTree>> built = build(AppLocale::fr, withoutFrench, modules);
+    ASSERT_TRUE(movara::test_support::waitFor(built));
+    EXPECT_THROW(built.result(), TextModuleLoadFailed);
 }
 
 } // namespace

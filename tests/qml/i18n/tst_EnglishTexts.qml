@@ -59,14 +59,18 @@ TestCase {
         compare(muscleSheet.text, "Unknown");
         compare(activityPieces(), ["Ann*", " finished ", "Leg Day*"]);
 
-        // German has no texts of its own yet: the bindings follow the switch and English stands in.
+        // German names the machine and builds the activity line its own way; a missing entry stays missing.
         const englishTree = Texts.tree;
         Texts.setLocale("de_DE");
         tryCompare(Texts, "locale", "de");
         verify(Texts.tree !== englishTree);
-        compare(equipmentTile.text, "Seated Leg Curl Machine");
+        compare(equipmentTile.text, "Sitzende Beinbeuger-Maschine");
         compare(muscleSheet.entry, undefined);
         compare(muscleSheet.text, "Unknown");
-        compare(activityPieces(), ["Ann*", " finished ", "Leg Day*"]);
+        compare(activityPieces(), ["Ann*", " hat ", "Leg Day*", " abgeschlossen"]);
+
+        Texts.setLocale("fr");
+        tryCompare(equipmentTile, "text", "Machine leg curl assise");
+        compare(activityPieces(), ["Ann*", " a terminé ", "Leg Day*"]);
     }
 }

@@ -41,8 +41,9 @@ TestCase {
         tryCompare(Texts, "locale", "fr");
         verify(showMore.equipment !== englishEquipment);
         verify(creating.questionnaire !== englishQuestionnaire);
-        compare(showMore.text, "Show more (4)");
-        compare(creating.text, "Creating your\nindividual program");
+        // French lacks these texts yet: English stands in, marked as such in a debug build.
+        compare(showMore.text.replace(/^\[en\] /, ""), "Show more (4)");
+        compare(creating.text.replace(/^\[en\] /, ""), "Creating your\nindividual program");
 
         Texts.setLocale("en");
         tryCompare(Texts, "locale", "en");

@@ -1,9 +1,12 @@
 #include "components/shared/workout-actions-grid.component.h"
+#include "i18n/locale-settings.h"
 
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
 
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
 
 using namespace movara;
 using movara::test_support::drainEvents;
@@ -147,6 +150,17 @@ TEST_F(WorkoutActionsGrid, TranscribeAsksBeforeGivingUpARunningWorkout)
     grid.transcribe(QString(), std::optional<QByteArray>());
     drainEvents();
     EXPECT_TRUE(fakes.done.empty());
+}
+
+TEST_F(WorkoutActionsGrid, ItsTextsAreReadAgainWhenTheLanguageSwitches)
+{
+    WorkoutActionsGridViewModel grid(WorkoutActionsGridViewModel::Services{});
+    QSignalSpy changed(&grid, &WorkoutActionsGridViewModel::changed);
+    LocaleSettings &settings = LocaleSettings::instance();
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::de)));
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::en)));
+    EXPECT_EQ(changed.count(), 2);
 }
 
 } // namespace

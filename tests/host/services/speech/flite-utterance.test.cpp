@@ -4,46 +4,24 @@
 #include "embedding/messenger-hub.h"
 #include "host/services/speech/qt-speech-engine.h"
 #include "host/services/speech/text-to-speech.service.h"
+#include "null-sink-capture.h"
 #include "sdk/text-to-speech.client.h"
 #include "support/event-loop.h"
 #include "support/future-results.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QtEndian>
-
 using namespace movara;
+using movara::test_support::NullSinkCapture;
 using movara::test_support::settled;
 using movara::test_support::waitUntil;
 
 namespace {
 
-constexpr int kSampleRate = 16000;
-
-/// The samples of the buffer louder than near silence.
-int voicedSamples(const QByteArray &pcm)
-{
-    int voiced = 0;
-    for (qsizetype at = 0; at + 1 < pcm.size(); at += 2)
-        if (std::abs(qFromLittleEndian<qint16>(pcm.constData() + at)) > 500)
-            ++voiced;
-    return voiced;
-}
-
 TEST(FliteUtterance, IsRenderedAsAudibleSpeech)
 {
-    const QByteArray sink = qgetenv("MOVARA_NULL_SINK");
-    ASSERT_FALSE(sink.isEmpty()) << "run through with-null-sink.sh";
-
-    QProcess capture;
-    QByteArray pcm;
-    QObject::connect(&capture, &QProcess::readyReadStandardOutput, [&] { pcm += capture.readAllStandardOutput(); });
-    capture.start("parec", {"-d", QString::fromUtf8(sink) + ".monitor", "--raw", "--format=s16le",
-                            "--rate=" + QString::number(kSampleRate), "--channels=1"});
-    ASSERT_TRUE(capture.waitForStarted(5000));
-    // The recorder connects to the sound server after it started; what plays before is not captured.
-    waitUntil([] { return false; }, 500);
+    NullSinkCapture capture;
+    ASSERT_TRUE(capture.start()) << "run through with-null-sink.sh";
 
     embedding::MessengerHub hub;
     embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
@@ -60,13 +38,9 @@ TEST(FliteUtterance, IsRenderedAsAudibleSpeech)
     ASSERT_EQ(events.front().kind, SpeechEvent::Kind::start) << events.front().message;
     ASSERT_EQ(events.back().kind, SpeechEvent::Kind::completion) << events.back().message;
 
-    // The sink plays in real time; what is still buffered reaches the monitor shortly after.
-    waitUntil([] { return false; }, 1000);
-    capture.terminate();
-    capture.waitForFinished(3000);
-    pcm += capture.readAllStandardOutput();
+    const QByteArray pcm = capture.stop();
     // Silence captures nothing louder than the threshold; a spoken phrase gives tenths of a second of it.
-    EXPECT_GT(voicedSamples(pcm), kSampleRate / 20) << pcm.size() << " bytes captured";
+    EXPECT_GT(NullSinkCapture::voicedSamples(pcm), NullSinkCapture::kSampleRate / 20) << pcm.size() << " bytes captured";
 }
 
 } // namespace
