@@ -128,8 +128,6 @@ CreateRoutinePageServices createRoutinePageServices(AppServices &app, CommonDial
         navigator()->push(RoutineRoute(std::move(options)));
     };
     s.openSignIn = std::move(openSignIn);
-    // The routine assistant's floating button has not landed: nothing offers the assistant here yet.
-    s.assistantAvailable = [] { return false; };
     s.close = [navigator, onSave = std::move(onSave)](const RoutinePtr &saved) {
         if (saved && onSave)
             onSave(*saved);

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Movara.Shared
 import Movara.CreateRoutinePage
+import Movara.Testing
 
 // The routine editor over the gallery's store: the done button reaches the form's validators and their
 // texts reach the fields; below 1200 pixels the two halves are tabs, from 1200 on a 400-pixel general
@@ -26,6 +27,8 @@ TestCase {
             DialogLayer { anchors.fill: parent; stack: gallery.dialogs }
         }
     }
+
+    AssistantFixture { id: assistants }
 
     // The page lays itself out on the first frame; clicks before that land on buttons without a size.
     function shownPage(properties) {
@@ -85,5 +88,23 @@ TestCase {
             verify(findChild(page, "exerciseTab").visible)
             verify(!findChild(page, "generalColumn").visible)
         }
+    }
+
+    function test_theRoutineAssistantFloatsBesideTheAddButton() {
+        assistants.installButtons("coach", true)
+        const page = shownPage({ width: 1280 }).page
+        const assistant = findChild(page, "assistantButton")
+        tryCompare(assistant, "visible", true)
+        compare(assistant.instanceId, "routine-assistant")
+        compare(assistant.bottomOffset, 50)
+        const fab = findChild(assistant, "assistantFab")
+        const add = findChild(page, "addExercise")
+        const fabAt = fab.mapToItem(page, 0, 0)
+        const addAt = add.mapToItem(page, 0, 0)
+        verify(addAt.x + add.width <= fabAt.x, "the add button stands left of the assistant's")
+        // Without the assistant the add button takes the corner again.
+        assistants.installButtons("none", true)
+        tryCompare(assistant, "visible", false)
+        tryVerify(() => add.mapToItem(page, 0, 0).x === page.width - Theme.spacing.l - add.width)
     }
 }

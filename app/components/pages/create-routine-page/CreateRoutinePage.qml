@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Movara.Shared
 import Movara.Texts
 import Movara.CreateRoutinePage
+import Movara.AiAssistantPage
 
 // The routine editor: the general form and the exercise list as two tabs below 1200 pixels, side by side
 // (a 400-pixel general column) from there; the hints about what a save will do; the app-bar actions.
@@ -206,8 +207,20 @@ Item {
                 objectName: "addExercise"
                 visible: root.model.exerciseList !== null
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacing.l }
+                // Beside the assistant's button, which floats at the same corner.
+                anchors.rightMargin: assistant.visible ? Theme.spacing.l + 56 + Theme.spacing.m : Theme.spacing.l
                 model: root.model.addMenu
             }
         }
+    }
+
+    FloatingAIAssistantButton {
+        id: assistant
+        objectName: "assistantButton"
+        anchors.fill: parent
+        allowed: !root.model.routineNotFound
+        instanceId: "routine-assistant"
+        page: root.model.assistantPageContext
+        bottomOffset: 50
     }
 }

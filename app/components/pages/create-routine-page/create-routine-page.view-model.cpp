@@ -1,9 +1,11 @@
 #include "components/pages/create-routine-page/create-routine-page.view-model.h"
 
+#include "components/pages/ai-assistant-page/assistant-page-context.h"
 #include "components/pages/create-routine-page/add-exercise-popup-button.view-model.h"
 #include "components/pages/create-routine-page/create-routine-general-form.view-model.h"
 #include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
 #include "i18n/translations.generated.h"
+#include "models/chat-message.model.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
@@ -33,6 +35,27 @@ CreateRoutinePageViewModel::CreateRoutinePageViewModel(CreateRoutinePageServices
     connect(m_state, &EditWorkoutRoutineState::dragListReplaced, this, &CreateRoutinePageViewModel::rebuildList);
     rebuildForm();
     rebuildList();
+
+    // The state makes the routine provisional on the first question, so the assistant's tools can change it,
+    // and takes the routine back once an answer did.
+    QPointer<CreateRoutinePageViewModel> self(this);
+    AssistantPageContext::Parts assistant;
+    assistant.provider = [self]() -> QFuture<std::string> {
+        if (!self)
+            return QtFuture::makeReadyFuture(std::string());
+        return self->m_state->assistantContext().then([](const QString &context) { return context.toStdString(); });
+    };
+    assistant.handler = [self](ChatMessage &message) {
+        if (!self)
+            return;
+        try {
+            self->m_state->assistantReplied(message.isWorkout());
+        } catch (const std::exception &error) {
+            log().warning(std::string("An assistant message with unreadable tool calls: ") + error.what());
+        }
+    };
+    assistant.label = [self] { return self ? self->assistantContextLabel() : QString(); };
+    m_assistantPageContext = new AssistantPageContext(std::move(assistant), this);
 }
 
 CreateRoutinePageViewModel::~CreateRoutinePageViewModel()
@@ -108,11 +131,6 @@ bool CreateRoutinePageViewModel::showPersonalProgramHint() const
 bool CreateRoutinePageViewModel::showNotSignedInWarning() const
 {
     return !(m_services.editor.userId && m_services.editor.userId());
-}
-
-bool CreateRoutinePageViewModel::showAssistant() const
-{
-    return m_services.assistantAvailable && m_services.assistantAvailable();
 }
 
 QString CreateRoutinePageViewModel::assistantContextLabel() const

@@ -16,6 +16,7 @@
 namespace movara {
 
 class AddExercisePopupButtonViewModel;
+class AssistantPageContext;
 class CreateRoutineGeneralFormViewModel;
 class EditExerciseDragListModel;
 class SingleFileInputViewModel;
@@ -34,8 +35,6 @@ struct CreateRoutinePageServices {
     std::function<void(const RoutinePtr &routine)> openPreview;
     /// The landing page as a dialog; settles when it closed.
     std::function<QFuture<void>()> openSignIn;
-    /// Whether the routine assistant may be offered: its remote switch allows it and an endpoint is set.
-    std::function<bool()> assistantAvailable;
     /// Closes the page, with the saved routine when there is one.
     std::function<void(RoutinePtr saved)> close;
 };
@@ -49,6 +48,7 @@ class CreateRoutinePageViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the router.")
     Q_MOC_INCLUDE("components/pages/create-routine-page/add-exercise-popup-button.view-model.h")
+    Q_MOC_INCLUDE("components/pages/ai-assistant-page/assistant-page-context.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/create-routine-general-form.view-model.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/edit-exercise-drag-list.list-model.h")
     Q_PROPERTY(QString title READ title CONSTANT)
@@ -61,8 +61,9 @@ class CreateRoutinePageViewModel : public QObject {
     Q_PROPERTY(bool showCopyHint READ showCopyHint NOTIFY changed)
     Q_PROPERTY(bool showPersonalProgramHint READ showPersonalProgramHint NOTIFY changed)
     Q_PROPERTY(bool showNotSignedInWarning READ showNotSignedInWarning NOTIFY changed)
-    Q_PROPERTY(bool showAssistant READ showAssistant CONSTANT)
     Q_PROPERTY(QString assistantContextLabel READ assistantContextLabel NOTIFY changed)
+    /// What the routine assistant's button over the page hands its conversation.
+    Q_PROPERTY(movara::AssistantPageContext *assistantPageContext READ assistantPageContext CONSTANT)
     Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
     Q_PROPERTY(movara::CreateRoutineGeneralFormViewModel *form READ form NOTIFY formChanged)
     Q_PROPERTY(movara::EditExerciseDragListModel *exerciseList READ exerciseList NOTIFY exerciseListChanged)
@@ -86,8 +87,8 @@ public:
     bool showCopyHint() const;
     bool showPersonalProgramHint() const;
     bool showNotSignedInWarning() const;
-    bool showAssistant() const;
     QString assistantContextLabel() const;
+    AssistantPageContext *assistantPageContext() const { return m_assistantPageContext; }
     int currentTab() const { return m_currentTab; }
     void setCurrentTab(int tab);
     CreateRoutineGeneralFormViewModel *form() const { return m_form; }
@@ -123,6 +124,7 @@ private:
     CreateRoutineGeneralFormViewModel *m_form = nullptr;
     EditExerciseDragListModel *m_list = nullptr;
     AddExercisePopupButtonViewModel *m_menu = nullptr;
+    AssistantPageContext *m_assistantPageContext = nullptr;
     const void *m_formRoutine = nullptr;
     int m_currentTab = 0;
     bool m_listShowsError = false;
