@@ -62,6 +62,8 @@ struct PageDialog {
     std::vector<PageDialogAction> actions;
     /// Logical pixels; none for the dialog's own width.
     std::optional<int> maxWidth;
+    /// The actions as unticked check box rows under the text, a tick answering, instead of buttons.
+    bool asCheckboxRows = false;
 };
 
 /// Where the routine page's state talks to the user and moves: the dialogs, the snack bar and the navigator

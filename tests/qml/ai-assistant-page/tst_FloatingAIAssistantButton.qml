@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Movara.Shared
 import Movara.AiAssistantPage
 import Movara.Testing
 
@@ -52,6 +53,18 @@ TestCase {
         tryCompare(button, "visible", true)
         var fab = findChild(button, "assistantFab")
         compare(fab.y + fab.height, button.height - 70)
+    }
+
+    function test_theButtonIsARoundAccentFill() {
+        fixture.installButtons("user", false)
+        var button = open(1280)
+        var fab = findChild(button, "assistantFab")
+        tryCompare(fab, "opacity", 1)
+        var shot = grabImage(button)
+        // Beside the icon, inside the circle: the accent; the corner of its square stays the page's.
+        verify(Qt.colorEqual(shot.pixel(fab.x + 8, fab.y + fab.height / 2), Theme.primaryAccent),
+               "the fill is painted: " + shot.pixel(fab.x + 8, fab.y + fab.height / 2))
+        verify(!Qt.colorEqual(shot.pixel(fab.x + 1, fab.y + 1), Theme.primaryAccent), "the button is round")
     }
 
     function test_narrowWindowsOpenTheFullScreenChat() {

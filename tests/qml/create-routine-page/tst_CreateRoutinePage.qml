@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Movara.Shared
 import Movara.CreateRoutinePage
+import Movara.Testing
 
 // The routine editor over the gallery's store: the done button reaches the form's validators and their
 // texts reach the fields; below 1200 pixels the two halves are tabs, from 1200 on a 400-pixel general
@@ -33,6 +34,8 @@ TestCase {
             DialogLayer { anchors.fill: parent; stack: gallery.dialogs }
         }
     }
+
+    AssistantFixture { id: assistants }
 
     // The page lays itself out on the first frame; clicks before that land on buttons without a size.
     function shownPage(properties) {
@@ -138,5 +141,23 @@ TestCase {
     function test_aNewRoutineHasNoMenu() {
         const root = shownPage()
         verify(!findChild(root.page, "menuButton").visible)
+    }
+
+    function test_theRoutineAssistantFloatsBesideTheAddButton() {
+        assistants.installButtons("coach", true)
+        const page = shownPage({ width: 1280 }).page
+        const assistant = findChild(page, "assistantButton")
+        tryCompare(assistant, "visible", true)
+        compare(assistant.instanceId, "routine-assistant")
+        compare(assistant.bottomOffset, 50)
+        const fab = findChild(assistant, "assistantFab")
+        const add = findChild(page, "addExercise")
+        const fabAt = fab.mapToItem(page, 0, 0)
+        const addAt = add.mapToItem(page, 0, 0)
+        verify(addAt.x + add.width <= fabAt.x, "the add button stands left of the assistant's")
+        // Without the assistant the add button takes its place.
+        assistants.installButtons("none", true)
+        tryCompare(assistant, "visible", false)
+        tryVerify(() => add.mapToItem(page, 0, 0).x === addAt.x + fab.width + Theme.spacing.m)
     }
 }

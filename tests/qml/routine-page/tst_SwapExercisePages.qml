@@ -44,6 +44,23 @@ TestCase {
         return popup
     }
 
+    function test_theReplaceButtonOfTheOpenedPreviewOpensTheSwap() {
+        var page = openPage()
+        mouseClick(findChild(entry(page, 0), "exerciseCardHeader"), 200, 20)
+        var button = null
+        tryVerify(function() { button = findChild(entry(page, 0), "replaceExercise"); return button !== null && button.visible })
+        // The card's body opens with a height animation and clips to it: until it has opened, the button
+        // lies beyond the clip and a click there reaches nothing.
+        var body = findChild(entry(page, 0), "exerciseCardBody")
+        tryVerify(function() { return body.height > 0 && body.height === findChild(body, "cardBodyLoader").implicitHeight })
+        var shown = button.mapToItem(null, 0, 0)
+        verify(shown.y >= 0 && shown.y + button.height <= testCase.height, "the button is in the window")
+        mouseClick(button)
+        var popup = findChild(page, "swapExercisePopup")
+        tryCompare(popup, "opened", true)
+        verify(page.model.swapExercisePage !== null)
+    }
+
     function test_theBestAlternativesStandAboveTheLibrary() {
         var page = openPage()
         var popup = openSwapExercise(page)
@@ -87,6 +104,25 @@ TestCase {
         tryVerify(function() { return ExerciseViews.title(entry(page, 1).exercise).name === "Leg Swings" })
     }
 
+    function test_theSupersetSwapOpensRightAfterTheExerciseSwapClosed() {
+        var page = openPage()
+        var exercisePopup = openSwapExercise(page)
+        mouseClick(findChild(exercisePopup.contentItem, "swapPageBack"))
+        tryCompare(exercisePopup, "opened", false)
+        // What the warm-up swap button asks, while the exercise popup is still in its closing animation:
+        // the end of that closing must not take the new page down.
+        page.model.openSupersetSwap(entry(page, 1).exercise)
+        var superset = findChild(page, "swapSupersetPopup")
+        tryCompare(exercisePopup, "visible", false)
+        tryCompare(superset, "opened", true)
+        wait(100)
+        verify(superset.opened, "the superset swap stays open")
+        verify(page.model.swapSupersetPage !== null)
+        keyClick(Qt.Key_Escape)
+        tryCompare(superset, "opened", false)
+        tryCompare(page.model, "swapSupersetPage", null)
+    }
+
     function test_screenshots() {
         if (fixture.screenshotDir.length === 0)
             skip("MOVARA_SCREENSHOT_DIR is not set")
@@ -97,10 +133,9 @@ TestCase {
         var shot = grabImage(popup.contentItem)
         shot.save(fixture.screenshotDir + "/swap-exercise-routine-page.png")
         mouseClick(findChild(popup.contentItem, "swapPageBack"))
-        tryCompare(popup, "opened", false)
-        var second = openPage()
-        second.model.openSupersetSwap(entry(second, 1).exercise)
-        var superset = findChild(second, "swapSupersetPopup")
+        tryCompare(popup, "visible", false)
+        mouseClick(findChild(entry(page, 1), "warmupSwap"))
+        var superset = findChild(page, "swapSupersetPopup")
         tryCompare(superset, "opened", true)
         mouseClick(findChild(findChild(superset.contentItem, "candidate_0"), "candidateName"))
         wait(300)

@@ -96,6 +96,29 @@ TestCase {
         tryCompare(model, "lastAnswer", "terms: accepted false, e-mails true");
     }
 
+    function test_choicesAnswerWithTheRowTicked_data() {
+        return [
+            { tag: "first row", close: "dialogChoice_0", answer: "choices: workout" },
+            { tag: "second row", close: "dialogChoice_1", answer: "choices: routine" },
+            { tag: "escape", close: "escape", answer: "choices: null" },
+        ];
+    }
+
+    function test_choicesAnswerWithTheRowTicked(data) {
+        model.showChoicesDialog();
+        const dialog = openDialog();
+        verify(!dialog.footer.visible, "rows, no buttons");
+        const first = findChild(dialog.contentItem, "dialogChoice_0");
+        verify(first && !first.checked);
+        compare(first.text, "Once for this Workout");
+        if (data.close === "escape")
+            keyClick(Qt.Key_Escape);
+        else
+            mouseClick(findChild(dialog.contentItem, data.close));
+        tryCompare(model.dialogs, "count", 0);
+        compare(model.lastAnswer, data.answer);
+    }
+
     function test_pageBuiltConfirmOnlyReports() {
         const dialog = createTemporaryObject(confirmComponent, testCase);
         const confirmed = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: "confirmClicked" });

@@ -76,8 +76,16 @@ Item {
         scale: button.isChatOpen ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: 150 } }
         Behavior on scale { NumberAnimation { duration: 200 } }
-        Material.background: Theme.primaryAccent
         ToolTip.visible: hovered
+        // The style's own round fill is drawn through a shadow layer that the software renderer does not
+        // paint; the card draws its shadow only where it can and its fill everywhere.
+        background: MyCard {
+            objectName: "assistantFabBackground"
+            radius: fab.width / 2
+            elevation: 6
+            color: fab.down ? Qt.darker(Theme.primaryAccent, 1.15)
+                 : fab.hovered ? Qt.lighter(Theme.primaryAccent, 1.08) : Theme.primaryAccent
+        }
         ToolTip.text: button.tooltip
         contentItem: Item {
             BusyIndicator {

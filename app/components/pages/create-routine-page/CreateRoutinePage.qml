@@ -216,20 +216,22 @@ Item {
                 objectName: "addExercise"
                 visible: root.model.exerciseList !== null
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacing.l }
-                // Over the list, not over the library beside it.
+                // Over the list, not over the library beside it, and beside the assistant's button, which
+                // floats at the same corner.
                 anchors.rightMargin: Theme.spacing.l + (exerciseForm.item ? exerciseForm.item.panelWidth : 0)
+                                     + (assistant.visible ? 56 + Theme.spacing.m : 0)
                 model: root.model.addMenu
             }
         }
     }
 
     FloatingAIAssistantButton {
+        id: assistant
         objectName: "assistantButton"
         anchors.fill: parent
         allowed: root.model.showAssistant && !root.model.routineNotFound
         instanceId: "routine-assistant"
         page: root.model.assistantPageContext
-        // Above the add button.
-        bottomOffset: 120
+        bottomOffset: 50
     }
 }

@@ -6,6 +6,7 @@
 #include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
 #include "components/pages/create-routine-page/exercise-library-panel.view-model.h"
 #include "i18n/translations.generated.h"
+#include "models/chat-message.model.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 

@@ -16,6 +16,7 @@
 namespace movara {
 
 class AddExercisePopupButtonViewModel;
+class AssistantPageContext;
 class CreateRoutineGeneralFormViewModel;
 class EditExerciseDragListModel;
 class ExerciseLibraryPanelViewModel;
@@ -55,6 +56,7 @@ class CreateRoutinePageViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the router.")
     Q_MOC_INCLUDE("components/pages/create-routine-page/add-exercise-popup-button.view-model.h")
+    Q_MOC_INCLUDE("components/pages/ai-assistant-page/assistant-page-context.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/create-routine-general-form.view-model.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/edit-exercise-drag-list.list-model.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/exercise-library-panel.view-model.h")
@@ -70,9 +72,8 @@ class CreateRoutinePageViewModel : public QObject {
     Q_PROPERTY(bool showNotSignedInWarning READ showNotSignedInWarning NOTIFY changed)
     Q_PROPERTY(bool showAssistant READ showAssistant CONSTANT)
     Q_PROPERTY(QString assistantContextLabel READ assistantContextLabel NOTIFY changed)
-    /// What the assistant button gives the conversation: the working copy as a provisional record, and the
-    /// reload after a reply that changed it.
-    Q_PROPERTY(QObject *assistantPageContext READ assistantPageContext CONSTANT)
+    /// What the routine assistant's button over the page hands its conversation.
+    Q_PROPERTY(movara::AssistantPageContext *assistantPageContext READ assistantPageContext CONSTANT)
     Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
     Q_PROPERTY(movara::CreateRoutineGeneralFormViewModel *form READ form NOTIFY formChanged)
     Q_PROPERTY(movara::EditExerciseDragListModel *exerciseList READ exerciseList NOTIFY exerciseListChanged)
@@ -99,7 +100,7 @@ public:
     bool showNotSignedInWarning() const;
     bool showAssistant() const;
     QString assistantContextLabel() const;
-    QObject *assistantPageContext() const { return m_assistantPageContext; }
+    AssistantPageContext *assistantPageContext() const { return m_assistantPageContext; }
     int currentTab() const { return m_currentTab; }
     void setCurrentTab(int tab);
     CreateRoutineGeneralFormViewModel *form() const { return m_form; }
@@ -137,7 +138,7 @@ private:
     EditExerciseDragListModel *m_list = nullptr;
     ExerciseLibraryPanelViewModel *m_libraryPanel = nullptr;
     AddExercisePopupButtonViewModel *m_menu = nullptr;
-    QObject *m_assistantPageContext = nullptr;
+    AssistantPageContext *m_assistantPageContext = nullptr;
     const void *m_formRoutine = nullptr;
     int m_currentTab = 0;
     bool m_listShowsError = false;

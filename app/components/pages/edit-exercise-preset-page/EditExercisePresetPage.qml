@@ -6,6 +6,7 @@ import Movara.Shared
 import Movara.Texts
 import Movara.EditBaseExercise
 import Movara.EditPresetPage
+import Movara.AiAssistantPage
 
 // The preset editor: name, preview and availability, the behaviour flags, the exercise information and the
 // progressions; two columns from 1200 pixels on, one below.
@@ -151,5 +152,14 @@ Item {
             active: root.model.isLoading
             visible: root.model.isLoading
         }
+    }
+
+    FloatingAIAssistantButton {
+        objectName: "assistantButton"
+        anchors.fill: parent
+        allowed: root.model.assistantPageContext !== null && !root.model.isLoading
+        instanceId: "default"
+        page: root.model.assistantPageContext
+        bottomOffset: 50
     }
 }

@@ -1,10 +1,12 @@
 #include "components/pages/edit-exercise-preset-page/edit-exercise-preset-page.view-model.h"
 
+#include "components/pages/ai-assistant-page/assistant-page-context.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-info-input.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/edit-exercise-preset-config.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/preset-inputs.h"
 #include "components/shared/media/single-file-input.view-model.h"
 #include "i18n/translations.generated.h"
+#include "models/chat-message.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
@@ -47,6 +49,26 @@ EditExercisePresetPageViewModel::EditExercisePresetPageViewModel(EditExercisePre
 {
     rebuildInputs();
     init();
+    if (m_options.isProgression)
+        return;
+    QPointer<EditExercisePresetPageViewModel> self(this);
+    AssistantPageContext::Parts assistant;
+    assistant.provider = [self]() -> QFuture<std::string> {
+        if (!self)
+            return QtFuture::makeReadyFuture(std::string());
+        return self->assistantContext().then([](const QString &context) { return context.toStdString(); });
+    };
+    assistant.handler = [self](ChatMessage &message) {
+        if (!self)
+            return;
+        try {
+            self->assistantReplied(message.isExercisePreset());
+        } catch (const std::exception &error) {
+            log().warning(std::string("An assistant message with unreadable tool calls: ") + error.what());
+        }
+    };
+    assistant.label = [self] { return self ? self->assistantContextLabel() : QString(); };
+    m_assistantPageContext = new AssistantPageContext(std::move(assistant), this);
 }
 
 EditExercisePresetPageViewModel::~EditExercisePresetPageViewModel() = default;
@@ -141,11 +163,6 @@ QString EditExercisePresetPageViewModel::presetId() const
 bool EditExercisePresetPageViewModel::showAvailability() const
 {
     return !m_isLoading && m_services.isCoach && m_services.isCoach();
-}
-
-bool EditExercisePresetPageViewModel::showAssistant() const
-{
-    return m_services.assistantAvailable && m_services.assistantAvailable();
 }
 
 QString EditExercisePresetPageViewModel::assistantContextLabel() const

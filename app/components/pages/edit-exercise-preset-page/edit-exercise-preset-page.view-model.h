@@ -16,6 +16,7 @@
 
 namespace movara {
 
+class AssistantPageContext;
 class EditBaseExerciseInfoInputViewModel;
 class EditExercisePresetConfigViewModel;
 class ExercisePreset;
@@ -57,8 +58,6 @@ struct EditExercisePresetPageServices {
     /// Makes the media input the page shows.
     std::function<SingleFileInputViewModel *(QObject *parent)> makeFileInput;
 
-    /// Whether the assistant may be offered here: the remote switch allows it and an endpoint is set.
-    std::function<bool()> assistantAvailable;
     std::function<void(const std::string &from, const std::string &to)> replaceInConversationHistory;
 };
 
@@ -85,6 +84,7 @@ class EditExercisePresetPageViewModel : public QObject {
     Q_MOC_INCLUDE("components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-info-input.view-model.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/edit-base-exercise-page/edit-exercise-preset-config.view-model.h")
     Q_MOC_INCLUDE("components/shared/media/single-file-input.view-model.h")
+    Q_MOC_INCLUDE("components/pages/ai-assistant-page/assistant-page-context.h")
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loaded)
     Q_PROPERTY(bool isProgression READ isProgression CONSTANT)
     Q_PROPERTY(bool isProvisional READ isProvisional NOTIFY provisionalChanged)
@@ -92,8 +92,10 @@ class EditExercisePresetPageViewModel : public QObject {
     Q_PROPERTY(QString presetId READ presetId NOTIFY nameChanged)
     Q_PROPERTY(QString nameError READ nameError NOTIFY nameErrorChanged)
     Q_PROPERTY(bool showAvailability READ showAvailability NOTIFY loaded)
-    Q_PROPERTY(bool showAssistant READ showAssistant CONSTANT)
     Q_PROPERTY(QString assistantContextLabel READ assistantContextLabel NOTIFY nameChanged)
+    /// What the assistant's button over the page hands its conversation; null for a progression, which is
+    /// part of its preset and never stored on its own.
+    Q_PROPERTY(movara::AssistantPageContext *assistantPageContext READ assistantPageContext CONSTANT)
     Q_PROPERTY(movara::EditExercisePresetConfigViewModel *config READ config NOTIFY inputsChanged)
     Q_PROPERTY(movara::PresetAvailabilitySettingsViewModel *availability READ availability NOTIFY inputsChanged)
     Q_PROPERTY(movara::EditBaseExerciseInfoInputViewModel *info READ info NOTIFY inputsChanged)
@@ -114,8 +116,8 @@ public:
     QString presetId() const;
     QString nameError() const { return m_nameError; }
     bool showAvailability() const;
-    bool showAssistant() const;
     QString assistantContextLabel() const;
+    AssistantPageContext *assistantPageContext() const { return m_assistantPageContext; }
     EditExercisePresetConfigViewModel *config() const { return m_config; }
     PresetAvailabilitySettingsViewModel *availability() const { return m_availability; }
     EditBaseExerciseInfoInputViewModel *info() const { return m_info; }
@@ -171,6 +173,7 @@ private:
     EditBaseExerciseInfoInputViewModel *m_info = nullptr;
     EditBaseExerciseProgressionInputViewModel *m_progressions = nullptr;
     SingleFileInputViewModel *m_preview = nullptr;
+    AssistantPageContext *m_assistantPageContext = nullptr;
 };
 
 } // namespace movara

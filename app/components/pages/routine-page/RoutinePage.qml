@@ -137,6 +137,7 @@ Page {
                 }
             }
             Flickable {
+                objectName: "wideScroll"
                 anchors.top: bar.bottom
                 anchors.bottom: parent.bottom
                 width: parent.width
@@ -189,31 +190,33 @@ Page {
         height: parent ? parent.height : 0
         padding: 0
         modal: true
+        // Escape reaches a popup only while it holds the focus.
+        focus: true
         closePolicy: Popup.CloseOnEscape
     }
     SwapPopup {
         objectName: "swapExercisePopup"
         visible: root.model.swapExercisePage !== null
-        onClosed: root.model.closeSwapPage()
+        onClosed: root.model.leaveSwapExercisePage()
         Loader {
             anchors.fill: parent
             active: root.model.swapExercisePage !== null
             sourceComponent: SwapExerciseRoutinePage {
                 model: root.model.swapExercisePage
-                onLeave: root.model.closeSwapPage()
+                onLeave: root.model.leaveSwapExercisePage()
             }
         }
     }
     SwapPopup {
         objectName: "swapSupersetPopup"
         visible: root.model.swapSupersetPage !== null
-        onClosed: root.model.closeSwapPage()
+        onClosed: root.model.leaveSwapSupersetPage()
         Loader {
             anchors.fill: parent
             active: root.model.swapSupersetPage !== null
             sourceComponent: SwapSupersetExercisePage {
                 model: root.model.swapSupersetPage
-                onLeave: root.model.closeSwapPage()
+                onLeave: root.model.leaveSwapSupersetPage()
             }
         }
     }

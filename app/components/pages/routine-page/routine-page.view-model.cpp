@@ -646,7 +646,9 @@ void RoutinePageViewModel::openSupersetSwap(const ExerciseHandle &exercise)
     const SupersetExerciseRoutine old = *block;
     m_swapSupersetPage = new SwapSupersetExercisePageViewModel(
         old,
-        [this, old](const SupersetExerciseRoutine &chosen, bool) {
+        // Opened without candidates, the page never offers "in all future workouts" and the swap changes
+        // this routine only; the running workout's opener gives candidates and acts on that answer.
+        [this, old](const SupersetExerciseRoutine &chosen, bool /*replaceInAllWorkouts*/) {
             m_lastAction = m_state->swapSupersetExercise(old, chosen);
             whenDone(this, m_lastAction, [this] { showChangedExercises(); }, [](const std::exception &) {});
             closeSwapPage();
@@ -664,13 +666,32 @@ void RoutinePageViewModel::showChangedExercises()
 
 bool RoutinePageViewModel::closeSwapPage()
 {
-    if (!m_swapExercisePage && !m_swapSupersetPage)
+    return closeSwapPages(true, true);
+}
+
+void RoutinePageViewModel::leaveSwapExercisePage()
+{
+    closeSwapPages(true, false);
+}
+
+void RoutinePageViewModel::leaveSwapSupersetPage()
+{
+    closeSwapPages(false, true);
+}
+
+bool RoutinePageViewModel::closeSwapPages(bool exercisePage, bool supersetPage)
+{
+    QObject *closing[] = {exercisePage ? m_swapExercisePage.data() : nullptr,
+                          supersetPage ? m_swapSupersetPage.data() : nullptr};
+    if (!closing[0] && !closing[1])
         return false;
-    for (QObject *page : {static_cast<QObject *>(m_swapExercisePage.data()), static_cast<QObject *>(m_swapSupersetPage.data())})
+    for (QObject *page : closing)
         if (page)
             page->deleteLater();
-    m_swapExercisePage = nullptr;
-    m_swapSupersetPage = nullptr;
+    if (exercisePage)
+        m_swapExercisePage = nullptr;
+    if (supersetPage)
+        m_swapSupersetPage = nullptr;
     emit swapPageChanged();
     return true;
 }

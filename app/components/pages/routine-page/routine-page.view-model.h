@@ -225,6 +225,10 @@ public:
     Q_INVOKABLE void openSupersetSwap(const movara::ExerciseHandle &exercise);
     /// Closes an open swap page; false when none was open.
     Q_INVOKABLE bool closeSwapPage();
+    /// A swap page's own leaving (its back button, Escape, the end of its popup's closing): closes that
+    /// page only, so that a popup still closing never takes down the swap page opened after it.
+    Q_INVOKABLE void leaveSwapExercisePage();
+    Q_INVOKABLE void leaveSwapSupersetPage();
     SwapExerciseRoutinePageViewModel *swapExercisePage() const { return m_swapExercisePage; }
     SwapSupersetExercisePageViewModel *swapSupersetPage() const { return m_swapSupersetPage; }
     /// The statistics of the exercise's preset: its preset id, else its own id.
@@ -262,6 +266,7 @@ private:
     void closeProgressionSelection();
     /// The routine's exercises changed in place: the list reads them again.
     void showChangedExercises();
+    bool closeSwapPages(bool exercisePage, bool supersetPage);
 
     Services m_services;
     Inputs m_inputs;

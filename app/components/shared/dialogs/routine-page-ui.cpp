@@ -1,5 +1,7 @@
 #include "components/shared/dialogs/routine-page-ui.h"
 
+#include "components/shared/dialogs/dialog-choices.h"
+
 namespace movara {
 
 RoutinePageUi::RoutinePageUi(CommonDialogs &dialogs, SnackbarHost *snackbars, Routes routes)
@@ -21,6 +23,15 @@ DialogButton::Style RoutinePageUi::styleOf(PageDialogAction::Style style)
 
 QFuture<std::optional<int>> RoutinePageUi::showDialog(const PageDialog &dialog)
 {
+    const auto answer = [](const QVariant &value) { return value.isValid() ? std::optional<int>(value.toInt()) : std::nullopt; };
+    if (dialog.asCheckboxRows) {
+        QList<DialogChoices::Row> rows;
+        for (const auto &action : dialog.actions)
+            rows.append({QString::fromStdString(action.text), action.value});
+        return DialogChoices::ask(m_dialogs.stack(), QString::fromStdString(dialog.title),
+                                  QString::fromStdString(dialog.message), std::move(rows))
+            .then(answer);
+    }
     QList<DialogButton> buttons;
     for (const auto &action : dialog.actions) {
         DialogButton button;
@@ -31,7 +42,7 @@ QFuture<std::optional<int>> RoutinePageUi::showDialog(const PageDialog &dialog)
     }
     return m_dialogs
         .showAlertDialog(QString::fromStdString(dialog.message), QString::fromStdString(dialog.title), buttons)
-        .then([](const QVariant &value) { return value.isValid() ? std::optional<int>(value.toInt()) : std::nullopt; });
+        .then(answer);
 }
 
 void RoutinePageUi::showErrorDialog(const std::string &error, const std::string &stackTrace)

@@ -216,6 +216,7 @@ Rectangle {
                             GalleryButton { objectName: "startProgramFirstDialog"; text: "Start program first"; onClicked: root.model.showStartProgramFirstDialog() }
                             GalleryButton { objectName: "exerciseNote"; text: "Coach note"; onClicked: root.model.showExerciseNote() }
                             GalleryButton { objectName: "termsDialog"; text: "Sign-up terms"; onClicked: root.model.showTosAndEmailPermissionDialog() }
+                            GalleryButton { objectName: "choicesDialog"; text: "Check box choices"; onClicked: root.model.showChoicesDialog() }
                             GalleryButton { objectName: "spinnerDialog"; text: "Spinner (2 s)"; onClicked: root.model.showSpinnerWhile(2000) }
                             GalleryButton { objectName: "uploadProgressDialog"; text: "Upload progress"; onClicked: root.model.showUploadProgressWhile(300) }
                             GalleryButton { objectName: "setInputDialogButton"; text: "Set dialog"; onClicked: root.model.showSetInputDialog() }

@@ -1,5 +1,6 @@
 #include "components/shared/gallery/kit-gallery.view-model.h"
 
+#include "components/shared/dialogs/dialog-choices.h"
 #include "components/shared/dialogs/set-input-dialog.view-model.h"
 #include "components/shared/media/image-editing.h"
 
@@ -144,6 +145,15 @@ void KitGalleryViewModel::showTosAndEmailPermissionDialog()
                  answer(QStringLiteral("terms: accepted %1, e-mails %2")
                             .arg(terms.accepted ? "true" : "false", terms.emailPermission ? "true" : "false"));
              });
+}
+
+void KitGalleryViewModel::showChoicesDialog()
+{
+    whenAnswered(this,
+                 DialogChoices::ask(m_dialogs, {}, QStringLiteral("Where do you want to apply these changes?"),
+                                    {{QStringLiteral("Once for this Workout"), QStringLiteral("workout")},
+                                     {QStringLiteral("Save for this Routine only"), QStringLiteral("routine")}}),
+                 [this](const QVariant &value) { answer("choices: " + (value.isValid() ? value.toString() : "null")); });
 }
 
 void KitGalleryViewModel::showSpinnerWhile(int workMs)

@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE void showStartProgramFirstDialog();
     Q_INVOKABLE void showExerciseNote();
     Q_INVOKABLE void showTosAndEmailPermissionDialog();
+    /// A question answered by ticking one of two check box rows; the answer tells the row's value.
+    Q_INVOKABLE void showChoicesDialog();
     /// A spinner around work that takes the given time.
     Q_INVOKABLE void showSpinnerWhile(int workMs);
     /// An upload that reports its progress in steps of the given time.

@@ -1,5 +1,7 @@
 #include "components/shared/dialogs/routine-page-ui.h"
 
+#include "components/shared/dialogs/dialog-choices.h"
+
 #include "components/shared/feedback/snackbar-host.h"
 #include "i18n/translations.generated.h"
 #include "support/future-results.h"
@@ -58,6 +60,29 @@ TEST_F(RoutinePageUiTest, DialogAnswersWithTheValueOfTheButtonPressed)
     // Dismissed: no answer.
     auto dismissed = ui.showDialog(dialog);
     stack.close(top(DialogStack::DialogIdRole).toInt(), QVariant());
+    EXPECT_EQ(settled(dismissed), std::nullopt);
+}
+
+TEST_F(RoutinePageUiTest, CheckboxRowsAnswerWithTheRowTicked)
+{
+    const PageDialog dialog{{}, "Where do you want to apply these changes?",
+                            {{"Once for this Workout", 1, PageDialogAction::Style::plain},
+                             {"Save for this Routine only", 2, PageDialogAction::Style::plain}},
+                            std::nullopt, true};
+    auto ticked = ui.showDialog(dialog);
+    ASSERT_EQ(stack.count(), 1);
+    EXPECT_TRUE(topButtons().isEmpty()) << "the rows stand in for the buttons";
+    auto *choices = qobject_cast<DialogChoices *>(top(DialogStack::BodyModelRole).value<QObject *>());
+    ASSERT_NE(choices, nullptr);
+    EXPECT_EQ(choices->message(), "Where do you want to apply these changes?");
+    ASSERT_EQ(choices->rows().size(), 2);
+    EXPECT_EQ(choices->rows()[1].toMap().value("text").toString(), "Save for this Routine only");
+    choices->choose(1);
+    EXPECT_EQ(stack.count(), 0);
+    EXPECT_EQ(settled(ticked), std::optional<int>(2));
+
+    auto dismissed = ui.showDialog(dialog);
+    stack.dismiss(top(DialogStack::DialogIdRole).toInt());
     EXPECT_EQ(settled(dismissed), std::nullopt);
 }
 

@@ -136,7 +136,8 @@ void SwapExerciseRoutinePageViewModel::pickFromLibrary(const ExercisePreset &pre
                       {{services::text("routine.swapExercise.onceForThisWorkout"), kScopeWorkout, PageDialogAction::Style::plain},
                        {services::text("routine.swapExercise.saveForThisRoutineOnly"), kScopeRoutine,
                         PageDialogAction::Style::plain}},
-                      std::nullopt};
+                      std::nullopt,
+                      true};
     whenDone(this, m_services.showDialog(dialog), [this, preset](const std::optional<int> &answer) {
         // A dismissed question ends the pick.
         if (answer != kScopeWorkout && answer != kScopeRoutine)

@@ -11,7 +11,7 @@
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
 #include "support/fake-model-services.h"
-#include "support/fake-preferences.h"
+#include "support/assistant-conversations.h"
 #include "support/future-results.h"
 #include "utils/content-search/content-search.service.h"
 
@@ -162,23 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// A page over a conversation whose server answers what the test queues (or holds the answer back), with the
 /// page's dialogs and messages recorded.
-class AIAssistantPageTest : public testing::Test {
+class AIAssistantPageTest : public testing::Test, protected test_support::AssistantConversations {
 protected:
     AIAssistantPageTest()
     {
-        AIAssistantStates::Services s;
-        s.preferences = &preferences;
-        s.callAIAssistant = [this](const functions::AssistantRequest &request) {
-            requests.push_back(request);
-            if (hold) {
-                held = std::make_shared<QPromise<AIAssistantResponse>>();
-                held->start();
-                return held->future();
-            }
-            return QtFuture::makeReadyFuture(AIAssistantResponse::fromJson(answer));
-        };
-        table = std::make_unique<AIAssistantStates>(std::move(s));
-        scope = std::make_unique<AIAssistantStates::Instance::Scope>(*table);
         ContentSearchService::Sources sources;
         sources.searchRoutines = [](const std::string &) {
             return QtFuture::makeReadyFuture(std::vector<Routine>{Routine::fromJson({{"id", "r-push"}, {"name", "Push Day"}})});
@@ -221,14 +208,7 @@ protected:
 
     test::EnglishRecordTexts texts;
     test::FakeModelServices models;
-    test_support::FakePreferences preferences;
-    std::unique_ptr<AIAssistantStates> table;
-    std::unique_ptr<AIAssistantStates::Instance::Scope> scope;
     std::unique_ptr<ContentSearchService> search;
-    std::vector<functions::AssistantRequest> requests;
-    Json answer = {{"message", "Done"}};
-    bool hold = false;
-    std::shared_ptr<QPromise<AIAssistantResponse>> held;
     QString clipboard;
     std::vector<QString> shown;
     std::function<void()> retry;

@@ -8,7 +8,7 @@
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
 #include "support/fake-model-services.h"
-#include "support/fake-preferences.h"
+#include "support/assistant-conversations.h"
 
 #include <QPromise>
 #include <QSignalSpy>
@@ -24,24 +24,10 @@ namespace assistant_buttons_tests {
 
 /// The buttons over remote switches the test sets (the edition's defaults at first), a signed-in user who
 /// may be a coach, and conversations whose server records each request and may be held.
-class AssistantButtonsTest : public testing::Test {
+class AssistantButtonsTest : public testing::Test, protected test_support::AssistantConversations {
 protected:
     AssistantButtonsTest()
     {
-        AIAssistantStates::Services s;
-        s.preferences = &preferences;
-        s.callAIAssistant = [this](const functions::AssistantRequest &request) {
-            requests.push_back(request);
-            if (hold) {
-                held = std::make_shared<QPromise<AIAssistantResponse>>();
-                held->start();
-                return held->future();
-            }
-            return QtFuture::makeReadyFuture(AIAssistantResponse::fromJson({{"message", "Done"}}));
-        };
-        table = std::make_unique<AIAssistantStates>(std::move(s));
-        scope = std::make_unique<AIAssistantStates::Instance::Scope>(*table);
-
         AIAssistantButtons::Services b;
         b.switchValue = [this](const std::string &key) -> std::optional<std::string> {
             const auto at = switches.find(key);
@@ -88,18 +74,12 @@ protected:
     }
 
     test::EnglishRecordTexts texts;
-    test_support::FakePreferences preferences;
-    std::unique_ptr<AIAssistantStates> table;
-    std::unique_ptr<AIAssistantStates::Instance::Scope> scope;
     std::map<std::string, std::string> switches{{"allow_ai_assistant", "coach"},
                                                 {"allow_workout_assistant", "user"},
                                                 {"allow_personal_program_assistant", "none"},
                                                 {"allow_routine_ai_assistant", "none"}};
     bool signedIn = true;
     bool coach = true;
-    bool hold = false;
-    std::shared_ptr<QPromise<AIAssistantResponse>> held;
-    std::vector<functions::AssistantRequest> requests;
     std::vector<std::string> opened;
     std::vector<std::string> panels;
     std::function<void()> closePanel;

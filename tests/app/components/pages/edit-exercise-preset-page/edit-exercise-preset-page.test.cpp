@@ -2,6 +2,9 @@
 // assistant's provisional record, over a store that answers at once.
 #include "components/pages/edit-exercise-preset-page/edit-exercise-preset-page.view-model.h"
 
+#include "components/pages/ai-assistant-page/assistant-page-context.h"
+#include "models/chat-message.model.h"
+
 #include "app/auto_router/router-fixture.h"
 #include "auto_router/app-routes.h"
 #include "auto_router/root-router.h"
@@ -406,6 +409,39 @@ TEST_F(PresetEditorPage, TheAssistantWorksOnAProvisionalRecordThatSavingFinalise
     EXPECT_EQ(store.count("provisional-p1"), 0u);
     EXPECT_EQ(store.at("p1").name, "Ring Row Typed");
     EXPECT_EQ(store.at("p1").isProvisional, false);
+}
+
+TEST_F(PresetEditorPage, TheAssistantButtonReachesTheEditorThroughThePageContext)
+{
+    store["p1"] = presetBy("me");
+    auto page = open(editing(presetBy("me")));
+    AssistantPageContext *context = page->assistantPageContext();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->label(), "Context aware of exercise preset Ring Row");
+    auto asked = context->provider()();
+    drainEvents();
+    ASSERT_TRUE(asked.isFinished());
+    EXPECT_EQ(asked.result(),
+              "User is currently viewing/editing the following exercise preset with id provisional-p1 and name Ring Row");
+    EXPECT_TRUE(page->isProvisional());
+
+    store["provisional-p1"].isWeighted = true;
+    ChatMessage chatOnly;
+    context->handler()(chatOnly);
+    drainEvents();
+    EXPECT_NE(page->preset().isWeighted, true) << "an answer that touched no exercise leaves the copy";
+    ChatMessage broken;
+    broken.toolCalls = std::vector<Json>{Json("update_exercise")};
+    context->handler()(broken); // unreadable tool calls are logged, not thrown at the conversation
+    ChatMessage updated;
+    updated.toolCalls = std::vector<Json>{Json{{"name", "update_exercise"}}};
+    context->handler()(updated);
+    drainEvents();
+    EXPECT_EQ(page->preset().isWeighted, true);
+
+    EditExercisePresetPageOptions level = editing(presetBy("me", "l1"));
+    level.isProgression = true;
+    EXPECT_EQ(open(level)->assistantPageContext(), nullptr) << "a progression is never stored on its own";
 }
 
 TEST_F(PresetEditorPage, DiscardingDeletesTheProvisionalRecord)

@@ -172,6 +172,10 @@ TEST_P(LibraryPickScope, SwapsABlankExerciseOnlyWithAChosenScope)
     drainEvents();
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].message, "Where do you want to apply these changes?");
+    EXPECT_TRUE(dialogs[0].asCheckboxRows) << "the two places are check box rows, a tick answers";
+    ASSERT_EQ(dialogs[0].actions.size(), 2u);
+    EXPECT_EQ(dialogs[0].actions[0].text, "Once for this Workout");
+    EXPECT_EQ(dialogs[0].actions[1].text, "Save for this Routine only");
     if (!GetParam().scope) {
         EXPECT_TRUE(swaps.empty());
         return;
@@ -182,7 +186,7 @@ TEST_P(LibraryPickScope, SwapsABlankExerciseOnlyWithAChosenScope)
     EXPECT_EQ(swaps[0].scope, GetParam().scope);
 }
 
-// Buttons: 1 "Once for this Workout", 2 "Save for this Routine only"; none is a dismissed dialog.
+// Rows: 1 "Once for this Workout", 2 "Save for this Routine only"; none is a dismissed dialog.
 INSTANTIATE_TEST_SUITE_P(, LibraryPickScope,
                          testing::Values(ScopeCase{std::nullopt, std::nullopt}, ScopeCase{1, "workout"},
                                          ScopeCase{2, "routine"}));
