@@ -48,6 +48,8 @@ TestCase {
         compare(fixture.done, [], "two characters send nothing");
         keyClick("e");
         tryVerify(() => findChild(page, "addressHits").visible);
+        // The hits are laid out in the next polish: before it they have no width to click.
+        tryVerify(() => findChild(page, "addressHit1").width > 0);
         compare(fixture.done, ["search Ale"]);
         mouseClick(findChild(page, "addressHit1"));
         compare(fixture.storedAddress(), "Alexanderstraße, Mitte, Berlin, 10179, Deutschland");

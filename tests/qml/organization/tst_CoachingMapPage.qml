@@ -54,8 +54,11 @@ TestCase {
         field.forceActiveFocus();
         for (const c of "Alex")
             keyClick(c);
-        tryVerify(() => findChild(dialog, "addressDialogHits").visible);
-        mouseClick(findChild(dialog, "addressDialogHit0"));
+        const hits = findChild(dialog, "addressDialogHits");
+        tryVerify(() => hits.visible);
+        // A dialog is no item, so its list's rows are found from the list.
+        tryVerify(() => findChild(hits, "addressDialogHit0") !== null && findChild(hits, "addressDialogHit0").width > 0);
+        mouseClick(findChild(hits, "addressDialogHit0"));
         tryVerify(() => !dialog.visible);
         compare(findChild(page, "mapAddressText").text, "Alexanderplatz, Mitte, Berlin, 10178, Deutschland");
         compare(fixture.storedAddress(), "Alexanderplatz 1, 10178 Berlin", "nothing is stored before Save");

@@ -335,7 +335,8 @@ void CoachingMapPageViewModel::save()
     held->latitude = numberOf(m_latitude);
     held->longitude = numberOf(m_longitude);
     held->address = m_address.isEmpty() ? std::nullopt : std::optional(m_address.toStdString());
-    held->publicDescription = m_offering.isEmpty() ? std::nullopt : std::optional(m_offering.toStdString());
+    // The save merges and keeps absent fields, so a cleared offering is sent as an empty text to clear it.
+    held->publicDescription = m_offering.toStdString();
     held->isPublicOnMap = m_publicOnMap;
     whenDone(
         this, failedOnThrow([this, &held] { return m_services.saveOrganization(*held); }),

@@ -252,6 +252,15 @@ TEST_F(LandingPageOnTheBackEnd, AMapOptInWithAddressAndOfferingIsStoredAndReload
     EXPECT_EQ(reopened.addressText(), "Alexanderplatz, Mitte, Berlin");
     EXPECT_EQ(reopened.latitudeText(), "52.521918");
     EXPECT_EQ(reopened.offeringText(), "Strength and mobility coaching");
+
+    // A cleared offering is gone from the store too, although the save merges.
+    saved.clear();
+    reopened.setOffering("");
+    reopened.save();
+    ASSERT_TRUE(waitUntil([&] { return !saved.isEmpty(); }));
+    EXPECT_EQ(stored("Organizations/gym").value("publicDescription", Json("")), "");
+    OrganizationState::instance().setOrgLocal(*settled(firestore::fetchOrganization("gym")));
+    EXPECT_EQ(organization::CoachingMapPageViewModel(services()).offeringText(), "");
     EXPECT_TRUE(problems.isEmpty()) << problems.join(", ").toStdString();
 }
 

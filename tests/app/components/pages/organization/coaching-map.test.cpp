@@ -203,7 +203,7 @@ TEST_F(CoachingMapTest, SaveWritesTheFormAndAFailureKeepsItAndSaysSo)
     map->save();
     drainEvents();
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_FALSE(saved[0].publicDescription.has_value());
+    EXPECT_EQ(saved[0].publicDescription, "") << "a cleared offering is sent, so that the merge clears it";
     EXPECT_EQ(saved[0].isPublicOnMap, false);
     EXPECT_EQ(saved[0].latitude, 48.1371079);
     EXPECT_EQ(saved[0].address, "Alexanderplatz 1, Berlin");
