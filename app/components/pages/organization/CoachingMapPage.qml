@@ -49,6 +49,7 @@ Rectangle {
             viewport: root.model.viewport
             markers: root.model.markers
             offlineText: root.texts.offline
+            bottomInset: selectedCard.visible ? selectedCard.height + 16 : 0
             onMarkerTapped: (key) => root.model.selectMarker(key)
             onMapTapped: root.model.clearSelection()
         }
@@ -80,6 +81,7 @@ Rectangle {
             }
         }
         SelectedOrganizationCard {
+            id: selectedCard
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
             visible: root.model.hasSelection
             model: root.model

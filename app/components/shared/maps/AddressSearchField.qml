@@ -29,6 +29,7 @@ ColumnLayout {
         placeholderTextColor: Theme.hintText
         font: Theme.inputText.font
         color: Theme.inputText.color
+        leftPadding: 12
         rightPadding: 40
         background: Rectangle {
             radius: 12

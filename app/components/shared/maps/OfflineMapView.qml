@@ -12,6 +12,8 @@ Rectangle {
     property var markers: []
     property real markerSize: 50
     property string offlineText
+    // What the page lays over the bottom of the map (a card): the note stays above it.
+    property real bottomInset: 0
 
     signal markerTapped(string key)
     signal mapTapped()
@@ -73,7 +75,8 @@ Rectangle {
     }
     Rectangle {
         objectName: "mapOfflineNote"
-        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.spacing.s }
+        // Above the longitude labels along the bottom edge.
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.spacing.s; bottomMargin: root.bottomInset + 24 }
         visible: root.offlineText.length > 0
         width: note.implicitWidth + 2 * Theme.spacing.s
         height: note.implicitHeight + Theme.spacing.xs * 2

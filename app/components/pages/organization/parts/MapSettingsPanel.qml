@@ -82,6 +82,9 @@ ColumnLayout {
                 objectName: "setAddressButton"
                 Layout.fillWidth: true
                 text: root.model.addressText.length > 0 ? root.texts.changeAddress : root.texts.setAddress
+                flat: true
+                Material.foreground: Theme.primaryAccent
+                background: Rectangle { radius: 20; color: "transparent"; border.width: 1; border.color: Theme.inputBorder }
                 onClicked: root.addressClicked()
             }
         }
@@ -108,6 +111,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.model.canPreview
         flat: true
+        Material.foreground: Theme.primaryAccent
         text: root.texts.preview
         onClicked: root.model.previewLocation()
     }
