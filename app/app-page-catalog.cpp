@@ -37,9 +37,6 @@ void addCoachWorkspacePages(PageCatalog &catalog, std::function<coaching::CoachD
          {navigation->knowledge(), QStringLiteral("Knowledge: lecture lists, lecture editor and viewer, AI bulk lecture creation")}},
         {CoachingAutomationRoute::kName, {navigation->automation(), assessments}},
         {CoachingAssessmentListRoute::kName, {navigation->automation(), assessments}},
-        {CoachingMapRoute::kName,
-         {navigation->organization(),
-          QStringLiteral("Landing page editor II: header, location search, call to action, contact, services, and the coaching map")}},
     };
     for (const auto &[route, page] : standIns)
         coaching::addWorkspaceStandInPage(catalog, route, page.first, page.second);

@@ -19,6 +19,8 @@
 #include "components/pages/coach-dashboard/coach-dashboard-pages.h"
 #include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
 #include "components/pages/home-page/movara-start-page.view-model.h"
+#include "api/geocoding.h"
+#include "components/pages/organization/coaching-map-page.view-model.h"
 #include "components/pages/organization/create-organization-page.view-model.h"
 #include "components/pages/organization/coaching-services-page.view-model.h"
 #include "components/pages/organization/edit-organization-product-page.view-model.h"
@@ -37,12 +39,14 @@
 #include "sdk/document-database.h"
 #include "sdk/file-picker.client.h"
 #include "utils/app-themes.h"
+#include "utils/debug-print.h"
 #include "utils/deployment-settings.h"
 #include "utils/when-done.h"
 
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace movara {
 
@@ -65,6 +69,19 @@ QFuture<std::optional<Json>> inviteBehindSpinner(CommonDialogs &dialogs, const s
                 (void)dialogs.showErrorDialog(*failure, *failure);
             return answer;
         });
+}
+
+/// The address search over the geocoder the storage service names, paced by the event loop's timers.
+AddressSearchServices addressSearchServices(geocoding::SearchParameters parameters)
+{
+    return AddressSearchServices{
+        .geocode = [parameters](const QString &query) { return geocoding::search(query, parameters); },
+        .singleShot =
+            [](std::chrono::milliseconds delay, std::function<void()> callback) {
+                QTimer::singleShot(delay, continuationAnchor(), std::move(callback));
+            },
+        .logDebug = [](const std::string &message) { debugPrint(message); },
+    };
 }
 
 } // namespace
@@ -325,6 +342,23 @@ organization::OrganizationPagesServices MyAppState::organizationPagesServices()
                 },
         });
     };
+    services.makeMapPage = [this] {
+        auto *model = new CoachingMapPageViewModel(CoachingMapPageViewModel::Services{
+            .organization =
+                [] {
+                    const OrganizationState *organization = OrganizationState::Instance::find();
+                    return organization ? organization->organization() : std::nullopt;
+                },
+            .saveOrganization =
+                [](const Organization &organization) { return OrganizationState::instance().saveOrganization(organization); },
+            .search = addressSearchServices({.userAgent = geocoding::kCoachingMapUserAgent, .addressDetails = true}),
+            .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
+            .showError = [this](const QString &title) { (void)m_commonDialogs->showErrorDialog({}, {}, {}, title); },
+        });
+        if (OrganizationState *organization = OrganizationState::Instance::find())
+            connect(organization, &OrganizationState::organizationChanged, model, &CoachingMapPageViewModel::refresh);
+        return model;
+    };
     services.makeServicesPage = [this] {
         return new CoachingServicesPageViewModel(CoachingServicesPageViewModel::Services{
             .showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); },
@@ -399,6 +433,7 @@ landing::LandingPagesServices MyAppState::landingPagesServices()
         };
     };
     services.chooseEmoji = [this] { return showEmojiPickerSheet(m_dialogs); };
+    services.addressSearch = [] { return addressSearchServices({.userAgent = geocoding::kLandingUserAgent}); };
     services.forms = [this] {
         return AssessmentFormChoiceServices{
             .assessmentForms = [] { return AssessmentFormState::instance().assessmentForms(); },

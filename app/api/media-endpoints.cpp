@@ -30,7 +30,8 @@ QFuture<MediaEndpoints> mediaEndpoints()
     return storage->call("endpoints").then(continuationAnchor(), [](const Json &answer) {
         MediaEndpoints endpoints{answer.at("storageApi").get<std::string>(), answer.at("pullZone").get<std::string>(),
                                  answer.at("videoApi").get<std::string>(), answer.at("legacyLibraryId").get<std::string>(),
-                                 answer.at("legacyPullZone").get<std::string>()};
+                                 answer.at("legacyPullZone").get<std::string>(),
+                                 answer.contains("geocoder") ? answer.at("geocoder").get<std::string>() : std::string()};
         mediaEndpointsKept() = endpoints;
         return endpoints;
     });

@@ -14,6 +14,8 @@ struct MediaEndpoints {
     std::string videoApi;
     std::string legacyLibraryId;
     std::string legacyPullZone;
+    /// Where "/search" answers address searches; empty when the service names none.
+    std::string geocoder = {};
 };
 
 /// The endpoints, asked of the storage service on first use and then kept; a failed question is asked

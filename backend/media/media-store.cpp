@@ -182,7 +182,8 @@ Json MediaStore::endpoints() const
                 {"videoApi", base + "/video"},
                 {"legacyLibraryId", kLegacyLibraryId},
                 {"legacyPullZone", base + "/stream/" + kLegacyLibraryId},
-                {"signedLibraryId", kSignedLibraryId}};
+                {"signedLibraryId", kSignedLibraryId},
+                {"geocoder", base}};
 }
 
 Json MediaStore::mediaAccessKey(const std::string &uid, const std::optional<std::string> &coachedOrganizationId)

@@ -72,7 +72,7 @@ public:
     void setBaseAddress(const std::string &base);
     std::string baseAddress() const;
     /// The base addresses the client is configured with: "storageApi", "pullZone", "videoApi",
-    /// "legacyLibraryId", "legacyPullZone", "signedLibraryId".
+    /// "legacyLibraryId", "legacyPullZone", "signedLibraryId", and "geocoder", where "/search" answers.
     Json endpoints() const;
 
     MediaResponse handle(const MediaRequest &request);

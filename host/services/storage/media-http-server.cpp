@@ -1,5 +1,7 @@
 #include "host/services/storage/media-http-server.h"
 
+#include "backend/geocoding/gazetteer.h"
+
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -61,6 +63,10 @@ bool MediaHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocke
         mediaHttpWrite(responder, MediaResponse{503, {}, "the data folder is in use by another program", {}});
         return true;
     }
+    if (request.url().path() == QLatin1String("/search")) {
+        answerSearch(request, responder);
+        return true;
+    }
     MediaRequest media;
     media.method = mediaHttpMethod(request.method());
     media.path = request.url().path(QUrl::FullyDecoded).toStdString();
@@ -71,6 +77,19 @@ bool MediaHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocke
     media.body = request.body().toStdString();
     mediaHttpWrite(responder, m_store.handle(media));
     return true;
+}
+
+void MediaHttpServer::answerSearch(const QHttpServerRequest &request, QHttpServerResponder &responder)
+{
+    if (request.method() != QHttpServerRequest::Method::Get) {
+        mediaHttpWrite(responder, MediaResponse{405, {}, {}, {}});
+        return;
+    }
+    std::map<std::string, std::string> parameters;
+    for (const auto &[key, value] : request.query().queryItems(QUrl::FullyDecoded))
+        parameters.emplace(key.toStdString(), value.toStdString()); // a repeated parameter counts once, the first
+    const backend::geocoding::GeocoderReply reply = backend::geocoding::Gazetteer::builtIn().handleSearch(parameters);
+    mediaHttpWrite(responder, MediaResponse{reply.status, {{"Content-Type", "application/json; charset=utf-8"}}, reply.body, {}});
 }
 
 void MediaHttpServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)

@@ -9,7 +9,8 @@
 
 namespace movara::host {
 
-/// The media endpoints on loopback: each request is handed to the media store and its answer written back.
+/// The media endpoints on loopback: each request is handed to the media store and its answer written back;
+/// "/search" is the address search over the places that ship with the program.
 /// Requests are answered on the interface thread, one at a time, in the order they arrive.
 class MediaHttpServer : public QAbstractHttpServer {
 public:
@@ -24,6 +25,8 @@ protected:
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
+    void answerSearch(const QHttpServerRequest &request, QHttpServerResponder &responder);
+
     backend::media::MediaStore &m_store;
     std::function<QString()> m_refusal;
 };

@@ -2,6 +2,9 @@
 
 #include "embedding/encodable-json.h"
 
+#include <QSettings>
+#include <QUrl>
+
 namespace movara::host {
 
 const MethodTable<StorageService> StorageService::kMethods = {{"endpoints", &StorageService::endpoints}};
@@ -29,7 +32,14 @@ void StorageService::endpoints(const ServiceArgs &, const ServiceReply &reply)
 {
     if (!m_listening)
         throw backend::BackendError(backend::errorCodes::unavailable, "the media endpoints could not listen");
-    reply.success(embedding::jsonToEncodable(m_backend.media().endpoints()));
+    backend::Json endpoints = m_backend.media().endpoints();
+    // Another address search (a Nominatim server of one's own) can be named in the settings; only a web
+    // address is taken, so that a setting cannot point the App at a file or another scheme.
+    const QUrl geocoder(QSettings().value(QLatin1String(kGeocoderSettingKey)).toString(), QUrl::StrictMode);
+    if (geocoder.isValid() && (geocoder.scheme() == QLatin1String("https") || geocoder.scheme() == QLatin1String("http")) &&
+        !geocoder.host().isEmpty())
+        endpoints["geocoder"] = geocoder.toString(QUrl::StripTrailingSlash).toStdString();
+    reply.success(embedding::jsonToEncodable(endpoints));
 }
 
 } // namespace movara::host

@@ -10,10 +10,12 @@ namespace movara::host {
 
 /// The storage service: starts the media endpoints on loopback and tells the App where they are. Method
 /// channel "movara/storage", method "endpoints" answering the base addresses and library ids of the storage
-/// zone, its pull zone, the video libraries and their pull zone.
+/// zone, its pull zone, the video libraries and their pull zone, and the address search ("geocoder": the
+/// setting "geocoding/searchBaseUrl" when it names a web address, else the loopback endpoints).
 class StorageService : public std::enable_shared_from_this<StorageService> {
 public:
     static constexpr const char *kChannel = "movara/storage";
+    static constexpr const char *kGeocoderSettingKey = "geocoding/searchBaseUrl";
 
     static std::shared_ptr<StorageService> create(embedding::BinaryMessenger &messenger, BackendHost &backend);
     static void registerWith(embedding::PluginRegistrar &registrar);

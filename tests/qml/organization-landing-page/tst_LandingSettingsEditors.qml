@@ -45,9 +45,11 @@ TestCase {
         compare(findChild(page, "currentAddress").text, "Alexanderplatz 1, 10178 Berlin");
         compare(findChild(page, "assessmentFormTitle").text, "New client intake");
         compare(findChild(page, "assessmentFormCount").text, "5 questions");
+        verify(findChild(page, "locationPreview").visible);
         findChild(page, "removeLocation").clicked();
         compare(fixture.storedAddress(), "");
-        compare(findChild(page, "currentAddress").text, "No location set");
+        verify(!findChild(page, "currentAddressBox").visible, "the box goes with the place");
+        verify(!findChild(page, "locationPreview").visible, "and so does the preview");
 
         fieldOf(page, "headerSocialField_instagram").text = "http://evil.example/x";
         compare(findChild(findChild(page, "headerSocialField_instagram"), "errorText").text,

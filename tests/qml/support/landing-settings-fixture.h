@@ -7,17 +7,21 @@
 #include "components/pages/organization-landing-page/sections/contact-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/cta-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/header-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/location-edit.view-model.h"
+#include "components/pages/organization/coaching-map-page.view-model.h"
 #include "components/pages/organization-landing-page/sections/services-edit.view-model.h"
 #include "models/assessment-form-template.model.h"
 #include "models/organization-product.model.h"
 #include "models/organization.model.h"
 
 #include <QFuture>
+#include <QTimer>
 
 namespace movara::test_support {
 
-/// The header, contact, call-to-action and services editors over a held sample organisation and page;
-/// what they ask for is listed in `done`.
+/// The header, contact, call-to-action, services and location editors and the coaching map over a held
+/// sample organisation and page, with a geocoder that answers at once from a few places of Berlin; what they
+/// ask for is listed in `done`.
 class LandingSettingsFixture : public LandingFixture {
     Q_OBJECT
 public:
@@ -26,6 +30,7 @@ public:
     /// Puts the sample organisation and page back.
     Q_INVOKABLE void reset()
     {
+        m_failSaves = false;
         Organization organization;
         organization.id = "gym";
         organization.name = "Northside Strength";
@@ -57,7 +62,42 @@ public:
 
     Q_INVOKABLE movara::landing::LandingHeaderEditPageViewModel *headerEditor()
     {
-        return new landing::LandingHeaderEditPageViewModel(editor(), organization(), forms(), this);
+        return new landing::LandingHeaderEditPageViewModel(editor(), organization(), forms(), search(), this);
+    }
+    Q_INVOKABLE movara::landing::LandingLocationEditPageViewModel *locationEditor()
+    {
+        return new landing::LandingLocationEditPageViewModel(editor(), organization(), search(), this);
+    }
+    /// The map over the held organisation; saving it fails when `failSaves` is set.
+    Q_INVOKABLE movara::organization::CoachingMapPageViewModel *coachingMap()
+    {
+        return new organization::CoachingMapPageViewModel(
+            organization::CoachingMapPageViewModel::Services{
+                .organization = [this] { return m_organization; },
+                .saveOrganization =
+                    [this](const Organization &changed) {
+                        record("save organization");
+                        if (m_failSaves)
+                            return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("unavailable")));
+                        m_organization = changed;
+                        return QtFuture::makeReadyFuture();
+                    },
+                .search = search(),
+                .showSuccess = [this](const QString &message) { record(message); },
+                .showError = [this](const QString &title) { record("error: " + title); },
+            },
+            this);
+    }
+    Q_INVOKABLE void setFailSaves(bool fail) { m_failSaves = fail; }
+    Q_INVOKABLE void forgetPlace()
+    {
+        m_organization->address.reset();
+        m_organization->latitude.reset();
+        m_organization->longitude.reset();
+    }
+    Q_INVOKABLE QString storedOffering() const
+    {
+        return QString::fromStdString(m_organization->publicDescription.value_or("<absent>"));
     }
     Q_INVOKABLE movara::landing::LandingContactEditPageViewModel *contactEditor()
     {
@@ -92,6 +132,26 @@ public:
     }
 
 private:
+    AddressSearchServices search()
+    {
+        return AddressSearchServices{
+            .geocode =
+                [this](const QString &query) {
+                    record("search " + query);
+                    const std::string body = R"([
+                        {"display_name": "Alexanderplatz, Mitte, Berlin, 10178, Deutschland", "lat": "52.5219184", "lon": "13.4132147", "type": "square"},
+                        {"display_name": "Alexanderstraße, Mitte, Berlin, 10179, Deutschland", "lat": "52.5189", "lon": "13.4177", "type": "street"},
+                        {"display_name": "Urban Sports Gym Kreuzberg, Oranienstraße, Berlin", "lat": "52.4986", "lon": "13.403", "type": "fitness_centre"}
+                    ])";
+                    return QtFuture::makeReadyFuture(media::HttpResponse{200, QByteArray::fromStdString(body), {}});
+                },
+            .singleShot =
+                [this](std::chrono::milliseconds, std::function<void()> callback) {
+                    QTimer::singleShot(0, this, std::move(callback));
+                },
+            .logDebug = {},
+        };
+    }
     static std::vector<OrganizationProduct> products()
     {
         OrganizationProduct one;
@@ -152,6 +212,7 @@ private:
 
     std::optional<Organization> m_organization;
     std::optional<OrganizationLandingPage> m_page;
+    bool m_failSaves = false;
 };
 
 } // namespace movara::test_support

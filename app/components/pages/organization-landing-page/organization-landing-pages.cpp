@@ -15,6 +15,7 @@
 #include "components/pages/organization-landing-page/sections/faqs-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/gallery-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/header-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/location-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/services-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/testimonials-edit.view-model.h"
 #include "components/shared/dialogs/dialog-stack.h"
@@ -134,7 +135,7 @@ void addLandingPages(PageCatalog &catalog, std::function<LandingPagesServices()>
                      const LandingPagesServices s = services();
                      return pageOf("sections/LandingHeaderEditPage.qml",
                                    new LandingHeaderEditPageViewModel(s.editor(LandingHeaderEditRoute::kName),
-                                                                      s.organization(), s.forms()));
+                                                                      s.organization(), s.forms(), s.addressSearch()));
                  }});
     catalog.add({LandingServicesEditRoute::kName, [services](const RouteData &) {
                      const LandingPagesServices s = services();
@@ -142,19 +143,12 @@ void addLandingPages(PageCatalog &catalog, std::function<LandingPagesServices()>
                                    new LandingServicesEditPageViewModel(s.editor(LandingServicesEditRoute::kName),
                                                                         s.products()));
                  }});
-    // The location editor is still to come.
-    const QString later = QStringLiteral(
-        "Landing page editor II: header, location search, call to action, contact, services, and the coaching map");
-    for (const char *route : {LandingLocationEditRoute::kName}) {
-        catalog.add({route, [later](const RouteData &) {
-                         return PageSpec{
-                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/WorkspaceStandInPage.qml")),
-                             {{QStringLiteral("title"), Texts::instance().coaching()->navigation()->landingPage()},
-                              {QStringLiteral("comesWith"), Texts::instance().coaching()->navigation()->laterPage(later)},
-                              {QStringLiteral("isMainNavigation"), false}},
-                             true};
-                     }});
-    }
+    catalog.add({LandingLocationEditRoute::kName, [services](const RouteData &) {
+                     const LandingPagesServices s = services();
+                     return pageOf("sections/LandingLocationEditPage.qml",
+                                   new LandingLocationEditPageViewModel(s.editor(LandingLocationEditRoute::kName),
+                                                                        s.organization(), s.addressSearch()));
+                 }});
 }
 
 QFuture<std::optional<std::string>> showAddSectionSheet(DialogStack &stack, const std::vector<SectionOption> &options)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/shared/maps/address-search.view-model.h"
+
 #include <QFuture>
 #include <QVariantList>
 
@@ -34,12 +36,13 @@ struct LandingPagesServices {
     std::function<AssessmentFormChoiceServices()> forms;
     /// The products of the services editor and their selection dialog.
     std::function<LandingProductServices()> products;
+    /// The address search of the location group.
+    std::function<AddressSearchServices()> addressSearch;
     /// The emoji sheet: the tapped emoji, none when closed.
     std::function<QFuture<std::optional<std::string>>()> chooseEmoji;
 };
 
-/// The section list of the landing page and the editors of its sections; the editors still to come
-/// stand as notices naming the part of the App that brings them.
+/// The section list of the landing page and the editors of its sections.
 void addLandingPages(PageCatalog &catalog, std::function<LandingPagesServices()> services);
 
 /// The add sheet over the options; the chosen option's key, none when dismissed.

@@ -2,6 +2,7 @@
 
 #include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/organization/coaching-map-page.view-model.h"
 #include "components/pages/organization/coaching-services-page.view-model.h"
 #include "components/pages/organization/edit-organization-product-page.view-model.h"
 #include "components/pages/organization/organization-edit-page.view-model.h"
@@ -59,6 +60,9 @@ void addOrganizationPages(PageCatalog &catalog, std::function<OrganizationPagesS
                  }});
     catalog.add({CoachingServicesRoute::kName, [services](const RouteData &) {
                      return pageOf("CoachingServicesPage.qml", services().makeServicesPage());
+                 }});
+    catalog.add({CoachingMapRoute::kName, [services](const RouteData &) {
+                     return pageOf("CoachingMapPage.qml", services().makeMapPage());
                  }});
 }
 

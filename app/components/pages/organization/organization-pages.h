@@ -15,6 +15,7 @@ class PageCatalog;
 
 namespace movara::organization {
 
+class CoachingMapPageViewModel;
 class CoachingServicesPageViewModel;
 class EditOrganizationProductPageViewModel;
 class OrganizationEditPageViewModel;
@@ -27,9 +28,10 @@ struct OrganizationPagesServices {
     /// The editor of the product id (none or "new" for a new product).
     std::function<EditOrganizationProductPageViewModel *(const std::optional<std::string> &productId)> makeProductEditor;
     std::function<CoachingServicesPageViewModel *()> makeServicesPage;
+    std::function<CoachingMapPageViewModel *()> makeMapPage;
 };
 
-/// The organisation's settings, products and services pages in the workspace, and the product editor.
+/// The organisation's settings, products, services and map pages in the workspace, and the product editor.
 void addOrganizationPages(PageCatalog &catalog, std::function<OrganizationPagesServices()> services);
 
 /// Shows the assessment form picker over the templates (id, title); the chosen id, none when dismissed.

@@ -68,42 +68,11 @@ LandingEditorScaffold {
 
     MenuSeparator { Layout.fillWidth: true }
     EditorGroupHeading { text: root.texts.location; iconName: "location_on" }
-    Rectangle {
-        objectName: "currentAddressBox"
+    LocationGroup {
         Layout.fillWidth: true
-        implicitHeight: addressRow.implicitHeight + 2 * Theme.spacing.m
-        radius: 12
-        color: Theme.background05
-        RowLayout {
-            id: addressRow
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.spacing.m }
-            MaterialIcon { name: "place"; size: 22; color: Theme.primaryAccent }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-                Text {
-                    text: root.texts.currentAddress
-                    font: Theme.bodySmall.font
-                    color: Theme.textAlpha
-                }
-                Text {
-                    objectName: "currentAddress"
-                    Layout.fillWidth: true
-                    text: root.model.address.length > 0 ? root.model.address : root.texts.noLocation
-                    font: Theme.bodyMedium.font
-                    color: Theme.text
-                    wrapMode: Text.Wrap
-                }
-            }
-            ToolButton {
-                objectName: "removeLocation"
-                visible: root.model.address.length > 0
-                ToolTip.visible: hovered
-                ToolTip.text: root.texts.removeLocation
-                contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.textAlpha }
-                onClicked: root.model.removeLocation()
-            }
-        }
+        location: root.model.location
+        removable: true
+        previewHeight: (root.Window.window ? root.Window.window.height : root.height) * 0.35
     }
 
     MenuSeparator { Layout.fillWidth: true }

@@ -1,5 +1,6 @@
 #include "components/pages/organization-landing-page/sections/header-edit.view-model.h"
 
+#include "components/pages/organization-landing-page/location-choice.h"
 #include "components/pages/organization-landing-page/sections/basic-info-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/cta-edit.view-model.h"
 #include "i18n/translations.generated.h"
@@ -117,9 +118,11 @@ std::optional<QString> validatePhone(const QString &text)
 
 LandingHeaderEditPageViewModel::LandingHeaderEditPageViewModel(LandingEditorServices services,
                                                                LandingOrganizationServices organization,
-                                                               AssessmentFormChoiceServices forms, QObject *parent)
+                                                               AssessmentFormChoiceServices forms,
+                                                               AddressSearchServices search, QObject *parent)
     : QObject(parent), m_services(services), m_frame(new LandingEditorFrame(services, this)),
-      m_basicInfo(new LandingBasicInfoEditPageViewModel(services, std::move(organization), this)), m_choice(nullptr)
+      m_basicInfo(new LandingBasicInfoEditPageViewModel(services, organization, this)), m_choice(nullptr),
+      m_location(new LocationChoice(std::move(organization), std::move(search), std::nullopt, this))
 {
     const std::optional<OrganizationLandingPage> &page = m_frame->page();
     m_choice = new AssessmentFormChoice(std::move(forms), page ? page->assessmentFormId : std::nullopt, this);
@@ -144,12 +147,6 @@ QString LandingHeaderEditPageViewModel::heroImageUrl()
 {
     const std::optional<OrganizationLandingPage> &page = m_frame->page();
     return page ? QString::fromStdString(page->heroImageUrl.value_or("")) : QString();
-}
-
-QString LandingHeaderEditPageViewModel::address() const
-{
-    const std::optional<Organization> held = m_basicInfo->organizationServices().organization();
-    return held ? QString::fromStdString(held->address.value_or("")) : QString();
 }
 
 OrganizationContact &LandingHeaderEditPageViewModel::contact()
@@ -228,16 +225,6 @@ void LandingHeaderEditPageViewModel::removeHeroImage()
 {
     if (std::optional<OrganizationLandingPage> &page = m_frame->page())
         page->heroImageUrl.reset();
-    emit recordChanged();
-}
-
-void LandingHeaderEditPageViewModel::removeLocation()
-{
-    m_basicInfo->organizationServices().changeOrganization([](Organization &record) {
-        record.address.reset();
-        record.latitude.reset();
-        record.longitude.reset();
-    });
     emit recordChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pages/organization-landing-page/landing-editor-frame.h"
+#include "components/shared/maps/address-search.view-model.h"
 
 #include <QObject>
 #include <QString>
@@ -13,6 +14,7 @@ namespace movara::landing {
 
 class AssessmentFormChoice;
 class LandingBasicInfoEditPageViewModel;
+class LocationChoice;
 struct AssessmentFormChoiceServices;
 struct LandingOrganizationServices;
 
@@ -42,13 +44,14 @@ class LandingHeaderEditPageViewModel : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("components/pages/organization-landing-page/sections/basic-info-edit.view-model.h")
     Q_MOC_INCLUDE("components/pages/organization-landing-page/sections/cta-edit.view-model.h")
+    Q_MOC_INCLUDE("components/pages/organization-landing-page/location-choice.h")
     QML_ELEMENT
     QML_UNCREATABLE("Made by its route.")
     Q_PROPERTY(movara::landing::LandingEditorFrame *frame READ frame CONSTANT)
     Q_PROPERTY(movara::landing::LandingBasicInfoEditPageViewModel *basicInfo READ basicInfo CONSTANT)
     Q_PROPERTY(movara::landing::AssessmentFormChoice *choice READ choice CONSTANT)
+    Q_PROPERTY(movara::landing::LocationChoice *location READ location CONSTANT)
     Q_PROPERTY(QString heroImageUrl READ heroImageUrl NOTIFY recordChanged)
-    Q_PROPERTY(QString address READ address NOTIFY recordChanged)
     Q_PROPERTY(QString email READ email CONSTANT)
     Q_PROPERTY(QString phone READ phone CONSTANT)
     /// The social fields' texts as the editor opened, by network key.
@@ -57,13 +60,14 @@ class LandingHeaderEditPageViewModel : public QObject {
     Q_PROPERTY(QVariantMap errors READ errors NOTIFY errorsChanged)
 public:
     LandingHeaderEditPageViewModel(LandingEditorServices services, LandingOrganizationServices organization,
-                                   AssessmentFormChoiceServices forms, QObject *parent = nullptr);
+                                   AssessmentFormChoiceServices forms, AddressSearchServices search,
+                                   QObject *parent = nullptr);
 
     LandingEditorFrame *frame() const { return m_frame; }
     LandingBasicInfoEditPageViewModel *basicInfo() const { return m_basicInfo; }
     AssessmentFormChoice *choice() const { return m_choice; }
+    LocationChoice *location() const { return m_location; }
     QString heroImageUrl();
-    QString address() const;
     QString email() const { return m_email; }
     QString phone() const { return m_phone; }
     QVariantMap social() const { return m_social; }
@@ -77,8 +81,6 @@ public:
     Q_INVOKABLE void setSocial(const QString &network, const QString &text);
     Q_INVOKABLE void chooseHeroImage();
     Q_INVOKABLE void removeHeroImage();
-    /// Clears the organisation's place; its save then deletes the stored one.
-    Q_INVOKABLE void removeLocation();
     Q_INVOKABLE void save();
 
 signals:
@@ -94,6 +96,7 @@ private:
     LandingEditorFrame *m_frame;
     LandingBasicInfoEditPageViewModel *m_basicInfo;
     AssessmentFormChoice *m_choice;
+    LocationChoice *m_location;
     QString m_name, m_email, m_phone;
     QVariantMap m_social;
     QVariantMap m_errors;

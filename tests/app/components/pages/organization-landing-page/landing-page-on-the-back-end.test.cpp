@@ -1,10 +1,17 @@
-// The landing page editor over the embedded back end: a coach's sections and their order are stored and
-// found again, and the page of another organisation stays closed to them.
+// The landing page editor and the coaching map over the embedded back end: a coach's sections and their
+// order, the header's two records, a removed place and the map's settings are stored and found again, and
+// the page of another organisation stays closed to them.
 #include "app/blocs/signed-in-fixture.h"
 
 #include "api/firestore/business.h"
 #include "components/pages/organization-landing-page/organization-landing-edit-page.view-model.h"
+#include "components/pages/organization-landing-page/location-choice.h"
 #include "components/pages/organization-landing-page/sections/content-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/cta-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/header-edit.view-model.h"
+#include "components/pages/organization/coaching-map-page.view-model.h"
+#include "models/assessment-form-template.model.h"
+#include "support/virtual-single-shots.h"
 
 namespace movara::landing {
 namespace {
@@ -40,6 +47,45 @@ protected:
             .upload = [](const QString &, const std::string &) { return QtFuture::makeReadyFuture(std::string("https://cdn.test/gym.jpg")); },
             .close = [] {},
         };
+    }
+
+    static LandingOrganizationServices organizationServices()
+    {
+        return LandingOrganizationServices{
+            .organization = [] { return OrganizationState::instance().organization(); },
+            .changeOrganization =
+                [](const std::function<void(Organization &)> &change) {
+                    OrganizationState &state = OrganizationState::instance();
+                    if (!state.organization())
+                        return;
+                    Organization changed = *state.organization();
+                    change(changed);
+                    state.setOrgLocal(changed);
+                },
+            .saveOrganization = [] { return OrganizationState::instance().saveOrganization(); },
+            .upload = [](const QString &, const std::string &, const QString &) { return QtFuture::makeReadyFuture(std::string()); },
+        };
+    }
+
+    /// A geocoder that knows one place, on a clock the test moves.
+    test_support::VirtualSingleShots clock;
+    AddressSearchServices searchServices()
+    {
+        return AddressSearchServices{
+            .geocode =
+                [](const QString &) {
+                    return QtFuture::makeReadyFuture(media::HttpResponse{
+                        200, R"([{"display_name": "Alexanderplatz, Mitte, Berlin", "lat": "52.5219184", "lon": "13.4132147"}])", {}});
+                },
+            .singleShot = clock.singleShot(),
+            .logDebug = {},
+        };
+    }
+    void search(AddressSearch &search, const QString &text)
+    {
+        search.setText(text);
+        clock.advance(std::chrono::milliseconds(500));
+        ASSERT_TRUE(waitUntil([&] { return search.hitCount() > 0; }));
     }
 
     std::unique_ptr<OrganizationLandingEditPageViewModel> makeList(std::function<void(const std::string &)> editor)
@@ -124,6 +170,98 @@ TEST_F(LandingPageOnTheBackEnd, ARemovedPlaceIsGoneFromTheStoredOrganisation)
     EXPECT_FALSE(organization.contains("latitude"));
     EXPECT_FALSE(organization.contains("longitude"));
     EXPECT_EQ(organization["tags"], Json::array({"Yoga"})) << "the other fields are kept";
+}
+
+TEST_F(LandingPageOnTheBackEnd, TheHeadersSaveStoresTheOrganisationAndTheLandingPage)
+{
+    signInCoach("coach@gym.test", "gym");
+    ASSERT_TRUE(waitUntil([] { return OrganizationState::instance().organization().has_value(); }));
+    LandingHeaderEditPageViewModel header(
+        editorServices(), organizationServices(),
+        AssessmentFormChoiceServices{.assessmentForms = [] { return std::vector<AssessmentFormTemplate>{}; },
+                                     .choose = [](const QVariantList &) { return QtFuture::makeReadyFuture(std::optional<std::string>()); }},
+        searchServices());
+    header.setName("Gym of the North");
+    header.basicInfo()->addTag("Strength");
+    header.setEmail("hello@gym.test");
+    header.setSocial("instagram", "northgym");
+    search(*header.location()->search(), "Alexanderplatz");
+    header.location()->selectAddress(0);
+    header.save();
+    ASSERT_TRUE(waitUntil([&] { return stored("OrganizationLandingPages/gym").contains("contact"); }));
+    ASSERT_TRUE(waitUntil([&] { return stored("Organizations/gym").value("name", Json()) == "Gym of the North"; }));
+    const Json organization = stored("Organizations/gym");
+    EXPECT_EQ(organization["tags"], Json::array({"Strength"}));
+    EXPECT_EQ(organization["address"], "Alexanderplatz, Mitte, Berlin");
+    EXPECT_DOUBLE_EQ(organization["latitude"].get<double>(), 52.5219184);
+    const Json page = stored("OrganizationLandingPages/gym");
+    EXPECT_EQ(page["contact"]["email"], "hello@gym.test");
+    EXPECT_EQ(page["contact"]["socialLinks"]["instagram"], "https://instagram.com/northgym");
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(", ").toStdString();
+
+    // Removed in a second visit and saved, the place is gone from the stored organisation.
+    LandingHeaderEditPageViewModel again(
+        editorServices(), organizationServices(),
+        AssessmentFormChoiceServices{.assessmentForms = [] { return std::vector<AssessmentFormTemplate>{}; },
+                                     .choose = [](const QVariantList &) { return QtFuture::makeReadyFuture(std::optional<std::string>()); }},
+        searchServices());
+    EXPECT_EQ(again.location()->address(), "Alexanderplatz, Mitte, Berlin");
+    again.location()->removeLocation();
+    again.save();
+    ASSERT_TRUE(waitUntil([&] { return !stored("Organizations/gym").contains("address"); }));
+    EXPECT_FALSE(stored("Organizations/gym").contains("latitude"));
+    EXPECT_EQ(stored("Organizations/gym")["name"], "Gym of the North");
+}
+
+TEST_F(LandingPageOnTheBackEnd, AMapOptInWithAddressAndOfferingIsStoredAndReloads)
+{
+    signInCoach("coach@gym.test", "gym");
+    ASSERT_TRUE(waitUntil([] { return OrganizationState::instance().organization().has_value(); }));
+    QStringList saved;
+    const auto services = [&] {
+        return organization::CoachingMapPageViewModel::Services{
+            .organization = [] { return OrganizationState::instance().organization(); },
+            .saveOrganization = [](const Organization &changed) { return OrganizationState::instance().saveOrganization(changed); },
+            .search = searchServices(),
+            .showSuccess = [&saved](const QString &m) { saved << m; },
+            .showError = [this](const QString &m) { problems << m; },
+        };
+    };
+    {
+        organization::CoachingMapPageViewModel map(services());
+        map.openAddressDialog();
+        search(*map.dialogSearch(), "Alexanderplatz");
+        map.chooseDialogHit(0);
+        map.setPublicOnMap(true);
+        map.setOffering("Strength and mobility coaching");
+        map.save();
+        ASSERT_TRUE(waitUntil([&] { return !saved.isEmpty(); }));
+    }
+    const Json organization = stored("Organizations/gym");
+    EXPECT_EQ(organization["isPublicOnMap"], true);
+    EXPECT_EQ(organization["address"], "Alexanderplatz, Mitte, Berlin");
+    EXPECT_DOUBLE_EQ(organization["latitude"].get<double>(), 52.521918) << "the six decimals the form holds";
+    EXPECT_EQ(organization["publicDescription"], "Strength and mobility coaching");
+
+    // Read again from the store, as after a restart.
+    const std::optional<Organization> reloaded = settled(firestore::fetchOrganization("gym"));
+    ASSERT_TRUE(reloaded.has_value());
+    OrganizationState::instance().setOrgLocal(*reloaded);
+    organization::CoachingMapPageViewModel reopened(services());
+    EXPECT_TRUE(reopened.publicOnMap());
+    EXPECT_EQ(reopened.addressText(), "Alexanderplatz, Mitte, Berlin");
+    EXPECT_EQ(reopened.latitudeText(), "52.521918");
+    EXPECT_EQ(reopened.offeringText(), "Strength and mobility coaching");
+
+    // A cleared offering is gone from the store too, although the save merges.
+    saved.clear();
+    reopened.setOffering("");
+    reopened.save();
+    ASSERT_TRUE(waitUntil([&] { return !saved.isEmpty(); }));
+    EXPECT_EQ(stored("Organizations/gym").value("publicDescription", Json("")), "");
+    OrganizationState::instance().setOrgLocal(*settled(firestore::fetchOrganization("gym")));
+    EXPECT_EQ(organization::CoachingMapPageViewModel(services()).offeringText(), "");
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(", ").toStdString();
 }
 
 TEST_F(LandingPageOnTheBackEnd, ACoachOfAnotherOrganisationCannotWriteTheLandingPage)

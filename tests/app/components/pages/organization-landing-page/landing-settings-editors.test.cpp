@@ -4,12 +4,15 @@
 #include "components/pages/organization-landing-page/sections/basic-info-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/contact-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/cta-edit.view-model.h"
+#include "components/pages/organization-landing-page/location-choice.h"
 #include "components/pages/organization-landing-page/sections/header-edit.view-model.h"
+#include "components/pages/organization-landing-page/sections/location-edit.view-model.h"
 #include "components/pages/organization-landing-page/sections/services-edit.view-model.h"
 #include "models/organization-product.model.h"
 #include "models/assessment-form-template.model.h"
 #include "models/organization.model.h"
 #include "support/event-loop.h"
+#include "support/virtual-single-shots.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,27 @@ protected:
         return QtFuture::makeReadyFuture();
     }
     static PickedFile picked(const std::string &name) { return PickedFile{"/home/coach/Pictures/" + name, name, 10}; }
+
+    /// A geocoder that answers at once with `searchAnswer`, paced by a virtual clock.
+    test_support::VirtualSingleShots clock;
+    std::string searchAnswer = R"([{"display_name": "Alexanderplatz, Mitte, Berlin", "lat": "52.5219184", "lon": "13.4132147",
+                                    "type": "square", "address": {"city": "Berlin", "postcode": "10178"}},
+                                   {"display_name": "Marienplatz, München", "lat": "48.1373932", "lon": "11.5754485"}])";
+    std::vector<std::string> debugLines;
+    AddressSearchServices searchServices()
+    {
+        return AddressSearchServices{
+            .geocode = [this](const QString &) { return QtFuture::makeReadyFuture(media::HttpResponse{200, QByteArray::fromStdString(searchAnswer), {}}); },
+            .singleShot = clock.singleShot(),
+            .logDebug = [this](const std::string &line) { debugLines.push_back(line); },
+        };
+    }
+    void searchFor(AddressSearch &search, const QString &text)
+    {
+        search.setText(text);
+        clock.advance(std::chrono::milliseconds(500));
+        drainEvents();
+    }
 };
 
 TEST_F(LandingSettingsEditorsTest, ContactNeedsAnEmailOrAPhoneButNotTheirForm)
@@ -425,7 +449,7 @@ class LandingHeaderEditorTest : public LandingCtaEditorTest {
 protected:
     std::unique_ptr<LandingHeaderEditPageViewModel> makeHeader()
     {
-        return std::make_unique<LandingHeaderEditPageViewModel>(services(), organizationServices(), forms());
+        return std::make_unique<LandingHeaderEditPageViewModel>(services(), organizationServices(), forms(), searchServices());
     }
 };
 
@@ -469,7 +493,7 @@ TEST_F(LandingHeaderEditorTest, SaveStoresTheOrganisationAndThePageAndCloses)
     heldOrganization->latitude = 52.52;
     heldOrganization->longitude = 13.405;
     auto header = makeHeader();
-    EXPECT_EQ(header->address(), "Alexanderplatz 1, Berlin");
+    EXPECT_EQ(header->location()->address(), "Alexanderplatz 1, Berlin");
     picks = {picked("wide.png"), picked("hero.png")};
     header->basicInfo()->pickBanner();
     header->chooseHeroImage();
@@ -478,7 +502,7 @@ TEST_F(LandingHeaderEditorTest, SaveStoresTheOrganisationAndThePageAndCloses)
     header->choice()->pick();
     drainEvents();
     header->setPhone("030 1234567");
-    header->removeLocation();
+    header->location()->removeLocation();
     header->save();
     drainEvents();
     ASSERT_EQ(storedOrganizations.size(), 1u);
@@ -508,6 +532,65 @@ TEST_F(LandingHeaderEditorTest, AFailedSaveKeepsTheFormAndItsPictures)
     EXPECT_EQ(closes, 0);
     EXPECT_TRUE(header->basicInfo()->hasPickedLogo());
     EXPECT_EQ(heldOrganization->logoUrl, "https://cdn.test/0") << "what was uploaded stays in memory";
+}
+
+TEST_F(LandingSettingsEditorsTest, AChosenHitBecomesThePlaceAndNothingElseOfItIsKept)
+{
+    heldOrganization->tags = std::vector<std::string>{"Yoga"};
+    LocationChoice location(organizationServices(), searchServices(), std::nullopt);
+    EXPECT_FALSE(location.hasPlace());
+    EXPECT_TRUE(location.markers().isEmpty());
+    searchFor(*location.search(), "Platz");
+    ASSERT_EQ(location.search()->hitCount(), 2);
+    location.selectAddress(0);
+    EXPECT_EQ(heldOrganization->address, "Alexanderplatz, Mitte, Berlin");
+    EXPECT_EQ(heldOrganization->latitude, 52.5219184);
+    EXPECT_EQ(heldOrganization->longitude, 13.4132147);
+    EXPECT_EQ(heldOrganization->tags, std::vector<std::string>{"Yoga"});
+    const Json stored = heldOrganization->toJson();
+    EXPECT_FALSE(stored.contains("city") || stored.contains("postcode")) << stored.dump();
+    EXPECT_TRUE(location.search()->text().isEmpty());
+    EXPECT_EQ(location.search()->hitCount(), 0);
+    EXPECT_TRUE(location.hasPlace());
+    EXPECT_DOUBLE_EQ(location.viewport()->latitude(), 52.5219184);
+    EXPECT_EQ(location.viewport()->zoom(), 15);
+
+    // A second hit moves the preview to it.
+    searchFor(*location.search(), "Platz");
+    location.selectAddress(1);
+    EXPECT_DOUBLE_EQ(location.viewport()->longitude(), 11.5754485);
+    location.selectAddress(7); // no such row
+    EXPECT_EQ(heldOrganization->address, "Marienplatz, München");
+
+    location.removeLocation();
+    EXPECT_FALSE(heldOrganization->address || heldOrganization->latitude || heldOrganization->longitude);
+    EXPECT_FALSE(location.hasPlace());
+    EXPECT_TRUE(storedOrganizations.empty()) << "nothing is saved by choosing";
+}
+
+TEST_F(LandingSettingsEditorsTest, TheLocationEditorSavesTheOrganisationStaysOpenAndLogsFailedSearches)
+{
+    LandingLocationEditPageViewModel editor(services(), organizationServices(), searchServices());
+    searchAnswer = R"([{"display_name": "Moabit"}])";
+    searchFor(*editor.location()->search(), "Moabit");
+    ASSERT_EQ(debugLines.size(), 1u);
+    EXPECT_EQ(debugLines[0].rfind("Error searching address: ", 0), 0u) << debugLines[0];
+
+    editor.save(); // no place set: saves all the same
+    drainEvents();
+    EXPECT_EQ(storedOrganizations.size(), 1u);
+    EXPECT_EQ(successes, QStringList{"Location saved successfully"});
+    EXPECT_EQ(closes, 0);
+    saveFails = true;
+    editor.save();
+    drainEvents();
+    EXPECT_EQ(errors, QStringList{"Failed to save"});
+
+    // The header editor's search logs nothing.
+    debugLines.clear();
+    LocationChoice header(organizationServices(), searchServices(), std::nullopt);
+    searchFor(*header.search(), "Moabit");
+    EXPECT_TRUE(debugLines.empty());
 }
 
 TEST(LandingProductCards, PriceNameAndActivity)
