@@ -4,6 +4,7 @@
 #include "components/pages/create-routine-page/edit-alternative-exercise-page.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-main-page.view-model.h"
 #include "components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-progression-input.view-model.h"
+#include "components/pages/create-routine-page/edit-base-exercise-page/edit-base-exercise-required-input.view-model.h"
 #include "components/pages/create-routine-page/edit-superset-exercise-page.view-model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
