@@ -1,5 +1,6 @@
-// Where the evolution views of the routine pages lead on this root: the evolution tree of a category, the
-// goal journey graph and the evolution previews, over this root's dialogs.
+// Where the evolution views of the routine pages lead on this root: the evolution tree of a category and the
+// goal journey graph as pages of the root navigator, which the exercise pages they open come above, and the
+// evolution previews over this root's dialogs.
 
 #include "my-app.state.h"
 
@@ -13,6 +14,7 @@ void MyAppState::installEvolutionPages()
 {
     EvolutionGraphPages::Services s;
     s.stack = &m_dialogs;
+    s.navigator = m_router->navigator();
     s.openTutorPagePreset = [this](const ExercisePreset &preset) {
         m_router->navigator()->push(PresetRoute(preset.presetId.value_or(preset.id)));
     };
@@ -25,6 +27,7 @@ void MyAppState::installEvolutionPages()
         return schedules ? schedules->getScheduleStatusSync(id) : nullptr;
     };
     m_evolutionPages = std::make_unique<EvolutionGraphPages>(std::move(s));
+    m_evolutionPages->addPages(*m_catalog);
     ExerciseEvolutionsViewModel::installPages(m_evolutionPages.get());
 }
 

@@ -134,6 +134,9 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/content/routines/:id/edit", "CreateRoutineRoute", signedIn),
         route("/content/exercises/:id", "PresetRoute"),
         route("/content/exercises/:id/edit", "EditExercisePresetRoute", organizationCoach),
+        // Opened by value from the evolution views; their paths alone name no category or journey.
+        route("/evolutions/tree", "EvolutionTreeGraphRoute"),
+        route("/evolutions/goal-journey", "GoalJourneyGraphRoute"),
         route("/coaching/bulk-preset-creation", "BulkPresetAiCreationRoute", organizationCoach),
         route("/content/programs/:id", "ProgramRoute"),
         route("/content/programs/:id/edit", "EditProgramRoute", organizationCoach),

@@ -2,7 +2,8 @@
 // each that add one exercise, 25 hand-made relations) laid out and shown: the evolution tree page made over
 // its holder (graph, node looks, layout) to its first frame in the software renderer, beside the layout pass
 // alone on the same graph plus a bare Repeater drawing the same boxes at fixed positions, in the same run,
-// as a ratio.
+// as a ratio. The page makes the views of the nodes near the part in view; a second figure has it zoomed
+// out before its first frame, so that it makes the view of every node.
 //
 //   build-release/bin/evolution_tree_graph_benchmark
 
@@ -13,7 +14,9 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointF>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 #include <algorithm>
 #include <cstdio>
@@ -113,7 +116,7 @@ int main(int argc, char **argv)
         })";
 
     const Program program = benchmarkProgram();
-    std::vector<double> ourTimes, bareTimes;
+    std::vector<double> ourTimes, everyNodeTimes, bareTimes;
     size_t nodes = 0, edges = 0;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer timer;
@@ -126,6 +129,19 @@ int main(int argc, char **argv)
             ourTimes.push_back(msSince(timer));
             nodes = model.state().graph().nodes().size();
             edges = model.state().graph().edges().size();
+        }
+        application.processEvents();
+
+        timer.restart();
+        {
+            auto state = std::make_unique<EvolutionTreeGraphState>(program.category, nullptr, program.schedule);
+            EvolutionTreeGraphPageViewModel model(std::move(state), {});
+            benchmarks::ShownView view(engine, ours, {{"model", QVariant::fromValue(&model)}}, kWindow);
+            auto *viewer = view.item()->findChild<QQuickItem *>(QStringLiteral("graphViewer"));
+            QMetaObject::invokeMethod(viewer, "zoomTo", Q_ARG(QVariant, QVariant(GraphSceneModel::kMinimumZoom)),
+                                      Q_ARG(QVariant, QVariant(QPointF(0, 0))));
+            view.window().grabWindow();
+            everyNodeTimes.push_back(msSince(timer));
         }
         application.processEvents();
 
@@ -148,9 +164,10 @@ int main(int argc, char **argv)
         }
         application.processEvents();
     }
-    const double our = median(ourTimes), base = median(bareTimes);
+    const double our = median(ourTimes), every = median(everyNodeTimes), base = median(bareTimes);
     std::printf("evolution tree of %zu nodes and %zu edges, laid out and shown: %.1f ms\n", nodes, edges, our);
+    std::printf("the same, zoomed out to make every node's view:                %.1f ms\n", every);
     std::printf("layout pass alone + bare Repeater of the same boxes:          %.1f ms\n", base);
-    std::printf("ratio: %.2f\n", our / base);
+    std::printf("ratio: %.2f (every node's view made: %.2f)\n", our / base, every / base);
     return 0;
 }

@@ -1,12 +1,14 @@
 import QtQuick
 import QtTest
 import Movara.Shared
+import Movara.Router
 import Movara.RoutinePage
 import Movara.GoalJourneyGraphPage
 import Movara.Testing
 
 // The evolution tree opened from a program routine's exercise ("View in journey"), an evolution executed
-// from its node's preview, and the goal journey page opening on its current item.
+// from its node's preview, an exercise page opened above the tree, and the goal journey page opening on its
+// current item.
 TestCase {
     id: testCase
     name: "GraphPages"
@@ -17,10 +19,20 @@ TestCase {
 
     DialogStack { id: stack }
     RoutinePageFixture { id: routines; stack: stack }
-    EvolutionPagesFixture { id: evolutions; stack: stack }
+    EvolutionPagesFixture { id: evolutions; stack: stack; standInPage: Qt.resolvedUrl("RouteStandInPage.qml") }
     Component { id: pageComponent; RoutinePage {} }
     property real layerWidth: 1280
+    // The graph pages' navigator, over the routine page once it holds more than its host page.
+    Component {
+        id: routerComponent
+        AutoRouterView { visible: router.depth > 1; width: testCase.layerWidth; height: testCase.height; z: 5 }
+    }
+    property var routerView: null
     DialogLayer { id: layer; width: testCase.layerWidth; height: parent.height; stack: stack; z: 10 }
+
+    function initTestCase() {
+        testCase.routerView = routerComponent.createObject(testCase, { router: evolutions.navigator() })
+    }
 
     readonly property var pullUp: ({ id: "a", name: "Pull-up", mainAbility: "pull" })
     readonly property var program: ({
@@ -37,6 +49,7 @@ TestCase {
     function cleanup() {
         while (stack.count > 0)
             stack.close(stack.data(stack.index(stack.count - 1, 0), 257), null)
+        evolutions.clear()
     }
 
     // The dialogs draw in the window's overlay: their views are found through the layer's hosts.
@@ -51,8 +64,13 @@ TestCase {
         const dialog = topDialog()
         return dialog ? findChild(dialog.contentItem, name) : null
     }
+    // The graph page on top of the navigator.
+    function inPage(name) {
+        const page = testCase.routerView.currentItem
+        return page ? findChild(page, name) : null
+    }
     function nodeOf(id) {
-        return inTop("node_" + id)
+        return inPage("node_" + id)
     }
 
     function test_viewInJourneyOpensTheTreeWhoseEvolutionIsExecutedFromItsPreview() {
@@ -65,24 +83,47 @@ TestCase {
         tryVerify(function() { journey = findChild(page, "viewInJourney_0"); return journey !== null && journey.visible })
         journey.clicked()
         compare(evolutions.calls, ["tree Pull"])
-        tryCompare(stack, "count", 1)
+        tryCompare(evolutions.navigator(), "currentRouteName", "EvolutionTreeGraphRoute")
+        tryVerify(function() { return !testCase.routerView.busy })
 
         let evolution = null
         tryVerify(function() { evolution = nodeOf("evo#e1"); return evolution !== null })
         compare(findChild(evolution, "statusLabel").text, "Locked")
         compare(findChild(evolution, "trailingIcon").visible, true)
-        verify(!findChild(nodeOf("a"), "completedText").visible)
+        verify(!findChild(nodeOf("a"), "completedIcon").visible)
         mouseClick(evolution)
-        tryCompare(stack, "count", 2)
+        tryCompare(stack, "count", 1)
         let execute = null
         tryVerify(function() { execute = inTop("executeEvolution"); return execute !== null && execute.visible })
         mouseClick(execute)
-        tryCompare(stack, "count", 1)
+        tryCompare(stack, "count", 0)
         compare(evolutions.calls, ["tree Pull", "apply e1"])
         // The tree was built again: the evolution is applied and the exercise it removed shows complete.
         tryVerify(function() { const n = nodeOf("evo#e1"); return n && findChild(n, "statusLabel").text === "Applied" })
-        tryVerify(function() { const n = nodeOf("a"); return n && findChild(n, "completedText").visible })
-        compare(findChild(nodeOf("a"), "completedText").text, "Completed")
+        tryVerify(function() { const n = nodeOf("a"); return n && findChild(n, "completedIcon").visible })
+        compare(findChild(nodeOf("a"), "barText").text, "Completed")
+    }
+
+    function test_anExercisePageOpensAboveTheTree() {
+        const program = { evolutionCategories: [ { name: "Pull", abilities: ["pull"], initialExercises: [
+                              { id: "a", name: "Pull-up", mainAbility: "pull",
+                                progressions: [ { id: "p1", name: "Band Pull-up" }, { id: "p2", name: "Pull-up" } ] } ] } ] }
+        evolutions.openTree(program, 0, true)
+        let header = null
+        tryVerify(function() { const n = nodeOf("a"); header = n ? findChild(n, "exerciseHeader") : null; return header !== null && header.visible })
+        const tree = testCase.routerView.currentItem
+        tryVerify(function() { return !testCase.routerView.busy })
+        waitForRendering(tree)
+        mouseClick(header)
+        compare(evolutions.calls, ["tutor a"])
+        tryCompare(evolutions.navigator(), "currentRouteName", "PresetRoute")
+        // The exercise page is the one shown, above the tree, with no dialog over it.
+        tryVerify(function() { return testCase.routerView.currentItem.objectName === "page_PresetRoute" && !testCase.routerView.busy })
+        compare(testCase.routerView.currentItem.visible, true)
+        compare(tree.visible, false)
+        compare(stack.count, 0)
+        const centre = testCase.routerView.mapToItem(testCase, testCase.routerView.width / 2, testCase.routerView.height / 2)
+        compare(testCase.routerView.currentItem.contains(testCase.routerView.currentItem.mapFromItem(testCase, centre.x, centre.y)), true)
     }
 
     function test_theJourneyPageFocusesTheCurrentItem() {
@@ -91,11 +132,10 @@ TestCase {
             items["j" + i] = { id: "j" + i, type: "BASE_EXERCISE", name: "Step " + i, current: i / 6,
                                to: i < 5 ? ["j" + (i + 1)] : [] }
         evolutions.openJourney({ name: "Handstand", exercises: items, currentExerciseIds: ["j5"] })
-        tryCompare(stack, "count", 1)
         let viewer = null
-        tryVerify(function() { viewer = inTop("graphViewer"); return viewer !== null && viewer.width > 0 })
+        tryVerify(function() { viewer = inPage("graphViewer"); return viewer !== null && viewer.width > 0 })
         const model = evolutions.topModel()
-        compare(inTop("pageTitle").text, "Handstand")
+        compare(inPage("pageTitle").text, "Handstand")
         tryVerify(function() { return viewer.contentY > 0 })
         const offset = model.focusOffset(viewer.width, viewer.height)
         compare(viewer.contentX, offset.x)
@@ -184,15 +224,13 @@ TestCase {
             testCase.layerWidth = width
             testCase.Window.window.width = width
             evolutions.openTree(largeProgram(), 0, true)
-            tryCompare(stack, "count", 1)
             tryVerify(function() { return nodeOf("evo#v0") !== null })
             grab("evolution-tree-" + width + ".png")
-            const viewer = inTop("graphViewer")
+            const viewer = inPage("graphViewer")
             viewer.zoomTo(0.45, Qt.point(0, 0))
             grab("evolution-tree-" + width + "-zoomed.png")
             cleanup()
             evolutions.openJourney(largeJourney())
-            tryCompare(stack, "count", 1)
             tryVerify(function() { return nodeOf("pull") !== null })
             grab("goal-journey-" + width + ".png")
             cleanup()

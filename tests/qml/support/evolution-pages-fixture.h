@@ -1,8 +1,10 @@
 #pragma once
 
+#include "auto_router/client-routes.h"
 #include "components/pages/goal-journey-graph-page/evolution-graph.pages.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/exercises/exercise-evolutions.component.h"
+#include "support/graph-pages-router.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,12 +18,14 @@
 
 namespace movara::test_support {
 
-/// The evolution pages of the routine pages' evolution views for the view tests, on `stack`: the real tree,
-/// journey and preview pages, with the tree's callback replaced by a fake that marks the evolution applied
-/// (or not) in the program and records "apply e1" or "reverse e1".
+/// The evolution pages of the routine pages' evolution views for the view tests: the real tree and journey
+/// pages on a navigator of their own (`navigator()`, every other page `standInPage`) and the real previews on
+/// `stack`, with the tree's callback replaced by a fake that marks the evolution applied (or not) in the
+/// program and records "apply e1" or "reverse e1". Exercise pages are recorded ("tutor a") and opened.
 class EvolutionPagesFixture : public QObject, public IExerciseEvolutionPages {
     Q_OBJECT
     Q_PROPERTY(movara::DialogStack *stack MEMBER m_stack)
+    Q_PROPERTY(QUrl standInPage MEMBER m_standInPage)
     Q_PROPERTY(QStringList calls READ calls NOTIFY callsChanged)
     Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
 public:
@@ -61,12 +65,15 @@ public:
     {
         pages().openGoalJourneyGraph(GoalJourney::fromJson(toJson(journeyJson)));
     }
-    /// The view model of the top page on the stack.
-    Q_INVOKABLE QObject *topModel() const
+    /// The view model of the top page on the navigator.
+    Q_INVOKABLE QObject *topModel() { return router().topModel(); }
+    Q_INVOKABLE movara::StackRouter *navigator() { return router().navigator(); }
+    /// Back to the host page alone, with no calls recorded.
+    Q_INVOKABLE void clear()
     {
-        return m_stack && m_stack->count() > 0
-                   ? m_stack->data(m_stack->index(m_stack->count() - 1), DialogStack::BodyModelRole).value<QObject *>()
-                   : nullptr;
+        router().navigator()->navigate(QStringLiteral("/"));
+        m_calls.clear();
+        emit callsChanged();
     }
 
 signals:
@@ -78,13 +85,25 @@ private:
         return Json::parse(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact).toStdString());
     }
 
-    EvolutionGraphPages &pages()
+    GraphPagesRouter &router()
     {
-        if (!m_pages)
+        if (!m_router) {
+            m_router = std::make_unique<GraphPagesRouter>(m_standInPage);
             m_pages = std::make_unique<EvolutionGraphPages>(EvolutionGraphPages::Services{
-                m_stack, [this](const ExercisePreset &p) { record(QStringLiteral("tutor ") + QString::fromStdString(p.id)); },
+                m_stack, m_router->navigator(),
+                [this](const ExercisePreset &p) {
+                    record(QStringLiteral("tutor ") + QString::fromStdString(p.id));
+                    m_router->navigator()->push(PresetRoute(p.id));
+                },
                 [this](const GoalJourneyItem &i) { record(QStringLiteral("tutor ") + QString::fromStdString(i.id.value_or(""))); },
                 {}});
+            m_pages->addPages(m_router->catalog());
+        }
+        return *m_router;
+    }
+    EvolutionGraphPages &pages()
+    {
+        router();
         return *m_pages;
     }
 
@@ -106,6 +125,8 @@ private:
     }
 
     QPointer<DialogStack> m_stack;
+    QUrl m_standInPage;
+    std::unique_ptr<GraphPagesRouter> m_router;
     std::unique_ptr<EvolutionGraphPages> m_pages;
     QStringList m_calls;
 };

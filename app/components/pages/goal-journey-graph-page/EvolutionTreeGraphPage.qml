@@ -20,6 +20,21 @@ GraphPageFrame {
         font: Theme.bodyMedium.font
         color: Theme.text
     }
+    // One view per kind of node, made inside the node's slot, which is its parent.
+    Component {
+        id: evolutionView
+        EvolutionGraphNode { look: parent.look; onTapped: root.model.tapNode(parent.sceneRow) }
+    }
+    Component {
+        id: exerciseView
+        EvolutionNodeItem { look: parent.look; onHeaderTapped: root.model.tapHeader(parent.sceneRow) }
+    }
+    Component {
+        id: categoryView
+        CategoryNodeItem { look: parent.look; onTapped: root.model.tapNode(parent.sceneRow) }
+    }
+    Component { id: boxView; NotFoundBox { look: parent.look } }
+    Component { id: badgeView; BadgeNode { look: parent.look } }
     GraphViewer {
         id: viewer
         visible: !root.model.isEmpty
@@ -31,28 +46,10 @@ GraphPageFrame {
         nodeDelegate: Component {
             GraphNodeSlot {
                 id: node
-
-                Loader {
-                    anchors.fill: parent
-                    sourceComponent: node.kind === "evolution" ? evolutionView
-                                     : node.kind === "exercise" ? exerciseView
-                                     : node.kind === "category" ? categoryView
-                                     : node.kind === "notFoundBox" ? boxView : badgeView
-                }
-                Component {
-                    id: evolutionView
-                    EvolutionGraphNode { look: node.look; onTapped: root.model.tapNode(node.index) }
-                }
-                Component {
-                    id: exerciseView
-                    EvolutionNodeItem { look: node.look; onHeaderTapped: root.model.tapHeader(node.index) }
-                }
-                Component {
-                    id: categoryView
-                    CategoryNodeItem { look: node.look; onTapped: root.model.tapNode(node.index) }
-                }
-                Component { id: boxView; NotFoundBox { look: node.look } }
-                Component { id: badgeView; BadgeNode { look: node.look } }
+                sourceComponent: node.kind === "evolution" ? evolutionView
+                                 : node.kind === "exercise" ? exerciseView
+                                 : node.kind === "category" ? categoryView
+                                 : node.kind === "notFoundBox" ? boxView : badgeView
             }
         }
     }

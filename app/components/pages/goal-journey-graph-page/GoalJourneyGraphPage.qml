@@ -11,6 +11,21 @@ GraphPageFrame {
     title: root.model.title
     onBack: root.model.back()
 
+    // One view per kind of node, made inside the node's slot, which is its parent.
+    Component {
+        id: itemView
+        GoalJourneyGraphNode { look: parent.look; onTapped: root.model.tapNode(parent.sceneRow) }
+    }
+    Component {
+        id: progressionsView
+        GoalJourneyGraphNodeProgressions {
+            look: parent.look
+            onHeaderTapped: root.model.tapRow(parent.sceneRow, -1)
+            onRowTapped: (progression) => root.model.tapRow(parent.sceneRow, progression)
+        }
+    }
+    Component { id: startView; BadgeNode { look: ({ text: parent.look.name }) } }
+    Component { id: alternativesView; AlternativesNode { look: parent.look } }
     GraphViewer {
         id: viewer
         anchors.fill: parent
@@ -27,28 +42,10 @@ GraphPageFrame {
         nodeDelegate: Component {
             GraphNodeSlot {
                 id: node
-
-                Loader {
-                    anchors.fill: parent
-                    active: node.kind !== "missing"
-                    sourceComponent: node.kind === "item" ? itemView
-                                     : node.kind === "progressions" ? progressionsView
-                                     : node.kind === "start" ? startView : alternativesView
-                }
-                Component {
-                    id: itemView
-                    GoalJourneyGraphNode { look: node.look; onTapped: root.model.tapNode(node.index) }
-                }
-                Component {
-                    id: progressionsView
-                    GoalJourneyGraphNodeProgressions {
-                        look: node.look
-                        onHeaderTapped: root.model.tapRow(node.index, -1)
-                        onRowTapped: (progression) => root.model.tapRow(node.index, progression)
-                    }
-                }
-                Component { id: startView; BadgeNode { look: ({ text: node.look.name }) } }
-                Component { id: alternativesView; AlternativesNode { look: node.look } }
+                active: node.kind !== "missing"
+                sourceComponent: node.kind === "item" ? itemView
+                                 : node.kind === "progressions" ? progressionsView
+                                 : node.kind === "start" ? startView : alternativesView
             }
         }
     }

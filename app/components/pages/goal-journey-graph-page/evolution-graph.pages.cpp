@@ -1,5 +1,9 @@
 #include "components/pages/goal-journey-graph-page/evolution-graph.pages.h"
 
+#include "auto_router/evolution-graph-routes.h"
+#include "auto_router/page-catalog.h"
+#include "auto_router/routed-page.h"
+#include "auto_router/stack-router.h"
 #include "components/pages/goal-journey-graph-page/evolution-preview.stand-in.h"
 #include "components/shared/dialogs/dialog-stack.h"
 
@@ -9,32 +13,43 @@
 
 namespace movara {
 
+namespace {
+
+/// Closes the route page only while it is on top, so that a page opened over it is never closed in its place.
+void closeIfOnTop(const QPointer<RoutedPage> &page)
+{
+    StackRouter *navigator = page ? page->navigator() : nullptr;
+    if (navigator && navigator->top() == page)
+        navigator->pop();
+}
+
+/// The page of a graph route: its view over the model, which closes the route page holding it.
+template <typename Page> PageSpec graphPage(Page *model, const char *file)
+{
+    // The route page becomes the model's parent once it is made.
+    QObject::connect(model, &Page::closed, model, [model] { closeIfOnTop(qobject_cast<RoutedPage *>(model->parent())); });
+    return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/GoalJourneyGraphPage/") + QLatin1String(file)),
+                    {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
+}
+
+} // namespace
+
 EvolutionGraphPages::EvolutionGraphPages(Services services) : m_services(std::move(services)) {}
 
-template <typename Page> int EvolutionGraphPages::showPage(Page *page, const char *file)
+void EvolutionGraphPages::addPages(PageCatalog &catalog)
 {
-    if (!m_services.stack) {
-        delete page;
-        return -1;
-    }
-    QJSEngine::setObjectOwnership(page, QJSEngine::CppOwnership);
-    DialogStack::Request request;
-    request.kind = DialogStack::Kind::FullScreen;
-    request.dismissible = false;
-    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/GoalJourneyGraphPage/") + QLatin1String(file));
-    request.bodyModel = page;
-    DialogStack &stack = *m_services.stack;
-    DialogStack::Shown shown = stack.show(std::move(request));
-    QObject::connect(page, &Page::closed, &stack, [stack = QPointer<DialogStack>(&stack), id = shown.id] {
-        if (stack && stack->isOpen(id))
-            stack->close(id, {});
-    });
-    shown.outcome.then([page = QPointer<Page>(page)](const DialogOutcome &) {
-        // The page's view may still hold its model until the next event turn.
-        if (page)
-            page->deleteLater();
-    });
-    return shown.id;
+    catalog.add({EvolutionTreeGraphRoute::kName, [this](const RouteData &data) {
+                     const auto args = data.argsAs<EvolutionTreeGraphRouteArgs>();
+                     auto state = std::make_unique<EvolutionTreeGraphState>(*args->category, args->onEvolution,
+                                                                            args->schedule, m_services.cachedSchedule);
+                     return graphPage(new EvolutionTreeGraphPageViewModel(std::move(state), treeServices()),
+                                      "EvolutionTreeGraphPage.qml");
+                 }});
+    catalog.add({GoalJourneyGraphRoute::kName, [this](const RouteData &data) {
+                     const auto args = data.argsAs<GoalJourneyGraphRouteArgs>();
+                     return graphPage(new GoalJourneyGraphPageViewModel(*args->journey, {m_services.openTutorPageItem}),
+                                      "GoalJourneyGraphPage.qml");
+                 }});
 }
 
 EvolutionTreeGraphPageServices EvolutionGraphPages::treeServices()
@@ -45,20 +60,18 @@ EvolutionTreeGraphPageServices EvolutionGraphPages::treeServices()
     services.openTutorPagePreset = m_services.openTutorPagePreset;
     services.openEvolutionTree = [this](const EvolutionCategory &category, const SchedulePtr &schedule, ApplyEvolution outer) {
         // The nested tree's callback closes its own page once an evolution was executed through the outer one.
-        auto pageId = std::make_shared<int>(-1);
-        const QPointer<DialogStack> stack = m_services.stack;
-        *pageId = openTree(category, schedule, nestedEvolutionCallback(std::move(outer), [stack, pageId] {
-                               if (stack && stack->isOpen(*pageId))
-                                   stack->close(*pageId, {});
-                           }));
+        auto page = std::make_shared<QPointer<RoutedPage>>();
+        *page = openTree(category, schedule, nestedEvolutionCallback(std::move(outer), [page] { closeIfOnTop(*page); }));
     };
     return services;
 }
 
-int EvolutionGraphPages::openTree(const EvolutionCategory &category, const SchedulePtr &schedule, ApplyEvolution apply)
+RoutedPage *EvolutionGraphPages::openTree(const EvolutionCategory &category, const SchedulePtr &schedule,
+                                          ApplyEvolution apply)
 {
-    auto state = std::make_unique<EvolutionTreeGraphState>(category, std::move(apply), schedule, m_services.cachedSchedule);
-    return showPage(new EvolutionTreeGraphPageViewModel(std::move(state), treeServices()), "EvolutionTreeGraphPage.qml");
+    if (!m_services.navigator || !m_services.navigator->push(EvolutionTreeGraphRoute(category, schedule, std::move(apply))))
+        return nullptr;
+    return m_services.navigator->top();
 }
 
 void EvolutionGraphPages::openEvolutionTreeGraph(const EvolutionCategory &category, const SchedulePtr &schedule,
@@ -69,12 +82,35 @@ void EvolutionGraphPages::openEvolutionTreeGraph(const EvolutionCategory &catego
 
 void EvolutionGraphPages::openGoalJourneyGraph(const GoalJourney &journey)
 {
-    showPage(new GoalJourneyGraphPageViewModel(journey, {m_services.openTutorPageItem}), "GoalJourneyGraphPage.qml");
+    if (m_services.navigator)
+        m_services.navigator->push(GoalJourneyGraphRoute(journey));
 }
 
 void EvolutionGraphPages::openEvolutionPreview(const ExerciseEvolutionNew *evolution, bool reverse, ApplyEvolution execute)
 {
-    showPage(new EvolutionPreviewStandInViewModel(evolution, reverse, std::move(execute)), "EvolutionPreviewStandIn.qml");
+    auto *page = new EvolutionPreviewStandInViewModel(evolution, reverse, std::move(execute));
+    if (!m_services.stack) {
+        delete page;
+        return;
+    }
+    QJSEngine::setObjectOwnership(page, QJSEngine::CppOwnership);
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::FullScreen;
+    request.dismissible = false;
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/GoalJourneyGraphPage/EvolutionPreviewStandIn.qml"));
+    request.bodyModel = page;
+    DialogStack &stack = *m_services.stack;
+    DialogStack::Shown shown = stack.show(std::move(request));
+    QObject::connect(page, &EvolutionPreviewStandInViewModel::closed, &stack,
+                     [stack = QPointer<DialogStack>(&stack), id = shown.id] {
+                         if (stack && stack->isOpen(id))
+                             stack->close(id, {});
+                     });
+    shown.outcome.then([page = QPointer<EvolutionPreviewStandInViewModel>(page)](const DialogOutcome &) {
+        // The preview's view may still hold its model until the next event turn.
+        if (page)
+            page->deleteLater();
+    });
 }
 
 void EvolutionGraphPages::openExerciseEvolutionPreviewPage(const ExerciseEvolution &, const BaseExerciseRoutine &, bool reverse)

@@ -11,13 +11,18 @@
 namespace movara {
 
 class DialogStack;
+class PageCatalog;
+class RoutedPage;
+class StackRouter;
 
-/// The evolution and journey pages over one window's dialog stack: the evolution tree of a category (and
-/// the trees of the categories its nodes name), the goal journey graph, and the evolution previews.
+/// The evolution and journey pages: the evolution tree of a category (and the trees of the categories its
+/// nodes name) and the goal journey graph as pages of a navigator, so that the exercise pages they open
+/// come on top of them, and the evolution previews as dialogs over them.
 class EvolutionGraphPages : public IExerciseEvolutionPages {
 public:
     struct Services {
         QPointer<DialogStack> stack;
+        QPointer<StackRouter> navigator;
         std::function<void(const ExercisePreset &preset)> openTutorPagePreset;
         std::function<void(const GoalJourneyItem &item)> openTutorPageItem;
         /// The cached program with an id; none leaves a tree on the program its callback changed.
@@ -25,6 +30,9 @@ public:
     };
 
     explicit EvolutionGraphPages(Services services);
+
+    /// The pages of the tree and journey routes, made over these services.
+    void addPages(PageCatalog &catalog);
 
     void openExerciseEvolutionPreviewPage(const ExerciseEvolution &evolution, const BaseExerciseRoutine &exercise,
                                           bool reverse) override;
@@ -39,9 +47,8 @@ public:
     void openEvolutionPreview(const ExerciseEvolutionNew *evolution, bool reverse, ApplyEvolution execute);
 
 private:
-    /// Shows the page and answers its dialog's id.
-    template <typename Page> int showPage(Page *page, const char *file);
-    int openTree(const EvolutionCategory &category, const SchedulePtr &schedule, ApplyEvolution apply);
+    /// The tree's page, once it is on the navigator.
+    RoutedPage *openTree(const EvolutionCategory &category, const SchedulePtr &schedule, ApplyEvolution apply);
     EvolutionTreeGraphPageServices treeServices();
 
     Services m_services;

@@ -106,20 +106,20 @@ void GraphSceneModel::show(const LayeredGraph &graph, std::vector<SceneNode> nod
     const auto edges = graph.indexedEdges();
     m_layout = layoutSugiyama(sizes, edges, configuration);
 
-    QString lines[3], arrows[3];
+    m_edges.clear();
+    std::vector<int> all;
     for (size_t e = 0; e < edges.size(); ++e) {
         const auto &route = m_layout.routes[e];
-        const int paint = static_cast<int>(graph.edges()[e].paint);
-        lines[paint] += edgeLinePath(route, curved ? kCurveLength : 0, kArrowLength / 2) + QLatin1Char(' ');
-        arrows[paint] += edgeArrowPath(route, kArrowLength, kArrowHalfWidth) + QLatin1Char(' ');
+        SceneEdge edge;
+        edge.paint = static_cast<int>(graph.edges()[e].paint);
+        edge.line = edgeLinePath(route, curved ? kCurveLength : 0, kArrowLength / 2);
+        edge.arrow = edgeArrowPath(route, kArrowLength, kArrowHalfWidth);
+        for (const LayoutPoint &p : route)
+            edge.bounds = edge.bounds.united(QRectF(p.x - kArrowHalfWidth, p.y - kArrowHalfWidth, 2 * kArrowHalfWidth, 2 * kArrowHalfWidth));
+        m_edges.push_back(std::move(edge));
+        all.push_back(static_cast<int>(e));
     }
-    m_edgePaths.clear();
-    for (EdgePaint paint : {EdgePaint::standard, EdgePaint::addition, EdgePaint::removal}) {
-        const int i = static_cast<int>(paint);
-        m_edgePaths.append(QVariantMap{{"paint", QString::fromLatin1(paintName(paint))},
-                                       {"lines", lines[i].trimmed()},
-                                       {"arrows", arrows[i].trimmed()}});
-    }
+    m_edgePaths = edgePathsOf(m_edges, all);
     if (!nodes.empty()) {
         beginInsertRows({}, 0, static_cast<int>(nodes.size()) - 1);
         m_ids = graph.nodes();
@@ -127,6 +127,24 @@ void GraphSceneModel::show(const LayeredGraph &graph, std::vector<SceneNode> nod
         endInsertRows();
     }
     emit sceneChanged();
+}
+
+QVariantList GraphSceneModel::edgePathsOf(const std::vector<SceneEdge> &edges, const std::vector<int> &which)
+{
+    QString lines[3], arrows[3];
+    for (const int e : which) {
+        const SceneEdge &edge = edges[static_cast<size_t>(e)];
+        lines[edge.paint] += edge.line + QLatin1Char(' ');
+        arrows[edge.paint] += edge.arrow + QLatin1Char(' ');
+    }
+    QVariantList paths;
+    for (EdgePaint paint : {EdgePaint::standard, EdgePaint::addition, EdgePaint::removal}) {
+        const int i = static_cast<int>(paint);
+        paths.append(QVariantMap{{"paint", QString::fromLatin1(paintName(paint))},
+                                 {"lines", lines[i].trimmed()},
+                                 {"arrows", arrows[i].trimmed()}});
+    }
+    return paths;
 }
 
 double GraphSceneModel::clampedZoom(double zoom) const
@@ -180,6 +198,11 @@ QVariant GraphSceneModel::data(const QModelIndex &index, int role) const
 }
 
 QHash<int, QByteArray> GraphSceneModel::roleNames() const
+{
+    return sceneRoleNames();
+}
+
+QHash<int, QByteArray> GraphSceneModel::sceneRoleNames()
 {
     return {{NodeIdRole, "nodeId"}, {KindRole, "kind"}, {LookRole, "look"}, {XRole, "nodeX"},
             {YRole, "nodeY"},       {WidthRole, "nodeWidth"}, {HeightRole, "nodeHeight"}};

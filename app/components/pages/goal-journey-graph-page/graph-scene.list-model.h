@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -20,6 +21,14 @@ struct SceneNode {
     QString kind;
     QVariantMap look;
     LayoutSize size;
+};
+
+/// An edge as the scene draws it: its paint, its line and arrowhead as SVG paths, and the box they lie in.
+struct SceneEdge {
+    int paint = 0;
+    QString line;
+    QString arrow;
+    QRectF bounds;
 };
 
 /// The drawing of a laid-out graph: one row per node with its box, and the edges as one path per paint
@@ -53,6 +62,9 @@ public:
     QVariantList edgePaths() const { return m_edgePaths; }
     const SugiyamaLayoutResult &layout() const { return m_layout; }
     const std::vector<std::string> &nodeIds() const { return m_ids; }
+    const std::vector<SceneEdge> &edges() const { return m_edges; }
+    /// One map per paint, as `edgePaths`, of the edges at these positions of edges().
+    static QVariantList edgePathsOf(const std::vector<SceneEdge> &edges, const std::vector<int> &which);
     QColor removalColor() const { return QColor(0xE5, 0x73, 0x73); }
     /// The zoom kept between the least and the greatest scale.
     Q_INVOKABLE double clampedZoom(double zoom) const;
@@ -65,6 +77,7 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    static QHash<int, QByteArray> sceneRoleNames();
 
 signals:
     void sceneChanged();
@@ -73,6 +86,7 @@ private:
     std::vector<std::string> m_ids;
     std::vector<SceneNode> m_nodes;
     SugiyamaLayoutResult m_layout;
+    std::vector<SceneEdge> m_edges;
     QVariantList m_edgePaths;
 };
 

@@ -41,95 +41,119 @@ Column {
         columns: 7
         spacing: 4
         Repeater {
+            // A year of days makes hundreds of tiles: the drag parts are made only while the grid is editable.
             model: root.model
-            delegate: DraggableScheduleDayItem {
-                id: tile
-                required property int index
-                required property var model
-                readonly property string tokenColor: model.color
-                readonly property string tokenLabel: model.label
-                required property bool hasDay
-                required property bool draggable
-                required property bool previewing
-                required property string previewColor
-                required property string previewLabel
+            delegate: root.model.editable ? editableTile : plainTile
+        }
+        // One handler for every tile: the tile under the pointer is the day tapped.
+        TapHandler {
+            id: tapHandler
+            onTapped: {
+                const tile = cells.childAt(tapHandler.point.position.x, tapHandler.point.position.y)
+                if (tile && tile.objectName.startsWith("gridCell_"))
+                    root.model.tap(tile.index)
+            }
+        }
+    }
 
-                objectName: "gridCell_" + index
-                width: root.cellSize - 4
-                height: root.cellSize - 4
-                fill: Theme[tile.previewing ? tile.previewColor : tile.tokenColor]
-                label: tile.previewing ? tile.previewLabel : tile.tokenLabel
-                faded: tile.previewing
-                isCurrentDay: tile.model.isCurrentDay && !tile.previewing
-                hasEntry: tile.hasDay
-                removable: tile.model.removable
-                isDragging: root.model.isDragging
-                onRemove: root.model.removeDay(tile.index)
-                TapHandler {
-                    enabled: tile.hasDay
-                    onTapped: root.model.tap(tile.index)
-                }
-                // Drag and drop only where the grid is editable.
+    Component {
+        id: plainTile
+        ScheduleDayTile {
+            id: tile
+            required property int index
+            required property var model
+
+            objectName: "gridCell_" + index
+            width: root.cellSize - 4
+            height: root.cellSize - 4
+            fill: Theme[tile.model.color]
+            label: tile.model.label
+            isCurrentDay: tile.model.isCurrentDay
+            hasEntry: tile.model.hasDay
+        }
+    }
+
+    Component {
+        id: editableTile
+        DraggableScheduleDayItem {
+            id: tile
+            required property int index
+            required property var model
+            readonly property string tokenColor: model.color
+            readonly property string tokenLabel: model.label
+            required property bool hasDay
+            required property bool draggable
+            required property bool previewing
+            required property string previewColor
+            required property string previewLabel
+
+            objectName: "gridCell_" + index
+            width: root.cellSize - 4
+            height: root.cellSize - 4
+            fill: Theme[tile.previewing ? tile.previewColor : tile.tokenColor]
+            label: tile.previewing ? tile.previewLabel : tile.tokenLabel
+            faded: tile.previewing
+            isCurrentDay: tile.model.isCurrentDay && !tile.previewing
+            hasEntry: tile.hasDay
+            removable: tile.model.removable
+            isDragging: root.model.isDragging
+            onRemove: root.model.removeDay(tile.index)
+
+            Item {
+                id: dragImage
+                objectName: "dragImage"
+                readonly property SchedulePhaseGridViewModel grid: root.model
+                readonly property int cell: tile.index
+                width: 50
+                height: 50
+                visible: dragHandler.active
+                Drag.active: dragHandler.active
+                Drag.keys: ["scheduleDay"]
+                // The drop lands where the pointer is, wherever the tile was grabbed.
+                Drag.hotSpot.x: dragHandler.centroid.pressPosition.x
+                Drag.hotSpot.y: dragHandler.centroid.pressPosition.y
                 Loader {
                     anchors.fill: parent
-                    active: tile.draggable
-                    sourceComponent: Item {
-                        Item {
-                            id: dragImage
-                            objectName: "dragImage"
-                            readonly property SchedulePhaseGridViewModel grid: root.model
-                            readonly property int cell: tile.index
-                            width: 50
-                            height: 50
-                            visible: dragHandler.active
-                            Drag.active: dragHandler.active
-                            Drag.keys: ["scheduleDay"]
-                            // The drop lands where the pointer is, wherever the tile was grabbed.
-                            Drag.hotSpot.x: dragHandler.centroid.pressPosition.x
-                            Drag.hotSpot.y: dragHandler.centroid.pressPosition.y
-                            Loader {
-                                anchors.fill: parent
-                                active: dragHandler.active
-                                sourceComponent: DraggableScheduleDayItem {
-                                    fill: Theme[tile.tokenColor]
-                                    label: tile.tokenLabel
-                                    hasEntry: tile.hasDay
-                                }
-                            }
-                            states: State {
-                                when: dragHandler.active
-                                ParentChange { target: dragImage; parent: root.Window.contentItem }
-                            }
-                        }
-                        DragHandler {
-                            id: dragHandler
-                            target: dragImage
-                            onActiveChanged: {
-                                tile.z = active ? 10 : 0
-                                if (active) {
-                                    root.model.beginDrag(tile.index)
-                                } else {
-                                    root.model.endDrag(dragImage.Drag.drop() !== Qt.IgnoreAction)
-                                    dragImage.x = 0
-                                    dragImage.y = 0
-                                }
-                            }
-                        }
-                        // Days of a grid, and routines of a library ("movara/list-row", carrying a dragPayload).
-                        DropArea {
-                            anchors.fill: parent
-                            keys: ["scheduleDay", "movara/list-row"]
-                            onEntered: (drag) => root.model.hoverEnter(tile.index, drag.source.grid ?? null, drag.source.cell ?? -1)
-                            onExited: root.model.hoverLeave(tile.index)
-                            onDropped: (drop) => {
-                                if (drop.source.dragPayload)
-                                    root.model.dropRoutine(tile.index, drop.source.dragPayload.workoutId)
-                                else
-                                    root.model.drop(tile.index, drop.source.grid, drop.source.cell)
-                                drop.accept(drop.source.dragPayload ? Qt.CopyAction : Qt.MoveAction)
-                            }
-                        }
+                    active: dragHandler.active
+                    sourceComponent: DraggableScheduleDayItem {
+                        fill: Theme[tile.tokenColor]
+                        label: tile.tokenLabel
+                        hasEntry: tile.hasDay
                     }
+                }
+                states: State {
+                    when: dragHandler.active
+                    ParentChange { target: dragImage; parent: root.Window.contentItem }
+                }
+            }
+            DragHandler {
+                id: dragHandler
+                enabled: tile.draggable
+                target: dragImage
+                onActiveChanged: {
+                    tile.z = active ? 10 : 0
+                    if (active) {
+                        root.model.beginDrag(tile.index)
+                    } else {
+                        root.model.endDrag(dragImage.Drag.drop() !== Qt.IgnoreAction)
+                        dragImage.x = 0
+                        dragImage.y = 0
+                    }
+                }
+            }
+            // Days of a grid, and routines of a library ("movara/list-row", carrying a dragPayload).
+            DropArea {
+                anchors.fill: parent
+                enabled: tile.draggable
+                keys: ["scheduleDay", "movara/list-row"]
+                onEntered: (drag) => root.model.hoverEnter(tile.index, drag.source.grid ?? null, drag.source.cell ?? -1)
+                onExited: root.model.hoverLeave(tile.index)
+                onDropped: (drop) => {
+                    if (drop.source.dragPayload)
+                        root.model.dropRoutine(tile.index, drop.source.dragPayload.workoutId)
+                    else
+                        root.model.drop(tile.index, drop.source.grid, drop.source.cell)
+                    drop.accept(drop.source.dragPayload ? Qt.CopyAction : Qt.MoveAction)
                 }
             }
         }

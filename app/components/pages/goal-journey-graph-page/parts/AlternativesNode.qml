@@ -9,7 +9,9 @@ NodeCard {
     objectName: "alternativesNode"
 
     Column {
-        anchors.fill: parent
+        x: root.padding
+        y: root.padding
+        width: root.innerWidth
         spacing: 4
         Text {
             width: parent.width

@@ -19,7 +19,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WrapAnywhere
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 9
+        // Long names are cut at the box's edge rather than fitted, which would lay the text out again and again.
+        elide: Text.ElideRight
     }
 }

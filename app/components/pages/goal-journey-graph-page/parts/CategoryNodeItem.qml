@@ -10,25 +10,20 @@ NodeCard {
     objectName: "categoryNode"
     tappable: true
 
-    Column {
-        anchors.fill: parent
-        spacing: 2
-        Text { objectName: "fromCategory"; text: root.look.title; font: Theme.bodyMedium.font; color: Theme.textAlpha }
-        Text {
-            objectName: "categoryName"
-            width: parent.width
-            text: root.look.categoryName
-            font: Theme.titleSmall.font
-            color: Theme.text
-            elide: Text.ElideRight
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 10
-        }
-        Loader {
-            active: root.look.hasRow
-            width: parent.width
-            height: active ? 80 : 0
-            sourceComponent: EvolutionNodeProgressionItem { row: root.look.row }
-        }
+    Text { objectName: "fromCategory"; x: root.padding; y: root.padding; text: root.look.title; font: Theme.bodyMedium.font; color: Theme.textAlpha }
+    Text {
+        objectName: "categoryName"
+        x: root.padding
+        y: root.padding + 20
+        width: root.innerWidth
+        text: root.look.categoryName
+        font: Theme.titleSmall.font
+        color: Theme.text
+        elide: Text.ElideRight
+    }
+    Repeater {
+        // The exercise's row when the category knows it.
+        model: root.look.hasRow ? 1 : 0
+        delegate: EvolutionNodeProgressionItem { x: root.padding; y: root.padding + 46; width: root.innerWidth; height: 80; row: root.look.row }
     }
 }

@@ -6,6 +6,7 @@ import Movara.Shared
 NodeCard {
     id: root
     required property var look
+    readonly property real rowsY: root.padding + (root.look.hasHeader ? 28 + 8 : 0)
 
     signal headerTapped()
 
@@ -13,40 +14,36 @@ NodeCard {
     border.width: root.look.current ? 2 : 0
     border.color: Theme.primaryAccent
 
-    Column {
-        anchors.fill: parent
-        spacing: 8
-        Item {
-            objectName: "exerciseHeader"
-            visible: root.look.hasHeader
-            width: parent.width
-            height: visible ? 28 : 0
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 16
-                Text {
-                    objectName: "headerName"
-                    width: root.width - 2 * root.padding - 16 - 20
-                    text: root.look.headerName
-                    font: Theme.titleSmall.font
-                    color: Theme.text
-                    elide: Text.ElideRight
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 10
-                }
-                MaterialIcon { name: "school"; size: 20; color: Theme.textAlpha }
-            }
-            TapHandler { onTapped: root.headerTapped() }
+    Item {
+        objectName: "exerciseHeader"
+        visible: root.look.hasHeader
+        x: root.padding
+        y: root.padding
+        width: root.innerWidth
+        height: 28
+        Text {
+            objectName: "headerName"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 16 - 20
+            text: root.look.headerName
+            font: Theme.titleSmall.font
+            color: Theme.text
+            elide: Text.ElideRight
         }
-        Repeater {
-            model: root.look.rows
-            delegate: EvolutionNodeProgressionItem {
-                required property var modelData
-                objectName: "progressionRow"
-                width: parent.width
-                height: 80
-                row: modelData
-            }
+        MaterialIcon { anchors { right: parent.right; verticalCenter: parent.verticalCenter } name: "school"; size: 20; color: Theme.textAlpha }
+        TapHandler { onTapped: root.headerTapped() }
+    }
+    Repeater {
+        model: root.look.rows
+        delegate: EvolutionNodeProgressionItem {
+            required property var modelData
+            required property int index
+            objectName: "progressionRow"
+            x: root.padding
+            y: root.rowsY + index * (80 + 8)
+            width: root.innerWidth
+            height: 80
+            row: modelData
         }
     }
 }

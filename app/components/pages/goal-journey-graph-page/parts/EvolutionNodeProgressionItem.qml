@@ -6,11 +6,11 @@ Item {
     id: root
     required property var row
     readonly property real side: Math.min(height, (width - 8) / 4)
+    readonly property real textX: root.side + 8
 
     implicitHeight: 80
 
     Rectangle {
-        id: thumbnail
         width: root.side
         height: root.side
         radius: 12
@@ -19,29 +19,22 @@ Item {
         Image {
             objectName: "thumbnail"
             anchors.fill: parent
+            visible: root.row.thumbnail.length > 0
             source: root.row.thumbnail
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
         }
     }
-    Column {
-        anchors { left: thumbnail.right; leftMargin: 8; right: parent.right; verticalCenter: parent.verticalCenter }
-        spacing: 4
-        Row {
-            width: parent.width
-            spacing: 4
-            Text {
-                objectName: "rowName"
-                width: parent.width - 24
-                text: root.row.name
-                font: Theme.bodyMedium.font
-                color: Theme.text
-                elide: Text.ElideRight
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
-            }
-            MaterialIcon { name: "school"; size: 20; color: Theme.textAlpha }
-        }
-        ExercisePresetEvolutionProgressBar { width: parent.width; bar: root.row.bar }
+    Text {
+        objectName: "rowName"
+        x: root.textX
+        y: root.height / 2 - 22
+        width: root.width - root.textX - 24
+        text: root.row.name
+        font: Theme.bodyMedium.font
+        color: Theme.text
+        elide: Text.ElideRight
     }
+    MaterialIcon { x: root.width - 20; y: root.height / 2 - 22; name: "school"; size: 20; color: Theme.textAlpha }
+    ExercisePresetEvolutionProgressBar { x: root.textX; y: root.height / 2 + 2; width: root.width - root.textX; bar: root.row.bar }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Movara.Shared
 
-// The progress bar of a node's row: filled by the value, green with "Completed" once complete, else the
-// percentage and the goal (or the goal description alone) over it.
+// The progress bar of a node's row: filled by the value, green with "Completed" over it once complete, else
+// the percentage on the left and the goal on the right, or the centre text (a goal description) alone.
 Rectangle {
     id: root
     required property var bar
@@ -15,48 +15,40 @@ Rectangle {
 
     Rectangle {
         objectName: "progressFill"
-        width: parent.width * root.bar.value
-        height: parent.height
+        width: root.width * root.bar.value
+        height: root.height
         radius: 10
         color: root.bar.completed ? Theme.success : Theme.primaryAccent
     }
-    Row {
+    MaterialIcon {
+        objectName: "completedIcon"
         visible: root.bar.completed
-        anchors.centerIn: parent
-        spacing: 8
-        MaterialIcon { name: "task_alt"; size: 16; color: Theme.colorForBackground(Theme.success) }
-        Text { objectName: "completedText"; text: root.bar.centreText; font: Theme.bodySmall.font; color: Theme.colorForBackground(Theme.success) }
+        x: completed.x - 24
+        anchors.verticalCenter: parent.verticalCenter
+        name: "task_alt"
+        size: 16
+        color: Theme.colorForBackground(Theme.success)
+    }
+    // One text for what stands over the bar: "Completed", the percentage, or the centre text.
+    Text {
+        id: completed
+        objectName: "barText"
+        x: root.bar.split && !root.bar.completed ? 8 : (root.width - width) / 2 + (root.bar.completed ? 12 : 0)
+        width: root.bar.split || root.bar.completed ? implicitWidth : Math.min(implicitWidth, root.width - 16)
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.bar.completed ? root.bar.centreText : root.bar.split ? root.bar.percentText : root.bar.centreText
+        elide: Text.ElideRight
+        font: Theme.bodySmall.font
+        color: root.bar.completed ? Theme.colorForBackground(Theme.success) : Theme.text
+        opacity: root.bar.completed || !root.bar.muted ? 1 : 0.5
     }
     Text {
-        objectName: "centreText"
-        visible: !root.bar.completed && !root.bar.split
-        anchors.centerIn: parent
-        width: parent.width - 16
-        horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
-        text: root.bar.centreText
+        objectName: "goalText"
+        visible: root.bar.split && !root.bar.completed
+        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        text: root.bar.goalText
         font: Theme.bodySmall.font
         color: Theme.text
-        opacity: 0.5
-    }
-    Item {
-        visible: !root.bar.completed && root.bar.split
-        anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
-        Text {
-            objectName: "percentText"
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.bar.percentText
-            font: Theme.bodySmall.font
-            color: Theme.text
-            opacity: root.bar.muted ? 0.5 : 1
-        }
-        Text {
-            objectName: "goalText"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            text: root.bar.goalText
-            font: Theme.bodySmall.font
-            color: Theme.text
-            opacity: root.bar.muted ? 0.5 : 1
-        }
+        opacity: root.bar.muted ? 0.5 : 1
     }
 }

@@ -6,44 +6,45 @@ import Movara.Shared
 NodeCard {
     id: root
     required property var look
+    readonly property real textX: root.padding + 80 + 12
 
     objectName: "journeyNode"
     tappable: true
     border.width: root.look.current ? 3 : 0
     border.color: Theme.text
 
-    Item {
-        anchors.fill: parent
-        Rectangle {
-            id: preview
-            width: 80
-            height: 80
-            anchors.verticalCenter: parent.verticalCenter
-            radius: 12
-            color: Theme.background05
-            clip: true
-            Image { anchors.fill: parent; source: root.look.thumbnail; fillMode: Image.PreserveAspectCrop; asynchronous: true }
+    Rectangle {
+        x: root.padding
+        y: (root.height - 80) / 2
+        width: 80
+        height: 80
+        radius: 12
+        color: Theme.background05
+        clip: true
+        Image {
+            anchors.fill: parent
+            visible: root.look.thumbnail.length > 0
+            source: root.look.thumbnail
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
         }
-        Column {
-            anchors { left: preview.right; leftMargin: 12; right: parent.right; verticalCenter: parent.verticalCenter }
-            spacing: 8
-            Row {
-                width: parent.width
-                spacing: 4
-                Text {
-                    objectName: "journeyName"
-                    width: parent.width - 24
-                    text: root.look.name
-                    font.pixelSize: 16
-                    font.weight: 600
-                    color: Theme.text
-                    elide: Text.ElideRight
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 14
-                }
-                MaterialIcon { name: "school"; size: 20; color: Theme.textAlpha }
-            }
-            ExercisePresetEvolutionProgressBar { width: parent.width; bar: root.look.bar }
-        }
+    }
+    Text {
+        objectName: "journeyName"
+        x: root.textX
+        y: root.height / 2 - 28
+        width: root.width - root.padding - root.textX - 24
+        text: root.look.name
+        font.pixelSize: 16
+        font.weight: 600
+        color: Theme.text
+        elide: Text.ElideRight
+    }
+    MaterialIcon { x: root.width - root.padding - 20; y: root.height / 2 - 28; name: "school"; size: 20; color: Theme.textAlpha }
+    ExercisePresetEvolutionProgressBar {
+        x: root.textX
+        y: root.height / 2 + 4
+        width: root.width - root.padding - root.textX
+        bar: root.look.bar
     }
 }

@@ -12,41 +12,36 @@ NodeCard {
 
     objectName: "journeyProgressionsNode"
 
-    Column {
-        anchors.fill: parent
-        spacing: 8
-        Item {
-            width: parent.width
-            height: 28
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 16
-                Text {
-                    objectName: "journeyName"
-                    width: root.width - 2 * root.padding - 16 - 20
-                    text: root.look.name
-                    font: Theme.titleSmall.font
-                    color: Theme.text
-                    elide: Text.ElideRight
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 10
-                }
-                MaterialIcon { name: "school"; size: 20; color: Theme.textAlpha }
-            }
-            TapHandler { onTapped: root.headerTapped() }
+    Item {
+        x: root.padding
+        y: root.padding
+        width: root.innerWidth
+        height: 28
+        Text {
+            objectName: "journeyName"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 16 - 20
+            text: root.look.name
+            font: Theme.titleSmall.font
+            color: Theme.text
+            elide: Text.ElideRight
         }
-        Repeater {
-            model: root.look.rows
-            delegate: EvolutionNodeProgressionItem {
-                id: nested
-                required property var modelData
-                required property int index
-                objectName: "journeyProgressionRow"
-                width: parent.width
-                height: 80
-                row: modelData
-                TapHandler { onTapped: root.rowTapped(nested.index) }
-            }
+        MaterialIcon { anchors { right: parent.right; verticalCenter: parent.verticalCenter } name: "school"; size: 20; color: Theme.textAlpha }
+        TapHandler { onTapped: root.headerTapped() }
+    }
+    Repeater {
+        model: root.look.rows
+        delegate: EvolutionNodeProgressionItem {
+            id: nested
+            required property var modelData
+            required property int index
+            objectName: "journeyProgressionRow"
+            x: root.padding
+            y: root.padding + 28 + 8 + nested.index * (80 + 8)
+            width: root.innerWidth
+            height: 80
+            row: modelData
+            TapHandler { onTapped: root.rowTapped(nested.index) }
         }
     }
 }

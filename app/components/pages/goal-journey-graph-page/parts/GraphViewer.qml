@@ -4,7 +4,8 @@ import Movara.Shared
 import Movara.GoalJourneyGraphPage
 
 // A laid-out graph in a pan-and-zoom view: drag to pan, pinch or turn the wheel to zoom around the pointer.
-// The edges are drawn as one path per paint under the nodes; `nodeDelegate` draws each node at its box.
+// Only what is near the part in view is made: the edges, drawn as one path per paint under the nodes, and
+// the nodes, each drawn by `nodeDelegate` at its box.
 Flickable {
     id: root
     required property GraphSceneModel scene
@@ -24,6 +25,12 @@ Flickable {
         root.resizeContent(root.scene.contentWidth * next, root.scene.contentHeight * next, centre)
         root.zoom = next
         root.returnToBounds()
+    }
+
+    GraphViewportNodes {
+        id: inView
+        scene: root.scene
+        viewport: Qt.rect(root.contentX / root.zoom, root.contentY / root.zoom, root.width / root.zoom, root.height / root.zoom)
     }
 
     objectName: "graphViewer"
@@ -49,32 +56,32 @@ Flickable {
             anchors.fill: parent
             ShapePath {
                 strokeColor: Theme.foreground; strokeWidth: 5; fillColor: "transparent"
-                PathSvg { path: root.scene.edgePaths.length > 0 ? root.scene.edgePaths[0].lines : "" }
+                PathSvg { path: inView.edgePaths.length > 0 ? inView.edgePaths[0].lines : "" }
             }
             ShapePath {
                 strokeColor: "transparent"; fillColor: Theme.foreground
-                PathSvg { path: root.scene.edgePaths.length > 0 ? root.scene.edgePaths[0].arrows : "" }
+                PathSvg { path: inView.edgePaths.length > 0 ? inView.edgePaths[0].arrows : "" }
             }
             ShapePath {
                 strokeColor: Theme.primaryAccent; strokeWidth: 5; fillColor: "transparent"
-                PathSvg { path: root.scene.edgePaths.length > 1 ? root.scene.edgePaths[1].lines : "" }
+                PathSvg { path: inView.edgePaths.length > 1 ? inView.edgePaths[1].lines : "" }
             }
             ShapePath {
                 strokeColor: "transparent"; fillColor: Theme.primaryAccent
-                PathSvg { path: root.scene.edgePaths.length > 1 ? root.scene.edgePaths[1].arrows : "" }
+                PathSvg { path: inView.edgePaths.length > 1 ? inView.edgePaths[1].arrows : "" }
             }
             ShapePath {
                 strokeColor: root.scene.removalColor; strokeWidth: 5; fillColor: "transparent"
-                PathSvg { path: root.scene.edgePaths.length > 2 ? root.scene.edgePaths[2].lines : "" }
+                PathSvg { path: inView.edgePaths.length > 2 ? inView.edgePaths[2].lines : "" }
             }
             ShapePath {
                 strokeColor: "transparent"; fillColor: root.scene.removalColor
-                PathSvg { path: root.scene.edgePaths.length > 2 ? root.scene.edgePaths[2].arrows : "" }
+                PathSvg { path: inView.edgePaths.length > 2 ? inView.edgePaths[2].arrows : "" }
             }
         }
         Repeater {
             objectName: "graphNodes"
-            model: root.scene
+            model: inView
             delegate: root.nodeDelegate
         }
     }

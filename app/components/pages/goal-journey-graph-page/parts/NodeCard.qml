@@ -2,12 +2,13 @@ import QtQuick
 import Movara.Shared
 
 // The card of a graph node: a rounded box, outlined when asked, that reports taps when it is tappable.
-// Lighter than the kit's card, since a graph draws hundreds of them.
+// Lighter than the kit's card, since a graph draws hundreds of them: its content places itself inside
+// `padding`.
 Rectangle {
     id: root
-    default property alias content: body.data
     property bool tappable: false
     property real padding: 12
+    readonly property real innerWidth: root.width - 2 * root.padding
 
     signal tapped()
 
@@ -16,11 +17,6 @@ Rectangle {
     border.width: 0
     border.color: "transparent"
 
-    Item {
-        id: body
-        anchors.fill: parent
-        anchors.margins: root.padding
-    }
     TapHandler {
         enabled: root.tappable
         onTapped: root.tapped()

@@ -1,3 +1,4 @@
+#include "auto_router/client-routes.h"
 #include "components/pages/goal-journey-graph-page/evolution-graph.pages.h"
 #include "components/pages/goal-journey-graph-page/evolution-preview.stand-in.h"
 #include "components/pages/goal-journey-graph-page/evolution-tree-graph-page.view-model.h"
@@ -5,6 +6,7 @@
 #include "components/shared/dialogs/dialog-stack.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
+#include "support/graph-pages-router.h"
 
 #include <gtest/gtest.h>
 
@@ -199,18 +201,28 @@ TEST_F(EvolutionTreeExecution, AnAnswerOfFalseOrAFailureLeavesTheGraph)
     }
 }
 
-/// The pages over a real dialog stack, with the previews and exercise pages recorded.
+/// The graph pages on a real navigator and the previews on a real dialog stack; the exercise pages that the
+/// tree opens are recorded and pushed as their stand-ins.
 class EvolutionTreePages : public EvolutionTreeExecution {
 protected:
+    test_support::GraphPagesRouter router{QUrl(QStringLiteral("qrc:/stand-in.qml"))};
     DialogStack stack;
-    EvolutionGraphPages pages{{&stack, [this](const ExercisePreset &p) { opened.push_back("tutor " + p.id); }, {}, {}}};
+    EvolutionGraphPages pages{{&stack, router.navigator(),
+                               [this](const ExercisePreset &p) {
+                                   opened.push_back("tutor " + p.id);
+                                   router.navigator()->push(PresetRoute(p.id));
+                               },
+                               {}, {}}};
 
-    EvolutionTreeGraphPageViewModel *top() const
+    void SetUp() override
     {
-        return qobject_cast<EvolutionTreeGraphPageViewModel *>(
-            stack.data(stack.index(stack.count() - 1), DialogStack::BodyModelRole).value<QObject *>());
+        EvolutionTreeExecution::SetUp();
+        pages.addPages(router.catalog());
     }
+
+    EvolutionTreeGraphPageViewModel *top() const { return qobject_cast<EvolutionTreeGraphPageViewModel *>(router.topModel()); }
     int rowOf(const char *id) const { return top()->scene()->rowOf(QString::fromLatin1(id)); }
+    int pageCount() const { return router.navigator()->depth() - 1; }
 
     std::vector<std::string> opened;
 };
@@ -220,23 +232,23 @@ TEST_F(EvolutionTreePages, WithoutACallbackTheTreeIsReadOnlyButOpensCategoryTree
     schedule = treeProgram(R"({"evolutions": [{"id": "e1", "when": [{"exerciseId": "bench", "mainAbility": "push"}],
         "actions": [{"add": {"id": "b", "name": "B", "mainAbility": "pull"}}]}]})");
     pages.openEvolutionTreeGraph(pullCategory(), schedule, {});
-    ASSERT_EQ(stack.count(), 1);
+    ASSERT_EQ(pageCount(), 1);
     EvolutionTreeGraphPageViewModel *tree = top();
     const QVariantMap look = tree->scene()->data(tree->scene()->index(rowOf("evo#e1")), GraphSceneModel::LookRole).toMap();
     EXPECT_EQ(look.value("trailingIcon").toString(), QString());
     EXPECT_FALSE(look.value("tappable").toBool());
     tree->tapNode(rowOf("evo#e1"));
-    EXPECT_EQ(stack.count(), 1) << "no preview opens";
+    EXPECT_EQ(stack.count(), 0) << "no preview opens";
 
     tree->tapNode(rowOf("*Push#bench"));
-    ASSERT_EQ(stack.count(), 2);
+    ASSERT_EQ(pageCount(), 2);
     EvolutionTreeGraphState &nested = top()->state();
     EXPECT_EQ(nested.evolutionCategory().name, "Push");
     EXPECT_TRUE(nested.hasEvolutionCallback());
     QFuture<bool> executed = nested.executeEvolutionAndInitGraph("e1", false);
     drainEvents();
     EXPECT_FALSE(executed.result());
-    EXPECT_EQ(stack.count(), 2);
+    EXPECT_EQ(pageCount(), 2);
 }
 
 TEST_F(EvolutionTreePages, ANestedTreeExecutesThroughTheOuterCallbackAndClosesItsPage)
@@ -245,12 +257,13 @@ TEST_F(EvolutionTreePages, ANestedTreeExecutesThroughTheOuterCallbackAndClosesIt
         "actions": [{"add": {"id": "b", "name": "B", "mainAbility": "pull"}}]}]})");
     pages.openEvolutionTreeGraph(pullCategory(), schedule, applyInPlace());
     top()->tapNode(rowOf("*Push#bench"));
-    ASSERT_EQ(stack.count(), 2);
+    ASSERT_EQ(pageCount(), 2);
     QFuture<bool> executed = top()->state().executeEvolutionAndInitGraph("e1", false);
     drainEvents();
     EXPECT_TRUE(executed.result());
     EXPECT_EQ(calls, std::vector<std::string>{"e1"});
-    EXPECT_EQ(stack.count(), 1) << "the nested tree's page closed";
+    EXPECT_EQ(pageCount(), 1) << "the nested tree's page closed";
+    EXPECT_EQ(top()->state().evolutionCategory().name, "Pull");
 }
 
 TEST_F(EvolutionTreePages, AnEvolutionNodeOpensItsPreviewWhoseActionExecutesAndRebuilds)
@@ -259,16 +272,44 @@ TEST_F(EvolutionTreePages, AnEvolutionNodeOpensItsPreviewWhoseActionExecutesAndR
                                  schedule, applyInPlace());
     EvolutionTreeGraphPageViewModel *tree = top();
     tree->tapNode(rowOf("evo#e1"));
-    ASSERT_EQ(stack.count(), 2);
+    ASSERT_EQ(stack.count(), 1);
     auto *preview = qobject_cast<EvolutionPreviewStandInViewModel *>(
-        stack.data(stack.index(1), DialogStack::BodyModelRole).value<QObject *>());
+        stack.data(stack.index(0), DialogStack::BodyModelRole).value<QObject *>());
     ASSERT_NE(preview, nullptr);
     preview->execute();
     drainEvents();
     EXPECT_EQ(calls, std::vector<std::string>{"e1"});
-    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.count(), 0);
+    EXPECT_EQ(pageCount(), 1);
     const QVariantMap a = tree->scene()->data(tree->scene()->index(rowOf("a")), GraphSceneModel::LookRole).toMap();
     EXPECT_TRUE(a.value("rows").toList().front().toMap().value("bar").toMap().value("completed").toBool());
+}
+
+TEST_F(EvolutionTreePages, AnExercisePageOpensAboveTheTreeAndBackClosesOnlyTheTopPage)
+{
+    pages.openEvolutionTreeGraph(pullCategory(R"({"initialExercises": [{"id": "a", "name": "A", "mainAbility": "pull",
+        "progressions": [{"id": "p1", "name": "P1"}]}]})"), schedule, applyInPlace());
+    EvolutionTreeGraphPageViewModel *tree = top();
+    tree->tapHeader(rowOf("a"));
+    EXPECT_EQ(opened, std::vector<std::string>{"tutor a"});
+    EXPECT_EQ(router.topRouteName(), "PresetRoute");
+    ASSERT_EQ(pageCount(), 2);
+    EXPECT_EQ(router.navigator()->stack()[1]->routeName().toStdString(), "EvolutionTreeGraphRoute");
+
+    tree->back();
+    EXPECT_EQ(pageCount(), 2) << "a page below the top one stays open";
+    router.navigator()->pop();
+    top()->back();
+    EXPECT_EQ(pageCount(), 0);
+}
+
+TEST_F(EvolutionTreePages, TheGoalJourneyGraphOpensAsAPageOnACopyOfTheJourney)
+{
+    pages.openGoalJourneyGraph(GoalJourney::fromJson(Json::parse(R"({"name": "Handstand", "exercises": {}})")));
+    EXPECT_EQ(router.topRouteName(), "GoalJourneyGraphRoute");
+    auto *journey = qobject_cast<GoalJourneyGraphPageViewModel *>(router.topModel());
+    ASSERT_NE(journey, nullptr);
+    EXPECT_EQ(journey->title(), "Handstand");
 }
 
 TEST_F(EvolutionTreePages, AnEmptyCategorySaysSo)

@@ -1,0 +1,22 @@
+#include "auto_router/evolution-graph-routes.h"
+
+namespace movara {
+
+EvolutionTreeGraphRoute::EvolutionTreeGraphRoute(EvolutionCategory category, SchedulePtr schedule,
+                                                 std::function<QFuture<bool>(const std::string &, bool)> onEvolution)
+    : RouteWithArgs(makeRouteArgs<EvolutionTreeGraphRouteArgs>([&](EvolutionTreeGraphRouteArgs &args) {
+          args.category = std::make_shared<const EvolutionCategory>(std::move(category));
+          args.schedule = std::move(schedule);
+          args.onEvolution = std::move(onEvolution);
+      }))
+{
+}
+
+GoalJourneyGraphRoute::GoalJourneyGraphRoute(GoalJourney journey)
+    : RouteWithArgs(makeRouteArgs<GoalJourneyGraphRouteArgs>([&](GoalJourneyGraphRouteArgs &args) {
+          args.journey = std::make_shared<const GoalJourney>(std::move(journey));
+      }))
+{
+}
+
+} // namespace movara

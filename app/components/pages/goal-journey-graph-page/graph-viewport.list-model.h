@@ -1,0 +1,70 @@
+#pragma once
+
+#include "components/pages/goal-journey-graph-page/graph-scene.list-model.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QRectF>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace movara {
+
+/// The nodes and edges of a scene near the part of it in view: the rows a view makes, so that a graph of
+/// hundreds of nodes opens with only the few in sight built and a pan builds the ones it brings in, and the
+/// edges it draws, so that the renderer does not stroke hundreds of paths it then clips away. Each row is a
+/// scene row with the scene's roles and its row in the scene ("sceneRow").
+class GraphViewportNodes : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(movara::GraphSceneModel *scene READ scene WRITE setScene NOTIFY sceneChanged)
+    /// The part of the scene in view, in the scene's coordinates.
+    Q_PROPERTY(QRectF viewport READ viewport WRITE setViewport NOTIFY viewportChanged)
+    /// The edges near the viewport as the scene's `edgePaths` gives all of them: one map per paint.
+    Q_PROPERTY(QVariantList edgePaths READ edgePaths NOTIFY edgePathsChanged)
+public:
+    enum Role { SceneRowRole = GraphSceneModel::HeightRole + 1 };
+
+    /// How far beyond the viewport, as a share of its size on each side, nodes are made before they come
+    /// into view.
+    static constexpr double kLookAhead = 0.5;
+
+    explicit GraphViewportNodes(QObject *parent = nullptr);
+
+    GraphSceneModel *scene() const { return m_scene; }
+    void setScene(GraphSceneModel *scene);
+    QRectF viewport() const { return m_viewport; }
+    void setViewport(const QRectF &viewport);
+    /// The scene rows of the nodes made now, in the scene's order.
+    const std::vector<int> &sceneRows() const { return m_rows; }
+    /// The positions in the scene's edges() of the edges drawn now.
+    const std::vector<int> &edgeIndexes() const { return m_edgeIndexes; }
+    QVariantList edgePaths() const { return m_edgePaths; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void sceneChanged();
+    void viewportChanged();
+    void edgePathsChanged();
+
+private:
+    void clear();
+    /// Moves the rows to the nodes near the viewport by single inserts and removals, so that the nodes
+    /// that stay keep their views.
+    void refresh();
+    QRectF nearViewport() const;
+    std::vector<int> rowsNearViewport() const;
+    void refreshEdges();
+
+    QPointer<GraphSceneModel> m_scene;
+    QRectF m_viewport;
+    std::vector<int> m_rows;
+    std::vector<int> m_edgeIndexes;
+    QVariantList m_edgePaths;
+};
+
+} // namespace movara

@@ -1,0 +1,104 @@
+#include "components/pages/goal-journey-graph-page/graph-viewport.list-model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <string>
+#include <vector>
+
+namespace movara {
+namespace {
+
+/// A chain of square nodes, one per layer, shown in a scene.
+void showChain(GraphSceneModel &scene, const std::vector<std::string> &ids)
+{
+    LayeredGraph graph;
+    for (size_t i = 1; i < ids.size(); ++i)
+        graph.addEdge(ids[i - 1], ids[i]);
+    std::vector<SceneNode> nodes;
+    for (size_t i = 0; i < ids.size(); ++i)
+        nodes.push_back({QStringLiteral("exercise"), {}, {100, 100}});
+    scene.show(graph, std::move(nodes), {}, false);
+}
+
+QRectF boxOf(const GraphSceneModel &scene, int row)
+{
+    const NodePlacement &box = scene.layout().nodes[static_cast<size_t>(row)];
+    return {box.x, box.y, box.width, box.height};
+}
+
+class GraphViewport : public testing::Test {
+protected:
+    GraphSceneModel scene;
+    GraphViewportNodes nodes;
+    QSignalSpy inserted{&nodes, &QAbstractItemModel::rowsInserted};
+    QSignalSpy removed{&nodes, &QAbstractItemModel::rowsRemoved};
+    QSignalSpy reset{&nodes, &QAbstractItemModel::modelReset};
+
+    void SetUp() override
+    {
+        showChain(scene, {"a", "b", "c", "d"});
+        nodes.setScene(&scene);
+    }
+    void clearSpies()
+    {
+        inserted.clear();
+        removed.clear();
+        reset.clear();
+    }
+};
+
+TEST_F(GraphViewport, MakesOnlyTheNodesNearTheViewAndKeepsThoseThatStayOnAPan)
+{
+    EXPECT_TRUE(nodes.sceneRows().empty()) << "no viewport yet";
+
+    // The view on b alone: half a view around it reaches neither a nor c.
+    nodes.setViewport(boxOf(scene, 1));
+    EXPECT_EQ(nodes.sceneRows(), (std::vector<int>{1}));
+    EXPECT_EQ(nodes.data(nodes.index(0), GraphViewportNodes::SceneRowRole).toInt(), 1);
+    EXPECT_EQ(nodes.data(nodes.index(0), GraphSceneModel::NodeIdRole).toString(), "b");
+    EXPECT_EQ(nodes.data(nodes.index(0), GraphSceneModel::YRole).toDouble(), boxOf(scene, 1).y());
+    // The edges into and out of b are drawn, the one from c to d is not.
+    EXPECT_EQ(nodes.edgeIndexes(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(nodes.edgePaths().front().toMap().value("lines").toString().count(QLatin1Char('M')), 2);
+
+    // Panned down to c: b goes, c comes, by single changes rather than a reset.
+    clearSpies();
+    nodes.setViewport(boxOf(scene, 2));
+    EXPECT_EQ(nodes.sceneRows(), (std::vector<int>{2}));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
+
+    // Twice as tall around c (the layers are a box and a gap of its height apart): c keeps its row, b comes
+    // before it and d after it.
+    clearSpies();
+    const QRectF c = boxOf(scene, 2);
+    nodes.setViewport(QRectF(c.x(), c.y() - c.height() / 2, c.width(), 2 * c.height()));
+    EXPECT_EQ(nodes.sceneRows(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(inserted.count(), 2);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(nodes.data(nodes.index(1), GraphSceneModel::NodeIdRole).toString(), "c");
+
+    // Zoomed out over the whole graph: every node and edge.
+    nodes.setViewport(boxOf(scene, 0).united(boxOf(scene, 3)));
+    EXPECT_EQ(nodes.sceneRows(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(nodes.edgePaths(), scene.edgePaths());
+}
+
+TEST_F(GraphViewport, FollowsTheSceneWhenItShowsANewLayout)
+{
+    nodes.setViewport(boxOf(scene, 0).united(boxOf(scene, 3)));
+    ASSERT_EQ(nodes.rowCount(), 4);
+    showChain(scene, {"x", "y"});
+    EXPECT_EQ(nodes.sceneRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(nodes.data(nodes.index(1), GraphSceneModel::NodeIdRole).toString(), "y");
+
+    nodes.setScene(nullptr);
+    EXPECT_EQ(nodes.rowCount(), 0);
+    EXPECT_FALSE(nodes.data(nodes.index(0), GraphSceneModel::NodeIdRole).isValid());
+}
+
+} // namespace
+} // namespace movara
