@@ -5,11 +5,7 @@
 #include "api/media-endpoints.h"
 #include "api/ml_capture_db.h"
 #include "blocs/ml-capture.state.h"
-#include "embedding/api-binary-messenger.h"
-#include "embedding/messenger-hub.h"
-#include "host/services/auth/auth.service.h"
-#include "host/services/documents/documents.service.h"
-#include "host/services/functions/functions.service.h"
+#include "host/services/backend-services-fixture.h"
 #include "host/services/storage/storage.service.h"
 #include "sdk/document-database.h"
 #include "support/event-loop.h"
@@ -30,15 +26,8 @@ namespace movara::test_support {
 
 /// Devices taking part in capture sessions, each with its own preferences and holder, on one embedded back
 /// end: they coordinate only through its documents, as separate devices do.
-class MlCaptureTest : public ::testing::Test {
+class MlCaptureTest : public BackendServicesTest {
 protected:
-    QTemporaryDir dir;
-    embedding::MessengerHub hub;
-    embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
-    host::BackendHost backend{dir.path(), dir.filePath("config"), backend::PasswordHashing::minimum()};
-    std::shared_ptr<host::DocumentsService> documentsService = host::DocumentsService::create(hub.hostMessenger(), backend);
-    std::shared_ptr<host::AuthService> authService = host::AuthService::create(hub.hostMessenger(), backend);
-    std::shared_ptr<host::FunctionsService> functionsService = host::FunctionsService::create(hub.hostMessenger(), backend);
     std::shared_ptr<host::StorageService> storageService = host::StorageService::create(hub.hostMessenger(), backend);
     DocumentDatabase database{appMessenger};
     BackendConnection connection{appMessenger};
@@ -93,18 +82,6 @@ protected:
     {
         backend.setCurrentUid(account);
         uid = account.empty() ? std::nullopt : std::optional<std::string>(account);
-    }
-
-    void serverSet(const std::string &path, const Json &data)
-    {
-        bool done = false;
-        backend.run<int>(
-            [this, path, data] {
-                backend.documents().commitAsServer({{backend::DocumentWrite::Kind::set, path, data, true}});
-                return 0;
-            },
-            [&done](int) { done = true; }, [&done](const backend::BackendError &) { done = true; });
-        ASSERT_TRUE(waitUntil([&done] { return done; }));
     }
 
     /// The stored document as the server sees it; null when missing.
