@@ -330,6 +330,19 @@ TtsHelper &AppServices::tts()
     return *m_tts;
 }
 
+MlCaptureState &AppServices::mlCapture()
+{
+    if (!m_mlCapture) {
+        m_mlCapture = std::make_unique<MlCaptureState>(MlCaptureState::Services{
+            .preferences = &preferences,
+            .signedInUid = [] { return services::signedInUserId(); },
+            .organizationId = [] { return services::currentOrganizationId(); },
+            .documentsDirectory = [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(); },
+            .upload = {}});
+    }
+    return *m_mlCapture;
+}
+
 void AppServices::followConfig(std::function<void(ConfigState &)> follower)
 {
     follower(config());

@@ -14,6 +14,7 @@
 #include "blocs/exercises.state.h"
 #include "blocs/fcm.h"
 #include "blocs/message-thread.state.h"
+#include "blocs/ml-capture.state.h"
 #include "blocs/notifications.h"
 #include "blocs/organization.state.h"
 #include "blocs/posts.state.h"
@@ -163,6 +164,8 @@ public:
 
     /// The voice of the workout cues, made on first use; it follows the app language from then on.
     TtsHelper &tts();
+    /// This device's part in capture sessions, made on first use; it outlives every change of account.
+    MlCaptureState &mlCapture();
 
     /// Calls follower with the current configuration and with every fresh one that replaces it.
     void followConfig(std::function<void(ConfigState &)> follower);
@@ -190,6 +193,7 @@ private:
     std::function<void()> m_forgetFetchedUid;
     TextToSpeechClient m_speech;
     std::unique_ptr<TtsHelper> m_tts;
+    std::unique_ptr<MlCaptureState> m_mlCapture;
     LoggerRecordLog m_recordLog;
     TreeRecordTexts m_recordTexts;
     FutureTimer::Instance::Scope m_timerInstance;

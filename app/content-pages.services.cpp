@@ -88,6 +88,9 @@ contentpage::ContentPagesServices contentPagesServices(AppServices &app, CommonD
     };
     // A new routine, saved by the editor; the routine change stream refreshes the list afterwards.
     services.routines.openEditor = [navigator] { navigator()->push(CreateRoutineRoute()); };
+    services.workoutGenerator.edition =
+        app.editionGlobals.movaraAppId.isSet() ? app.editionGlobals.movaraAppId() : MovaraAppId::MOVARA;
+    services.workoutGenerator.openGenerator = [navigator] { navigator()->push(WorkoutGeneratorRoute()); };
 
     services.programs = contentPagesCommon(app, dialogs);
     services.programs.catalog = [] {

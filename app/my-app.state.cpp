@@ -4,6 +4,7 @@
 #include "components/shared/exercises/exercise-evolutions.component.h"
 
 #include "api/analytics-logging.h"
+#include "utils/movara-app-content.h"
 #include "api/firestore/business.h"
 #include "app-page-catalog.h"
 #include "app-route-session.h"
@@ -581,6 +582,8 @@ onboarding::OnboardingServices MyAppState::onboardingServices()
     const auto signInRoute = [](const std::string &routeName, bool shouldPop) -> PageRouteInfo {
         if (routeName == LoginRoute::kName)
             return LoginRoute(shouldPop);
+        if (routeName == LandingRoute::kName)
+            return LandingRoute(shouldPop);
         return SignUpRoute(shouldPop);
     };
     onboarding::SignInRoutes routes;
@@ -605,6 +608,12 @@ onboarding::OnboardingServices MyAppState::onboardingServices()
                                             links.termsAddress,
                                             links.privacyAddress};
     services.homePageBanner = QString::fromStdString(m_services.app->theme.appTheme().homePageBanner);
+    services.reportPresentLandingPage = &analytics::logPresentLandingPage;
+    const EditionGlobals &globals = m_services.app->editionGlobals;
+    const PartnerOnboardingContent partner =
+        getPartnerOnboardingContent(globals.movaraAppId.isSet() ? globals.movaraAppId() : MovaraAppId::MOVARA);
+    services.partnerLearnMoreAddress = QString::fromStdString(partner.learnMoreAddress);
+    services.partnerExerciseImage = QString::fromStdString(partner.exerciseImage);
     const EditionConfig &edition = m_services.app->editionConfig;
     try {
         services.authMethods = edition.AUTH_METHODS();

@@ -25,7 +25,24 @@ bool captureSessionIsLive(const MlCaptureSession &session)
            session.status == "stopping";
 }
 
+/// The record read from a snapshot, or none after telling onError why it did not read.
+template <typename T, typename Read> std::optional<T> readOrReport(const ErrorListener &onError, Read read)
+{
+    try {
+        return read();
+    } catch (const std::exception &error) {
+        if (onError)
+            onError(error);
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+MlCaptureSession MlCaptureDb::sessionOf(const Json &data, const std::string &id)
+{
+    return captureSessionOf(data, id);
+}
 
 DocumentReference MlCaptureDb::sessionRef(const std::string &sessionId)
 {
@@ -129,45 +146,63 @@ QFuture<void> MlCaptureDb::resetClipRecordingState(const std::string &clipId, co
 }
 
 std::unique_ptr<ListenerRegistration> MlCaptureDb::watchSession(
-    const std::string &sessionId, std::function<void(const std::optional<MlCaptureSession> &)> onChange)
+    const std::string &sessionId, std::function<void(const std::optional<MlCaptureSession> &)> onChange, ErrorListener onError)
 {
-    return sessionRef(sessionId).snapshots([onChange](const DocumentSnapshot &snapshot) {
-        if (!snapshot.exists || !snapshot.data.is_object()) {
-            onChange(std::nullopt);
-            return;
-        }
-        onChange(captureSessionOf(snapshot.data, snapshot.id));
-    });
+    return sessionRef(sessionId).snapshots(
+        [onChange, onError](const DocumentSnapshot &snapshot) {
+            if (!snapshot.exists || !snapshot.data.is_object()) {
+                onChange(std::nullopt);
+                return;
+            }
+            if (const auto session = readOrReport<MlCaptureSession>(onError, [&] { return captureSessionOf(snapshot.data, snapshot.id); }))
+                onChange(*session);
+        },
+        onError);
 }
 
 std::unique_ptr<ListenerRegistration> MlCaptureDb::watchClips(const std::string &sessionId,
-                                                              std::function<void(const std::vector<MlCaptureClip> &)> onChange)
+                                                              std::function<void(const std::vector<MlCaptureClip> &)> onChange,
+                                                              ErrorListener onError)
 {
-    return clipsRef(sessionId).orderBy("joinedAt").snapshots([onChange](const QuerySnapshot &snapshot) {
-        std::vector<MlCaptureClip> clips;
-        for (const auto &document : snapshot.docs)
-            clips.push_back(MlCaptureClip::fromJson(document.data));
-        onChange(clips);
-    });
+    return clipsRef(sessionId).orderBy("joinedAt").snapshots(
+        [onChange, onError](const QuerySnapshot &snapshot) {
+            const auto clips = readOrReport<std::vector<MlCaptureClip>>(onError, [&] {
+                std::vector<MlCaptureClip> read;
+                for (const auto &document : snapshot.docs)
+                    read.push_back(MlCaptureClip::fromJson(document.data));
+                return read;
+            });
+            if (clips)
+                onChange(*clips);
+        },
+        onError);
 }
 
 std::unique_ptr<ListenerRegistration> MlCaptureDb::watchLiveSessions(
-    std::function<void(const std::vector<MlCaptureSession> &)> onChange)
+    std::function<void(const std::vector<MlCaptureSession> &)> onChange, ErrorListener onError)
 {
-    return database().collection("MlCaptureSessions").snapshots([onChange](const QuerySnapshot &snapshot) {
-        std::vector<MlCaptureSession> sessions;
-        for (const auto &document : snapshot.docs) {
-            MlCaptureSession session = captureSessionOf(document.data, document.id);
-            if (captureSessionIsLive(session))
-                sessions.push_back(std::move(session));
-        }
-        std::stable_sort(sessions.begin(), sessions.end(), [](const MlCaptureSession &a, const MlCaptureSession &b) {
-            if (a.createdAt && b.createdAt)
-                return *a.createdAt > *b.createdAt;
-            return a.createdAt.has_value() && !b.createdAt.has_value();
-        });
-        onChange(sessions);
-    });
+    return database().collection("MlCaptureSessions").snapshots(
+        [onChange, onError](const QuerySnapshot &snapshot) {
+            const auto sessions = readOrReport<std::vector<MlCaptureSession>>(onError, [&] {
+                std::vector<MlCaptureSession> live;
+                for (const auto &document : snapshot.docs) {
+                    MlCaptureSession session = captureSessionOf(document.data, document.id);
+                    if (captureSessionIsLive(session))
+                        live.push_back(std::move(session));
+                }
+                return live;
+            });
+            if (!sessions)
+                return;
+            std::vector<MlCaptureSession> sorted = *sessions;
+            std::stable_sort(sorted.begin(), sorted.end(), [](const MlCaptureSession &a, const MlCaptureSession &b) {
+                if (a.createdAt && b.createdAt)
+                    return *a.createdAt > *b.createdAt;
+                return a.createdAt.has_value() && !b.createdAt.has_value();
+            });
+            onChange(sorted);
+        },
+        onError);
 }
 
 } // namespace movara

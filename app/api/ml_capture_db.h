@@ -33,8 +33,8 @@ struct MlCaptureClipUpdate {
     bool clearAngle = false;
 };
 
-/// The document access of capture sessions. Nothing here catches: the capture state holder handles every
-/// failure. Updates name single fields, so that devices writing different fields at once never overwrite
+/// The document access of capture sessions. Nothing here catches a failed request: the capture state
+/// holder handles every failure. Updates name single fields, so that devices writing different fields at once never overwrite
 /// each other.
 class MlCaptureDb {
 public:
@@ -42,6 +42,8 @@ public:
     static CollectionReference clipsRef(const std::string &sessionId);
     static DocumentReference clipRef(const std::string &sessionId, const std::string &clipId);
 
+    /// The session a document holds, its id put under "id"; throws on a malformed one.
+    static MlCaptureSession sessionOf(const Json &data, const std::string &id);
     /// Writes the session whole, created now by the store's clock.
     static QFuture<void> createSession(const MlCaptureSession &session);
     /// Sets the status; the stamps are set in the same update, so every device sees both together.
@@ -57,16 +59,21 @@ public:
     /// Back to "joined" before a retake: progress 0, the recording's fields deleted.
     static QFuture<void> resetClipRecordingState(const std::string &clipId, const std::string &sessionId);
 
+    // The documents of the watches below are written by other devices: one that does not read as its
+    // record reaches onError like a failure of the stream, and the stream goes on.
+
     /// Every snapshot of the session; none while it does not exist.
     static std::unique_ptr<ListenerRegistration> watchSession(const std::string &sessionId,
-                                                              std::function<void(const std::optional<MlCaptureSession> &)> onChange);
+                                                              std::function<void(const std::optional<MlCaptureSession> &)> onChange,
+                                                              ErrorListener onError = {});
     /// Every snapshot of the session's clips, in the order they joined.
     static std::unique_ptr<ListenerRegistration> watchClips(const std::string &sessionId,
-                                                            std::function<void(const std::vector<MlCaptureClip> &)> onChange);
-    /// The sessions still going (idle, armed, recording, stopping), newest first; those without a creation
-    /// time last.
+                                                            std::function<void(const std::vector<MlCaptureClip> &)> onChange,
+                                                            ErrorListener onError = {});
+    /// The sessions still going (idle, armed, recording, stopping) that the caller may read, newest first;
+    /// those without a creation time last.
     static std::unique_ptr<ListenerRegistration> watchLiveSessions(
-        std::function<void(const std::vector<MlCaptureSession> &)> onChange);
+        std::function<void(const std::vector<MlCaptureSession> &)> onChange, ErrorListener onError = {});
 };
 
 } // namespace movara

@@ -15,6 +15,7 @@ const json::FieldTable<MlCaptureSession> MlCaptureSession::kFields = {
     json::required("exerciseId", &MlCaptureSession::exerciseId),
     json::required("status", &MlCaptureSession::status),
     json::required("createdByUid", &MlCaptureSession::createdByUid),
+    json::field("organizationId", &MlCaptureSession::organizationId),
     json::field("negative", &MlCaptureSession::negative),
     json::field("nextSessionId", &MlCaptureSession::nextSessionId),
     json::field("createdAt", &MlCaptureSession::createdAt, mlcapture::timestampFromJson),

@@ -30,6 +30,8 @@ public:
     std::string status;
     /// User id of the main device's user.
     std::string createdByUid;
+    /// The creator's organisation, whose coaches may see and join the session.
+    std::optional<std::string> organizationId;
     bool negative = false;
     /// The session of the next take.
     std::optional<std::string> nextSessionId;

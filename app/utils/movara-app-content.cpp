@@ -75,4 +75,11 @@ WorkoutGeneratorTextValues getWorkoutGeneratorTextValues(MovaraAppId edition)
     return {services::text(group + ".title"), services::text(group + ".subtitle"), services::text(group + ".cta")};
 }
 
+PartnerOnboardingContent getPartnerOnboardingContent(MovaraAppId edition)
+{
+    if (edition != MovaraAppId::HOLMGARD)
+        return {};
+    return {"https://holmgard.example/jory5/big-5", "assets/landing/exercises/pull-up/thumbnail.jpg"};
+}
+
 } // namespace movara

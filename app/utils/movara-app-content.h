@@ -23,9 +23,17 @@ struct WorkoutGeneratorTextValues {
     std::string cta;
 };
 
+/// What a partner coach's onboarding carousel shows of the partner: its page about the programme's
+/// exercises and their image (a path below "assets/"). Empty for editions without such a carousel.
+struct PartnerOnboardingContent {
+    std::string learnMoreAddress;
+    std::string exerciseImage;
+};
+
 /// The edition's program offer in the current language; a fresh record on every call.
 MovaraProgramValues getMovaraProgramValues(MovaraAppId edition);
 /// The edition's workout generator card in the current language; a fresh record on every call.
 WorkoutGeneratorTextValues getWorkoutGeneratorTextValues(MovaraAppId edition);
+PartnerOnboardingContent getPartnerOnboardingContent(MovaraAppId edition);
 
 } // namespace movara

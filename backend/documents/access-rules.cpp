@@ -67,6 +67,9 @@ AccessRules AccessRules::standard()
     // An error report may tell of a user's answers and devices: its writer files it, administrators read it.
     rules.m_rules["Errors"].ownersAddOnly = true;
     rules.m_rules["AiAssistantTasks"].absentFollowable = true;
+    // A device joining a capture session by its id is told when there is no such session; an existing one
+    // stays refused to whoever the rules keep out.
+    rules.m_rules["MlCaptureSessions"].absentFollowable = true;
     CollectionRule users = owned;
     users.ownerIsDocumentId = true;
     users.administratorsReach = true;

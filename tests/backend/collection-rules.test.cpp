@@ -63,6 +63,7 @@ TEST_F(CollectionRules, DecideReadsAndWritesPerCollection)
          {{"creatorUid", "bob"}, {"organizationId", "org1"}}, "permission-denied"},
         {"a capture session created in another's name", "alice", "MlCaptureSessions/s1",
          {{"createdByUid", "bob"}, {"organizationId", "org1"}}, "permission-denied"},
+        {"a capture session that does not exist is told missing", "bob", "MlCaptureSessions/none", nullptr, ""},
         {"a member edits another's post without renaming its author", "bob", "Posts/p1", {{"text", "edited"}},
          "permission-denied"},
         {"the author edits the own post", "alice", "Posts/p1", {{"text", "edited"}}, ""},

@@ -42,6 +42,7 @@
 #include "support/questionnaire-fixture.h"
 #include "support/workout-log-fixture.h"
 #include "support/workout-generator-fixture.h"
+#include "support/onboarding-fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -160,6 +161,7 @@ public slots:
         qmlRegisterType<movara::test_support::AnswerMapFixture>("Movara.Testing", 1, 0, "AnswerMapFixture");
         qmlRegisterType<movara::test_support::QuestionnaireFixture>("Movara.Testing", 1, 0, "QuestionnaireFixture");
         qmlRegisterType<movara::test_support::WorkoutGeneratorFixture>("Movara.Testing", 1, 0, "WorkoutGeneratorFixture");
+        qmlRegisterType<movara::test_support::OnboardingFixture>("Movara.Testing", 1, 0, "OnboardingFixture");
     }
     /// Called for each test file: a clock that the previous file froze runs again.
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -12,7 +12,7 @@ using movara::test_support::expectRoundTrip;
 TEST(MlCaptureSession, ReadsAndWritesWithItsDefaults)
 {
     expectRoundTrip<MlCaptureSession>(R"({"id":"s1","name":"Squats 1","exerciseId":"squat","status":"recording",
-        "createdByUid":"u1","negative":true,"nextSessionId":"s2","createdAt":1704067200000,
+        "createdByUid":"u1","organizationId":"org1","negative":true,"nextSessionId":"s2","createdAt":1704067200000,
         "recordStartedAt":1704067201000,"recordStoppedAt":1704067230500})");
 
     const auto session = MlCaptureSession::fromJson(

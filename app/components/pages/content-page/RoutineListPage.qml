@@ -6,7 +6,8 @@ import Movara.ContentCards
 import Movara.ContentPage
 
 // The routine ("workout") catalogue: the paged server list with the relational back end, else the
-// client-side content list with its search bar, filter page and the call to create a routine.
+// client-side content list with its search bar, filter page, the workout generator's card while the
+// generator is switched on, and the call to create a routine.
 Page {
     id: root
     required property RoutineListPageViewModel model
@@ -36,6 +37,13 @@ Page {
             Column {
                 spacing: Theme.spacing.s
                 Item { width: 1; height: Theme.spacing.s }
+                Loader {
+                    objectName: "workoutGeneratorSlot"
+                    width: parent ? parent.width : 0
+                    active: root.model.showWorkoutGenerator
+                    visible: active
+                    sourceComponent: WorkoutGeneratorCta { model: root.model.workoutGenerator }
+                }
                 AddRoutineHorizontal {
                     objectName: "addRoutine"
                     width: parent ? parent.width : 0

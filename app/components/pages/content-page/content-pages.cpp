@@ -37,6 +37,7 @@ void addContentPages(PageCatalog &catalog, std::function<ContentPagesServices()>
                      options.routineItemWrapper = args->routineItemWrapper;
                      options.startWithCategories = args->startWithCategories;
                      ContentPagesServices made = services();
+                     options.workoutGenerator = made.workoutGenerator;
                      return contentPageSpec("RoutineListPage.qml",
                                             new RoutineListPageViewModel(std::move(made.routines),
                                                                          made.paged ? made.paged() : std::nullopt,

@@ -3,6 +3,7 @@
 #include "components/pages/content-page/content-list-page.view-model.h"
 #include "components/pages/content-page/products-list-page.view-model.h"
 #include "components/pages/content-page/routine-list-dataconnect.view-model.h"
+#include "components/shared/cards/workout-generator-cta.view-model.h"
 
 #include <functional>
 
@@ -21,6 +22,8 @@ struct ContentPagesServices {
     /// with the document database, whose lists filter the cached catalogue.
     std::function<std::optional<RoutineListDataConnectServices>()> paged;
     ProductsListPageViewModel::Services products;
+    /// What the routine list's workout generator card reads and opens.
+    WorkoutGeneratorCtaViewModel::Services workoutGenerator;
 };
 
 /// Adds the pages of the content route and of its routine and program lists to the catalog. The services

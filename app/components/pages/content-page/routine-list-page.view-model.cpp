@@ -13,6 +13,8 @@ RoutineListPageViewModel::RoutineListPageViewModel(ContentListPageServices servi
                            QString::fromStdString(services::text("app.contentPage.searchHint")), parent),
       m_options(std::move(options))
 {
+    if (showWorkoutGenerator())
+        m_workoutGenerator = new WorkoutGeneratorCtaViewModel(m_options.workoutGenerator, this);
     if (!paged) {
         start();
         return;

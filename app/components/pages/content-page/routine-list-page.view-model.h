@@ -3,6 +3,7 @@
 #include "components/content-cards/content-records.h"
 #include "components/pages/content-page/content-list-page.view-model.h"
 #include "components/pages/content-page/routine-list-dataconnect.view-model.h"
+#include "components/shared/cards/workout-generator-cta.view-model.h"
 
 #include <QJSValue>
 #include <QPointer>
@@ -23,6 +24,8 @@ struct RoutineListPageOptions {
     std::function<QQmlComponent *(const Routine &)> routineItemWrapper;
     /// Relational form only: open on the Categories tab.
     bool startWithCategories = false;
+    /// The workout generator's card above the list, while the generator is switched on.
+    WorkoutGeneratorCtaViewModel::Services workoutGenerator;
 };
 
 /// The routine ("workout") catalogue of the Search tab. With the relational back end the page shows the
@@ -39,6 +42,8 @@ class RoutineListPageViewModel : public ContentListPageModel {
     /// "Create Your Own Workout" stands above the list while nothing is searched.
     Q_PROPERTY(bool showAddRoutine READ showAddRoutine NOTIFY searchQueryChanged)
     Q_PROPERTY(bool showWorkoutGenerator READ showWorkoutGenerator CONSTANT)
+    /// The card of showWorkoutGenerator; null while it is not shown.
+    Q_PROPERTY(movara::WorkoutGeneratorCtaViewModel *workoutGenerator READ workoutGenerator CONSTANT)
     /// A view's own wrapper: a function (routine record) -> Component or null; the route's wins.
     Q_PROPERTY(QJSValue routineItemWrapper READ routineItemWrapper WRITE setRoutineItemWrapper NOTIFY routineItemWrapperChanged)
 public:
@@ -54,6 +59,7 @@ public:
     bool pickerMode() const { return bool(m_options.onSelected) || m_jsPicker; }
     bool showAddRoutine() const { return searchQuery().isEmpty(); }
     bool showWorkoutGenerator() const { return workoutGeneratorEnabled && m_options.showCtas; }
+    WorkoutGeneratorCtaViewModel *workoutGenerator() const { return m_workoutGenerator; }
     QJSValue routineItemWrapper() const { return m_jsWrapper; }
     void setRoutineItemWrapper(const QJSValue &wrapper);
 
@@ -71,6 +77,7 @@ signals:
 private:
     RoutineListPageOptions m_options;
     RoutineListDataConnectViewModel *m_paged = nullptr;
+    WorkoutGeneratorCtaViewModel *m_workoutGenerator = nullptr;
     bool m_jsPicker = false;
     QJSValue m_jsWrapper;
 };

@@ -2,6 +2,7 @@
 
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/onboarding/jory5-onboarding-page.view-model.h"
 #include "components/pages/onboarding/landing-page.view-model.h"
 #include "components/pages/onboarding/login-page.view-model.h"
 #include "components/pages/onboarding/movara-landing-page.view-model.h"
@@ -33,6 +34,16 @@ void addOnboardingPages(PageCatalog &catalog, std::function<OnboardingServices()
     catalog.add({"LoginRoute", [services](const RouteData &data) {
                      const auto args = data.argsAs<LoginRouteArgs>(&LoginRouteArgs::fromPath);
                      return onboardingPage("LoginPage.qml", new LoginPageViewModel(services(), args->shouldPop));
+                 }});
+    catalog.add({Jory5OnboardingRoute::kName, [services](const RouteData &) {
+                     OnboardingServices made = services();
+                     return onboardingPage("Jory5OnboardingPage.qml",
+                                           new Jory5OnboardingViewModel({.routes = made.routes,
+                                                                         .openLink = made.openLink,
+                                                                         .reportPresentLandingPage = made.reportPresentLandingPage,
+                                                                         .homePageBanner = made.homePageBanner,
+                                                                         .learnMoreAddress = made.partnerLearnMoreAddress,
+                                                                         .exerciseImage = made.partnerExerciseImage}));
                  }});
     catalog.add({"SignUpRoute", [services](const RouteData &data) {
                      const auto args = data.argsAs<SignUpRouteArgs>(&SignUpRouteArgs::fromPath);

@@ -36,6 +36,12 @@ struct OnboardingServices {
     bool allowSkipLogin = false;
     /// The theme's home banner: a path below "assets/", or a web address.
     QString homePageBanner;
+    /// Reports that a landing page was presented.
+    std::function<void()> reportPresentLandingPage;
+    /// The partner's page about its programme, and the image of the programme's exercises (a path below
+    /// "assets/" or a web address); both from the edition's content.
+    QString partnerLearnMoreAddress;
+    QString partnerExerciseImage;
 };
 
 } // namespace onboarding
