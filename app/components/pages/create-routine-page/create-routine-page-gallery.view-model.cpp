@@ -95,6 +95,8 @@ CreateRoutinePageViewModel *CreateRoutinePageGalleryState::routineEditor(std::sh
         m_previewedName = QString::fromStdString(shown->localizedName());
         emit previewedChanged();
     };
+    // As in the App, the page offers its assistant to a signed-in user.
+    s.assistantAvailable = [this] { return m_signedIn; };
     s.makeLibraryPanel = [this](ExerciseDragListState *list, QObject *parent) {
         return new ExerciseLibraryPanelViewModel(m_libraries, list, true, parent);
     };
