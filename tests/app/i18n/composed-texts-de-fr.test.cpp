@@ -1,25 +1,18 @@
 // The German and French workout and statistics texts that take arguments: the count picks the form by the
 // rule of the language (French 0 and 1 singular, -1 plural), a number is inserted where the language puts it,
 // and the texts of the records and of the spoken rest put their text arguments on the side the language wants.
-#include "i18n/text-modules.h"
-#include "i18n/translations.generated.h"
-
+#include "locale-tree.h"
 #include "text-values.h"
 
 #include <gtest/gtest.h>
 
 using namespace movara;
 using movara::test::functionOf;
+using movara::test::localeTree;
 using movara::test::textOf;
 
 // Named, not anonymous: the tests are compiled in batches of several files.
 namespace composed_texts_de_fr {
-
-std::unique_ptr<Translations> treeOf(AppLocale locale)
-{
-    const TextCatalog &catalog = textCatalog();
-    return std::unique_ptr<Translations>(static_cast<Translations *>(catalog.makeRoot(catalog, locale).release()));
-}
 
 struct ComposedCase {
     AppLocale locale;
@@ -40,7 +33,7 @@ class ComposedWorkoutAndStatisticsTexts : public testing::TestWithParam<Composed
 TEST_P(ComposedWorkoutAndStatisticsTexts, BuildTheTextOfTheLanguage)
 {
     const ComposedCase &c = GetParam();
-    const auto tree = treeOf(c.locale);
+    const auto tree = localeTree(c.locale);
     EXPECT_EQ(functionOf((*tree)[c.key])(c.args), QString::fromUtf8(c.expected));
 }
 
@@ -163,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(, ComposedWorkoutAndStatisticsTexts,
 TEST(ComposedTextsDeFr, SentencePiecesCarryNoEdgeBlanks)
 {
     for (AppLocale locale : {de, fr}) {
-        const auto tree = treeOf(locale);
+        const auto tree = localeTree(locale);
         for (const char16_t *key : {u"statistics.inTheLast", u"statistics.withFollowingExercises",
                                     u"statistics.generic.withATotalOf", u"statistics.muscleGroupHeatmap.over"}) {
             const QString text = textOf((*tree)[key]);
