@@ -1,24 +1,17 @@
 // The App's German and French trees: exact lookup by dotted key, typed reads that agree with it, the plural
 // rules of each language on real texts, number insertion, the constants maps and the rich texts.
-#include "i18n/text-modules.h"
-#include "i18n/translations.generated.h"
-
+#include "locale-tree.h"
 #include "text-values.h"
 
 #include <gtest/gtest.h>
 
 using namespace movara;
 using movara::test::functionOf;
+using movara::test::localeTree;
 using movara::test::textOf;
 
 // Named, not anonymous: the tests are compiled in batches of several files.
 namespace german_french_texts {
-
-std::unique_ptr<Translations> treeOf(AppLocale locale)
-{
-    const TextCatalog &catalog = textCatalog();
-    return std::unique_ptr<Translations>(static_cast<Translations *>(catalog.makeRoot(catalog, locale).release()));
-}
 
 struct LocaleCase {
     AppLocale locale;
@@ -33,7 +26,7 @@ class GermanAndFrenchTree : public testing::TestWithParam<LocaleCase> {};
 TEST_P(GermanAndFrenchTree, LooksUpExactKeysOnly)
 {
     const LocaleCase &c = GetParam();
-    const auto tree = treeOf(c.locale);
+    const auto tree = localeTree(c.locale);
     const TextTree &root = *tree;
     EXPECT_EQ(root.metadata().locale, c.locale);
     EXPECT_EQ(textOf(root[u"app.navigation.settings"]), QString::fromUtf8(c.settings));
@@ -49,7 +42,7 @@ TEST_P(GermanAndFrenchTree, LooksUpExactKeysOnly)
 TEST_P(GermanAndFrenchTree, TypedReadsMakeEachGroupOnceAndAgreeWithTheLookup)
 {
     const LocaleCase &c = GetParam();
-    const auto tree = treeOf(c.locale);
+    const auto tree = localeTree(c.locale);
     // Lookups alone make no group.
     (void)(*tree)[u"app.general.cancel"];
     auto *app = tree->app();
@@ -93,7 +86,7 @@ class PluralTextsOfTheLanguage : public testing::TestWithParam<PluralCase> {};
 TEST_P(PluralTextsOfTheLanguage, TakeTheFormItsRuleChooses)
 {
     const PluralCase &c = GetParam();
-    const auto tree = treeOf(c.locale);
+    const auto tree = localeTree(c.locale);
     EXPECT_EQ(functionOf((*tree)[c.key])({{"n", c.n}}), QString::fromUtf8(c.expected));
 }
 
@@ -123,13 +116,13 @@ INSTANTIATE_TEST_SUITE_P(, PluralTextsOfTheLanguage,
 
 TEST(GermanAndFrenchFunctions, AreNewOnEachLookupBuildEqualTextsAndNeedTheirArguments)
 {
-    const auto de = treeOf(AppLocale::de);
+    const auto de = localeTree(AppLocale::de);
     const TextFunction first = functionOf((*de)[u"app.supportPage.selectedFiles"]);
     const TextFunction second = functionOf((*de)[u"app.supportPage.selectedFiles"]);
     EXPECT_EQ(first({{"n", 2}}), second({{"n", 2}}));
     EXPECT_EQ(first({{"n", 2}}), de->app()->supportPage()->selectedFiles(2));
 
-    const auto fr = treeOf(AppLocale::fr);
+    const auto fr = localeTree(AppLocale::fr);
     const TextFunction seconds = functionOf((*fr)[u"workout.ttsAudio.seconds"]);
     EXPECT_THROW(seconds({}), MissingTextArgument);
     EXPECT_THROW(seconds({{"count", 2}}), MissingTextArgument);
@@ -143,17 +136,17 @@ TEST(GermanAndFrenchFunctions, InsertNumbersWithAPointAndWithoutGrouping)
     EXPECT_EQ(realText(24.5), "24.5");
     EXPECT_EQ(numberText(1500), "1500");
     EXPECT_EQ(numberText(-3), "-3");
-    const auto fr = treeOf(AppLocale::fr);
+    const auto fr = localeTree(AppLocale::fr);
     EXPECT_EQ(functionOf((*fr)[u"app.equipmentSelection.equipmentSelectedCount"])({{"n", 24.5}}), "24.5 équipements sélectionnés");
 }
 
 TEST(GermanAndFrenchRichTexts, KeepTheCallersSpansAndAddPlainPieces)
 {
-    const auto de = treeOf(AppLocale::de);
+    const auto de = localeTree(AppLocale::de);
     const TextSpan user{"Ann", "user"}, workout{"Leg Day", "workout"};
     EXPECT_EQ(de->app()->profilePage()->workoutFinishedActivityUser(user, workout),
               (RichText{user, {" hat ", {}}, workout, {" abgeschlossen", {}}}));
-    const auto fr = treeOf(AppLocale::fr);
+    const auto fr = localeTree(AppLocale::fr);
     const TextFunction finished = functionOf((*fr)[u"app.profilePage.workoutFinishedActivityUser"]);
     EXPECT_EQ(finished.rich({{"user", QVariant::fromValue(user)}, {"workoutName", QVariant::fromValue(workout)}}),
               (RichText{user, {" a terminé ", {}}, workout}));
@@ -161,7 +154,7 @@ TEST(GermanAndFrenchRichTexts, KeepTheCallersSpansAndAddPlainPieces)
 
 TEST(GermanAndFrenchRichTexts, BecomeMarkupInWhichEveryPieceStaysText)
 {
-    const auto de = treeOf(AppLocale::de);
+    const auto de = localeTree(AppLocale::de);
     // A name may be written to look like markup; in the view it is the name, not an image from elsewhere.
     const QVariantMap args{{"user", QVariantMap{{"text", "<img src=\"http://example.invalid/x.png\"> & Co"}, {"style", "user"}}},
                            {"workoutName", QVariantMap{{"text", "Legs <b>"}, {"style", "workout"}}}};
@@ -173,8 +166,8 @@ TEST(GermanAndFrenchRichTexts, BecomeMarkupInWhichEveryPieceStaysText)
 
 TEST(GermanAndFrenchFallback, ATextNotTranslatedYetIsTheEnglishOneMarkedInDebugBuilds)
 {
-    const auto en = treeOf(AppLocale::en);
-    const auto de = treeOf(AppLocale::de);
+    const auto en = localeTree(AppLocale::en);
+    const auto de = localeTree(AppLocale::de);
     const QString english = en->app()->yourPrograms();
 #ifdef NDEBUG
     EXPECT_FALSE(textCatalog().markFallbacks);
