@@ -54,6 +54,11 @@ void configureQuestionnaireServices(AppServices &services)
     services.questionnaire.setAppName(QString::fromStdString(services.editionConfig.APP_NAME()));
     services.questionnaire.setTermsAddresses(QString::fromStdString(services.editionConfig.TOS_URL()),
                                              QString::fromStdString(services.editionConfig.PRIVACY_URL()));
+    AppSettings &settings = services.settings;
+    services.questionnaire.setUnits({.useInch = [&settings] { return settings.useInch(); },
+                                     .setUseInch = [&settings](bool use) { settings.setUseInch(use); },
+                                     .useLbs = [&settings] { return settings.useLbs(); },
+                                     .setUseLbs = [&settings](bool use) { settings.setUseLbs(use); }});
 }
 
 } // namespace movara

@@ -39,6 +39,22 @@ std::vector<QuestionnairePageEntry> mobilityPages()
     };
 }
 
+/// The body data and nutrition questions: the nutrition question only once the user asked for a plan.
+std::vector<QuestionnairePageEntry> nutritionPages(const QuestionnaireAnswerMap &answers)
+{
+    std::vector<QuestionnairePageEntry> pages{
+        questionPage("meta", pageUrl("questions-components/user-data-questions/ProgramUserDataPage.qml")),
+        QuestionnairePageEntry{
+            .kind = QuestionnairePageKind::SingleQuestionPage,
+            .id = "nutrition-info",
+            .source = pageUrl("questions-components/nutrition-questions/IncludeNutritionProgramOptionPage.qml")},
+    };
+    const Json *include = answers.get({"nutrition", "include"});
+    if (include && include->is_number_integer() && include->get<int64_t>() == 0)
+        pages.push_back(questionPage("nutrition", pageUrl("questions-components/nutrition-questions/NutritionInputPage.qml")));
+    return pages;
+}
+
 QString demoText(const char *key)
 {
     return QString::fromStdString(services::text(key));
@@ -85,8 +101,11 @@ QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
         ProgramQuestionnairePageRework{.questionnaire = m_answers.get(),
                                        .buildPages =
                                            [this](QuestionnairePageActions &actions) {
-                                               return m_pageSet == QLatin1String("mobility") ? mobilityPages()
-                                                                                             : demoPages(actions);
+                                               if (m_pageSet == QLatin1String("mobility"))
+                                                   return mobilityPages();
+                                               if (m_pageSet == QLatin1String("nutrition"))
+                                                   return nutritionPages(*m_answers);
+                                               return demoPages(actions);
                                            }}, std::move(services));
 }
 

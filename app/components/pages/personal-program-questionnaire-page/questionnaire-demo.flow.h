@@ -17,8 +17,8 @@ struct QuestionnairePageEntry;
 class QuestionnairePageActions;
 
 /// A short questionnaire for looking at the kit, the pager and the question pages outside the App: the goal
-/// explanation, the goal, main lift and skill questions, a current question page and an older one; or the
-/// mobility questionnaire's choice pages. It keeps its answers in memory and ends in program creation,
+/// explanation, the goal, main lift and skill questions, a current question page and an older one; the body
+/// data and nutrition questions; or the mobility questionnaire's choice pages. It keeps its answers in memory and ends in program creation,
 /// which fails as it does wherever no generator is reachable.
 class QuestionnaireDemoFlow : public QObject {
     Q_OBJECT
@@ -31,8 +31,8 @@ class QuestionnaireDemoFlow : public QObject {
     Q_PROPERTY(movara::QuestionnaireAnswerMap *answers READ answers CONSTANT)
     /// Moves the pager on to this page, for a look at a later page.
     Q_PROPERTY(int startPage READ startPage WRITE setStartPage NOTIFY startPageChanged)
-    /// "mobility" for the mobility questionnaire's choice pages instead of the program questionnaire's; set it
-    /// before startPage.
+    /// "mobility" for the mobility questionnaire's choice pages, "nutrition" for the body data and nutrition
+    /// questions, instead of the program questionnaire's; set it before startPage.
     Q_PROPERTY(QString pageSet READ pageSet WRITE setPageSet NOTIFY pageSetChanged)
     /// Starts from these answers (JSON text), for a look at a page with answers given; not JSON starts empty.
     Q_PROPERTY(QString startAnswers READ startAnswers WRITE setStartAnswers NOTIFY pageSetChanged)

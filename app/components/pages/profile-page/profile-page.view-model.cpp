@@ -1,6 +1,7 @@
 #include "components/pages/profile-page/profile-page.view-model.h"
 
 #include "components/content-cards/content-records.h"
+#include "components/pages/nutrition-page/nutrition-results.view-model.h"
 #include "components/shared/layout/breakpoints.h"
 #include "i18n/translations.generated.h"
 #include "models/user-nutrition-data.model.h"
@@ -49,10 +50,12 @@ QVariantList records(const std::vector<ProfilePageViewModel::RoutinePtr> &routin
 } // namespace
 
 ProfilePageViewModel::ProfilePageViewModel(Services services, QObject *parent)
-    : QObject(parent), m_services(std::move(services))
+    : QObject(parent), m_services(std::move(services)), m_nutritionResults(std::make_unique<NutritionResults>())
 {
     refresh();
 }
+
+ProfilePageViewModel::~ProfilePageViewModel() = default;
 
 const User *ProfilePageViewModel::user() const
 {
@@ -178,6 +181,7 @@ void ProfilePageViewModel::readNutrition()
     if (!data.maintenanceCalories || !data.calorieGoal)
         return;
     m_calorieGoal = data.calorieGoal;
+    m_nutritionResults->setData(data);
     m_dailyGoalText = Texts::instance().app()->profilePage()->dailyCalorieGoal(
         QString::fromStdString(data.dietGoalToString()).toLower());
 }

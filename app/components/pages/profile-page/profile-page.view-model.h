@@ -18,11 +18,14 @@
 
 namespace movara {
 
+class NutritionResults;
+
 /// The profile tab: who is signed in, the dashboards the account's roles open, the nutrition summary of the
 /// personal program, the programs, the workouts and the favourites, in one column below 1200 pixels and two
 /// from there. It edits nothing itself; every action opens a page or a dialog.
 class ProfilePageViewModel : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("components/pages/nutrition-page/nutrition-results.view-model.h")
     QML_ELEMENT
     QML_UNCREATABLE("The profile route makes it.")
     Q_PROPERTY(bool isSignedIn READ isSignedIn NOTIFY changed)
@@ -37,6 +40,8 @@ class ProfilePageViewModel : public QObject {
     Q_PROPERTY(bool showsNutrition READ showsNutrition NOTIFY changed)
     Q_PROPERTY(QString calorieGoalText READ calorieGoalText NOTIFY changed)
     Q_PROPERTY(QString dailyCalorieGoalText READ dailyCalorieGoalText NOTIFY changed)
+    /// The personal program's macronutrient figures, under the calorie line.
+    Q_PROPERTY(movara::NutritionResults *nutritionResults READ nutritionResults CONSTANT)
     Q_PROPERTY(bool showsGoalJourneys READ showsGoalJourneys NOTIFY changed)
     Q_PROPERTY(bool showsWorkouts READ showsWorkouts NOTIFY changed)
     Q_PROPERTY(bool offersGenerateWorkout READ offersGenerateWorkout CONSTANT)
@@ -87,6 +92,7 @@ public:
     };
 
     explicit ProfilePageViewModel(Services services, QObject *parent = nullptr);
+    ~ProfilePageViewModel() override;
 
     bool isSignedIn() const;
     QString headerName() const;
@@ -98,6 +104,7 @@ public:
     QString organizationName() const;
     bool showsNutrition() const { return m_calorieGoal.has_value(); }
     QString calorieGoalText() const;
+    NutritionResults *nutritionResults() const { return m_nutritionResults.get(); }
     QString dailyCalorieGoalText() const { return m_dailyGoalText; }
     bool showsGoalJourneys() const;
     bool showsWorkouts() const;
@@ -141,6 +148,7 @@ private:
 
     Services m_services;
     std::optional<double> m_calorieGoal;
+    std::unique_ptr<NutritionResults> m_nutritionResults;
     QString m_dailyGoalText;
     bool m_routinesPublished = false;
     WorkoutsState m_workoutsState = WorkoutsState::Hidden;

@@ -57,6 +57,32 @@ void QuestionnaireServices::setPreviewHost(const QString &host)
     m_previewHost = host;
 }
 
+bool QuestionnaireServices::useInch() const
+{
+    return m_units.useInch ? m_units.useInch() : m_useInch;
+}
+
+void QuestionnaireServices::setUseInch(bool use)
+{
+    if (m_units.setUseInch)
+        m_units.setUseInch(use);
+    m_useInch = use;
+    emit unitsChanged();
+}
+
+bool QuestionnaireServices::useLbs() const
+{
+    return m_units.useLbs ? m_units.useLbs() : m_useLbs;
+}
+
+void QuestionnaireServices::setUseLbs(bool use)
+{
+    if (m_units.setUseLbs)
+        m_units.setUseLbs(use);
+    m_useLbs = use;
+    emit unitsChanged();
+}
+
 QUrl QuestionnaireServices::previewPlaceholder() const
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Movara/QuestionnairePage/assets/exercise-preview-placeholder.svg"));

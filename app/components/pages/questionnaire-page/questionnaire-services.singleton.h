@@ -41,6 +41,14 @@ public:
         std::function<QFuture<void>(bool agreed)> saveDeviceAgreedToTerms;
     };
 
+    /// The device's unit preferences ("USE_INCH", "USE_LBS"); each setter stores its value at once.
+    struct Units {
+        std::function<bool()> useInch;
+        std::function<void(bool)> setUseInch;
+        std::function<bool()> useLbs;
+        std::function<void(bool)> setUseLbs;
+    };
+
     /// No default constructor: Qt 6.4 would build the singleton with it instead of taking the installed one.
     explicit QuestionnaireServices(QObject *parent);
 
@@ -60,6 +68,13 @@ public:
 
     const Consent &consent() const { return m_consent; }
     void setConsent(Consent consent) { m_consent = std::move(consent); }
+    /// Without installed units the preferences live in this object, both false at first.
+    void setUnits(Units units) { m_units = std::move(units); }
+    bool useInch() const;
+    void setUseInch(bool use);
+    bool useLbs() const;
+    void setUseLbs(bool use);
+
     /// Opens an address in the desktop's handler; the caller has checked it.
     void setLinkOpener(std::function<void(const QString &address)> open) { m_openLink = std::move(open); }
     /// Opens an http or https address and nothing else; false when it refused.
@@ -76,6 +91,8 @@ public:
 signals:
     void changed();
     void linkOpened(const QString &address);
+    /// A unit preference was changed through this object.
+    void unitsChanged();
 
 private:
     QString m_appName;
@@ -83,6 +100,9 @@ private:
     QString m_privacyAddress;
     QString m_previewHost;
     Consent m_consent;
+    Units m_units;
+    bool m_useInch = false;
+    bool m_useLbs = false;
     std::function<void(const QString &)> m_openLink;
 };
 

@@ -2,6 +2,7 @@ import QtQuick
 import Movara.Shared
 import Movara.Texts
 import Movara.ProfilePage
+import Movara.NutritionPage
 
 // The personal program's daily calorie goal, with the way into the full nutrition program.
 MyCard {
@@ -33,8 +34,7 @@ MyCard {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
-        // Replaced by the view of "Nutrition program page and the nutrition texts".
-        ViewStandIn { width: content.width - 2 * content.padding; viewName: "MacroResults" }
+        MacroResults { width: content.width - 2 * content.padding; results: root.model.nutritionResults; compact: true }
         KitFilledButton {
             objectName: "openNutritionButton"
             width: content.width - 2 * content.padding

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.Texts
+import Movara.NutritionPage
+
+// Protein, carbohydrates and fats per day side by side; in full form also the explanation naming the
+// daily protein goal.
+Column {
+    id: root
+    required property NutritionResults results
+    property bool compact: true
+
+    objectName: "macroResults"
+    spacing: Theme.spacing.m
+
+    RowLayout {
+        width: root.width
+        Repeater {
+            model: root.results.macros
+            delegate: Column {
+                id: macro
+                required property var modelData
+                objectName: macro.modelData.key
+                Layout.fillWidth: true
+                Label { anchors.horizontalCenter: parent.horizontalCenter; text: macro.modelData.emoji; font.pixelSize: 24 }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; text: macro.modelData.name; color: Theme.text; font: Theme.labelLarge.font }
+                Label { objectName: "amount"; anchors.horizontalCenter: parent.horizontalCenter; text: macro.modelData.amount; color: Theme.text; font: Theme.titleMedium.font }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; text: Texts.nutrition.nutritionProgram.macros.perDay; color: Theme.textAlpha; font: Theme.bodySmall.font }
+            }
+        }
+    }
+    CollapsibleExplanation {
+        objectName: "macroExplanation"
+        width: root.width
+        visible: !root.compact
+        text: root.results.macroExplanation
+    }
+}
