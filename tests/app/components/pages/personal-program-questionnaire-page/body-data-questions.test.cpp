@@ -187,3 +187,19 @@ TEST_F(BodyDataPageTest, StoredAnswersFillTheFieldsAndTheirUnitWinsOverThePrefer
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BodyDataPageTest, AnswersWrittenElsewhereShowInTheFieldsAndTypedTextStays)
+{
+    page->typeAge("05");
+    EXPECT_EQ(meta("age"), 5);
+    EXPECT_EQ(page->ageText(), "05") << "the typed text is kept as typed";
+
+    answers.set({"meta", "weight"}, 81);
+    answers.set({"meta", "age"}, nullptr);
+    EXPECT_EQ(page->weightText(), "81");
+    EXPECT_EQ(page->ageText(), "");
+}
+
+} // namespace

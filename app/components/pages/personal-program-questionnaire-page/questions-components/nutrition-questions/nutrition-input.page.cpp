@@ -39,12 +39,19 @@ NutritionInputPageState::NutritionInputPageState(QObject *parent) : Questionnair
             m_goalWeightText = body_units::fieldText(value("nutrition", "goalWeight"));
             m_currentWeightText = body_units::fieldText(value("meta", "weight"));
         }
-        connect(questionnaire(), &QuestionnaireAnswerMap::changed, this, &NutritionInputPageState::stateChanged,
+        connect(questionnaire(), &QuestionnaireAnswerMap::changed, this, &NutritionInputPageState::followAnswers,
                 Qt::UniqueConnection);
         emit stateChanged();
     });
     connect(&QuestionnaireServices::current(), &QuestionnaireServices::unitsChanged, this,
             &NutritionInputPageState::stateChanged);
+}
+
+void NutritionInputPageState::followAnswers()
+{
+    body_units::followStored(m_goalWeightText, value("nutrition", "goalWeight"));
+    body_units::followStored(m_currentWeightText, value("meta", "weight"));
+    emit stateChanged();
 }
 
 const Json *NutritionInputPageState::value(const char *section, const char *key) const

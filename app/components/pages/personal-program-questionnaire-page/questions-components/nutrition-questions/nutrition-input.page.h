@@ -74,6 +74,8 @@ protected:
     bool isAnswered() const override;
 
 private:
+    /// Answers written elsewhere show in the fields.
+    void followAnswers();
     const Json *value(const char *section, const char *key) const;
     int choice(const char *key) const;
     void store(const char *key, Json value);

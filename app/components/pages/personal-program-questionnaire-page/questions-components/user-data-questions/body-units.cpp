@@ -60,6 +60,12 @@ QString fieldText(const Json *value)
     return number ? QString::number(*number) : QString();
 }
 
+void followStored(QString &text, const Json *value)
+{
+    if (typedNumber(text) != wholeNumber(value))
+        text = fieldText(value);
+}
+
 QRegularExpression digitsOnly(int maxLength)
 {
     return QRegularExpression(QStringLiteral("^[0-9]{0,%1}$").arg(maxLength));

@@ -27,6 +27,9 @@ std::optional<int64_t> typedNumber(const QString &text);
 Json storedNumber(std::optional<int64_t> number);
 /// The field's text for a stored number: empty for none.
 QString fieldText(const Json *value);
+/// Brings a field's text in line with its stored number when the map changed elsewhere; a text that holds
+/// the stored number already ("05" for 5, empty for none) stays as the user typed it.
+void followStored(QString &text, const Json *value);
 /// A stored whole number; none when absent, null or not a whole number.
 std::optional<int64_t> wholeNumber(const Json *value);
 /// Digits only, at most this many.

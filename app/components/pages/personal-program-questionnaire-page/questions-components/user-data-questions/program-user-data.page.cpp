@@ -29,7 +29,7 @@ ProgramUserDataPageState::ProgramUserDataPageState(QObject *parent) : Questionna
         if (!m_loaded && questionnaire())
             loadTexts();
         if (questionnaire())
-            connect(questionnaire(), &QuestionnaireAnswerMap::changed, this, &ProgramUserDataPageState::stateChanged,
+            connect(questionnaire(), &QuestionnaireAnswerMap::changed, this, &ProgramUserDataPageState::followAnswers,
                     Qt::UniqueConnection);
         emit stateChanged();
     });
@@ -44,6 +44,15 @@ void ProgramUserDataPageState::loadTexts()
     m_heightText = body_units::fieldText(meta("height"));
     m_heightInchText = body_units::fieldText(meta("heightInch"));
     m_weightText = body_units::fieldText(meta("weight"));
+}
+
+void ProgramUserDataPageState::followAnswers()
+{
+    body_units::followStored(m_ageText, meta("age"));
+    body_units::followStored(m_heightText, meta("height"));
+    body_units::followStored(m_heightInchText, meta("heightInch"));
+    body_units::followStored(m_weightText, meta("weight"));
+    emit stateChanged();
 }
 
 void ProgramUserDataPageState::setShowValidationErrors(bool show)

@@ -88,6 +88,8 @@ protected:
 
 private:
     void loadTexts();
+    /// Answers written elsewhere (a stored map loaded, another page) show in the fields.
+    void followAnswers();
     const Json *meta(const char *key) const;
     bool missing(const char *key) const;
     void store(const char *key, Json value);
