@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(, GroupKeyList,
                              // The four feature lists of the product page are named after the partner's models.
                              GroupKeys{"app-keys.txt", u"app", 1012, u"app.productDetailPage."},
                              // The heading of the partner's strength stations is named after its machine line.
-                             GroupKeys{"questionnaire-keys.txt", u"questionnaire", 670,
+                             GroupKeys{"questionnaire-keys.txt", u"questionnaire", 671,
                                        u"questionnaire.equipment.equipmentSelection."},
                              GroupKeys{"edit-base-exercise-keys.txt", u"editRoutine.editBaseExercise", 67, u""}));
 

@@ -21,11 +21,12 @@ void NutritionProgramPreviewModel::setQuestionnaire(QuestionnaireAnswerMap *ques
 {
     if (m_questionnaire == questionnaire)
         return;
-    if (m_questionnaire)
-        disconnect(m_questionnaire, nullptr, this, nullptr);
+    disconnect(m_answersChanged);
     m_questionnaire = questionnaire;
-    if (m_questionnaire)
-        connect(m_questionnaire, &QuestionnaireAnswerMap::changed, this, &NutritionProgramPreviewModel::recalculate);
+    // The plan is computed anew on every change, so the card shows what the answers now give.
+    m_answersChanged = questionnaire ? connect(questionnaire, &QuestionnaireAnswerMap::changed, this,
+                                               &NutritionProgramPreviewModel::recalculate)
+                                     : QMetaObject::Connection();
     emit questionnaireChanged();
     recalculate();
 }

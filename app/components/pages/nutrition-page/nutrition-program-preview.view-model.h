@@ -48,6 +48,7 @@ private:
     void recalculate();
 
     QPointer<QuestionnaireAnswerMap> m_questionnaire;
+    QMetaObject::Connection m_answersChanged;
     std::unique_ptr<NutritionResults> m_results;
 };
 
