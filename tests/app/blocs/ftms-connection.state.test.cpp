@@ -18,12 +18,6 @@ namespace {
 const std::string kHolderFeature(ftms::kFeatureUuid);
 const std::string kHolderBikeData(ftms::kIndoorBikeDataUuid);
 
-void settleHolders()
-{
-    for (int i = 0; i < 5; ++i)
-        test_support::drainEvents();
-}
-
 class FtmsConnectionStateTest : public testing::Test {
 protected:
     FtmsConnectionStateTest()
@@ -48,7 +42,7 @@ protected:
 TEST_F(FtmsConnectionStateTest, ConnectingBLetsAGoFirstAndTellsOfBAtOnce)
 {
     auto a = holder.connectDevice({"AA:01", "Bike A"});
-    settleHolders();
+    test_support::drainEventChains();
     ASSERT_TRUE(holder.isConnected());
     EXPECT_EQ(holder.deviceName(), "Bike A");
     EXPECT_EQ(holder.machineType(), "Indoor Bike");
@@ -61,13 +55,13 @@ TEST_F(FtmsConnectionStateTest, ConnectingBLetsAGoFirstAndTellsOfBAtOnce)
     ASSERT_FALSE(callsAtNotification.empty());
     EXPECT_EQ(callsAtNotification.front(), std::vector<std::string>{"disconnect AA:01"});
     EXPECT_EQ(namesHeard.front(), "null");
-    settleHolders();
+    test_support::drainEventChains();
     EXPECT_FALSE(holder.deviceName()) << "no name while connecting";
     EXPECT_FALSE(holder.isConnected());
     EXPECT_EQ(holder.bluetoothState().selectedDevice()->deviceId, "BB:02") << "chosen at once";
 
     central.releaseConnection();
-    settleHolders();
+    test_support::drainEventChains();
     EXPECT_TRUE(b.isFinished());
     EXPECT_EQ(central.calls.front(), "disconnect AA:01");
     EXPECT_EQ(central.callsOf("connect"), std::vector<std::string>{"connect BB:02"});
@@ -89,14 +83,14 @@ TEST_F(FtmsConnectionStateTest, DisconnectWithoutAMachineDoesNothing)
 TEST_F(FtmsConnectionStateTest, AFailingDisconnectStillDropsTheMachine)
 {
     holder.connectDevice({"AA:01", "Bike A"});
-    settleHolders();
+    test_support::drainEventChains();
     central.disconnectFailure = "link lost";
     test_support::LogCapture logs;
     auto done = holder.disconnect();
     EXPECT_FALSE(holder.service());
     EXPECT_FALSE(holder.isConnected());
     EXPECT_FALSE(holder.bluetoothState().selectedDevice());
-    settleHolders();
+    test_support::drainEventChains();
     EXPECT_TRUE(done.isFinished());
     EXPECT_TRUE(logs.has("Error disconnecting FTMS device: link lost"));
     EXPECT_EQ(central.callsOf("disconnect").size(), 1u) << "disposing does not ask a second time";
@@ -107,7 +101,7 @@ TEST_F(FtmsConnectionStateTest, AFailedConnectionReachesTheCallerAndTheServiceSt
     central.connectFailure = "timed out";
     test_support::LogCapture logs;
     auto connecting = holder.connectDevice({"AA:01", "Bike A"});
-    settleHolders();
+    test_support::drainEventChains();
     ASSERT_TRUE(connecting.isFinished());
     EXPECT_THROW(connecting.waitForFinished(), std::exception);
     EXPECT_TRUE(logs.has("Error connecting to FTMS device: timed out"));
@@ -124,7 +118,7 @@ TEST_F(FtmsConnectionStateTest, SamplesOfTheHeldMachineAreRelayed)
                      [&powers](const FtmsWorkoutDataPoint &p) { powers.push_back(p.power.value_or(-1)); });
     QObject::connect(&holder.machine(), &IMachineConnection::machineChanged, [&machines] { ++machines; });
     holder.connectDevice({"AA:01", "Bike A"});
-    settleHolders();
+    test_support::drainEventChains();
     EXPECT_EQ(holder.machine().deviceType(), "Indoor Bike");
     const int machinesAfterConnect = machines;
     central.notifyValue("AA:01", kHolderBikeData, {0x40, 0x00, 0x00, 0x00, 0x96, 0x00});
@@ -148,7 +142,7 @@ TEST_F(FtmsBluetoothStateTest, EachListReplacesTheLastUntilThePlatformStops)
 {
     scan.startScanning();
     EXPECT_TRUE(scan.isScanning());
-    settleHolders();
+    test_support::drainEventChains();
     central.find({{"AA:01", "Bike A"}, {"BB:02", ""}});
     EXPECT_EQ(scan.scanResults(), (std::vector<FtmsScanResult>{{"AA:01", "Bike A"}, {"BB:02", ""}}));
     central.find({{"BB:02", ""}});
@@ -164,14 +158,14 @@ TEST_F(FtmsBluetoothStateTest, AStartClearsTheLastScanAndAStopEndsTheSubscriptio
 {
     central.supported = false;
     scan.startScanning();
-    settleHolders();
+    test_support::drainEventChains();
     EXPECT_EQ(scan.errorMessage(), "Bluetooth not supported on this device");
     EXPECT_FALSE(scan.isScanning());
 
     central.supported = true;
     scan.startScanning();
     EXPECT_FALSE(scan.errorMessage()) << "cleared at once";
-    settleHolders();
+    test_support::drainEventChains();
     central.find({{"AA:01", "Bike A"}});
     scan.stopScanning();
     EXPECT_FALSE(scan.isScanning());
@@ -184,10 +178,10 @@ TEST_F(FtmsBluetoothStateTest, AStopWhileTheAdapterIsReadiedStartsNoScanLater)
 {
     central.state = BluetoothAdapterState::unknown;
     scan.startScanning();
-    settleHolders();
+    test_support::drainEventChains();
     scan.stopScanning();
     emit central.adapterStateChanged(BluetoothAdapterState::on);
-    settleHolders();
+    test_support::drainEventChains();
     EXPECT_TRUE(central.callsOf("startScan").empty());
     EXPECT_FALSE(scan.isScanning());
 }
@@ -196,12 +190,12 @@ TEST_F(FtmsBluetoothStateTest, AnAdapterThatStaysUnknownEndsTheScanAfterFiveSeco
 {
     central.state = BluetoothAdapterState::unknown;
     scan.startScanning();
-    settleHolders();
+    test_support::drainEventChains();
     time.advance(4999ms);
-    settleHolders();
+    test_support::drainEventChains();
     EXPECT_TRUE(scan.isScanning());
     time.advance(1ms);
-    settleHolders();
+    test_support::drainEventChains();
     EXPECT_FALSE(scan.isScanning());
     EXPECT_EQ(scan.errorMessage(), "Bluetooth state could not be determined");
 }

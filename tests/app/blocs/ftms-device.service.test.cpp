@@ -22,12 +22,6 @@ const std::string kServiceBikeData(ftms::kIndoorBikeDataUuid);
 const std::string kServiceRowerData(ftms::kRowerDataUuid);
 const BleDevice kServiceBike{"AA:01", "Trainer"};
 
-void settleService()
-{
-    for (int i = 0; i < 5; ++i)
-        test_support::drainEvents();
-}
-
 template <typename T> bool serviceFailedWith(QFuture<T> future, const std::string &message)
 {
     if (!future.isFinished())
@@ -53,7 +47,7 @@ protected:
         central.offer(characteristics);
         central.readable[kServiceFeature] = {0x06, 0x44, 0x00, 0x00, 0x0C, 0x00, 0x00, 0x00};
         auto connected = service->connectToDevice(kServiceBike);
-        settleService();
+        test_support::drainEventChains();
         ASSERT_TRUE(connected.isFinished());
         connected.waitForFinished();
     }
@@ -76,9 +70,9 @@ TEST_P(FtmsScanFailure, EndsTheScanWithItsText)
     FtmsDeviceService service(central, time.singleShot(), [] { return DateTime{}; });
     GetParam().arrange(central);
     auto scan = service.scanForDevices();
-    settleService();
+    test_support::drainEventChains();
     time.advance(GetParam().wait);
-    settleService();
+    test_support::drainEventChains();
     EXPECT_TRUE(scan.isFinished());
     EXPECT_FALSE(service.isScanning());
     EXPECT_EQ(service.errorMessage().value_or("none"), GetParam().message);
@@ -106,15 +100,15 @@ TEST_F(FtmsDeviceServiceTest, AnUnknownAdapterIsWaitedForFiveSeconds)
 {
     central.state = BluetoothAdapterState::unknown;
     service->scanForDevices();
-    settleService();
+    test_support::drainEventChains();
     time.advance(4999ms);
-    settleService();
+    test_support::drainEventChains();
     EXPECT_TRUE(service->isScanning());
     EXPECT_FALSE(service->errorMessage());
     // The adapter reports itself off, is switched on, and the scan starts.
     central.state = BluetoothAdapterState::off;
     emit central.adapterStateChanged(BluetoothAdapterState::off);
-    settleService();
+    test_support::drainEventChains();
     EXPECT_EQ(central.callsOf("turnOn").size(), 1u);
     EXPECT_EQ(central.callsOf("startScan"), std::vector<std::string>{"startScan 00001826-0000-1000-8000-00805f9b34fb"});
     time.advance(1ms);
@@ -127,12 +121,12 @@ TEST_F(FtmsDeviceServiceTest, ConnectsOnceToTheFirstMachineAndEndsTheScanAfterTe
     central.readable[kServiceFeature] = {};
     test_support::LogCapture logs;
     auto scan = service->scanForDevices();
-    settleService();
+    test_support::drainEventChains();
     central.find({{"AA:01", "Bike One"}, {"AA:02", "Bike Two"}});
     central.find({{"AA:02", "Bike Two"}});
-    settleService();
+    test_support::drainEventChains();
     central.find({{"AA:03", "Bike Three"}});
-    settleService();
+    test_support::drainEventChains();
     EXPECT_EQ(central.callsOf("connect"), std::vector<std::string>{"connect AA:01"});
     EXPECT_TRUE(logs.has("Multiple FTMS devices found"));
     EXPECT_EQ(service->device()->remoteId, "AA:01");
@@ -140,7 +134,7 @@ TEST_F(FtmsDeviceServiceTest, ConnectsOnceToTheFirstMachineAndEndsTheScanAfterTe
 
     EXPECT_TRUE(central.callsOf("stopScan").empty());
     time.advance(10s);
-    settleService();
+    test_support::drainEventChains();
     EXPECT_EQ(central.callsOf("stopScan").size(), 1u);
     EXPECT_TRUE(scan.isFinished());
 }
@@ -150,7 +144,7 @@ TEST_F(FtmsDeviceServiceTest, TheMachineKindComesFromItsDataCharacteristicAndThe
     central.offer({kServiceFeature, kServiceRowerData, kServiceControlPoint});
     central.readable[kServiceFeature] = {0x02, 0x40, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00};
     auto connected = service->connectToDevice({"R1", "Bike-named rower"});
-    settleService();
+    test_support::drainEventChains();
     ASSERT_TRUE(connected.isFinished());
     EXPECT_EQ(service->deviceType(), "Rower");
     ASSERT_TRUE(service->capabilities());
@@ -169,7 +163,7 @@ TEST_F(FtmsDeviceServiceTest, WithoutAUsableFeatureTheNameDecides)
     central.offer({kServiceFeature, kServiceBikeData});
     // The read fails: logged, and the name rule applies.
     auto connected = service->connectToDevice({"T1", "RUNNER 9"});
-    settleService();
+    test_support::drainEventChains();
     EXPECT_TRUE(connected.isFinished());
     EXPECT_TRUE(logs.has("Error reading Fitness Machine Feature: read refused"));
     EXPECT_EQ(service->deviceType(), "Treadmill");
@@ -182,12 +176,12 @@ TEST_F(FtmsDeviceServiceTest, AMachineWithoutTheServiceFailsTheConnection)
 {
     central.offer({kServiceFeature}, "0000180d-0000-1000-8000-00805f9b34fb");
     auto connected = service->connectToDevice(kServiceBike);
-    settleService();
+    test_support::drainEventChains();
     EXPECT_TRUE(serviceFailedWith(connected, "FTMS service not found"));
 
     central.connectFailure = "timed out";
     auto again = service->connectToDevice(kServiceBike);
-    settleService();
+    test_support::drainEventChains();
     EXPECT_TRUE(serviceFailedWith(again, "timed out"));
 }
 
@@ -230,7 +224,7 @@ TEST_P(FtmsCommand, WithControlItIsWrittenAtOnceAndRecorded)
     ASSERT_TRUE(service->hasControl());
     central.calls.clear();
     auto sent = GetParam().send(*service);
-    settleService();
+    test_support::drainEventChains();
     ASSERT_TRUE(sent.isFinished());
     EXPECT_EQ(central.callsOf("write"), std::vector<std::string>{std::string("write ") + GetParam().bytes});
     EXPECT_TRUE(GetParam().recorded(*service));
@@ -241,13 +235,13 @@ TEST_P(FtmsCommand, WithoutControlItIsAskedForFirstAndTheCommandFollows200msLate
     connectBike();
     central.calls.clear();
     auto sent = GetParam().send(*service);
-    settleService();
+    test_support::drainEventChains();
     EXPECT_EQ(central.callsOf("write"), std::vector<std::string>{"write 00"});
     time.advance(199ms);
-    settleService();
+    test_support::drainEventChains();
     EXPECT_EQ(central.callsOf("write").size(), 1u);
     time.advance(1ms);
-    settleService();
+    test_support::drainEventChains();
     EXPECT_EQ(central.callsOf("write"),
               (std::vector<std::string>{"write 00", std::string("write ") + GetParam().bytes}));
     EXPECT_TRUE(sent.isFinished());
@@ -259,7 +253,7 @@ TEST_P(FtmsCommand, WithoutAControlPointItFailsAndRecordsNothing)
     const int resistance = service->targetResistanceLevel();
     const int power = service->targetPower();
     auto sent = GetParam().send(*service);
-    settleService();
+    test_support::drainEventChains();
     EXPECT_TRUE(serviceFailedWith(sent, "Control Point characteristic not available"));
     EXPECT_TRUE(central.callsOf("write").empty());
     EXPECT_EQ(service->targetResistanceLevel(), resistance);
@@ -275,7 +269,7 @@ TEST_P(FtmsCommand, AFailedWriteReachesTheCallerAndRecordsNothing)
     const int resistance = before.targetResistanceLevel();
     const double speed = before.targetSpeed();
     auto sent = GetParam().send(*service);
-    settleService();
+    test_support::drainEventChains();
     EXPECT_TRUE(serviceFailedWith(sent, "write rejected"));
     EXPECT_EQ(service->targetResistanceLevel(), resistance);
     EXPECT_EQ(service->targetSpeed(), speed);
@@ -318,7 +312,7 @@ TEST_F(FtmsDeviceServiceTest, ADisconnectionResetsEverythingButTheLastSample)
     grantControl();
     service->setResistanceLevel(4);
     service->setTargetPower(180);
-    settleService();
+    test_support::drainEventChains();
     central.notifyValue(kServiceBike.remoteId, kServiceBikeData, {0x44, 0x00, 0xC4, 0x09, 0xB4, 0x00, 0x96, 0x00});
     ASSERT_EQ(service->targetPower(), 180);
 
@@ -346,7 +340,7 @@ TEST_F(FtmsDeviceServiceTest, DisposeLetsTheMachineGoOnce)
     connectBike();
     service->disconnect();
     service->dispose();
-    settleService();
+    test_support::drainEventChains();
     EXPECT_EQ(central.callsOf("disconnect"), std::vector<std::string>{"disconnect AA:01"});
     central.notifyValue(kServiceBike.remoteId, kServiceBikeData, {0x44, 0x00, 0xC4, 0x09, 0xB4, 0x00, 0x96, 0x00});
     EXPECT_FALSE(service->lastDataPoint());

@@ -154,20 +154,7 @@ TEST(DevicePickerSheetModelTest, StartsNoSecondScanAndStopsTheScanWhenItCloses)
     EXPECT_EQ(connection.scan.starts, 1);
 }
 
-TEST(DevicePickerSheetModelTest, ClosesOnceConnected)
-{
-    ScriptedConnection connection;
-    connection.scan.results = {{"AA:01", "Bike"}};
-    DevicePickerSheetModel sheet(connection);
-    QSignalSpy close(&sheet, &DevicePickerSheetModel::closeRequested);
-    sheet.opened();
-    sheet.scanView()->choose("AA:01");
-    drainEvents();
-    EXPECT_EQ(close.size(), 1);
-    EXPECT_FALSE(sheet.busy());
-}
-
-TEST(DevicePickerSheetModelTest, AFailedConnectionKeepsItOpenWithTheErrorAndTheChosenMark)
+TEST(DevicePickerSheetModelTest, AFailedConnectionKeepsItOpenWithTheErrorAndASuccessClosesIt)
 {
     ScriptedConnection connection;
     connection.failure = "FTMS service not found";
@@ -188,7 +175,8 @@ TEST(DevicePickerSheetModelTest, AFailedConnectionKeepsItOpenWithTheErrorAndTheC
     sheet.scanView()->choose("AA:01");
     EXPECT_TRUE(sheet.scanView()->errorText().isEmpty());
     drainEvents();
-    EXPECT_EQ(close.size(), 1);
+    EXPECT_EQ(close.size(), 1) << "connected: the sheet asks to close";
+    EXPECT_FALSE(sheet.busy());
 }
 
 } // namespace
