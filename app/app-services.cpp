@@ -46,6 +46,9 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
       appearance(messenger, platformBrightness), selectedBrightness(settings, platformBrightness),
       theme(themes::themeForEdition(edition.id)), localNotificationsPlatform(messenger), notifications(notificationServices()),
       pushPlatform(messenger), push(pushServices()), wakeLock(messenger),
+      bluetooth(messenger),
+      ftmsConnection(bluetooth, ftmsQtSingleShot(),
+                     [] { return DateTime::localFromMs(QDateTime::currentMSecsSinceEpoch()); }),
       filePicker(messenger),
       mediaProcessing(messenger, QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath("videos")),
       kitDocuments(documents),
@@ -69,6 +72,7 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     media::BunnyCdnFlavorConfig::setEdition(edition.id);
     media::setUploadUser(&m_uploadUser);
     Theme::install(&theme);
+    IFtmsConnectionState::install(&ftmsConnection);
     theme.setDark(selectedBrightness.brightness() == Brightness::dark);
     QObject::connect(&selectedBrightness, &SelectedBrightness::brightnessChanged, &theme,
                      [this] { theme.setDark(selectedBrightness.brightness() == Brightness::dark); });
@@ -164,6 +168,7 @@ AppServices::~AppServices()
     KitServices::install(nullptr);
     QuestionnaireServices::install(nullptr);
     Theme::install(nullptr);
+    IFtmsConnectionState::install(nullptr);
     media::setUploadUser(nullptr);
     firestore::setDefaultDatabase(nullptr);
 }

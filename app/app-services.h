@@ -13,6 +13,7 @@
 #include "blocs/exercise-status.state.h"
 #include "blocs/exercises.state.h"
 #include "blocs/fcm.h"
+#include "blocs/ftms-connection.state.h"
 #include "blocs/message-thread.state.h"
 #include "blocs/ml-capture.state.h"
 #include "blocs/notifications.h"
@@ -38,6 +39,7 @@
 #include "embedding/binary-messenger.h"
 #include "i18n/tree-record-texts.h"
 #include "sdk/appearance.client.h"
+#include "sdk/bluetooth.client.h"
 #include "models/services/model-services.h"
 #include "sdk/document-database.h"
 #include "sdk/local-notifications.client.h"
@@ -106,6 +108,10 @@ public:
     PushMessaging push;
     /// Keeps the screen on while a workout runs.
     WakeLockClient wakeLock;
+    /// The host's Bluetooth central, and the fitness machine connected through it, which lives as long as
+    /// the App so that a machine stays connected across pages and sign-ins.
+    BluetoothClient bluetooth;
+    FtmsConnectionState ftmsConnection;
     /// What the kit's media views read and call: the desktop's pickers, frames of videos, the processing
     /// documents of videos, the data-save preference and the connection.
     FilePickerClient filePicker;

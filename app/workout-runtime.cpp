@@ -76,6 +76,7 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
       m_recorderInstance(m_recorder),
       m_playerServices{services.timer, services.settings, m_audio, m_recorder, m_counters},
       m_wearableInstance(m_wearable),
+      m_machine(services.ftmsConnection.machine()),
       m_uploads(RecordingUploadQueue::Services{
           .preferences = &services.preferences,
           .documentsDirectory = [] {

@@ -101,7 +101,7 @@ private:
     WearableState::Instance::Scope m_wearableInstance;
     // What the running workout and its finish reach: the fitness machine, the recordings' durable copies and
     // their uploads, the schedules, the coach's chat and the progress dialog.
-    NoMachineConnection m_machine;
+    IMachineConnection &m_machine;
     RecordingUploadQueue m_uploads;
     AppWorkoutFinishServices m_finishServices;
     std::function<DialogStack *()> m_dialogs;

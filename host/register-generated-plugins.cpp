@@ -1,6 +1,7 @@
 #include "register-generated-plugins.h"
 
 #include "host/services/auth/auth.service.h"
+#include "host/services/bluetooth/bluetooth.service.h"
 #include "host/services/core/core.service.h"
 #include "host/services/data-connect/data-connect.service.h"
 #include "host/services/documents/documents.service.h"
@@ -39,7 +40,7 @@ const std::array<NativeServiceRegistration, 40> kNativeServiceRegistrations{{
     {"push_messaging", &movara::host::PushMessagingService::registerWith},
     {"remote_config", &movara::host::RemoteConfigService::registerWith},
     {"storage", &movara::host::StorageService::registerWith},
-    {"bluetooth", nullptr},
+    {"bluetooth", &movara::host::BluetoothService::registerWith},
     {"local_notifications", &movara::host::LocalNotificationsService::registerWith},
     {"timezone", &movara::host::TimezoneService::registerWith},
     {"text_to_speech", &movara::host::TextToSpeechService::registerWith},

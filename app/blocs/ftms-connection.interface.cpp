@@ -1,6 +1,10 @@
 #include "blocs/ftms-connection.interface.h"
 
+#include "blocs/machine-connection.interface.h"
+
 #include <QPointer>
+
+#include <stdexcept>
 
 namespace movara {
 
@@ -23,6 +27,18 @@ IFtmsConnectionState &IFtmsConnectionState::current()
 void IFtmsConnectionState::install(IFtmsConnectionState *state)
 {
     ftmsInstalledConnection() = state;
+}
+
+QFuture<void> NoFtmsConnectionState::connectDevice(const FtmsScanResult &)
+{
+    return QtFuture::makeExceptionalFuture<void>(
+        std::make_exception_ptr(std::runtime_error("Bluetooth not supported on this device")));
+}
+
+IMachineConnection &NoFtmsConnectionState::machine()
+{
+    static NoMachineConnection none;
+    return none;
 }
 
 void NoBluetoothFtmsState::startScanning()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "blocs/ftms-protocol.h"
+
+#include <QFuture>
 #include <QObject>
 
 #include <optional>
@@ -8,18 +11,14 @@
 
 namespace movara {
 
-/// The features a fitness machine reports as supported, of those the views name.
-struct FtmsDeviceCapabilities {
-    bool powerMeasurement = false;
-    bool cadence = false;
-    bool heartRate = false;
-    bool totalDistance = false;
-};
+class IMachineConnection;
 
-/// A fitness machine that a scan found.
+/// A fitness machine that a scan found: the platform's remote identifier and its platform name (possibly
+/// empty; it comes off the radio).
 struct FtmsScanResult {
     std::string deviceId;
     std::string name;
+    bool operator==(const FtmsScanResult &) const = default;
 };
 
 /// The scan for fitness machines: whether it runs, what it found and why it could not start.
@@ -32,6 +31,8 @@ public:
     virtual std::vector<FtmsScanResult> scanResults() const = 0;
     /// Why scanning did not start; none while it runs or after a clean stop.
     virtual std::optional<std::string> errorMessage() const = 0;
+    /// The machine chosen for connection.
+    virtual std::optional<FtmsScanResult> selectedDevice() const = 0;
     virtual void startScanning() = 0;
     virtual void stopScanning() = 0;
 
@@ -54,9 +55,12 @@ public:
     /// The machine type text the machine reported ("Indoor Bike").
     virtual std::optional<std::string> machineType() const = 0;
     virtual std::optional<FtmsDeviceCapabilities> capabilities() const = 0;
-    /// Connects the scanned device; the result arrives through `changed`.
-    virtual void connectDevice(const std::string &deviceId) = 0;
-    virtual void disconnect() = 0;
+    /// Replaces any held machine by the scanned one, marked as chosen at once; fails when it cannot connect.
+    virtual QFuture<void> connectDevice(const FtmsScanResult &device) = 0;
+    /// Lets the held machine go; nothing without one.
+    virtual QFuture<void> disconnect() = 0;
+    /// The held machine as the workout sessions follow it.
+    virtual IMachineConnection &machine() = 0;
 
     /// The installed holder, else the desktop's own.
     static IFtmsConnectionState &current();
@@ -75,6 +79,7 @@ public:
     bool isScanning() const override { return false; }
     std::vector<FtmsScanResult> scanResults() const override { return {}; }
     std::optional<std::string> errorMessage() const override { return m_error; }
+    std::optional<FtmsScanResult> selectedDevice() const override { return std::nullopt; }
     void startScanning() override;
     void stopScanning() override {}
 
@@ -91,8 +96,9 @@ public:
     std::optional<std::string> deviceName() const override { return std::nullopt; }
     std::optional<std::string> machineType() const override { return std::nullopt; }
     std::optional<FtmsDeviceCapabilities> capabilities() const override { return std::nullopt; }
-    void connectDevice(const std::string &) override {}
-    void disconnect() override {}
+    QFuture<void> connectDevice(const FtmsScanResult &) override;
+    QFuture<void> disconnect() override { return QtFuture::makeReadyFuture(); }
+    IMachineConnection &machine() override;
 
 private:
     NoBluetoothFtmsState m_bluetooth;

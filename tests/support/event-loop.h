@@ -15,6 +15,13 @@ inline void drainEvents()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+/// Runs continuations that start further continuations (a chain of whenDone steps) to their end.
+inline void drainEventChains()
+{
+    for (int i = 0; i < 5; ++i)
+        drainEvents();
+}
+
 /// Runs the event loop until the condition holds or the time runs out; returns the condition.
 inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "blocs/ftms-connection.interface.h"
+#include "blocs/machine-connection.interface.h"
+
+#include <QFuture>
 
 #include <optional>
 #include <string>
@@ -17,6 +20,8 @@ public:
     bool isScanning() const override { return scanning; }
     std::vector<FtmsScanResult> scanResults() const override { return {{"aa:01", "Bike 1"}}; }
     std::optional<std::string> errorMessage() const override { return std::nullopt; }
+    std::optional<FtmsScanResult> selectedDevice() const override { return selected; }
+    std::optional<FtmsScanResult> selected;
     void startScanning() override
     {
         ++starts;
@@ -43,16 +48,22 @@ public:
     std::optional<std::string> deviceName() const override { return connectedId ? name : std::nullopt; }
     std::optional<std::string> machineType() const override { return std::string("Indoor Bike"); }
     std::optional<FtmsDeviceCapabilities> capabilities() const override { return caps; }
-    void connectDevice(const std::string &deviceId) override
+    QFuture<void> connectDevice(const FtmsScanResult &device) override
     {
-        connectedId = deviceId;
+        connectedId = device.deviceId;
         emit changed();
+        return QtFuture::makeReadyFuture();
     }
-    void disconnect() override
+    QFuture<void> disconnect() override
     {
         connectedId.reset();
         emit changed();
+        return QtFuture::makeReadyFuture();
     }
+    IMachineConnection &machine() override { return m_none; }
+
+private:
+    NoMachineConnection m_none;
 };
 
 } // namespace movara::test

@@ -101,7 +101,7 @@ TestCase {
         compare(fixture.scanStarts, 1)
         verify(findChild(panel, "machineScan").visible)
 
-        fixture.connectMachine("", ["heartRate"])
+        fixture.connectMachine("", ["providesHeartRate"])
         tryCompare(findChild(panel, "connectedDevice"), "visible", true)
         compare(findChild(panel, "connectedDeviceName").text, "Connected")
         var badges = findChild(panel, "capabilityBadges")

@@ -69,18 +69,18 @@ public:
         emit m_machine.changed();
         emit machineChanged();
     }
-    /// Connects a machine with the name ("" for none) and the capabilities named ("powerMeasurement",
-    /// "cadence", "heartRate", "totalDistance").
+    /// Connects a machine with the name ("" for none) and the capabilities named ("providesPower",
+    /// "providesCadence", "providesHeartRate", "providesDistance").
     Q_INVOKABLE void connectMachine(const QString &name, const QStringList &capabilities)
     {
         m_machine.name = name.isEmpty() ? std::nullopt : std::optional<std::string>(name.toStdString());
         FtmsDeviceCapabilities caps;
-        caps.powerMeasurement = capabilities.contains("powerMeasurement");
-        caps.cadence = capabilities.contains("cadence");
-        caps.heartRate = capabilities.contains("heartRate");
-        caps.totalDistance = capabilities.contains("totalDistance");
+        caps.providesPower = capabilities.contains("providesPower");
+        caps.providesCadence = capabilities.contains("providesCadence");
+        caps.providesHeartRate = capabilities.contains("providesHeartRate");
+        caps.providesDistance = capabilities.contains("providesDistance");
         m_machine.caps = caps;
-        m_machine.connectDevice("aa:01");
+        m_machine.connectDevice({"aa:01", name.toStdString()});
     }
 
     QStringList calls() const { return m_calls; }

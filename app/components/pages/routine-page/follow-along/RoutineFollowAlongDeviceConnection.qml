@@ -17,16 +17,12 @@ Item {
     Binding { target: root.model; property: "shown"; value: root.visible }
     Component.onDestruction: root.model.shown = false
 
-    // The machine scan view of the cardio pages takes this place; until then its state stands in.
-    PlaceholderSlot {
+    DeviceConnectionWidget {
         id: scanSlot
         objectName: "machineScan"
         visible: !root.model.connected
         width: root.width
-        name: "Machine scan"
-        detail: root.model.scanError.length > 0 ? root.model.scanError
-              : root.model.isScanning ? "Scanning for fitness machines"
-              : root.model.scanResults.map(result => result.name).join(", ")
+        model: root.model.scanView
     }
 
     Rectangle {
@@ -59,6 +55,7 @@ Item {
                     objectName: "connectedDeviceName"
                     width: parent.width
                     text: root.model.deviceName
+                    textFormat: Text.PlainText
                     font.pointSize: 15
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight

@@ -1,6 +1,7 @@
 #include "components/pages/routine-page/follow-along/follow-along-device-connection.h"
 
-#include <QVariantMap>
+#include "utils/logging.h"
+#include "utils/when-done.h"
 
 namespace movara {
 
@@ -10,9 +11,17 @@ FollowAlongDeviceConnection::FollowAlongDeviceConnection(QObject *parent)
 }
 
 FollowAlongDeviceConnection::FollowAlongDeviceConnection(IFtmsConnectionState &connection, QObject *parent)
-    : QObject(parent), m_connection(&connection)
+    : QObject(parent), m_connection(&connection), m_scanView(connection.bluetoothState())
 {
-    connect(m_connection, &IFtmsConnectionState::changed, this, &FollowAlongDeviceConnection::changed);
+    QObject::connect(&m_scanView, &DeviceConnectionViewModel::deviceChosen, this,
+                     &FollowAlongDeviceConnection::connectDevice);
+    connect(m_connection, &IFtmsConnectionState::changed, this, [this] {
+        // The scan is for finding a machine: once one is connected it stops, so that a disconnect comes
+        // back to a scan view with no scan running.
+        if (m_shown && m_connection->isConnected() && m_connection->bluetoothState().isScanning())
+            m_connection->bluetoothState().stopScanning();
+        emit changed();
+    });
     connect(&m_connection->bluetoothState(), &IFtmsBluetoothState::changed, this,
             &FollowAlongDeviceConnection::changed);
 }
@@ -54,13 +63,13 @@ QStringList FollowAlongDeviceConnection::badgesOf(const std::optional<FtmsDevice
     QStringList badges;
     if (!capabilities)
         return badges;
-    if (capabilities->powerMeasurement)
+    if (capabilities->providesPower)
         badges << QStringLiteral("Power");
-    if (capabilities->cadence)
+    if (capabilities->providesCadence)
         badges << QStringLiteral("Cadence");
-    if (capabilities->heartRate)
+    if (capabilities->providesHeartRate)
         badges << QStringLiteral("HR");
-    if (capabilities->totalDistance)
+    if (capabilities->providesDistance)
         badges << QStringLiteral("Distance");
     return badges;
 }
@@ -70,28 +79,18 @@ QStringList FollowAlongDeviceConnection::capabilityBadges() const
     return badgesOf(m_connection->capabilities());
 }
 
-QString FollowAlongDeviceConnection::scanError() const
+void FollowAlongDeviceConnection::connectDevice(const FtmsScanResult &device)
 {
-    return QString::fromStdString(m_connection->bluetoothState().errorMessage().value_or(std::string()));
-}
-
-QVariantList FollowAlongDeviceConnection::scanResults() const
-{
-    QVariantList results;
-    for (const FtmsScanResult &result : m_connection->bluetoothState().scanResults())
-        results.append(QVariantMap{{"deviceId", QString::fromStdString(result.deviceId)},
-                                   {"name", QString::fromStdString(result.name)}});
-    return results;
-}
-
-void FollowAlongDeviceConnection::connectDevice(const QString &deviceId)
-{
-    m_connection->connectDevice(deviceId.toStdString());
+    // Not awaited: the panel follows the holder's notifications. A failure stays visible in the scan view.
+    whenDone(this, m_connection->connectDevice(device), [] {}, [this](const std::exception &error) {
+        log().warning(std::string("Connecting the fitness machine failed: ") + error.what());
+        m_scanView.setConnectionError(error.what());
+    });
 }
 
 void FollowAlongDeviceConnection::disconnect()
 {
-    m_connection->disconnect();
+    leaveRunning(this, m_connection->disconnect(), "Disconnecting the fitness machine");
 }
 
 } // namespace movara

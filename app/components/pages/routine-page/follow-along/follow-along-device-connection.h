@@ -1,12 +1,12 @@
 #pragma once
 
 #include "blocs/ftms-connection.interface.h"
+#include "components/shared/cardio/device-connection.view-model.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace movara {
@@ -25,9 +25,8 @@ class FollowAlongDeviceConnection : public QObject {
     /// "Power", "Cadence", "HR" and "Distance", of those the machine supports, in that order.
     Q_PROPERTY(QStringList capabilityBadges READ capabilityBadges NOTIFY changed)
     Q_PROPERTY(bool isScanning READ isScanning NOTIFY changed)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY changed)
-    /// Maps with "deviceId" and "name".
-    Q_PROPERTY(QVariantList scanResults READ scanResults NOTIFY changed)
+    /// The machine scan shown while no machine is connected; a machine chosen there is connected.
+    Q_PROPERTY(movara::DeviceConnectionViewModel *scanView READ scanView CONSTANT)
 public:
     explicit FollowAlongDeviceConnection(QObject *parent = nullptr);
     FollowAlongDeviceConnection(IFtmsConnectionState &connection, QObject *parent = nullptr);
@@ -40,11 +39,8 @@ public:
     QString machineType() const;
     QStringList capabilityBadges() const;
     bool isScanning() const { return m_connection->bluetoothState().isScanning(); }
-    QString scanError() const;
-    QVariantList scanResults() const;
+    DeviceConnectionViewModel *scanView() { return &m_scanView; }
 
-    /// A machine chosen in the scan view.
-    Q_INVOKABLE void connectDevice(const QString &deviceId);
     Q_INVOKABLE void disconnect();
 
     static QStringList badgesOf(const std::optional<FtmsDeviceCapabilities> &capabilities);
@@ -54,7 +50,10 @@ signals:
     void changed();
 
 private:
+    void connectDevice(const FtmsScanResult &device);
+
     QPointer<IFtmsConnectionState> m_connection;
+    DeviceConnectionViewModel m_scanView;
     bool m_shown = false;
 };
 

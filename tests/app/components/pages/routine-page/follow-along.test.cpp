@@ -1,6 +1,7 @@
 #include "components/pages/routine-page/follow-along/follow-along-content.h"
 #include "components/pages/routine-page/follow-along/follow-along-device-connection.h"
 
+#include "support/event-loop.h"
 #include "support/fake-ftms-connection.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 using namespace movara;
+using movara::test_support::drainEvents;
 
 namespace {
 
@@ -96,17 +98,19 @@ TEST(FollowAlongDeviceConnectionTest, ScansWhileShownUnconnectedAndAlwaysStopsWh
     panel->setShown(true);
     EXPECT_EQ(machine.scan.starts, 1);
     EXPECT_TRUE(panel->isScanning());
-    ASSERT_EQ(panel->scanResults().size(), 1);
+    ASSERT_EQ(panel->scanView()->results().size(), 1);
 
-    panel->connectDevice(panel->scanResults()[0].toMap()["deviceId"].toString());
+    panel->scanView()->choose(panel->scanView()->results()[0].toMap()["deviceId"].toString());
+    drainEvents();
     EXPECT_TRUE(panel->connected());
+    EXPECT_EQ(machine.scan.stops, 1) << "a connected machine ends the scan";
     EXPECT_EQ(panel->deviceName(), "Connected");
     machine.name = "KICKR";
     EXPECT_EQ(panel->deviceName(), "KICKR");
 
     // Going away stops the scan, connected or not; the machine stays connected.
     panel.reset();
-    EXPECT_EQ(machine.scan.stops, 1);
+    EXPECT_EQ(machine.scan.stops, 2);
     EXPECT_FALSE(machine.scan.scanning);
     EXPECT_TRUE(machine.isConnected());
 
@@ -119,7 +123,7 @@ TEST(FollowAlongDeviceConnectionTest, ScansWhileShownUnconnectedAndAlwaysStopsWh
     EXPECT_FALSE(panel->isScanning());
     EXPECT_EQ(machine.scan.starts, 1);
     panel->setShown(false);
-    EXPECT_EQ(machine.scan.stops, 2);
+    EXPECT_EQ(machine.scan.stops, 3);
     panel->setShown(true);
     EXPECT_EQ(machine.scan.starts, 2);
 }
@@ -135,12 +139,15 @@ TEST(FollowAlongDeviceConnectionTest, AScanAlreadyRunningIsNotStartedAgain)
 
 TEST(FollowAlongDeviceConnectionTest, CapabilityBadges)
 {
-    const auto all = FtmsDeviceCapabilities{true, true, true, true};
+    FtmsDeviceCapabilities all;
+    all.providesPower = all.providesCadence = all.providesHeartRate = all.providesDistance = true;
+    // Flags the badges do not name stay out of them.
+    all.providesCalories = all.providesResistance = all.supportsPowerTarget = true;
     FtmsDeviceCapabilities hrOnly;
-    hrOnly.heartRate = true;
+    hrOnly.providesHeartRate = true;
     FtmsDeviceCapabilities cadenceDistance;
-    cadenceDistance.cadence = true;
-    cadenceDistance.totalDistance = true;
+    cadenceDistance.providesCadence = true;
+    cadenceDistance.providesDistance = true;
     const std::vector<std::pair<std::optional<FtmsDeviceCapabilities>, QStringList>> cases{
         {all, {"Power", "Cadence", "HR", "Distance"}},
         {hrOnly, {"HR"}},
@@ -159,7 +166,8 @@ TEST(FollowAlongDeviceConnectionTest, TheDesktopHolderReportsNoBluetooth)
     panel.setShown(true);
     EXPECT_FALSE(panel.connected());
     EXPECT_FALSE(panel.isScanning());
-    EXPECT_EQ(panel.scanError(), "Bluetooth not supported on this device");
+    EXPECT_EQ(panel.scanView()->errorText(), "Bluetooth not supported on this device");
+    EXPECT_EQ(panel.scanView()->body(), DeviceConnectionViewModel::Error);
 }
 
 } // namespace

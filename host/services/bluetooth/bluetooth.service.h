@@ -1,0 +1,54 @@
+#pragma once
+
+#include "embedding/event-channel.h"
+#include "embedding/plugin-registry.h"
+#include "host/services/bluetooth/ble-central-source.h"
+#include "host/services/service-kit/method-table.h"
+#include "host/services/service-kit/service-worker.h"
+
+#include <memory>
+#include <string>
+
+namespace movara::host {
+
+/// The App's Bluetooth Low Energy central, over the source the developer setting picks.
+///
+/// Method channel "movara/bluetooth": "isSupported", "adapterState", "turnOn", "startScan" {service},
+/// "stopScan", "connect" {remoteId}, "discoverServices" {remoteId}, "read" / "setNotify" {enable} /
+/// "write" {value: [byte]} on {remoteId, service, characteristic}, "disconnect" {remoteId}.
+/// Event channel "movara/bluetooth/events": what the source reports, as maps with an "event" key.
+class BluetoothService {
+public:
+    static constexpr const char *kChannel = "movara/bluetooth";
+    static constexpr const char *kEventsChannel = "movara/bluetooth/events";
+    /// "system" (the default), "simulated-bike", "simulated-treadmill" or "simulated-rower".
+    static constexpr const char *kSourceSettingKey = "developer/fitnessMachine";
+
+    static std::shared_ptr<BluetoothService> create(embedding::BinaryMessenger &messenger,
+                                                    std::unique_ptr<BleCentralSource> source);
+    static void registerWith(embedding::PluginRegistrar &registrar);
+    /// The source a setting names; an unknown text is the system's.
+    static std::unique_ptr<BleCentralSource> sourceFor(const std::string &setting);
+
+private:
+    explicit BluetoothService(std::unique_ptr<BleCentralSource> source) : m_source(std::move(source)) {}
+    void isSupported(const ServiceArgs &args, const ServiceReply &reply);
+    void adapterState(const ServiceArgs &args, const ServiceReply &reply);
+    void turnOn(const ServiceArgs &args, const ServiceReply &reply);
+    void startScan(const ServiceArgs &args, const ServiceReply &reply);
+    void stopScan(const ServiceArgs &args, const ServiceReply &reply);
+    void connect(const ServiceArgs &args, const ServiceReply &reply);
+    void discoverServices(const ServiceArgs &args, const ServiceReply &reply);
+    void read(const ServiceArgs &args, const ServiceReply &reply);
+    void setNotify(const ServiceArgs &args, const ServiceReply &reply);
+    void write(const ServiceArgs &args, const ServiceReply &reply);
+    void disconnect(const ServiceArgs &args, const ServiceReply &reply);
+    void send(const backend::Json &event) const;
+    static const MethodTable<BluetoothService> kMethods;
+
+    std::unique_ptr<BleCentralSource> m_source;
+    std::shared_ptr<embedding::EventSink> m_events;
+    OwnServiceWorker m_worker;
+};
+
+} // namespace movara::host
