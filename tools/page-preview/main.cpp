@@ -44,10 +44,13 @@ int main(int argc, char *argv[])
     movara::ModelServices services = movara::modelServices();
     services.texts = &texts;
     const movara::ModelServicesScope recordTexts(services);
-    // The texts follow a switch as they do in the App; a language that is still being built shows English
-    // until its tree is ready, well before the picture.
-    if (parser.isSet("locale"))
-        movara::LocaleSettings::instance().setLocaleRaw(parser.value("locale"));
+    // The App reads its language before the first page, and view models take their texts when they are
+    // made: the page waits for the language's tree as the App does.
+    if (parser.isSet("locale")) {
+        const QFuture<movara::AppLocale> switched = movara::LocaleSettings::instance().setLocaleRaw(parser.value("locale"));
+        while (!switched.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     QQuickView view;
     movara::configureEngine(*view.engine());
     if (parser.isSet("light") || parser.isSet("dark"))
