@@ -1,5 +1,6 @@
 // A new user switches the App to German or French in the settings and sees the pages change at once: the
-// settings page itself, the tab bar, the home page and a running workout, without a restart.
+// settings page itself, the tab bar, the home page, a routine page and a running workout in a wide and a
+// narrow window, without a restart.
 #include "road-steps.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ struct Language {
     const char *named;    ///< the entry once chosen, in the language's own words
     const char *settings; ///< the settings page's title in the language
     const char *home;     ///< the home tab's label in the language
+    const char *start;    ///< the routine page's start button in the language
     const char *suffix;   ///< of the screenshots
 };
 
@@ -38,19 +40,27 @@ void walkIn(const Language &language)
     app.waitUntil([] { return false; }, 1500);
     app.screenshot(QStringLiteral("home-%1").arg(language.suffix));
 
-    ASSERT_TRUE(startSupersetsWorkout(app, failure)) << failure;
+    ASSERT_TRUE(openSupersetsRoutine(app, failure)) << failure;
+    EXPECT_TRUE(app.waitForText(QString::fromUtf8(language.start))) << app.shownNames().toStdString();
+    app.waitUntil([] { return false; }, 1500);
+    app.screenshot(QStringLiteral("routine-%1").arg(language.suffix));
+    ASSERT_TRUE(app.clickNamed("startWorkout"));
+    ASSERT_TRUE(app.waitFor("workoutPage")) << app.shownNames().toStdString();
     app.waitUntil([] { return false; }, 1500);
     app.screenshot(QStringLiteral("workout-%1").arg(language.suffix));
+    app.window().resize(800, 1000);
+    ASSERT_TRUE(app.waitFor("workoutPortraitLayout")) << app.shownNames().toStdString();
+    app.screenshot(QStringLiteral("workout-800-%1").arg(language.suffix));
 }
 
 TEST(Road, TheAppSpeaksGermanOnceChosenInTheSettings)
 {
-    walkIn({"German", "Deutsch", "Einstellungen", "Startseite", "de"});
+    walkIn({"German", "Deutsch", "Einstellungen", "Startseite", "Workout starten", "de"});
 }
 
 TEST(Road, TheAppSpeaksFrenchOnceChosenInTheSettings)
 {
-    walkIn({"French", "Français", "Paramètres", "Accueil", "fr"});
+    walkIn({"French", "Français", "Paramètres", "Accueil", "Commencer l'Entraînement", "fr"});
 }
 
 } // namespace language_road

@@ -177,13 +177,23 @@ testing::AssertionResult chooseInRow(RoadDriver &app, const char *row, const QSt
            << shown.toStdString() << "\"";
 }
 
-bool startSupersetsWorkout(RoadDriver &app, std::string &failure)
+bool openSupersetsRoutine(RoadDriver &app, std::string &failure)
 {
     const auto failed = failedStep(app, failure);
     if (!app.clickNamed("largeTab2"))
         return failed("no Search tab");
     if (!app.clickNamed("pagedRoutine_catalogue-routine-upper-body-supersets"))
         return failed("the catalogue's routine is not listed");
+    if (!app.waitFor("startWorkout"))
+        return failed("the routine page has no start");
+    return true;
+}
+
+bool startSupersetsWorkout(RoadDriver &app, std::string &failure)
+{
+    const auto failed = failedStep(app, failure);
+    if (!openSupersetsRoutine(app, failure))
+        return false;
     if (!app.clickNamed("startWorkout"))
         return failed("the routine page has no start");
     if (!app.waitFor("workoutPage"))

@@ -58,6 +58,10 @@ std::vector<HistoryEntry> workoutHistory();
 /// the row shows `shown` (the entry itself unless the choice renames it, as a new language does).
 testing::AssertionResult chooseInRow(RoadDriver &app, const char *row, const QString &entry, QString shown = {});
 
+/// From the home tab: opens the catalogue's "Upper Body Supersets" from the Search tab; ends on its routine
+/// page with the start button shown.
+bool openSupersetsRoutine(RoadDriver &app, std::string &failure);
+
 /// From the home tab: opens the catalogue's "Upper Body Supersets" from the Search tab and starts it; ends
 /// on the workout page.
 bool startSupersetsWorkout(RoadDriver &app, std::string &failure);

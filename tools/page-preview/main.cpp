@@ -1,7 +1,7 @@
 // Shows one page of the App in a window of its own, with the App's modules and assets, and can save a
 // picture of it after a delay: for looking at a view without walking the App to it.
 //   page-preview qrc:/qt/qml/Movara/Shared/MacOSSplash.qml [--grab out.png] [--after 1000] [--size 1280x800]
-//                [--light | --dark] [--click objectName] [--set property=value]
+//                [--light | --dark] [--locale de] [--click objectName] [--set property=value]
 #include "components/shared/theme.singleton.h"
 #include "embedding/qt-message-route.h"
 #include "i18n/locale-settings.h"
@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
     parser.addOption({"size", "Window size as WIDTHxHEIGHT.", "size", "1280x800"});
     parser.addOption({"light", "Show the page in the theme's light brightness."});
     parser.addOption({"dark", "Show the page in the theme's dark brightness."});
+    parser.addOption({"locale", "Show the page's texts in this language (en, de, fr).", "code"});
     parser.addOption({"click", "Click the button with this objectName once the page shows (to open a dialog, tick a box).",
                       "objectName"});
     parser.addOption({"set", "Set a property of the page's root once it is made (startPage=2), before any click.",
@@ -43,6 +44,13 @@ int main(int argc, char *argv[])
     movara::ModelServices services = movara::modelServices();
     services.texts = &texts;
     const movara::ModelServicesScope recordTexts(services);
+    // The App reads its language before the first page, and view models take their texts when they are
+    // made: the page waits for the language's tree as the App does.
+    if (parser.isSet("locale")) {
+        const QFuture<movara::AppLocale> switched = movara::LocaleSettings::instance().setLocaleRaw(parser.value("locale"));
+        while (!switched.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     QQuickView view;
     movara::configureEngine(*view.engine());
     if (parser.isSet("light") || parser.isSet("dark"))

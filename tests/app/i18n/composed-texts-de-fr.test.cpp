@@ -1,6 +1,7 @@
-// The German and French workout and statistics texts that take arguments: the count picks the form by the
-// rule of the language (French 0 and 1 singular, -1 plural), a number is inserted where the language puts it,
-// and the texts of the records and of the spoken rest put their text arguments on the side the language wants.
+// The German and French workout, statistics, routine and routine editor texts that take arguments: the count
+// picks the form by the rule of the language (French 0 and 1 singular, -1 plural), a number is inserted where the
+// language puts it, and text arguments (records, spoken rest, names, conditions, the weight assistant's pieces)
+// stand on the side the language wants.
 #include "locale-tree.h"
 #include "text-values.h"
 
@@ -28,9 +29,9 @@ void PrintTo(const ComposedCase &c, std::ostream *os)
         *os << ' ' << it.key().toStdString() << '=' << it.value().toString().toStdString();
 }
 
-class ComposedWorkoutAndStatisticsTexts : public testing::TestWithParam<ComposedCase> {};
+class ComposedTexts : public testing::TestWithParam<ComposedCase> {};
 
-TEST_P(ComposedWorkoutAndStatisticsTexts, BuildTheTextOfTheLanguage)
+TEST_P(ComposedTexts, BuildTheTextOfTheLanguage)
 {
     const ComposedCase &c = GetParam();
     const auto tree = localeTree(c.locale);
@@ -40,7 +41,7 @@ TEST_P(ComposedWorkoutAndStatisticsTexts, BuildTheTextOfTheLanguage)
 const auto de = AppLocale::de;
 const auto fr = AppLocale::fr;
 
-INSTANTIATE_TEST_SUITE_P(, ComposedWorkoutAndStatisticsTexts,
+INSTANTIATE_TEST_SUITE_P(WorkoutAndStatistics, ComposedTexts,
     testing::Values(
         // Sets: German one only for 1; French one for 0 and 1 (also 1.5), other for 2 and -1.
         ComposedCase{de, u"statistics.muscleGroupHeatmap.sets", {{"n", 0}}, "0 Sätze"},
@@ -150,6 +151,69 @@ INSTANTIATE_TEST_SUITE_P(, ComposedWorkoutAndStatisticsTexts,
                      "1 Progression"},
         ComposedCase{fr, u"statistics.baseExerciseStatisticsPage.progressionSelectionButtonText.count", {{"n", 0}},
                      "0 Progression"}));
+
+INSTANTIATE_TEST_SUITE_P(RoutineAndEditor, ComposedTexts,
+    testing::Values(
+        // The count picks the form: German one only for 1, French one for 0 and 1.
+        ComposedCase{de, u"routine.warmupExercisesConsistingOf", {{"n", 1}}, "Bestehend aus folgender Übung"},
+        ComposedCase{de, u"routine.warmupExercisesConsistingOf", {{"n", 4}}, "Bestehend aus folgenden 4 Übungen"},
+        ComposedCase{fr, u"routine.warmupExercisesConsistingOf", {{"n", 1}}, "Composé de l'exercice suivant"},
+        ComposedCase{fr, u"routine.warmupExercisesConsistingOf", {{"n", 3}}, "Composé des 3 exercices suivants"},
+        // The one form carries the count itself, so a French 0 does not read as 1.
+        ComposedCase{de, u"routine.progressionSelection.availableProgressions", {{"n", 1}}, "1 Progression verfügbar"},
+        ComposedCase{de, u"routine.progressionSelection.availableProgressions", {{"n", 0}}, "0 Progressionen verfügbar"},
+        ComposedCase{fr, u"routine.progressionSelection.availableProgressions", {{"n", 1}}, "1 Progression disponible"},
+        ComposedCase{fr, u"routine.progressionSelection.availableProgressions", {{"n", 0}}, "0 Progression disponible"},
+        ComposedCase{fr, u"routine.progressionSelection.availableProgressions", {{"n", 3}}, "3 Progressions disponibles"},
+        ComposedCase{de, u"routine.statistics.exerciseStatistics.filter.selectRoutinesDescription", {{"n", 0}},
+                     "Statistiken für 0 Routinen verfügbar"},
+        ComposedCase{fr, u"routine.statistics.exerciseStatistics.filter.selectRoutinesDescription", {{"n", 0}},
+                     "Statistiques pour 0 routine disponible"},
+        ComposedCase{fr, u"routine.statistics.exerciseStatistics.filter.selectRoutinesDescription", {{"n", 2}},
+                     "Statistiques pour 2 routines disponibles"},
+        // The count picks the sentence; the condition stands where the language puts it.
+        ComposedCase{de, u"routine.evolutionPreview.youAreReadyToUnlock", {{"n", 2}, {"conditions", "10 Liegestütze machen"}},
+                     "Du bist bereit, die folgenden Übungen freizuschalten, da du 10 Liegestütze machen kannst"},
+        ComposedCase{fr, u"routine.evolutionPreview.youAreReadyToUnlock", {{"n", 0}, {"conditions", "10 pompes"}},
+                     "Tu es prêt(e) à débloquer l'exercice suivant car tu peux faire 10 pompes"},
+        ComposedCase{de, u"routine.weRecommendTraining", {{"name", "Dips"}, {"condition", "10 Liegestütze"}},
+                     "Wir empfehlen, Dips nur zu trainieren, wenn du 10 Liegestütze kannst"},
+        ComposedCase{fr, u"routine.addingWhen", {{"whenExplanations", "10 pompes"}}, "Quand tu pouvez faire 10 pompes, ajout de :"},
+        // Durations, names and the rep-range phrase the progression choice takes.
+        ComposedCase{de, u"routine.workoutDurationSelection", {{"duration", "45"}}, "~45 min."},
+        ComposedCase{fr, u"routine.workoutDurationSelection", {{"duration", "45"}}, "~45 min."},
+        ComposedCase{de, u"routine.statistics.title", {{"routineName", "Push"}}, "Push Statistiken"},
+        ComposedCase{fr, u"routine.statistics.title", {{"routineName", "Push"}}, "Statistiques de Push"},
+        ComposedCase{de, u"routine.progressionSelection.repRangeString", {{"repRange", "8-12"}, {"metric", "Reps"}},
+                     "für 8-12 Reps"},
+        ComposedCase{fr, u"routine.progressionSelection.repRangeString", {{"repRange", "8-12"}, {"metric", "Reps"}},
+                     "pendant 8-12 Reps"},
+        ComposedCase{de, u"routine.progressionSelection.chooseProgressionDynamic", {{"repRangeString", "für 8-12 Reps"}},
+                     "Wähle die schwerste Progression, die du für 8-12 Reps schaffst."},
+        ComposedCase{fr, u"routine.progressionSelection.chooseProgressionDynamic", {{"repRangeString", "pendant 8-12 Reps"}},
+                     "Choisis la progression la plus difficile que tu peux faire pendant 8-12 Reps."},
+        ComposedCase{de, u"editRoutine.updatedRoutine", {{"name", "Push A"}}, "Push A aktualisiert"},
+        ComposedCase{fr, u"editRoutine.updatedRoutine", {{"name", "Push A"}}, "Push A mis à jour"},
+        ComposedCase{de, u"editRoutine.baseExerciseProgramming.prescription.applied", {{"name", "Kraft"}},
+                     "Vorgabe \"Kraft\" erfolgreich übernommen"},
+        ComposedCase{fr, u"editRoutine.baseExerciseProgramming.prescription.applied", {{"name", "Force"}},
+                     "Prescription \"Force\" appliquée avec succès"},
+        ComposedCase{de, u"editRoutine.presetConfig.saveMistakeTo", {{"name", "Dips"}}, "Fehler in Dips speichern"},
+        // The weight assistant: reps, weight and the previous change joined without extra blanks.
+        ComposedCase{de, u"workout.progressiveOverloadAssistant.prevDelta", {{"delta", "+2.5"}}, " (+2.5 zuletzt)"},
+        ComposedCase{fr, u"workout.progressiveOverloadAssistant.prevDelta", {{"delta", "+2.5"}}, " (+2.5 préc.)"},
+        ComposedCase{de, u"workout.progressiveOverloadAssistant.tryForReps",
+                     {{"reps", 8}, {"repMetric", "Wdh."}, {"repsDelta", " (+1 zuletzt)"}, {"weight", 20}, {"metric", "kg"},
+                      {"weightDelta", ""}},
+                     "Versuche 8 Wdh. (+1 zuletzt) oder mehr bei 20 kg zu schaffen."},
+        ComposedCase{fr, u"workout.progressiveOverloadAssistant.tryForReps",
+                     {{"reps", 8}, {"repMetric", "rép."}, {"repsDelta", ""}, {"weight", 20}, {"metric", "kg"},
+                      {"weightDelta", " (+2.5 préc.)"}},
+                     "Essaie de faire 8 rép. ou plus à 20 kg (+2.5 préc.)."},
+        ComposedCase{de, u"workout.progressiveOverloadAssistant.aimForEffort", {{"intensity", 8}}, "Ziel: 8/10 Anstrengung."},
+        ComposedCase{fr, u"workout.progressiveOverloadAssistant.aimForEffort", {{"intensity", 8}}, "Vise un effort de 8/10."},
+        ComposedCase{fr, u"workout.progressiveOverloadAssistant.leaveRepsInReserve", {{"intensity", "1-2"}},
+                     "Laisse 1-2 répétitions en réserve."}));
 
 // The statistics pages join these pieces with single blanks, so none may bring a blank of its own at an edge,
 // and none may still be the marked English stand-in.

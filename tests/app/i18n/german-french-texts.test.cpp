@@ -168,13 +168,13 @@ TEST(GermanAndFrenchFallback, ATextNotTranslatedYetIsTheEnglishOneMarkedInDebugB
 {
     const auto en = localeTree(AppLocale::en);
     const auto de = localeTree(AppLocale::de);
-    const QString english = en->app()->yourPrograms();
+    const QString english = en->app()->login()->login();
 #ifdef NDEBUG
     EXPECT_FALSE(textCatalog().markFallbacks);
-    EXPECT_EQ(de->app()->yourPrograms(), english);
+    EXPECT_EQ(de->app()->login()->login(), english);
 #else
     EXPECT_TRUE(textCatalog().markFallbacks);
-    EXPECT_EQ(de->app()->yourPrograms(), QStringView(kFallbackMark).toString() + english);
+    EXPECT_EQ(de->app()->login()->login(), QStringView(kFallbackMark).toString() + english);
 #endif
     // English itself and translated texts are never marked.
     EXPECT_FALSE(english.startsWith(QStringView(kFallbackMark)));
