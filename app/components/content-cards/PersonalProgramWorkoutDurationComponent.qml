@@ -34,9 +34,11 @@ Column {
     }
     Item { width: 1; height: 16 }
     Flow {
+        id: chips
         objectName: "durationChips"
-        width: Math.min(root.width, implicitWidth)
-        anchors.horizontalCenter: parent.horizontalCenter
+        // Laid out over the whole width, then moved so that its widest line sits in the middle.
+        width: root.width
+        x: Math.max(0, (root.width - chips.childrenRect.width) / 2)
         spacing: 8
         Repeater {
             model: summary.chips

@@ -137,6 +137,7 @@ TestCase {
         tryVerify(() => option(1).selected && !option(0).selected)
         verify(remove(3).visible)
         verify(!remove(0).visible)
+        scrollTo(gallery, remove(3))
         mouseClick(remove(3))
         tryCompare(rows, "count", 3)
     }

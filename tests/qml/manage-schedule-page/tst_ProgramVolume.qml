@@ -40,9 +40,10 @@ TestCase {
         gallery.gallery.heatmap.anatomyState.select("Lat")
         const sheet = findChild(gallery, "programMuscleGroupSheet")
         tryCompare(sheet, "opened", true)
-        compare(findChild(sheet, "muscleGroupName").text, "Lat")
-        tryVerify(() => findChild(sheet, "exerciseName") !== null && findChild(sheet, "exerciseName").text === "Pull Up")
-        compare(findChild(sheet, "exerciseSets").text, "36 sets from Pull")
+        const content = sheet.contentItem
+        compare(findChild(content, "muscleGroupName").text, "Lat")
+        tryVerify(() => findChild(content, "exerciseName") !== null && findChild(content, "exerciseName").text === "Pull Up")
+        compare(findChild(content, "exerciseSets").text, "36 sets from Pull")
         sheet.close()
         tryCompare(gallery.gallery.heatmap.anatomyState, "hasSelection", false)
     }

@@ -45,7 +45,7 @@ MyCard {
             anatomyState: root.model.anatomyState
         }
         ProgramVolumeDropDowns {
-            width: column.width - 32
+            availableWidth: column.width - 32
             model: root.model
         }
     }

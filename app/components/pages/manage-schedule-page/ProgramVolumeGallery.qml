@@ -36,6 +36,7 @@ Rectangle {
             PersonalProgramMuscleGroupHeatmapComponent {
                 objectName: "heatmapView"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 model: root.gallery.heatmap
                 responsiveCorners: true
@@ -43,6 +44,7 @@ Rectangle {
             ProgramVolumeAnatomyView {
                 objectName: "routineVolumeView"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 model: root.gallery.routineVolume
             }

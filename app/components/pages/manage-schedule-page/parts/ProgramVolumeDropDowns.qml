@@ -7,8 +7,11 @@ import Movara.Shared
 Row {
     id: root
     required property ProgramVolumeViewModel model
-    readonly property real fieldWidth: Math.min(220, (root.width - root.spacing) / 2)
+    /// The room the row may take; it keeps its fields' width and starts at the left.
+    required property real availableWidth
+    readonly property real fieldWidth: Math.min(220, (root.availableWidth - root.spacing) / 2)
 
+    width: implicitWidth
     spacing: 8
     layoutDirection: root.model.countsRoutines ? Qt.RightToLeft : Qt.LeftToRight
 
