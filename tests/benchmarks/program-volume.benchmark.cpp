@@ -7,13 +7,13 @@
 #include "components/pages/manage-schedule-page/program-volume.rules.h"
 #include "components/shared/interactive-anatomy-view/routine-anatomy-view.component.h"
 #include "models/content/routine-workout/routine.model.h"
+#include "side-by-side.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -23,7 +23,6 @@
 namespace {
 
 using namespace movara;
-using BenchClock = std::chrono::steady_clock;
 
 const char *const kGroups[] = {"Upper Chest", "Lower Chest", "Tricep", "Lat", "Bicep", "Quadrizeps", "Gluteus",
                                "Hamstrings", "Calf", "Abs"};
@@ -68,55 +67,42 @@ void RoutineVolume(benchmark::State &state)
     }
     ProgramVolumeChoice choice;
     choice.volumeMode = ProgramVolumeChoice::kWeekly;
-    choice.phaseSelection = "phase-1";
+    // Per week over the whole program: every day and every exercise counts, each sum rounded.
+    choice.phaseSelection = ProgramVolumeChoice::kProgram;
 
-    double ourTime = 0, bareTime = 0;
-    MuscleGroupVolumes ours;
-    std::map<std::string, double> barePrimary;
-    for (auto _ : state) {
-        const auto t0 = BenchClock::now();
-        RoutineMusclesById muscles;
-        for (const auto &[id, routine] : routines)
-            muscles[id] = routineExerciseMuscles(*routine);
-        ours = routineMuscleGroupVolume(phases, choice, muscles);
-        benchmark::DoNotOptimize(ours);
-        const auto t1 = BenchClock::now();
-
-        std::map<std::string, int64_t> occurrences;
-        int64_t days = 0;
-        for (const VolumePhaseDays &phase : phases)
-            if (phase.id == choice.phaseSelection) {
-                days += static_cast<int64_t>(phase.routineIds.size());
+    bench::sideBySide(
+        state, "direct_us", 1e6,
+        [&] {
+            RoutineMusclesById muscles;
+            for (const auto &[id, routine] : routines)
+                muscles[id] = routineExerciseMuscles(*routine);
+            return routineMuscleGroupVolume(phases, choice, muscles).of(MuscleGroupKind::primary);
+        },
+        [&] {
+            std::map<std::string, int64_t> occurrences;
+            int64_t weekCount = 0;
+            for (const VolumePhaseDays &phase : phases) {
+                weekCount += (static_cast<int64_t>(phase.routineIds.size()) + 6) / 7;
                 for (const auto &id : phase.routineIds)
                     if (id)
                         ++occurrences[*id];
             }
-        const double weeks = double((days + 6) / 7);
-        std::array<std::map<std::string, double>, 4> bare;
-        for (const Json &routine : routineJsons) {
-            const auto found = occurrences.find(routine["id"].get<std::string>());
-            if (found == occurrences.end())
-                continue;
-            for (const Json &exercise : routine["exercises"]) {
-                const double value = std::round(exercise["sets"].get<double>() * double(found->second) / weeks);
-                addAll(bare[0], exercise["muscleGroups"], value);
-                addAll(bare[1], exercise["secondaryMuscleGroups"], value);
-                addAll(bare[2], exercise["primaryStretchedMuscleGroups"], value);
+            const double weeks = double(weekCount);
+            std::array<std::map<std::string, double>, 4> bare;
+            for (const Json &routine : routineJsons) {
+                const auto found = occurrences.find(routine["id"].get<std::string>());
+                if (found == occurrences.end())
+                    continue;
+                for (const Json &exercise : routine["exercises"]) {
+                    const double value = std::round(exercise["sets"].get<double>() * double(found->second) / weeks);
+                    addAll(bare[0], exercise["muscleGroups"], value);
+                    addAll(bare[1], exercise["secondaryMuscleGroups"], value);
+                    addAll(bare[2], exercise["primaryStretchedMuscleGroups"], value);
+                }
             }
-        }
-        barePrimary = bare[0];
-        benchmark::DoNotOptimize(bare);
-        const auto t2 = BenchClock::now();
-
-        const double ourSeconds = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(ourSeconds);
-        ourTime += ourSeconds;
-        bareTime += std::chrono::duration<double>(t2 - t1).count();
-    }
-    if (ours.of(MuscleGroupKind::primary) != barePrimary)
-        state.SkipWithError("the two sides disagree");
-    state.counters["direct_us"] = bareTime / double(state.iterations()) * 1e6;
-    state.counters["ratio"] = ourTime / bareTime;
+            return bare[0];
+        },
+        "the two sides disagree");
 }
 BENCHMARK(RoutineVolume)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
