@@ -88,6 +88,7 @@ void MyAppState::installSchedulePages()
         };
         s.openSupport = [this] { m_router->navigator()->push(SupportRoute()); };
         s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };
+        s.getPreset = [this](const std::string &id) { return m_services.app->presets().getPreset(id); };
         s.editor = scheduleEditorServices();
         return s;
     });

@@ -119,4 +119,26 @@ TestCase {
         mouseClick(slider, slider.leftPadding + 1, slider.height / 2)
         tryCompare(findChild(section, "weeklyVolumeHeader"), "text", "0 sets per week (0 over 4 weeks)")
     }
+
+    function test_programAbilityOptionsReachTheirModel() {
+        const gallery = openGallery()
+        const card = findChild(gallery, "programAbilitySelectionCard")
+        scrollTo(gallery, card)
+        // The rows are made anew on every change: look them up through the repeater, which holds only the
+        // current ones.
+        const rows = findChild(card, "programOptions")
+        const option = index => findChild(rows.itemAt(index), "programOption_" + index)
+        const remove = index => findChild(rows.itemAt(index), "removeOption_" + index)
+        // The chosen Pull Up is the only one: tapping Chin Up asks whether to add it or to replace.
+        mouseClick(option(1))
+        const host = topDialog(gallery)
+        compare(host.title, "Add Chin Up additionally to current selection or replace current selection?")
+        closeTop(gallery, false)
+        tryVerify(() => option(1).selected && !option(0).selected)
+        verify(remove(3).visible)
+        verify(!remove(0).visible)
+        scrollTo(gallery, remove(3))
+        mouseClick(remove(3))
+        tryCompare(rows, "count", 3)
+    }
 }

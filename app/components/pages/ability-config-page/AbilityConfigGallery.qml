@@ -72,6 +72,12 @@ Rectangle {
                 }
 
                 SettingsCard {
+                    objectName: "programAbilitySelectionCard"
+                    title: "Vertical Pull · " + Texts.program.programAbilityComponent.exerciseSelection
+                    ProgramAbilityExerciseSelectionComponent { width: parent.width; model: root.gallery.programSelection }
+                }
+
+                SettingsCard {
                     objectName: "programCard"
                     title: "Pull · " + Texts.program.volume
                     ColumnLayout {

@@ -9,6 +9,7 @@
 #include "components/pages/ability-config-page/ability-prescription-config.view-model.h"
 #include "components/pages/ability-config-page/ability-volume-slider.view-model.h"
 #include "components/pages/ability-config-page/program-volume-selector.view-model.h"
+#include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
 #include "components/pages/preset-list-page/exercise-preset-list-page.view-model.h"
 #include "models/equipment-category.model.h"
 #include "models/preset-filters.model.h"
@@ -157,6 +158,15 @@ AbilityConfigGalleryViewModel::AbilityConfigGalleryViewModel(QObject *parent)
                                                                    &programPull.isManualBehavior, "Foundation",
                                                                    rebuildHost, m_dialogs, texts, this);
     m_programPrescription->toggleExpanded();
+
+    // A program ability whose first option is chosen for the phase, with one exercise the user added.
+    m_programAbility = std::make_unique<ProgramAbility>(galleryProgramAbility("verticalPull", "Vertical Pull", 6, 3));
+    m_programAbility->options = abilityConfigFixture::galleryCatalog().at("verticalPull");
+    m_programAbility->options->push_back(abilityConfigFixture::galleryCatalog().at("library").front());
+    m_programAbility->selectedOptions = PhaseMap<std::vector<std::string>>{{"phase-1", {"pull-up"}}};
+    m_programAbility->manuallyAddedExerciseOptionIds = std::vector<std::string>{"muscle-up"};
+    m_programSelection = new ProgramAbilityExerciseSelectionViewModel(m_programAbility.get(), "phase-1", environment,
+                                                                      {}, texts, this);
 }
 
 AbilityConfigGalleryViewModel::~AbilityConfigGalleryViewModel()

@@ -19,6 +19,8 @@ class AbilityVolumeSliderViewModel;
 class DialogStack;
 class PresetState;
 class ProgramAbilityCategory;
+class ProgramAbility;
+class ProgramAbilityExerciseSelectionViewModel;
 class ProgramVolumeSelectorViewModel;
 class SnackbarHost;
 
@@ -33,6 +35,7 @@ class AbilityConfigGalleryViewModel : public QObject {
     Q_MOC_INCLUDE("components/pages/ability-config-page/ability-prescription-config.view-model.h")
     Q_MOC_INCLUDE("components/pages/ability-config-page/ability-volume-slider.view-model.h")
     Q_MOC_INCLUDE("components/pages/ability-config-page/program-volume-selector.view-model.h")
+    Q_MOC_INCLUDE("components/pages/ability-config-page/program-ability-exercise-selection.view-model.h")
     Q_MOC_INCLUDE("components/shared/dialogs/dialog-stack.h")
     Q_MOC_INCLUDE("components/shared/feedback/snackbar-host.h")
     Q_PROPERTY(movara::DialogStack *dialogs READ dialogs CONSTANT)
@@ -48,6 +51,7 @@ class AbilityConfigGalleryViewModel : public QObject {
     Q_PROPERTY(movara::ProgramVolumeSelectorViewModel *categoryVolume READ categoryVolume CONSTANT)
     Q_PROPERTY(movara::ProgramVolumeSelectorViewModel *abilityVolume READ abilityVolume CONSTANT)
     Q_PROPERTY(movara::AbilityPrescriptionConfigViewModel *programPrescription READ programPrescription CONSTANT)
+    Q_PROPERTY(movara::ProgramAbilityExerciseSelectionViewModel *programSelection READ programSelection CONSTANT)
 public:
     explicit AbilityConfigGalleryViewModel(QObject *parent = nullptr);
     ~AbilityConfigGalleryViewModel() override;
@@ -65,6 +69,7 @@ public:
     ProgramVolumeSelectorViewModel *categoryVolume() const { return m_categoryVolume; }
     ProgramVolumeSelectorViewModel *abilityVolume() const { return m_abilityVolume; }
     AbilityPrescriptionConfigViewModel *programPrescription() const { return m_programPrescription; }
+    ProgramAbilityExerciseSelectionViewModel *programSelection() const { return m_programSelection; }
 
 private:
     /// The host's rebuild: every editor reads the records again.
@@ -87,6 +92,8 @@ private:
     ProgramVolumeSelectorViewModel *m_categoryVolume = nullptr;
     ProgramVolumeSelectorViewModel *m_abilityVolume = nullptr;
     AbilityPrescriptionConfigViewModel *m_programPrescription = nullptr;
+    std::unique_ptr<ProgramAbility> m_programAbility;
+    ProgramAbilityExerciseSelectionViewModel *m_programSelection = nullptr;
 };
 
 } // namespace movara

@@ -1,6 +1,7 @@
 #include "components/pages/ability-config-page/ability-exercise-selection.view-model.h"
 
 #include "blocs/presets.state.h"
+#include "components/pages/ability-config-page/exercise-selection.questions.h"
 #include "components/pages/ability-config-page/exercise-selection.rules.h"
 #include "components/pages/ability-config-page/selection-options.list-model.h"
 #include "components/shared/dialogs/dialog-stack.h"
@@ -97,37 +98,22 @@ void AbilityExerciseSelectionViewModel::fetchMissingSelected(std::shared_ptr<std
 QFuture<QVariant> AbilityExerciseSelectionViewModel::ask(const QString &title, const QString &message,
                                                          QList<DialogButton> buttons)
 {
-    DialogStack::Request request;
-    request.title = title;
-    request.message = message;
-    request.buttons = std::move(buttons);
-    return m_environment.dialogs->show(std::move(request)).outcome.then([](const DialogOutcome &outcome) {
-        return outcome.value;
-    });
+    return exerciseSelectionQuestions::ask(*m_environment.dialogs, title, message, std::move(buttons));
 }
 
 QFuture<QVariant> AbilityExerciseSelectionViewModel::askMissingEquipment(const std::vector<std::string> &missing)
 {
-    QStringList names;
-    for (const auto &name : missing)
-        names.append(QString::fromStdString(name));
-    auto *program = m_texts.program();
-    return ask(program->missingEquipmentTitle(), program->missingEquipment(names.join(QStringLiteral(", "))),
-               {DialogButton{m_texts.app()->general()->cancel(), DialogButtonStyle::Plain, {}},
-                DialogButton{program->addEquipment(), DialogButtonStyle::FilledAccent, true}});
+    return exerciseSelectionQuestions::askMissingEquipment(*m_environment.dialogs, m_texts, missing);
 }
 
 QFuture<QVariant> AbilityExerciseSelectionViewModel::askReplaceOrAdd(const ExercisePreset &preset)
 {
-    auto *selection = m_texts.program()->exerciseSelection();
-    auto *config = m_texts.app()->abilityConfig();
     const auto current = exerciseSelection::currentExerciseName(
         *m_config, m_mode == Mode::Inline ? m_config->options.value_or(std::vector<ExercisePreset>{}) : m_offered);
-    const QString currentName = current ? QString::fromStdString(*current) : selection->currentExerciseFallback();
-    const QString newName = QString::fromStdString(preset.localizedName());
-    return ask(selection->selectionDialogTitle(newName), selection->selectionDialogMessage(currentName, newName),
-               {DialogButton{config->replace(), DialogButtonStyle::Plain, false},
-                DialogButton{config->add(), DialogButtonStyle::Plain, true}});
+    const QString currentName = current ? QString::fromStdString(*current)
+                                        : m_texts.program()->exerciseSelection()->currentExerciseFallback();
+    return exerciseSelectionQuestions::askReplaceOrAdd(*m_environment.dialogs, m_texts, currentName,
+                                                       QString::fromStdString(preset.localizedName()));
 }
 
 QFuture<bool> AbilityExerciseSelectionViewModel::validatePresetNotDuplicate(const std::string &id)

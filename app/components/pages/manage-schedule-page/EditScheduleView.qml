@@ -197,11 +197,11 @@ Item {
                     model: root.model.scheduleView
                     windowWidth: root.Window.width
                 }
-                SchedulePlaceholder {
-                    visible: !root.editor.reorderMode
+                ProgramVolumeAnatomyView {
+                    objectName: "programVolumeView"
+                    visible: !root.editor.reorderMode && root.model.programVolume.hasVolume
                     Layout.fillWidth: true
-                    name: "Program volume heat map"
-                    detail: "Program volume heat map, ability exercise selection and the workout duration summary"
+                    model: root.model.programVolume
                 }
                 Item { Layout.preferredHeight: root.height * 0.3; Layout.fillWidth: true }
             }

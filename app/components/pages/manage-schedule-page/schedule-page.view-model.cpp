@@ -8,6 +8,7 @@
 #include "components/shared/layout/breakpoints.h"
 #include "components/pages/manage-schedule-page/edit-program-dialog.view-model.h"
 #include "components/pages/manage-schedule-page/personal-program-page.view-model.h"
+#include "components/pages/manage-schedule-page/program-volume.view-model.h"
 #include "components/pages/manage-schedule-page/schedule-calendar.view-model.h"
 #include "components/pages/manage-schedule-page/schedule-view.view-model.h"
 #include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
@@ -93,6 +94,12 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
         personal.languageCode = m_services.languageCode;
         m_personalProgram = new PersonalProgramPageViewModel(*m_state, std::move(personal), this);
     }
+    ProgramVolumeViewModel::Services volume;
+    volume.getPreset = m_services.getPreset;
+    if (m_isPersonalProgramPage)
+        m_muscleGroupHeatmap = new ProgramVolumeViewModel(*m_state, ProgramVolumeViewModel::Source::abilities, volume, this);
+    else
+        m_programVolume = new ProgramVolumeViewModel(*m_state, ProgramVolumeViewModel::Source::routines, volume, this);
     if (!m_isPersonalProgramPage) {
         EditScheduleViewModel::Services editor = m_services.editor;
         if (!editor.options.showSpinnerWhile && m_services.dialogs)
@@ -120,6 +127,8 @@ SchedulePageViewModel::~SchedulePageViewModel()
     delete m_scheduleView;
     delete m_calendar;
     delete m_personalProgram;
+    delete m_muscleGroupHeatmap;
+    delete m_programVolume;
     delete m_editProgramDialog;
     delete m_editor;
     m_state->dispose();

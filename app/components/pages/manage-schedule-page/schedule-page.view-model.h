@@ -21,6 +21,8 @@ namespace movara {
 class CommonDialogs;
 class EditProgramDialogViewModel;
 class PersonalProgramPageViewModel;
+class ExercisePreset;
+class ProgramVolumeViewModel;
 class ProgramPageDayHost;
 class ScheduleCalendarViewModel;
 class ScheduleViewViewModel;
@@ -40,6 +42,7 @@ class SchedulePageViewModel : public QObject {
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-view.view-model.h")
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/personal-program-page.view-model.h")
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/edit-program-dialog.view-model.h")
+    Q_MOC_INCLUDE("components/pages/manage-schedule-page/program-volume.view-model.h")
     QML_ELEMENT
     QML_UNCREATABLE("The router makes the schedule page's model.")
     Q_PROPERTY(bool isPersonalProgramPage READ isPersonalProgramPage CONSTANT)
@@ -81,6 +84,10 @@ class SchedulePageViewModel : public QObject {
     /// The running program's overview pieces (upcoming days, phase timeline) on both pages, with the
     /// personal program page's messages and hints, which only that page shows.
     Q_PROPERTY(movara::PersonalProgramPageViewModel *personalProgram READ personalProgram CONSTANT)
+    /// The personal program page's heat map of the abilities' planned sets.
+    Q_PROPERTY(movara::ProgramVolumeViewModel *muscleGroupHeatmap READ muscleGroupHeatmap CONSTANT)
+    /// The editing page's volume of the routines on the days; null on the personal program page.
+    Q_PROPERTY(movara::ProgramVolumeViewModel *programVolume READ programVolume CONSTANT)
     /// The editor's body; null on the personal program page.
     Q_PROPERTY(movara::EditScheduleViewModel *editor READ editor CONSTANT)
     /// The open rename dialog; null while it is closed.
@@ -122,6 +129,8 @@ public:
         std::function<void()> openSupport;
         /// The app's language code ("en", "de", ...).
         std::function<std::string()> languageCode;
+        /// A catalogue exercise through the preset cache, for the heat map's sheet; null for none.
+        std::function<QFuture<std::shared_ptr<ExercisePreset>>(const std::string &id)> getPreset;
         /// The editor's body; its options' spinner and error dialog default to `dialogs`.
         EditScheduleViewModel::Services editor;
     };
@@ -161,6 +170,8 @@ public:
     ScheduleCalendarViewModel *calendar() const { return m_calendar; }
     PersonalProgramPageViewModel *personalProgram() const { return m_personalProgram; }
     EditScheduleViewModel *editor() const { return m_editor; }
+    ProgramVolumeViewModel *muscleGroupHeatmap() const { return m_muscleGroupHeatmap; }
+    ProgramVolumeViewModel *programVolume() const { return m_programVolume; }
     EditProgramDialogViewModel *editProgramDialog() const;
     /// Renames the schedule in a dialog; the page hears of its closing whatever the answer.
     Q_INVOKABLE void openEditProgramDialog();
@@ -217,6 +228,8 @@ private:
     ScheduleViewViewModel *m_scheduleView = nullptr;
     ScheduleCalendarViewModel *m_calendar = nullptr;
     PersonalProgramPageViewModel *m_personalProgram = nullptr;
+    ProgramVolumeViewModel *m_muscleGroupHeatmap = nullptr;
+    ProgramVolumeViewModel *m_programVolume = nullptr;
     EditScheduleViewModel *m_editor = nullptr;
     QPointer<EditProgramDialogViewModel> m_editProgramDialog;
     QPointer<SelectedRoutinePreviewViewModel> m_preview;

@@ -84,6 +84,14 @@ QFuture<void> MuscleGroupSheetHost::showSelectedMuscleGroupBottomSheet(anatomy::
     return closed;
 }
 
+void MuscleGroupSheetHost::updateSheet(MuscleGroupSheetLook look)
+{
+    if (!m_sheetPromise)
+        return;
+    m_sheet = std::move(look);
+    emit sheetChanged();
+}
+
 void MuscleGroupSheetHost::sheetClosed()
 {
     if (!m_sheetPromise)

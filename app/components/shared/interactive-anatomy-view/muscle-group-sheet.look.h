@@ -122,6 +122,8 @@ protected:
     void onSelect(const std::optional<std::string> &muscleGroup, anatomy::AnatomyViewState &state);
     /// What the sheet shows for the group, worked out anew each time it opens.
     virtual MuscleGroupSheetLook sheetLook(const std::optional<std::string> &muscleGroup) = 0;
+    /// Shows a later look of the open sheet (its exercises have loaded); nothing once it has closed.
+    void updateSheet(MuscleGroupSheetLook look);
 
 private:
     MuscleGroupSheetLook m_sheet;

@@ -15,7 +15,6 @@ ColumnLayout {
 
     readonly property string contentIssue: "Schedule pages III: the personal program page's content, status messages, hints and quick settings"
     readonly property string evolutionsIssue: "The routine page's last views: ability and warm-up previews, evolution previews, fulfilled evolutions and adjustment options"
-    readonly property string heatMapIssue: "Program volume heat map, ability exercise selection and the workout duration summary"
 
     width: parent ? parent.width : 0
     spacing: 0
@@ -93,7 +92,13 @@ ColumnLayout {
                     onActionClicked: secondary => root.model.personalProgram.messageAction(modelData.key, secondary)
                 }
             }
-            SchedulePlaceholder { Layout.fillWidth: true; name: "Muscle-group heat map"; detail: root.heatMapIssue }
+            Item { Layout.preferredHeight: 16; Layout.fillWidth: true }
+            PersonalProgramMuscleGroupHeatmapComponent {
+                objectName: "muscleGroupHeatmap"
+                Layout.fillWidth: true
+                model: root.model.muscleGroupHeatmap
+                responsiveCorners: true
+            }
             SchedulePlaceholder { Layout.fillWidth: true; name: "Goal journeys, evolution categories, nutrition, explanation, FAQ and support"; detail: root.contentIssue }
         }
     }

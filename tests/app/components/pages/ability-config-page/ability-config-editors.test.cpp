@@ -18,6 +18,7 @@
 #include "models/schedule/program-config-models/program-ability-category.model.h"
 #include "models/schedule/program-config-models/program-ability.model.h"
 #include "models/schedule/sequential-schedule.model.h"
+#include "editor-dialogs.h"
 #include "support/event-loop.h"
 
 #include <gtest/gtest.h>
@@ -31,29 +32,7 @@ namespace {
 
 using test_support::drainEvents;
 
-/// The dialogs of the editors on a real stack, answered as the user would.
-class EditorDialogs {
-public:
-    int count() const { return stack.count(); }
-    QString title() const { return top(DialogStack::TitleRole).toString(); }
-    QString message() const { return top(DialogStack::MessageRole).toString(); }
-    QObject *body() const { return top(DialogStack::BodyModelRole).value<QObject *>(); }
-    void answer(const QVariant &value)
-    {
-        stack.close(top(DialogStack::DialogIdRole).toInt(), value);
-        drainEvents();
-    }
-    void dismiss()
-    {
-        stack.dismiss(top(DialogStack::DialogIdRole).toInt());
-        drainEvents();
-    }
-
-    DialogStack stack;
-
-private:
-    QVariant top(DialogStack::Role role) const { return stack.data(stack.index(stack.count() - 1), role); }
-};
+using test_support::EditorDialogs;
 
 // ---- Volume sliders -----------------------------------------------------------------------------------------
 

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Movara.Shared
+import Movara.AbilityConfigPage
+
+// The exercises one phase of a program ability offers, each followed by a divider, the chosen ones on the
+// accent background; the ones added from the library carry a button that removes them again.
+ColumnLayout {
+    id: root
+    objectName: "programAbilityExerciseSelection"
+    required property ProgramAbilityExerciseSelectionViewModel model
+
+    spacing: 0
+
+    Repeater {
+        objectName: "programOptions"
+        model: root.model.rows
+        delegate: ColumnLayout {
+            id: entry
+            required property var modelData
+            required property int index
+            Layout.fillWidth: true
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacing.s
+                ExerciseOptionRow {
+                    objectName: "programOption_" + entry.index
+                    Layout.fillWidth: true
+                    name: entry.modelData.name
+                    image: entry.modelData.image
+                    chips: entry.modelData.chips
+                    selected: entry.modelData.selected
+                    placeholder: false
+                    onClicked: root.model.tap(entry.index)
+                }
+                RoundButton {
+                    objectName: "removeOption_" + entry.index
+                    visible: entry.modelData.removable
+                    flat: false
+                    Material.background: Theme.primaryAccentLight
+                    icon.source: ""
+                    contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.text }
+                    onClicked: root.model.removeManualOption(entry.index)
+                }
+            }
+            Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.foreground }
+        }
+    }
+    Button {
+        objectName: "addExerciseFromLibrary"
+        flat: true
+        Material.foreground: Theme.primaryAccent
+        visible: root.model.canOpenLibrary
+        icon.source: ""
+        contentItem: Row {
+            spacing: Theme.spacing.xs
+            MaterialIcon { name: "add"; size: 18; color: Theme.primaryAccent; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Texts.program.programAbilityComponent.addExerciseFromLibrary
+                font: Theme.labelLarge.font
+                color: Theme.primaryAccent
+            }
+        }
+        onClicked: root.model.openExerciseLibrary()
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "components/pages/ability-config-page/exercise-selection.environment.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <string>
+
+namespace movara {
+
+class ProgramAbility;
+class Texts;
+
+/// Which exercises one phase of a program ability uses: a tap chooses or unchooses an option (asking about
+/// missing equipment and about adding or replacing first), options come from the library and the ones the
+/// user added can be removed again. It edits the ability in place and tells its owner through `onChanged`.
+class ProgramAbilityExerciseSelectionViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The program configuration makes the exercise selection of its ability.")
+    /// Maps with "name", "image", "chips" ({text, fill, opacity}), "selected" and "removable", in the
+    /// options' order.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(bool canOpenLibrary READ canOpenLibrary CONSTANT)
+public:
+    ProgramAbilityExerciseSelectionViewModel(ProgramAbility *ability, std::string selectionKey,
+                                             ExerciseSelectionEnvironment environment, std::function<void()> onChanged,
+                                             Texts &texts, QObject *parent = nullptr);
+
+    QVariantList rows() const { return m_rows; }
+    bool canOpenLibrary() const { return bool(m_environment.openExerciseLibrary); }
+
+    Q_INVOKABLE void tap(int row);
+    Q_INVOKABLE void removeManualOption(int row);
+    Q_INVOKABLE void openExerciseLibrary();
+
+signals:
+    void rowsChanged();
+    /// A tap or a library pick has run to its end, questions included.
+    void settled();
+
+private:
+    void rebuild();
+    void select(const std::string &optionId, const QString &name);
+    void finish(bool changed);
+    std::vector<std::string> equipment() const;
+
+    ProgramAbility *m_ability;
+    std::string m_selectionKey;
+    ExerciseSelectionEnvironment m_environment;
+    std::function<void()> m_onChanged;
+    Texts &m_texts;
+    QVariantList m_rows;
+    bool m_busy = false;
+};
+
+} // namespace movara

@@ -1,0 +1,65 @@
+import QtQuick
+import Movara.Shared
+import Movara.Texts
+import Movara.ManageSchedulePage
+
+// Where the planned sets of the program's abilities land on the body, for the whole program or one phase,
+// in all or per week; a tapped muscle group opens the sheet of the exercises that feed it. Takes no space
+// while there is nothing to show.
+MyCard {
+    id: root
+    required property ProgramVolumeViewModel model
+    /// Rounds the corners only inside a width-constrained responsive column.
+    property bool responsiveCorners: false
+    property ExerciseViewActions actions: null
+
+    visible: root.model.hasVolume
+    responsiveRadius: root.responsiveCorners
+    implicitHeight: visible ? column.implicitHeight : 0
+
+    Column {
+        id: column
+        width: root.width
+        padding: 16
+        spacing: 8
+
+        Text {
+            objectName: "heatmapTitle"
+            width: column.width - 32
+            text: Texts.app.programVolumePreview.title
+            font: Theme.titleLarge.font
+            color: Theme.text
+            wrapMode: Text.Wrap
+        }
+        Text {
+            width: column.width - 32
+            text: Texts.app.programVolumePreview.subtitle
+            font: Theme.bodySmall.font
+            color: Theme.text
+            wrapMode: Text.Wrap
+        }
+        InteractiveAnatomyView {
+            objectName: "programMuscleMap"
+            width: Math.min(column.width - 32, 560)
+            anchors.horizontalCenter: parent.horizontalCenter
+            anatomyState: root.model.anatomyState
+        }
+        ProgramVolumeDropDowns {
+            availableWidth: column.width - 32
+            model: root.model
+        }
+    }
+
+    MuscleGroupSheet {
+        id: sheet
+        objectName: "programMuscleGroupSheet"
+        look: root.model.sheet
+        actions: root.actions
+        onClosed: root.model.sheetClosed()
+    }
+
+    Connections {
+        target: root.model
+        function onSheetRequested() { sheet.open() }
+    }
+}

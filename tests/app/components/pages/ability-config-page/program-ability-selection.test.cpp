@@ -1,0 +1,277 @@
+// The exercise choice of one phase of a program ability: taps, the add-or-replace question, removing an
+// option the user added, library picks, and the rows with their chips.
+#include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
+#include "components/pages/ability-config-page/program-ability-selection.rules.h"
+
+#include "components/shared/feedback/snackbar-host.h"
+#include "editor-dialogs.h"
+#include "i18n/translations.generated.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
+#include "models/schedule/program-config-models/program-ability.model.h"
+
+#include <gtest/gtest.h>
+
+namespace movara {
+namespace {
+
+using test_support::drainEvents;
+using test_support::EditorDialogs;
+using Ids = std::vector<std::string>;
+namespace rules = programAbilitySelection;
+
+ExercisePreset option(const std::string &id, const std::string &name, std::vector<std::string> equipment = {})
+{
+    ExercisePreset preset;
+    preset.id = id;
+    preset.presetId = id;
+    preset.name = name;
+    if (!equipment.empty())
+        preset.equipment = std::move(equipment);
+    return preset;
+}
+
+/// Three options, "b" chosen for the phase "p1", "c" added by the user.
+ProgramAbility ability(Ids selected = {"b"}, bool withEntry = true)
+{
+    ProgramAbility a;
+    a.name = "Push";
+    a.options = std::vector<ExercisePreset>{option("a", "Push Up"), option("b", "Dip"), option("c", "Ring Dip")};
+    a.selectedOptions.emplace();
+    json::setEntry(*a.selectedOptions, "default", Ids{"a"});
+    if (withEntry)
+        json::setEntry(*a.selectedOptions, "p1", std::move(selected));
+    a.manuallyAddedExerciseOptionIds = Ids{"c"};
+    return a;
+}
+
+Ids selection(const ProgramAbility &a, const std::string &key = "p1")
+{
+    const Ids *ids = rules::phaseSelection(a, key);
+    return ids ? *ids : Ids{"<none>"};
+}
+
+bool markedManual(const ProgramAbility &a, const std::string &key = "p1")
+{
+    return a.isManuelSelection && json::entry(*a.isManuelSelection, key) && *json::entry(*a.isManuelSelection, key);
+}
+
+struct TapCase {
+    const char *name;
+    ProgramAbility before;
+    std::string tapped;
+    rules::TapStep step;
+    Ids after;
+    bool manual;
+};
+
+class ProgramAbilityTap : public testing::TestWithParam<TapCase> {};
+
+TEST_P(ProgramAbilityTap, ChangesOnlyThePhasesOwnSelection)
+{
+    ProgramAbility a = GetParam().before;
+    EXPECT_EQ(rules::tap(a, "p1", GetParam().tapped), GetParam().step);
+    EXPECT_EQ(selection(a), GetParam().after);
+    EXPECT_EQ(markedManual(a), GetParam().manual);
+    EXPECT_EQ(selection(a, "default"), Ids{"a"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ProgramAbilityTap,
+    testing::Values(TapCase{"lastOneStays", ability({"b"}), "b", rules::TapStep::KeepsTheLastOne, {"b"}, false},
+                    TapCase{"secondIsRemoved", ability({"b", "a"}), "b", rules::TapStep::Removed, {"a"}, false},
+                    TapCase{"oneChosenAsks", ability({"b"}), "a", rules::TapStep::AsksAddOrReplace, {"b"}, false},
+                    TapCase{"twoChosenAdds", ability({"b", "c"}), "a", rules::TapStep::Added, {"b", "c", "a"}, true},
+                    TapCase{"noneChosenAdds", ability({}), "a", rules::TapStep::Added, {"a"}, true},
+                    // Without an entry of its own the phase is only marked as chosen by hand.
+                    TapCase{"noEntryOnlyMarks", ability({}, false), "a", rules::TapStep::Added, {"<none>"}, true}),
+    [](const testing::TestParamInfo<TapCase> &info) { return std::string(info.param.name); });
+
+TEST(ProgramAbilitySelectionRules, ReplaceLeavesOnlyTheNewOneAndAddKeepsBoth)
+{
+    ProgramAbility replaced = ability({"b"});
+    rules::answerAddOrReplace(replaced, "p1", "a", false);
+    EXPECT_EQ(selection(replaced), Ids{"a"});
+    EXPECT_TRUE(markedManual(replaced));
+    ProgramAbility added = ability({"b"});
+    rules::answerAddOrReplace(added, "p1", "a", true);
+    EXPECT_EQ(selection(added), (Ids{"b", "a"}));
+}
+
+TEST(ProgramAbilitySelectionRules, CurrentNameComesFromTheOptionOfTheChosenCatalogueId)
+{
+    EXPECT_EQ(rules::currentSelectionName(ability({"b"}), "p1"), std::optional<std::string>("Dip"));
+    EXPECT_FALSE(rules::currentSelectionName(ability({"gone"}), "p1"));
+    ProgramAbility noOptions = ability({"b"});
+    noOptions.options.reset();
+    EXPECT_FALSE(rules::currentSelectionName(noOptions, "p1"));
+}
+
+TEST(ProgramAbilitySelectionRules, RemovingTheOnlyChosenManualOptionEmptiesTheSelection)
+{
+    ProgramAbility a = ability({"c"});
+    rules::removeManualOption(a, "p1", "c");
+    EXPECT_EQ(selection(a), Ids{});
+    EXPECT_EQ(a.manuallyAddedExerciseOptionIds, Ids{});
+    ASSERT_EQ(a.options->size(), 2u);
+    EXPECT_EQ(a.options->back().id, "b");
+}
+
+TEST(ProgramAbilitySelectionRules, LibraryPicksJoinTheOptionsOnce)
+{
+    ProgramAbility a = ability({"b"});
+    EXPECT_FALSE(rules::addFromLibrary(a, option("b", "Dip again")));
+    ExercisePreset sameId = option("a", "Other");
+    sameId.presetId.reset();
+    EXPECT_FALSE(rules::addFromLibrary(a, sameId));
+    EXPECT_EQ(a.options->size(), 3u);
+
+    ExercisePreset picked = option("x", "Pike Push Up");
+    picked.presetId.reset();
+    picked.guideMd = "long guide";
+    picked.formCues = "cues";
+    ASSERT_TRUE(rules::addFromLibrary(a, picked));
+    ASSERT_EQ(a.options->size(), 4u);
+    const ExercisePreset &added = a.options->back();
+    EXPECT_EQ(added.presetId, std::optional<std::string>("x"));
+    EXPECT_FALSE(added.guideMd);
+    EXPECT_FALSE(added.formCues);
+    EXPECT_EQ(a.manuallyAddedExerciseOptionIds, (Ids{"c", "x"}));
+    EXPECT_EQ(selection(a), Ids{"b"}) << "a pick is offered, not chosen";
+}
+
+/// The component's model over an ability, its dialogs answered by the test.
+struct SelectionPage {
+    ProgramAbility ability;
+    EditorDialogs dialogs;
+    SnackbarHost snackbars;
+    std::vector<std::string> equipment{"Pull Up Bar"};
+    std::vector<std::vector<std::string>> equipmentAdded;
+    std::optional<ExercisePreset> libraryPick;
+    int changes = 0;
+    std::unique_ptr<ProgramAbilityExerciseSelectionViewModel> model;
+
+    explicit SelectionPage(ProgramAbility a) : ability(std::move(a))
+    {
+        ExerciseSelectionEnvironment env;
+        env.dialogs = &dialogs.stack;
+        env.snackbars = &snackbars;
+        env.selectedEquipment = [this] { return equipment; };
+        env.onEquipmentAdded = [this](const std::vector<std::string> &names) {
+            equipmentAdded.push_back(names);
+            equipment.insert(equipment.end(), names.begin(), names.end());
+        };
+        env.openExerciseLibrary = [this] { return QtFuture::makeReadyFuture(libraryPick); };
+        model = std::make_unique<ProgramAbilityExerciseSelectionViewModel>(&ability, "p1", env, [this] { ++changes; },
+                                                                          Texts::instance());
+    }
+
+    void tap(int row)
+    {
+        model->tap(row);
+        drainEvents();
+    }
+
+    QStringList chips(int row) const
+    {
+        QStringList out;
+        for (const QVariant &chip : model->rows().at(row).toMap().value("chips").toList()) {
+            const QVariantMap map = chip.toMap();
+            out << map.value("text").toString() + " " + map.value("fill").toString() + " " +
+                       QString::number(map.value("opacity").toDouble());
+        }
+        return out;
+    }
+};
+
+TEST(ProgramAbilitySelectionView, ChipsInOrderWithTheirColours)
+{
+    ProgramAbility a = ability({"b"});
+    ExercisePreset rings = option("r", "Ring Row", {"Pull Up Bar", "Gymnastic Rings"});
+    rings.tags = std::vector<std::string>{"Advanced"};
+    rings.evolutionUnlocked = false;
+    a.options->push_back(rings);
+    SelectionPage page(std::move(a));
+    EXPECT_EQ(page.chips(3), (QStringList{"Missing Equipment secondaryAccent 1", "Pull Up Bar background10 1",
+                                          "Gymnastic Rings secondaryAccent 0.5", "Advanced primaryAccent 1",
+                                          "Not Unlocked Yet secondaryAccent 1"}));
+    EXPECT_TRUE(page.chips(0).isEmpty()) << "no equipment and an absent unlock flag give no chips";
+    EXPECT_TRUE(page.model->rows().at(1).toMap().value("selected").toBool());
+    EXPECT_TRUE(page.model->rows().at(2).toMap().value("removable").toBool());
+    EXPECT_FALSE(page.model->rows().at(0).toMap().value("removable").toBool());
+}
+
+TEST(ProgramAbilitySelectionView, MissingEquipmentIsAddedBeforeTheQuestion)
+{
+    ProgramAbility a = ability({"b"});
+    a.options->push_back(option("r", "Ring Row", {"Gymnastic Rings"}));
+    SelectionPage page(std::move(a));
+    page.tap(3);
+    ASSERT_EQ(page.dialogs.count(), 1);
+    EXPECT_EQ(page.dialogs.title(), "Missing Equipment");
+    EXPECT_EQ(page.dialogs.message(), "You are missing Gymnastic Rings. Do you want to add the missing equipment to "
+                                      "your available equipment?");
+    page.dialogs.answer(true);
+    EXPECT_EQ(page.equipmentAdded, (std::vector<std::vector<std::string>>{{"Gymnastic Rings"}}));
+    EXPECT_EQ(page.changes, 1);
+    ASSERT_EQ(page.dialogs.count(), 1);
+    EXPECT_EQ(page.dialogs.title(), "Add Ring Row additionally to current selection or replace current selection?");
+    EXPECT_EQ(page.dialogs.message(), "Do you want to include Ring Row additionally to Dip or do you want to replace Dip "
+                                      "with Ring Row?");
+    page.dialogs.answer(false);
+    EXPECT_EQ(selection(page.ability), Ids{"r"});
+    EXPECT_EQ(page.changes, 2);
+}
+
+TEST(ProgramAbilitySelectionView, CancelledEquipmentChangesNothing)
+{
+    ProgramAbility a = ability({"b"});
+    a.options->push_back(option("r", "Ring Row", {"Gymnastic Rings"}));
+    SelectionPage page(std::move(a));
+    page.tap(3);
+    page.dialogs.answer(QVariant());
+    EXPECT_EQ(page.dialogs.count(), 0);
+    EXPECT_TRUE(page.equipmentAdded.empty());
+    EXPECT_EQ(selection(page.ability), Ids{"b"});
+    EXPECT_EQ(page.changes, 0);
+}
+
+TEST(ProgramAbilitySelectionView, TheLastChosenStaysAndADismissedQuestionAdds)
+{
+    SelectionPage page(ability({"b"}));
+    page.tap(1);
+    EXPECT_EQ(page.snackbars.message(), "Must have at least one exercise selected");
+    EXPECT_EQ(page.changes, 0);
+    page.tap(0);
+    ASSERT_EQ(page.dialogs.count(), 1);
+    page.dialogs.dismiss();
+    EXPECT_EQ(selection(page.ability), (Ids{"b", "a"}));
+    EXPECT_TRUE(page.model->rows().at(0).toMap().value("selected").toBool());
+    EXPECT_EQ(page.changes, 1);
+}
+
+TEST(ProgramAbilitySelectionView, RemovingAndLibraryPicks)
+{
+    SelectionPage page(ability({"c"}));
+    page.libraryPick = option("a", "Push Up");
+    page.model->openExerciseLibrary();
+    drainEvents();
+    EXPECT_EQ(page.snackbars.message(), "Exercise already included");
+    EXPECT_EQ(page.model->rows().size(), 3);
+
+    page.libraryPick = option("y", "Pike Push Up");
+    page.model->openExerciseLibrary();
+    drainEvents();
+    ASSERT_EQ(page.model->rows().size(), 4);
+    EXPECT_TRUE(page.model->rows().at(3).toMap().value("removable").toBool());
+    EXPECT_EQ(page.changes, 0);
+
+    page.model->removeManualOption(2);
+    EXPECT_EQ(selection(page.ability), Ids{});
+    EXPECT_EQ(page.model->rows().size(), 3);
+    EXPECT_EQ(page.changes, 1);
+    page.model->removeManualOption(0);
+    EXPECT_EQ(page.model->rows().size(), 3) << "an option of the program is not removed";
+}
+
+} // namespace
+} // namespace movara

@@ -1,0 +1,64 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.ManageSchedulePage
+
+// The program volume views on a made-up program: the drop-downs reach their model and its choice comes back
+// to both drop-downs, a tapped muscle group opens the heat map's sheet, and the routine view fills in once
+// its count has come in.
+TestCase {
+    id: testCase
+    name: "ProgramVolume"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 900
+
+    Component { id: galleryComponent; ProgramVolumeGallery { width: 1280; height: 900 } }
+
+    function dropDown(view, name) {
+        return findChild(findChild(view, name), "dropdown")
+    }
+
+    function test_weeklyVolumePicksTheCurrentPhase() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const heatmap = findChild(gallery, "heatmapView")
+        verify(heatmap.visible)
+        const phase = dropDown(heatmap, "phaseDropDown")
+        const mode = dropDown(heatmap, "modeDropDown")
+        compare(phase.displayText, "Entire Program")
+        compare(mode.displayText, "Entire Volume")
+        mode.activated(1)
+        compare(gallery.gallery.heatmap.modeIndex, 1)
+        tryCompare(phase, "displayText", "Foundation")
+        phase.activated(0)
+        tryCompare(mode, "displayText", "Entire Volume")
+    }
+
+    function test_aTappedGroupOpensItsSheet() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        gallery.gallery.heatmap.anatomyState.select("Lat")
+        const sheet = findChild(gallery, "programMuscleGroupSheet")
+        tryCompare(sheet, "opened", true)
+        const content = sheet.contentItem
+        compare(findChild(content, "muscleGroupName").text, "Lat")
+        tryVerify(() => findChild(content, "exerciseName") !== null && findChild(content, "exerciseName").text === "Pull Up")
+        compare(findChild(content, "exerciseSets").text, "36 sets from Pull")
+        sheet.close()
+        tryCompare(gallery.gallery.heatmap.anatomyState, "hasSelection", false)
+    }
+
+    function test_theRoutineViewOnlyHighlights() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const view = findChild(gallery, "routineVolumeView")
+        tryCompare(view, "visible", true)
+        const model = gallery.gallery.routineVolume
+        model.anatomyState.select("Lat")
+        compare(model.anatomyState.selectedMuscleGroup, "Lat")
+        compare(model.sheetOpen, false)
+        // The editing page's view puts the mode drop-down first.
+        const mode = findChild(view, "modeDropDown")
+        const phase = findChild(view, "phaseDropDown")
+        verify(mode.mapToItem(view, 0, 0).x < phase.mapToItem(view, 0, 0).x)
+    }
+}
