@@ -222,9 +222,27 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
             WorkoutBloc::reset();
     });
     services.resets.join(ResetStep::unifiedTimelines, [] { UnifiedTimelineState::resetAll(); });
+    followWorkoutWithCamera(services);
 }
 
 WorkoutRuntime::~WorkoutRuntime() = default;
+
+void WorkoutRuntime::followWorkoutWithCamera(AppServices &services)
+{
+    QObject::connect(&services.settings, &AppSettings::recordFormChanged, &m_recorder,
+                     [this](bool) { leaveRunning(&m_recorder, m_recorder.toggleRecording(), "Opening the camera"); });
+    QObject::connect(&bloc(), &WorkoutBloc::workoutChanged, &m_recorder, [this, &services] {
+        WorkoutPlayer *running = bloc().workoutPlayer();
+        if (running == m_followedPlayer)
+            return;
+        m_followedPlayer = running;
+        if (!running)
+            return;
+        QObject::connect(running, &WorkoutPlayer::workoutPlayerChanged, &m_recorder, [this] { m_recorder.syncImageStream(); });
+        if (services.settings.recordForm())
+            leaveRunning(&m_recorder, m_recorder.initCamera(), "Opening the camera");
+    });
+}
 
 QFuture<bool> WorkoutRuntime::finishWorkout()
 {

@@ -53,6 +53,10 @@ public:
     void setDialogs(std::function<DialogStack *()> dialogs) { m_dialogs = std::move(dialogs); }
 
 private:
+    /// Opens the camera for a workout that starts with form recording on, and follows each change of the
+    /// running workout with the frame stream.
+    void followWorkoutWithCamera(AppServices &services);
+
     /// The cues' voice, spoken by the App's text to speech.
     class Speech : public ISpeech {
     public:
@@ -108,6 +112,7 @@ private:
     // Made for the holder installed now: signing out installs a fresh holder.
     std::unique_ptr<WorkoutFinishExtensionNew> m_finish;
     QPointer<WorkoutBloc> m_finishFor;
+    QPointer<WorkoutPlayer> m_followedPlayer;
     // What the pages after a workout read: the evolution snapshots and the progress media.
     EvolutionProgressDeltaState m_deltas;
     EvolutionProgressDeltaState::Instance::Scope m_deltasInstance{m_deltas};
