@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace movara {
@@ -224,10 +225,11 @@ bool MlRepCore::vetoedByGates(const std::vector<double> &base) const
         const std::optional<size_t> index = featureIndexByName(name);
         if (!index || *index >= base.size())
             continue;
+        // A missing bound is no bound; a NaN feature passes both comparisons and never vetoes.
         const double value = base[*index];
-        const std::optional<double> lower = bounds.empty() ? std::nullopt : bounds[0];
-        const std::optional<double> upper = bounds.size() >= 2 ? bounds[1] : std::nullopt;
-        if ((lower && value < *lower) || (upper && value > *upper))
+        const double lower = !bounds.empty() && bounds[0] ? *bounds[0] : -std::numeric_limits<double>::infinity();
+        const double upper = bounds.size() >= 2 && bounds[1] ? *bounds[1] : std::numeric_limits<double>::infinity();
+        if (value < lower || value > upper)
             return true;
     }
     return false;
