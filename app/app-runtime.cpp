@@ -30,6 +30,11 @@ QFuture<void> StartedHolders::backfillPersonalRecords()
     return movara::backfillPersonalRecords();
 }
 
+QFuture<void> StartedHolders::bootstrapRepClassifierCatalog()
+{
+    return m_services.workout().repCatalog().bootstrap();
+}
+
 QFuture<void> StartedHolders::initializeNotifications()
 {
     return m_services.notifications.initializeNotifications();

@@ -24,6 +24,7 @@ class StartedHolders : public AbsentHolders {
 public:
     explicit StartedHolders(AppServices &services) : m_services(services) {}
     QFuture<void> backfillPersonalRecords() override;
+    QFuture<void> bootstrapRepClassifierCatalog() override;
     void ensureScheduleStatusCache() override;
     QFuture<void> initializeNotifications() override;
     QFuture<void> initializePushMessaging() override;

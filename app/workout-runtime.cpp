@@ -14,9 +14,68 @@
 #include "players/workout.player.h"
 #include "utils/when-done.h"
 
+#include "api/analytics-logging.h"
+#include "api/backend-clients.h"
+#include "api/media-endpoints.h"
+#include "players/armnn-classifier-runner.h"
+#include "utils/async-timer.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace movara {
+
+namespace {
+
+/// The pose recording that "developer/cameraSource" names, none when the setting is empty or unreadable.
+std::shared_ptr<ReplayPosition> developerReplaySource()
+{
+    const QString path = QSettings().value(QStringLiteral("developer/cameraSource")).toString();
+    if (path.isEmpty())
+        return nullptr;
+    try {
+        auto position = std::make_shared<ReplayPosition>();
+        position->recording = std::make_shared<const PoseRecording>(PoseRecording::load(path));
+        log().info("The replay camera plays " + path.toStdString());
+        return position;
+    } catch (const std::exception &e) {
+        log().warning(std::string("The replay camera is off: ") + e.what());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<ICameraService> cameraFor(const std::shared_ptr<ReplayPosition> &replay)
+{
+    if (replay)
+        return std::make_unique<ReplayCameraService>(replay);
+    return std::make_unique<NoCameraService>();
+}
+
+int64_t steadyMicros()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.nsecsElapsed() / 1000;
+}
+
+WorkoutPlayer *runningWorkoutPlayer()
+{
+    WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+    return bloc ? bloc->workoutPlayer() : nullptr;
+}
+
+void runtimeSingleShot(std::chrono::milliseconds delay, std::function<void()> callback)
+{
+    QTimer::singleShot(delay, std::move(callback));
+}
+
+} // namespace
 
 QFuture<void> WorkoutRuntime::Speech::speakReplace(const std::string &text)
 {
@@ -38,6 +97,28 @@ void WorkoutRuntime::LazyAudioPlayer::stop()
 
 WorkoutRuntime::WorkoutRuntime(AppServices &services)
     : m_speech(services),
+      m_catalog(MlRepCatalog::Services{
+          .preferences = services.preferences,
+          .callCatalogFunction = [](const Json &request) {
+              return functionsClient().call("getMlRepModelCatalog", request, std::nullopt, "europe-west3");
+          },
+          .singleShot = runtimeSingleShot,
+      }),
+      m_modelCache(MlRepModelCache::Services{
+          .supportDirectory = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
+          .loadAsset = [](const std::string &assetPath) {
+              QFile asset(QStringLiteral(":/") + QString::fromStdString(assetPath));
+              if (!asset.open(QIODevice::ReadOnly))
+                  throw std::runtime_error("no asset " + assetPath);
+              return asset.readAll();
+          },
+          .httpGet = [](const std::string &url, int timeoutMs) { return media::httpSend("GET", url, {}, {}, timeoutMs); },
+          .ownMediaOrigin = [] {
+              return media::mediaEndpoints().then([](const media::MediaEndpoints &endpoints) { return endpoints.pullZone; });
+          },
+      }),
+      m_replay(developerReplaySource()),
+      m_camera(cameraFor(m_replay)),
       m_audio(
           AudioCallbacks::Context{
               .settings = services.settings,
@@ -58,13 +139,33 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           std::make_unique<LazyAudioPlayer>(), std::make_unique<LazyAudioPlayer>(), std::make_unique<LazyAudioPlayer>(),
           m_speech),
       m_audioInstance(m_audio),
+      m_poseInterpreter(PoseEstimationInterpreter::Services{.settings = services.settings,
+                                                            .workoutPlayer = runningWorkoutPlayer}),
+      m_mlInterpreter(MlRepInterpreter::Services{
+          .settings = services.settings,
+          .catalog = m_catalog,
+          .timer = services.timer,
+          .audio = m_audio,
+          .core = MlRepCore::Services{.bytes = m_modelCache,
+                                      .createRunner = createArmnnClassifierRunner,
+                                      .nowMicros = steadyMicros},
+          .workoutPlayer = runningWorkoutPlayer,
+          .playTickSound5 = [this] { m_audio.playTickSound5(); },
+          .playTickSound6 = [this] { m_audio.playTickSound6(); },
+          .logEvent = [](const std::string &name, const Json &properties) { analytics::logEvent(name, properties); },
+          .nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); },
+      }),
       m_recorder(VideoCapturePlayer::Context{
           .settings = services.settings,
-          .cameraService = m_camera,
-          .mlRepInterpreter = m_counters,
-          .poseEstimationInterpreter = m_counters,
-          .editionPoseEstimation = false,
-          .createPoseDetector = [](bool) { return std::unique_ptr<IPoseDetector>(); },
+          .cameraService = *m_camera,
+          .mlRepInterpreter = m_mlInterpreter,
+          .poseEstimationInterpreter = m_poseInterpreter,
+          .editionPoseEstimation = true,
+          .createPoseDetector = [this](bool) -> std::unique_ptr<IPoseDetector> {
+              if (!m_replay)
+                  return nullptr;
+              return std::make_unique<ReplayPoseDetector>(m_replay);
+          },
           .documentsDirectory = [] {
               return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
           },
@@ -122,9 +223,27 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
             WorkoutBloc::reset();
     });
     services.resets.join(ResetStep::unifiedTimelines, [] { UnifiedTimelineState::resetAll(); });
+    followWorkoutWithCamera(services);
 }
 
 WorkoutRuntime::~WorkoutRuntime() = default;
+
+void WorkoutRuntime::followWorkoutWithCamera(AppServices &services)
+{
+    QObject::connect(&services.settings, &AppSettings::recordFormChanged, &m_recorder,
+                     [this](bool) { leaveRunning(&m_recorder, m_recorder.toggleRecording(), "Opening the camera"); });
+    QObject::connect(&bloc(), &WorkoutBloc::workoutChanged, &m_recorder, [this, &services] {
+        WorkoutPlayer *running = bloc().workoutPlayer();
+        if (running == m_followedPlayer)
+            return;
+        m_followedPlayer = running;
+        if (!running)
+            return;
+        QObject::connect(running, &WorkoutPlayer::workoutPlayerChanged, &m_recorder, [this] { m_recorder.syncImageStream(); });
+        if (services.settings.recordForm())
+            leaveRunning(&m_recorder, m_recorder.initCamera(), "Opening the camera");
+    });
+}
 
 QFuture<bool> WorkoutRuntime::finishWorkout()
 {

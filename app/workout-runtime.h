@@ -2,6 +2,8 @@
 
 #include "blocs/evolution-progress-delta.state.h"
 #include "blocs/machine-connection.interface.h"
+#include "blocs/ml-rep-catalog.h"
+#include "blocs/ml-rep-model-cache.h"
 #include "blocs/progress-media.state.h"
 #include "blocs/recording-upload-queue.state.h"
 #include "blocs/workout-finish.bloc.h"
@@ -13,7 +15,10 @@
 #include "players/camera-service.h"
 #include "players/player-services.h"
 #include "players/player-status-source.h"
+#include "players/ml-rep.interpreter.h"
+#include "players/pose-estimation.interpreter.h"
 #include "players/rep-interpreters.h"
+#include "players/replay-camera.service.h"
 #include "players/video-capture.player.h"
 
 #include <functional>
@@ -25,8 +30,9 @@ class AppServices;
 class DialogStack;
 
 /// The running workout as the App builds it: the holder, the wearable bridge, the voice, camera and
-/// repetition counters its players use, and the holders of what a finished workout leaves behind. The desktop has no camera and no learned counters, so the
-/// counters here count nothing and the camera never opens.
+/// repetition counters its players use, and the holders of what a finished workout leaves behind. The desktop
+/// has no camera: unless the developer setting "developer/cameraSource" names a pose recording, which the
+/// replay camera then plays, the camera never opens and the camera counters count nothing.
 class WorkoutRuntime {
 public:
     explicit WorkoutRuntime(AppServices &services);
@@ -37,6 +43,8 @@ public:
     RecordingUploadQueue &uploads() { return m_uploads; }
     IMachineConnection &machine() { return m_machine; }
     AppWorkoutFinishServices &finishServices() { return m_finishServices; }
+    MlRepCatalog &repCatalog() { return m_catalog; }
+    MlRepInterpreter &mlRepInterpreter() { return m_mlInterpreter; }
 
     /// Finishes the running strength workout into the saved history, with its progress dialog over the
     /// window; true once finished, false when nobody is signed in. A failure leaves the workout running.
@@ -45,6 +53,10 @@ public:
     void setDialogs(std::function<DialogStack *()> dialogs) { m_dialogs = std::move(dialogs); }
 
 private:
+    /// Opens the camera for a workout that starts with form recording on, and follows each change of the
+    /// running workout with the frame stream.
+    void followWorkoutWithCamera(AppServices &services);
+
     /// The cues' voice, spoken by the App's text to speech.
     class Speech : public ISpeech {
     public:
@@ -67,33 +79,23 @@ private:
         std::unique_ptr<IAudioPlayer> m_player;
     };
 
-    /// Counters where no learned model or distance sensor runs: nothing is ever counted.
-    class IdleCounters : public IRepCounters, public IMlRepInterpreter, public IPoseEstimationInterpreter {
-    public:
-        void resetState() override {}
-        void onSetFinished(bool) override {}
-        int64_t cameraRepCount() const override { return 0; }
-        bool repsFromSensor() const override { return false; }
-        bool isActiveForCurrentPreset() const override { return false; }
-        void processPose(const DetectedPose &) override {}
-        void checkInactivity() override {}
-        int64_t repCount() const override { return 0; }
-        const std::vector<RepData> &reps() const override { return m_reps; }
-        std::optional<RepSnapshotMarker> pendingSnapshot() const override { return std::nullopt; }
-        void clearPendingSnapshot() override {}
-        std::optional<std::string> exerciseDetectionConfig() const override { return std::nullopt; }
-        std::optional<std::string> exerciseName() const override { return std::nullopt; }
-
-    private:
-        std::vector<RepData> m_reps;
-    };
-
     Speech m_speech;
-    IdleCounters m_counters;
     ExerciseStatusStateSource m_statuses;
-    NoCameraService m_camera;
+    // The repetition models: the catalogue start-up loads, and their files.
+    MlRepCatalog m_catalog;
+    MlRepCatalog::Instance::Scope m_catalogInstance{m_catalog};
+    MlRepModelCache m_modelCache;
+    MlRepModelCache::Instance::Scope m_modelCacheInstance{m_modelCache};
+    // The recording the developer setting names, played by the replay camera; none, and no camera, otherwise.
+    std::shared_ptr<ReplayPosition> m_replay;
+    std::unique_ptr<ICameraService> m_camera;
     AudioCallbacks m_audio;
     AudioCallbacks::Instance::Scope m_audioInstance;
+    PoseEstimationInterpreter m_poseInterpreter;
+    PoseEstimationInterpreter::Instance::Scope m_poseInterpreterInstance{m_poseInterpreter};
+    MlRepInterpreter m_mlInterpreter;
+    MlRepInterpreter::Instance::Scope m_mlInterpreterInstance{m_mlInterpreter};
+    CameraRepCounters m_counters{m_poseInterpreter, m_mlInterpreter};
     VideoCapturePlayer m_recorder;
     VideoCapturePlayer::Instance::Scope m_recorderInstance;
     PlayerServices m_playerServices;
@@ -110,6 +112,7 @@ private:
     // Made for the holder installed now: signing out installs a fresh holder.
     std::unique_ptr<WorkoutFinishExtensionNew> m_finish;
     QPointer<WorkoutBloc> m_finishFor;
+    QPointer<WorkoutPlayer> m_followedPlayer;
     // What the pages after a workout read: the evolution snapshots and the progress media.
     EvolutionProgressDeltaState m_deltas;
     EvolutionProgressDeltaState::Instance::Scope m_deltasInstance{m_deltas};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/pose-estimation/pose.model.h"
+
 #include <QByteArray>
 #include <QFuture>
 #include <QSize>
@@ -47,10 +49,8 @@ struct PoseInputImage {
     int bytesPerRow = 0;
 };
 
-/// A pose the detector found in a frame; the landmarks are the detector's own.
-struct DetectedPose {
-    std::vector<double> landmarks;
-};
+/// A person the detector found in a frame.
+using DetectedPose = Pose;
 
 /// A failure of the camera itself, with the platform's code and description.
 class CameraException : public std::runtime_error {

@@ -13,16 +13,18 @@ namespace movara {
 /// One repetition the camera counters detected, with its top and bottom angles and times.
 struct RepData {
     int64_t repNumber = 0;
-    double topAngle = 0;
+    /// None where the counter measures no angle (the learned counter).
+    std::optional<double> topAngle;
+    /// Epoch milliseconds.
     int64_t topTimestamp = 0;
-    double bottomAngle = 0;
+    std::optional<double> bottomAngle;
     int64_t bottomTimestamp = 0;
     Json toJson() const
     {
         return Json{{"repNumber", repNumber},
-                    {"topAngle", topAngle},
+                    {"topAngle", topAngle ? Json(*topAngle) : Json()},
                     {"topTimestamp", topTimestamp},
-                    {"bottomAngle", bottomAngle},
+                    {"bottomAngle", bottomAngle ? Json(*bottomAngle) : Json()},
                     {"bottomTimestamp", bottomTimestamp}};
     }
 };
@@ -49,9 +51,10 @@ public:
     virtual ~IMlRepInterpreter() = default;
     /// Whether the running exercise has a learned model and pose estimation is switched on.
     virtual bool isActiveForCurrentPreset() const = 0;
-    virtual void processPose(const DetectedPose &pose) = 0;
-    /// A frame gave no pose.
-    virtual void checkInactivity() = 0;
+    /// True when the frame committed a repetition.
+    virtual bool processPose(const DetectedPose &pose) = 0;
+    /// A frame gave no pose; true when that ended the set for inactivity.
+    virtual bool checkInactivity() = 0;
     virtual int64_t repCount() const = 0;
     virtual const std::vector<RepData> &reps() const = 0;
     virtual std::optional<RepSnapshotMarker> pendingSnapshot() const = 0;

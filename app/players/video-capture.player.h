@@ -71,6 +71,9 @@ public:
     /// Whether the learned counter runs for the current exercise.
     bool useMl() const;
 
+    /// Starts the frame stream when the learned counter runs for the exercise in play, and stops it when it
+    /// does not; does nothing while a recording feeds the frames or no camera is open.
+    void syncImageStream();
     /// Hands a frame of the stream or the recording on, dropping it while the one before is processed.
     void processCameraImage(const CameraFrame &frame);
 
@@ -94,7 +97,6 @@ public:
 private:
     void openCamera(int retriesLeft);
     void initPoseDetector();
-    void syncImageStream();
     void processImage(const CameraFrame &frame);
     void finishFrame(const CameraFrame &frame, const std::vector<DetectedPose> &poses);
     std::optional<PoseInputImage> convertCameraImage(const CameraFrame &frame);

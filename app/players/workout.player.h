@@ -51,6 +51,8 @@ public:
     bool resetPlayGetReady() const { return m_resetPlayGetReady; }
     void setResetPlayGetReady(bool value) { m_resetPlayGetReady = value; }
     bool wasStarted() const { return m_wasStarted; }
+    /// A workout started by something other than its play button (a repetition the camera counted).
+    void markStarted() { m_wasStarted = true; }
 
     /// Rebuilds one player per top-level exercise; the old players are dropped and nothing is started or
     /// announced. Fails with std::invalid_argument, keeping the old players, for a kind without a player.

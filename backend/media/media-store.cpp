@@ -362,6 +362,18 @@ bool MediaStore::hasPrivateFile(const std::string &storagePath) const
     return segments && fs::is_regular_file(m_root / "private" / storagePath);
 }
 
+void MediaStore::putServerFile(const std::string &storagePath, std::string_view bytes)
+{
+    if (const auto segments = safeSegments(storagePath); !segments || segments->empty())
+        throw BackendError(errorCodes::invalidArgument, "not a storage path");
+    std::lock_guard lock(m_mutex);
+    const fs::path file = m_root / "private" / storagePath;
+    std::error_code ignored;
+    if (fs::is_regular_file(file) && fs::file_size(file, ignored) == bytes.size() && mediaReadFile(file) == bytes)
+        return;
+    mediaWriteFile(file, bytes);
+}
+
 Json MediaStore::signedFileUrl(const std::string &storagePath, int64_t ttlSeconds)
 {
     if (!hasPrivateFile(storagePath))

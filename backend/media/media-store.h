@@ -97,6 +97,9 @@ public:
     /// removal uncommitted puts them back.
     std::unique_ptr<PendingRemoval> prepareUserRemoval(const std::string &uid);
     bool hasPrivateFile(const std::string &storagePath) const;
+    /// Puts a file the back end itself serves (a repetition model) at its storage path among the private files,
+    /// written again only when its content differs.
+    void putServerFile(const std::string &storagePath, std::string_view bytes);
     /// {"url", "expires"} of a private file.
     Json signedFileUrl(const std::string &storagePath, int64_t ttlSeconds);
 

@@ -121,15 +121,27 @@ public:
 
 class FakeRepCounters : public IRepCounters {
 public:
-    void resetState() override { ++resets; }
-    void onSetFinished(bool isRecording) override { finished.push_back(isRecording); }
-    int64_t cameraRepCount() const override { return cameraCount; }
+    void resetState() override
+    {
+        ++resets;
+        if (forwardTo)
+            forwardTo->resetState();
+    }
+    void onSetFinished(bool isRecording) override
+    {
+        finished.push_back(isRecording);
+        if (forwardTo)
+            forwardTo->onSetFinished(isRecording);
+    }
+    int64_t cameraRepCount() const override { return forwardTo ? forwardTo->cameraRepCount() : cameraCount; }
     bool repsFromSensor() const override { return fromSensor; }
 
     int resets = 0;
     std::vector<bool> finished;
     int64_t cameraCount = 0;
     bool fromSensor = false;
+    /// Real counters that the calls go on to, after they are recorded.
+    IRepCounters *forwardTo = nullptr;
 };
 
 class FakePageController : public IPlayerPageController {

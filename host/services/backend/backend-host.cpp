@@ -140,6 +140,7 @@ backend::FunctionRegistry &BackendHost::functions()
         m_functions = std::make_unique<backend::FunctionRegistry>();
         registerAccountFunctions(*m_functions);
         registerMediaFunctions(*m_functions);
+        registerMlRepFunctions(*m_functions);
         registerSupportFunctions(*m_functions);
         registerProgramFunctions(*m_functions);
         registerCoachingFunctions(*m_functions);

@@ -142,6 +142,7 @@ private:
     PresetAiFunction &presetAi();
     void registerAccountFunctions(backend::FunctionRegistry &registry);
     void registerMediaFunctions(backend::FunctionRegistry &registry);
+    void registerMlRepFunctions(backend::FunctionRegistry &registry);
     void registerSupportFunctions(backend::FunctionRegistry &registry);
     void registerProgramFunctions(backend::FunctionRegistry &registry);
     void registerCoachingFunctions(backend::FunctionRegistry &registry);

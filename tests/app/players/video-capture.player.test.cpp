@@ -118,8 +118,16 @@ public:
 class FakeMl : public IMlRepInterpreter {
 public:
     bool isActiveForCurrentPreset() const override { return active; }
-    void processPose(const DetectedPose &) override { ++poses; }
-    void checkInactivity() override { ++inactive; }
+    bool processPose(const DetectedPose &) override
+    {
+        ++poses;
+        return false;
+    }
+    bool checkInactivity() override
+    {
+        ++inactive;
+        return false;
+    }
     int64_t repCount() const override { return count; }
     const std::vector<RepData> &reps() const override { return detected; }
     std::optional<RepSnapshotMarker> pendingSnapshot() const override { return marker; }
@@ -150,7 +158,7 @@ public:
             m_slow->start();
             return m_slow->future();
         }
-        return QtFuture::makeReadyFuture(std::vector<DetectedPose>{DetectedPose{{0.5, 0.5}}});
+        return QtFuture::makeReadyFuture(std::vector<DetectedPose>{DetectedPose{}});
     }
     void close() override {}
 
