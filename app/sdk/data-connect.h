@@ -6,6 +6,7 @@
 #include <QFuture>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace movara {
@@ -75,6 +76,18 @@ private:
     ConnectorConfig m_config;
 };
 
+/// The value a settled future holds, read in place: the reference lives as long as the future. A failed
+/// future throws its failure, and one cancelled before it had a value throws as a failure too. (Taking the
+/// value out would reset the future's state, which a chain of continuations still reads.)
+template <typename T> const T &settledValue(const QFuture<T> &future)
+{
+    // Waiting on a settled future rethrows its failure.
+    QFuture<T>(future).waitForFinished();
+    if (future.resultCount() == 0)
+        throw std::runtime_error("The operation was cancelled before it answered");
+    return *future.constBegin();
+}
+
 /// What an execution gives: the decoded data and the variables it ran with.
 template <typename Data, typename Variables>
 struct OperationResult {
@@ -104,8 +117,10 @@ public:
     QFuture<OperationResult<Data, Variables>> execute() const
     {
         const std::string text = m_kind == OperationKind::query ? m_variablesText : m_variables.toJson().dump();
-        return m_dataConnect->execute(m_kind, m_operationName, text).then([variables = m_variables](const Json &data) {
-            return OperationResult<Data, Variables>{Data::fromJson(data), variables};
+        // The answer is decoded where its future holds it: a continuation taking the value, even by
+        // reference, receives a copy, and a list's answer is large.
+        return m_dataConnect->execute(m_kind, m_operationName, text).then([variables = m_variables](QFuture<Json> answer) {
+            return OperationResult<Data, Variables>{Data::fromJson(settledValue(answer)), variables};
         });
     }
 

@@ -1,7 +1,8 @@
 // A coach's template run by 1,000 clients, through the access layer and the relational store in the same
 // process:
 //  - opening: the template's clients list made, its schedules read and its first rows drawn, in the software
-//    renderer, beside a bare ListView drawing the same 1,000 rows (name, title) in the same run;
+//    renderer, beside the same rows read by the SQLite statement into a QStringListModel and drawn by a bare
+//    ListView with the same texts (client name, title, current phase's title and percent) in the same run;
 //  - the query: "ListSchedulesByTemplate" through the access layer to schedule records, beside its SQLite
 //    statement prepared once and stepped directly, every column read as text.
 // Each figure is a median over many runs; the ratios are the cost of everything around the bare work.
@@ -23,6 +24,9 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -32,6 +36,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -112,33 +118,64 @@ public:
         sqlite3_open_v2(fileName.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_prepare_v2(m_db, R"sql(SELECT * FROM "schedules" s WHERE s."organizationId" = ?1 AND s."templateId" = ?2
             ORDER BY s."createdAt" DESC, s."id")sql", -1, &m_statement, nullptr);
+        for (int c = 0; c < sqlite3_column_count(m_statement); ++c)
+            m_columns.emplace(sqlite3_column_name(m_statement, c), c);
     }
     ~BareQuery()
     {
         sqlite3_finalize(m_statement);
         sqlite3_close(m_db);
     }
-    size_t run()
+    /// Every column of every row read as text; `row` sees each row's texts by column.
+    size_t run(const std::function<void(const std::vector<std::string> &texts)> &row = {})
     {
         sqlite3_reset(m_statement);
         sqlite3_bind_text(m_statement, 1, "org1", -1, SQLITE_STATIC);
         sqlite3_bind_text(m_statement, 2, "tpl", -1, SQLITE_STATIC);
         size_t rows = 0;
-        std::string sink;
         const int columns = sqlite3_column_count(m_statement);
+        std::vector<std::string> texts(static_cast<size_t>(columns));
         while (sqlite3_step(m_statement) == SQLITE_ROW) {
             ++rows;
-            for (int c = 0; c < columns; ++c)
-                if (const unsigned char *text = sqlite3_column_text(m_statement, c))
-                    sink.assign(reinterpret_cast<const char *>(text));
+            for (int c = 0; c < columns; ++c) {
+                const unsigned char *text = sqlite3_column_text(m_statement, c);
+                texts[static_cast<size_t>(c)].assign(text ? reinterpret_cast<const char *>(text) : "");
+            }
+            if (row)
+                row(texts);
         }
         return rows;
     }
+    size_t column(const char *name) const { return static_cast<size_t>(m_columns.at(name)); }
 
 private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statement = nullptr;
+    std::map<std::string, int> m_columns;
 };
+
+/// The rows the clients list shows, read straight from the statement: the client's name, the title, and the
+/// current phase's title and share of done workout days, tab-separated.
+QStringList bareRows(BareQuery &query)
+{
+    const size_t uid = query.column("uid"), title = query.column("title"), phases = query.column("phases"),
+                 phaseIndex = query.column("currentPhaseIndex");
+    QStringList rows;
+    query.run([&](const std::vector<std::string> &texts) {
+        const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(texts[phases])).array();
+        const QJsonObject phase = list.at(texts[phaseIndex].empty() ? 0 : std::stoi(texts[phaseIndex])).toObject();
+        int planned = 0, done = 0;
+        for (const QJsonValue &day : phase.value("schedule").toArray()) {
+            planned += day.toObject().contains("routineId") ? 1 : 0;
+            done += day.toObject().contains("workoutId") ? 1 : 0;
+        }
+        rows.append(QStringList{"Client " + QString::fromStdString(texts[uid]), QString::fromStdString(texts[title]),
+                                phase.value("title").toString(),
+                                QString::number(planned == 0 ? 0 : 100 * done / planned) + QLatin1Char('%')}
+                        .join(QLatin1Char('\t')));
+    });
+    return rows;
+}
 
 } // namespace
 
@@ -164,10 +201,8 @@ int main(int argc, char **argv)
         return QtFuture::makeReadyFuture(std::optional(user));
     };
 
-    QStringList rows;
-    for (const SchedulePtr &schedule : dataconnect::fetchSchedulesByTemplateDataConnect("tpl").result())
-        rows.append(QString::fromStdString("Client " + schedule->uid.value_or("") + "\t" + schedule->title.value_or("")));
-    QStringListModel bareModel(rows);
+    BareQuery bare(organisation.fileName);
+    QStringListModel bareModel;
 
     QQmlComponent listComponent(&engine);
     listComponent.setData("import Movara.ManageSchedulePage\nActiveSchedulesForTemplateListComponent { maximumListHeight: 700 }\n",
@@ -183,11 +218,13 @@ int main(int argc, char **argv)
             return lists.back().get();
         }, [](QObject *model) { return !static_cast<ActiveSchedulesForTemplateListModel *>(model)->isLoading(); },
                               "templateClientRows"));
-        bareMs.push_back(open(bareComponent, "model", [&]() -> QObject * { return &bareModel; },
+        bareMs.push_back(open(bareComponent, "model", [&]() -> QObject * {
+            bareModel.setStringList(bareRows(bare));
+            return &bareModel;
+        },
                               [](QObject *) { return true; }, "listRows"));
     }
 
-    BareQuery bare(organisation.fileName);
     std::vector<double> queryMs, sqlMs;
     size_t found = 0;
     for (int run = 0; run < kRuns * 5; ++run) {
@@ -203,7 +240,7 @@ int main(int argc, char **argv)
 
     std::printf("client schedules: %d, runs: %d\n", kClients, kRuns);
     std::printf("template clients list opening (rows read, drawn)  median %8.3f ms\n", median(listMs));
-    std::printf("bare ListView of the same rows                    median %8.3f ms\n", median(bareMs));
+    std::printf("its statement's rows in a bare ListView           median %8.3f ms\n", median(bareMs));
     std::printf("ratio (list / bare): %.2f\n", median(listMs) / median(bareMs));
     std::printf("ListSchedulesByTemplate to schedule records       median %8.3f ms\n", median(queryMs));
     std::printf("its SQLite statement alone                        median %8.3f ms\n", median(sqlMs));

@@ -171,9 +171,11 @@ std::string buildScheduleEmbeddingText(const Schedule &schedule)
     return joinTexts(parts, ". ");
 }
 
-SchedulePtr mapScheduleFromDataConnect(const Json &row)
+namespace {
+
+/// Maps a row the caller hands over, so a freshly decoded row is not copied once more.
+SchedulePtr mapScheduleRow(Json map)
 {
-    Json map = row;
     for (const char *key : {"createdAt", "startedAt", "updatedAt"}) {
         const auto it = map.find(key);
         if (it == map.end() || !it->is_string())
@@ -202,6 +204,13 @@ SchedulePtr mapScheduleFromDataConnect(const Json &row)
     return schedule;
 }
 
+} // namespace
+
+SchedulePtr mapScheduleFromDataConnect(const Json &row)
+{
+    return mapScheduleRow(row);
+}
+
 QFuture<SchedulePtr> fetchScheduleWithPhasesDataConnect(const std::string &id)
 {
     if (isTestHarness())
@@ -225,7 +234,7 @@ QFuture<SchedulePtr> fetchScheduleWithPhasesDataConnect(const std::string &id)
                     return nullptr;
                 }
                 debugLine("Mapping schedule: " + rows.front().id);
-                return mapScheduleFromDataConnect(rows.front().toJson());
+                return mapScheduleRow(rows.front().toJson());
             });
     });
     return read.then([id](QFuture<SchedulePtr> done) -> SchedulePtr {
@@ -367,12 +376,14 @@ QFuture<std::vector<SchedulePtr>> fetchSchedulesByTemplateDataConnect(const std:
                                .listSchedulesByTemplate(templateId)
                                .organizationId(organizationId)
                                .execute()
-                               .then([templateId](const ListSchedulesByTemplateResult &result) {
+                               .then([templateId](QFuture<ListSchedulesByTemplateResult> answer) {
+                                   const ListSchedulesByTemplateResult &result = settledValue(answer);
                                    debugLine("Found " + std::to_string(result.data.schedules.size())
                                              + " schedules for template: " + templateId);
                                    std::vector<SchedulePtr> schedules;
+                                   schedules.reserve(result.data.schedules.size());
                                    for (const auto &row : result.data.schedules)
-                                       schedules.push_back(mapScheduleFromDataConnect(row.toJson()));
+                                       schedules.push_back(mapScheduleRow(row.toJson()));
                                    return schedules;
                                }),
                            "Query timed out");

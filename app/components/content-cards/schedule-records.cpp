@@ -45,13 +45,7 @@ ScheduleRecord::ScheduleRecord(std::shared_ptr<SequentialSchedule> schedule) : m
     cycle = static_cast<int>(s.scheduleRounds.value_or(0) + 1);
     isSkeleton = s.isSkeleton.value_or(false);
     isUpdating = s.isUpdating;
-    if (const SchedulePhase *phase = s.currentPhase()) {
-        const contentcards::PhaseBar bar = contentcards::phaseBar(*phase);
-        currentPhaseBar = QVariantMap{{"title", bar.title},
-                                      {"progress", bar.progress},
-                                      {"percentText", bar.percentText},
-                                      {"complete", bar.complete}};
-    }
+    currentPhaseBar = contentcards::currentPhaseBar(s);
 }
 
 ArticleRecord::ArticleRecord(const Tutor &tutor) : m_valid(true)
@@ -137,6 +131,15 @@ PhaseBar phaseBar(const SchedulePhase &phase)
     bar.percentText = phasePercentText(bar.progress);
     bar.complete = bar.progress >= 1.0;
     return bar;
+}
+
+QVariant currentPhaseBar(const SequentialSchedule &schedule)
+{
+    const SchedulePhase *phase = schedule.currentPhase();
+    if (!phase)
+        return {};
+    const PhaseBar bar = phaseBar(*phase);
+    return QVariantMap{{"title", bar.title}, {"progress", bar.progress}, {"percentText", bar.percentText}, {"complete", bar.complete}};
 }
 
 DayMark dayMark(const ScheduleEntry &day, bool isToday)

@@ -123,6 +123,9 @@ struct PhaseBar {
     bool complete = false;
 };
 PhaseBar phaseBar(const SchedulePhase &phase);
+/// The bar of the schedule's current phase as QML reads it: {title, progress, percentText, complete};
+/// undefined without a current phase.
+QVariant currentPhaseBar(const SequentialSchedule &schedule);
 /// The whole part of progress × 100 and "%", not rounded up.
 QString phasePercentText(double progress);
 

@@ -7,6 +7,8 @@
 #include "utils/then-for.h"
 #include "utils/when-done.h"
 
+#include <algorithm>
+
 namespace movara {
 
 namespace {
@@ -15,6 +17,16 @@ bool hasNoPhases(const SequentialSchedule &schedule)
 {
     const auto &phases = schedule.phases && !schedule.phases->empty() ? schedule.phases : schedule.templatePhases;
     return !phases || phases->empty();
+}
+
+/// The user a settled lookup found; none for a lookup that failed: its row keeps the schedule's uid as the name.
+std::optional<User> foundUser(const QFuture<std::optional<User>> &lookup)
+{
+    try {
+        return lookup.result();
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -70,7 +82,7 @@ QVariant ActiveSchedulesForTemplateListModel::data(const QModelIndex &index, int
     case HasUidRole:
         return schedule.uid.has_value();
     case PhaseBarRole:
-        return ScheduleRecord(row.schedule).currentPhaseBar;
+        return contentcards::currentPhaseBar(schedule);
     case IsPlaceholderRole:
         return row.placeholder;
     default:
@@ -112,30 +124,51 @@ void ActiveSchedulesForTemplateListModel::replaceRows(const std::vector<Schedule
     }
     if (!schedules.empty()) {
         beginInsertRows({}, 0, static_cast<int>(schedules.size()) - 1);
+        m_rows.reserve(schedules.size());
         for (const SchedulePtr &schedule : schedules)
             m_rows.push_back(Row{schedule ? schedule : std::make_shared<SequentialSchedule>(), std::nullopt, false});
+        // The users at hand name their rows before the view first reads them.
+        loadUsers();
         endInsertRows();
     }
-    for (size_t row = 0; row < m_rows.size(); ++row)
-        loadUser(row);
 }
 
-void ActiveSchedulesForTemplateListModel::loadUser(size_t row)
+void ActiveSchedulesForTemplateListModel::loadUsers()
 {
-    const auto uid = m_rows[row].schedule->uid;
-    if (!uid || !m_services.getUser)
+    if (!m_services.getUser)
         return;
+    QList<QFuture<std::optional<User>>> lookups;
+    std::vector<size_t> waiting;
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        const auto &uid = m_rows[row].schedule->uid;
+        if (!uid)
+            continue;
+        QFuture<std::optional<User>> lookup = futureOf([&] { return m_services.getUser(*uid); });
+        if (lookup.isFinished()) {
+            m_rows[row].user = foundUser(lookup);
+        } else {
+            lookups.append(lookup);
+            waiting.push_back(row);
+        }
+    }
+    if (waiting.empty())
+        return;
+    // The users still to come arrive as one batch, told to the view as one change.
     const int generation = m_generation;
     whenDone(
-        this, futureOf([&] { return m_services.getUser(*uid); }),
-        [this, row, generation](const std::optional<User> &user) {
-            if (generation != m_generation || row >= m_rows.size() || !user)
+        this, QtFuture::whenAll(lookups.begin(), lookups.end()),
+        [this, generation, waiting](const QList<QFuture<std::optional<User>>> &done) {
+            if (generation != m_generation)
                 return;
-            m_rows[row].user = user;
-            emit dataChanged(index(static_cast<int>(row)), index(static_cast<int>(row)), {NameRole, ImageUrlRole});
+            for (qsizetype i = 0; i < done.size(); ++i)
+                if (auto user = foundUser(done[i]); user && waiting[static_cast<size_t>(i)] < m_rows.size())
+                    m_rows[waiting[static_cast<size_t>(i)]].user = std::move(user);
+            const int last = std::min(static_cast<int>(waiting.back()), rowCount() - 1);
+            if (last >= static_cast<int>(waiting.front()))
+                emit dataChanged(index(static_cast<int>(waiting.front())), index(last), {NameRole, ImageUrlRole});
         },
         [](const std::exception &) {
-            // The row keeps the schedule's uid as the client's name.
+            // The rows keep their schedules' uids as the clients' names.
         });
 }
 

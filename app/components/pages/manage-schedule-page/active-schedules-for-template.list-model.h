@@ -92,7 +92,8 @@ private:
     void setLoading(bool loading);
     void setStarting(bool starting);
     void replaceRows(const std::vector<SchedulePtr> &schedules);
-    void loadUser(size_t row);
+    /// Names the rows by their users: those at hand at once, the others when they have all arrived.
+    void loadUsers();
     QString nameOf(const Row &row) const;
     /// The template with its phases: the relational lists read schedules without them.
     QFuture<SchedulePtr> templateWithPhases();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPromise>
+
 using namespace movara;
 using namespace movara::test_support;
 
@@ -110,6 +112,58 @@ TEST_F(TemplateClients, RowsAreNamedByUsernameElseEmailElseUidAndOpenTheirSchedu
     ActiveSchedulesForTemplateListModel empty("tpl", services());
     drainEvents();
     EXPECT_TRUE(empty.showEmptyText());
+}
+
+TEST_F(TemplateClients, UsersStillLoadingNameTheirRowsTogetherInOneChangeAndNotAfterAReload)
+{
+    users["u1"] = User::fromJson({{"username", "Ann"}});
+    std::map<std::string, std::shared_ptr<QPromise<std::optional<User>>>> loading;
+    auto s = services();
+    const auto cached = s.getUser;
+    s.getUser = [&, cached](const std::string &uid) -> QFuture<std::optional<User>> {
+        if (uid == "u1")
+            return cached(uid);
+        if (uid == "u4")
+            throw std::runtime_error("unavailable");
+        auto promise = std::make_shared<QPromise<std::optional<User>>>();
+        promise->start();
+        loading[uid] = promise;
+        return promise->future();
+    };
+    listed = {scheduleOf({{"id", "c1"}, {"uid", "u1"}}), scheduleOf({{"id", "c2"}, {"uid", "u2"}}),
+              scheduleOf({{"id", "c3"}, {"uid", "u3"}}), scheduleOf({{"id", "c4"}, {"uid", "u4"}})};
+    ActiveSchedulesForTemplateListModel list("tpl", s);
+    std::vector<std::pair<int, int>> changes;
+    QObject::connect(&list, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &from, const QModelIndex &to) { changes.emplace_back(from.row(), to.row()); });
+    drainEvents();
+    EXPECT_EQ(names(list), (std::vector<std::string>{"Ann", "u2", "u3", "u4"})) << "the cached user names its row at once";
+    EXPECT_TRUE(changes.empty());
+
+    loading["u2"]->addResult(std::optional(User::fromJson({{"email", "ben@example.com"}})));
+    loading["u2"]->finish();
+    drainEvents();
+    EXPECT_TRUE(changes.empty()) << "the batch waits for every user";
+    loading["u3"]->setException(std::make_exception_ptr(std::runtime_error("unavailable")));
+    loading["u3"]->finish();
+    drainEvents();
+    EXPECT_EQ(names(list), (std::vector<std::string>{"Ann", "ben@example.com", "u3", "u4"}));
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 2}}));
+
+    // Users asked for by the rows before a reload do not name the reloaded rows.
+    (void)list.fetchSchedulesByTemplate();
+    drainEvents();
+    const auto stale = loading;
+    (void)list.fetchSchedulesByTemplate();
+    drainEvents();
+    changes.clear();
+    for (const auto &[uid, promise] : stale) {
+        promise->addResult(std::optional(User::fromJson({{"username", "Stale " + uid}})));
+        promise->finish();
+    }
+    drainEvents();
+    EXPECT_EQ(names(list), (std::vector<std::string>{"Ann", "u2", "u3", "u4"}));
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(TemplateClients, ChoosingNobodyStartsNothingAndShowsNoIndicator)
