@@ -4,6 +4,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/player-services.h"
+#include "players/player-state.h"
 #include "players/workout.player.h"
 #include "utils/app-settings.h"
 #include "utils/async-timer.h"

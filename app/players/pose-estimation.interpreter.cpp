@@ -3,6 +3,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/ml-rep.interpreter.h"
+#include "players/player-state.h"
 #include "players/workout.player.h"
 #include "utils/app-settings.h"
 
