@@ -7,12 +7,13 @@ import Movara.Testing
 
 // The full nutrition page with its data editor: a change is asked about on back and dropped on Discard; a
 // save without an age shows what is missing; a complete save closes the editor, keeps the answers and says so.
+// Wide, where the tab bar would otherwise take the title bar and its buttons.
 TestCase {
     id: testCase
     name: "NutritionProgramPage"
     when: windowShown
     visible: true
-    width: 800
+    width: 1600
     height: 900
 
     QuestionnaireFixture { id: fixture }
@@ -21,7 +22,7 @@ TestCase {
 
     Component {
         id: pageComponent
-        NutritionProgramPage { width: 800; height: 900; windowWidth: 800 }
+        NutritionProgramPage { width: 1600; height: 900; windowWidth: 1600 }
     }
 
     function type(input, text) {

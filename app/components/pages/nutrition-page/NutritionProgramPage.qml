@@ -57,6 +57,7 @@ Rectangle {
             id: appBar
             anchors { left: parent.left; right: parent.right; top: parent.top }
             title: Texts.nutrition.nutritionProgram.title
+            keepsTitleBar: true
             windowWidth: root.windowWidth
             actions: [
                 RoundButton {
