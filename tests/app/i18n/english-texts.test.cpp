@@ -425,6 +425,7 @@ INSTANTIATE_TEST_SUITE_P(, GroupKeyList,
                              // The heading of the partner's strength stations is named after its machine line.
                              GroupKeys{"questionnaire-keys.txt", u"questionnaire", 671,
                                        u"questionnaire.equipment.equipmentSelection."},
-                             GroupKeys{"edit-base-exercise-keys.txt", u"editRoutine.editBaseExercise", 67, u""}));
+                             GroupKeys{"edit-base-exercise-keys.txt", u"editRoutine.editBaseExercise", 67, u""},
+                             GroupKeys{"nutrition-keys.txt", u"nutrition", 35, u""}));
 
 } // namespace

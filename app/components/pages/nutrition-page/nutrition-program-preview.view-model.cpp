@@ -36,6 +36,13 @@ bool NutritionProgramPreviewModel::showsPrompt() const
     return !m_results->hasCalories();
 }
 
+void NutritionProgramPreviewModel::keep(QuestionnaireAnswerMap *edited)
+{
+    if (!m_questionnaire || !edited)
+        return;
+    m_questionnaire->setAnswers(edited->answers());
+}
+
 void NutritionProgramPreviewModel::recalculate()
 {
     m_results->setData(UserNutritionData::fromQuestionnaire(m_questionnaire ? m_questionnaire->answers() : Json::object()));

@@ -35,6 +35,9 @@ public:
 
     Q_INVOKABLE void openEditor() { emit editRequested(); }
     Q_INVOKABLE void openDetails() { emit detailsRequested(); }
+    /// Keeps the answers an editor saved: they replace the questionnaire's (the owner's own map, so the
+    /// owner keeps them) and the plan is computed from them.
+    Q_INVOKABLE void keep(movara::QuestionnaireAnswerMap *edited);
 
 signals:
     void questionnaireChanged();

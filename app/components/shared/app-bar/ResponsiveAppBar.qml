@@ -4,16 +4,19 @@ import QtQuick.Controls.Material
 import Movara.Shared
 
 // The top bar of the pages: below 992 pixels the page's title (the branding on the home page) with its
-// actions; from 992 on the large tab bar, which drops the title and the actions. Never a back button.
+// actions; from 992 on the large tab bar, which drops the title and the actions, unless the page keeps its title bar.
+// Never a back button of its own.
 ToolBar {
     id: root
     property string title
     property list<Item> actions
     property bool isHome: false
+    // A page pushed over the tabs keeps its title and actions at every width: its actions have no other place.
+    property bool keepsTitleBar: false
     // The window's width decides; views in tests pass their own.
     property real windowWidth: root.Window.width
 
-    readonly property bool large: AppBarState.usesLargeTabBar(root.windowWidth)
+    readonly property bool large: !root.keepsTitleBar && AppBarState.usesLargeTabBar(root.windowWidth)
 
     implicitHeight: 56
     Material.background: Theme.appBarBackground

@@ -9,6 +9,8 @@ import Movara.Texts
 Dialog {
     id: root
     property string descriptionText
+    property string confirmText: Texts.app.general.confirm
+    property string cancelText: Texts.app.general.cancel
 
     signal cancelClicked()
     signal confirmClicked()
@@ -42,13 +44,13 @@ Dialog {
         topPadding: 0
         KitDialogButton {
             objectName: "confirmButton"
-            text: Texts.app.general.confirm
+            text: root.confirmText
             buttonStyle: DialogButtonStyle.Emphasised
             onClicked: root.confirmClicked()
         }
         KitDialogButton {
             objectName: "cancelButton"
-            text: Texts.app.general.cancel
+            text: root.cancelText
             buttonStyle: DialogButtonStyle.Plain
             onClicked: root.cancelClicked()
         }

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import Movara.Shared
+import Movara.Texts
+import Movara.Blocs
+import Movara.NutritionPage
+
+// The nutrition program in full: the calorie and macronutrient results with their explanations and the
+// recommendations. The pencil opens the data editor on the opener's answers; a save writes the edited
+// answers into them (the opener's own map, so the opener keeps them), the plan follows, and the page says so.
+Rectangle {
+    id: root
+    property QuestionnaireAnswerMap questionnaire: null
+    property real windowWidth: root.Window.width
+    readonly property NutritionProgramPreviewModel model: plan
+    readonly property bool editing: stack.depth > 1
+
+    signal saved()
+
+    function openEditor() {
+        stack.push(editorComponent, { questionnaire: root.questionnaire });
+    }
+
+    objectName: "nutritionProgramPage"
+    color: Theme.background00
+
+    NutritionProgramPreviewModel {
+        id: plan
+        questionnaire: root.questionnaire
+    }
+    SnackbarHost { id: snackbars }
+
+    StackView {
+        id: stack
+        objectName: "nutritionStack"
+        anchors.fill: parent
+        initialItem: programView
+    }
+
+    Component {
+        id: editorComponent
+        EditQuestionnaireNutritionData {
+            windowWidth: root.windowWidth
+            onLeaveRequested: stack.pop()
+            onSaveRequested: answers => {
+                plan.keep(answers);
+                stack.pop();
+                snackbars.showSuccess(Texts.nutrition.nutritionProgram.updated);
+                root.saved();
+            }
+        }
+    }
+
+    Item {
+        id: programView
+        ResponsiveAppBar {
+            id: appBar
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            title: Texts.nutrition.nutritionProgram.title
+            keepsTitleBar: true
+            windowWidth: root.windowWidth
+            actions: [
+                RoundButton {
+                    objectName: "editButton"
+                    flat: true
+                    contentItem: MaterialIcon { name: "edit" }
+                    onClicked: root.openEditor()
+                }
+            ]
+        }
+        ScrollView {
+            id: scroll
+            anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
+            contentWidth: availableWidth
+            ResponsiveContainer {
+                width: scroll.availableWidth
+                Column {
+                    id: column
+                    width: parent ? parent.width : 0
+                    topPadding: Theme.spacing.l
+                    bottomPadding: 100
+                    spacing: 12
+                    MyCard {
+                        id: caloriesCard
+                        width: column.width
+                        implicitHeight: calories.implicitHeight + 2 * Theme.spacing.l
+                        CalorieIntakeResults {
+                            id: calories
+                            objectName: "calorieResults"
+                            x: Theme.spacing.l; y: Theme.spacing.l
+                            width: caloriesCard.width - 2 * Theme.spacing.l
+                            results: plan.results
+                            compact: false
+                        }
+                    }
+                    MyCard {
+                        id: macrosCard
+                        width: column.width
+                        implicitHeight: macros.implicitHeight + 2 * Theme.spacing.l
+                        MacroResults {
+                            id: macros
+                            x: Theme.spacing.l; y: Theme.spacing.l
+                            width: macrosCard.width - 2 * Theme.spacing.l
+                            results: plan.results
+                            compact: false
+                        }
+                    }
+                    WeightTrackingRecommendations { width: column.width }
+                    SleepRecommendations { width: column.width }
+                    WaterIntakeRecommendations { width: column.width }
+                    DietExplanations { width: column.width }
+                    SupplementRecommendations { width: column.width }
+                    Label {
+                        width: column.width
+                        text: Texts.nutrition.nutritionProgram.disclaimer
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font: Theme.bodySmall.font
+                        color: Theme.textAlpha
+                    }
+                }
+            }
+        }
+    }
+
+    SnackbarLayer { host: snackbars }
+}

@@ -1,0 +1,159 @@
+// The nutrition data editor (copy, validity, leaving, saving) and how the full page keeps a save.
+#include "blocs/questionnaire-answer-map.h"
+#include "components/pages/nutrition-page/nutrition-program-preview.view-model.h"
+#include "components/pages/nutrition-page/nutrition-program.view-model.h"
+#include "components/pages/nutrition-page/nutrition-results.view-model.h"
+#include "support/english-record-texts.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+
+namespace {
+
+Json storedAnswers()
+{
+    return {{"meta", {{"gender", 0}, {"age", 30}, {"height", 180}, {"weight", 80}}},
+            {"nutrition", {{"goal", 0}, {"dietIntensity", 0}, {"activity", 1}, {"goalWeight", 75}}}};
+}
+
+// The opener may hand answers it has not stored: a quick setting changed on the personal program page.
+Json unsavedAnswers()
+{
+    Json answers = storedAnswers();
+    answers["schedule"] = {{"duration", 2}};
+    return answers;
+}
+
+struct LeaveCase {
+    const char *name;
+    Json given;
+    std::function<void(QuestionnaireAnswerMap &)> edit;
+    bool asks;
+};
+
+TEST(NutritionDataEditor, AsksBeforeLeavingOnlyWhenTheCopyDiffersFromWhatItWasGiven)
+{
+    const std::vector<LeaveCase> cases = {
+        {"no change", storedAnswers(), [](QuestionnaireAnswerMap &) {}, false},
+        {"no change on answers not stored yet", unsavedAnswers(), [](QuestionnaireAnswerMap &) {}, false},
+        {"goal weight changed", storedAnswers(), [](QuestionnaireAnswerMap &m) { m.set({"nutrition", "goalWeight"}, 70); },
+         true},
+        {"changed and changed back", storedAnswers(),
+         [](QuestionnaireAnswerMap &m) {
+             m.set({"meta", "age"}, 31);
+             m.set({"meta", "age"}, 30);
+         },
+         false},
+        {"a new nested answer", unsavedAnswers(), [](QuestionnaireAnswerMap &m) { m.set({"meta", "useInch"}, true); },
+         true},
+        {"an answer removed", storedAnswers(), [](QuestionnaireAnswerMap &m) { m.remove({"nutrition", "goalWeight"}); },
+         true},
+        {"removed and given again", storedAnswers(),
+         [](QuestionnaireAnswerMap &m) {
+             m.remove({"meta", "gender"});
+             m.set({"meta", "gender"}, 0);
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestionnaireAnswerMap given{c.given};
+        NutritionDataEditorModel editor;
+        editor.setGiven(&given);
+        c.edit(*editor.data());
+        EXPECT_EQ(editor.hasChanges(), c.asks);
+        EXPECT_EQ(given.answers(), c.given) << "leaving, asked or not, never touches the opener's answers";
+    }
+}
+
+TEST(NutritionDataEditor, EditsADeepCopyMadeOnceFromTheFirstAnswersGiven)
+{
+    QuestionnaireAnswerMap given{storedAnswers()};
+    NutritionDataEditorModel editor;
+    editor.setGiven(&given);
+    ASSERT_NE(editor.data(), &given);
+    editor.data()->set({"meta", "weight"}, 90);
+    editor.data()->set({"nutrition", "goalWeight"}, 85);
+    EXPECT_EQ(given.answers(), storedAnswers()) << "nested maps are not shared";
+
+    QuestionnaireAnswerMap other{Json{{"meta", {{"age", 50}}}}};
+    editor.setGiven(&other);
+    EXPECT_EQ(editor.given(), &given);
+    EXPECT_EQ(editor.data()->answers()["meta"]["weight"], 90) << "a later map does not replace the edits";
+}
+
+struct SaveCase {
+    const char *name;
+    std::function<void(Json &)> breakAnswers;
+    bool valid;
+};
+
+TEST(NutritionDataEditor, SavesOnlyCompleteBodyDataAndOtherwiseShowsTheErrors)
+{
+    const std::vector<SaveCase> cases = {
+        {"complete", [](Json &) {}, true},
+        {"no age", [](Json &a) { a["meta"].erase("age"); }, false},
+        {"age null", [](Json &a) { a["meta"]["age"] = nullptr; }, false},
+        {"no gender", [](Json &a) { a["meta"].erase("gender"); }, false},
+        {"no height", [](Json &a) { a["meta"].erase("height"); }, false},
+        {"weight null", [](Json &a) { a["meta"]["weight"] = nullptr; }, false},
+        {"meta no map", [](Json &a) { a["meta"] = 3; }, false},
+        {"no meta", [](Json &a) { a.erase("meta"); }, false},
+        {"a nutrition answer missing does not block", [](Json &a) { a["nutrition"].erase("goalWeight"); }, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Json answers = storedAnswers();
+        c.breakAnswers(answers);
+        QuestionnaireAnswerMap given{answers};
+        NutritionDataEditorModel editor;
+        editor.setGiven(&given);
+        QSignalSpy saves(&editor, &NutritionDataEditorModel::saveRequested);
+        EXPECT_FALSE(editor.showValidationErrors());
+        editor.save();
+        EXPECT_EQ(editor.isUserDataValid(), c.valid);
+        EXPECT_EQ(saves.count(), c.valid ? 1 : 0);
+        EXPECT_EQ(editor.showValidationErrors(), !c.valid);
+        if (c.valid) {
+            EXPECT_EQ(saves.at(0).at(0).value<QuestionnaireAnswerMap *>(), editor.data());
+        }
+    }
+}
+
+TEST(NutritionDataEditor, AfterTheAgeIsGivenTheSaveReachesTheOpenerWhichKeepsItAndRecomputes)
+{
+    test::EnglishRecordTexts english;
+    Json answers = storedAnswers();
+    answers["meta"].erase("age");
+    QuestionnaireAnswerMap opener{answers};
+    NutritionProgramPreviewModel page;
+    page.setQuestionnaire(&opener);
+    ASSERT_FALSE(page.results()->hasCalories());
+
+    NutritionDataEditorModel editor;
+    editor.setGiven(&opener);
+    int kept = 0;
+    QObject::connect(&editor, &NutritionDataEditorModel::saveRequested, &page, [&](QuestionnaireAnswerMap *edited) {
+        page.keep(edited);
+        ++kept;
+    });
+    editor.save();
+    EXPECT_EQ(kept, 0);
+    EXPECT_TRUE(editor.showValidationErrors());
+
+    editor.data()->set({"meta", "age"}, 30);
+    editor.save();
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(opener.answers()["meta"]["age"], 30) << "the opener keeps the edited answers";
+    EXPECT_TRUE(page.results()->hasCalories()) << "and the plan is computed from them";
+    const UserNutritionData expected = UserNutritionData::fromQuestionnaire(storedAnswers());
+    EXPECT_EQ(page.results()->data().calorieGoal, expected.calorieGoal);
+    EXPECT_FALSE(editor.hasChanges()) << "kept answers are no longer a change";
+}
+
+} // namespace
