@@ -26,10 +26,17 @@ TEST_F(BuiltInCatalogue, EveryRoutineOfTheLibraryOpensAndStartsAsAWorkout)
 {
     const auto page = settled(dataconnect::fetchRoutinesPaginatedDataConnect(50, 0, true, std::string("name")));
     std::vector<std::string> catalogueIds;
+    std::vector<std::string> followAlongIds;
     for (const Routine &listed : page.items)
         if (listed.creatorUid == std::optional<std::string>("movara-catalogue"))
-            catalogueIds.push_back(listed.id);
+            (listed.workoutType == WorkoutType::FOLLOW_ALONG ? followAlongIds : catalogueIds).push_back(listed.id);
     ASSERT_EQ(catalogueIds.size(), 6u);
+    // The ride is followed along with, not started set by set: it opens as a follow-along routine.
+    ASSERT_EQ(followAlongIds, std::vector<std::string>{"catalogue-routine-easy-spin-ride"});
+    const auto ride = settled(dataconnect::fetchRoutineWithExercisesDataConnect(followAlongIds.front()));
+    ASSERT_TRUE(ride);
+    EXPECT_EQ(ride->workoutType, WorkoutType::FOLLOW_ALONG);
+    EXPECT_EQ(ride->name, "Easy Spin Ride");
 
     for (const std::string &id : catalogueIds) {
         SCOPED_TRACE(id);
