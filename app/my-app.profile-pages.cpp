@@ -14,6 +14,8 @@
 #include "api/storage.h"
 #include "components/pages/app-settings-page/app-settings-page.view-model.h"
 #include "components/pages/edit-profile-page/edit-profile-page.view-model.h"
+#include "components/pages/nutrition-page/nutrition-program.opener.h"
+#include "blocs/questionnaire-answer-map.h"
 #include "components/shared/dialogs/notification-permission-dialogs.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
 #include "components/shared/reminders/time-of-day-picker.view-model.h"
@@ -74,14 +76,28 @@ ProfilePageViewModel *MyAppState::makeProfilePage()
         else
             m_router->navigator()->push(route);
     };
-    // The nutrition program's page is a view still to come.
-    s.openNutrition = [this] { m_commonDialogs->showUnimplementedDialog(); };
+    s.openNutrition = [this] { openPersonalNutritionProgram(); };
 
     auto *page = new ProfilePageViewModel(std::move(s));
     connect(&app.auth(), &AuthState::userChanged, page, &ProfilePageViewModel::refresh);
     // The routine cache's latest publication reaches a new page at once.
     RoutineState::instance().routinesSubject().listen(page, [page](int64_t) { page->routinesPublished(); });
     return page;
+}
+
+void MyAppState::openPersonalNutritionProgram()
+{
+    ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+    const SchedulePtr program = schedules ? schedules->personalProgram() : nullptr;
+    const Json answers = program && program->questionnaire ? *program->questionnaire : Json::object();
+    m_router->navigator()->push(NutritionProgramRoute(answers, [this, program](const Json &edited) {
+        // Without a program the edited answers have nowhere to go beyond the page itself.
+        if (!program)
+            return;
+        auto updated = std::make_shared<SequentialSchedule>(*program);
+        updated->questionnaire = edited;
+        leaveRunning(this, m_services.app->programCreation().savePersonalProgram(updated), "Saving the nutrition answers");
+    }));
 }
 
 WorkoutReminderSwitch::Services MyAppState::workoutReminderServices()
@@ -249,6 +265,12 @@ void MyAppState::installProfilePages()
     // The page keeps its own lists and needs nothing of the App.
     m_catalog->add({AnatomySelectionRoute::kName, [](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/AnatomySelectionPage/AnatomySelectionPage.qml")), {}};
+                    }});
+    m_catalog->add({NutritionProgramRoute::kName, [](const RouteData &data) {
+                        const auto args = data.argsAs<NutritionProgramRouteArgs>();
+                        QuestionnaireAnswerMap *answers = makeNutritionProgramAnswers(*args->questionnaire, args->onSave);
+                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/NutritionPage/NutritionProgramPage.qml")),
+                                        {{QStringLiteral("questionnaire"), QVariant::fromValue<QObject *>(answers)}}};
                     }});
     m_catalog->add({ProfileRoute::kName, [this](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ProfilePage/ProfilePage.qml")),

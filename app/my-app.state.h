@@ -174,6 +174,9 @@ private:
     void installContentLinks();
     /// Opens the route on the navigator; settles when the page it opened is closed again.
     QFuture<void> pushUntilClosed(const PageRouteInfo &route);
+    /// The nutrition program page over the user's personal program; its editor's save goes onto the program's
+    /// questionnaire and the program is stored.
+    void openPersonalNutritionProgram();
     /// What the workspace's exercise, template, prescription and routine libraries and the program picker
     /// work with.
     coaching::ContentLibraryServices contentLibraryServices();

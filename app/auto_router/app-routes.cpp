@@ -144,6 +144,8 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/content/lectures/:id/edit", "EditLectureRoute", organizationCoach),
         route("/content/products/:id", "ProductDetailRoute"),
         route("/schedule/:id", "ScheduleRoute"),
+        // Opened by value from the personal program and the profile page: its path names no questionnaire.
+        route("/nutrition-program", "NutritionProgramRoute", signedIn),
         route("/posts/:id", "PostRoute"),
         route("/admin", "AdminDashboardRoute", role(RouteRole::administrator)),
         route("/admin/conversations/:logId", "AdminAiConversationDetailRoute", role(RouteRole::administrator)),

@@ -700,4 +700,24 @@ struct LandingRoute : RouteWithArgs<LandingRoute, LandingRouteArgs> {
     explicit LandingRoute(bool shouldPop = false);
 };
 
+/// The nutrition program in full, over the answers its opener gives. Opened by value only: its path names no
+/// questionnaire.
+struct NutritionProgramRouteArgs : RouteArgsOf<NutritionProgramRouteArgs> {
+    static constexpr const char *kClassName = "NutritionProgramRouteArgs";
+    std::shared_ptr<const Json> questionnaire;
+    /// Takes the answers the page's editor saved; the opener puts them where they belong and stores them.
+    std::function<void(const Json &)> onSave;
+
+    static auto fields()
+    {
+        using A = NutritionProgramRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"questionnaire", &A::questionnaire},
+                          ArgField{"onSave", &A::onSave}};
+    }
+};
+struct NutritionProgramRoute : RouteWithArgs<NutritionProgramRoute, NutritionProgramRouteArgs> {
+    static constexpr const char *kName = "NutritionProgramRoute";
+    NutritionProgramRoute(Json questionnaire, std::function<void(const Json &)> onSave);
+};
+
 } // namespace movara

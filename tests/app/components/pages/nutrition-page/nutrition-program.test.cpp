@@ -1,6 +1,7 @@
 // The nutrition data editor (copy, validity, leaving, saving) and how the full page keeps a save.
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/nutrition-page/nutrition-program-preview.view-model.h"
+#include "components/pages/nutrition-page/nutrition-program.opener.h"
 #include "components/pages/nutrition-page/nutrition-program.view-model.h"
 #include "components/pages/nutrition-page/nutrition-results.view-model.h"
 #include "support/english-record-texts.h"
@@ -154,6 +155,49 @@ TEST(NutritionDataEditor, AfterTheAgeIsGivenTheSaveReachesTheOpenerWhichKeepsItA
     const UserNutritionData expected = UserNutritionData::fromQuestionnaire(storedAnswers());
     EXPECT_EQ(page.results()->data().calorieGoal, expected.calorieGoal);
     EXPECT_FALSE(editor.hasChanges()) << "kept answers are no longer a change";
+}
+
+// The opener's answers reach the page untouched, the page's edits stay off them until a save, and a save
+// hands the opener the edited questionnaire exactly once, the body data among it.
+TEST(NutritionProgramOpener, OpensOnTheProgramsAnswersAndHandsEachSaveToTheOpener)
+{
+    const Json program = unsavedAnswers();
+    std::vector<Json> stored;
+    QObject owner;
+    QuestionnaireAnswerMap *answers =
+        makeNutritionProgramAnswers(program, [&](const Json &edited) { stored.push_back(edited); }, &owner);
+    EXPECT_EQ(answers->answers(), program) << "the page opens with the program's answers";
+
+    NutritionProgramPreviewModel page;
+    page.setQuestionnaire(answers);
+    NutritionDataEditorModel editor;
+    editor.setGiven(answers);
+    QObject::connect(&editor, &NutritionDataEditorModel::saveRequested, &page, &NutritionProgramPreviewModel::keep);
+
+    editor.data()->set({"nutrition", "goalWeight"}, 70);
+    EXPECT_TRUE(stored.empty()) << "an edit in the editor is no save";
+    editor.data()->set({"meta", "age"}, nullptr);
+    editor.save();
+    EXPECT_TRUE(stored.empty()) << "an invalid save reaches nobody";
+
+    editor.data()->set({"meta", "age"}, 41);
+    editor.save();
+    ASSERT_EQ(stored.size(), 1u);
+    Json expected = program;
+    expected["nutrition"]["goalWeight"] = 70;
+    expected["meta"]["age"] = 41;
+    EXPECT_EQ(stored.front(), expected) << "the whole edited questionnaire, the opener's other answers kept";
+}
+
+TEST(NutritionProgramOpener, AnswersThatAreNoMapOpenAnEmptyQuestionnaire)
+{
+    for (const Json &given : {Json(), Json(3), Json::array()}) {
+        QObject owner;
+        QuestionnaireAnswerMap *answers = makeNutritionProgramAnswers(given, {}, &owner);
+        EXPECT_EQ(answers->answers(), Json::object()) << given.dump();
+        answers->set({"meta", "age"}, 30); // no save callback: nothing to call
+        EXPECT_EQ(answers->parent(), &owner);
+    }
 }
 
 } // namespace
