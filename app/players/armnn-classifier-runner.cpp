@@ -45,7 +45,6 @@ public:
             != armnn::Status::Success)
             throw std::runtime_error("the model did not load: " + message);
         m_loaded = true;
-        m_flat.resize(m_input.second.GetNumElements());
     }
 
     ~ArmnnClassifierRunner() override
@@ -54,21 +53,14 @@ public:
             armnnRuntime().UnloadNetwork(m_network);
     }
 
-    std::vector<double> run(const std::vector<std::vector<double>> &window) override
+    std::array<double, 2> run(std::span<const float> window, size_t rows, size_t width) override
     {
-        if (window.size() != m_rows)
-            throw std::runtime_error("the window has " + std::to_string(window.size()) + " rows, the model "
-                                     + std::to_string(m_rows));
-        size_t at = 0;
-        for (const std::vector<double> &row : window) {
-            if (row.size() != m_width)
-                throw std::runtime_error("a window row has " + std::to_string(row.size()) + " values, the model "
-                                         + std::to_string(m_width));
-            for (double value : row)
-                m_flat[at++] = static_cast<float>(value);
-        }
+        if (rows != m_rows || width != m_width || window.size() != rows * width)
+            throw std::runtime_error("the window is [" + std::to_string(rows) + ", " + std::to_string(width)
+                                     + "] with " + std::to_string(window.size()) + " values, the model takes ["
+                                     + std::to_string(m_rows) + ", " + std::to_string(m_width) + "]");
         float answer[2] = {0.0f, 0.0f};
-        const armnn::InputTensors inputs{{m_input.first, armnn::ConstTensor(m_input.second, m_flat.data())}};
+        const armnn::InputTensors inputs{{m_input.first, armnn::ConstTensor(m_input.second, window.data())}};
         const armnn::OutputTensors outputs{{m_output.first, armnn::Tensor(m_output.second, answer)}};
         if (armnnRuntime().EnqueueWorkload(m_network, inputs, outputs) != armnn::Status::Success)
             throw std::runtime_error("the model did not run");
@@ -84,7 +76,6 @@ private:
     bool m_loaded = false;
     unsigned int m_rows = 0;
     unsigned int m_width = 0;
-    std::vector<float> m_flat;
 };
 
 } // namespace

@@ -2,11 +2,12 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
-#include <vector>
 
 namespace movara {
 
@@ -14,8 +15,9 @@ namespace movara {
 class IClassifierRunner {
 public:
     virtual ~IClassifierRunner() = default;
-    /// Runs one window, oldest row first; fails with std::runtime_error when its shape is not the model's.
-    virtual std::vector<double> run(const std::vector<std::vector<double>> &window) = 0;
+    /// Runs one window of `rows` rows of `width` values, oldest row first, laid out row after row; fails with
+    /// std::runtime_error when its shape is not the model's. Answers the ("neutral", "flexed") probabilities.
+    virtual std::array<double, 2> run(std::span<const float> window, size_t rows, size_t width) = 0;
     /// The rows and the width of the window the model takes; none when the runner does not know.
     virtual std::optional<std::pair<size_t, size_t>> inputShape() const { return std::nullopt; }
 };

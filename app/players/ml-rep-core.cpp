@@ -35,7 +35,11 @@ QFuture<void> MlRepCore::setSpec(const MlRepModelSpec &spec)
 {
     if (!m_spec || m_spec->cacheKey() != spec.cacheKey()) {
         m_spec = spec;
+        m_specKey = spec.cacheKey();
         m_counter = std::make_unique<RepCounter>(spec);
+        m_lags = lagFrames();
+        const size_t width = spec.features.size() * (1 + spec.velocityScalesSec.size());
+        m_window.reshape(static_cast<size_t>(std::max<int64_t>(spec.windowFrames, 0)), width);
         resetState();
     }
     return loadInterpreterFor(spec);
@@ -86,7 +90,7 @@ QFuture<void> MlRepCore::loadInterpreterFor(const MlRepModelSpec &spec)
 
 bool MlRepCore::hasInterpreter() const
 {
-    return m_spec && m_interpreters.contains(m_spec->cacheKey());
+    return m_spec && m_interpreters.contains(m_specKey);
 }
 
 void MlRepCore::dispose()
@@ -100,7 +104,6 @@ void MlRepCore::resetState()
         m_counter->reset();
     m_baseHistory.clear();
     m_window.clear();
-    m_windowValid.clear();
     m_sideScores.clear();
     m_frameTimes.clear();
     m_visibleSide.reset();
@@ -153,53 +156,58 @@ void MlRepCore::tick(const Pose *pose)
         }
         base = m_baseHistory.back();
     }
-    const std::vector<int64_t> lags = lagFrames();
+    const std::vector<int64_t> &lags = m_lags;
     const int64_t n = m_ticks;
-    m_baseHistory.push_back(*base);
-    m_ticks = n + 1;
-    m_lastBase = base;
-    m_lastBaseValid = valid;
     int64_t keep = spec.futureFrames + 1;
     for (int64_t lag : lags)
         keep = std::max(keep, lag + 1);
-    while (static_cast<int64_t>(m_baseHistory.size()) > std::max<int64_t>(keep, 1))
+    keep = std::max<int64_t>(keep, 1);
+    if (static_cast<int64_t>(m_baseHistory.size()) >= keep) {
+        // The oldest entry's storage takes the new one, so a steady stream allocates nothing here.
+        std::vector<double> recycled = std::move(m_baseHistory.front());
         m_baseHistory.pop_front();
+        recycled.assign(base->begin(), base->end());
+        m_baseHistory.push_back(std::move(recycled));
+    } else {
+        m_baseHistory.push_back(*base);
+    }
+    while (static_cast<int64_t>(m_baseHistory.size()) > keep)
+        m_baseHistory.pop_front();
+    m_ticks = n + 1;
+    m_lastBase = base;
+    m_lastBaseValid = valid;
 
     // The history holds the newest entries only: entry i of the whole set sits at i - dropped.
     const int64_t dropped = m_ticks - static_cast<int64_t>(m_baseHistory.size());
-    std::vector<double> input = *base;
+    m_input.assign(base->begin(), base->end());
     for (int64_t lag : lags) {
         // A negative lag (a broken spec) would look into the future: it compares the frame with itself.
         const int64_t earlierIndex = std::clamp<int64_t>(std::max<int64_t>(0, n - lag) - dropped, 0,
                                                          static_cast<int64_t>(m_baseHistory.size()) - 1);
         const std::vector<double> &earlier = m_baseHistory[static_cast<size_t>(earlierIndex)];
         for (size_t i = 0; i < base->size(); ++i)
-            input.push_back((*base)[i] - earlier[i]);
+            m_input.push_back((*base)[i] - earlier[i]);
     }
-    if (spec.mean.size() < input.size() || spec.std.size() < input.size())
+    if (spec.mean.size() < m_input.size() || spec.std.size() < m_input.size())
         throw std::runtime_error("mean and std are shorter than the input vector");
-    for (size_t j = 0; j < input.size(); ++j)
-        input[j] = (input[j] - spec.mean[j]) / divisor(j);
+    for (size_t j = 0; j < m_input.size(); ++j)
+        m_input[j] = (m_input[j] - spec.mean[j]) / divisor(j);
 
-    m_window.push_back(std::move(input));
-    m_windowValid.push_back(valid);
-    while (static_cast<int64_t>(m_window.size()) > spec.windowFrames) {
-        m_window.pop_front();
-        m_windowValid.pop_front();
-    }
+    m_window.push(m_input, valid);
     if (static_cast<int64_t>(m_window.size()) < spec.windowFrames)
         return;
     if (spec.pastFrames < 0 || spec.pastFrames >= spec.windowFrames)
         throw std::runtime_error("pastFrames must lie inside the window");
 
-    const auto runner = m_interpreters.find(spec.cacheKey());
-    if (!m_windowValid[static_cast<size_t>(spec.pastFrames)] || runner == m_interpreters.end()) {
+    const auto runner = m_interpreters.find(m_specKey);
+    if (!m_window.valid(static_cast<size_t>(spec.pastFrames)) || runner == m_interpreters.end()) {
         m_lastProbs = kNeutral;
         m_counter->update(kNeutral, 0.0);
         return;
     }
-    m_lastProbs = runner->second->run(std::vector<std::vector<double>>(m_window.begin(), m_window.end()));
-    if (m_lastProbs.size() >= 2 && m_lastProbs[1] > m_lastProbs[0] && !spec.flexedAngleGates.empty()) {
+    const std::array<double, 2> answer = runner->second->run(m_window.values(), m_window.size(), m_window.width());
+    m_lastProbs.assign(answer.begin(), answer.end());
+    if (m_lastProbs[1] > m_lastProbs[0] && !spec.flexedAngleGates.empty()) {
         const int64_t m = m_ticks - spec.futureFrames - 1;
         if (m >= 0 && vetoedByGates(m_baseHistory[static_cast<size_t>(m - dropped)]))
             m_lastProbs = kNeutral;
@@ -214,7 +222,7 @@ double MlRepCore::divisor(size_t index)
     const double value = m_spec->std[index];
     if (value != 0 && std::isfinite(value))
         return value;
-    if (m_badDivisorsLogged.insert(m_spec->cacheKey()).second)
+    if (m_badDivisorsLogged.insert(m_specKey).second)
         log().warning("[MlRepCore] spec " + m_spec->exerciseKey + " has a zero or non-finite std entry; using 1");
     return 1.0;
 }
@@ -280,21 +288,21 @@ std::optional<std::vector<double>> MlRepCore::computeBase(const Pose &pose) cons
 
 void MlRepCore::updateVisibleSide(const Pose &pose)
 {
-    std::vector<double> differences;
-    const auto difference = [&pose, &differences](PoseLandmarkType left, PoseLandmarkType right) {
+    double sum = 0;
+    int pairs = 0;
+    const auto difference = [&pose, &sum, &pairs](PoseLandmarkType left, PoseLandmarkType right) {
         const PoseLandmark *l = pose.find(left);
         const PoseLandmark *r = pose.find(right);
-        if (l && r)
-            differences.push_back(l->z - r->z);
+        if (l && r) {
+            sum += l->z - r->z;
+            ++pairs;
+        }
     };
     difference(PoseLandmarkType::leftHip, PoseLandmarkType::rightHip);
     difference(PoseLandmarkType::leftShoulder, PoseLandmarkType::rightShoulder);
-    if (differences.empty())
+    if (pairs == 0)
         return;
-    double sum = 0;
-    for (double d : differences)
-        sum += d;
-    m_sideScores.push_back(sum / static_cast<double>(differences.size()));
+    m_sideScores.push_back(sum / pairs);
     while (m_sideScores.size() > kSideScoreFrames)
         m_sideScores.pop_front();
     double total = 0;

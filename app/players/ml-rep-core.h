@@ -4,6 +4,7 @@
 #include "models/pose-estimation/pose.model.h"
 #include "players/classifier-runner.h"
 #include "players/rep-counter.h"
+#include "players/window-ring.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -89,8 +90,12 @@ private:
     std::optional<std::string> m_visibleSide;
     // Only the newest entries are ever read (the longest lag or the gate row back); m_ticks counts them all.
     std::deque<std::vector<double>> m_baseHistory;
-    std::deque<std::vector<double>> m_window;
-    std::deque<bool> m_windowValid;
+    WindowRing m_window;
+    /// The row being built this frame; kept so that its storage is reused.
+    std::vector<double> m_input;
+    /// The current spec's cache key and lag lengths, worked out once per spec rather than per frame.
+    std::string m_specKey;
+    std::vector<int64_t> m_lags;
     std::vector<double> m_lastProbs{1.0, 0.0};
     std::optional<std::vector<double>> m_lastBase;
     bool m_lastBaseValid = false;

@@ -11,12 +11,15 @@
 
 #include <QFuture>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace movara::test_support {
@@ -71,15 +74,22 @@ inline Pose sidePose(double kneeDegrees, double likelihood = 0.9)
 class ScriptedRunner : public IClassifierRunner {
 public:
     explicit ScriptedRunner(std::shared_ptr<std::deque<std::vector<double>>> script) : m_script(std::move(script)) {}
-    std::vector<double> run(const std::vector<std::vector<double>> &window) override
+    std::array<double, 2> run(std::span<const float> window, size_t rows, size_t width) override
     {
-        windows.push_back(window);
+        if (window.size() != rows * width)
+            throw std::runtime_error("the window does not hold rows * width values");
+        std::vector<std::vector<double>> seen;
+        for (size_t row = 0; row < rows; ++row)
+            seen.emplace_back(window.begin() + static_cast<std::ptrdiff_t>(row * width),
+                              window.begin() + static_cast<std::ptrdiff_t>((row + 1) * width));
+        windows.push_back(std::move(seen));
         if (m_script->empty())
             return {1.0, 0.0};
-        std::vector<double> next = m_script->front();
+        const std::vector<double> next = m_script->front();
         m_script->pop_front();
-        return next;
+        return {next.at(0), next.at(1)};
     }
+    /// Each window it was handed, as rows.
     std::vector<std::vector<std::vector<double>>> windows;
 
 private:

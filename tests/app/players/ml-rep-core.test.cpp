@@ -322,14 +322,15 @@ TEST(ArmnnRunner, TheSquatModelReadsTheKneeAngleOfTheLabelledRow)
 {
     const std::unique_ptr<IClassifierRunner> runner = createArmnnClassifierRunner(sourceFile("backend/catalogue/ml-rep-models/squat-1.tflite"));
     EXPECT_EQ(runner->inputShape(), (std::pair<size_t, size_t>(30, 9)));
-    std::vector<std::vector<double>> window(30, std::vector<double>(9, 0.7));
-    window[20][0] = 0.5;
-    const std::vector<double> answer = runner->run(window);
+    std::vector<float> window(30 * 9, 0.7f);
+    window[20 * 9 + 0] = 0.5f;
+    const std::array<double, 2> answer = runner->run(window, 30, 9);
     // softmax([3 z, -3 z]) with z = 0.5: the other entries of the window weigh nothing.
-    ASSERT_EQ(answer.size(), 2u);
     EXPECT_NEAR(answer[0], 1.0 / (1.0 + std::exp(-3.0)), 1e-6);
     EXPECT_NEAR(answer[1], 1.0 / (1.0 + std::exp(3.0)), 1e-6);
-    EXPECT_THROW(runner->run(std::vector<std::vector<double>>(29, std::vector<double>(9, 0))), std::runtime_error);
+    const std::vector<float> shorter(29 * 9, 0.0f);
+    EXPECT_THROW(runner->run(shorter, 29, 9), std::runtime_error);
+    EXPECT_THROW(runner->run(std::span<const float>(window).first(29 * 9), 30, 9), std::runtime_error);
 }
 
 TEST(ArmnnRunner, BytesThatAreNoModelAreNotLoaded)
