@@ -56,9 +56,9 @@ TestCase {
         model.anatomyState.select("Lat")
         compare(model.anatomyState.selectedMuscleGroup, "Lat")
         compare(model.sheetOpen, false)
-        // The editing page's view puts the mode drop-down first.
+        // The editing page's view puts the mode drop-down first (the row places them at its next polish).
         const mode = findChild(view, "modeDropDown")
         const phase = findChild(view, "phaseDropDown")
-        verify(mode.mapToItem(view, 0, 0).x < phase.mapToItem(view, 0, 0).x)
+        tryVerify(() => mode.mapToItem(view, 0, 0).x < phase.mapToItem(view, 0, 0).x)
     }
 }
