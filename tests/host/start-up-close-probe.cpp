@@ -2,7 +2,7 @@
 // argument: "before-first-frame", "during-splash", "while-root-view-loads" (the splash still shows while
 // the root view is being compiled) or "after-root-view". Closing ends the program as the
 // user's quit does; it must exit with 0 at any of these moments. It exits with 2 when the moment never
-// comes.
+// comes, which its test takes as a moment missed and tries again.
 
 #include "support/host-window.h"
 
