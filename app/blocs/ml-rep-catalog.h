@@ -47,7 +47,7 @@ public:
     /// Asks the server; a second call while one runs shares it. Never fails: a failure keeps the content.
     QFuture<void> refresh();
     std::vector<MlRepModelSpec> entries() const;
-    /// The spec for an exercise: by its id's route, else by its corrected ability's route; none when
+    /// The model spec for an exercise: by its id's route, else by its corrected ability's route; none when
     /// disabled or routed nowhere.
     const MlRepModelSpec *specForPreset(const std::string &exerciseId, const ExercisePreset &preset) const;
     const MlRepModelSpec *spec(const std::string &exerciseKey) const;

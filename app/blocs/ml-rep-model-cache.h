@@ -18,7 +18,7 @@
 namespace movara {
 
 /// Delivers the bytes of a repetition model: from the App's assets for a bundled model, or downloaded once
-/// per version into "ml-rep-models/" under the support folder and checked against the spec's SHA-256. Every
+/// per version into "ml-rep-models/" under the support folder and checked against the model spec's SHA-256. Every
 /// failure is logged and gives none. Only https addresses and the back end's own media address are fetched,
 /// and downloaded bytes reach the caller only after their digest matched.
 class MlRepModelCache : public QObject, public IModelBytesSource {
@@ -44,7 +44,7 @@ public:
 
     /// Loads of the same cache key that overlap share one.
     QFuture<std::optional<QByteArray>> ensureBytes(const MlRepModelSpec &spec) override;
-    /// The spec's cache file: its cache key reduced to letters, digits, "_" and "-", and a short digest of the
+    /// The model spec's cache file: its cache key reduced to letters, digits, "_" and "-", and a short digest of the
     /// whole key, inside the cache folder. None when the path would leave the folder.
     std::optional<QString> cacheFile(const MlRepModelSpec &spec) const;
     QString cacheFolder() const;

@@ -72,12 +72,12 @@ QFuture<void> MlRepCore::loadInterpreterFor(const MlRepModelSpec &spec)
                 std::unique_ptr<IClassifierRunner> runner = guard->m_services.createRunner(*bytes);
                 if (!runner)
                     throw std::runtime_error("no runner");
-                // A model of another version of the spec would fail on every window: it is refused here.
+                // A model of another version than its model spec would fail on every window: it is refused here.
                 const size_t width = spec.features.size() * (1 + spec.velocityScalesSec.size());
                 if (const auto shape = runner->inputShape();
                     shape && (shape->first != static_cast<size_t>(spec.windowFrames) || shape->second != width))
                     throw std::runtime_error("the model takes [1, " + std::to_string(shape->first) + ", "
-                                             + std::to_string(shape->second) + "], the spec gives [1, "
+                                             + std::to_string(shape->second) + "], the model spec gives [1, "
                                              + std::to_string(spec.windowFrames) + ", " + std::to_string(width) + "]");
                 // A load that raced a second one for the same model keeps the first runner.
                 guard->m_interpreters.try_emplace(key, std::move(runner));
@@ -218,7 +218,7 @@ void MlRepCore::tick(const Pose *pose)
 double MlRepCore::divisor(size_t index)
 {
     // A zero or non-finite divisor would hand inf or NaN to the model, and NaN passes the counter's checks:
-    // such an entry is left unscaled instead, and the spec is named once.
+    // such an entry is left unscaled instead, and the model spec is named once.
     const double value = m_spec->std[index];
     if (value != 0 && std::isfinite(value))
         return value;

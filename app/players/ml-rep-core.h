@@ -31,7 +31,7 @@ public:
 
 /// Counts the repetitions of one exercise in a stream of poses: picks the side facing the camera, builds the
 /// spec's feature vector with its lag differences, normalises it, keeps a sliding window, runs the two-class
-/// classifier over it, vetoes implausible "flexed" answers with the spec's angle gates, and steps the
+/// classifier over it, vetoes implausible "flexed" answers with the model spec's angle gates, and steps the
 /// counter. Everything runs on the event loop.
 class MlRepCore : public QObject {
 public:
@@ -45,7 +45,7 @@ public:
     explicit MlRepCore(Services services, QObject *parent = nullptr);
     ~MlRepCore() override;
 
-    /// Makes the spec current (a new counter and a reset) when its cache key differs, at once; settles after
+    /// Makes the model spec current (a new counter and a reset) when its cache key differs, at once; settles after
     /// the model's load attempt.
     QFuture<void> setSpec(const MlRepModelSpec &spec);
     QFuture<void> loadInterpreterFor(const MlRepModelSpec &spec);

@@ -10,7 +10,7 @@
 namespace movara {
 
 /// Turns the classifier's per-frame probabilities into repetitions: a run of confident frames confirms a
-/// phase ("neutral" or "flexed"), and the spec's edge kind says which change of phase counts.
+/// phase ("neutral" or "flexed"), and the model spec's edge kind says which change of phase counts.
 class RepCounter {
 public:
     explicit RepCounter(MlRepModelSpec spec) : spec(std::move(spec)) {}

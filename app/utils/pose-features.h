@@ -33,7 +33,7 @@ const PoseLandmark *lookupLandmark(const Pose &pose, std::string_view jointName,
 /// Every text value under a joint argument key, over all recipes.
 std::set<std::string> landmarkNamesInRecipe(const std::vector<FeatureRecipe> &recipes);
 
-/// The side's landmarks of the joints the spec's recipes use, shoulder to ankle; empty without spec or side.
+/// The side's landmarks of the joints the model spec's recipes use, shoulder to ankle; empty without a model spec or side.
 std::vector<PoseLandmarkType> chainForSpec(const MlRepModelSpec *spec, const std::optional<std::string> &side);
 
 } // namespace movara
