@@ -383,7 +383,7 @@ void AppServices::follow(ConfigState &config)
                      [this, &config] { kit.setIsMobileConnection(config.isMobileConnection()); });
     // Without a platform backend that reports the transport, the connection counts as mobile, so media
     // views save data rather than spend it.
-    if (QNetworkInformation::load(QNetworkInformation::Feature::TransportMedium)) {
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::TransportMedium)) {
         QNetworkInformation *network = QNetworkInformation::instance();
         const auto follow = [&config, network] {
             config.setConnectionIsMobile(network->transportMedium() == QNetworkInformation::TransportMedium::Cellular);

@@ -83,8 +83,9 @@ TEST_F(AdminConsoleRules, SignedOutSendersAddSupportTicketsOfTheFormOnly)
         c.change(data);
         std::string path;
         EXPECT_EQ(errorCode([&] { path = store->add("", "SupportTickets", data); }), c.code) << c.name;
-        if (!*c.code)
+        if (!*c.code) {
             EXPECT_EQ(storedData(path), data) << c.name;
+        }
     }
     EXPECT_EQ(errorCode([&] { store->add("", "Posts", {{"title", "spam"}}); }), "unauthenticated");
     // Signed-in senders keep writing tickets under their own account, and read their own back.

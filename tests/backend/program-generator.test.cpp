@@ -228,8 +228,9 @@ TEST_F(ProgramGeneratorTest, AnUpdateKeepsTheDaysUpToTheLastDoneOneAndPlansTheRe
     for (size_t day = 5; day < after.size(); ++day) {
         const size_t weekday = day % 7;
         EXPECT_EQ(after[day].contains("routineId"), weekday == 1 || weekday == 3 || weekday == 6) << "day " << day;
-        if (after[day].contains("routineId"))
+        if (after[day].contains("routineId")) {
             EXPECT_TRUE(newRoutines.count(after[day]["routineId"].get<std::string>())) << "day " << day;
+        }
     }
     EXPECT_EQ(schedule["startedAt"], current["startedAt"]);
     EXPECT_EQ(schedule["scheduleRounds"], 2);

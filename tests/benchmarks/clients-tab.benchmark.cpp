@@ -92,7 +92,7 @@ void settle()
 
 /// Makes the view from qml in a window and draws its first full frame; milliseconds until then. The view's
 /// list is "listRows"; for the tab the time includes loading its first page.
-double open(QQmlEngine &engine, QQmlComponent &component, const QVariantMap &properties,
+double open(QQmlComponent &component, const QVariantMap &properties,
             const std::function<QObject *()> &makeModel, const QString &modelProperty)
 {
     QQuickWindow window;
@@ -209,11 +209,11 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<coaching::RefreshCounter>> counters;
     std::vector<double> tabMs, bareMs;
     for (int run = 0; run < kRuns; ++run) {
-        tabMs.push_back(open(engine, tabComponent, {}, [&]() -> QObject * {
+        tabMs.push_back(open(tabComponent, {}, [&]() -> QObject * {
             counters.push_back(std::make_unique<coaching::RefreshCounter>());
             return new coaching::ClientsTabViewModel(services, {}, *counters.back(), &application);
         }, "tab"));
-        bareMs.push_back(open(engine, bareComponent, {}, [&]() -> QObject * { return &bareModel; }, "model"));
+        bareMs.push_back(open(bareComponent, {}, [&]() -> QObject * { return &bareModel; }, "model"));
     }
 
     // The search: the tab's own list configuration from a typed text to replaced rows, without the pause that

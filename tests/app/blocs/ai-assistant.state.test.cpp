@@ -238,8 +238,9 @@ TEST_P(AIAssistantStateFailures, EndTheRequestWithTheirMessage)
     EXPECT_FALSE(state.isLoading());
     EXPECT_FALSE(state.progressText());
     EXPECT_TRUE(listenerCancelled);
-    if (!row.withOrganization)
+    if (!row.withOrganization) {
         EXPECT_TRUE(requests.empty()) << "nothing is sent without an organisation";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

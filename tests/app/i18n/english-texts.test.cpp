@@ -413,8 +413,9 @@ TEST_P(GroupKeyList, EveryListedKeyAnswersInTreeOrderAndNoKeyIsLeftUncounted)
     EXPECT_EQ(outOfOrder, QStringList{});
     EXPECT_EQ(inGroup.size(), c.total);
     for (const QString &key : inGroup) {
-        if (!listed.contains(key))
+        if (!listed.contains(key)) {
             EXPECT_TRUE(key.startsWith(QString::fromUtf16(c.unlistedUnder))) << key.toStdString();
+        }
     }
 }
 

@@ -180,8 +180,9 @@ TEST_F(MlInterpreterTest, SevenStillSecondsEndTheSetAfterThreeTicks)
         const bool ended = interpreter.checkInactivity();
         heard.emplace_back(second, ticks);
         EXPECT_EQ(ended, second == 7) << second;
-        if (second == 2)
+        if (second == 2) {
             EXPECT_EQ(interpreter.secondsUntilReset(), 5.0);
+        }
     }
     EXPECT_EQ(heard[2].second, (std::vector<int>{}));
     EXPECT_EQ(heard[3].second, (std::vector<int>{5}));

@@ -44,8 +44,9 @@ TEST_P(RuleConfig, MergesThePresetOverTheExercise)
     makePlayer(workoutOf({std::move(squat)}));
     const ExerciseRepConfig *built = rules.repConfig();
     EXPECT_EQ(built ? std::optional<std::string>(built->trackingJoint) : std::nullopt, GetParam().joint);
-    if (built)
+    if (built) {
         EXPECT_EQ(built->gates.size(), GetParam().gates);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

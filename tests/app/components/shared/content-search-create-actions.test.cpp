@@ -166,10 +166,12 @@ TEST_F(CreateActionsTest, EachKindOpensItsTemplateEditorAndTheWarmupIsAOneSetWar
         EXPECT_EQ(closed.count(), 1) << "the kind dialog closes first: " << kind;
         ASSERT_EQ(opened.back(), "template editor") << kind;
         const std::string k = kind;
-        if (k == "base")
+        if (k == "base") {
             EXPECT_TRUE(edited.as<BaseExerciseRoutine>());
-        if (k == "alternatives")
+        }
+        if (k == "alternatives") {
             EXPECT_TRUE(edited.as<AlternativesExerciseRoutine>());
+        }
         if (k == "superset") {
             ASSERT_TRUE(edited.as<SupersetExerciseRoutine>());
             EXPECT_NE(edited.as<SupersetExerciseRoutine>()->isWarmup, std::optional<bool>(true));

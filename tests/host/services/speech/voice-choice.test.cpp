@@ -31,8 +31,9 @@ TEST_P(VoiceChoiceFor, PicksTheEngineOfTheLanguage)
     });
     EXPECT_EQ(choice, c.expected);
     // The engines after the one that speaks are never started.
-    if (choice)
+    if (choice) {
         EXPECT_EQ(asked.last(), choice->engine);
+    }
 }
 
 const QList<QLocale> kFlite{QLocale("en_US")};

@@ -276,8 +276,9 @@ TEST_P(PostReport, StoresTheReasonsAndConfirmsOnlyOnceStored)
         EXPECT_EQ(ticket["email"], "bob@example.com");
         EXPECT_EQ(ticket["date"], 5000);
     }
-    if (GetParam().storeFails)
+    if (GetParam().storeFails) {
         EXPECT_EQ(world.calls.back(), "error:unavailable");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

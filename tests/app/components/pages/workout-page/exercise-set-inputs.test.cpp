@@ -107,8 +107,8 @@ TEST_F(SetRowTest, RirChoicesKeepTheSetsOwnValueAndChoosingStoresIt)
     // Each choice reads as repetitions in reserve.
     const auto open = row(2);
     std::vector<int64_t> inReserve;
-    for (const QString &choice : {"0-1", "1-2", "2-3", "3-5", "5+", "4"}) {
-        open->chooseRir(choice);
+    for (const char *choice : {"0-1", "1-2", "2-3", "3-5", "5+", "4"}) {
+        open->chooseRir(QString::fromLatin1(choice));
         exercise(0).sets[2].intensityMetric = "RIR";
         inReserve.push_back(exercise(0).sets[2].rir());
     }

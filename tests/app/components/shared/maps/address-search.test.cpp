@@ -184,8 +184,9 @@ TEST_F(AddressSearchTest, FailedAnswersKeepTheFormerHitsAndAnEmptyOneClearsThem)
         settle(*search);
         EXPECT_EQ(search->hitCount(), step.hitsAfter);
         EXPECT_EQ(!logged.empty(), step.logged);
-        if (!logged.empty())
+        if (!logged.empty()) {
             EXPECT_EQ(logged.front().rfind("Error searching address: ", 0), 0u) << logged.front();
+        }
     }
 }
 
