@@ -11,26 +11,15 @@ Column {
     objectName: "collapsibleVolumeSelector"
     required property ProgramVolumeSelectorViewModel model
 
-    ItemDelegate {
+    CollapsibleSectionHeader {
         objectName: "selectorHeader"
         width: root.width
+        title: root.model.title
+        label: root.model.volumeText
+        helpTitle: Texts.program.weeklyVolumeSelection
+        helpText: Texts.program.weeklyVolumeSelectionHelp
+        expanded: root.model.expanded
         onClicked: root.model.toggleExpanded()
-        contentItem: RowLayout {
-            spacing: Theme.spacing.s
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
-                Text { Layout.fillWidth: true; text: root.model.title; font: Theme.bodyMedium.font; color: Theme.bodyMedium.color }
-                Text {
-                    objectName: "selectorVolume"
-                    text: root.model.volumeText
-                    font: Theme.titleMedium.font
-                    color: Theme.titleMedium.color
-                }
-            }
-            HelpItemButton { title: Texts.program.weeklyVolumeSelection; helpText: Texts.program.weeklyVolumeSelectionHelp }
-            MaterialIcon { Layout.preferredWidth: Theme.sizes.iconLarge; name: root.model.expanded ? "expand_less" : "expand_more"; color: Theme.text }
-        }
     }
     Item {
         width: root.width

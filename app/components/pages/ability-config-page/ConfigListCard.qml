@@ -252,6 +252,26 @@ MyCard {
                         }
                     }
                 }
+                MyCard {
+                    objectName: "exerciseSelections"
+                    visible: root.card.exerciseSelections.length > 0
+                    Layout.fillWidth: true
+                    color: Theme.foreground
+                    implicitHeight: selectionColumn.implicitHeight
+                    Column {
+                        id: selectionColumn
+                        width: parent.width
+                        Repeater {
+                            model: root.card.exerciseSelections
+                            delegate: CollapsibleExerciseSelection {
+                                required property CollapsibleExerciseSelectionViewModel modelData
+                                objectName: "exerciseSelection"
+                                width: selectionColumn.width
+                                model: modelData
+                            }
+                        }
+                    }
+                }
             }
         }
     }

@@ -6,7 +6,9 @@
 #include "components/pages/ability-config-page/ability-inclusion.view-model.h"
 #include "components/pages/ability-config-page/ability-prescription-config.view-model.h"
 #include "components/pages/ability-config-page/ability-volume-slider.view-model.h"
+#include "components/pages/ability-config-page/collapsible-exercise-selection.view-model.h"
 #include "components/pages/ability-config-page/exercise-selection.environment.h"
+#include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
 #include "components/pages/ability-config-page/program-volume-selector.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/dialog-stack.h"
@@ -135,7 +137,7 @@ void ConfigListCardViewModel::refresh()
 {
     if (texts)
         texts(*this);
-    QList<QObject *> editors = m_volumes + m_prescriptions;
+    QList<QObject *> editors = m_volumes + m_prescriptions + m_exerciseSelections;
     editors << m_volume << m_prescription << m_inclusion;
     for (QObject *editor : std::as_const(editors)) {
         if (auto *slider = qobject_cast<AbilityVolumeSliderViewModel *>(editor))
@@ -146,6 +148,8 @@ void ConfigListCardViewModel::refresh()
             prescription->refresh();
         else if (auto *inclusion = qobject_cast<AbilityInclusionViewModel *>(editor))
             inclusion->refresh();
+        else if (auto *selection = qobject_cast<CollapsibleExerciseSelectionViewModel *>(editor))
+            selection->refresh();
     }
     emit changed();
 }
@@ -312,6 +316,14 @@ void AbilityConfigListViewModel::buildCards()
                             editor->toggleExpanded();
                         card->m_prescriptions << editor;
                     }
+                }
+                const auto selectionKeys = phaseKeysOf(ability.selectedOptions);
+                for (const auto &key : sectionKeys(schedule, selectionKeys)) {
+                    auto *selection = new ProgramAbilityExerciseSelectionViewModel(
+                        &ability, key, environment, [card] { card->refresh(); }, texts);
+                    card->m_exerciseSelections << new CollapsibleExerciseSelectionViewModel(
+                        getConfigPhaseTitle(key, selectionKeys, schedule, texts),
+                        startsExpanded(key, selectionKeys, currentId), selection, card);
                 }
             }
             m_cards << card;

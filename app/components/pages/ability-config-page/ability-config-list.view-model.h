@@ -61,6 +61,7 @@ class ConfigListCardViewModel : public QObject {
     Q_PROPERTY(QObject *inclusion MEMBER m_inclusion CONSTANT)
     Q_PROPERTY(QList<QObject *> volumes MEMBER m_volumes CONSTANT)
     Q_PROPERTY(QList<QObject *> prescriptions MEMBER m_prescriptions CONSTANT)
+    Q_PROPERTY(QList<QObject *> exerciseSelections MEMBER m_exerciseSelections CONSTANT)
 public:
     explicit ConfigListCardViewModel(bool isCategory, QObject *parent = nullptr);
 
@@ -109,6 +110,7 @@ public:
     QObject *m_inclusion = nullptr;
     QList<QObject *> m_volumes;
     QList<QObject *> m_prescriptions;
+    QList<QObject *> m_exerciseSelections;
     /// The category total and maximum that the phase page's slider shows.
     struct Slider {
         std::function<int64_t()> total;

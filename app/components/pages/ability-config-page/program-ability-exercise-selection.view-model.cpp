@@ -21,7 +21,7 @@ ProgramAbilityExerciseSelectionViewModel::ProgramAbilityExerciseSelectionViewMod
     : QObject(parent), m_ability(ability), m_selectionKey(std::move(selectionKey)),
       m_environment(std::move(environment)), m_onChanged(std::move(onChanged)), m_texts(texts)
 {
-    rebuild();
+    refresh();
 }
 
 std::vector<std::string> ProgramAbilityExerciseSelectionViewModel::equipment() const
@@ -29,7 +29,7 @@ std::vector<std::string> ProgramAbilityExerciseSelectionViewModel::equipment() c
     return m_environment.selectedEquipment ? m_environment.selectedEquipment() : std::vector<std::string>{};
 }
 
-void ProgramAbilityExerciseSelectionViewModel::rebuild()
+void ProgramAbilityExerciseSelectionViewModel::refresh()
 {
     m_rows.clear();
     const auto available = equipment();
@@ -49,7 +49,7 @@ void ProgramAbilityExerciseSelectionViewModel::rebuild()
 
 void ProgramAbilityExerciseSelectionViewModel::finish(bool changed)
 {
-    rebuild();
+    refresh();
     m_busy = false;
     if (changed && m_onChanged)
         m_onChanged();
@@ -122,7 +122,7 @@ void ProgramAbilityExerciseSelectionViewModel::removeManualOption(int row)
     if (!rules::isManuallyAdded(*m_ability, id))
         return;
     rules::removeManualOption(*m_ability, m_selectionKey, id);
-    rebuild();
+    refresh();
     if (m_onChanged)
         m_onChanged();
 }

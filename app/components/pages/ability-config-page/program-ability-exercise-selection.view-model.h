@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void tap(int row);
     Q_INVOKABLE void removeManualOption(int row);
     Q_INVOKABLE void openExerciseLibrary();
+    /// Reads the ability again, after its owner changed it.
+    void refresh();
 
 signals:
     void rowsChanged();
@@ -44,7 +46,6 @@ signals:
     void settled();
 
 private:
-    void rebuild();
     void select(const std::string &optionId, const QString &name);
     void finish(bool changed);
     std::vector<std::string> equipment() const;

@@ -2,6 +2,8 @@
 #include "components/pages/ability-config-page/ability-config-fixture.h"
 #include "components/pages/ability-config-page/ability-config-list.rules.h"
 #include "components/pages/ability-config-page/ability-config-list.view-model.h"
+#include "components/pages/ability-config-page/collapsible-exercise-selection.view-model.h"
+#include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "support/event-loop.h"
 #include "i18n/translations.generated.h"
@@ -444,6 +446,67 @@ TEST_F(ConfigListPage, ResetToDefaultSavesTheCallersConfiguration)
         << "the page's edits are dropped";
     EXPECT_EQ(programSaves.front().second, std::vector<std::string>{"Rings"});
     EXPECT_EQ(page.categories().front().toMap().value("title").toString(), "Unknown");
+}
+
+TEST_F(ConfigListPage, AProgramAbilityChoosesItsExercisesPerPhaseKey)
+{
+    ProgramConfig config;
+    ProgramAbilityCategory category;
+    ProgramAbility ability;
+    ability.key = "row";
+    ability.weeklyVolume = PhaseMap<double>{{"default", 2}};
+    ExercisePreset inverted;
+    inverted.id = "inverted-row";
+    inverted.name = "Inverted Row";
+    ExercisePreset rings;
+    rings.id = "ring-row";
+    rings.name = "Ring Row";
+    ability.options = std::vector<ExercisePreset>{inverted, rings};
+    // Map order differs from phase order; "peak" is no key, so the default entry covers it and the current phase.
+    ability.selectedOptions =
+        PhaseMap<std::vector<std::string>>{{"default", {"inverted-row"}}, {"build", {"ring-row"}}};
+    category.abilities = std::vector<ProgramAbility>{ability};
+    config.categories = std::vector<ProgramAbilityCategory>{category};
+    const SequentialSchedule schedule = listThreePhaseSchedule();
+    std::vector<Json> programSaves;
+    AbilityConfigListViewModel page(
+        config, schedule,
+        [&programSaves](const ProgramConfig &c, const std::vector<std::string> &) {
+            programSaves.push_back(c.toJson());
+            return QtFuture::makeReadyFuture();
+        },
+        {}, std::nullopt, services(), Texts::instance());
+    auto *card = qobject_cast<ConfigListCardViewModel *>(page.items().at(1));
+    const auto sections = card->property("exerciseSelections").value<QList<QObject *>>();
+    ASSERT_EQ(sections.size(), 2) << "one section per key of the selection map";
+    auto *build = qobject_cast<CollapsibleExerciseSelectionViewModel *>(sections.at(0));
+    auto *other = qobject_cast<CollapsibleExerciseSelectionViewModel *>(sections.at(1));
+    ASSERT_TRUE(build && other);
+    EXPECT_EQ(build->property("title").toString(), "Build") << "phase keys first, in phase order";
+    EXPECT_EQ(other->property("title").toString(), "Base (Current) & peak");
+    EXPECT_FALSE(build->expanded());
+    EXPECT_TRUE(other->expanded()) << "the current phase has no key of its own, so the default entry opens";
+
+    // Closing the section keeps its rows; a tap in it asks add-or-replace and the answer lands in the copy.
+    other->toggleExpanded();
+    EXPECT_FALSE(other->expanded());
+    QSignalSpy rows(other->selection(), &ProgramAbilityExerciseSelectionViewModel::rowsChanged);
+    other->selection()->tap(1);
+    test_support::drainEvents();
+    answer(page, false); // "Replace"
+    EXPECT_FALSE(page.isUnchanged());
+    EXPECT_GE(rows.count(), 1);
+    EXPECT_TRUE(other->selection()->rows().at(1).toMap().value("selected").toBool());
+    EXPECT_FALSE(other->selection()->rows().at(0).toMap().value("selected").toBool());
+    EXPECT_TRUE(build->selection()->rows().at(1).toMap().value("selected").toBool()) << "the other key is untouched";
+    EXPECT_EQ(config.toJson().at("categories").at(0).at("abilities").at(0).at("selectedOptions").at("default"),
+              Json::array({"inverted-row"}))
+        << "the caller's record changes only on save";
+    page.done();
+    test_support::drainEvents();
+    ASSERT_EQ(programSaves.size(), 1u);
+    EXPECT_EQ(programSaves.front().at("categories").at(0).at("abilities").at(0).at("selectedOptions"),
+              (Json{{"default", {"ring-row"}}, {"build", {"ring-row"}}}));
 }
 
 TEST_F(ConfigListPage, CardsShowOnlyWhatTheirRecordsHold)
