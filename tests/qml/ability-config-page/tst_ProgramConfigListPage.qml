@@ -41,6 +41,8 @@ TestCase {
     function bringIntoView(page, item) {
         const list = findChild(page, "configList")
         list.contentY += item.mapToItem(list, 0, 0).y - 100
+        list.returnToBounds()
+        tryVerify(() => !list.moving && !list.flicking)
         tryVerify(() => {
             const y = item.mapToItem(list, 0, 0).y
             return y >= 0 && y < list.height / 2
@@ -63,7 +65,8 @@ TestCase {
         verify(findChild(body, "programOption_0"), "the rows stay built while closed")
         bringIntoView(page, header)
         mouseClick(header)
-        tryVerify(() => body.height > 100)
+        // The opening animation ends before the rows are aimed at.
+        tryVerify(() => body.height > 100 && body.height === body.children[0].implicitHeight)
 
         // Pull Up is chosen; a tap on Chin Up asks to add or replace; "Add" keeps both.
         const model = section.model.selection
