@@ -1,0 +1,168 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.AbilityConfigPage
+
+// The configuration list pages over the fixture: edits made on the combined page's cards are guarded on
+// leaving and reach the save callback as a copy, while the fixture's own records stay as they were; on the
+// program page each ability card chooses its exercises per phase key behind a collapsible section that keeps
+// its rows while closed.
+TestCase {
+    id: testCase
+    name: "AbilityConfigListPages"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 900
+
+    Component { id: previewComponent; AbilityConfigListPreview { width: 1280; height: 900 } }
+
+    function openCombined() {
+        const preview = createTemporaryObject(previewComponent, testCase)
+        mouseClick(findChild(preview, "previewCombined"))
+        tryVerify(() => findChild(preview, "combinedAbilityConfigListPage") !== null)
+        const page = findChild(preview, "combinedAbilityConfigListPage")
+        tryVerify(() => findChild(page, "card_2") !== null && findChild(page, "card_2").height > 200)
+        return page
+    }
+
+    // Scrolls the page's list until the item stands in its upper half, and lets the list come to rest.
+    function bringIntoView(page, item) {
+        const list = findChild(page, "configList")
+        list.contentY += item.mapToItem(list, 0, 0).y - 100
+        list.returnToBounds()
+        tryVerify(() => !list.moving && !list.flicking)
+        tryVerify(() => {
+            const y = item.mapToItem(list, 0, 0).y
+            return y >= 0 && y < list.height / 2
+        })
+    }
+
+    function test_editsAreGuardedAndSavedAsACopy() {
+        const page = openCombined()
+        const model = page.model
+        compare(findChild(page, "pageTitle").text, "Ability Config")
+        const card = findChild(page, "card_2")
+        compare(findChild(card, "cardTitle").text, "Vertical Pull")
+
+        // The first phase's volume slider: open its row, then move it.
+        const sliderRow = findChild(card, "abilityVolumeSlider")
+        mouseClick(findChild(sliderRow, "volumeHeader"))
+        const slider = findChild(sliderRow, "totalVolumeSlider")
+        tryVerify(() => slider.visible && slider.width > 0)
+        const before = slider.value
+        // A drag as the slider reports it: a new position, then the move.
+        slider.value = slider.to * 0.9
+        slider.moved()
+        tryVerify(() => slider.value !== before)
+
+        // The first phase's prescription: open its form, then one rest step up (01:30 -> 01:40).
+        const prescription = findChild(card, "combinedPrescriptionForm")
+        const header = findChild(prescription, "prescriptionHeader")
+        bringIntoView(page, header)
+        mouseClick(header)
+        const restUp = findChild(prescription, "restUp")
+        // The form opens over 300 ms; the button is tapped once the opened part holds it.
+        tryVerify(() => {
+            const top = restUp.mapToItem(prescription, 0, 0).y
+            return prescription.model.expanded && top >= header.height && top + restUp.height <= prescription.height
+        })
+        bringIntoView(page, restUp)
+        mouseClick(restUp)
+        tryCompare(findChild(prescription, "restPill"), "value", "01:40")
+
+        // Leaving asks to discard; a dismissed question keeps the page.
+        mouseClick(findChild(page, "back"))
+        tryCompare(model.dialogs, "count", 1)
+        const host = findChild(page, "kitDialogHost")
+        tryCompare(host.dialog, "opened", true)
+        model.dialogs.close(host.dialogId, undefined)
+        tryCompare(model.dialogs, "count", 0)
+        // A press while the closed dialog's popup is still going away would reach that popup.
+        tryVerify(() => findChild(page, "kitDialogHost") === null)
+
+        const owner = findChild(testCase, "abilityConfigListPreview")
+        compare(owner.preview.saveCount, 0)
+        findChild(page, "done").clicked()
+        tryCompare(owner.preview, "saveCount", 1)
+        const saved = JSON.parse(owner.preview.savedJson)
+        compare(saved.length, 3)
+        const row = saved[0].categories[0].abilities[1]
+        compare(row.key, "verticalPull")
+        compare(row.isManualVolume, true)
+        compare(row.prescription.rest, 100)
+        compare(saved[1].categories[0].abilities[1].prescription.rest, 90, "only the first phase's prescription changed")
+        verify(owner.preview.fixtureUnchanged, "the fixture's records are not the page's copy")
+        tryCompare(owner.preview, "closed", true)
+    }
+
+    function test_searchFiltersAndTheStripComesBack() {
+        const page = openCombined()
+        const model = page.model
+        // The menu lists the page's entries; its third switches search mode.
+        compare(model.menuEntries[2], "Search")
+        model.menu(2)
+        tryCompare(model, "searchMode", true)
+        const field = findChild(page, "searchField")
+        tryCompare(field, "activeFocus", true)
+        keyClick("B"); keyClick("e"); keyClick("n")
+        tryCompare(findChild(page, "foundText"), "text", "Found 1 matching Movement Patterns")
+        findChild(page, "closeSearch").clicked()
+        tryCompare(model, "searchMode", false)
+        compare(model.query, "")
+        verify(findChild(page, "categoryStrip").visible)
+        compare(model.items.length, 10)
+    }
+
+    function openProgram() {
+        const preview = createTemporaryObject(previewComponent, testCase)
+        mouseClick(findChild(preview, "previewProgram"))
+        tryVerify(() => findChild(preview, "programConfigListPage") !== null)
+        return findChild(preview, "programConfigListPage")
+    }
+
+    function pullCard(page) {
+        let card = null
+        tryVerify(() => {
+            for (let i = 0; i < 12 && !card; ++i) {
+                const candidate = findChild(page, "card_" + i)
+                if (candidate && findChild(candidate, "cardTitle") && findChild(candidate, "cardTitle").text === "Vertical Pull")
+                    card = candidate
+            }
+            if (!card)
+                findChild(page, "configList").flick(0, -2000)
+            return card !== null
+        }, 5000)
+        return card
+    }
+
+    function test_theSectionClosesKeepingItsChoiceAndATapChooses() {
+        const page = openProgram()
+        const card = pullCard(page)
+        const section = findChild(card, "exerciseSelection")
+        verify(section, "the card has an exercise selection section")
+        compare(findChild(section, "sectionLabel").text, "Select Exercises")
+        const body = findChild(section, "exerciseSelectionBody")
+        tryVerify(() => body.height > 0, 2000, "the only entry, the default one, starts open")
+
+        const header = findChild(section, "exerciseSelectionHeader")
+        bringIntoView(page, header)
+        mouseClick(header)
+        tryCompare(body, "height", 0)
+        verify(findChild(body, "programOption_0"), "the rows stay built while closed")
+        bringIntoView(page, header)
+        mouseClick(header)
+        // The opening animation ends before the rows are aimed at.
+        tryVerify(() => body.height > 100 && body.height === body.children[0].implicitHeight)
+
+        // Pull Up is chosen; a tap on Chin Up asks to add or replace; "Add" keeps both.
+        const model = section.model.selection
+        verify(model.rows[0].selected)
+        verify(!model.rows[1].selected)
+        bringIntoView(page, findChild(body, "programOption_1"))
+        mouseClick(findChild(body, "programOption_1"))
+        tryCompare(page.model.dialogs, "count", 1)
+        page.model.dialogs.close(findChild(page, "kitDialogHost").dialogId, true)
+        tryVerify(() => model.rows[1].selected && model.rows[0].selected)
+    }
+}
