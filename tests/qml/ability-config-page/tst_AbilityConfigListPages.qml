@@ -138,6 +138,11 @@ TestCase {
 
     function test_theSectionClosesKeepingItsChoiceAndATapChooses() {
         const page = openProgram()
+        // The category card above shows its own volume per phase key.
+        tryVerify(() => findChild(page, "card_0") !== null)
+        const categoryVolume = findChild(findChild(page, "card_0"), "categoryVolume")
+        verify(categoryVolume, "the category card has a volume section")
+        compare(findChild(categoryVolume, "sectionLabel").text, "Total Sets per Week: 7/24")
         const card = pullCard(page)
         const section = findChild(card, "exerciseSelection")
         verify(section, "the card has an exercise selection section")

@@ -92,11 +92,14 @@ MyCard {
         Repeater {
             model: root.card.isCategory && root.program ? root.card.volumes : []
             delegate: MyCard {
+                id: categoryVolumeCard
                 required property ProgramVolumeSelectorViewModel modelData
+                objectName: "categoryVolume"
                 Layout.fillWidth: true
                 color: Theme.foreground
                 implicitHeight: categoryVolume.implicitHeight
-                CollapsibleVolumeSelector { id: categoryVolume; width: parent.width; model: parent.modelData }
+                // Inside the card `parent` is the card's content item, which holds no modelData.
+                CollapsibleVolumeSelector { id: categoryVolume; width: parent.width; model: categoryVolumeCard.modelData }
             }
         }
         Text {
