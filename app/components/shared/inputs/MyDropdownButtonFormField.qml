@@ -1,9 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Movara.Shared
 
 // The labelled dropdown of the kit. Entries are {label, value} maps; the caller passes the current value
 // in and keeps the one the user chooses.
+// The box makes its popup, and the list in it, only when it first opens: a form with several drop-downs
+// would otherwise build every closed list up front. Nothing here may read `box.popup` before then (reading it
+// makes it), and the popup holds no ids (an id inside would make it at once).
 Column {
     id: root
     property var value
@@ -57,7 +61,8 @@ Column {
         }
         background: InputDecoration {
             implicitHeight: Theme.sizes.control
-            focused: box.activeFocus || box.popup.visible
+            // `down` stays true while the popup shows, without making the popup.
+            focused: box.activeFocus || box.down
             fillColor: root.fillColor
         }
         delegate: MyDropdownMenuItem {
@@ -66,11 +71,40 @@ Column {
             label: entry.modelData.label
             current: box.currentIndex === entry.index
         }
-        popup.background: Rectangle {
-            color: Theme.background05
-            radius: Theme.shapes.compact
-            border.width: Theme.shapes.border
-            border.color: Theme.foreground
+        popup: T.Popup {
+            y: 0
+            width: box.width
+            height: Math.min(contentItem.implicitHeight, box.Window.height - topMargin - bottomMargin)
+            transformOrigin: Item.Top
+            topMargin: 12
+            bottomMargin: 12
+            Material.theme: box.Material.theme
+            Material.accent: box.Material.accent
+
+            enter: Transition {
+                NumberAnimation { property: "scale"; from: 0.9; easing.type: Easing.OutQuint; duration: 220 }
+                NumberAnimation { property: "opacity"; from: 0.0; easing.type: Easing.OutCubic; duration: 150 }
+            }
+            exit: Transition {
+                NumberAnimation { property: "scale"; to: 0.9; easing.type: Easing.OutQuint; duration: 220 }
+                NumberAnimation { property: "opacity"; to: 0.0; easing.type: Easing.OutCubic; duration: 150 }
+            }
+
+            contentItem: ListView {
+                objectName: "dropdownList"
+                clip: true
+                implicitHeight: contentHeight
+                model: box.delegateModel
+                currentIndex: box.highlightedIndex
+                highlightMoveDuration: 0
+                T.ScrollIndicator.vertical: ScrollIndicator {}
+            }
+            background: Rectangle {
+                color: Theme.background05
+                radius: Theme.shapes.compact
+                border.width: Theme.shapes.border
+                border.color: Theme.foreground
+            }
         }
     }
 }
