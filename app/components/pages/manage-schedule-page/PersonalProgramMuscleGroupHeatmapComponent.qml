@@ -50,16 +50,25 @@ MyCard {
         }
     }
 
-    MuscleGroupSheet {
-        id: sheet
-        objectName: "programMuscleGroupSheet"
-        look: root.model.sheet
-        actions: root.actions
-        onClosed: root.model.sheetClosed()
+    // The sheet is made on the first tapped group: most openings of the card never show it.
+    property MuscleGroupSheet sheet: null
+
+    Component {
+        id: sheetComponent
+        MuscleGroupSheet {
+            objectName: "programMuscleGroupSheet"
+            look: root.model.sheet
+            actions: root.actions
+            onClosed: root.model.sheetClosed()
+        }
     }
 
     Connections {
         target: root.model
-        function onSheetRequested() { sheet.open() }
+        function onSheetRequested() {
+            if (!root.sheet)
+                root.sheet = sheetComponent.createObject(root)
+            root.sheet.open()
+        }
     }
 }

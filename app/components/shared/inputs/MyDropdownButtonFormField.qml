@@ -5,9 +5,10 @@ import Movara.Shared
 
 // The labelled dropdown of the kit. Entries are {label, value} maps; the caller passes the current value
 // in and keeps the one the user chooses.
-// The box makes its popup, and the list in it, only when it first opens: a form with several drop-downs
-// would otherwise build every closed list up front. Nothing here may read `box.popup` before then (reading it
-// makes it), and the popup holds no ids (an id inside would make it at once).
+// The box draws all of itself, so it is the bare template, not the style's box (whose look would only be
+// replaced). It makes its popup, and the list in it, only when it first opens: a form with several
+// drop-downs would otherwise build every closed list up front. Nothing here may read `box.popup` before then
+// (reading it makes it), and the popup holds no ids (an id inside would make it at once).
 Column {
     id: root
     property var value
@@ -21,26 +22,25 @@ Column {
 
     signal edited(var value)
 
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.accent: Theme.primaryAccent
-
     MyInputLabels {
         label: root.label
         showLabel: root.showLabel
     }
 
-    ComboBox {
+    T.ComboBox {
         id: box
         objectName: "dropdown"
         width: root.width
+        implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding,
+                                 implicitIndicatorHeight + topPadding + bottomPadding)
         model: root.items
         textRole: "label"
         valueRole: "value"
         currentIndex: root.items.findIndex(item => item.value === root.value)
         font: Theme.inputText.font
-        topInset: 0
-        bottomInset: 0
         leftPadding: root.horizontalPadding
+        rightPadding: box.indicator.width
         topPadding: root.verticalPadding
         bottomPadding: root.verticalPadding
         onActivated: index => root.edited(box.valueAt(index))
@@ -78,8 +78,9 @@ Column {
             transformOrigin: Item.Top
             topMargin: 12
             bottomMargin: 12
-            Material.theme: box.Material.theme
-            Material.accent: box.Material.accent
+            // Only the entries in the popup are style controls; the closed box needs no style settings.
+            Material.theme: Theme.dark ? Material.Dark : Material.Light
+            Material.accent: Theme.primaryAccent
 
             enter: Transition {
                 NumberAnimation { property: "scale"; from: 0.9; easing.type: Easing.OutQuint; duration: 220 }
