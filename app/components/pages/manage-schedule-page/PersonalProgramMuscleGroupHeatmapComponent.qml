@@ -12,6 +12,8 @@ MyCard {
     /// Rounds the corners only inside a width-constrained responsive column.
     property bool responsiveCorners: false
     property ExerciseViewActions actions: null
+    // The sheet is made on the first tapped group: most openings of the card never show it.
+    property MuscleGroupSheet sheet: null
 
     visible: root.model.hasVolume
     responsiveRadius: root.responsiveCorners
@@ -49,9 +51,6 @@ MyCard {
             model: root.model
         }
     }
-
-    // The sheet is made on the first tapped group: most openings of the card never show it.
-    property MuscleGroupSheet sheet: null
 
     Component {
         id: sheetComponent
