@@ -1,8 +1,9 @@
 // The program volume maps opened to their first rendered frame in the software renderer: the personal
-// program's heat map card (title, the muscle map, the drop-downs and its closed sheet) and the editing page's
-// routine volume card, each over a two-phase program with configured abilities and placed routines. Beside
-// them, in the same run, the two body figures alone painted by the statistics painters with the same
-// volumes, so the same region colours and labels. Reports the medians and their ratios.
+// program's heat map card (title, the muscle map and the drop-downs; its sheet is made on the first tapped
+// group) and the editing page's routine volume card, each over a two-phase program with configured
+// abilities and placed routines. Beside them, in the same run, the two body figures alone painted by the
+// statistics painters with the same volumes, so the same region colours and labels. Reports the medians and
+// their ratios.
 //
 //   build-release/bin/program_volume_map_benchmark      (a Release build gives the meaningful numbers)
 #include "components/pages/manage-schedule-page/program-volume-gallery.view-model.h"
@@ -123,13 +124,30 @@ void breakDown(QQmlEngine &engine, ProgramVolumeViewModel *model)
                 required property var model
                 ProgramVolumeDropDowns { availableWidth: 560; model: root.model }
             })"},
-        {"closed sheet alone", R"(
+        {"card and its texts alone", R"(
             import QtQuick
             import Movara.Shared
-            Item {
-                id: root
+            import Movara.Texts
+            MyCard {
                 required property var model
-                MuscleGroupSheet { look: root.model.sheet }
+                width: 592
+                Column {
+                    width: 592
+                    padding: 16
+                    spacing: 8
+                    Text {
+                        width: 560
+                        text: Texts.app.programVolumePreview.title
+                        font: Theme.titleLarge.font
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        width: 560
+                        text: Texts.app.programVolumePreview.subtitle
+                        font: Theme.bodySmall.font
+                        wrapMode: Text.Wrap
+                    }
+                }
             })"},
     };
     for (const auto &[name, qml] : parts) {

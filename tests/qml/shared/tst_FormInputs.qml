@@ -14,6 +14,15 @@ TestCase {
     Component { id: fieldComponent; MyTextFormFieldWithLabel { width: 300; label: "Name" } }
     Component { id: toggleComponent; MyToggleButtonInput { width: 300; stretch: true; label: "Split"; options: ["A", "B", "C"] } }
     Component { id: timeFrameComponent; TimeFrameDropdown { width: 150 } }
+    Component {
+        id: dropdownComponent
+        MyDropdownButtonFormField {
+            width: 300
+            label: "Unit"
+            items: [{ label: "Kilograms", value: "kg" }, { label: "Pounds", value: "lb" }, { label: "Stones", value: "st" }]
+            value: "kg"
+        }
+    }
     Component { id: checkboxComponent; MyCheckboxFormField { width: 300; label: "Tutorial"; helpTitle: "Tutorial"; helpText: "Plays with sound" } }
     Component { id: spyComponent; SignalSpy {} }
 
@@ -80,6 +89,56 @@ TestCase {
         compare(box.displayText, "All");
         box.activated(2);
         compare(spy.signalArguments[0][0], 1);
+    }
+
+    function test_dropdownMakesItsListOnFirstOpenThenListsAndSelects() {
+        const field = createTemporaryObject(dropdownComponent, testCase, {});
+        const spy = createTemporaryObject(spyComponent, testCase, { target: field, signalName: "edited" });
+        const box = findChild(field, "dropdown");
+        compare(box.displayText, "Kilograms");
+        compare(findChild(field, "dropdownList"), null);
+        // The current text follows the caller's value and items while the list was never made.
+        field.value = "st";
+        compare(box.displayText, "Stones");
+        field.items = [{ label: "Kilogram", value: "kg" }, { label: "Stone", value: "st" }];
+        compare(box.displayText, "Stone");
+        field.items = [{ label: "Kilograms", value: "kg" }, { label: "Pounds", value: "lb" }, { label: "Stones", value: "st" }];
+        field.value = "kg";
+        compare(findChild(field, "dropdownList"), null);
+
+        mouseClick(box);
+        tryCompare(box.popup, "opened", true);
+        verify(box.background.focused);
+        const list = findChild(field, "dropdownList");
+        verify(list !== null);
+        compare(list.count, 3);
+        const labels = [];
+        for (let i = 0; i < list.count; ++i)
+            labels.push(list.itemAtIndex(i).label);
+        compare(labels, ["Kilograms", "Pounds", "Stones"]);
+        verify(list.itemAtIndex(0).highlighted);
+        mouseClick(list.itemAtIndex(2));
+        tryCompare(box.popup, "visible", false);
+        compare(spy.count, 1);
+        compare(spy.signalArguments[0][0], "st");
+    }
+
+    function test_dropdownOpensAndChoosesFromTheKeyboard() {
+        const field = createTemporaryObject(dropdownComponent, testCase, {});
+        const spy = createTemporaryObject(spyComponent, testCase, { target: field, signalName: "edited" });
+        const box = findChild(field, "dropdown");
+        box.forceActiveFocus();
+        // Arrows step through the entries without opening the list.
+        keyClick(Qt.Key_Down);
+        compare(spy.signalArguments[0][0], "lb");
+        compare(findChild(field, "dropdownList"), null);
+        keyClick(Qt.Key_Space);
+        tryCompare(box.popup, "opened", true);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Return);
+        tryCompare(box.popup, "visible", false);
+        compare(spy.count, 2);
+        compare(spy.signalArguments[1][0], "st");
     }
 
     function test_checkboxUpdatesItselfThenReports() {

@@ -12,6 +12,8 @@ MyCard {
     /// Rounds the corners only inside a width-constrained responsive column.
     property bool responsiveCorners: false
     property ExerciseViewActions actions: null
+    // The sheet is made on the first tapped group: most openings of the card never show it.
+    property MuscleGroupSheet sheet: null
 
     visible: root.model.hasVolume
     responsiveRadius: root.responsiveCorners
@@ -50,16 +52,22 @@ MyCard {
         }
     }
 
-    MuscleGroupSheet {
-        id: sheet
-        objectName: "programMuscleGroupSheet"
-        look: root.model.sheet
-        actions: root.actions
-        onClosed: root.model.sheetClosed()
+    Component {
+        id: sheetComponent
+        MuscleGroupSheet {
+            objectName: "programMuscleGroupSheet"
+            look: root.model.sheet
+            actions: root.actions
+            onClosed: root.model.sheetClosed()
+        }
     }
 
     Connections {
         target: root.model
-        function onSheetRequested() { sheet.open() }
+        function onSheetRequested() {
+            if (!root.sheet)
+                root.sheet = sheetComponent.createObject(root)
+            root.sheet.open()
+        }
     }
 }

@@ -31,25 +31,29 @@ Item {
         border.color: root.borderColor
     }
 
-    Shape {
-        objectName: "cardShapePath"
+    // Made only for mixed corners: nearly every card has one radius, and a path per card (twice, with the
+    // outline) would cost more than the rest of the card.
+    Loader {
         anchors.fill: parent
-        visible: !root.uniform
-        antialiasing: true
-        ShapePath {
-            fillColor: root.color
-            strokeWidth: root.borderWidth > 0 ? root.borderWidth : -1
-            strokeColor: root.borderColor
-            startX: root.topLeft
-            startY: 0
-            PathLine { x: root.width - root.topRight; y: 0 }
-            PathArc { x: root.width; y: root.topRight; radiusX: root.topRight; radiusY: root.topRight }
-            PathLine { x: root.width; y: root.height - root.bottomRight }
-            PathArc { x: root.width - root.bottomRight; y: root.height; radiusX: root.bottomRight; radiusY: root.bottomRight }
-            PathLine { x: root.bottomLeft; y: root.height }
-            PathArc { x: 0; y: root.height - root.bottomLeft; radiusX: root.bottomLeft; radiusY: root.bottomLeft }
-            PathLine { x: 0; y: root.topLeft }
-            PathArc { x: root.topLeft; y: 0; radiusX: root.topLeft; radiusY: root.topLeft }
+        active: !root.uniform
+        sourceComponent: Shape {
+            objectName: "cardShapePath"
+            antialiasing: true
+            ShapePath {
+                fillColor: root.color
+                strokeWidth: root.borderWidth > 0 ? root.borderWidth : -1
+                strokeColor: root.borderColor
+                startX: root.topLeft
+                startY: 0
+                PathLine { x: root.width - root.topRight; y: 0 }
+                PathArc { x: root.width; y: root.topRight; radiusX: root.topRight; radiusY: root.topRight }
+                PathLine { x: root.width; y: root.height - root.bottomRight }
+                PathArc { x: root.width - root.bottomRight; y: root.height; radiusX: root.bottomRight; radiusY: root.bottomRight }
+                PathLine { x: root.bottomLeft; y: root.height }
+                PathArc { x: 0; y: root.height - root.bottomLeft; radiusX: root.bottomLeft; radiusY: root.bottomLeft }
+                PathLine { x: 0; y: root.topLeft }
+                PathArc { x: root.topLeft; y: 0; radiusX: root.topLeft; radiusY: root.topLeft }
+            }
         }
     }
 }
