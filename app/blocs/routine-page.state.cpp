@@ -161,7 +161,16 @@ QFuture<void> RoutinePageState::fetch(RoutinePtr routine, std::optional<std::str
         }, fail);
     };
 
-    if (routine) {
+    if (routine && routine->workoutType == WorkoutType::FOLLOW_ALONG && !routine->workoutVideo) {
+        // A list row carries no follow-along data (video, chapters, overlays): without it the page would show
+        // no chapters and start a workout with no video, so the routine is read whole.
+        m_routine = routine;
+        whenDone(this, futureOf([&] { return m_services.getRoutine(routine->id, true, true); }),
+                 [this, afterLoad, routine](const RoutinePtr &loaded) {
+                     m_routine = loaded ? loaded : routine;
+                     afterLoad();
+                 }, fail);
+    } else if (routine) {
         m_routine = routine;
         if (routine->storedExercises) {
             afterLoad();

@@ -19,6 +19,9 @@ constexpr const char *kInstalledRecord = "catalogue";
 constexpr const char *kPresetRowKeys[] = {"id", "createdBy", "organizationId", "availability", "embeddingText"};
 /// Exercise keys that the routine's exercise rows keep in columns of their own; the rest goes into "data".
 constexpr const char *kExerciseColumns[] = {"id", "type", "name", "presetId", "sets"};
+/// Routine keys the routine table has no column for: they go into its extra data, as the App writes them, and
+/// come back as routine keys when it reads the row.
+constexpr const char *kRoutineExtraKeys[] = {"workoutVideo", "chapters", "overlays"};
 
 std::string catalogueText(const Json &item, const char *key)
 {
@@ -71,6 +74,12 @@ void installCatalogueRoutine(RelationalStore &store, const RelationalCaller &own
         row["organizationId"] = *to.organizationId;
     row["exerciseCount"] = routine.at("exercises").size();
     row["embeddingText"] = dataconnect::routineEmbeddingText(routine);
+    Json extraData = Json::object();
+    for (const char *key : kRoutineExtraKeys)
+        if (const auto it = routine.find(key); it != routine.end())
+            extraData[key] = *it;
+    if (!extraData.empty())
+        row["extraData"] = extraData;
     store.execute(owner, "UpsertRoutineWithEmbedding", dataconnect::declaredVariables("UpsertRoutineWithEmbedding", row));
     int64_t orderIndex = 0;
     for (const Json &exercise : routine.at("exercises")) {

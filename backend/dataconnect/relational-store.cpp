@@ -271,7 +271,12 @@ Json RelationalStore::execute(const RelationalCaller &caller, const std::string 
         throw BackendError("invalid-argument", "There is no operation " + operation);
     Prepared &prepared = this->prepared(*spec);
     const OperationDefinition &definition = prepared.definition;
-    const OperationVariables values(*spec, variables);
+    Json stored;
+    if (definition.storedVariables) {
+        stored = variables;
+        definition.storedVariables(stored, m_mediaAddress);
+    }
+    const OperationVariables values(*spec, definition.storedVariables ? stored : variables);
     checkIdentity(definition, caller, values);
     checkPaging(operation, values);
 
@@ -307,7 +312,7 @@ Json RelationalStore::execute(const RelationalCaller &caller, const std::string 
     SqliteStatement &statement = prepared.statement;
     ResetOnExit resetOnExit{statement};
     bindAll(statement);
-    OperationRun run{caller, *spec, values, statement};
+    OperationRun run{caller, *spec, values, statement, m_mediaAddress};
     return definition.answer(run);
 }
 

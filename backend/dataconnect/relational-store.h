@@ -64,6 +64,9 @@ public:
     /// The database, for the back end's own writers (the rows it keeps from other records); use it inside
     /// inTransaction.
     SqliteDatabase &database() { return m_db; }
+    /// Where the media endpoints answer ("http://127.0.0.1:port"), for rows that name media relative to them;
+    /// empty (or unset) until they listen.
+    void setMediaAddress(std::function<std::string()> address) { m_mediaAddress = std::move(address); }
     /// What the back end itself installed into the store (the built-in catalogue's version and ids), by name.
     std::optional<std::string> installedRecord(const std::string &name);
     void setInstalledRecord(const std::string &name, const std::string &value);
@@ -74,6 +77,7 @@ private:
 
     SqliteDatabase m_db;
     Clock m_clock;
+    std::function<std::string()> m_mediaAddress;
     int m_transactionDepth = 0;
     std::map<std::string, std::unique_ptr<Prepared>, std::less<>> m_prepared;
 };
@@ -84,6 +88,9 @@ struct OperationRun {
     const OperationSpec &spec;
     const OperationVariables &variables;
     SqliteStatement &statement;
+    /// The media endpoints' address, asked only by the answers that need it; unset or empty while they do
+    /// not listen.
+    const std::function<std::string()> &mediaAddress;
 };
 
 /// How the executor runs one operation of the catalog.
@@ -109,6 +116,9 @@ struct OperationDefinition {
     std::vector<std::string> memberVariables;
     /// Only a coach of the caller's organisation may run it: the back office of an organisation's members.
     bool needsCoach = false;
+    /// Turns the variables as sent into those stored, given the media endpoints' address (asked only when
+    /// needed); unset stores them as sent.
+    std::function<void(Json &variables, const std::function<std::string()> &mediaAddress)> storedVariables;
 };
 
 /// Every operation the executor runs, by name.

@@ -1,6 +1,7 @@
 #include "backend/dataconnect/domain-operations.h"
 
 #include "backend/dataconnect/operation-answers.h"
+#include "backend/dataconnect/routine-media.h"
 #include "backend/dataconnect/sql-parts.h"
 
 #include <algorithm>
@@ -56,6 +57,17 @@ std::string routinePage(const OperationSpec &spec)
     return pageOf(p, "r", order, "r.\"createdAt\" DESC");
 }
 
+/// The routine rows, with the addresses of a follow-along video that the store holds as paths of the media
+/// endpoints made whole.
+Json routineRowsAnswer(OperationRun &run)
+{
+    Json data = listAnswer(run);
+    for (Json &row : data.begin().value())
+        if (const auto extra = row.find("extraData"); extra != row.end())
+            resolveFollowAlongPaths(*extra, run.mediaAddress);
+    return data;
+}
+
 OperationDefinition libraryList(std::string name, bool search)
 {
     return {.name = std::move(name),
@@ -64,7 +76,7 @@ OperationDefinition libraryList(std::string name, bool search)
                 return selectRoutines(spec) + inLibrary(spec) + (search ? routineMatchesSearch(spec) : "") + routinePage(spec);
             },
             .likeVariables = search ? std::vector<std::string>{"searchQuery"} : std::vector<std::string>{},
-            .answer = listAnswer};
+            .answer = routineRowsAnswer};
 }
 
 OperationDefinition libraryCount(std::string name, bool search)
@@ -85,7 +97,7 @@ OperationDefinition personalList(std::string name, std::string (*ofUser)(const s
             .sql = [ofUser](const OperationSpec &spec) {
                 return selectRoutines(spec) + " AND " + ofUser(Parameters(spec).variable("userId")) + routinePage(spec);
             },
-            .answer = listAnswer,
+            .answer = routineRowsAnswer,
             .clientVariables = {"userId"}};
 }
 
@@ -97,8 +109,8 @@ std::vector<OperationDefinition> routineOperations()
         return selectRoutines(spec) + " AND r.\"id\" = " + Parameters(spec).variable("id");
     };
     return {
-        {.name = "GetRoutine", .callerVariables = {"userId"}, .sql = byId, .answer = listAnswer},
-        {.name = "GetRoutineWithExercises", .callerVariables = {"userId"}, .sql = byId, .answer = listAnswer},
+        {.name = "GetRoutine", .callerVariables = {"userId"}, .sql = byId, .answer = routineRowsAnswer},
+        {.name = "GetRoutineWithExercises", .callerVariables = {"userId"}, .sql = byId, .answer = routineRowsAnswer},
         // Ids the caller may not read, or that name no routine, are left out; the rows come in the order asked.
         {.name = "GetRoutinesByIds",
          .callerVariables = {"userId"},
@@ -108,7 +120,7 @@ std::vector<OperationDefinition> routineOperations()
                  return selectRoutines(spec) + " AND r.\"id\" IN (SELECT \"value\" FROM json_each(" + ids
                         + ")) ORDER BY (SELECT MIN(\"key\") FROM json_each(" + ids + ") WHERE \"value\" = r.\"id\")";
              },
-         .answer = listAnswer},
+         .answer = routineRowsAnswer},
         // The organisation's routines in one list, newest first.
         {.name = "ListRoutines",
          .sql =
@@ -116,7 +128,7 @@ std::vector<OperationDefinition> routineOperations()
                  return selectRoutines(spec) + " AND r.\"organizationId\" = " + Parameters(spec).variable("organizationId")
                         + " ORDER BY r.\"createdAt\" DESC, r.\"id\"";
              },
-         .answer = listAnswer},
+         .answer = routineRowsAnswer},
         libraryList("ListRoutinesPaginated", false),
         libraryList("SearchRoutinesPaginated", true),
         libraryCount("CountRoutines", false),

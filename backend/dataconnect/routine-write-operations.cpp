@@ -2,6 +2,7 @@
 
 #include "backend/dataconnect/content-assignments.h"
 #include "backend/dataconnect/operation-answers.h"
+#include "backend/dataconnect/routine-media.h"
 #include "backend/dataconnect/sql-parts.h"
 #include "backend/dataconnect/upsert-statement.h"
 
@@ -45,7 +46,13 @@ std::vector<OperationDefinition> routineWriteOperations()
              [](const OperationSpec &spec) {
                  return upsertSql(spec, {"routines", "creatorUid", "1", routineEditable("\"routines\""), {}});
              },
-         .answer = writtenKeyAnswer},
+         .answer = writtenKeyAnswer,
+         // A copy of a catalogue routine carries the video's address of this run; its path outlasts the port.
+         .storedVariables =
+             [](Json &variables, const std::function<std::string()> &mediaAddress) {
+                 if (const auto extra = variables.find("extraData"); extra != variables.end())
+                     storeFollowAlongPaths(*extra, mediaAddress);
+             }},
         // Its exercise and assignment rows go with it.
         {.name = "DeleteRoutine",
          .callerVariables = {"creatorUid"},

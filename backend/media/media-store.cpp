@@ -374,6 +374,24 @@ void MediaStore::putServerFile(const std::string &storagePath, std::string_view 
     mediaWriteFile(file, bytes);
 }
 
+void MediaStore::putServerVideo(const std::string &videoId, const std::string &owner, std::string_view bytes)
+{
+    if (!mediaPlainId(videoId))
+        throw BackendError(errorCodes::invalidArgument, "not a video id");
+    std::lock_guard lock(m_mutex);
+    const fs::path folder = videoFolder(kLegacyLibraryId, videoId);
+    const fs::path file = folder / kMediaOriginal;
+    if (!fs::exists(folder / "video.json"))
+        writeVideo(folder, Json{{"videoId", videoId}, {"libraryId", kLegacyLibraryId}, {"owner", owner}, {"createdAt", now()}});
+    std::error_code ignored;
+    if (fs::is_regular_file(file) && fs::file_size(file, ignored) == bytes.size() && mediaReadFile(file) == bytes)
+        return;
+    // Renamed into place, so that a reader never meets half a video: its presence is what makes it complete.
+    const fs::path part = folder / (std::string(kMediaOriginal) + ".part");
+    mediaWriteFile(part, bytes);
+    fs::rename(part, file);
+}
+
 Json MediaStore::signedFileUrl(const std::string &storagePath, int64_t ttlSeconds)
 {
     if (!hasPrivateFile(storagePath))

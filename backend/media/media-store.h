@@ -100,6 +100,9 @@ public:
     /// Puts a file the back end itself serves (a repetition model) at its storage path among the private files,
     /// written again only when its content differs.
     void putServerFile(const std::string &storagePath, std::string_view bytes);
+    /// Puts a video the back end itself ships (a catalogue routine's clip) into the legacy library under its
+    /// own id, owned by owner and served like an upload; written again only when its content differs.
+    void putServerVideo(const std::string &videoId, const std::string &owner, std::string_view bytes);
     /// {"url", "expires"} of a private file.
     Json signedFileUrl(const std::string &storagePath, int64_t ttlSeconds);
 

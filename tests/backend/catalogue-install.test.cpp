@@ -107,6 +107,53 @@ TEST_F(CatalogueInstallTest, AFaultyCatalogueLeavesTheStoreAsItWas)
     EXPECT_TRUE(installCatalogue(*store, smallCatalogue(2))) << "version 2 was not recorded";
 }
 
+TEST_F(CatalogueInstallTest, AFollowAlongRoutineKeepsItsVideoChaptersAndOverlaysAndFindsItsClipOnTheMediaEndpoints)
+{
+    Json catalogue = smallCatalogue(1);
+    catalogue["routines"].push_back(Json::parse(R"({
+      "id": "cat-ride", "name": "Ride", "workoutType": "FOLLOW_ALONG", "exercises": [],
+      "workoutVideo": {"videoId": "v1", "videoUrl": "stream/1001/v1/play_720p.mp4", "durationInSec": 90},
+      "chapters": [{"id": "c1", "name": "Up", "startTimeInSec": 0}, {"id": "c2", "name": "Hold", "startTimeInSec": 20},
+                   {"id": "c3", "name": "Down", "startTimeInSec": 70}],
+      "overlays": [{"id": "o1", "type": "countdown", "startTimeInSec": 40, "durationInSec": 30}]})"));
+    ASSERT_TRUE(installCatalogue(*store, catalogue));
+    // A user's routine whose video lies elsewhere keeps its address.
+    run("dave", "UpsertRoutineWithEmbedding",
+        {{"id", "daves-ride"}, {"name", "Mine"}, {"embeddingText", "Mine"}, {"creatorUid", "dave"},
+         {"extraData", {{"workoutVideo", {{"videoUrl", "https://videos.example/ride.mp4"}}}}}});
+
+    const Json unresolved = routine("dave", "cat-ride")["extraData"];
+    EXPECT_EQ(unresolved["workoutVideo"]["videoUrl"], "stream/1001/v1/play_720p.mp4")
+        << "no endpoints listen yet: the path stays as stored";
+
+    int asked = 0;
+    store->setMediaAddress([&asked] {
+        ++asked;
+        return std::string("http://127.0.0.1:4100");
+    });
+    EXPECT_TRUE(routine("dave", "cat-legs").contains("id"));
+    EXPECT_EQ(asked, 0) << "a routine without a video does not ask for the endpoints";
+    const Json ride = routine("dave", "cat-ride");
+    const Json extra = ride["extraData"];
+    EXPECT_EQ(extra["workoutVideo"]["videoUrl"], "http://127.0.0.1:4100/stream/1001/v1/play_720p.mp4");
+    EXPECT_EQ(extra["workoutVideo"]["durationInSec"], 90);
+    EXPECT_EQ(extra["chapters"].size(), 3u);
+    EXPECT_EQ(extra["chapters"][1]["name"], "Hold");
+    EXPECT_EQ(extra["overlays"], catalogue["routines"][2]["overlays"]);
+    EXPECT_EQ(ride["workoutType"], "FOLLOW_ALONG");
+    EXPECT_EQ(run("alice", "GetRoutinesByIds", {{"ids", {"cat-ride"}}})["routines"][0]["extraData"]["workoutVideo"]["videoUrl"],
+              "http://127.0.0.1:4100/stream/1001/v1/play_720p.mp4");
+    EXPECT_EQ(routine("dave", "daves-ride")["extraData"]["workoutVideo"]["videoUrl"], "https://videos.example/ride.mp4");
+
+    // A copy saved in the App carries this run's address; the next run listens on another port.
+    run("dave", "UpsertRoutineWithEmbedding",
+        {{"id", "daves-copy"}, {"name", "Copy"}, {"embeddingText", "Copy"}, {"creatorUid", "dave"}, {"extraData", extra}});
+    store->setMediaAddress([] { return std::string("http://127.0.0.1:4200"); });
+    EXPECT_EQ(routine("dave", "daves-copy")["extraData"]["workoutVideo"]["videoUrl"],
+              "http://127.0.0.1:4200/stream/1001/v1/play_720p.mp4");
+    EXPECT_EQ(routine("dave", "daves-copy")["extraData"]["chapters"], extra["chapters"]);
+}
+
 TEST_F(CatalogueInstallTest, TheBuiltInCatalogueInstallsAndCoversEveryPlanKind)
 {
     const Json builtIn = Json::parse(catalogue::builtInCatalogueText());

@@ -1,4 +1,6 @@
 #include "backend/backend-error.h"
+#include "backend/catalogue/catalogue-media.h"
+#include "backend/media/media-address.h"
 #include "backend/media/media-signing.h"
 #include "backend/media/media-store.h"
 
@@ -52,6 +54,41 @@ TEST(MediaFileNames, KeepOnlyASafeBaseName)
     EXPECT_EQ(sanitizedFileName(".hidden"), "hidden");
     EXPECT_EQ(sanitizedFileName("../"), "file");
     EXPECT_EQ(sanitizedFileName(std::string(300, 'a') + ".png").size(), 120u);
+}
+
+struct AddressCase {
+    const char *address;
+    bool isPath;
+    const char *resolved;
+};
+class MediaPaths : public testing::TestWithParam<AddressCase> {};
+TEST_P(MediaPaths, OnlyAddressesWithoutSchemeOrHostLieOnTheEndpoints)
+{
+    const AddressCase &c = GetParam();
+    EXPECT_EQ(isMediaPath(c.address), c.isPath) << c.address;
+    if (c.isPath)
+        EXPECT_EQ(mediaPathAddress(c.address, "http://127.0.0.1:4100"), c.resolved);
+}
+INSTANTIATE_TEST_SUITE_P(, MediaPaths,
+                         testing::Values(AddressCase{"stream/1001/v1/play_720p.mp4", true, "http://127.0.0.1:4100/stream/1001/v1/play_720p.mp4"},
+                                         AddressCase{"/cdn/a.jpg", true, "http://127.0.0.1:4100/cdn/a.jpg"},
+                                         AddressCase{"a:b/c.mp4", false, ""}, AddressCase{"https://x.example/v.mp4", false, ""},
+                                         AddressCase{"file:///etc/passwd", false, ""}, AddressCase{"//x.example/v.mp4", false, ""},
+                                         AddressCase{"", false, ""},
+                                         // A colon after a slash is no scheme: still a path.
+                                         AddressCase{"stream/a:b", true, "http://127.0.0.1:4100/stream/a:b"}));
+
+TEST(MediaPathAddresses, StayAsTheyAreWithoutEndpointsAndComeBackFromTheirAddressesForStoring)
+{
+    EXPECT_EQ(mediaPathAddress("stream/1001/v1/play_720p.mp4", ""), "stream/1001/v1/play_720p.mp4");
+    EXPECT_EQ(mediaPathAddress("cdn/a.jpg", "http://127.0.0.1:4100/"), "http://127.0.0.1:4100/cdn/a.jpg");
+
+    const std::string base = "http://127.0.0.1:4100";
+    EXPECT_EQ(mediaPathOf(mediaPathAddress("stream/1001/v1/play_720p.mp4", base), base), "stream/1001/v1/play_720p.mp4");
+    EXPECT_FALSE(mediaPathOf("http://127.0.0.1:41000/stream/v.mp4", base)) << "another port";
+    EXPECT_FALSE(mediaPathOf("https://videos.example/v.mp4", base));
+    EXPECT_FALSE(mediaPathOf("http://127.0.0.1:4100/", base));
+    EXPECT_FALSE(mediaPathOf("http://127.0.0.1:4100/stream/v.mp4", ""));
 }
 
 class MediaStoreTest : public testing::Test {
@@ -165,6 +202,38 @@ TEST_F(MediaStoreTest, LegacyLibraryCreatesAndDeletesOnlyTheCallersVideos)
     EXPECT_EQ(send("DELETE", "/video/library/1001/videos/" + videoId, {{"accesskey", accessKey("u2")}}).status, 404);
     EXPECT_EQ(send("DELETE", "/video/library/1001/videos/" + videoId, {{"accesskey", key}}).status, 200);
     EXPECT_EQ(send("DELETE", "/video/library/1001/videos/" + videoId, {{"accesskey", key}}).status, 404);
+}
+
+TEST_F(MediaStoreTest, AServerVideoPlaysFromTheLegacyLibraryAndNoUserRemovesIt)
+{
+    store.putServerVideo("cat-v1", "movara-catalogue", "first");
+    EXPECT_EQ(store.video("cat-v1")->owner, "movara-catalogue");
+    EXPECT_TRUE(store.video("cat-v1")->complete);
+    EXPECT_EQ(send("GET", "/stream/1001/cat-v1/play_720p.mp4").body, "first");
+    EXPECT_EQ(send("GET", "/stream/2002/cat-v1/play_720p.mp4").status, 404) << "not in the signed library";
+    EXPECT_EQ(send("DELETE", "/video/library/1001/videos/cat-v1", {{"accesskey", accessKey("u1")}}).status, 404);
+
+    store.putServerVideo("cat-v1", "movara-catalogue", "second clip");
+    EXPECT_EQ(send("GET", "/stream/1001/cat-v1/play_720p.mp4").body, "second clip") << "a changed clip is written again";
+    for (const char *id : {"../v", "", "a/b"})
+        EXPECT_THROW(store.putServerVideo(id, "movara-catalogue", "x"), BackendError) << id;
+}
+
+TEST_F(MediaStoreTest, TheCatalogueClipsGoInUnderTheirVideosIdsAndMissingOnesAreNamed)
+{
+    const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "clips";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "v1.mp4", std::ios::binary) << "clip one";
+    std::ofstream(folder / "unnamed.mp4", std::ios::binary) << "no routine names it";
+    const Json catalogue = Json::parse(R"({"routines": [
+        {"id": "r1", "workoutVideo": {"videoId": "v1", "videoUrl": "stream/1001/v1/play_720p.mp4"}},
+        {"id": "r2", "workoutVideo": {"videoId": "v2"}},
+        {"id": "r3"}]})");
+
+    EXPECT_EQ(catalogue::installCatalogueMedia(store, catalogue, folder), std::vector<std::string>{"v2"});
+    EXPECT_EQ(send("GET", "/stream/1001/v1/play_720p.mp4").body, "clip one");
+    EXPECT_FALSE(store.video("v2"));
+    EXPECT_FALSE(store.video("unnamed"));
 }
 
 TEST_F(MediaStoreTest, ResumableUploadChecksItsSignatureOffsetAndLength)

@@ -49,6 +49,9 @@ TEST(Road, TheFollowAlongRideConnectsTheSimulatedBike)
     ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-easy-spin-ride")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("followAlongBody")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("machineScan")) << app.shownNames().toStdString();
+    // Below the panel, the chapters of the ride's video, as the catalogue gives them.
+    for (const char *chapter : {"Spin up", "Hold a steady cadence", "Ease off"})
+        EXPECT_TRUE(app.waitForText(chapter)) << chapter;
     QQuickItem *tile = app.waitFor("deviceName", "Movara Sim Bike", 20000);
     ASSERT_TRUE(tile) << "the simulated bike is listed; shown: " << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitStill(tile));

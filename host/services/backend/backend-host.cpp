@@ -6,6 +6,7 @@
 #include "backend/documents/config-seeds.h"
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-install.h"
+#include "backend/catalogue/catalogue-media.h"
 #include "backend/dataconnect/back-office-rows.h"
 #include "backend/dataconnect/relational-store.h"
 #include "backend/programs/program-generator.h"
@@ -53,6 +54,7 @@ BackendHost &BackendHost::instance()
                                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                                      backend::PasswordHashing::interactive(), QCoreApplication::instance());
         made->setInstallsBuiltInCatalogue(true);
+        made->setCatalogueMediaFolder(QDir(QCoreApplication::applicationDirPath()).filePath("catalogue-media"));
         return made;
     }();
     return *host;
@@ -162,6 +164,20 @@ void installBuiltInCatalogue(backend::dataconnect::RelationalStore &store)
     }
 }
 
+/// Every start, so that a media folder that lost a clip gets it back; a clip already in place is left alone.
+/// Without its clip a video does not play, and the rest of its routine still shows.
+void installBuiltInCatalogueMedia(backend::media::MediaStore &media, const QString &folder)
+{
+    try {
+        const auto missing = backend::catalogue::installCatalogueMedia(
+            media, Json::parse(backend::catalogue::builtInCatalogueText()), folder.toStdString());
+        for (const std::string &videoId : missing)
+            Logger::named("BackendHost").warning("The catalogue clip " + videoId + " is missing from " + folder.toStdString());
+    } catch (const std::exception &error) {
+        Logger::named("BackendHost").warning(std::string("The catalogue clips were not installed: ") + error.what());
+    }
+}
+
 } // namespace
 
 backend::dataconnect::RelationalStore &BackendHost::relational()
@@ -171,8 +187,12 @@ backend::dataconnect::RelationalStore &BackendHost::relational()
         movara::traceStartUp("back end: opening the relational store");
         m_relational = std::make_unique<backend::dataconnect::RelationalStore>(
             QDir(m_dataDir).filePath("relational.sqlite").toStdString());
+        // The catalogue names its clips as paths of the media endpoints, whose port is chosen when they listen.
+        m_relational->setMediaAddress([this] { return m_media->baseAddress(); });
         if (m_installsBuiltInCatalogue)
             installBuiltInCatalogue(*m_relational);
+        if (m_installsBuiltInCatalogue && !m_catalogueMediaFolder.isEmpty())
+            installBuiltInCatalogueMedia(*m_media, m_catalogueMediaFolder);
         keepMemberRowsOfExistingUsers(*m_relational);
         movara::traceStartUp("back end: relational store open, catalogue current");
     }

@@ -61,6 +61,9 @@ public:
     /// Whether the relational store gets the built-in catalogue when it opens: on for the program's own back end,
     /// off for those that tests make, whose fixtures hold only their own rows. Set before the store is first used.
     void setInstallsBuiltInCatalogue(bool installs) { m_installsBuiltInCatalogue = installs; }
+    /// Where the clips of the built-in catalogue's videos lie (the build puts them beside the programs); they
+    /// go into the media store with the catalogue. Set before the relational store is first used.
+    void setCatalogueMediaFolder(const QString &folder) { m_catalogueMediaFolder = folder; }
 
     const QString &dataDir() const { return m_dataDir; }
     const QString &configDir() const { return m_configDir; }
@@ -166,6 +169,7 @@ private:
     std::unique_ptr<backend::DataFolderLock> m_folderLock;
     backend::PasswordHashing m_hashing;
     bool m_installsBuiltInCatalogue = false;
+    QString m_catalogueMediaFolder;
     std::vector<std::weak_ptr<AuthListener>> m_authListeners;
     std::atomic<bool> m_programGeneratorFails = false;
     // Worker-owned state.

@@ -238,6 +238,27 @@ TEST_F(RoutinePageStateTest, LoadingEdgeCases)
         auto state = open(std::move(options));
         EXPECT_EQ(calls, (std::vector<std::string>{"loadRoutineExercises R2", "getScheduleStatus p9", "statuses R2 me"}));
     }
+    // A follow-along routine handed in from a list, without its video, is read whole: the list row carries no
+    // video, chapters or overlays. One that has its video is kept as it is.
+    for (const bool hasVideo : {false, true}) {
+        calls.clear();
+        auto listed = routinePageRoutine("R1");
+        listed->workoutType = WorkoutType::FOLLOW_ALONG;
+        listed->storedExercises.reset();
+        if (hasVideo)
+            listed->workoutVideo = WorkoutVideo{};
+        auto whole = routinePageRoutine("R1");
+        whole->workoutType = WorkoutType::FOLLOW_ALONG;
+        whole->chapters = std::vector<WorkoutChapter>(3);
+        routines["R1"] = whole;
+        RoutinePageState::Options options;
+        options.routine = listed;
+        auto state = open(std::move(options));
+        EXPECT_EQ(calls, (std::vector<std::string>{hasVideo ? "loadRoutineExercises R1" : "getRoutine R1 force ensure",
+                                                   "statuses R1 me"}));
+        EXPECT_EQ(state->routine()->chapters.value_or(std::vector<WorkoutChapter>{}).size(), hasVideo ? 0u : 3u);
+    }
+    routines["R1"] = routinePageRoutine("R1");
     // Without a schedule id or a program id the program stays absent and getProgram notifies nobody.
     {
         calls.clear();

@@ -1,9 +1,16 @@
 #include "api/dataconnect/presets-db-dataconnect.h"
 #include "api/dataconnect/routines-db-dataconnect.h"
+#include "api/media-http.h"
+#include "components/pages/routine-page/follow-along/follow-along-content.h"
 #include "host/services/routine-access-fixture.h"
+#include "host/services/storage/storage.service.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/workout.model.h"
 #include "support/future-results.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +25,24 @@ protected:
     void SetUp() override
     {
         backend.setInstallsBuiltInCatalogue(true);
+        // The clips the build made beside the programs, as the program's own back end finds them.
+        backend.setCatalogueMediaFolder(QDir(QCoreApplication::applicationDirPath()).filePath("catalogue-media"));
         RoutineAccessEndToEnd::SetUp();
     }
+    /// Listens on loopback from its creation, as in the program.
+    std::shared_ptr<host::StorageService> storage = host::StorageService::create(hub.hostMessenger(), backend);
 };
+
+/// The length in seconds that an MP4's movie header gives (duration over time scale), or -1 without one.
+double mp4Seconds(const QByteArray &file)
+{
+    const qsizetype at = file.indexOf("mvhd");
+    if (at < 0 || at + 24 > file.size() || file[at + 4] != 0)
+        return -1;
+    const auto word = [&](qsizetype offset) { return qFromBigEndian<quint32>(file.constData() + at + offset); };
+    const quint32 timeScale = word(16);
+    return timeScale ? double(word(20)) / timeScale : -1;
+}
 
 TEST_F(BuiltInCatalogue, EveryRoutineOfTheLibraryOpensAndStartsAsAWorkout)
 {
@@ -54,6 +76,43 @@ TEST_F(BuiltInCatalogue, EveryRoutineOfTheLibraryOpensAndStartsAsAWorkout)
             EXPECT_EQ(preset->name, exercise->name);
         }
     }
+}
+
+TEST_F(BuiltInCatalogue, TheRideFollowsItsClipOnTheMediaEndpointsThroughThreeChaptersAndACountdown)
+{
+    const auto ride = settled(dataconnect::fetchRoutineWithExercisesDataConnect("catalogue-routine-easy-spin-ride"));
+    ASSERT_TRUE(ride && ride->workoutVideo && ride->chapters && ride->overlays);
+    ASSERT_EQ(ride->chapters->size(), 3u);
+    ASSERT_EQ(ride->overlays->size(), 1u);
+    const WorkoutOverlay &countdown = ride->overlays->front();
+    EXPECT_EQ(countdown.type, WorkoutOverlayType::countdown);
+    EXPECT_EQ(countdown.startTimeInSec, 40);
+    EXPECT_EQ(countdown.durationInSec, 30);
+    EXPECT_EQ(ride->workoutVideo->durationInSec, 90);
+
+    // The routine page's follow-along body lists the chapters with their start times.
+    const FollowAlongContent content = FollowAlongContent::of(*ride);
+    QStringList chapters;
+    for (const QVariant &chapter : content.chapters)
+        chapters << chapter.toMap()["time"].toString() + " " + chapter.toMap()["name"].toString();
+    EXPECT_EQ(chapters, (QStringList{"00:00 Spin up", "00:20 Hold a steady cadence", "01:10 Ease off"}));
+    int64_t chapterSeconds = 0;
+    for (const WorkoutChapter &chapter : *ride->chapters) {
+        EXPECT_EQ(chapter.startTimeInSec, chapterSeconds) << "the chapters follow on from each other";
+        chapterSeconds += chapter.durationInSec.value_or(0);
+    }
+    EXPECT_EQ(chapterSeconds, 90) << "and cover the whole video";
+
+    // Its address names the media endpoints of this run, which serve the clip the build made.
+    const std::string base = backend.media().baseAddress();
+    ASSERT_FALSE(base.empty());
+    const std::string url = ride->workoutVideo->videoUrl.value_or("");
+    EXPECT_EQ(url, base + "/stream/1001/catalogue-video-easy-spin-ride/play_720p.mp4");
+    const media::HttpResponse clip = settled(media::httpSend("GET", url, {}));
+    ASSERT_EQ(clip.status, 200);
+    EXPECT_EQ(clip.header("Content-Type"), std::optional<std::string>("video/mp4"));
+    EXPECT_EQ(clip.body.mid(4, 4), "ftyp");
+    EXPECT_NEAR(mp4Seconds(clip.body), 90.0, 0.1);
 }
 
 } // namespace
