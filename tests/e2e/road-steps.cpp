@@ -56,6 +56,31 @@ bool updateSignedInUser(const backend::Json &fields)
     return waitUntil([&updated] { return updated; });
 }
 
+bool storePersonalProgram(const backend::Json &questionnaire)
+{
+    auto &backend = host::BackendHost::instance();
+    bool stored = false;
+    backend.run<bool>(
+        [&backend, questionnaire] {
+            const std::string uid = backend.callerUid();
+            if (uid.empty())
+                return false;
+            const backend::Json day = {{"routineId", "road-day"}};
+            backend.executeRelational("UpsertSchedule",
+                                      {{"id", "ACADEMY_SCHEDULE_BUILDER_ID"},
+                                       {"title", "Road Program"},
+                                       {"creatorUid", uid},
+                                       {"uid", uid},
+                                       {"organizationId", "road-gym"},
+                                       {"scheme", "sequential"},
+                                       {"phases", backend::Json::array({{{"id", "road-phase"}, {"schedule", {day, day}}}})},
+                                       {"questionnaire", questionnaire}});
+            return true;
+        },
+        [&stored](bool done) { stored = done; }, [](const backend::BackendError &) {});
+    return waitUntil([&stored] { return stored; });
+}
+
 bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure)
 {
     const auto failed = failedStep(app, failure);
@@ -276,9 +301,6 @@ bool openLocation(RoadDriver &app, const QString &location)
            && opened;
 }
 
-namespace {
-
-/// Scrolls the nearest flickable above the item so that the item stands inside the window.
 void scrollIntoView(RoadDriver &app, QQuickItem *item)
 {
     for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
@@ -293,6 +315,8 @@ void scrollIntoView(RoadDriver &app, QQuickItem *item)
         return;
     }
 }
+
+namespace {
 
 bool outlined(QQuickItem *figure, int region)
 {
