@@ -190,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"/questionnaire", [] { return QuestionnaireRoute({}, {}, true); }, Gate::everyone},
         ClassCase{"/settings", plain<AppSettingsRoute>(), Gate::everyone},
         ClassCase{"/anatomy-selection", plain<AnatomySelectionRoute>(), Gate::everyone},
+        ClassCase{"/nutrition-program", [] { return NutritionProgramRoute(Json::object(), {}); }, Gate::account},
         ClassCase{"/support", [] { return SupportRoute("boom", "at main", "bug"); }, Gate::everyone},
         ClassCase{"/dev/ml-capture", plain<MlCaptureRoute>(), Gate::account},
         ClassCase{"/workout-generator", plain<WorkoutGeneratorRoute>(), Gate::everyone},
