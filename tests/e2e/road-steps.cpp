@@ -14,7 +14,6 @@
 namespace movara::test_support {
 
 namespace {
-const QString kRoadPassword = QStringLiteral("Road-2026-pass");
 
 /// A step's failure: says which step failed and what was shown, and gives false.
 auto failedStep(RoadDriver &app, std::string &failure)

@@ -38,6 +38,9 @@ bool updateSignedInUser(const backend::Json &fields);
 /// from, as a finished questionnaire would; in the road's organisation.
 bool storePersonalProgram(const backend::Json &questionnaire);
 
+/// The password of the accounts that the walks sign up.
+inline const QString kRoadPassword = QStringLiteral("Road-2026-pass");
+
 /// Signs a new account up through the landing page and lets it join the road's organisation; ends on the
 /// home tab. On failure, says which step failed and what was shown.
 bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure);
