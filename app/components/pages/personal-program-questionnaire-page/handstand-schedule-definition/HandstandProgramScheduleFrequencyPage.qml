@@ -3,6 +3,7 @@ import Movara.Shared
 import Movara.Texts
 import Movara.Blocs
 import Movara.QuestionnairePage
+import Movara.HandstandScheduleDefinition
 import Movara.PersonalProgramQuestionnairePage as Schedule
 
 // The handstand questionnaire's schedule page: the advice to stretch daily, the weekdays and the length.

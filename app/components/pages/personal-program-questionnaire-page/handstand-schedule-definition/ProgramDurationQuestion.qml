@@ -2,6 +2,7 @@ import QtQuick
 import Movara.Shared
 import Movara.Texts
 import Movara.QuestionnairePage
+import Movara.HandstandScheduleDefinition
 
 // Whether the user chooses the workout length; then the slider.
 Column {

@@ -1,6 +1,7 @@
 import QtQuick
 import Movara.Texts
 import Movara.QuestionnairePage
+import Movara.HandstandScheduleDefinition
 
 // The workout length on a slider of 10 stops from "~15 min." to "~60 min.".
 QuestionnaireSliderInput {

@@ -2,6 +2,7 @@ import QtQuick
 import Movara.Shared
 import Movara.Blocs
 import Movara.QuestionnairePage
+import Movara.TolvernQuestionnaire
 // Qualified: the module holds views of the same names as these.
 import Movara.PersonalProgramQuestionnairePage as Schedule
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Movara.Texts
 import Movara.QuestionnairePage
+import Movara.TolvernQuestionnaire
 
 // The stretching session length on a slider of 23 stops from "~5 min." to "~60 min.".
 QuestionnaireSliderInput {
