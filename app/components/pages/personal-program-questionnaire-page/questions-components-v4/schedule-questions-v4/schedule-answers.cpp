@@ -76,6 +76,14 @@ std::optional<int> intAnswer(const Json &answers, std::initializer_list<const ch
     return static_cast<int>(std::lround(value->get<double>()));
 }
 
+QStringList weekdayLabels()
+{
+    QStringList labels;
+    for (const char *day : {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"})
+        labels.append(QString::fromStdString(services::text(std::string("questionnaire.schedule.weekdays") + day)));
+    return labels;
+}
+
 bool isFrequencyMode(const Json &answers)
 {
     return isTrueAnswer(answerAt(answers, {"schedule", "useFrequency"}));

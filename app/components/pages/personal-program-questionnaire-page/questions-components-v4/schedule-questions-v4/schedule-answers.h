@@ -2,6 +2,8 @@
 
 #include "models/json.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@ using Split = std::vector<std::vector<std::string>>;
 
 /// The answer at a path as a whole number (a JSON round trip may have made it a real); none when absent.
 std::optional<int> intAnswer(const Json &answers, std::initializer_list<const char *> path);
+
+/// The weekday tiles' labels in the current language, Monday first ("Mo" ... "Su").
+QStringList weekdayLabels();
 
 /// Workouts per week are asked instead of weekdays.
 bool isFrequencyMode(const Json &answers);

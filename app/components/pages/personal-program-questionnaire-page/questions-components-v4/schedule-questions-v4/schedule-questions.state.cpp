@@ -34,10 +34,7 @@ int indexOrNone(const std::optional<int> &value)
 
 ScheduleQuestionsState::ScheduleQuestionsState(QObject *parent)
     : QObject(parent), m_splitSource([](const Json &questionnaire) { return functions::getCustomSplitComponents(questionnaire); }),
-      m_weekdayLabels{scheduleText("questionnaire.schedule.weekdaysMo"), scheduleText("questionnaire.schedule.weekdaysTu"),
-                      scheduleText("questionnaire.schedule.weekdaysWe"), scheduleText("questionnaire.schedule.weekdaysTh"),
-                      scheduleText("questionnaire.schedule.weekdaysFr"), scheduleText("questionnaire.schedule.weekdaysSa"),
-                      scheduleText("questionnaire.schedule.weekdaysSu")}
+      m_weekdayLabels(schedule_questions_v4::weekdayLabels())
 {
 }
 

@@ -2,26 +2,13 @@
 
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/schedule-questions-v4/schedule-answers.h"
-#include "models/services/model-services.h"
 
 namespace movara {
 
 using namespace schedule_questions_v4;
 
-namespace {
-
-QString weekdayText(const char *key)
-{
-    return QString::fromStdString(services::text(key));
-}
-
-} // namespace
-
 SliderScheduleQuestionsState::SliderScheduleQuestionsState(QObject *parent)
-    : QObject(parent), m_weekdayLabels{weekdayText("questionnaire.schedule.weekdaysMo"), weekdayText("questionnaire.schedule.weekdaysTu"),
-                                       weekdayText("questionnaire.schedule.weekdaysWe"), weekdayText("questionnaire.schedule.weekdaysTh"),
-                                       weekdayText("questionnaire.schedule.weekdaysFr"), weekdayText("questionnaire.schedule.weekdaysSa"),
-                                       weekdayText("questionnaire.schedule.weekdaysSu")}
+    : QObject(parent), m_weekdayLabels(schedule_questions_v4::weekdayLabels())
 {
 }
 
