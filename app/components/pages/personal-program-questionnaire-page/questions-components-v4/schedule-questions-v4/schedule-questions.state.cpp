@@ -19,12 +19,6 @@ QString scheduleText(const char *key)
     return QString::fromStdString(services::text(key));
 }
 
-const Json &noAnswers()
-{
-    static const Json empty = Json::object();
-    return empty;
-}
-
 int indexOrNone(const std::optional<int> &value)
 {
     return value.value_or(-1);
@@ -33,30 +27,12 @@ int indexOrNone(const std::optional<int> &value)
 } // namespace
 
 ScheduleQuestionsState::ScheduleQuestionsState(QObject *parent)
-    : QObject(parent), m_splitSource([](const Json &questionnaire) { return functions::getCustomSplitComponents(questionnaire); }),
+    : AnswerMapView(parent), m_splitSource([](const Json &questionnaire) { return functions::getCustomSplitComponents(questionnaire); }),
       m_weekdayLabels(schedule_questions_v4::weekdayLabels())
 {
 }
 
 ScheduleQuestionsState::~ScheduleQuestionsState() = default;
-
-QuestionnaireAnswerMap *ScheduleQuestionsState::questionnaire() const
-{
-    return m_questionnaire;
-}
-
-void ScheduleQuestionsState::setQuestionnaire(QuestionnaireAnswerMap *questionnaire)
-{
-    if (m_questionnaire == questionnaire)
-        return;
-    if (m_questionnaire)
-        disconnect(m_questionnaire, nullptr, this, nullptr);
-    m_questionnaire = questionnaire;
-    if (m_questionnaire)
-        connect(m_questionnaire, &QuestionnaireAnswerMap::changed, this, &ScheduleQuestionsState::changed);
-    emit questionnaireChanged();
-    emit changed();
-}
 
 void ScheduleQuestionsState::setChecksCustomSplitReset(bool checks)
 {
@@ -88,17 +64,6 @@ void ScheduleQuestionsState::setOffersDurationSummary(bool value)
         return;
     m_offersDurationSummary = value;
     emit changed();
-}
-
-const Json &ScheduleQuestionsState::map() const
-{
-    return m_questionnaire ? m_questionnaire->answers() : noAnswers();
-}
-
-void ScheduleQuestionsState::change(const std::function<void(Json &)> &mutation)
-{
-    if (m_questionnaire)
-        m_questionnaire->edit(mutation);
 }
 
 CommonDialogs *ScheduleQuestionsState::dialogs() const

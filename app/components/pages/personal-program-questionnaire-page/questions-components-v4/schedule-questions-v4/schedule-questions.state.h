@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/schedule-questions-v4/answer-map.view.h"
 #include "components/pages/personal-program-questionnaire-page/schedule-builder.page/schedule-split-builder.state.h"
 
 #include <QFuture>
@@ -26,11 +27,9 @@ namespace movara::schedule_questions_v4 {
 /// mode and split preference first pass the reset check, which the training days page supplies while a
 /// custom split would be lost: true goes ahead, false cancels, none (a dismissed dialog) lets a day or mode
 /// change through but cancels a change of the split preference.
-class ScheduleQuestionsState : public QObject {
+class ScheduleQuestionsState : public AnswerMapView {
     Q_OBJECT
-    Q_MOC_INCLUDE("blocs/questionnaire-answer-map.h")
     QML_ELEMENT
-    Q_PROPERTY(movara::QuestionnaireAnswerMap *questionnaire READ questionnaire WRITE setQuestionnaire NOTIFY questionnaireChanged)
     /// Ask before a change that would drop a stored custom split.
     Q_PROPERTY(bool checksCustomSplitReset READ checksCustomSplitReset WRITE setChecksCustomSplitReset NOTIFY questionnaireChanged)
     /// The duration question is about one generated workout rather than the program's average one.
@@ -71,8 +70,6 @@ public:
     explicit ScheduleQuestionsState(QObject *parent = nullptr);
     ~ScheduleQuestionsState() override;
 
-    QuestionnaireAnswerMap *questionnaire() const;
-    void setQuestionnaire(QuestionnaireAnswerMap *questionnaire);
     bool checksCustomSplitReset() const { return m_checksCustomSplitReset; }
     void setChecksCustomSplitReset(bool checks);
     bool isSingleWorkout() const { return m_isSingleWorkout; }
@@ -128,21 +125,16 @@ public:
     Q_INVOKABLE void setDurationExcluding(bool excluding);
 
 signals:
-    void questionnaireChanged();
-    void changed();
     void builderChanged();
     /// An answer that completes its question: a split choice or a time-efficiency choice.
     void answered();
 
 private:
-    const Json &map() const;
-    void change(const std::function<void(Json &)> &mutation);
     /// Runs `go` once the reset check lets the change through; `noneGoesAhead` for a dismissed dialog.
     void afterResetCheck(bool noneGoesAhead, std::function<void()> go);
     CommonDialogs *dialogs() const;
     void closeBuilder(const std::optional<ScheduleSplitBuilderState::Split> &result);
 
-    QPointer<QuestionnaireAnswerMap> m_questionnaire;
     bool m_checksCustomSplitReset = false;
     bool m_isSingleWorkout = false;
     bool m_offersSeparateDuration = false;

@@ -8,31 +8,8 @@ namespace movara {
 using namespace schedule_questions_v4;
 
 SliderScheduleQuestionsState::SliderScheduleQuestionsState(QObject *parent)
-    : QObject(parent), m_weekdayLabels(schedule_questions_v4::weekdayLabels())
+    : AnswerMapView(parent), m_weekdayLabels(schedule_questions_v4::weekdayLabels())
 {
-}
-
-QuestionnaireAnswerMap *SliderScheduleQuestionsState::questionnaire() const
-{
-    return m_questionnaire;
-}
-
-void SliderScheduleQuestionsState::setQuestionnaire(QuestionnaireAnswerMap *questionnaire)
-{
-    if (m_questionnaire == questionnaire)
-        return;
-    if (m_questionnaire)
-        disconnect(m_questionnaire, nullptr, this, nullptr);
-    m_questionnaire = questionnaire;
-    if (m_questionnaire)
-        connect(m_questionnaire, &QuestionnaireAnswerMap::changed, this, &SliderScheduleQuestionsState::changed);
-    emit changed();
-}
-
-const Json &SliderScheduleQuestionsState::map() const
-{
-    static const Json empty = Json::object();
-    return m_questionnaire ? m_questionnaire->answers() : empty;
 }
 
 bool SliderScheduleQuestionsState::showWeekdays() const
@@ -60,20 +37,17 @@ int SliderScheduleQuestionsState::durationIndex() const
 
 void SliderScheduleQuestionsState::tapWeekday(int day)
 {
-    if (m_questionnaire)
-        m_questionnaire->edit([day](Json &answers) { toggleWeekday(answers, day); });
+    change([day](Json &answers) { toggleWeekday(answers, day); });
 }
 
 void SliderScheduleQuestionsState::chooseSpecifyDuration(int choice)
 {
-    if (m_questionnaire)
-        m_questionnaire->edit([choice](Json &answers) { setSpecifyDuration(answers, choice); });
+    change([choice](Json &answers) { setSpecifyDuration(answers, choice); });
 }
 
 void SliderScheduleQuestionsState::moveSlider(int stop)
 {
-    if (m_questionnaire)
-        m_questionnaire->edit([stop](Json &answers) { setWorkoutDuration(answers, stop); });
+    change([stop](Json &answers) { setWorkoutDuration(answers, stop); });
 }
 
 ScheduleDaysPageState::ScheduleDaysPageState(QObject *parent) : QuestionnaireInputPage(parent) {}

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "components/pages/personal-program-questionnaire-page/questionnaire-input.page.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/schedule-questions-v4/answer-map.view.h"
 #include "models/json.h"
 
 namespace movara {
@@ -16,11 +17,9 @@ class QuestionnaireAnswerMap;
 /// The smaller schedule questions of the handstand and mobility questionnaires: weekdays only, whether to
 /// choose the workout length, and the length on a slider. A set gives its slider's labels and, where it has
 /// one, its warning under the slider. Nothing is stored until the user answers.
-class SliderScheduleQuestionsState : public QObject {
+class SliderScheduleQuestionsState : public AnswerMapView {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_MOC_INCLUDE("blocs/questionnaire-answer-map.h")
-    Q_PROPERTY(movara::QuestionnaireAnswerMap *questionnaire READ questionnaire WRITE setQuestionnaire NOTIFY changed)
     Q_PROPERTY(QStringList weekdayLabels READ weekdayLabels CONSTANT)
     /// The weekday card is hidden while a weekly count was given.
     Q_PROPERTY(bool showWeekdays READ showWeekdays NOTIFY changed)
@@ -34,8 +33,6 @@ class SliderScheduleQuestionsState : public QObject {
 public:
     explicit SliderScheduleQuestionsState(QObject *parent = nullptr);
 
-    QuestionnaireAnswerMap *questionnaire() const;
-    void setQuestionnaire(QuestionnaireAnswerMap *questionnaire);
     QStringList weekdayLabels() const { return m_weekdayLabels; }
     bool showWeekdays() const;
     QVariantList weekdayTiles() const;
@@ -49,15 +46,10 @@ public:
     Q_INVOKABLE void chooseSpecifyDuration(int choice);
     Q_INVOKABLE void moveSlider(int stop);
 
-signals:
-    void changed();
-
 protected:
-    const Json &map() const;
     virtual bool showsLowVolumeWarning(const Json &) const { return false; }
 
 private:
-    QPointer<QuestionnaireAnswerMap> m_questionnaire;
     QStringList m_weekdayLabels;
 };
 
