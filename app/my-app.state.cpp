@@ -90,6 +90,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
         // The message is also what support receives as the error.
         dialogs->showErrorDialog(message, message, {}, title);
     };
+    app.questionnaire.setDialogs(m_commonDialogs.get());
     m_signInAccount = std::make_unique<onboarding::AuthSignInAccount>(app.auth());
     m_ratingDialogs = std::make_unique<KitRatingPromptDialogs>(m_dialogs, m_snackbars);
     m_ratingPrompt = std::make_unique<CustomRatingPrompt>(ratingPromptServices());
@@ -160,6 +161,7 @@ MyAppState::~MyAppState()
     WorkoutActionsGridViewModel::installServices({});
     disconnect(m_schedulesConnection);
     m_services.app->showKitError = nullptr;
+    m_services.app->questionnaire.setDialogs(nullptr);
     // The pages refer to the catalog and the session, which go after the router.
     delete m_router;
 }

@@ -23,6 +23,7 @@ void qml_register_types_Movara_QuestionnairePage();
 void qml_register_types_Movara_PersonalProgramQuestionnairePage();
 void qml_register_types_Movara_CalisthenicsSkillsSelection();
 void qml_register_types_Movara_TolvernQuestionnaire();
+void qml_register_types_Movara_HandstandScheduleDefinition();
 void qml_register_types_Movara_NutritionPage();
 void qml_register_types_Movara_StatisticsPage();
 void qml_register_types_Movara_BaseExerciseStatisitcsPage();
@@ -84,6 +85,7 @@ void registerQmlTypes()
         qml_register_types_Movara_PersonalProgramQuestionnairePage();
         qml_register_types_Movara_CalisthenicsSkillsSelection();
         qml_register_types_Movara_TolvernQuestionnaire();
+        qml_register_types_Movara_HandstandScheduleDefinition();
         qml_register_types_Movara_NutritionPage();
         qml_register_types_Movara_StatisticsPage();
         qml_register_types_Movara_BaseExerciseStatisitcsPage();
