@@ -68,7 +68,7 @@ void EditProgramPageViewModel::load()
         this, futureOf([&] { return m_services.getProgram(m_programId); }),
         [this](std::optional<Program> program) {
             if (!program) {
-                m_status = Status::notFound;
+                m_status = Status::NotFound;
                 emit statusChanged();
                 emit hasChangesChanged();
                 return;
@@ -77,7 +77,7 @@ void EditProgramPageViewModel::load()
         },
         [this](const std::exception &error) {
             log().severe(std::string("Failed to load program: ") + error.what());
-            m_status = Status::notFound;
+            m_status = Status::NotFound;
             emit statusChanged();
             emit hasChangesChanged();
         });
@@ -94,7 +94,7 @@ void EditProgramPageViewModel::fill(Program program)
     m_description = QString::fromStdString(program.localizedDescriptionMarkdown().value_or(""));
     m_thumbnailInput->setAttachment(program.attachment);
     m_program = std::move(program);
-    m_status = Status::editing;
+    m_status = Status::Editing;
     emit statusChanged();
     emit fieldsChanged();
     emit selectionChanged();
@@ -328,7 +328,7 @@ QFuture<void> EditProgramPageViewModel::uploadThumbnail(const std::shared_ptr<Pr
 
 QFuture<bool> EditProgramPageViewModel::save()
 {
-    if (m_status != Status::editing || !m_program || m_saving)
+    if (m_status != Status::Editing || !m_program || m_saving)
         return QtFuture::makeReadyFuture(false);
     if (m_name.trimmed().isEmpty()) {
         m_nameError = texts()->programNameRequired();

@@ -53,7 +53,7 @@ class EditProgramPageViewModel : public QObject {
     /// The schedule picker's rows: maps with "id", "title" and "checked".
     Q_PROPERTY(QVariantList pickerRows READ pickerRows NOTIFY pickerChanged)
 public:
-    enum class Status { loading, editing, notFound };
+    enum class Status { Loading, Editing, NotFound };
     Q_ENUM(Status)
 
     static constexpr const char *kNewProgramId = "new";
@@ -83,7 +83,7 @@ public:
     Status status() const { return m_status; }
     QString title() const;
     bool hasChanges() const { return m_hasChanges; }
-    bool canSave() const { return m_status == Status::editing && m_hasChanges; }
+    bool canSave() const { return m_status == Status::Editing && m_hasChanges; }
     QString name() const { return m_name; }
     void setName(const QString &text);
     QString subtitle() const { return m_subtitle; }
@@ -146,7 +146,7 @@ private:
 
     Services m_services;
     std::string m_programId;
-    Status m_status = Status::loading;
+    Status m_status = Status::Loading;
     std::optional<Program> m_program;
     QString m_loadedName;
     bool m_hasChanges = false;

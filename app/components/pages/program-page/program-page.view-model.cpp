@@ -45,7 +45,7 @@ void ProgramPageViewModel::load()
     // Neither a program nor an id: the page keeps waiting, as a link without a program would.
     if (!m_programId || !m_services.getProgram)
         return;
-    m_status = Status::waiting;
+    m_status = Status::Waiting;
     m_errorText.clear();
     emit changed();
     whenDone(
@@ -55,7 +55,7 @@ void ProgramPageViewModel::load()
             // The load would otherwise leave the progress indicator up for good.
             log().severe(std::string("Failed to load program: ") + error.what());
             m_errorText = texts()->loadFailed();
-            m_status = Status::failed;
+            m_status = Status::Failed;
             emit changed();
         });
 }
@@ -63,7 +63,7 @@ void ProgramPageViewModel::load()
 void ProgramPageViewModel::show(std::optional<Program> program)
 {
     m_program = std::move(program);
-    m_status = m_program ? Status::shown : Status::notFound;
+    m_status = m_program ? Status::Shown : Status::NotFound;
     m_currentTab = 0;
     const std::vector<std::string> ids = scheduleIds();
     if (!ids.empty() && m_services.makeState) {
@@ -184,12 +184,13 @@ void ProgramPageViewModel::chooseSchedule(const QString &id)
     const std::vector<std::string> ids = scheduleIds();
     if (!m_state || std::find(ids.begin(), ids.end(), id.toStdString()) == ids.end())
         return;
+    emit scheduleChosen();
     m_state->changeSchedule(id.toStdString());
 }
 
 void ProgramPageViewModel::retry()
 {
-    if (m_status == Status::failed)
+    if (m_status == Status::Failed)
         load();
 }
 

@@ -59,7 +59,7 @@ class ProgramPageViewModel : public QObject {
     /// A coach's way to the program's editor.
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
 public:
-    enum class Status { waiting, notFound, failed, shown };
+    enum class Status { Waiting, NotFound, Failed, Shown };
     Q_ENUM(Status)
 
     struct Services {
@@ -131,6 +131,8 @@ signals:
     void changed();
     void scheduleChanged();
     void startingChanged();
+    /// A schedule of the sheet was chosen: the sheet closes.
+    void scheduleChosen();
 
 private:
     enum class TabKind { schedule, lectures };
@@ -147,7 +149,7 @@ private:
     Services m_services;
     std::optional<std::string> m_programId;
     std::optional<Program> m_program;
-    Status m_status = Status::waiting;
+    Status m_status = Status::Waiting;
     int m_currentTab = 0;
     QString m_errorText;
     bool m_starting = false;

@@ -19,6 +19,12 @@ Popup {
     padding: 0
     background: Rectangle { color: Theme.background00; radius: 16 }
 
+    // Choosing rebuilds the rows, the chosen one included, so the model says when to close.
+    Connections {
+        target: root.model
+        function onScheduleChosen() { root.close() }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -73,10 +79,7 @@ Popup {
                         elide: Text.ElideRight
                     }
                 }
-                onClicked: {
-                    root.model.chooseSchedule(row.modelData.id)
-                    root.close()
-                }
+                onClicked: root.model.chooseSchedule(row.modelData.id)
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.background10 }
             }
         }

@@ -137,7 +137,7 @@ protected:
 TEST_F(EditProgramPageTest, NewProgramIsAnEmptyPublicFormThatCannotBeSavedYet)
 {
     const auto page = open("new");
-    EXPECT_EQ(page->status(), EditProgramPageViewModel::Status::editing);
+    EXPECT_EQ(page->status(), EditProgramPageViewModel::Status::Editing);
     EXPECT_EQ(page->title(), "");
     EXPECT_EQ(page->name(), "");
     EXPECT_EQ(page->availabilityIndex(), 1);
@@ -150,7 +150,7 @@ TEST_F(EditProgramPageTest, NewProgramIsAnEmptyPublicFormThatCannotBeSavedYet)
 TEST_F(EditProgramPageTest, UnknownIdShowsNotFoundWithoutSave)
 {
     const auto page = open("missing");
-    EXPECT_EQ(page->status(), EditProgramPageViewModel::Status::notFound);
+    EXPECT_EQ(page->status(), EditProgramPageViewModel::Status::NotFound);
     EXPECT_EQ(page->title(), "Edit Program");
     EXPECT_FALSE(page->canSave());
     EXPECT_FALSE(saveNow(*page));

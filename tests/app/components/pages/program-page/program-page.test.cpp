@@ -183,7 +183,7 @@ TEST_F(ProgramPageTest, OnlyACoachIsOfferedTheEditor)
 TEST_F(ProgramPageTest, GivenProgramShowsAtOnceAndLoadsNothing)
 {
     const auto page = open(programOf(), "other");
-    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::shown);
+    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::Shown);
     EXPECT_EQ(page->name(), "Strength Basics");
     EXPECT_TRUE(loads.empty());
 }
@@ -194,25 +194,25 @@ TEST_F(ProgramPageTest, IdWaitsForTheLoadThenShowsTheProgram)
     pendingLoad = std::make_shared<QPromise<std::optional<Program>>>();
     pendingLoad->start();
     const auto page = open(std::nullopt, "p1");
-    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::waiting);
+    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::Waiting);
     pendingLoad->addResult(programs.at("p1"));
     pendingLoad->finish();
     drainEvents();
-    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::shown);
+    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::Shown);
     EXPECT_EQ(loads, std::vector<std::string>{"p1"});
 }
 
 TEST_F(ProgramPageTest, NeitherProgramNorIdKeepsWaiting)
 {
     const auto page = open(std::nullopt);
-    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::waiting);
+    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::Waiting);
     EXPECT_TRUE(loads.empty());
 }
 
 TEST_F(ProgramPageTest, UnknownIdIsNotFoundAndFindProgramsOpensTheList)
 {
     const auto page = open(std::nullopt, "missing");
-    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::notFound);
+    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::NotFound);
     page->findPrograms();
     EXPECT_EQ(events, std::vector<std::string>{"program list"});
 }
@@ -221,7 +221,7 @@ TEST_F(ProgramPageTest, FailedLoadShowsTheErrorAndTryAgainLoadsAgain)
 {
     loadFailure = std::make_exception_ptr(std::runtime_error("offline"));
     const auto page = open(std::nullopt, "p1");
-    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::failed);
+    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::Failed);
     EXPECT_FALSE(page->errorText().isEmpty());
     EXPECT_TRUE(fakes.wasLogged(LogLevel::severe, "Failed to load program: offline"));
 
@@ -229,7 +229,7 @@ TEST_F(ProgramPageTest, FailedLoadShowsTheErrorAndTryAgainLoadsAgain)
     programs.emplace("p1", programOf());
     page->retry();
     drainEvents();
-    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::shown);
+    EXPECT_EQ(page->status(), ProgramPageViewModel::Status::Shown);
     EXPECT_EQ(loads.size(), 2u);
 }
 
