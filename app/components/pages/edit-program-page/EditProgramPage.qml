@@ -58,6 +58,9 @@ Page {
             width: parent.width
             visible: root.editing && !root.wide
             height: visible ? implicitHeight : 0
+            Material.background: Theme.appBarBackground
+            Material.foreground: Theme.text
+            Material.accent: Theme.primaryAccent
             TabButton { objectName: "generalTabButton"; text: Texts.program.editProgramPage.general }
             TabButton { objectName: "schedulesTabButton"; text: Texts.program.editProgramPage.schedules }
             TabButton { objectName: "lecturesTabButton"; text: Texts.program.editProgramPage.lectures }
