@@ -129,6 +129,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installRoutineEditorPages();
     workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
     installSchedulePages();
+    installProgramPages();
     m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
     addWorkoutPages(
         *m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); },

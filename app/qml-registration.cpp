@@ -19,6 +19,8 @@ void qml_register_types_Movara_ProgressionSelectionPage();
 void qml_register_types_Movara_WorkoutLogPage();
 void qml_register_types_Movara_WorkoutLogSections();
 void qml_register_types_Movara_ManageSchedulePage();
+void qml_register_types_Movara_ProgramPage();
+void qml_register_types_Movara_EditProgramPage();
 void qml_register_types_Movara_QuestionnairePage();
 void qml_register_types_Movara_PersonalProgramQuestionnairePage();
 void qml_register_types_Movara_CalisthenicsSkillsSelection();
@@ -81,6 +83,8 @@ void registerQmlTypes()
         qml_register_types_Movara_WorkoutLogPage();
         qml_register_types_Movara_WorkoutLogSections();
         qml_register_types_Movara_ManageSchedulePage();
+        qml_register_types_Movara_ProgramPage();
+        qml_register_types_Movara_EditProgramPage();
         qml_register_types_Movara_QuestionnairePage();
         qml_register_types_Movara_PersonalProgramQuestionnairePage();
         qml_register_types_Movara_CalisthenicsSkillsSelection();
