@@ -10,8 +10,6 @@ namespace movara::backend::programs {
 
 namespace {
 
-constexpr int kDaysPerWeek = 7;
-
 bool listHolds(const Json &questionnaire, const char *key, const std::string &value)
 {
     const auto priorities = questionnaire.find("priorities");
