@@ -1,7 +1,7 @@
-// The German and French workout, statistics, routine, routine editor, app page and program page texts that take arguments: the count
-// picks the form by the rule of the language (French 0 and 1 singular, -1 plural), a number is inserted where the
-// language puts it, and text arguments (records, spoken rest, names, conditions, the weight assistant's pieces)
-// stand on the side the language wants.
+// The German and French workout, statistics, routine, routine editor, app page, program and questionnaire texts
+// that take arguments: the count picks the form by the rule of the language (French 0 and 1 singular, -1 plural), a
+// number is inserted where the language puts it, and text arguments (records, spoken rest, names, conditions, the
+// weight assistant's pieces, weekdays, weights) stand on the side the language wants.
 #include "locale-tree.h"
 #include "text-values.h"
 
@@ -302,6 +302,139 @@ INSTANTIATE_TEST_SUITE_P(ProgramPages, ComposedTexts,
                      {{"setsPerWeek", 6}, {"totalVolume", 24}, {"phaseName", "Phase 1"}},
                      "6 séries par semaine, 24 au total dans Phase 1"},
         ComposedCase{de, u"program.evolutionTreeGraph.notFoundExercise", {{"exerciseId", "e17"}}, "Nicht gefunden e17"}));
+
+// The program's volume, days, weeks, cycles and reminders: figures stand where each language puts them (German
+// ordinal "2." before the word, French "Cycle 2"), a real volume keeps its decimal point, and the parts of the
+// volume summaries are joined as the language writes them (French with a bar between blanks).
+INSTANTIATE_TEST_SUITE_P(ProgramVolumeDaysAndCycles, ComposedTexts,
+    testing::Values(
+        ComposedCase{de, u"program.maxVolume", {{"maxVolume", 24}, {"maxVolumePerDay", 8}, {"availableDays", 3}},
+                     "Max. Volumen: 24 Max. Volumen pro Tag: 8 Verfügbare Tage: 3"},
+        ComposedCase{fr, u"program.maxVolume", {{"maxVolume", 24}, {"maxVolumePerDay", 8}, {"availableDays", 3}},
+                     "Max : 24 | Max/jour : 8 | Jours dispo : 3"},
+        ComposedCase{de, u"program.weekVolume", {{"weekVolume", 6}, {"totalVolume", 24}},
+                     "Wochenvolumen: 6 Gesamtvolumen: 24"},
+        ComposedCase{fr, u"program.weekVolume", {{"weekVolume", 6}, {"totalVolume", 24}}, "Volume hebdo : 6 | Total : 24"},
+        ComposedCase{de, u"program.totalSetsPerWeek", {{"current", 12}, {"max", 20}}, "Gesamtsätze pro Woche: 12/20"},
+        ComposedCase{fr, u"program.totalSetsPerWeek", {{"current", 12}, {"max", 20}}, "Total séries/semaine : 12/20"},
+        ComposedCase{de, u"program.tooLowVolume", {{"minVolume", 2.5}},
+                     "Es wird mindestens 2.5 Volumen pro Woche benötigt um dieses Bewegungsmuster in das Programm "
+                     "aufzunehmen"},
+        ComposedCase{fr, u"program.tooLowVolume", {{"minVolume", 3}},
+                     "Volume trop faible pour être inclus. Il faut au moins 3.0 séries par semaine"},
+        ComposedCase{de, u"program.abilityConfigList.setsPerWeekSummary",
+                     {{"setsPerWeek", 6}, {"totalVolume", 24}, {"phaseName", "Phase 2"}},
+                     "6 Sätze pro Woche, insgesamt 24 in Phase 2"},
+        ComposedCase{de, u"program.distributedOverPatterns", {{"count", 4}}, "Verteilt über 4 Bewegungsmuster"},
+        ComposedCase{fr, u"program.movementPatternsCount", {{"name", "Poussée"}, {"count", 3}},
+                     "Poussée contient 3 modèles de mouvement"},
+        ComposedCase{de, u"program.masteryProgress", {{"percent", 40}, {"exercise", "Planche"}}, "40% von Planche gemeistert"},
+        ComposedCase{fr, u"program.masteryProgress", {{"percent", 40}, {"exercise", "Planche"}}, "40% de Planche maîtrisé"},
+        ComposedCase{de, u"program.programCycleFinishedTitle", {{"cycleCount", 2}}, "2. Zyklus abgeschlossen!"},
+        ComposedCase{fr, u"program.programCycleFinishedTitle", {{"cycleCount", 2}}, "Cycle 2 terminé !"},
+        ComposedCase{de, u"program.programCycleFinishedMessage", {{"cycleCount", 3}, {"programEnd", "12.05.2027"}},
+                     "Glückwunsch, du hast deinen 3. Zyklus abgeschlossen! Der nächste Zyklus wird am 12.05.2027 "
+                     "automatisch starten. Alternativ kannst du jetzt manuell starten."},
+        ComposedCase{fr, u"program.programCycleFinishedMessage", {{"cycleCount", 3}, {"programEnd", "12/05/2027"}},
+                     "Bravo pour avoir terminé ton cycle 3 ! Le prochain cycle commence le 12/05/2027."},
+        ComposedCase{de, u"program.scheduleAlteredMessage", {{"selectedWeekDays", "Montag, Mittwoch, Freitag"}},
+                     "Dein Zeitplan wurde automatisch angepasst, um kein Workout zu überspringen. Dadurch weicht der "
+                     "Zeitplan jetzt von deinen gewählten Wochentagen (Montag, Mittwoch, Freitag) ab. Du kannst ihn so "
+                     "belassen oder zu deinen gewählten Wochentagen zurücksetzen."},
+        ComposedCase{fr, u"program.scheduleAlteredMessage", {{"selectedWeekDays", "Lundi, Jeudi"}},
+                     "Ton planning a été automatiquement ajusté pour ne pas sauter d'entraînement suite à une séance "
+                     "manquée. Par conséquent, le planning diffère maintenant de tes jours sélectionnés (Lundi, Jeudi). "
+                     "Tu peux le garder tel quel ou revenir à tes jours sélectionnés."},
+        ComposedCase{fr, u"program.skipForwardDialog.message", {{"days", 1}},
+                     "En terminant cet entraînement, tu avanceras de 1 jours dans ton programme."},
+        ComposedCase{fr, u"program.workoutDurationCard.total", {{"totalMinutes", 55}, {"labelMinutes", "min."}},
+                     "55 min. au total par jour d'entraînement"},
+        ComposedCase{de, u"program.workoutDurationCard.offDay", {{"totalMinutes", 20}},
+                     "Dauer an trainingsfreien Tagen: 20 Min."},
+        ComposedCase{de, u"program.workoutReminderStatus", {{"time", "07:30"}, {"status", "aktiviert"}},
+                     "Erinnerung für 07:30 ist aktiviert"},
+        ComposedCase{fr, u"program.reminderNotificationsFor", {{"timeOfDay", "07:30"}, {"status", "activé"}},
+                     "Rappel pour 07:30 : activé"},
+        ComposedCase{de, u"program.exerciseSelection.excludeConfirmGoalWarning", {{"goalName", "Planche"}},
+                     "Dieses Bewegungsmuster ist Teil deines Ziels Planche — dein Ziel wird nicht mehr trainiert."},
+        ComposedCase{fr, u"program.programAbilityComponent.applyToAllExercises", {{"exerciseName", "Dips"}},
+                     "Appliquer à tous les Dips du programme"}));
+
+// The questionnaire: equipment counts (one form for every count), weights and shares of the goal weight, the BMI
+// with its decimal point, the items that a workout's duration includes, and the edition's name.
+INSTANTIATE_TEST_SUITE_P(Questionnaire, ComposedTexts,
+    testing::Values(
+        ComposedCase{de, u"questionnaire.equipment.presets.equipmentCount", {{"count", 1}}, "1 Equipment ausgewählt"},
+        ComposedCase{de, u"questionnaire.equipment.presets.equipmentCount", {{"count", 12}}, "12 Equipment ausgewählt"},
+        ComposedCase{fr, u"questionnaire.equipment.presets.equipmentCount", {{"count", 1}}, "1 équipements sélectionnés"},
+        ComposedCase{de, u"questionnaire.equipment.showMore", {{"count", 0}}, "Mehr anzeigen (0)"},
+        ComposedCase{fr, u"questionnaire.equipment.showMore", {{"count", 3}}, "Voir plus (3)"},
+        ComposedCase{de, u"questionnaire.equipment.manualSelectionButton", {{"selectedCount", 7}},
+                     "Benutzerdefinierte Equipmentauswahl (7 ausgewählt)"},
+        ComposedCase{fr, u"questionnaire.equipment.manualSelectionButton", {{"selectedCount", 7}},
+                     "Sélection d'équipement personnalisée (7 sélectionnés)"},
+        ComposedCase{de, u"questionnaire.equipment.presets.deletePresetConfirm", {{"name", ""}},
+                     "Bist du sicher, dass du \"\" löschen möchtest?"},
+        ComposedCase{fr, u"questionnaire.equipment.presets.deletePresetConfirm", {{"name", "Maison"}},
+                     "Tu es sûr de vouloir supprimer \"Maison\" ?"},
+        ComposedCase{de, u"questionnaire.equipment.equipmentIncludes", {{"title", "Dumbbells or Kettlebells"}},
+                     "Dumbbells or Kettlebells beinhaltet folgendes Equipment"},
+        ComposedCase{de, u"questionnaire.nutrition.bmiChart.feedbackLosing", {{"diff", 8}, {"metric", "kg"}, {"percentage", 10}},
+                     "8 kg Körpergewicht zu verlieren (10% deines Körpergewichts) scheint ein gutes Ziel zu sein!"},
+        ComposedCase{fr, u"questionnaire.nutrition.bmiChart.feedbackLosingChallenge",
+                     {{"diff", 20}, {"metric", "lb"}, {"percentage", 11}},
+                     "Perdre 20 lb de poids corporel (11% de ton poids corporel) semble être un objectif bon, mais "
+                     "difficile !"},
+        ComposedCase{de, u"questionnaire.nutrition.bmiChart.feedbackGainingWithoutShare", {{"diff", 5}, {"metric", "kg"}},
+                     "5 kg Körpergewicht zuzunehmen scheint ein gutes Ziel zu sein!"},
+        ComposedCase{fr, u"questionnaire.nutrition.bmiChart.feedbackGainingWithoutShare", {{"diff", 5}, {"metric", "kg"}},
+                     "Prendre 5 kg de poids corporel semble être un bon objectif !"},
+        ComposedCase{de, u"questionnaire.nutrition.bmiChart.feedbackGoalBelowCurrentWeight", {{"bw", 80}, {"metric", "kg"}},
+                     "Bitte setze ein Zielgewicht, das niedriger ist als dein aktuelles Gewicht (80 kg)"},
+        ComposedCase{de, u"questionnaire.nutrition.bmiChart.feedbackBmiUnderweight", {{"newBmi", 17.5}},
+                     "Bei diesem Gewicht hättest du einen BMI von 17.5, was als untergewichtig gilt."},
+        ComposedCase{fr, u"questionnaire.nutrition.bmiChart.feedbackBmiOverweight", {{"newBmi", 27.5}},
+                     "À ce poids tu auriez un IMC de 27.5, qui est considéré comme surpoids."},
+        ComposedCase{de, u"questionnaire.schedule.timeIncluding", {{"subtitleItems", "Mobilitäts-Training, Warmup"}},
+                     "Einschließlich Mobilitäts-Training, Warmup, usw."},
+        ComposedCase{fr, u"questionnaire.schedule.timeIncluding", {{"subtitleItems", "échauffement"}},
+                     "Incluant échauffement, etc."},
+        ComposedCase{de, u"questionnaire.goals.title", {{"APP_NAME", "Movara"}},
+                     "Movara ermöglicht es dir,\nZiele in verschiedenen Bereichen zu verfolgen"},
+        ComposedCase{fr, u"questionnaire.goals.title", {{"APP_NAME", "Movara"}},
+                     "Movara te permet de\npoursuivre des objectifs dans de nombreux domaines différents"},
+        ComposedCase{de, u"questionnaire.brisade.statusExplanation", {{"appName", "Brisade"}},
+                     "Mit den folgenden Fragen wird Brisade dein aktuelles Level einschätzen, um dir die richtigen Übungen "
+                     "anzubieten. Dies wird noch genauer, sobald du die App eine Weile benutzt hast"}));
+
+// The duration labels carry the decimal comma in the text itself and the unit of the language; the weekday
+// labels and the split names are the language's own.
+TEST(ComposedTextsDeFr, QuestionnaireLabelsOfTheLanguage)
+{
+    const struct {
+        AppLocale locale;
+        const char16_t *key;
+        const char *expected;
+    } cases[] = {
+        {de, u"questionnaire.mobilitySchedule.durationLabels.twelveHalfMin", "~12,5 Min."},
+        {fr, u"questionnaire.mobilitySchedule.durationLabels.twelveHalfMin", "~12,5 min."},
+        {de, u"questionnaire.mobilitySchedule.durationLabels.sixtyMin", "~60 Min."},
+        {fr, u"questionnaire.mobilitySchedule.durationLabels.fiftySevenHalfMin", "~57,5 min."},
+        {de, u"questionnaire.mobilitySchedule.sessionLength.durations.twentyMin", "~20 Min."},
+        {de, u"questionnaire.schedule.weekdaysTu", "Di"},
+        {fr, u"questionnaire.schedule.weekdaysSu", "Di"},
+        {fr, u"questionnaire.schedule.weekdaysMo", "Lu"},
+        {de, u"questionnaire.schedule.splitSelectionOptions.pushPullLegs", "Drücken/Ziehen/Beine"},
+        {fr, u"questionnaire.schedule.splitSelectionOptions.upperLower", "Haut du Corps/Bas du Corps"},
+        {de, u"questionnaire.goals.handstand.schedule.onlyOffDaysSubtitle", "Nur an trainingsfreien Tagen"},
+        {fr, u"questionnaire.unsure", "Pas sûr(e)"},
+        {de, u"program.weeks", "Wochen"},
+        {fr, u"program.weeks", "Semaines"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(textOf((*localeTree(c.locale))[c.key]), QString::fromUtf8(c.expected))
+            << QStringView(c.key).toString().toStdString();
+}
 
 // The volume prompt lists the changes and then the count of further ones; with none further it ends in a line
 // break after the changes.
