@@ -166,19 +166,31 @@ TEST(GermanAndFrenchRichTexts, BecomeMarkupInWhichEveryPieceStaysText)
 
 TEST(GermanAndFrenchFallback, ATextNotTranslatedYetIsTheEnglishOneMarkedInDebugBuilds)
 {
-    const auto en = localeTree(AppLocale::en);
-    const auto de = localeTree(AppLocale::de);
-    const QString english = en->program()->personalProgram();
+    // A catalog of its own, with one text that German lacks: the App's own groups are all translated, so
+    // none of them can show the stand-in any more.
+    static const TextKeyInfo keys[] = {{u"app.greeting", TextKind::plain, 0, 0}, {u"app.title", TextKind::plain, 0, 0}};
+    static const int sorted[] = {0, 1};
+    static const TextEntry english[] = {{u"Hello", nullptr}, {u"Movara", nullptr}};
+    static const TextEntry german[] = {{nullptr, nullptr}, {u"Movara", nullptr}};
+    static const LocaleTexts englishTexts{english};
+    static const LocaleTexts germanTexts{german};
+    for (bool mark : {true, false}) {
+        TextCatalog catalog{keys, {}, sorted, {&englishTexts, &germanTexts, nullptr}, nullptr};
+        catalog.markFallbacks = mark;
+        const TextTree de(catalog, AppLocale::de);
+        const TextTree fr(catalog, AppLocale::fr);
+        EXPECT_EQ(textOf(de[u"app.greeting"]), mark ? "[en] Hello" : "Hello");
+        EXPECT_EQ(textOf(fr[u"app.greeting"]), mark ? "[en] Hello" : "Hello") << "a locale without a data file";
+        // English itself and translated texts are never marked.
+        EXPECT_EQ(textOf(de[u"app.title"]), "Movara");
+        EXPECT_EQ(textOf(TextTree(catalog, AppLocale::en)[u"app.greeting"]), "Hello");
+    }
 #ifdef NDEBUG
     EXPECT_FALSE(textCatalog().markFallbacks);
-    EXPECT_EQ(de->program()->personalProgram(), english);
 #else
     EXPECT_TRUE(textCatalog().markFallbacks);
-    EXPECT_EQ(de->program()->personalProgram(), QStringView(kFallbackMark).toString() + english);
 #endif
-    // English itself and translated texts are never marked.
-    EXPECT_FALSE(english.startsWith(QStringView(kFallbackMark)));
-    EXPECT_EQ(de->app()->navigation()->home(), "Startseite");
+    EXPECT_EQ(localeTree(AppLocale::de)->app()->navigation()->home(), "Startseite");
 }
 
 } // namespace german_french_texts
