@@ -96,6 +96,10 @@ std::string getLanguageName(std::string_view code)
         return services::text("app.languages.english");
     if (lower == "de")
         return services::text("app.languages.german");
+    // French is a language of the App as well: a program page in French must not name its own language
+    // "Unknown". The language list has no French entry; the settings page's language choice names it.
+    if (lower == "fr")
+        return services::text("app.settingsPage.french");
     return "Unknown";
 }
 

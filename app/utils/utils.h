@@ -43,7 +43,7 @@ std::string weightForDisplay(const std::optional<std::string> &storedUnit, doubl
 std::string setSummaryText(std::optional<double> reps, std::string_view metric, bool isWeighted,
     const std::optional<std::string> &weightUnit, std::optional<double> weight);
 
-/// The name of a language in the current language; "Unknown" for codes without a name.
+/// The name of a language of the App (English, German, French) in the current language; "Unknown" for other codes.
 std::string getLanguageName(std::string_view code);
 
 /// 80.0 gives "80"; anything else two decimals (82.5 gives "82.50"); NaN and the infinities give "NaN",

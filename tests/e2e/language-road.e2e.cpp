@@ -1,8 +1,8 @@
 // A new user switches the App to German or French in the settings and sees the pages change at once: the
 // settings page itself, the tab bar, the home page, a routine page and a running workout in a wide and a
 // narrow window, without a restart. The language stays after a log-out: the profile, the landing page with
-// its sign-up and login forms, and, signed in again as the organisation's coach, the coaching home. The personal
-// program that a finished questionnaire's answers ask for is generated and opened in the language.
+// its sign-up and login forms, and, signed in again as the organisation's coach, the coaching home. A personal
+// program made from a finished questionnaire in English is generated anew in the language and opened.
 #include "road-steps.h"
 
 #include <gtest/gtest.h>
@@ -114,26 +114,25 @@ void walkAccountPagesIn(const Language &language, const AccountWords &words)
 
 /// The words of the personal program page in a language.
 struct ProgramWords {
-    const char *generate; ///< the button of the missing-workouts note
+    const char *change;   ///< the button of the diverging-language note
     const char *title;    ///< the page's title
     const char *upcoming; ///< the heading of the upcoming workouts
 };
 
 /// A finished questionnaire's answers as the program page stores them: three weekdays, a medium duration,
-/// muscle building in a gym, in the language's own code.
-movara::backend::Json questionnaireAnswers(const Language &language)
+/// muscle building in a gym.
+movara::backend::Json questionnaireAnswers()
 {
     const movara::backend::Json gym = {"Barbells", "Squat Rack", "Flat Bench", "Dumbbells", "Pull Up Bar", "Lat Pulldown",
                                        "Seated Row", "Adjustable Cable Tower", "Dip Bar"};
     return {{"schedule", {{"selectedDays", {true, false, true, false, true, false, false}}, {"duration", 2}}},
             {"priorities", {{"goals", {"Build Muscle"}}}},
             {"equipment", {{"equipment", gym}}},
-            {"startingWeekday", 0},
-            {"locale", language.suffix}};
+            {"startingWeekday", 0}};
 }
 
-/// The answers are stored before the program's workouts exist: the page asks for them, the generator makes
-/// the program from the answers, and the page shows it in the language at a wide and a narrow width.
+/// The program was made in English: its page says so in the language and offers to change it, the generator
+/// makes the program anew from the answers, and the page shows it in the language at a wide and a narrow width.
 void walkPersonalProgramIn(const Language &language, const ProgramWords &words)
 {
     FreshInstall install;
@@ -144,17 +143,18 @@ void walkPersonalProgramIn(const Language &language, const ProgramWords &words)
     if (testing::Test::HasFatalFailure())
         return;
     app.window().resize(1280, 900);
-    ASSERT_TRUE(storePersonalProgram(questionnaireAnswers(language)));
+    ASSERT_TRUE(storePersonalProgram(questionnaireAnswers()));
 
     ASSERT_TRUE(openLocation(app, "/schedule/ACADEMY_SCHEDULE_BUILDER_ID"));
     ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitFor("programTitle", QString::fromUtf8(words.title))) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("statusMessageAction_missingRoutines", QString::fromUtf8(words.generate), 20000))
+    ASSERT_TRUE(app.waitFor("statusMessageAction_divergingLanguage", QString::fromUtf8(words.change), 20000))
         << app.shownNames().toStdString();
-    app.screenshot(QStringLiteral("program-01-answers-%1").arg(language.suffix));
+    app.waitUntil([] { return false; }, 1500);
+    app.screenshot(QStringLiteral("program-01-english-program-%1").arg(language.suffix));
 
-    ASSERT_TRUE(app.clickNamed("statusMessageAction_missingRoutines"));
-    ASSERT_TRUE(app.waitUntil([&app] { return app.find("statusMessage_missingRoutines") == nullptr; }, 60000))
+    ASSERT_TRUE(app.clickNamed("statusMessageAction_divergingLanguage"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("statusMessage_divergingLanguage") == nullptr; }, 60000))
         << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitForText(QString::fromUtf8(words.upcoming), 20000)) << app.shownNames().toStdString();
     app.waitUntil([] { return false; }, 2500);
@@ -189,12 +189,12 @@ TEST(Road, TheAccountPagesStayFrenchAfterALogOut)
 
 TEST(Road, TheGeneratedPersonalProgramSpeaksGerman)
 {
-    walkPersonalProgramIn(kGerman, {"Workouts generieren", "Persönlicher Trainingsplan", "Anstehende Workouts"});
+    walkPersonalProgramIn(kGerman, {"Sprache ändern", "Persönlicher Trainingsplan", "Anstehende Workouts"});
 }
 
 TEST(Road, TheGeneratedPersonalProgramSpeaksFrench)
 {
-    walkPersonalProgramIn(kFrench, {"Générer les entraînements", "Programme d'entraînement personnel",
+    walkPersonalProgramIn(kFrench, {"Changer de langue", "Programme d'entraînement personnel",
                                     "Entraînements à venir"});
 }
 

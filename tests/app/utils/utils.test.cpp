@@ -99,13 +99,16 @@ TEST(Formatting, SetSummaryOfRepsAndWeight)
     EXPECT_EQ(setSummaryText(5.5, "Reps", true, "kg", 100), "5.50 Reps + 220.46 lbs");
 }
 
-TEST(Formatting, LanguageNamesOfEnglishAndGermanOnly)
+TEST(Formatting, LanguageNamesOfTheAppsLanguagesOnly)
 {
     test::FakeModelServices services;
-    services.texts = {{"app.languages.english", "Englisch"}, {"app.languages.german", "Deutsch"}};
+    services.texts = {{"app.languages.english", "Englisch"}, {"app.languages.german", "Deutsch"},
+                      {"app.settingsPage.french", "Französisch"}};
     EXPECT_EQ(getLanguageName("EN"), "Englisch");
     EXPECT_EQ(getLanguageName("de"), "Deutsch");
-    EXPECT_EQ(getLanguageName("fr"), "Unknown");
+    EXPECT_EQ(getLanguageName("fr"), "Französisch");
+    EXPECT_EQ(getLanguageName("FR"), "Französisch");
+    EXPECT_EQ(getLanguageName("es"), "Unknown");
     EXPECT_EQ(getLanguageName(""), "Unknown");
 }
 

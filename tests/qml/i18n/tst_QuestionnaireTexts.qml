@@ -3,8 +3,8 @@ import QtTest
 import Movara.Texts
 
 // A questionnaire page binds a text with an argument and a text on two lines; both are bound again to the
-// new tree when the locale switches: the two-line text in the new language with its line break, and English
-// standing in for the text the other locale lacks.
+// new tree when the locale switches: the argument where the new language puts it, the two-line text in the
+// new language with its line break.
 TestCase {
     id: testCase
     name: "QuestionnaireTexts"
@@ -42,8 +42,7 @@ TestCase {
         tryCompare(Texts, "locale", "fr");
         verify(showMore.equipment !== englishEquipment);
         verify(creating.questionnaire !== englishQuestionnaire);
-        // French lacks the equipment texts yet: English stands in, marked as such in a debug build.
-        compare(showMore.text.replace(/^\[en\] /, ""), "Show more (4)");
+        compare(showMore.text, "Voir plus (4)");
         compare(creating.text, "Création de ton\nprogramme individuel");
         compare(creating.lineCount, 2);
 
