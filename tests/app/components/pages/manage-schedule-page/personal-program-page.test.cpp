@@ -226,15 +226,19 @@ TEST(PersonalProgramMessages, TheLanguageMessageNamesBothLanguages)
         const char *text;
     } cases[] = {
         {"fr", "de",
-         "Your program is in Unknown, while the app is set to use German. Do you want to update the program to set "
+         "Your program is in French, while the app is set to use German. Do you want to update the program to set "
          "the language to German?"},
+        {"es", "fr",
+         "Your program is in Unknown, while the app is set to use French. Do you want to update the program to set "
+         "the language to French?"},
         {"de", "en",
          "Your program is in German, while the app is set to use English. Do you want to update the program to set "
          "the language to English?"},
     };
     for (const auto &c : cases) {
         PersonalProgramPage page(Json{{"locale", c.locale}}, {}, c.app);
-        page.fakes.model.texts = {{"app.languages.english", "English"}, {"app.languages.german", "German"}};
+        page.fakes.model.texts = {{"app.languages.english", "English"}, {"app.languages.german", "German"},
+                                  {"app.settingsPage.french", "French"}};
         EXPECT_EQ(page.shown("divergingLanguage").value("text").toString().toStdString(), c.text) << c.locale;
     }
 }
