@@ -4,6 +4,7 @@
 
 #include "app-services.h"
 #include "blocs/auth.state.h"
+#include "blocs/cardio-workout.player.h"
 #include "blocs/follow-along-video-workout.player.h"
 #include "components/pages/statistics-page/exercise-entries.instance.h"
 #include "components/pages/statistics-page/exercise-entries.state.h"
@@ -16,9 +17,11 @@
 
 #include "api/analytics-logging.h"
 #include "api/backend-clients.h"
+#include "api/firestore/content.h"
 #include "api/media-endpoints.h"
 #include "players/armnn-classifier-runner.h"
 #include "utils/async-timer.h"
+#include "utils/qt-tick-source.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -68,6 +71,24 @@ WorkoutPlayer *runningWorkoutPlayer()
 {
     WorkoutBloc *bloc = WorkoutBloc::Instance::find();
     return bloc ? bloc->workoutPlayer() : nullptr;
+}
+
+/// What a cardio session runs on: the interface thread's timers and clock, the App's Bluetooth central
+/// for a machine it finds itself, and the athlete's interval history.
+CardioWorkoutPlayer::Services cardioSessionServices(AppServices &services)
+{
+    return CardioWorkoutPlayer::Services{
+        .makeTicker = []() -> std::unique_ptr<ITickSource> { return std::make_unique<QtTickSource>(); },
+        .singleShot = ftmsQtSingleShot(),
+        .nowMs = [] { return services::nowMs(); },
+        .makeService = [&services] {
+            return std::make_unique<FtmsDeviceService>(services.bluetooth, ftmsQtSingleShot(),
+                                                       [] { return DateTime::localFromMs(services::nowMs()); });
+        },
+        .saveIntervalHistory = [](const std::string &uid, CardioType type, const std::vector<CardioInterval> &intervals) {
+            return firestore::saveCardioIntervalHistory(uid, type, intervals);
+        },
+    };
 }
 
 void runtimeSingleShot(std::chrono::milliseconds delay, std::function<void()> callback)
@@ -203,6 +224,17 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           .requestPushPermission = [&services] {
               leaveRunning(&services.push, services.push.requestFCMPermission().then([](auto) {}),
                            "Requesting push permission");
+          },
+          .makeCardioSession = [&services](WorkoutBloc &holder, CardioType type,
+                                           const std::optional<std::vector<CardioInterval>> &intervals)
+              -> std::unique_ptr<WorkoutSession> {
+              // The machine connected now; none while nothing is connected, so nothing is sent or recorded.
+              FtmsConnectionState &connection = services.ftmsConnection;
+              FtmsDeviceService *held = connection.isConnected() ? connection.service() : nullptr;
+              return std::make_unique<CardioWorkoutPlayer>(holder, cardioSessionServices(services), type, intervals, held);
+          },
+          .restoreCardioSession = [&services](WorkoutBloc &holder, const Workout &stored) -> std::unique_ptr<WorkoutSession> {
+              return CardioWorkoutPlayer::fromWorkout(holder, cardioSessionServices(services), stored);
           },
           .makeFollowAlongSession = [this](WorkoutBloc &holder, const Workout &workout) -> std::unique_ptr<WorkoutSession> {
               return std::make_unique<FollowAlongVideoWorkoutPlayer>(holder, workout, &m_machine);

@@ -6,6 +6,7 @@
 #include <QPromise>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -271,6 +272,17 @@ QFuture<void> FtmsDeviceService::setTargetSpeed(double kmh)
 QFuture<void> FtmsDeviceService::setTargetIncline(double percent)
 {
     return command(ftms::targetInclineCommand(percent), [this, percent] { m_targetIncline = percent; });
+}
+
+void FtmsDeviceService::recordTarget(IntervalTargetType type, double value)
+{
+    switch (type) {
+    case IntervalTargetType::resistance: m_targetResistanceLevel = int(std::lround(value)); break;
+    case IntervalTargetType::power: m_targetPower = int(std::lround(value)); break;
+    case IntervalTargetType::speed: m_targetSpeed = value; break;
+    case IntervalTargetType::incline: m_targetIncline = value; break;
+    }
+    emit changed();
 }
 
 QFuture<void> FtmsDeviceService::startFtmsDeviceWorkout() { return command(ftms::startCommand(), {}); }

@@ -2,6 +2,7 @@
 
 #include "blocs/bluetooth-adapter.readiness.h"
 #include "blocs/ftms-protocol.h"
+#include "models/content/routine-workout/exercises/exercise-workout/cardio-interval.model.h"
 #include "sdk/bluetooth.client.h"
 
 #include <QFuture>
@@ -46,6 +47,9 @@ public:
     QFuture<void> setTargetPower(int watts);
     QFuture<void> setTargetSpeed(double kmh);
     QFuture<void> setTargetIncline(double percent);
+    /// Keeps a target in its field without sending it, for a machine that cannot be told one, so that the
+    /// pages still show what the interval asks for; levels and watts are rounded halves away from zero.
+    void recordTarget(IntervalTargetType type, double value);
     QFuture<void> startFtmsDeviceWorkout();
     QFuture<void> pauseFtmsDeviceWorkout();
     QFuture<void> stopFtmsDeviceWorkout();

@@ -57,7 +57,7 @@ SimulatedFitnessMachine::SimulatedFitnessMachine(Kind kind, int sampleIntervalMs
     : QObject(parent), m_kind(kind)
 {
     m_samples.setInterval(sampleIntervalMs);
-    QObject::connect(&m_samples, &QTimer::timeout, this, [this] { tick(); });
+    QObject::connect(&m_samples, &QTimer::timeout, this, [this] { sendSample(); });
 }
 
 std::optional<SimulatedFitnessMachine::Kind> SimulatedFitnessMachine::kindFromSetting(const std::string &setting)
@@ -253,7 +253,7 @@ BleCentralSource::Bytes SimulatedFitnessMachine::sample() const
     return bytes;
 }
 
-void SimulatedFitnessMachine::tick()
+void SimulatedFitnessMachine::sendSample()
 {
     if (!m_connected || !m_dataNotifying)
         return;

@@ -42,12 +42,14 @@ public:
     Bytes sample() const;
     int resistanceLevel() const { return m_resistanceTenths / 10; }
     int targetPower() const { return m_targetPower; }
+    /// Moves the machine on by one sample interval and notifies that sample, as its timer does; lets a
+    /// caller on its own clock drive the machine. Does nothing until it is connected and notifying.
+    void sendSample();
 
 private:
     void requireConnected(const std::string &remoteId) const;
     std::string dataCharacteristic() const;
     void notify(const std::string &characteristic, const Bytes &value) const;
-    void tick();
 
     Kind m_kind;
     QTimer m_samples;

@@ -1,11 +1,15 @@
 #include "blocs/follow-along-video-workout.player.h"
 
+#include "blocs/ftms-connection.state.h"
 #include "blocs/machine-connection.interface.h"
 #include "blocs/wearable.state.h"
 #include "blocs/workout.bloc.h"
 
 #include "workout-bloc-fixture.h"
+#include "support/event-loop.h"
 #include "support/fake-preferences.h"
+#include "support/simulated-machine-central.h"
+#include "support/virtual-single-shots.h"
 
 #include <QSignalSpy>
 
@@ -71,4 +75,35 @@ TEST_F(FollowAlongSessionTest, RecordsTheMachinesSamplesUntilItIsDisposed)
 
     FollowAlongVideoWorkoutPlayer alone(bloc, video(), nullptr);
     EXPECT_FALSE(alone.workout().dataPoints) << "no machine, no samples";
+}
+
+TEST_F(FollowAlongSessionTest, FollowsTheSimulatedMachineConnectedLaterAndKeepsItsSamplesAfterItGoes)
+{
+    test::SimulatedMachineCentral central;
+    VirtualSingleShots time;
+    FtmsConnectionState holder(central, time.singleShot(), [] { return DateTime{}; });
+    FollowAlongVideoWorkoutPlayer session(bloc, video(), &holder.machine());
+
+    central.machine.sendSample();
+    drainEventChains();
+    EXPECT_FALSE(session.workout().dataPoints) << "no machine connected: nothing is recorded";
+
+    auto connected = holder.connectDevice({test::SimulatedMachineCentral::kRemoteId, central.machine.name()});
+    drainEventChains();
+    ASSERT_TRUE(connected.isFinished());
+    ASSERT_TRUE(holder.isConnected());
+    central.machine.sendSample();
+    central.machine.sendSample();
+    drainEventChains();
+    ASSERT_TRUE(session.workout().dataPoints);
+    ASSERT_EQ(session.workout().dataPoints->size(), 2u) << "recorded from the first sample after the connection";
+    EXPECT_EQ((*session.workout().dataPoints)[0].power, 60 + 5 * 12) << "the simulated bike at its start resistance";
+
+    auto letGo = holder.disconnect();
+    drainEventChains();
+    ASSERT_TRUE(letGo.isFinished());
+    EXPECT_FALSE(holder.isConnected());
+    central.machine.sendSample();
+    drainEventChains();
+    EXPECT_EQ(session.workout().dataPoints->size(), 2u) << "what was recorded stays";
 }

@@ -1,5 +1,8 @@
 #include "blocs/workout-session.h"
 
+#include "api/firestore/content.h"
+#include "blocs/cardio-workout.player.h"
+#include "utils/qt-tick-source.h"
 #include "blocs/wearable.state.h"
 #include "blocs/workout-thread.state.h"
 #include "blocs/workout.bloc.h"
@@ -102,6 +105,20 @@ public:
     std::vector<std::string> calls;
 };
 
+/// A cardio session as the App runs it: real timers and clock, the store's interval history, no machine.
+CardioWorkoutPlayer::Services realCardioServices()
+{
+    return CardioWorkoutPlayer::Services{
+        .makeTicker = []() -> std::unique_ptr<ITickSource> { return std::make_unique<QtTickSource>(); },
+        .singleShot = ftmsQtSingleShot(),
+        .nowMs = [] { return services::nowMs(); },
+        .makeService = {},
+        .saveIntervalHistory = [](const std::string &uid, CardioType type, const std::vector<CardioInterval> &plan) {
+            return firestore::saveCardioIntervalHistory(uid, type, plan);
+        },
+    };
+}
+
 class WorkoutSessionTest : public SignedInTest {
 protected:
     WorkoutBlocPlayerKit kit{settings};
@@ -118,6 +135,10 @@ protected:
         bloc = std::make_unique<WorkoutBloc>(WorkoutBloc::Services{
             .preferences = &preferences, .settings = &settings, .playerServices = &kit.services,
             .wearable = &wearable, .schedules = &schedules,
+            .makeCardioSession = [](WorkoutBloc &holder, CardioType type,
+                                    const std::optional<std::vector<CardioInterval>> &plan) -> std::unique_ptr<WorkoutSession> {
+                return std::make_unique<CardioWorkoutPlayer>(holder, realCardioServices(), type, plan, nullptr);
+            },
             .makeFollowAlongSession = [this](WorkoutBloc &holder, const Workout &workout) -> std::unique_ptr<WorkoutSession> {
                 return std::make_unique<NotingSession>(holder, workout, hooks);
             }});
@@ -191,4 +212,29 @@ TEST_F(WorkoutSessionTest, AFinishWithoutSignInOrThreadGivesNone)
     EXPECT_FALSE(settled(loose.finishWorkout()));
     EXPECT_EQ(ownHooks, std::vector<std::string>{"beforeFinish"});
     EXPECT_TRUE(loose.workout().finishedAt) << "the workout keeps its new finish time";
+}
+
+TEST_F(WorkoutSessionTest, ACardioSessionFinishesIntoTheHistoryAndKeepsItsIntervalPlan)
+{
+    signIn();
+    CardioInterval warmUp;
+    warmUp.endType = IntervalEndType::time;
+    warmUp.endValue = 300;
+    warmUp.targetType = IntervalTargetType::resistance;
+    warmUp.targetValue = 4;
+    ASSERT_TRUE(settled(bloc->startCardioWorkout(CardioType::rowing, std::vector<CardioInterval>{warmUp, warmUp})));
+    auto *session = qobject_cast<CardioWorkoutPlayer *>(bloc->workoutSession());
+    ASSERT_TRUE(session);
+    EXPECT_EQ(bloc->workoutThread()->workoutType, WorkoutType::CARDIO);
+    EXPECT_EQ(bloc->workoutThread()->cardioType, CardioType::rowing);
+    EXPECT_TRUE(session->intervalTimerRunning());
+
+    const auto finished = settled(session->finishWorkout());
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(stored("WorkoutThreads/" + finished->id).is_object());
+    ASSERT_TRUE(waitUntil([&] { return !settled(firestore::getRecentCardioIntervalHistory(uid)).empty(); }));
+    const auto plans = settled(firestore::getRecentCardioIntervalHistory(uid));
+    ASSERT_EQ(plans.size(), 1u);
+    EXPECT_EQ(plans[0].cardioType, CardioType::rowing);
+    EXPECT_EQ(plans[0].intervals.size(), 2u);
 }
