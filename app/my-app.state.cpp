@@ -40,6 +40,7 @@
 #include "components/pages/routine-page/routine-pages.h"
 #include "components/pages/workout-page/workout-pages.h"
 #include "auto_router/coach-routes.h"
+#include "auto_router/evolution-graph-routes.h"
 #include "components/content-cards/content-cards.singleton.h"
 #include "components/content-cards/content-links.singleton.h"
 #include "components/pages/tabbar-page/tab-bar-page-item.h"
@@ -390,6 +391,13 @@ void MyAppState::installContentLinks()
         .openProgramPage = [this](const std::string &programId) { return pushUntilClosed(ProgramRoute({}, programId)); },
         .openLecture = [this](const std::string &lectureId) { m_router->navigator()->push(LectureRoute(lectureId)); },
         .openCreateRoutine = [this] { m_router->navigator()->push(CreateRoutineRoute()); },
+        .openGoalJourney = [this](const GoalJourney &journey) { m_router->navigator()->push(GoalJourneyGraphRoute(journey)); },
+        .openJourneyStep =
+            [this](const GoalJourneyItem &step) { navigation::openTutorPageItem(*m_router->navigator(), step); },
+        .openEvolutionTree =
+            [this](const EvolutionCategory &category, const std::shared_ptr<SequentialSchedule> &schedule) {
+                m_router->navigator()->push(EvolutionTreeGraphRoute(category, schedule, nullptr));
+            },
         .makeRoutinePageState =
             [this](RoutinePageState::Options options) {
                 return std::make_unique<RoutinePageState>(RoutinePageState::Services::live(*m_cardRoutinePageUi),
