@@ -163,7 +163,13 @@ void EvolutionCategoryJourneyViewModel::rebuild()
 {
     ++m_generation;
     m_rows.clear();
-    const QStringList abilities = m_category.value("abilities").toStringList();
+    // Read through JSON: a list that QML sets inside the map arrives as a script value.
+    const Json category = jsonOfVariant(m_category);
+    QStringList abilities;
+    if (category.is_object() && category.contains("abilities") && category["abilities"].is_array())
+        for (const auto &ability : category["abilities"])
+            if (ability.is_string())
+                abilities.append(QString::fromStdString(ability.get<std::string>()));
     if (m_schedule.isValid() && m_schedule.schedule()->currentExercises) {
         const SequentialSchedule &schedule = *m_schedule.schedule();
         for (const auto &[key, exercise] : *schedule.currentExercises) {

@@ -24,8 +24,9 @@ TEST_P(JourneyStep, ReadsAsTheBarShowsIt)
     const auto &c = GetParam();
     const JourneyStepProgress progress = JourneyStepProgress::of(GoalJourneyItem::fromJson(c.item));
     EXPECT_EQ(progress.completed, c.completed);
-    if (!c.completed)
+    if (!c.completed) {
         EXPECT_EQ(progress.percent, c.percent);
+    }
     EXPECT_EQ(progress.rule, c.rule);
 }
 
