@@ -270,7 +270,8 @@ void MyAppState::installProfilePages()
                         const auto args = data.argsAs<NutritionProgramRouteArgs>();
                         QuestionnaireAnswerMap *answers = makeNutritionProgramAnswers(*args->questionnaire, args->onSave);
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/NutritionPage/NutritionProgramPage.qml")),
-                                        {{QStringLiteral("questionnaire"), QVariant::fromValue<QObject *>(answers)}}};
+                                        {{QStringLiteral("questionnaire"), QVariant::fromValue<QObject *>(answers)},
+                                         {QStringLiteral("opensEditor"), args->opensEditor}}};
                     }});
     m_catalog->add({ProfileRoute::kName, [this](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ProfilePage/ProfilePage.qml")),

@@ -4,13 +4,19 @@
 
 #include "api/analytics-logging.h"
 #include "api/functions.h"
+#include "api/storage.h"
 #include "app-services.h"
 #include "auto_router/client-routes.h"
 #include "blocs/auth.state.h"
+#include "blocs/program.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
+#include "auto_router/coach-routes.h"
+#include "components/pages/edit-program-page/edit-program-pages.h"
+#include "components/pages/program-page/program-pages.h"
 #include "components/shared/dialogs/program-page-ui.h"
 #include "models/services/model-services.h"
+#include "models/unique-id.h"
 
 #include <QPromise>
 
@@ -79,6 +85,56 @@ std::unique_ptr<ProgramPageState> MyAppState::makeProgramPageState(ProgramPageSt
     };
     s.nowMs = [] { return services::nowMs(); };
     return std::make_unique<ProgramPageState>(std::move(s), std::move(options));
+}
+
+void MyAppState::installProgramPages()
+{
+    programpage::addProgramPages(*m_catalog, [this] {
+        ProgramPageViewModel::Services s;
+        s.getProgram = [](const std::string &id) { return ProgramState::instance().getProgram(id); };
+        s.makeState = [this](ProgramPageState::Options options) { return makeProgramPageState(std::move(options)); };
+        s.getScheduleStatusSync = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatusSync(id); };
+        s.getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); };
+        s.schedulesOfUser = [](const std::string &uid) { return ScheduleStatusState::instance().getSchedulesForUid(uid); };
+        s.storeSchedule = [](const SchedulePtr &schedule) { return ScheduleStatusState::instance().updateScheduleStatus(schedule); };
+        s.startScheduleForUser = &SequentialSchedule::startScheduleForUser;
+        s.newId = &generateUniqueId;
+        s.signedInUid = [] { return services::signedInUserId(); };
+        s.dialogs = m_commonDialogs.get();
+        s.nowMs = [] { return services::nowMs(); };
+        s.showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); };
+        s.isCoach = [this] { return m_services.app->auth().isCoach(); };
+        s.openSchedule = [this](const std::string &id) { m_router->navigator()->push(ScheduleRoute(id)); };
+        s.openProgramList = [this] { m_router->navigator()->replace(ProgramListRoute()); };
+        s.closePage = [this] { m_router->navigator()->pop(); };
+        s.openEditor = [this](const std::string &id) { m_router->navigator()->push(EditProgramRoute(id)); };
+        // Bundled, so that the header has its picture offline.
+        s.defaultHeaderImage = QStringLiteral("qrc:/assets/images/jump.jpg");
+        return s;
+    });
+    editprogrampage::addEditProgramPages(
+        *m_catalog,
+        [this] {
+            EditProgramPageViewModel::Services s;
+            s.getProgram = [](const std::string &id) { return ProgramState::instance().getProgram(id); };
+            s.createProgram = &Program::create;
+            s.editProgram = [](const Program &program) { return ProgramState::instance().editProgram(program); };
+            // Our own storage, in the signed-in user's upload folder: the client holds no storage key.
+            s.uploadAttachment = [](std::shared_ptr<FileAttachment> attachment) {
+                return media::uploadAttachmentFileBunnyCDN(std::move(attachment));
+            };
+            s.getScheduleSync = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatusSync(id); };
+            s.pickableSchedules = [] { return ScheduleStatusState::instance().cachedSchedules(); };
+            s.openSchedule = [this](const std::string &id) { m_router->navigator()->push(ScheduleRoute(id)); };
+            s.dialogs = m_commonDialogs.get();
+            s.showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); };
+            s.closePage = [this] { m_router->navigator()->pop(); };
+            return s;
+        },
+        [](EditProgramPageViewModel &page) {
+            QObject::connect(&ScheduleStatusState::instance(), &ScheduleStatusState::schedulesChanged, &page,
+                             &EditProgramPageViewModel::refreshSelection);
+        });
 }
 
 } // namespace movara

@@ -87,6 +87,9 @@ void MyAppState::installSchedulePages()
             m_router->navigator()->push(WorkoutLogRoute(options));
         };
         s.openSupport = [this] { m_router->navigator()->push(SupportRoute()); };
+        s.openNutrition = [this](const Json &questionnaire, bool opensEditor, std::function<void(const Json &)> onSave) {
+            m_router->navigator()->push(NutritionProgramRoute(questionnaire, std::move(onSave), opensEditor));
+        };
         s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };
         s.getPreset = [this](const std::string &id) { return m_services.app->presets().getPreset(id); };
         s.editor = scheduleEditorServices();

@@ -91,6 +91,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
         // The message is also what support receives as the error.
         dialogs->showErrorDialog(message, message, {}, title);
     };
+    app.questionnaire.setDialogs(m_commonDialogs.get());
     m_signInAccount = std::make_unique<onboarding::AuthSignInAccount>(app.auth());
     m_ratingDialogs = std::make_unique<KitRatingPromptDialogs>(m_dialogs, m_snackbars);
     m_ratingPrompt = std::make_unique<CustomRatingPrompt>(ratingPromptServices());
@@ -129,6 +130,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installRoutineEditorPages();
     workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
     installSchedulePages();
+    installProgramPages();
     m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
     addWorkoutPages(
         *m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); },
@@ -161,6 +163,7 @@ MyAppState::~MyAppState()
     WorkoutActionsGridViewModel::installServices({});
     disconnect(m_schedulesConnection);
     m_services.app->showKitError = nullptr;
+    m_services.app->questionnaire.setDialogs(nullptr);
     // The pages refer to the catalog and the session, which go after the router.
     delete m_router;
 }

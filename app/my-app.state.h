@@ -226,6 +226,8 @@ private:
     void installCommunityPages();
     /// The schedule route's page with its day preview.
     void installSchedulePages();
+    /// The program route's page.
+    void installProgramPages();
     void installSupportAdminPages();
     /// The workout generator's page, over the answers stored on the device and the signed-in user's.
     void installWorkoutGeneratorPage();

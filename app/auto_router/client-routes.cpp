@@ -318,10 +318,12 @@ LandingRoute::LandingRoute(bool shouldPop)
     queryParams = {{"initialSignup", "false"}};
 }
 
-NutritionProgramRoute::NutritionProgramRoute(Json questionnaire, std::function<void(const Json &)> onSave)
+NutritionProgramRoute::NutritionProgramRoute(Json questionnaire, std::function<void(const Json &)> onSave,
+                                             bool opensEditor)
     : RouteWithArgs(makeRouteArgs<NutritionProgramRouteArgs>([&](NutritionProgramRouteArgs &args) {
           args.questionnaire = std::make_shared<const Json>(std::move(questionnaire));
           args.onSave = std::move(onSave);
+          args.opensEditor = opensEditor;
       }))
 {
 }

@@ -705,19 +705,21 @@ struct LandingRoute : RouteWithArgs<LandingRoute, LandingRouteArgs> {
 struct NutritionProgramRouteArgs : RouteArgsOf<NutritionProgramRouteArgs> {
     static constexpr const char *kClassName = "NutritionProgramRouteArgs";
     std::shared_ptr<const Json> questionnaire;
-    /// Takes the answers the page's editor saved; the opener puts them where they belong and stores them.
+    /// Takes the answers the page's editor saved; the opener puts them where they belong.
     std::function<void(const Json &)> onSave;
+    /// The data editor alone, for answers from which no plan can be computed yet: leaving it closes the route.
+    bool opensEditor = false;
 
     static auto fields()
     {
         using A = NutritionProgramRouteArgs;
         return std::tuple{ArgField{"key", &A::key}, ArgField{"questionnaire", &A::questionnaire},
-                          ArgField{"onSave", &A::onSave}};
+                          ArgField{"onSave", &A::onSave}, ArgField{"opensEditor", &A::opensEditor}};
     }
 };
 struct NutritionProgramRoute : RouteWithArgs<NutritionProgramRoute, NutritionProgramRouteArgs> {
     static constexpr const char *kName = "NutritionProgramRoute";
-    NutritionProgramRoute(Json questionnaire, std::function<void(const Json &)> onSave);
+    NutritionProgramRoute(Json questionnaire, std::function<void(const Json &)> onSave, bool opensEditor = false);
 };
 
 } // namespace movara

@@ -442,6 +442,14 @@ QFuture<PersonalProgramResult> ProgramPageState::startProgramAt(int64_t starting
     return promise->future();
 }
 
+void ProgramPageState::keepQuestionnaire(const Json &questionnaire)
+{
+    m_questionnaire = questionnaire;
+    if (m_schedule)
+        m_schedule->questionnaire = questionnaire;
+    notifyListeners();
+}
+
 bool ProgramPageState::hasChanges() const
 {
     if (!m_schedule || !m_originalSchedule || !m_reference)
@@ -585,6 +593,9 @@ void ProgramPageState::discardChanges()
     if (!m_originalSchedule)
         return;
     initSchedule(m_originalSchedule);
+    // The answers go back with the program, or the page would show (and a later regeneration would use)
+    // answers of the discarded edits.
+    m_questionnaire = m_options.questionnaire ? m_options.questionnaire : m_originalSchedule->questionnaire;
     m_isSaved = false;
     notifyListeners();
 }

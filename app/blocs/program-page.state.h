@@ -176,6 +176,9 @@ public:
     QFuture<SchedulePtr> updateScheduleAfter(const std::function<void()> &change, bool update = true);
     /// A fresh instance of the program starting on the date.
     QFuture<PersonalProgramResult> startProgramAt(int64_t startingDateMs);
+    /// Answers edited beside the program (the nutrition data) become the page's and the working copy's, so
+    /// that the page counts them as a change and its save stores them; nothing is regenerated or stored here.
+    void keepQuestionnaire(const Json &questionnaire);
 
     // Changes.
     /// The copy differs from the loaded schedule in anything but "currentExercises". The answer is kept until

@@ -49,6 +49,8 @@ AccessRules AccessRules::standard()
     rules.m_rules["Products"].organizationCoachesWrite = true;
     // A routine is changed, unlisted or deleted by its creator or a coach of its organisation, not by every member.
     rules.m_rules["Routines"].ownersOrOrganizationCoachesWrite = true;
+    // A program likewise: members read it, its creator and the organisation's coaches change it.
+    rules.m_rules["Programs"].ownersOrOrganizationCoachesWrite = true;
     // A post and each comment under it are their author's alone to edit or delete.
     rules.m_rules["Posts"].authorsOnlyWrite = true;
     // One user's own records: the owner, whom they are shared with and the organisation's coaches.

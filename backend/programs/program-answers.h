@@ -9,6 +9,9 @@
 
 namespace movara::backend::programs {
 
+/// The days of the week that the weekday answers and the planned weeks hold.
+inline constexpr int kDaysPerWeek = 7;
+
 /// What a personal program is made from, read out of the questionnaire with the defaults of an unanswered
 /// question. The keys are the questionnaire's own: "schedule" (weekdays or a weekly count, a custom split and
 /// the duration step), "priorities", "equipment", "startingWeekday" and "locale".

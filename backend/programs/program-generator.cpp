@@ -14,7 +14,6 @@ namespace movara::backend::programs {
 
 namespace {
 
-constexpr int kDaysPerWeek = 7;
 constexpr int64_t kPhaseDays = int64_t(PhasePlan::kWeeks) * kDaysPerWeek;
 /// The weekly count planned when the athlete chose no training day at all.
 constexpr int kFallbackFrequency = 3;

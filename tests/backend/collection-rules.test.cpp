@@ -23,6 +23,7 @@ protected:
         store->set("alice", "WorkoutThreads/w0", {{"creatorUid", "alice"}, {"organizationId", "org1"}});
         store->set("alice", "Users/alice/ExerciseEntries/e0", {{"sets", Json::array()}});
         store->set("alice", "Routines/r0", {{"creatorUid", "alice"}, {"organizationId", "org1"}});
+        store->set("alice", "Programs/p0", {{"creatorUid", "alice"}, {"organizationId", "org1"}, {"name", "Strength"}});
         store->set("alice", "ScheduleStatus/a1", {{"uid", "alice"}, {"organizationId", "org1"}, {"title", "Mine"}});
     }
 };
@@ -94,6 +95,11 @@ TEST_F(CollectionRules, DecideReadsAndWritesPerCollection)
         {"its creator changes it", "alice", "Routines/r0", {{"name", "Push"}}, ""},
         {"the organisation's coach changes it", "dave", "Routines/r0", {{"name", "Push Day"}}, ""},
         {"another organisation's coach changes it", "owen", "Routines/r0", {{"name", "Pull"}}, "permission-denied"},
+        {"a member reads the organisation's program", "bob", "Programs/p0", nullptr, ""},
+        {"a member changes it", "bob", "Programs/p0", {{"name", "Mine now"}}, "permission-denied"},
+        {"the program's creator changes it", "alice", "Programs/p0", {{"name", "Strength Basics"}}, ""},
+        {"the organisation's coach changes the program", "dave", "Programs/p0", {{"name", "Strength Plus"}}, ""},
+        {"another organisation's coach changes the program", "owen", "Programs/p0", {{"name", "Taken"}}, "permission-denied"},
     };
     for (const RuleCase &c : cases) {
         SCOPED_TRACE(c.name);

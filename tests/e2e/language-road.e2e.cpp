@@ -1,6 +1,7 @@
 // A new user switches the App to German or French in the settings and sees the pages change at once: the
 // settings page itself, the tab bar, the home page, a routine page and a running workout in a wide and a
-// narrow window, without a restart.
+// narrow window, without a restart. The language stays after a log-out: the profile, the landing page with
+// its sign-up and login forms, and, signed in again as the organisation's coach, the coaching home.
 #include "road-steps.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +20,32 @@ struct Language {
     const char *suffix;   ///< of the screenshots
 };
 
-void walkIn(const Language &language)
+/// The account pages' words in a language.
+struct AccountWords {
+    const char *profile;   ///< the profile page's title
+    const char *logout;    ///< the log-out question's confirming button
+    const char *login;     ///< the login buttons of the landing page and of its form, in capitals
+};
+
+void chooseLanguage(RoadDriver &app, const Language &language)
 {
-    FreshInstall install;
-    RoadDriver app;
-    std::string failure;
-    ASSERT_TRUE(signUpAndJoin(app, QStringLiteral("road-%1@example.com").arg(language.suffix), failure)) << failure;
     ASSERT_TRUE(app.clickNamed("largeTab3"));
     ASSERT_TRUE(app.clickNamed("profileMenuButton"));
     ASSERT_TRUE(app.clickNamed("profileMenuItem_settings"));
     ASSERT_TRUE(app.waitFor("appSettingsPage")) << app.shownNames().toStdString();
     ASSERT_TRUE(chooseInRow(app, "languageRow", QString::fromUtf8(language.entry), QString::fromUtf8(language.named)));
     EXPECT_TRUE(app.waitForText(QString::fromUtf8(language.settings))) << app.shownNames().toStdString();
+}
+
+void walkIn(const Language &language)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, QStringLiteral("road-%1@example.com").arg(language.suffix), failure)) << failure;
+    chooseLanguage(app, language);
+    if (testing::Test::HasFatalFailure())
+        return;
     app.screenshot(QStringLiteral("settings-%1").arg(language.suffix));
     ASSERT_TRUE(app.clickNamed("settingsBack"));
 
@@ -53,14 +68,70 @@ void walkIn(const Language &language)
     app.screenshot(QStringLiteral("workout-800-%1").arg(language.suffix));
 }
 
+void walkAccountPagesIn(const Language &language, const AccountWords &words)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    const QString email = QStringLiteral("coach-%1@example.com").arg(language.suffix);
+    ASSERT_TRUE(signUpAndJoin(app, email, failure)) << failure;
+    chooseLanguage(app, language);
+    if (testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(app.clickNamed("settingsBack"));
+    EXPECT_TRUE(app.waitForText(QString::fromUtf8(words.profile))) << app.shownNames().toStdString();
+    app.waitUntil([] { return false; }, 1500);
+    app.screenshot(QStringLiteral("profile-%1").arg(language.suffix));
+
+    // The account becomes the organisation's coach, which the next sign-in brings to the workspace.
+    ASSERT_TRUE(updateSignedInUser({{"isCoach", true}, {"isAdmin", true}}));
+    ASSERT_TRUE(app.clickNamed("profileMenuButton"));
+    ASSERT_TRUE(app.clickNamed("profileMenuItem_logout"));
+    ASSERT_TRUE(app.clickNamed(QStringLiteral("dialogButton_") + QString::fromUtf8(words.logout))) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("movaraLandingPage", {}, 20000)) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitForText(QString::fromUtf8(words.login))) << app.shownNames().toStdString();
+    app.screenshot(QStringLiteral("landing-%1").arg(language.suffix));
+    ASSERT_TRUE(app.clickNamed("signUpButton"));
+    ASSERT_TRUE(app.waitFor("usernameField")) << app.shownNames().toStdString();
+    app.screenshot(QStringLiteral("sign-up-%1").arg(language.suffix));
+    ASSERT_TRUE(app.clickNamed("backButton"));
+    ASSERT_TRUE(app.clickNamed("loginButton"));
+    ASSERT_TRUE(app.waitFor("passwordField")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitForText(QString::fromUtf8(words.login))) << app.shownNames().toStdString();
+    app.screenshot(QStringLiteral("sign-in-%1").arg(language.suffix));
+
+    ASSERT_TRUE(app.type(app.find("emailField"), email));
+    ASSERT_TRUE(app.type(app.find("passwordField"), kRoadPassword));
+    ASSERT_TRUE(app.clickNamed("loginButton"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("coachingNavigationPage") != nullptr; }, 20000))
+        << app.shownNames().toStdString();
+    ASSERT_TRUE(openLocation(app, "/coaching/home"));
+    ASSERT_TRUE(app.waitFor("coachHomePage", {}, 20000)) << app.shownNames().toStdString();
+    app.waitUntil([] { return false; }, 2500);
+    app.screenshot(QStringLiteral("coaching-home-%1").arg(language.suffix));
+}
+
+const Language kGerman{"German", "Deutsch", "Einstellungen", "Startseite", "Workout starten", "de"};
+const Language kFrench{"French", "Français", "Paramètres", "Accueil", "Commencer l'Entraînement", "fr"};
+
 TEST(Road, TheAppSpeaksGermanOnceChosenInTheSettings)
 {
-    walkIn({"German", "Deutsch", "Einstellungen", "Startseite", "Workout starten", "de"});
+    walkIn(kGerman);
 }
 
 TEST(Road, TheAppSpeaksFrenchOnceChosenInTheSettings)
 {
-    walkIn({"French", "Français", "Paramètres", "Accueil", "Commencer l'Entraînement", "fr"});
+    walkIn(kFrench);
+}
+
+TEST(Road, TheAccountPagesStayGermanAfterALogOut)
+{
+    walkAccountPagesIn(kGerman, {"Profil", "Abmelden", "ANMELDEN"});
+}
+
+TEST(Road, TheAccountPagesStayFrenchAfterALogOut)
+{
+    walkAccountPagesIn(kFrench, {"Profil", "Se Déconnecter", "SE CONNECTER"});
 }
 
 } // namespace language_road

@@ -9,11 +9,11 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <functional>
 
 namespace movara::test_support {
 
 namespace {
-const QString kRoadPassword = QStringLiteral("Road-2026-pass");
 
 /// A step's failure: says which step failed and what was shown, and gives false.
 auto failedStep(RoadDriver &app, std::string &failure)
@@ -37,23 +37,52 @@ bool joinRoadOrganisation()
     return updateSignedInUser({{"organizationId", "road-gym"}, {"isCoach", false}});
 }
 
-bool updateSignedInUser(const backend::Json &fields)
+namespace {
+
+/// Runs `work` on the back end's worker as its server would, for the signed-in account's id; false when nobody
+/// is signed in or the work failed.
+bool runForSignedInUser(std::function<void(host::BackendHost &backend, const std::string &uid)> work)
 {
     auto &backend = host::BackendHost::instance();
-    bool updated = false;
+    bool done = false;
     backend.run<bool>(
-        [&backend, fields] {
+        [&backend, work = std::move(work)] {
             const std::string uid = backend.callerUid();
             if (uid.empty())
                 return false;
-            backend.documents().commitAsServer({
-                {backend::DocumentWrite::Kind::set, "Organizations/road-gym", {{"id", "road-gym"}, {"name", "Road Gym"}}, true},
-                {backend::DocumentWrite::Kind::update, "Users/" + uid, fields, false},
-            });
+            work(backend, uid);
             return true;
         },
-        [&updated](bool done) { updated = done; }, [](const backend::BackendError &) {});
-    return waitUntil([&updated] { return updated; });
+        [&done](bool ran) { done = ran; }, [](const backend::BackendError &) {});
+    return waitUntil([&done] { return done; });
+}
+
+} // namespace
+
+bool updateSignedInUser(const backend::Json &fields)
+{
+    return runForSignedInUser([fields](host::BackendHost &backend, const std::string &uid) {
+        backend.documents().commitAsServer({
+            {backend::DocumentWrite::Kind::set, "Organizations/road-gym", {{"id", "road-gym"}, {"name", "Road Gym"}}, true},
+            {backend::DocumentWrite::Kind::update, "Users/" + uid, fields, false},
+        });
+    });
+}
+
+bool storePersonalProgram(const backend::Json &questionnaire)
+{
+    return runForSignedInUser([questionnaire](host::BackendHost &backend, const std::string &uid) {
+        const backend::Json day = {{"routineId", "road-day"}};
+        backend.executeRelational("UpsertSchedule",
+                                  {{"id", "ACADEMY_SCHEDULE_BUILDER_ID"},
+                                   {"title", "Road Program"},
+                                   {"creatorUid", uid},
+                                   {"uid", uid},
+                                   {"organizationId", "road-gym"},
+                                   {"scheme", "sequential"},
+                                   {"phases", backend::Json::array({{{"id", "road-phase"}, {"schedule", {day, day}}}})},
+                                   {"questionnaire", questionnaire}});
+    });
 }
 
 bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure)
@@ -276,9 +305,6 @@ bool openLocation(RoadDriver &app, const QString &location)
            && opened;
 }
 
-namespace {
-
-/// Scrolls the nearest flickable above the item so that the item stands inside the window.
 void scrollIntoView(RoadDriver &app, QQuickItem *item)
 {
     for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
@@ -293,6 +319,8 @@ void scrollIntoView(RoadDriver &app, QQuickItem *item)
         return;
     }
 }
+
+namespace {
 
 bool outlined(QQuickItem *figure, int region)
 {

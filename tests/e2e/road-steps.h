@@ -34,6 +34,13 @@ bool joinRoadOrganisation();
 /// road's organisation in place.
 bool updateSignedInUser(const backend::Json &fields);
 
+/// Stores the signed-in account's personal program (two days of one phase) with the answers it was made
+/// from, as a finished questionnaire would; in the road's organisation.
+bool storePersonalProgram(const backend::Json &questionnaire);
+
+/// The password of the accounts that the walks sign up.
+inline const QString kRoadPassword = QStringLiteral("Road-2026-pass");
+
 /// Signs a new account up through the landing page and lets it join the road's organisation; ends on the
 /// home tab. On failure, says which step failed and what was shown.
 bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure);
@@ -86,6 +93,9 @@ bool logSet(RoadDriver &app, const QString &page, int set, const QString &reps, 
 /// that the muscle-group sheet opens with the region's group outlined (a picture of it under the shot's name);
 /// closes the sheet with a press above it and checks that the outline is gone. On failure, says which step failed.
 bool tapTrainedMuscle(RoadDriver &app, const QString &figureName, const QString &shotName, std::string &failure);
+
+/// Scrolls the nearest flickable above the item so that the item stands inside the window.
+void scrollIntoView(RoadDriver &app, QQuickItem *item);
 
 /// Opens a location as a link into the App would: through the root router that the root view follows.
 bool openLocation(RoadDriver &app, const QString &location);

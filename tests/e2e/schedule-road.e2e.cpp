@@ -1,7 +1,10 @@
 // A schedule as a new user reaches it: a new program from the profile's "Create Schedule" opens in the
-// schedule editor's frame, and the personal program's link opens its page, which has nothing stored yet.
+// schedule editor's frame, and the personal program's link opens its page, which has nothing stored yet;
+// a stored personal program leads to its nutrition program.
 
 #include "road-steps.h"
+
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -35,4 +38,46 @@ TEST(Road, ANewProgramOpensInTheScheduleEditor)
     const QQuickItem *start = app.find("startProgramButton");
     EXPECT_TRUE(!start || !start->isVisible()) << "nothing found is nothing to start";
     app.screenshot("schedule-02-personal-not-found");
+}
+
+// The personal program's nutrition card: its summary leads to the nutrition program page, whose back button
+// returns to the program.
+TEST(Road, ThePersonalProgramLeadsToItsNutritionProgramAndBack)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "nutrition@example.com", failure)) << failure;
+    app.window().resize(1280, 900);
+    const movara::backend::Json answers = {{"meta", {{"gender", 0}, {"age", 30}, {"height", 180}, {"weight", 80}}},
+                                           {"nutrition", {{"goal", 0}, {"dietIntensity", 0}, {"hasGoalWeight", 1}, {"goalWeight", 75}}}};
+    ASSERT_TRUE(storePersonalProgram(answers));
+
+    ASSERT_TRUE(openLocation(app, "/schedule/ACADEMY_SCHEDULE_BUILDER_ID"));
+    ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
+    QQuickItem *details = app.waitFor("moreDetailsButton");
+    ASSERT_TRUE(details) << app.shownNames().toStdString();
+    scrollIntoView(app, details);
+    app.screenshot("nutrition-01-program-card");
+    ASSERT_TRUE(app.clickNamed("moreDetailsButton"));
+    ASSERT_TRUE(app.waitFor("nutritionProgramPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("appBarTitle", "Nutrition Program"));
+    ASSERT_TRUE(app.waitFor("calorieResults"));
+    app.screenshot("nutrition-02-program-page");
+
+    // The pencil opens the data editor over the page; back without a change returns to the page at once.
+    ASSERT_TRUE(app.clickNamed("editButton"));
+    QQuickItem *editor = app.waitFor("editNutritionData");
+    ASSERT_TRUE(editor) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("ageInput"));
+    app.screenshot("nutrition-03-editor");
+    const auto editorBack = app.findAll("appBarBack", editor);
+    ASSERT_EQ(editorBack.size(), 1);
+    ASSERT_TRUE(app.click(editorBack.first()));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("editNutritionData") == nullptr; })) << app.shownNames().toStdString();
+
+    ASSERT_TRUE(app.clickNamed("appBarBack"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("nutritionProgramPage") == nullptr; })) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("personalProgramPage"));
+    EXPECT_TRUE(app.waitFor("moreDetailsButton")) << "back on the program with its card";
 }

@@ -121,6 +121,8 @@ public:
     /// paths can be walked; a developer setting of the host and tests set it.
     void setProgramGeneratorFails(bool fails) { m_programGeneratorFails = fails; }
     bool programGeneratorFails() const { return m_programGeneratorFails; }
+    /// Makes the split recommendation fail, for tests of the split builder's fallback.
+    void setCustomSplitFails(bool fails) { m_customSplitFails = fails; }
 
     /// Interface thread: whether the function waits on an outside server (the assistants on the language model),
     /// and so runs through callWaitingFunction rather than on the worker, which it would hold up meanwhile.
@@ -172,6 +174,7 @@ private:
     QString m_catalogueMediaFolder;
     std::vector<std::weak_ptr<AuthListener>> m_authListeners;
     std::atomic<bool> m_programGeneratorFails = false;
+    std::atomic<bool> m_customSplitFails = false;
     // Worker-owned state.
     std::optional<std::optional<backend::Account>> m_signedIn;
     std::unique_ptr<backend::DocumentStore> m_documents;

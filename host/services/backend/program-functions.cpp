@@ -6,6 +6,7 @@
 #include "backend/catalogue/catalogue-install.h"
 #include "backend/dataconnect/operation-rows.h"
 #include "backend/dataconnect/relational-store.h"
+#include "backend/programs/custom-split-recommendation.h"
 #include "backend/programs/program-generator.h"
 #include "backend/programs/template-sync.h"
 
@@ -57,6 +58,13 @@ void BackendHost::registerProgramFunctions(backend::FunctionRegistry &registry)
     });
     // The routines of a saved program. Generated routines live in the relational store, the store of training
     // content in this build, whichever store the App names; a routine the caller may not change is refused.
+    // The week the split builder starts from, worked out from the answers sent with the call.
+    registry.add("getCustomSplitComponentsEU", [this](const Json &data, const std::string &caller) {
+        requireSignedIn(caller);
+        if (m_customSplitFails)
+            throw BackendError(backend::errorCodes::internal, "The split recommendation was made to fail.");
+        return backend::programs::recommendCustomSplit(data);
+    });
     registry.add("activateScheduleEU", [this](const Json &data, const std::string &caller) {
         requireSignedIn(caller);
         const Json ids = data.is_object() ? data.value("newRoutineIds", Json()) : Json();

@@ -1,3 +1,4 @@
+#include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "auto_router/root-router.h"
 #include "auto_router/route-class-pages.h"
@@ -11,6 +12,18 @@ using namespace movara;
 using movara::test_support::AppTableFixture;
 
 namespace {
+
+/// A page that shows only the record its route was given, for the routes whose real pages live elsewhere.
+template <typename Route> void addRecordPage(PageCatalog &catalog)
+{
+    catalog.add(PageInfo{Route::kName, [standIn = catalog.standIn()](const RouteData &data) {
+                             PageSpec spec = standIn(data);
+                             spec.properties.insert(
+                                 QStringLiteral("arguments"),
+                                 QString::fromStdString(data.argsAs<typename Route::ArgsType>(&Route::ArgsType::fromPath)->toString()));
+                             return spec;
+                         }});
+}
 
 /// The App's router over stand-in pages, with the route classes' descriptors and one known category.
 struct ClassRouterFixture : AppTableFixture {
@@ -27,6 +40,8 @@ struct ClassRouterFixture : AppTableFixture {
             legs.routineIds = std::vector<std::string>{"r1", "r2"};
             return legs;
         });
+        addRecordPage<ProgramRoute>(catalog);
+        addRecordPage<EditProgramRoute>(catalog);
         if (who == "client") {
             session.signInAsClient();
         } else if (who == "coach") {
@@ -190,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"/questionnaire", [] { return QuestionnaireRoute({}, {}, true); }, Gate::everyone},
         ClassCase{"/settings", plain<AppSettingsRoute>(), Gate::everyone},
         ClassCase{"/anatomy-selection", plain<AnatomySelectionRoute>(), Gate::everyone},
+        ClassCase{"/nutrition-program", [] { return NutritionProgramRoute(Json::object(), {}); }, Gate::account},
         ClassCase{"/support", [] { return SupportRoute("boom", "at main", "bug"); }, Gate::everyone},
         ClassCase{"/dev/ml-capture", plain<MlCaptureRoute>(), Gate::account},
         ClassCase{"/workout-generator", plain<WorkoutGeneratorRoute>(), Gate::everyone},

@@ -1,4 +1,4 @@
-// The German and French workout, statistics, routine and routine editor texts that take arguments: the count
+// The German and French workout, statistics, routine, routine editor and app page texts that take arguments: the count
 // picks the form by the rule of the language (French 0 and 1 singular, -1 plural), a number is inserted where the
 // language puts it, and text arguments (records, spoken rest, names, conditions, the weight assistant's pieces)
 // stand on the side the language wants.
@@ -214,6 +214,78 @@ INSTANTIATE_TEST_SUITE_P(RoutineAndEditor, ComposedTexts,
         ComposedCase{fr, u"workout.progressiveOverloadAssistant.aimForEffort", {{"intensity", 8}}, "Vise un effort de 8/10."},
         ComposedCase{fr, u"workout.progressiveOverloadAssistant.leaveRepsInReserve", {{"intensity", "1-2"}},
                      "Laisse 1-2 répétitions en réserve."}));
+
+INSTANTIATE_TEST_SUITE_P(AppPages, ComposedTexts,
+    testing::Values(
+        // A one form that writes the count as a word holds no figure; 0 is German other, French one.
+        ComposedCase{de, u"app.swapSupersetExercisePage.optionsAvailable", {{"n", 1}}, "Eine Option verfügbar"},
+        ComposedCase{de, u"app.swapSupersetExercisePage.optionsAvailable", {{"n", 0}}, "0 Optionen verfügbar"},
+        ComposedCase{fr, u"app.swapSupersetExercisePage.optionsAvailable", {{"n", 3}}, "3 options disponibles"},
+        ComposedCase{de, u"app.exerciseSetNotePage.mistakesSelected", {{"n", 1}}, "1 Fehler ausgewählt"},
+        ComposedCase{de, u"app.exerciseSetNotePage.mistakesSelected", {{"n", 2}}, "2 Fehler ausgewählt"},
+        ComposedCase{fr, u"app.exerciseSetNotePage.mistakesSelected", {{"n", 2}}, "2 erreurs sélectionnées"},
+        // The weeks pick the form, never the sets.
+        ComposedCase{de, u"app.abilityConfig.setsOverWeeks", {{"totalVolume", 12}, {"weekCount", 1}}, "12 Sätze über eine Woche"},
+        ComposedCase{de, u"app.abilityConfig.setsOverWeeks", {{"totalVolume", 1}, {"weekCount", 4}}, "1 Sätze über 4 Wochen"},
+        ComposedCase{fr, u"app.abilityConfig.setsOverWeeks", {{"totalVolume", 12}, {"weekCount", 1}}, "12 séries sur 1 semaine"},
+        // The weight display begins with a blank and stands right after the word for weight, or is empty.
+        ComposedCase{de, u"app.progressiveOverloadAssistant.basedOnYourProfile",
+                     {{"weight", " (80 kg)"}, {"gender", "männlich"}, {"experience", "Fortgeschritten"}},
+                     "Basierend auf deinem Gewicht (80 kg), Geschlecht (männlich) und Erfahrungslevel (Fortgeschritten)."},
+        ComposedCase{fr, u"app.progressiveOverloadAssistant.basedOnAthleteProfile",
+                     {{"weight", ""}, {"gender", "femme"}, {"experience", "Débutant"}},
+                     "Basé sur le poids de l'athlète, genre (femme), et niveau d'expérience (Débutant)."},
+        ComposedCase{fr, u"app.progressiveOverloadAssistant.faqIntensityQuestion", {{"metric", "RIR"}}, "Qu'est-ce que RIR ?"},
+        // The app name stands where each language puts it.
+        ComposedCase{de, u"app.supportCta.title", {{"appName", "Movara"}}, "Hilf uns, Movara zu verbessern"},
+        ComposedCase{fr, u"app.supportCta.title", {{"appName", "Movara"}}, "Aidez-nous à améliorer Movara"},
+        ComposedCase{de, u"app.login.varescoLoginHint", {{"appName", "Movara"}},
+                     "Die Movara verwendet ein anderes Konto als die VARESCO-Website. Wenn du noch kein Konto für die "
+                     "VARESCO-App erstellt hast, "},
+        ComposedCase{fr, u"app.workoutLogPage.categoryProgress", {{"category", "Force"}}, "Progrès Force"},
+        ComposedCase{de, u"app.cardioWorkout.totalDurationLabel", {{"duration", "25:00"}},
+                     "Gesamtdauer: 25:00 • Zum Umsortieren ziehen"},
+        ComposedCase{fr, u"app.exerciseSetNotePage.averageDuration", {{"avg", 2.5}, {"min", 1}, {"max", 4}},
+                     "Durée moyenne : 2.5 s (min : 1 s, max : 4 s)"},
+        ComposedCase{de, u"app.workoutReminderSettings.timerActive", {{"time", "07:30"}}, "Erinnerung um 07:30 ist aktiv"}));
+
+// Names, addresses, identifiers and error texts come from outside; whatever they look like, a composed text
+// holds them as they are, and a styled text turns each of them into text for the view, never into markup.
+struct OutsideCase {
+    const char16_t *key;
+    const char *argument;
+};
+
+class OutsideTextInComposedTexts : public testing::TestWithParam<AppLocale> {};
+
+TEST_P(OutsideTextInComposedTexts, StaysTextInEveryPiece)
+{
+    const auto tree = localeTree(GetParam());
+    const OutsideCase cases[] = {
+        {u"app.landing.loginLinkSentMessage", "email"},        {u"app.supportPage.errorMessage", "email"},
+        {u"app.swapSupersetExercisePage.instruction", "exerciseName"},
+        {u"app.swapSupersetExercisePage.replaceInAllWorkoutsQuestion", "exerciseName"},
+        {u"app.editExercisePreset.contextAwareHint", "name"},  {u"app.exerciseSetNotePage.submissionTitle", "exerciseName"},
+        {u"app.exerciseSetNotePage.errorTrimmingVideo", "error"}, {u"app.exerciseSetNotePage.errorWithMessage", "error"},
+        {u"app.cardioWorkout.connectedTo", "deviceName"},      {u"app.cardioWorkout.connectionError", "error"},
+        {u"app.aiAssistant.workoutNotFound", "id"},            {u"app.workoutLogPage.categoryProgress", "category"},
+    };
+    for (const QString &hostile : {QStringLiteral("<b>x</b>"), QStringLiteral("<img src=\"http://example.invalid/x.png\">")}) {
+        for (const OutsideCase &c : cases) {
+            const QString text = functionOf((*tree)[c.key])({{c.argument, hostile}});
+            EXPECT_EQ(text.count(hostile), 1) << QStringView(c.key).toString().toStdString() << ": " << text.toStdString();
+        }
+        const QString markup = tree->richMarkup("app.profilePage.commentedOnWorkoutActivityUser",
+                                                {{"user", QVariantMap{{"text", hostile}, {"style", "user"}}},
+                                                 {"workoutName", QVariantMap{{"text", hostile}, {"style", "workout"}}}});
+        EXPECT_FALSE(markup.isEmpty());
+        EXPECT_FALSE(markup.contains(hostile)) << markup.toStdString();
+        EXPECT_EQ(markup.count(hostile.toHtmlEscaped()), 2) << markup.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OutsideTextInComposedTexts, testing::Values(de, fr),
+                         [](const testing::TestParamInfo<AppLocale> &info) { return languageCode(info.param).toStdString(); });
 
 // The statistics pages join these pieces with single blanks, so none may bring a blank of its own at an edge,
 // and none may still be the marked English stand-in.

@@ -168,13 +168,13 @@ TEST(GermanAndFrenchFallback, ATextNotTranslatedYetIsTheEnglishOneMarkedInDebugB
 {
     const auto en = localeTree(AppLocale::en);
     const auto de = localeTree(AppLocale::de);
-    const QString english = en->app()->login()->login();
+    const QString english = en->program()->personalProgram();
 #ifdef NDEBUG
     EXPECT_FALSE(textCatalog().markFallbacks);
-    EXPECT_EQ(de->app()->login()->login(), english);
+    EXPECT_EQ(de->program()->personalProgram(), english);
 #else
     EXPECT_TRUE(textCatalog().markFallbacks);
-    EXPECT_EQ(de->app()->login()->login(), QStringView(kFallbackMark).toString() + english);
+    EXPECT_EQ(de->program()->personalProgram(), QStringView(kFallbackMark).toString() + english);
 #endif
     // English itself and translated texts are never marked.
     EXPECT_FALSE(english.startsWith(QStringView(kFallbackMark)));

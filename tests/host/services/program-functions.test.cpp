@@ -281,6 +281,18 @@ TEST_F(ProgramFunctionsTest, TheGeneratorAnswersOnlySignedInCallersAndFailsWhenS
     EXPECT_EQ(failureCode(client.call("syncScheduleFromTemplateEU", Json{{"id", "s"}})), "unauthenticated");
 }
 
+TEST_F(ProgramFunctionsTest, TheSplitRecommendationAnswersAWeekToSignedInCallersAndFailsWhenSetTo)
+{
+    const Json questionnaire{{"schedule", {{"selectedDays", {true, false, true, false, false, false, false}}}}};
+    EXPECT_EQ(sortedKeys(settled(client.call("getCustomSplitComponentsEU", questionnaire))),
+              nlohmann::json::parse(R"([["fullbody"],[],["fullbody"],[],[],[],[]])"));
+    backend.setCustomSplitFails(true);
+    EXPECT_EQ(failureCode(client.call("getCustomSplitComponentsEU", questionnaire)), "internal");
+    backend.setCustomSplitFails(false);
+    signIn("");
+    EXPECT_EQ(failureCode(client.call("getCustomSplitComponentsEU", questionnaire)), "unauthenticated");
+}
+
 TEST_F(ProgramFunctionsTest, TemplateSyncAnswersWhatTheProgramPageReads)
 {
     const Json phase{{"id", "p1"}, {"schedule", Json::array({Json{{"routineId", "a"}, {"dayId", "d1"}}})}};

@@ -61,13 +61,13 @@ TestCase {
         const answers = answersWithoutAge();
         const page = createTemporaryObject(pageComponent, testCase, { questionnaire: answers });
         let editor = openEditor(page);
-        mouseClick(findChild(editor, "backButton"));
+        mouseClick(findChild(editor, "appBarBack"));
         tryVerify(() => !page.editing, 2000, "no change: back leaves at once");
 
         editor = openEditor(page);
         type(findChild(editor, "goalWeightInput"), "70");
         compare(editor.model.data.value("nutrition.goalWeight"), 70);
-        mouseClick(findChild(editor, "backButton"));
+        mouseClick(findChild(editor, "appBarBack"));
         const dialog = findChild(editor, "discardDialog");
         tryVerify(() => dialog.opened);
         mouseClick(findChild(dialog, "cancelButton"));
@@ -75,7 +75,7 @@ TestCase {
         verify(page.editing, "Cancel stays in the editor");
         compare(editor.model.data.value("nutrition.goalWeight"), 70, "with the change");
 
-        mouseClick(findChild(editor, "backButton"));
+        mouseClick(findChild(editor, "appBarBack"));
         tryVerify(() => dialog.opened);
         mouseClick(findChild(dialog, "confirmButton"));
         tryVerify(() => !page.editing);
@@ -102,5 +102,39 @@ TestCase {
         tryVerify(() => calories.visible);
         const bar = findChild(page, "successSnackbar");
         tryVerify(() => bar.visible && bar.message === "Nutrition Program Updated");
+    }
+
+    SignalSpy { id: leftSpy; signalName: "closed" }
+    SignalSpy { id: savedSpy; signalName: "saved" }
+
+    // Opened for the editor alone (the card's invitation): back and a complete save both leave the page.
+    function test_theEditorAloneLeavesThePageOnBackAndOnSave() {
+        const answers = answersWithoutAge();
+        const page = createTemporaryObject(pageComponent, testCase, { questionnaire: answers, opensEditor: true });
+        leftSpy.target = page;
+        savedSpy.target = page;
+        leftSpy.clear();
+        savedSpy.clear();
+        verify(page.editing, "the editor stands at once");
+        let editor = findChild(page, "editNutritionData");
+        tryVerify(() => findChild(editor, "ageInput") !== null);
+        mouseClick(findChild(editor, "appBarBack"));
+        compare(leftSpy.count, 1, "back without a change leaves the page");
+        compare(savedSpy.count, 0);
+        page.visible = false;
+
+        const again = createTemporaryObject(pageComponent, testCase, { questionnaire: answers, opensEditor: true });
+        leftSpy.target = again;
+        savedSpy.target = again;
+        leftSpy.clear();
+        editor = findChild(again, "editNutritionData");
+        tryVerify(() => findChild(editor, "ageInput") !== null);
+        waitForRendering(again);
+        type(findChild(editor, "ageInput"), "30");
+        compare(editor.model.data.value("meta.age"), 30);
+        mouseClick(findChild(editor, "doneButton"));
+        compare(savedSpy.count, 1);
+        compare(leftSpy.count, 1, "a save leaves the page too");
+        compare(answers.value("meta.age"), 30, "the opener's answers keep the save");
     }
 }

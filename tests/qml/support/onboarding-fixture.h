@@ -3,9 +3,37 @@
 #include "support/done-recorder.h"
 
 #include "components/pages/onboarding/jory5-onboarding-page.view-model.h"
+#include "components/pages/onboarding/landing-page.view-model.h"
+#include "components/pages/onboarding/sign-in-account.h"
 #include "components/shared/cards/workout-generator-cta.view-model.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/translations.generated.h"
+#include "support/virtual-single-shots.h"
 
 namespace movara::test_support {
+
+/// An account that mails every sign-in link it is asked for and does nothing else.
+class LinkMailingAccount : public onboarding::ISignInAccount {
+public:
+    QFuture<std::string> login(const std::string &, const std::string &) override { return QtFuture::makeReadyFuture(std::string()); }
+    QFuture<void> signUpEmail(const std::string &, const std::string &, const std::string &, bool) override
+    {
+        return QtFuture::makeReadyFuture();
+    }
+    QFuture<bool> forgotPassword(const std::string &) override { return QtFuture::makeReadyFuture(false); }
+    QFuture<std::optional<bool>> requestLoginLink(const std::string &) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<bool>(true));
+    }
+    QFuture<std::string> loginGoogle(bool) override { return QtFuture::makeReadyFuture(std::string()); }
+    QFuture<std::string> signInWithApple(bool) override { return QtFuture::makeReadyFuture(std::string()); }
+    bool isSignedIn() const override { return false; }
+    const std::optional<User> &user() const override { return m_user; }
+    QFuture<std::optional<User>> getCurrentUser() override { return QtFuture::makeReadyFuture(std::optional<User>()); }
+
+private:
+    std::optional<User> m_user;
+};
 
 /// The partner carousel and the workout generator card over recorded routes, links and reports: what they
 /// ask for is listed in `done` ("push SignUpRoute shouldPop=false", "open https://...", "Present Landing Page").
@@ -30,6 +58,13 @@ public:
             this);
     }
 
+    /// The client landing page over an account that mails every link.
+    Q_INVOKABLE QObject *landing()
+    {
+        return new onboarding::LandingViewModel(
+            {m_account, m_dialogs, Texts::instance(), {}, m_time.singleShot(), false, {}, {}, {}}, false, this);
+    }
+
     /// The card of the edition named by its value's name: "TOLVERN", else MOVARA.
     Q_INVOKABLE QObject *generatorCard(const QString &edition)
     {
@@ -37,6 +72,12 @@ public:
         return new WorkoutGeneratorCtaViewModel({.edition = id, .openGenerator = [this] { record(QStringLiteral("open generator")); }},
                                                 this);
     }
+
+private:
+    LinkMailingAccount m_account;
+    DialogStack m_stack;
+    CommonDialogs m_dialogs{m_stack, Texts::instance(), {}};
+    VirtualSingleShots m_time;
 };
 
 } // namespace movara::test_support

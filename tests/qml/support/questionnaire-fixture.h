@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/personal-program-questionnaire-page/schedule-builder.page/schedule-split-builder.state.h"
 #include "components/pages/questionnaire-page/questionnaire-page-actions.h"
 #include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
 
@@ -45,6 +46,16 @@ public:
     ~QuestionnaireFixture() override { QuestionnaireServices::install(nullptr); }
 
     QuestionnairePageActions *actions() { return &m_actions; }
+
+    /// A split builder on a stored week (JSON: a list of day lists), which therefore asks no split function.
+    Q_INVOKABLE movara::ScheduleSplitBuilderState *splitBuilder(const QString &week, const QString &questionnaire = "{}")
+    {
+        std::optional<ScheduleSplitBuilderState::Split> initial;
+        const Json days = Json::parse(week.toStdString(), nullptr, false);
+        if (days.is_array())
+            initial = days.get<ScheduleSplitBuilderState::Split>();
+        return new ScheduleSplitBuilderState(initial, Json::parse(questionnaire.toStdString(), nullptr, false), {}, nullptr);
+    }
 
 signals:
     void changed();

@@ -3,8 +3,8 @@ import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.AbilityConfigPage
 
-// The exercises of one phase key of a program's ability behind its collapsible header; closed, the body keeps
-// its rows at height 0.
+// The exercises of one phase key of a program's ability behind its collapsible header; once opened, the body
+// keeps its rows at height 0 while closed.
 Column {
     id: root
     objectName: "collapsibleExerciseSelection"
@@ -20,16 +20,10 @@ Column {
         expanded: root.model.expanded
         onClicked: root.model.toggleExpanded()
     }
-    Item {
+    CollapsibleBody {
         objectName: "exerciseSelectionBody"
         width: root.width
-        height: root.model.expanded ? selection.implicitHeight : 0
-        clip: true
-        Behavior on height { NumberAnimation { duration: 200 } }
-        ProgramAbilityExerciseSelectionComponent {
-            id: selection
-            width: parent.width
-            model: root.model.selection
-        }
+        expanded: root.model.expanded
+        content: ProgramAbilityExerciseSelectionComponent { model: root.model.selection }
     }
 }

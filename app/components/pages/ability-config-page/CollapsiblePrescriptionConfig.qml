@@ -19,16 +19,11 @@ Column {
         expanded: root.model.expanded
         onClicked: root.model.toggleExpanded()
     }
-    Item {
+    CollapsibleBody {
         width: root.width
-        height: root.model.expanded ? form.implicitHeight + Theme.spacing.m : 0
-        clip: true
-        Behavior on height { NumberAnimation { duration: 200 } }
-        AbilityPrescriptionConfig {
-            id: form
-            x: Theme.spacing.m
-            width: parent.width - 2 * Theme.spacing.m
-            model: root.model
-        }
+        expanded: root.model.expanded
+        inset: Theme.spacing.m
+        bottomPadding: Theme.spacing.m
+        content: AbilityPrescriptionConfig { model: root.model }
     }
 }

@@ -21,15 +21,11 @@ Column {
         expanded: root.model.expanded
         onClicked: root.model.toggleExpanded()
     }
-    Item {
+    CollapsibleBody {
         width: root.width
-        height: root.model.expanded ? body.implicitHeight : 0
-        clip: true
-        Behavior on height { NumberAnimation { duration: 200 } }
-        ColumnLayout {
-            id: body
-            x: Theme.spacing.m
-            width: parent.width - 2 * Theme.spacing.m
+        expanded: root.model.expanded
+        inset: Theme.spacing.m
+        content: ColumnLayout {
             spacing: Theme.spacing.xs
             RowLayout {
                 Layout.fillWidth: true

@@ -1,6 +1,7 @@
 #include "components/pages/manage-schedule-page/personal-program-page.view-model.h"
 
 #include "blocs/program-page.state.h"
+#include "blocs/questionnaire-answer-map.h"
 #include "components/content-cards/schedule-records.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/local-calendar.h"
@@ -15,6 +16,7 @@
 #include "utils/utils.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +41,36 @@ QString personalProgramText(const std::optional<std::string> &text)
 } // namespace
 
 PersonalProgramPageViewModel::PersonalProgramPageViewModel(ProgramPageState &state, Services services, QObject *parent)
-    : QObject(parent), m_state(state), m_services(std::move(services))
+    : QObject(parent), m_state(state), m_services(std::move(services)),
+      m_nutritionQuestionnaire(new QuestionnaireAnswerMap(Json::object(), this))
 {
+    connect(&m_state, &ProgramPageState::changed, this, &PersonalProgramPageViewModel::followQuestionnaire);
     connect(&m_state, &ProgramPageState::changed, this, &PersonalProgramPageViewModel::changed);
+    followQuestionnaire();
+}
+
+void PersonalProgramPageViewModel::followQuestionnaire()
+{
+    // Only a real change is passed on: the card computes its plan again on every change of the map.
+    const Json answers = m_state.questionnaire().value_or(Json::object());
+    if (answers != m_nutritionQuestionnaire->answers())
+        m_nutritionQuestionnaire->setAnswers(answers);
+}
+
+bool PersonalProgramPageViewModel::showNutrition() const
+{
+    return m_state.questionnaire().has_value();
+}
+
+void PersonalProgramPageViewModel::openNutrition(bool opensEditor)
+{
+    if (!m_services.openNutrition || !m_state.questionnaire())
+        return;
+    // A save may come after this page went: it then has nowhere to go.
+    m_services.openNutrition(*m_state.questionnaire(), opensEditor, [page = QPointer(this)](const Json &edited) {
+        if (page)
+            page->m_state.keepQuestionnaire(edited);
+    });
 }
 
 int64_t PersonalProgramPageViewModel::now() const

@@ -19,6 +19,7 @@ namespace movara {
 
 class ProgramPageState;
 class ProgramImprovementHint;
+class QuestionnaireAnswerMap;
 
 /// The personal program page's own decisions: which status messages stand over its content, their texts and
 /// the repair each offers, and the tile and sheet of the generator's improvement hints. Every condition is
@@ -27,6 +28,7 @@ class PersonalProgramPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The schedule page's model makes the personal program page's model.")
+    Q_MOC_INCLUDE("blocs/questionnaire-answer-map.h")
     /// The fulfilled evolution prompts stand above the messages on every page but a questionnaire result.
     Q_PROPERTY(bool showEvolutionPrompts READ showEvolutionPrompts NOTIFY changed)
     /// The status messages in their order, as maps with "key", "title", "text", "action", "secondaryAction",
@@ -59,6 +61,10 @@ class PersonalProgramPageViewModel : public QObject {
     Q_PROPERTY(int durationSelection READ durationSelection NOTIFY sheetChanged)
     /// The sheet's cards, hints first: maps with "title", "issue", "solution", "isHint" and "accent".
     Q_PROPERTY(QVariantList hintCards READ hintCards NOTIFY changed)
+    /// The nutrition card stands while the page holds a questionnaire; it reads the page's answers from
+    /// `nutritionQuestionnaire`, kept in step with them.
+    Q_PROPERTY(bool showNutrition READ showNutrition NOTIFY changed)
+    Q_PROPERTY(movara::QuestionnaireAnswerMap *nutritionQuestionnaire READ nutritionQuestionnaire CONSTANT)
 public:
     static constexpr const char *kMissingRoutines = "missingRoutines";
     static constexpr const char *kSameNextWorkout = "sameNextWorkout";
@@ -77,6 +83,10 @@ public:
         /// The error dialog with the error and the message above it.
         std::function<void(const QString &error, const QString &message)> showError;
         std::function<void()> openSupport;
+        /// The nutrition program page on the answers (its data editor alone when `opensEditor`); the page's
+        /// save hands the edited answers to `onSave`.
+        std::function<void(const Json &questionnaire, bool opensEditor, std::function<void(const Json &edited)> onSave)>
+            openNutrition;
         /// The app's language code, as the state's.
         std::function<std::string()> languageCode;
         /// The dates' language; the default locale when none is given.
@@ -135,6 +145,12 @@ public:
     Q_INVOKABLE void executeEvolution(const QString &evolutionId, bool reverse = false);
     QFuture<bool> executeEvolutionAndAwait(const std::string &evolutionId, bool reverse);
 
+    bool showNutrition() const;
+    QuestionnaireAnswerMap *nutritionQuestionnaire() const { return m_nutritionQuestionnaire; }
+    /// The card's "More Details" (the full page) or its invitation (the editor alone). A save there makes
+    /// the edited answers the page's working answers: the program's save stores them, its discard drops them.
+    Q_INVOKABLE void openNutrition(bool opensEditor = false);
+
     /// "dd.MM.yyyy" of the local day on which the running cycle ends.
     QString cycleEndText() const;
 
@@ -144,6 +160,7 @@ signals:
 
 private:
     int64_t now() const;
+    void followQuestionnaire();
     QVariantMap message(const char *key, const QString &title, const QString &text, const QString &action,
                         const QString &secondary = {}, bool compact = false, bool filled = false) const;
 
@@ -151,6 +168,7 @@ private:
     Services m_services;
     /// The open sheet's copy of the answers.
     std::optional<Json> m_sheetCopy;
+    QuestionnaireAnswerMap *m_nutritionQuestionnaire = nullptr;
 };
 
 } // namespace movara

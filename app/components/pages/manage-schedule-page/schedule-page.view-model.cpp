@@ -91,6 +91,7 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
                 dialogs->showErrorDialog(error, message);
             };
         personal.openSupport = m_services.openSupport;
+        personal.openNutrition = m_services.openNutrition;
         personal.languageCode = m_services.languageCode;
         m_personalProgram = new PersonalProgramPageViewModel(*m_state, std::move(personal), this);
     }

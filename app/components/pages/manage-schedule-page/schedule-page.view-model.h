@@ -127,6 +127,9 @@ public:
         std::function<void(const WorkoutThread &thread)> openWorkoutLog;
         /// The support page, from the missing-workouts message.
         std::function<void()> openSupport;
+        /// The nutrition program page, from the personal program's nutrition card.
+        std::function<void(const Json &questionnaire, bool opensEditor, std::function<void(const Json &edited)> onSave)>
+            openNutrition;
         /// The app's language code ("en", "de", ...).
         std::function<std::string()> languageCode;
         /// A catalogue exercise through the preset cache, for the heat map's sheet; null for none.

@@ -39,14 +39,10 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: Texts.nutrition.nutritionProgram.title
         keepsTitleBar: true
+        showsBack: true
         windowWidth: root.windowWidth
+        onBackClicked: root.back()
         actions: [
-            RoundButton {
-                objectName: "backButton"
-                flat: true
-                contentItem: MaterialIcon { name: "arrow_back" }
-                onClicked: root.back()
-            },
             RoundButton {
                 objectName: "doneButton"
                 flat: true

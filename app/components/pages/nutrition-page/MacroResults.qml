@@ -17,11 +17,14 @@ Column {
 
     RowLayout {
         width: root.width
+        // Three fixed columns that read their row: delegates made again on every recalculation would leave
+        // the layout holding destroyed items until its next polish.
         Repeater {
-            model: root.results.macros
+            model: 3
             delegate: Column {
                 id: macro
-                required property var modelData
+                required property int index
+                readonly property var modelData: root.results.macros[macro.index]
                 objectName: macro.modelData.key
                 Layout.fillWidth: true
                 Label { anchors.horizontalCenter: parent.horizontalCenter; text: macro.modelData.emoji; font.pixelSize: 24 }

@@ -8,18 +8,29 @@ import Movara.NutritionPage
 // The nutrition program in full: the calorie and macronutrient results with their explanations and the
 // recommendations. The pencil opens the data editor on the opener's answers; a save writes the edited
 // answers into them (the opener's own map, so the opener keeps them), the plan follows, and the page says so.
+// Opened for the editor alone (no plan can be computed yet), leaving or saving the editor leaves the page.
 Rectangle {
     id: root
     property QuestionnaireAnswerMap questionnaire: null
+    property bool opensEditor: false
     property real windowWidth: root.Window.width
     readonly property NutritionProgramPreviewModel model: plan
     readonly property bool editing: stack.depth > 1
+    readonly property bool routed: root.StackView.view !== null
 
     signal saved()
+    signal closed()
 
-    function openEditor() {
-        stack.push(editorComponent, { questionnaire: root.questionnaire });
+    function openEditor(transition) {
+        stack.push(editorComponent, { questionnaire: root.questionnaire }, transition);
     }
+    function leave() {
+        root.closed();
+        if (root.routed)
+            root.StackView.view.router.pop();
+    }
+
+    Component.onCompleted: if (root.opensEditor) root.openEditor(StackView.Immediate)
 
     objectName: "nutritionProgramPage"
     color: Theme.background00
@@ -41,12 +52,16 @@ Rectangle {
         id: editorComponent
         EditQuestionnaireNutritionData {
             windowWidth: root.windowWidth
-            onLeaveRequested: stack.pop()
+            onLeaveRequested: root.opensEditor ? root.leave() : stack.pop()
             onSaveRequested: answers => {
                 plan.keep(answers);
+                root.saved();
+                if (root.opensEditor) {
+                    root.leave();
+                    return;
+                }
                 stack.pop();
                 snackbars.showSuccess(Texts.nutrition.nutritionProgram.updated);
-                root.saved();
             }
         }
     }
@@ -58,13 +73,15 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             title: Texts.nutrition.nutritionProgram.title
             keepsTitleBar: true
+            showsBack: root.routed
             windowWidth: root.windowWidth
+            onBackClicked: root.leave()
             actions: [
                 RoundButton {
                     objectName: "editButton"
                     flat: true
                     contentItem: MaterialIcon { name: "edit" }
-                    onClicked: root.openEditor()
+                    onClicked: root.openEditor(StackView.PushTransition)
                 }
             ]
         }

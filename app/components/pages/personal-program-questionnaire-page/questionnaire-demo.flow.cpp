@@ -55,6 +55,29 @@ std::vector<QuestionnairePageEntry> nutritionPages(const QuestionnaireAnswerMap 
     return pages;
 }
 
+/// The schedule questions of the program questionnaire, then the mobility scheduling page.
+std::vector<QuestionnairePageEntry> schedulePages()
+{
+    return {
+        questionPage("schedule-frequency",
+                     pageUrl("questions-components-v4/schedule-questions-v4/ProgramScheduleFrequencyPage.qml")),
+        questionPage("schedule-duration",
+                     pageUrl("questions-components-v4/schedule-questions-v4/ProgramScheduleDurationPage.qml")),
+        questionPage("mobility",
+                     pageUrl("questions-components-v4/mobility-questions-v4/ProgramMobilitySchedulingPageV4.qml")),
+    };
+}
+
+/// The schedule page of the handstand or of the mobility questionnaire, alone.
+std::vector<QuestionnairePageEntry> scheduleDefinitionPage(bool handstand)
+{
+    return {handstand ? questionPage("schedule-frequency", pageUrl("HandstandProgramScheduleFrequencyPage.qml",
+                                                                   "HandstandScheduleDefinition"))
+                      : questionPage("schedule-frequency",
+                                     pageUrl("mobility-questions/mobility-schedule-definition/ProgramScheduleFrequencyPage.qml",
+                                             "TolvernQuestionnaire"))};
+}
+
 QString demoText(const char *key)
 {
     return QString::fromStdString(services::text(key));
@@ -94,6 +117,9 @@ QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
     // Outside the App nobody names the edition; the default theme's name stands in.
     if (QuestionnaireServices &questionnaire = QuestionnaireServices::current(); questionnaire.appName().isEmpty())
         questionnaire.setAppName(QString::fromStdString(themes::movara().displayName));
+    // Outside the App the questions ask through the demo's own dialog layer.
+    if (!QuestionnaireServices::current().dialogs())
+        QuestionnaireServices::current().setDialogs(m_dialogs.get());
     ProgramQuestionnaireServices services;
     services.creation = m_creation.get();
     services.dialogs = m_dialogs.get();
@@ -105,11 +131,20 @@ QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
                                                    return mobilityPages();
                                                if (m_pageSet == QLatin1String("nutrition"))
                                                    return nutritionPages(*m_answers);
+                                               if (m_pageSet == QLatin1String("schedule"))
+                                                   return schedulePages();
+                                               if (m_pageSet == QLatin1String("handstand-schedule") ||
+                                                   m_pageSet == QLatin1String("mobility-schedule"))
+                                                   return scheduleDefinitionPage(m_pageSet.startsWith('h'));
                                                return demoPages(actions);
                                            }}, std::move(services));
 }
 
-QuestionnaireDemoFlow::~QuestionnaireDemoFlow() = default;
+QuestionnaireDemoFlow::~QuestionnaireDemoFlow()
+{
+    if (QuestionnaireServices::current().dialogs() == m_dialogs.get())
+        QuestionnaireServices::current().setDialogs(nullptr);
+}
 
 void QuestionnaireDemoFlow::setPageSet(const QString &pageSet)
 {

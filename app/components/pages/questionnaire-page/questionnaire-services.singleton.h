@@ -16,6 +16,8 @@ class QQmlEngine;
 
 namespace movara {
 
+class CommonDialogs;
+
 /// What the questionnaire pages read of the process and call beyond their answer map: the edition's name
 /// and terms, the terms consent of the signed-in user or of the device, the link opener and the host of
 /// the exercise preview pictures. The composition root installs one; previews and views without one get an
@@ -77,6 +79,11 @@ public:
 
     /// Opens an address in the desktop's handler; the caller has checked it.
     void setLinkOpener(std::function<void(const QString &address)> open) { m_openLink = std::move(open); }
+    /// The dialogs the questions ask through (a custom split about to be dropped); none in views without a
+    /// dialog layer, where such a question answers as dismissed.
+    CommonDialogs *dialogs() const { return m_dialogs; }
+    void setDialogs(CommonDialogs *dialogs) { m_dialogs = dialogs; }
+
     /// Opens an http or https address and nothing else; false when it refused.
     bool openWebLink(const QString &address) const;
 
@@ -104,6 +111,7 @@ private:
     bool m_useInch = false;
     bool m_useLbs = false;
     std::function<void(const QString &)> m_openLink;
+    CommonDialogs *m_dialogs = nullptr;
 };
 
 } // namespace movara

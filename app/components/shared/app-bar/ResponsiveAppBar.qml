@@ -5,7 +5,7 @@ import Movara.Shared
 
 // The top bar of the pages: below 992 pixels the page's title (the branding on the home page) with its
 // actions; from 992 on the large tab bar, which drops the title and the actions, unless the page keeps its title bar.
-// Never a back button of its own.
+// A back button before the title only when the page asks for one (a pushed page); the page decides where back goes.
 ToolBar {
     id: root
     property string title
@@ -13,10 +13,13 @@ ToolBar {
     property bool isHome: false
     // A page pushed over the tabs keeps its title and actions at every width: its actions have no other place.
     property bool keepsTitleBar: false
+    property bool showsBack: false
     // The window's width decides; views in tests pass their own.
     property real windowWidth: root.Window.width
 
     readonly property bool large: !root.keepsTitleBar && AppBarState.usesLargeTabBar(root.windowWidth)
+
+    signal backClicked()
 
     implicitHeight: 56
     Material.background: Theme.appBarBackground
@@ -40,10 +43,16 @@ ToolBar {
         objectName: "smallAppBar"
         visible: !root.large
         anchors.fill: parent
-        anchors.leftMargin: Theme.spacing.l
+        anchors.leftMargin: root.showsBack ? Theme.spacing.xs : Theme.spacing.l
         anchors.rightMargin: Theme.spacing.s
         spacing: Theme.spacing.s
 
+        ToolButton {
+            objectName: "appBarBack"
+            visible: root.showsBack
+            contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
+            onClicked: root.backClicked()
+        }
         Text {
             objectName: "appBarTitle"
             visible: !root.isHome

@@ -2,24 +2,32 @@ import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
 
-// An info button that opens a help text.
+// An info button that opens a help text. The dialog is made on the first tap: a list of cards carries many of
+// these buttons and most are never pressed.
 ToolButton {
     id: root
     property string title
     property string helpText
+    property HelpItemDialog dialog: null
 
     contentItem: MaterialIcon {
         name: "info_outline"
         size: Theme.sizes.iconMedium
         color: Theme.textAlpha
     }
-    onClicked: dialog.open()
+    onClicked: {
+        if (!root.dialog)
+            root.dialog = dialogComponent.createObject(root)
+        root.dialog.open()
+    }
 
-    HelpItemDialog {
-        id: dialog
-        objectName: "helpItemDialog"
-        helpTitle: root.title
-        helpText: root.helpText
-        textColor: Theme.textAlpha
+    Component {
+        id: dialogComponent
+        HelpItemDialog {
+            objectName: "helpItemDialog"
+            helpTitle: root.title
+            helpText: root.helpText
+            textColor: Theme.textAlpha
+        }
     }
 }

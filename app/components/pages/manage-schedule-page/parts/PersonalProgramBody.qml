@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Movara.Shared
 import Movara.ContentCards
 import Movara.ManageSchedulePage
+import Movara.NutritionPage
 
 // The personal program page's sections in their order, in two columns on wide windows and one column on
 // small ones: the improvement hints, the status messages and the program content. Sections that later steps
@@ -99,7 +100,15 @@ ColumnLayout {
                 model: root.model.muscleGroupHeatmap
                 responsiveCorners: true
             }
-            SchedulePlaceholder { Layout.fillWidth: true; name: "Goal journeys, evolution categories, nutrition, explanation, FAQ and support"; detail: root.contentIssue }
+            SchedulePlaceholder { Layout.fillWidth: true; name: "Schedule explanation, goal journeys and evolution categories"; detail: root.contentIssue }
+            NutritionProgramPreview {
+                visible: root.model.personalProgram.showNutrition
+                Layout.fillWidth: true
+                questionnaire: root.model.personalProgram.nutritionQuestionnaire
+                onEditRequested: root.model.personalProgram.openNutrition(true)
+                onDetailsRequested: root.model.personalProgram.openNutrition(false)
+            }
+            SchedulePlaceholder { Layout.fillWidth: true; name: "Support and FAQ"; detail: root.contentIssue }
         }
     }
 

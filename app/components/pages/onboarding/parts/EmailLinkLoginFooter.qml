@@ -36,6 +36,8 @@ Column {
         visible: root.sent
         width: root.width
         text: root.model.linkSentNotice
+        // The notice holds the address as typed.
+        textFormat: Text.PlainText
         color: "white"
         font.pixelSize: 15
         horizontalAlignment: Text.AlignHCenter

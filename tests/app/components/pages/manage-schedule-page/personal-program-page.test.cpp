@@ -1,6 +1,7 @@
 #include "components/pages/manage-schedule-page/personal-program-page.view-model.h"
 
 #include "../../../blocs/program-page-fixture.h"
+#include "blocs/questionnaire-answer-map.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/local-calendar.h"
 
@@ -24,6 +25,13 @@ Json personalProgramDone(const std::string &routineId)
 struct PersonalProgramPage {
     ProgramPageFakes fakes;
     std::vector<std::string> events;
+    /// The nutrition pages opened, with the save each was given.
+    struct NutritionOpened {
+        Json questionnaire;
+        bool opensEditor = false;
+        std::function<void(const Json &)> onSave;
+    };
+    std::vector<NutritionOpened> nutrition;
     std::unique_ptr<ProgramPageState> state;
     std::unique_ptr<PersonalProgramPageViewModel> model;
 
@@ -44,6 +52,9 @@ struct PersonalProgramPage {
         s.showSnackbar = [this](const QString &message) { events.push_back("snackbar " + message.toStdString()); };
         s.showError = [this](const QString &error, const QString &) { events.push_back("error " + error.toStdString()); };
         s.openSupport = [this] { events.push_back("support"); };
+        s.openNutrition = [this](const Json &questionnaire, bool opensEditor, std::function<void(const Json &)> onSave) {
+            nutrition.push_back({questionnaire, opensEditor, std::move(onSave)});
+        };
         s.languageCode = [this] { return fakes.language; };
         model = std::make_unique<PersonalProgramPageViewModel>(*state, std::move(s));
     }
@@ -428,3 +439,106 @@ TEST(PersonalProgramHints, TheSheetListsHintsBeforeFlawsInTheirOrder)
 }
 
 } // namespace
+
+namespace {
+
+/// The page's answers with the body data that the nutrition plan needs.
+Json answersWithBodyData()
+{
+    Json answers = kPersonalProgramAnswers;
+    answers["meta"] = {{"gender", 0}, {"age", 30}, {"height", 180}, {"weight", 80}};
+    return answers;
+}
+
+} // namespace
+
+TEST(PersonalProgramNutrition, TheCardStandsOnlyWithAQuestionnaireAndFollowsThePagesAnswers)
+{
+    PersonalProgramPage page;
+    ASSERT_TRUE(page.model->showNutrition());
+    EXPECT_EQ(page.model->nutritionQuestionnaire()->answers(), kPersonalProgramAnswers);
+
+    // A regeneration that rewrites the answers reaches the card's map.
+    Json rewritten = kPersonalProgramAnswers;
+    rewritten["schedule"]["duration"] = 3;
+    page.fakes.generate = [rewritten](const SchedulePtr &current, const Json &, std::optional<int64_t>) {
+        return QtFuture::makeReadyFuture(ProgramCreation::Created{
+            PersonalProgramResult::fromJson({{"schedule", current->toJson()}, {"questionnaire", rewritten}}), rewritten});
+    };
+    settled(page.state->updateSchedule());
+    EXPECT_EQ(page.model->nutritionQuestionnaire()->answers(), rewritten);
+
+    // A notification that leaves the answers as they are does not make the card compute again.
+    const int revision = page.model->nutritionQuestionnaire()->revision();
+    page.state->notifyListeners();
+    EXPECT_EQ(page.model->nutritionQuestionnaire()->revision(), revision);
+
+    PersonalProgramPage none(Json{{"questionnaire", nullptr}});
+    EXPECT_FALSE(none.model->showNutrition());
+    none.model->openNutrition();
+    EXPECT_TRUE(none.nutrition.empty()) << "no answers, no nutrition page";
+}
+
+TEST(PersonalProgramNutrition, TheCardOpensThePageOrTheEditorAloneOnThePagesAnswers)
+{
+    PersonalProgramPage page;
+    page.model->openNutrition(false);
+    page.model->openNutrition(true);
+    ASSERT_EQ(page.nutrition.size(), 2u);
+    EXPECT_EQ(page.nutrition[0].questionnaire, kPersonalProgramAnswers);
+    EXPECT_FALSE(page.nutrition[0].opensEditor) << "More Details: the full page";
+    EXPECT_TRUE(page.nutrition[1].opensEditor) << "the invitation: the data editor alone";
+}
+
+TEST(PersonalProgramNutrition, ASaveIsAWorkingChangeThatTheProgramsSaveStoresAndItsDiscardDrops)
+{
+    PersonalProgramPage page;
+    page.model->openNutrition();
+    ASSERT_EQ(page.nutrition.size(), 1u);
+    EXPECT_FALSE(page.state->hasChanges());
+
+    const Json edited = answersWithBodyData();
+    page.nutrition[0].onSave(edited);
+    EXPECT_EQ(*page.state->questionnaire(), edited);
+    EXPECT_EQ(page.model->nutritionQuestionnaire()->answers(), edited) << "the card computes from the new answers";
+    EXPECT_TRUE(page.state->hasChanges()) << "leaving now asks about the unsaved answers";
+    EXPECT_TRUE(page.fakes.stores.empty()) << "nothing is stored by the nutrition page";
+    EXPECT_TRUE(page.fakes.generatedFrom.empty()) << "nor regenerated";
+
+    EXPECT_TRUE(settled(page.state->save(false)));
+    ASSERT_EQ(page.fakes.stores.size(), 1u);
+    ASSERT_TRUE(page.fakes.stores[0]->questionnaire);
+    EXPECT_EQ(*page.fakes.stores[0]->questionnaire, edited) << "the program's save stores the edited answers";
+
+    PersonalProgramPage discarded;
+    discarded.model->openNutrition();
+    discarded.nutrition[0].onSave(edited);
+    discarded.state->discardChanges();
+    EXPECT_EQ(*discarded.state->questionnaire(), kPersonalProgramAnswers);
+    EXPECT_EQ(discarded.model->nutritionQuestionnaire()->answers(), kPersonalProgramAnswers)
+        << "the card shows the program's answers again";
+    EXPECT_FALSE(discarded.state->hasChanges());
+}
+
+TEST(PersonalProgramNutrition, AFailedProgramSaveKeepsTheEditedAnswersAsAChange)
+{
+    PersonalProgramPage page;
+    page.model->openNutrition();
+    const Json edited = answersWithBodyData();
+    page.nutrition[0].onSave(edited);
+    page.fakes.storeFailure = std::make_exception_ptr(std::runtime_error("disk full"));
+    EXPECT_EQ(failureOf<std::runtime_error>(page.state->save(false)).what(), std::string("disk full"));
+    EXPECT_EQ(*page.state->questionnaire(), edited);
+    EXPECT_TRUE(page.state->hasChanges());
+    EXPECT_FALSE(page.state->isSaved());
+}
+
+TEST(PersonalProgramNutrition, ASaveAfterThePagesModelWentReachesNothing)
+{
+    PersonalProgramPage page;
+    page.model->openNutrition();
+    const auto onSave = page.nutrition[0].onSave;
+    page.model.reset();
+    onSave(answersWithBodyData());
+    EXPECT_EQ(*page.state->questionnaire(), kPersonalProgramAnswers);
+}

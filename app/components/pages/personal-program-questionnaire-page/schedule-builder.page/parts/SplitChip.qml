@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import Movara.Shared
+import Movara.PersonalProgramQuestionnairePage
+
+// One component of a day: a tap removes it; a drag carries it to another day, or back to the end of its
+// own when released outside every day.
+Item {
+    id: root
+    required property string value
+    required property string label
+    required property int position
+    required property ScheduleSplitBuilderState builder
+    required property Item dragLayer
+    // Set by the day the chip is dropped on.
+    property int dropTarget: -1
+
+    objectName: "chip_" + root.position + "_" + root.value
+    implicitWidth: pill.implicitWidth
+    implicitHeight: pill.implicitHeight
+
+    Item {
+        id: carried
+        width: pill.implicitWidth
+        height: pill.implicitHeight
+        Drag.keys: ["split-component"]
+        Drag.source: root
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+
+        MyChip {
+            id: pill
+            title: root.label
+            outerInsets: ({ left: 0, top: 0, right: 0, bottom: 0 })
+            child: Row {
+                spacing: 4
+                Text { text: root.label; font: Theme.bodySmall.font; color: Theme.colorForBackground(Theme.primaryAccent) }
+                MaterialIcon {
+                    visible: !dragHandler.active
+                    name: "close"
+                    size: 12
+                    color: Theme.colorForBackground(Theme.primaryAccent)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+
+        TapHandler {
+            onTapped: root.builder.removeChip(root.position, root.value)
+        }
+        DragHandler {
+            id: dragHandler
+            onActiveChanged: {
+                // Drag.active is set here rather than bound, so that the drop happens before the drag ends.
+                if (active) {
+                    root.dropTarget = -1
+                    carried.Drag.active = true
+                    return
+                }
+                carried.Drag.drop()
+                carried.Drag.active = false
+                const source = root.position, value = root.value, target = root.dropTarget
+                // The week is rebuilt by the move, and this chip with it: move once the drag is over.
+                Qt.callLater(() => root.builder.dragChip(source, value, target))
+            }
+        }
+
+        states: State {
+            when: dragHandler.active
+            ParentChange { target: carried; parent: root.dragLayer }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.PersonalProgramQuestionnairePage
+
+// The components of one day as a tree of checkboxes; ticks change the day at once.
+Item {
+    id: root
+    required property ScheduleSplitBuilderState builder
+    required property int position
+    signal closed()
+
+    objectName: "splitComponentSheet"
+    visible: root.position >= 0
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#80000000"
+        MouseArea { anchors.fill: parent; onClicked: root.closed() }
+    }
+    CardShape {
+        id: sheet
+        width: parent.width
+        height: parent.height * 0.7
+        anchors.bottom: parent.bottom
+        color: Theme.background10
+        corners: ({ topLeft: 20, topRight: 20, bottomLeft: 0, bottomRight: 0 })
+        MouseArea { anchors.fill: parent }
+
+        Item {
+            id: header
+            width: parent.width
+            height: title.implicitHeight + 2 * Theme.spacing.l
+            Label {
+                id: title
+                objectName: "sheetTitle"
+                x: Theme.spacing.l
+                width: parent.width - 2 * Theme.spacing.l - 48
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.Wrap
+                text: root.position >= 0 ? root.builder.sheetTitle(root.position) : ""
+                font: Theme.titleMedium.font
+                color: Theme.text
+            }
+            ToolButton {
+                objectName: "sheetDone"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacing.s
+                anchors.verticalCenter: parent.verticalCenter
+                contentItem: MaterialIcon { name: "check"; size: Theme.sizes.iconMedium; color: Theme.text }
+                onClicked: root.closed()
+            }
+        }
+        Rectangle { id: divider; anchors.top: header.bottom; width: parent.width; height: 1; color: Theme.background05 }
+        ListView {
+            anchors.top: divider.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            clip: true
+            bottomMargin: Theme.spacing.l
+            model: root.builder.sheetRows
+            delegate: CheckDelegate {
+                id: row
+                required property var modelData
+                required property int index
+                // Bound to the week, so that a tick made anywhere shows at once.
+                readonly property bool ticked: root.builder.days.length >= 0 && root.position >= 0
+                                               && root.builder.isTicked(root.position, row.modelData.value)
+                objectName: "sheetRow_" + row.modelData.value
+                width: ListView.view.width
+                leftPadding: 8 + 16 * row.modelData.depth
+                topPadding: 4
+                bottomPadding: 4
+                Material.accent: Theme.primaryAccent
+                text: row.modelData.title
+                font: row.modelData.hasChildren ? Theme.titleSmall.font : Theme.bodyMedium.font
+                checkable: false
+                checked: row.ticked
+                indicator.x: row.leftPadding
+                contentItem: Label {
+                    leftPadding: 40
+                    text: row.text
+                    font: row.font
+                    color: Theme.text
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: row.modelData.hasChildren ? root.builder.toggleParent(root.position, row.modelData.value)
+                                                     : root.builder.setLeaf(root.position, row.modelData.value, !row.ticked)
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "components/pages/personal-program-questionnaire-page/schedule-builder.page/split-components.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+class CommonDialogs;
+
+/// The custom split builder's state: the week being edited (7 days, or weeks A and B of 14), where it
+/// started from, the component catalogue and every edit the builder's views make. A week opened without
+/// components starts from the recommendation of the split function. Leaving reports the edited week, or
+/// none when nothing changed or the user discarded the changes.
+class ScheduleSplitBuilderState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the split question opens the builder")
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(bool isPrefilled READ isPrefilled NOTIFY changed)
+    Q_PROPERTY(bool twoWeeks READ twoWeeks NOTIFY changed)
+    /// Whether the week count may switch: not for a stored week longer than two weeks.
+    Q_PROPERTY(bool canToggleBWeek READ canToggleBWeek NOTIFY changed)
+    /// Maps {position, header, chips: [{value, label}]}, one per shown day, week A first.
+    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
+    /// The sheet's rows depth first: maps {value, title, depth, hasChildren}.
+    Q_PROPERTY(QVariantList sheetRows READ sheetRows CONSTANT)
+public:
+    using Split = std::vector<std::vector<std::string>>;
+    /// The recommended week for the answers; none when the function has no week to give.
+    using SplitSource = std::function<QFuture<std::optional<Split>>(const Json &questionnaire)>;
+
+    ScheduleSplitBuilderState(std::optional<Split> initialComponents, Json questionnaire, SplitSource recommend,
+                              CommonDialogs *dialogs, QObject *parent = nullptr);
+
+    bool isLoading() const { return m_isLoading; }
+    bool isPrefilled() const { return m_isPrefilled; }
+    bool twoWeeks() const { return m_splitComponents.size() >= 14; }
+    bool canToggleBWeek() const { return m_splitComponents.size() == 7 || m_splitComponents.size() == 14; }
+    QVariantList days() const;
+    QVariantList sheetRows() const;
+    const Split &splitComponents() const { return m_splitComponents; }
+
+    /// "Select split components for Monday A"; ends in a blank after the name for one week.
+    Q_INVOKABLE QString sheetTitle(int position) const;
+    Q_INVOKABLE bool isTicked(int position, const QString &value) const;
+    /// A parent row's checkbox: adds the value when the day lacks it, else removes it.
+    Q_INVOKABLE void toggleParent(int position, const QString &value);
+    /// A leaf row's checkbox.
+    Q_INVOKABLE void setLeaf(int position, const QString &value, bool ticked);
+    /// A tap on a chip.
+    Q_INVOKABLE void removeChip(int position, const QString &value);
+    /// A whole drag: it starts on the source day and ends on `target`, or outside every day for -1.
+    Q_INVOKABLE void dragChip(int source, const QString &value, int target);
+    void dragStart(int source, const std::string &value);
+    void drop(int target);
+    void dragCancel();
+    Q_INVOKABLE void toggleBWeek();
+    Q_INVOKABLE void clearAll();
+    /// The check mark: the edited week, or none when it equals the start.
+    Q_INVOKABLE void done();
+    /// Back: none when nothing changed, else the unsaved-changes question decides.
+    Q_INVOKABLE void back();
+
+signals:
+    void changed();
+    /// The builder is over: the week to store, or none.
+    void finished(const std::optional<Split> &result);
+
+private:
+    void startWith(Split split);
+    void setWeek(Split split);
+    void edited();
+    bool isUnchanged() const;
+    std::string dayHeader(int position) const;
+
+    Json m_questionnaire;
+    CommonDialogs *m_dialogs;
+    std::vector<SplitItem> m_tree;
+    std::vector<std::string> m_weekdayNames;
+    Split m_splitComponents;
+    std::optional<Split> m_baselineComponents;
+    bool m_isLoading = true;
+    bool m_isPrefilled = false;
+    std::optional<std::string> m_draggedComponent;
+    std::optional<int> m_dragSourceDay;
+    bool m_finished = false;
+};
+
+} // namespace movara

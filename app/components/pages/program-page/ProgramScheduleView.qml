@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Movara.Shared
+import Movara.Texts
+import Movara.ManageSchedulePage
+import Movara.ProgramPage
+
+// The schedule tab: the selector pills, then the chosen schedule in the schedule view.
+Column {
+    id: root
+    objectName: "programScheduleView"
+    required property ProgramPageViewModel model
+    property real windowWidth: width
+    spacing: Theme.spacing.m
+
+    Row {
+        spacing: Theme.spacing.s
+        SelectorPill {
+            objectName: "scheduleSelector"
+            visible: root.model.showScheduleSelector
+            text: root.model.scheduleLabel
+            onClicked: sheet.open()
+        }
+        SelectorPill {
+            objectName: "equipmentSelector"
+            visible: root.model.showEquipmentSelector
+            text: Texts.program.programPage.selectEquipment
+        }
+    }
+
+    Loader {
+        width: root.width
+        active: root.model.hasCurrentSchedule && root.model.scheduleView !== null
+        sourceComponent: ScheduleView {
+            width: root.width
+            model: root.model.scheduleView
+            windowWidth: root.windowWidth
+        }
+    }
+
+    ScheduleSelectionSheet {
+        id: sheet
+        model: root.model
+    }
+}

@@ -1,0 +1,342 @@
+#include "components/pages/program-page/program-page.view-model.h"
+
+#include "auto_router/client-routes.h"
+#include "components/pages/manage-schedule-page/schedule-view.view-model.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/translations.generated.h"
+#include "utils/future-start.h"
+#include "utils/logging.h"
+#include "utils/when-done.h"
+
+#include <QPromise>
+
+#include <algorithm>
+
+namespace movara {
+
+namespace {
+
+auto *texts() { return Texts::instance().program()->programPage(); }
+
+QString qs(const std::optional<std::string> &text) { return QString::fromStdString(text.value_or("")); }
+
+} // namespace
+
+ProgramPageViewModel::ProgramPageViewModel(Services services, const ProgramRouteArgs &args, QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_programId(args.programId)
+{
+    if (args.program) {
+        show(*args.program);
+        return;
+    }
+    load();
+}
+
+ProgramPageViewModel::~ProgramPageViewModel()
+{
+    // The schedule view reads the state while it goes.
+    delete m_scheduleView;
+    m_scheduleView = nullptr;
+    m_state.reset();
+}
+
+void ProgramPageViewModel::load()
+{
+    // Neither a program nor an id: the page keeps waiting, as a link without a program would.
+    if (!m_programId || !m_services.getProgram)
+        return;
+    m_status = Status::Waiting;
+    m_errorText.clear();
+    emit changed();
+    whenDone(
+        this, futureOf([&] { return m_services.getProgram(*m_programId); }),
+        [this](std::optional<Program> program) { show(std::move(program)); },
+        [this](const std::exception &error) {
+            // The load would otherwise leave the progress indicator up for good.
+            log().severe(std::string("Failed to load program: ") + error.what());
+            m_errorText = texts()->loadFailed();
+            m_status = Status::Failed;
+            emit changed();
+        });
+}
+
+void ProgramPageViewModel::show(std::optional<Program> program)
+{
+    m_program = std::move(program);
+    m_status = m_program ? Status::Shown : Status::NotFound;
+    m_currentTab = 0;
+    const std::vector<std::string> ids = scheduleIds();
+    if (!ids.empty() && m_services.makeState) {
+        ProgramPageState::Options options;
+        options.id = ids.front();
+        m_state = m_services.makeState(std::move(options));
+        connect(m_state.get(), &ProgramPageState::changed, this, &ProgramPageViewModel::scheduleChanged);
+        ScheduleViewViewModel::Services view;
+        view.dialogs = m_services.dialogs;
+        view.nowMs = m_services.nowMs;
+        view.showSnackbar = m_services.showSnackbar;
+        view.isCoach = m_services.isCoach;
+        m_scheduleView = new ScheduleViewViewModel(*m_state, std::move(view), this);
+    }
+    emit changed();
+    emit scheduleChanged();
+}
+
+std::vector<std::string> ProgramPageViewModel::scheduleIds() const
+{
+    return m_program ? m_program->scheduleIds.value_or(std::vector<std::string>{}) : std::vector<std::string>{};
+}
+
+std::vector<ProgramPageViewModel::TabKind> ProgramPageViewModel::tabKinds() const
+{
+    std::vector<TabKind> kinds;
+    if (!m_program)
+        return kinds;
+    if (!scheduleIds().empty())
+        kinds.push_back(TabKind::schedule);
+    if (m_program->lectureIds && !m_program->lectureIds->empty())
+        kinds.push_back(TabKind::lectures);
+    return kinds;
+}
+
+QString ProgramPageViewModel::name() const
+{
+    return m_program ? QString::fromStdString(m_program->localizedName()) : QString();
+}
+
+QString ProgramPageViewModel::appBarTitle() const
+{
+    const QString shown = name();
+    return shown.isEmpty() ? texts()->loading() : shown;
+}
+
+QString ProgramPageViewModel::description() const
+{
+    if (!m_program)
+        return {};
+    // The markdown form wins whenever it is there; the plain text stands in for programs without one.
+    if (const auto markdown = m_program->localizedDescriptionMarkdown())
+        return QString::fromStdString(*markdown);
+    return qs(m_program->localizedDescription());
+}
+
+QString ProgramPageViewModel::headerImageUrl() const
+{
+    if (m_program && m_program->thumbnailUrl && !m_program->thumbnailUrl->empty())
+        return QString::fromStdString(*m_program->thumbnailUrl);
+    return m_services.defaultHeaderImage;
+}
+
+QStringList ProgramPageViewModel::tabs() const
+{
+    QStringList labels;
+    for (const TabKind kind : tabKinds())
+        labels.append(kind == TabKind::schedule ? texts()->schedule() : texts()->lectures());
+    return labels;
+}
+
+QString ProgramPageViewModel::currentTabKind() const
+{
+    const std::vector<TabKind> kinds = tabKinds();
+    if (kinds.empty())
+        return {};
+    const TabKind kind = kinds[static_cast<size_t>(std::clamp<int>(m_currentTab, 0, int(kinds.size()) - 1))];
+    return kind == TabKind::schedule ? QStringLiteral("schedule") : QStringLiteral("lectures");
+}
+
+void ProgramPageViewModel::selectTab(int index)
+{
+    if (index < 0 || index >= int(tabKinds().size()) || index == m_currentTab)
+        return;
+    m_currentTab = index;
+    emit changed();
+}
+
+bool ProgramPageViewModel::hasCurrentSchedule() const
+{
+    return m_state && m_state->schedule();
+}
+
+QString ProgramPageViewModel::scheduleLabel() const
+{
+    if (!hasCurrentSchedule())
+        return texts()->selectSchedule();
+    const QString title = qs(m_state->schedule()->title);
+    return title.isEmpty() ? texts()->untitledSchedule() : title;
+}
+
+QVariantList ProgramPageViewModel::scheduleChoices() const
+{
+    QVariantList rows;
+    const std::optional<std::string> current = hasCurrentSchedule() ? m_state->schedule()->id : std::nullopt;
+    for (const std::string &id : scheduleIds()) {
+        const SchedulePtr cached = m_services.getScheduleStatusSync ? m_services.getScheduleStatusSync(id) : nullptr;
+        const QString title = cached ? qs(cached->title) : QString();
+        rows.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(id)},
+                                {QStringLiteral("title"), title.isEmpty() ? texts()->untitledSchedule() : title},
+                                {QStringLiteral("selected"), current == id}});
+    }
+    return rows;
+}
+
+void ProgramPageViewModel::chooseSchedule(const QString &id)
+{
+    const std::vector<std::string> ids = scheduleIds();
+    if (!m_state || std::find(ids.begin(), ids.end(), id.toStdString()) == ids.end())
+        return;
+    emit scheduleChosen();
+    m_state->changeSchedule(id.toStdString());
+}
+
+void ProgramPageViewModel::retry()
+{
+    if (m_status == Status::Failed)
+        load();
+}
+
+void ProgramPageViewModel::findPrograms()
+{
+    if (m_services.openProgramList)
+        m_services.openProgramList();
+}
+
+void ProgramPageViewModel::back()
+{
+    if (m_services.closePage)
+        m_services.closePage();
+}
+
+void ProgramPageViewModel::editProgram()
+{
+    if (canEdit())
+        m_services.openEditor(m_program->id);
+}
+
+void ProgramPageViewModel::setStarting(bool starting)
+{
+    if (m_starting == starting)
+        return;
+    m_starting = starting;
+    emit startingChanged();
+}
+
+void ProgramPageViewModel::startProgram(bool isRedo)
+{
+    if (!m_program || m_starting)
+        return;
+    if (const auto uid = m_services.signedInUid ? m_services.signedInUid() : std::nullopt) {
+        startSignedIn(*uid, isRedo);
+        return;
+    }
+    if (!m_services.dialogs)
+        return;
+    whenDone(
+        this, m_services.dialogs->showNotSignedInDialog(),
+        [this, isRedo](bool signedIn) {
+            const auto uid = m_services.signedInUid ? m_services.signedInUid() : std::nullopt;
+            // Declining the sign-in ends the start without a word.
+            if (signedIn && uid)
+                startSignedIn(*uid, isRedo);
+        },
+        [](const std::exception &) {});
+}
+
+SchedulePtr ProgramPageViewModel::runningCopy(const std::string &uid) const
+{
+    if (!m_services.schedulesOfUser)
+        return nullptr;
+    for (const SchedulePtr &schedule : m_services.schedulesOfUser(uid))
+        if (schedule && schedule->programId == m_program->id && schedule->uid == uid)
+            return schedule;
+    return nullptr;
+}
+
+void ProgramPageViewModel::startSignedIn(const std::string &uid, bool isRedo)
+{
+    if (scheduleIds().empty()) {
+        if (m_services.dialogs)
+            m_services.dialogs->showAlertDialog(texts()->noSchedules(), texts()->startProgram());
+        return;
+    }
+    const SchedulePtr running = isRedo ? nullptr : runningCopy(uid);
+    if (!running) {
+        runStart(uid);
+        return;
+    }
+    if (!m_services.dialogs)
+        return;
+    const std::string runningId = running->id.value_or("");
+    whenDone(
+        this,
+        m_services.dialogs->showConfirmDialog(texts()->alreadyRunning(), texts()->alreadyRunningTitle(),
+                                              {DialogButton{texts()->startAgain(), DialogButtonStyle::Plain, false},
+                                               DialogButton{texts()->continueProgram(), DialogButtonStyle::Emphasised, true}}),
+        [this, runningId](std::optional<bool> continuing) {
+            if (continuing == true && m_services.openSchedule)
+                m_services.openSchedule(runningId);
+            else if (continuing == false)
+                startProgram(true);
+        },
+        [](const std::exception &) {});
+}
+
+QFuture<SchedulePtr> ProgramPageViewModel::sourceSchedule() const
+{
+    const std::string id = hasCurrentSchedule() ? m_state->schedule()->id.value_or(scheduleIds().front())
+                                                : scheduleIds().front();
+    // The page's copy may still be the placeholder; the stored schedule is read (from the cache when there).
+    return futureOf([&] { return m_services.getScheduleStatus(id); });
+}
+
+void ProgramPageViewModel::runStart(const std::string &uid)
+{
+    setStarting(true);
+    auto promise = std::make_shared<QPromise<std::string>>();
+    promise->start();
+    const std::string programId = m_program->id;
+    auto fail = [promise](const std::exception &error) {
+        promise->setException(std::make_exception_ptr(std::runtime_error(error.what())));
+        promise->finish();
+    };
+    whenDone(
+        this, sourceSchedule(),
+        [this, promise, fail, uid, programId](SchedulePtr source) {
+            const SequentialSchedule *sequential = source.get();
+            if (!sequential) {
+                fail(std::runtime_error("Schedule not found"));
+                return;
+            }
+            auto copy = std::make_shared<SequentialSchedule>(m_services.startScheduleForUser(*sequential, uid));
+            // The user's own copy would otherwise take the template's id and replace it where both are stored.
+            if (!copy->id || copy->id == sequential->id)
+                copy->id = m_services.newId();
+            copy->programId = programId;
+            const std::string id = *copy->id;
+            whenDone(
+                this, futureOf([&] { return m_services.storeSchedule(copy); }),
+                [promise, id] {
+                    promise->addResult(id);
+                    promise->finish();
+                },
+                fail);
+        },
+        fail);
+    QFuture<std::string> started = promise->future();
+    if (m_services.dialogs)
+        started = m_services.dialogs->showSpinnerWhile(started, SpinnerOptions{texts()->startingProgram(), {}, true});
+    whenDone(
+        this, started,
+        [this](const std::string &id) {
+            setStarting(false);
+            if (m_services.openSchedule)
+                m_services.openSchedule(id);
+        },
+        [this](const std::exception &error) {
+            setStarting(false);
+            log().severe(std::string("Failed to start program: ") + error.what());
+            if (m_services.dialogs)
+                m_services.dialogs->showErrorDialog(QString::fromUtf8(error.what()), texts()->startFailed());
+        });
+}
+
+} // namespace movara

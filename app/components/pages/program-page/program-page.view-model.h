@@ -1,0 +1,160 @@
+#pragma once
+
+#include "blocs/program-page.state.h"
+#include "models/content/program/program.model.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+class CommonDialogs;
+class ScheduleViewViewModel;
+struct ProgramRouteArgs;
+
+/// One coach-made program as its users see it: the picture, name and description, "Start Program", and the
+/// tabs of its schedules and lectures. A program with schedules gets a `ProgramPageState` of its own for
+/// the schedule tab, which shows the chosen schedule with the schedule view.
+class ProgramPageViewModel : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-view.view-model.h")
+    QML_ELEMENT
+    QML_UNCREATABLE("The router makes the program page's model.")
+    Q_PROPERTY(Status status READ status NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    /// The wide layout's app bar title: the name, "Loading..." without one.
+    Q_PROPERTY(QString appBarTitle READ appBarTitle NOTIFY changed)
+    /// The markdown shown under the name; empty shows none.
+    Q_PROPERTY(QString description READ description NOTIFY changed)
+    /// The program's picture, else the default header picture.
+    Q_PROPERTY(QString headerImageUrl READ headerImageUrl NOTIFY changed)
+    Q_PROPERTY(QStringList tabs READ tabs NOTIFY changed)
+    Q_PROPERTY(bool showTabBar READ showTabBar NOTIFY changed)
+    Q_PROPERTY(int currentTab READ currentTab NOTIFY changed)
+    /// What the current tab shows: "schedule", "lectures", or "" without tabs.
+    Q_PROPERTY(QString currentTabKind READ currentTabKind NOTIFY changed)
+    /// The load failure's message, shown with "Try again".
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    /// The schedule selector's label: the current schedule's title, "Select Schedule" without one.
+    Q_PROPERTY(QString scheduleLabel READ scheduleLabel NOTIFY scheduleChanged)
+    Q_PROPERTY(bool showScheduleSelector READ showScheduleSelector NOTIFY changed)
+    /// The equipment sheet is not built yet: its pill stays hidden.
+    Q_PROPERTY(bool showEquipmentSelector READ showEquipmentSelector CONSTANT)
+    Q_PROPERTY(bool hasCurrentSchedule READ hasCurrentSchedule NOTIFY scheduleChanged)
+    /// The schedule tab's view; null for a program without schedules.
+    Q_PROPERTY(movara::ScheduleViewViewModel *scheduleView READ scheduleView NOTIFY changed)
+    /// The schedule sheet's rows: maps with "id", "title" and "selected", in the program's order.
+    Q_PROPERTY(QVariantList scheduleChoices READ scheduleChoices NOTIFY scheduleChanged)
+    Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
+    /// A coach's way to the program's editor.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
+public:
+    enum class Status { Waiting, NotFound, Failed, Shown };
+    Q_ENUM(Status)
+
+    struct Services {
+        /// The cached program, else its document; none when there is no such program.
+        std::function<QFuture<std::optional<Program>>(const std::string &id)> getProgram;
+        std::function<std::unique_ptr<ProgramPageState>(ProgramPageState::Options options)> makeState;
+        /// The cached schedule under an id, without reading; null when the cache has none.
+        std::function<SchedulePtr(const std::string &id)> getScheduleStatusSync;
+        /// The cached schedule, else read; null for none.
+        std::function<QFuture<SchedulePtr>(const std::string &id)> getScheduleStatus;
+        /// The started schedules of the user.
+        std::function<std::vector<SchedulePtr>(const std::string &uid)> schedulesOfUser;
+        std::function<QFuture<void>(const SchedulePtr &schedule)> storeSchedule;
+        /// Makes the started copy of a schedule for a user.
+        std::function<SequentialSchedule(const SequentialSchedule &source, const std::string &uid)> startScheduleForUser;
+        std::function<std::string()> newId;
+        std::function<std::optional<std::string>()> signedInUid;
+        CommonDialogs *dialogs = nullptr;
+        /// The schedule view's clock, snack bars and coach check.
+        std::function<int64_t()> nowMs;
+        std::function<void(const QString &message)> showSnackbar;
+        std::function<bool()> isCoach;
+        /// Opens a schedule's page ("/schedule/<id>").
+        std::function<void(const std::string &id)> openSchedule;
+        /// Replaces this page by the program list.
+        std::function<void()> openProgramList;
+        std::function<void()> closePage;
+        /// Opens the program's editor ("/content/programs/<id>/edit").
+        std::function<void(const std::string &programId)> openEditor;
+        /// The default header picture's address.
+        QString defaultHeaderImage;
+    };
+
+    ProgramPageViewModel(Services services, const ProgramRouteArgs &args, QObject *parent = nullptr);
+    ~ProgramPageViewModel() override;
+
+    Status status() const { return m_status; }
+    QString name() const;
+    QString appBarTitle() const;
+    QString description() const;
+    QString headerImageUrl() const;
+    QStringList tabs() const;
+    bool showTabBar() const { return tabs().size() > 1; }
+    int currentTab() const { return m_currentTab; }
+    QString currentTabKind() const;
+    QString errorText() const { return m_errorText; }
+    QString scheduleLabel() const;
+    bool showScheduleSelector() const { return !scheduleIds().empty(); }
+    bool showEquipmentSelector() const { return false; }
+    bool hasCurrentSchedule() const;
+    ScheduleViewViewModel *scheduleView() const { return m_scheduleView; }
+    QVariantList scheduleChoices() const;
+    bool starting() const { return m_starting; }
+    bool canEdit() const { return m_program && m_services.openEditor && m_services.isCoach && m_services.isCoach(); }
+
+    const std::optional<Program> &program() const { return m_program; }
+    ProgramPageState *scheduleState() const { return m_state.get(); }
+
+    Q_INVOKABLE void selectTab(int index);
+    Q_INVOKABLE void chooseSchedule(const QString &id);
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void findPrograms();
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void editProgram();
+    /// "Start Program": signed in, asks first when the user already follows this program.
+    Q_INVOKABLE void startProgram(bool isRedo = false);
+
+signals:
+    void changed();
+    void scheduleChanged();
+    void startingChanged();
+    /// A schedule of the sheet was chosen: the sheet closes.
+    void scheduleChosen();
+
+private:
+    enum class TabKind { schedule, lectures };
+    std::vector<TabKind> tabKinds() const;
+    std::vector<std::string> scheduleIds() const;
+    void load();
+    void show(std::optional<Program> program);
+    void startSignedIn(const std::string &uid, bool isRedo);
+    SchedulePtr runningCopy(const std::string &uid) const;
+    QFuture<SchedulePtr> sourceSchedule() const;
+    void runStart(const std::string &uid);
+    void setStarting(bool starting);
+
+    Services m_services;
+    std::optional<std::string> m_programId;
+    std::optional<Program> m_program;
+    Status m_status = Status::Waiting;
+    int m_currentTab = 0;
+    QString m_errorText;
+    bool m_starting = false;
+    std::unique_ptr<ProgramPageState> m_state;
+    ScheduleViewViewModel *m_scheduleView = nullptr;
+};
+
+} // namespace movara

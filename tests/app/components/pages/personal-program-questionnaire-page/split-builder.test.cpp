@@ -1,0 +1,227 @@
+// The custom split builder's state: where a week starts from, the sheet's ticks, chip moves, the B week,
+// clearing, leaving, and the catalogue the sheet shows for the goals.
+#include "components/pages/personal-program-questionnaire-page/schedule-builder.page/schedule-split-builder.state.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/translations.generated.h"
+#include "support/english-record-texts.h"
+#include "support/event-loop.h"
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+
+namespace {
+
+using Split = ScheduleSplitBuilderState::Split;
+
+class SplitBuilder : public testing::Test {
+protected:
+    test::EnglishRecordTexts english;
+    DialogStack stack;
+    CommonDialogs dialogs{stack, Texts::instance(), DialogRoutes{}};
+    int calls = 0;
+    std::optional<std::optional<Split>> result;
+
+    void TearDown() override { movara::test_support::drainEvents(); }
+
+    /// A split function that answers the given week (or none), or fails.
+    ScheduleSplitBuilderState::SplitSource source(std::optional<Split> week, bool fails = false)
+    {
+        return [this, week, fails](const Json &) {
+            ++calls;
+            if (fails)
+                return QtFuture::makeExceptionalFuture<std::optional<Split>>(
+                    std::make_exception_ptr(std::runtime_error("unavailable")));
+            return QtFuture::makeReadyFuture(week);
+        };
+    }
+
+    std::unique_ptr<ScheduleSplitBuilderState> open(std::optional<Split> initial, ScheduleSplitBuilderState::SplitSource recommend,
+                                                    Json questionnaire = Json::object())
+    {
+        auto builder = std::make_unique<ScheduleSplitBuilderState>(std::move(initial), std::move(questionnaire),
+                                                                   std::move(recommend), &dialogs);
+        QObject::connect(builder.get(), &ScheduleSplitBuilderState::finished,
+                         [this](const std::optional<Split> &answer) { result = answer; });
+        movara::test_support::drainEvents();
+        return builder;
+    }
+
+    int topId() const { return stack.data(stack.index(stack.count() - 1), DialogStack::DialogIdRole).toInt(); }
+};
+
+TEST_F(SplitBuilder, StoredSelectionsOpenWithoutACallAndAnUntouchedDoneAnswersNothing)
+{
+    auto builder = open(Split{{"upper"}, {}, {}, {}, {}, {}, {}}, source(Split(7, {"fullbody"})));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(builder->isLoading());
+    EXPECT_FALSE(builder->isPrefilled());
+    builder->done();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->has_value());
+}
+
+TEST_F(SplitBuilder, WithoutComponentsTheRecommendationIsPrefilledAndCountsAsTheStart)
+{
+    const Split recommended{{"fullbody"}, {}, {"fullbody"}, {}, {"fullbody"}, {}, {}};
+    auto builder = open(Split(7), source(recommended));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(builder->isLoading());
+    EXPECT_TRUE(builder->isPrefilled());
+    EXPECT_EQ(builder->splitComponents(), recommended);
+    builder->done();
+    EXPECT_FALSE(result->has_value());
+}
+
+TEST_F(SplitBuilder, AFailedOrEmptyRecommendationLeavesSevenRestDaysThatDoneAnswersAndBackAsksAbout)
+{
+    for (const bool fails : {true, false}) {
+        result.reset();
+        auto builder = open(std::nullopt, source(std::nullopt, fails));
+        EXPECT_FALSE(builder->isLoading());
+        EXPECT_FALSE(builder->isPrefilled());
+        EXPECT_EQ(builder->splitComponents(), Split(7));
+        builder->back();
+        movara::test_support::drainEvents();
+        ASSERT_EQ(stack.count(), 1) << "nothing to compare with: back asks";
+        stack.dismiss(topId());
+        movara::test_support::drainEvents();
+        EXPECT_FALSE(result.has_value()) << "a dismissed question keeps the builder open";
+        builder->done();
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(*result, std::optional(Split(7)));
+    }
+}
+
+TEST_F(SplitBuilder, BackAfterAChangeSavesOrDiscards)
+{
+    for (const bool save : {true, false}) {
+        result.reset();
+        auto builder = open(Split{{"upper"}, {}, {}, {}, {}, {}, {}}, {});
+        builder->setLeaf(1, "core", true);
+        builder->back();
+        movara::test_support::drainEvents();
+        stack.close(topId(), save);
+        movara::test_support::drainEvents();
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->has_value(), save);
+    }
+}
+
+TEST_F(SplitBuilder, ParentsAndChildrenTickIndependentlyInTheOrderTicked)
+{
+    auto builder = open(Split{{"core"}, {}, {}, {}, {}, {}, {}}, {});
+    builder->toggleParent(1, "upper");
+    builder->setLeaf(1, "chest", true);
+    EXPECT_EQ(builder->splitComponents()[1], (std::vector<std::string>{"upper", "chest"}));
+    EXPECT_FALSE(builder->isTicked(1, "upper-pushing")) << "a parent's tick leaves its children";
+    builder->setLeaf(1, "chest", true);
+    EXPECT_EQ(builder->splitComponents()[1].size(), 2u) << "never doubled";
+    builder->toggleParent(1, "upper");
+    EXPECT_EQ(builder->splitComponents()[1], (std::vector<std::string>{"chest"}));
+    builder->setLeaf(1, "chest", false);
+    EXPECT_TRUE(builder->splitComponents()[1].empty());
+}
+
+TEST_F(SplitBuilder, ChipsMoveBetweenDaysWithoutDoublingAndReturnFromOutside)
+{
+    auto builder = open(Split{{"chest", "back"}, {"chest"}, {}, {}, {}, {}, {}}, {});
+    builder->dragChip(0, "chest", 1);
+    EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"back"}));
+    EXPECT_EQ(builder->splitComponents()[1], (std::vector<std::string>{"chest"})) << "left Monday, not doubled";
+
+    builder->dragChip(1, "chest", 2);
+    EXPECT_EQ(builder->splitComponents()[2], (std::vector<std::string>{"chest"}));
+    builder->dragChip(0, "back", 0);
+    EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"back"}));
+
+    builder->setLeaf(0, "core", true);
+    builder->dragChip(0, "back", -1);
+    EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"core", "back"})) << "back at the end of Monday";
+    builder->removeChip(0, "core");
+    EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"back"}));
+}
+
+TEST_F(SplitBuilder, TheBWeekStartsAsACopyAndIsEditedAlone)
+{
+    auto builder = open(Split{{"upper"}, {}, {}, {}, {}, {}, {}}, {});
+    builder->toggleBWeek();
+    ASSERT_EQ(builder->splitComponents().size(), 14u);
+    EXPECT_TRUE(builder->twoWeeks());
+    EXPECT_EQ(builder->splitComponents()[7], (std::vector<std::string>{"upper"}));
+    builder->removeChip(7, "upper");
+    EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"upper"}));
+    EXPECT_EQ(builder->days()[7].toMap()["header"], "Monday B");
+    EXPECT_EQ(builder->sheetTitle(0), "Select split components for Monday A");
+
+    builder->setLeaf(8, "core", true);
+    builder->toggleBWeek();
+    EXPECT_EQ(builder->splitComponents().size(), 7u) << "days 8 to 14 go whatever they hold";
+    EXPECT_EQ(builder->days()[0].toMap()["header"], "Monday");
+    EXPECT_EQ(builder->sheetTitle(0), "Select split components for Monday ");
+
+    builder->toggleBWeek();
+    builder->setLeaf(9, "core", true);
+    builder->clearAll();
+    EXPECT_EQ(builder->splitComponents(), Split(7));
+    EXPECT_FALSE(builder->twoWeeks());
+}
+
+TEST_F(SplitBuilder, WeeksOfOtherLengthsArePaddedAndDaysBeyondTwoWeeksKeptUnseen)
+{
+    auto shortWeek = open(Split{{"upper"}, {}, {}}, {});
+    EXPECT_EQ(shortWeek->splitComponents().size(), 7u);
+    auto tenDays = open(Split(10, {"core"}), {});
+    EXPECT_EQ(tenDays->splitComponents().size(), 14u);
+    EXPECT_TRUE(tenDays->canToggleBWeek());
+    auto longWeek = open(Split(16, {"core"}), {});
+    EXPECT_EQ(longWeek->splitComponents().size(), 16u);
+    EXPECT_EQ(longWeek->days().size(), 14);
+    EXPECT_FALSE(longWeek->canToggleBWeek());
+    longWeek->toggleBWeek();
+    EXPECT_EQ(longWeek->splitComponents().size(), 16u);
+}
+
+TEST_F(SplitBuilder, AnUnknownStoredValueShowsRawAndCanBeRemoved)
+{
+    auto builder = open(Split{{"mobility", "upper"}, {}, {}, {}, {}, {}, {}}, {});
+    const QVariantList chips = builder->days()[0].toMap()["chips"].toList();
+    EXPECT_EQ(chips[0].toMap()["label"], "mobility") << "no mobility goal: no title for it";
+    EXPECT_EQ(chips[1].toMap()["label"], "Upperbody");
+    builder->removeChip(0, "mobility");
+    EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"upper"}));
+}
+
+struct TreeCase {
+    const char *name;
+    const char *questionnaire;
+    std::vector<std::string> roots;
+};
+
+class SheetTree : public testing::TestWithParam<TreeCase> {
+protected:
+    test::EnglishRecordTexts english;
+};
+
+TEST_P(SheetTree, FollowsTheGoals)
+{
+    const std::vector<SplitItem> tree = splitComponentTree(Json::parse(GetParam().questionnaire));
+    std::vector<std::string> roots;
+    for (const SplitItem &root : tree)
+        roots.push_back(root.title);
+    EXPECT_EQ(roots, GetParam().roots);
+    ASSERT_EQ(tree[0].children.size(), 3u);
+    EXPECT_EQ(tree[0].children[0].children[0].children[0].value, "chest");
+    EXPECT_EQ(tree[0].children[1].children[0].children[0].title, "Quadriceps");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SheetTree,
+    testing::Values(TreeCase{"noGoals", R"({})", {"Fullbody"}},
+                    TreeCase{"mobility", R"({"priorities":{"goals":["Achieve Mobility Skills"]}})", {"Fullbody", "Mobility"}},
+                    TreeCase{"both",
+                             R"({"priorities":{"goals":["Bodyweight/Calisthenics Skills","Improve Mobility"],"skills":["handstand"]}})",
+                             {"Fullbody", "Mobility", "Handstand"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,86 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.ProgramPage
+import Movara.Testing
+
+// The program page: its tab bar by content, the schedule selector sheet choosing the schedule shown, and
+// the two layouts as pictures.
+TestCase {
+    id: testCase
+    name: "ProgramPage"
+    when: windowShown
+    visible: true
+    width: 1600
+    height: 900
+
+    DialogStack { id: stack }
+    ProgramPagesFixture { id: fixture; stack: stack }
+    Component { id: pageComponent; ProgramPage {} }
+
+    function openPage(options, width) {
+        const model = fixture.openProgram(options)
+        const page = createTemporaryObject(pageComponent, testCase, { model: model, width: width, height: testCase.height })
+        waitForRendering(page)
+        return page
+    }
+
+    function saveShot(page, name) {
+        if (fixture.screenshotDir.length === 0)
+            return
+        waitForRendering(page)
+        grabImage(page).save(fixture.screenshotDir + "/" + name + ".png")
+    }
+
+    function test_tabBar_data() {
+        return [
+            { tag: "schedules and lectures", options: { lectures: ["l1"] }, tabBar: true, schedule: true },
+            { tag: "schedules only", options: {}, tabBar: false, schedule: true },
+            { tag: "lectures only", options: { schedules: [], lectures: ["l1"] }, tabBar: false, schedule: false },
+        ]
+    }
+
+    function test_tabBar(data) {
+        const page = openPage(data.options, 800)
+        compare(findChild(page, "programTabBar").visible, data.tabBar)
+        const scheduleTab = findChild(page, "programScheduleView")
+        compare(scheduleTab !== null && scheduleTab.visible, data.schedule)
+    }
+
+    function test_lecturesTabShowsTheStandIn() {
+        const page = openPage({ lectures: ["l1"] }, 800)
+        mouseClick(findChild(page, "programTab_1"))
+        tryCompare(page.model, "currentTabKind", "lectures")
+        tryVerify(() => findChild(page, "lecturesStandIn").visible)
+    }
+
+    function test_scheduleSheetChoosesTheScheduleShown() {
+        const page = openPage({}, 800)
+        const pill = findChild(page, "scheduleSelector")
+        tryCompare(findChild(pill, "pillLabel"), "text", "Beginner Block")
+        mouseClick(pill)
+        const sheet = findChild(page, "scheduleSelectionSheet")
+        tryCompare(sheet, "opened", true)
+        const list = findChild(sheet.contentItem, "scheduleChoices")
+        tryCompare(list, "count", 2)
+        const second = findChild(list, "scheduleChoice_1")
+        compare(findChild(second, "choiceTitle").text, "Advanced Block")
+        compare(findChild(findChild(list, "scheduleChoice_0"), "choiceRadio").checked, true)
+        mouseClick(second)
+        tryCompare(sheet, "visible", false)
+        tryCompare(findChild(pill, "pillLabel"), "text", "Advanced Block")
+        compare(page.model.scheduleChoices[1].selected, true)
+    }
+
+    function test_wideLayoutHasTheAppBarTitle() {
+        const page = openPage({}, 1600)
+        verify(findChild(page, "programWideBody").visible)
+        compare(findChild(page, "programAppBarTitle").text, "Strength Foundations")
+        verify(!findChild(page, "programNarrowBody").visible)
+    }
+
+    function test_screenshots() {
+        saveShot(openPage({ lectures: ["l1"] }, 800), "program-page-800")
+        saveShot(openPage({ lectures: ["l1"] }, 1600), "program-page-1600")
+    }
+}

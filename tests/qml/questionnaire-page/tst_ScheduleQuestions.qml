@@ -1,0 +1,166 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.QuestionnairePage
+import Movara.PersonalProgramQuestionnairePage
+import Movara.Testing
+
+// The schedule question pages and the split builder wired to their state: taps reach the answer map, the
+// map reaches Continue, a time-efficiency choice moves on, chips are dragged between days and the sheet
+// ticks components.
+TestCase {
+    id: testCase
+    name: "ScheduleQuestions"
+    when: windowShown
+    visible: true
+    width: 700
+    height: 900
+
+    QuestionnaireFixture { id: fixture }
+    // Only for its empty answer map.
+    QuestionnaireDemoFlow { id: holder }
+
+    Component {
+        id: frequencyPage
+        ProgramScheduleFrequencyPage { width: 700; height: 900 }
+    }
+    Component {
+        id: durationPage
+        ProgramScheduleDurationPage { width: 700; height: 900 }
+    }
+    Component {
+        id: mobilityPage
+        ProgramMobilitySchedulingPageV4 { width: 700; height: 900 }
+    }
+    Component {
+        id: builderPage
+        ScheduleSplitBuilderPage { width: 700; height: 900 }
+    }
+
+    // Lets the layout take up a change of what is shown before the next click aims at an item.
+    function settle() {
+        wait(50);
+    }
+
+    function answersWith(schedule) {
+        const answers = holder.answers.deepCopy();
+        answers.setValue("schedule", schedule);
+        return answers;
+    }
+
+    function test_aWeekdayEnablesContinueOnTheStartingMap() {
+        const answers = answersWith({ split: 0, chooseSplit: 0, duration: 3 });
+        const page = createTemporaryObject(frequencyPage, testCase,
+                                           { questionnaire: answers, actions: fixture.actions, pageId: "schedule-frequency" });
+        const button = findChild(page, "continueButton");
+        verify(!button.enabled);
+        settle();
+        verify(findChild(findChild(page, "splitSelection"), "radioOption0").chosen, "Choose Optimal for me shows selected");
+        mouseClick(findChild(page, "weekdayTile2"));
+        // The reset check answers on the next turn of the event loop.
+        tryVerify(() => JSON.stringify(answers.value("schedule.selectedDays")) === "[false,false,true,false,false,false,false]");
+        tryVerify(() => button.enabled);
+        const before = fixture.nexts;
+        mouseClick(button);
+        compare(fixture.nexts, before + 1);
+    }
+
+    function test_theModeSwitchShowsTheCountsWithNoneSelected() {
+        const answers = answersWith({});
+        const page = createTemporaryObject(frequencyPage, testCase, { questionnaire: answers, actions: fixture.actions });
+        verify(findChild(page, "weekdayQuestion").visible);
+        settle();
+        mouseClick(findChild(page, "selectWorkoutsPerWeek"));
+        tryVerify(() => answers.value("schedule.useFrequency") === true);
+        const counts = findChild(page, "frequencyPerWeek");
+        tryVerify(() => counts.visible);
+        verify(!findChild(page, "weekdayQuestion").visible);
+        compare(counts.selectedIndex, -1);
+        settle();
+        mouseClick(findChild(counts, "toggleSegment2"));
+        compare(answers.value("schedule.frequency"), 2);
+    }
+
+    function test_aTimeEfficiencyChoiceAnswersThePage() {
+        const answers = answersWith({ specifyDuration: 1 });
+        const page = createTemporaryObject(durationPage, testCase,
+                                           { questionnaire: answers, actions: fixture.actions, pageId: "schedule-duration" });
+        const before = fixture.nexts;
+        const efficiency = findChild(page, "timeEfficiency");
+        verify(efficiency !== null);
+        settle();
+        mouseClick(findChild(efficiency, "radioOption1"));
+        compare(answers.value("philosophy.timeEfficiency"), 1);
+        compare(fixture.nexts, before + 1);
+    }
+
+    function test_aDurationChoiceOnlyEnablesContinue() {
+        const answers = answersWith({ specifyDuration: 0 });
+        const page = createTemporaryObject(durationPage, testCase, { questionnaire: answers, actions: fixture.actions });
+        const before = fixture.nexts;
+        const options = findChild(page, "durationOptions");
+        tryVerify(() => options !== null && options.visible);
+        settle();
+        mouseClick(findChild(options, "radioOption6"));
+        compare(answers.value("schedule.duration"), 6);
+        tryVerify(() => findChild(page, "continueButton").enabled);
+        compare(fixture.nexts, before);
+    }
+
+    function test_mobilitySchedulingNeedsDaysAndALength() {
+        const answers = answersWith({ durationExcludingMobilityAndHandstand: true });
+        answers.setValue("priorities", { goals: ["Improve Mobility"], mobility: {} });
+        const page = createTemporaryObject(mobilityPage, testCase, { questionnaire: answers, actions: fixture.actions });
+        const button = findChild(page, "continueButton");
+        settle();
+        mouseClick(findChild(findChild(page, "whenToTrain"), "radioOption1"));
+        verify(!button.enabled);
+        mouseClick(findChild(findChild(page, "mobilitySpecifyDuration"), "radioOption0"));
+        const length = findChild(page, "sessionLength");
+        tryVerify(() => length.visible);
+        compare(findChild(length, "cardDescription").text, "In addition to workout session duration");
+        verify(!button.enabled);
+        settle();
+        mouseClick(findChild(length, "toggleSegment2"));
+        compare(answers.value("priorities.mobility.mobilitySessionLength"), 2);
+        tryVerify(() => button.enabled);
+    }
+
+    function chipsOf(builder, position) {
+        return builder.days[position].chips.map((chip) => chip.value);
+    }
+
+    function test_aChipIsDraggedToAnotherDay() {
+        const builder = fixture.splitBuilder('[["chest","back"],[],[],[],[],[],[]]');
+        const page = createTemporaryObject(builderPage, testCase, { builder: builder });
+        const chip = findChild(page, "chip_0_chest");
+        const tuesday = findChild(page, "splitDay1");
+        verify(chip !== null && tuesday !== null);
+        settle();
+        const target = tuesday.mapToItem(chip, tuesday.width / 2, tuesday.height / 2);
+        mousePress(chip, 5, 5);
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(chip, 5 + target.x * step / 10, 5 + target.y * step / 10);
+        mouseRelease(chip, 5 + target.x, 5 + target.y);
+        tryVerify(() => JSON.stringify(chipsOf(builder, 1)) === '["chest"]');
+        compare(JSON.stringify(chipsOf(builder, 0)), '["back"]');
+    }
+
+    function test_theSheetTicksComponentsOfADay() {
+        const builder = fixture.splitBuilder('[["core"],[],[],[],[],[],[]]');
+        const page = createTemporaryObject(builderPage, testCase, { builder: builder });
+        settle();
+        mouseClick(findChild(findChild(page, "splitDay1"), "editDay"));
+        const sheet = findChild(page, "splitComponentSheet");
+        tryVerify(() => sheet.visible && findChild(sheet, "sheetRow_upper") !== null);
+        settle();
+        compare(findChild(sheet, "sheetTitle").text, "Select split components for Tuesday ");
+        mouseClick(findChild(sheet, "sheetRow_upper"));
+        tryVerify(() => findChild(sheet, "sheetRow_upper").checked);
+        verify(!findChild(sheet, "sheetRow_upper-pushing").checked, "a parent does not tick its children");
+        compare(JSON.stringify(chipsOf(builder, 1)), '["upper"]');
+        mouseClick(findChild(sheet, "sheetDone"));
+        tryVerify(() => !sheet.visible);
+        verify(findChild(page, "chip_1_upper") !== null);
+    }
+}
