@@ -66,8 +66,9 @@ TEST_P(MediaPaths, OnlyAddressesWithoutSchemeOrHostLieOnTheEndpoints)
 {
     const AddressCase &c = GetParam();
     EXPECT_EQ(isMediaPath(c.address), c.isPath) << c.address;
-    if (c.isPath)
+    if (c.isPath) {
         EXPECT_EQ(mediaPathAddress(c.address, "http://127.0.0.1:4100"), c.resolved);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(, MediaPaths,
                          testing::Values(AddressCase{"stream/1001/v1/play_720p.mp4", true, "http://127.0.0.1:4100/stream/1001/v1/play_720p.mp4"},

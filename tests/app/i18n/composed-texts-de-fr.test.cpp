@@ -1,4 +1,4 @@
-// The German and French workout, statistics, routine, routine editor and app page texts that take arguments: the count
+// The German and French workout, statistics, routine, routine editor, app page and program page texts that take arguments: the count
 // picks the form by the rule of the language (French 0 and 1 singular, -1 plural), a number is inserted where the
 // language puts it, and text arguments (records, spoken rest, names, conditions, the weight assistant's pieces)
 // stand on the side the language wants.
@@ -248,6 +248,95 @@ INSTANTIATE_TEST_SUITE_P(AppPages, ComposedTexts,
         ComposedCase{fr, u"app.exerciseSetNotePage.averageDuration", {{"avg", 2.5}, {"min", 1}, {"max", 4}},
                      "Durée moyenne : 2.5 s (min : 1 s, max : 4 s)"},
         ComposedCase{de, u"app.workoutReminderSettings.timerActive", {{"time", "07:30"}}, "Erinnerung um 07:30 ist aktiv"}));
+
+// The program pages: days and workouts skipped, hints and rest days counted (French 0 takes the one form, with
+// its own figure), further changes, minutes of the duration card, and the names that a dialog puts in twice.
+INSTANTIATE_TEST_SUITE_P(ProgramPages, ComposedTexts,
+    testing::Values(
+        ComposedCase{de, u"program.skipForwardDialog.message", {{"days", 3}},
+                     "Wenn du dieses Workout abschließt, springst du 3 Tage in deinem Programm vor."},
+        ComposedCase{fr, u"program.skipForwardDialog.messageWithSkippedWorkouts", {{"days", 4}, {"count", 2}},
+                     "En terminant cet entraînement, tu avanceras de 4 jours dans ton programme. Tu sauteras également 2 "
+                     "entraînements."},
+        ComposedCase{de, u"program.programImprovementHints.subtitle", {{"count", 0}},
+                     "0 Vorschläge zur Optimierung deines Programms"},
+        ComposedCase{de, u"program.programImprovementHints.subtitle", {{"count", 1}},
+                     "1 Vorschlag zur Optimierung deines Programms"},
+        ComposedCase{de, u"program.programImprovementHints.neutralSubtitle", {{"count", 2}}, "2 Hinweise zu deinem Programm"},
+        ComposedCase{fr, u"program.programImprovementHints.neutralSubtitle", {{"count", 0}}, "0 note sur ton programme"},
+        ComposedCase{fr, u"program.programImprovementHints.neutralSubtitle", {{"count", 1}}, "1 note sur ton programme"},
+        ComposedCase{fr, u"program.programImprovementHints.neutralSubtitle", {{"count", 2}}, "2 notes sur ton programme"},
+        ComposedCase{fr, u"program.programImprovementHints.subtitle", {{"count", 0}},
+                     "0 suggestion pour optimiser ton programme"},
+        ComposedCase{fr, u"program.programImprovementHints.subtitle", {{"count", 7}},
+                     "7 suggestions pour optimiser ton programme"},
+        ComposedCase{de, u"program.editSchedulePage.furtherRestDay", {{"n", 0}}, "0 weitere Ruhetage"},
+        ComposedCase{de, u"program.editSchedulePage.furtherRestDay", {{"n", 1}}, "1 weiterer Ruhetag"},
+        ComposedCase{de, u"program.editSchedulePage.furtherRestDay", {{"n", 3}}, "3 weitere Ruhetage"},
+        ComposedCase{fr, u"program.editSchedulePage.furtherRestDay", {{"n", 0}}, "0 jour de repos supplémentaire"},
+        ComposedCase{fr, u"program.editSchedulePage.furtherRestDay", {{"n", 1}}, "1 jour de repos supplémentaire"},
+        ComposedCase{fr, u"program.editSchedulePage.furtherRestDay", {{"n", 2}}, "2 jours de repos supplémentaires"},
+        ComposedCase{fr, u"program.programSettingOptions.startingDate", {{"date", "3 mars"}}, "Début : 3 mars"},
+        ComposedCase{de, u"program.manualVolumePrompt.extra", {{"count", 1}}, "... und 1 weitere"},
+        ComposedCase{de, u"program.manualVolumePrompt.extra", {{"count", 5}}, "... und 5 weitere"},
+        ComposedCase{fr, u"program.manualVolumePrompt.extra", {{"count", 2}}, "... et 2 de plus"},
+        ComposedCase{de, u"program.workoutDurationCard.breakdown",
+                     {{"conditioningMinutes", 40}, {"mobilityMinutes", 10}, {"handstandMinutes", 5}},
+                     "40 Min. Kraft/Conditioning + 10 Min. Mobilität + 5 Min. Handstand"},
+        ComposedCase{fr, u"program.workoutDurationCard.breakdown",
+                     {{"conditioningMinutes", 40}, {"mobilityMinutes", 10}, {"handstandMinutes", 5}},
+                     "40 min. conditionnement + 10 min. mobilité + 5 min. handstand"},
+        ComposedCase{de, u"program.workoutDurationCard.total", {{"totalMinutes", 55}, {"labelMinutes", "Min."}},
+                     "55 Min. insgesamt pro Trainingstag"},
+        ComposedCase{fr, u"program.workoutDurationCard.offDay", {{"totalMinutes", 20}}, "Durée jour de repos : 20 min."},
+        ComposedCase{de, u"program.exerciseSelection.selectionDialogMessage",
+                     {{"newSelectionName", "Dips"}, {"currentSelectionName", "Liegestütz"}},
+                     "Möchtest du Dips zusätzlich zu Liegestütz hinzufügen oder Liegestütz durch Dips ersetzen?"},
+        ComposedCase{fr, u"program.exerciseSelection.selectionDialogMessage",
+                     {{"newSelectionName", "Dips"}, {"currentSelectionName", "l’exercice actuel"}},
+                     "Tu veux garder l’exercice actuel et ajouter Dips, ou remplacer l’exercice actuel par Dips ?"},
+        ComposedCase{de, u"program.divergingLanguage.message", {{"programLanguage", "Englisch"}, {"appLanguage", "Deutsch"}},
+                     "Dein Programm ist auf Englisch eingestellt, während die App Deutsch verwendet. Möchtest du das "
+                     "Programm aktualisieren und die Sprache auf Deutsch ändern?"},
+        ComposedCase{fr, u"program.abilityConfigList.setsPerWeekSummary",
+                     {{"setsPerWeek", 6}, {"totalVolume", 24}, {"phaseName", "Phase 1"}},
+                     "6 séries par semaine, 24 au total dans Phase 1"},
+        ComposedCase{de, u"program.evolutionTreeGraph.notFoundExercise", {{"exerciseId", "e17"}}, "Nicht gefunden e17"}));
+
+// The volume prompt lists the changes and then the count of further ones; with none further it ends in a line
+// break after the changes.
+TEST(ComposedTextsDeFr, VolumePromptEndsWithTheChanges)
+{
+    for (AppLocale locale : {de, fr}) {
+        const auto tree = localeTree(locale);
+        const QString text = functionOf((*tree)[u"program.manualVolumePrompt.description"])(
+            {{"changes", "Dips: 6\nRows: 9"}, {"extra", ""}});
+        EXPECT_TRUE(text.endsWith(":\n\nDips: 6\nRows: 9\n")) << text.toStdString();
+    }
+}
+
+// A newly created program and its first phase are named in the language; the two "to be determined" marks differ.
+TEST(ComposedTextsDeFr, ProgramNamesAndOpenMarks)
+{
+    const struct {
+        AppLocale locale;
+        const char16_t *key;
+        const char *expected;
+    } cases[] = {
+        {de, u"program.scheduleState.programName", "Mein Programm"},
+        {fr, u"program.scheduleState.programName", "Mon programme personnalisé"},
+        {de, u"program.scheduleState.phase", "Phase 1"},
+        {fr, u"program.scheduleState.phase", "Phase 1"},
+        {de, u"program.evolutionTreeGraph.tbd", "T.B.D."},
+        {de, u"program.calendar.tbd", "Offen"},
+        {fr, u"program.evolutionTreeGraph.tbd", "À déterminer"},
+        {fr, u"program.workoutDurationCard.tbd", "À déf."},
+        {fr, u"program.exerciseSelection.currentExerciseFallback", "l’exercice actuel"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(textOf((*localeTree(c.locale))[c.key]), QString::fromUtf8(c.expected))
+            << QStringView(c.key).toString().toStdString();
+}
 
 // Names, addresses, identifiers and error texts come from outside; whatever they look like, a composed text
 // holds them as they are, and a styled text turns each of them into text for the view, never into markup.

@@ -3,7 +3,8 @@ import QtTest
 import Movara.Texts
 
 // A questionnaire page binds a text with an argument and a text on two lines; both are bound again to the
-// new tree when the locale switches, with English standing in for the texts the other locale lacks.
+// new tree when the locale switches: the two-line text in the new language with its line break, and English
+// standing in for the text the other locale lacks.
 TestCase {
     id: testCase
     name: "QuestionnaireTexts"
@@ -41,9 +42,10 @@ TestCase {
         tryCompare(Texts, "locale", "fr");
         verify(showMore.equipment !== englishEquipment);
         verify(creating.questionnaire !== englishQuestionnaire);
-        // French lacks these texts yet: English stands in, marked as such in a debug build.
+        // French lacks the equipment texts yet: English stands in, marked as such in a debug build.
         compare(showMore.text.replace(/^\[en\] /, ""), "Show more (4)");
-        compare(creating.text.replace(/^\[en\] /, ""), "Creating your\nindividual program");
+        compare(creating.text, "Création de ton\nprogramme individuel");
+        compare(creating.lineCount, 2);
 
         Texts.setLocale("en");
         tryCompare(Texts, "locale", "en");

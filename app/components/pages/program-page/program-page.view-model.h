@@ -48,7 +48,8 @@ class ProgramPageViewModel : public QObject {
     /// The schedule selector's label: the current schedule's title, "Select Schedule" without one.
     Q_PROPERTY(QString scheduleLabel READ scheduleLabel NOTIFY scheduleChanged)
     Q_PROPERTY(bool showScheduleSelector READ showScheduleSelector NOTIFY changed)
-    /// The equipment sheet is not built yet: its pill stays hidden.
+    /// The equipment sheet is the issue "Questionnaire V: equipment presets, follow-up questions, pickers and the
+    /// no-weights warning"; until it lands the pill stays hidden.
     Q_PROPERTY(bool showEquipmentSelector READ showEquipmentSelector CONSTANT)
     Q_PROPERTY(bool hasCurrentSchedule READ hasCurrentSchedule NOTIFY scheduleChanged)
     /// The schedule tab's view; null for a program without schedules.
