@@ -398,8 +398,13 @@ void MyAppState::installContentLinks()
         .openJourneyStep =
             [this](const GoalJourneyItem &step) { navigation::openTutorPageItem(*m_router->navigator(), step); },
         .openEvolutionTree =
-            [this](const EvolutionCategory &category, const std::shared_ptr<SequentialSchedule> &schedule) {
-                m_router->navigator()->push(EvolutionTreeGraphRoute(category, schedule, nullptr));
+            [this](const EvolutionCategory &category, const std::shared_ptr<SequentialSchedule> &schedule,
+                   std::function<QFuture<bool>(const std::string &, bool)> onEvolution) {
+                m_router->navigator()->push(EvolutionTreeGraphRoute(category, schedule, std::move(onEvolution)));
+            },
+        .openGoalJourneyProgresses =
+            [this](const std::vector<GoalJourney> &journeys) {
+                m_router->navigator()->push(GoalJourneyProgressesRoute(journeys));
             },
         .makeRoutinePageState =
             [this](RoutinePageState::Options options) {

@@ -5,6 +5,7 @@
 #include "support/event-loop.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QQuickItem>
 
@@ -82,6 +83,20 @@ bool storePersonalProgram(const backend::Json &questionnaire)
                                    {"scheme", "sequential"},
                                    {"phases", backend::Json::array({{{"id", "road-phase"}, {"schedule", {day, day}}}})},
                                    {"questionnaire", questionnaire}});
+    });
+}
+
+bool storeGeneratedPersonalProgram(const backend::Json &questionnaire)
+{
+    return runForSignedInUser([questionnaire](host::BackendHost &backend, const std::string &uid) {
+        backend::Json schedule = backend.generatePersonalProgram({{"questionnaire", questionnaire}}, uid)["schedule"];
+        schedule["creatorUid"] = uid;
+        schedule["organizationId"] = "road-gym";
+        schedule["scheme"] = "sequential";
+        schedule["questionnaire"] = questionnaire;
+        schedule["isStarted"] = true;
+        schedule["startedAt"] = QDateTime::currentMSecsSinceEpoch();
+        backend.executeRelational("UpsertSchedule", schedule);
     });
 }
 

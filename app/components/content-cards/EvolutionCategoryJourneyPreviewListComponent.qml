@@ -12,6 +12,8 @@ MyCard {
     required property scheduleRecord schedule
     // The category as stored: "name" and "abilities".
     required property var category
+    // Carries out an evolution chosen in the tree; none opens it read-only.
+    property EvolutionHandler evolutionHandler: null
 
     implicitWidth: 400
     implicitHeight: content.implicitHeight + 24
@@ -21,6 +23,7 @@ MyCard {
         id: vm
         schedule: root.schedule
         category: root.category
+        evolutionHandler: root.evolutionHandler
     }
 
     Column {

@@ -132,10 +132,17 @@ void ContentLinks::openJourneyStep(const GoalJourneyItem &step)
 }
 
 void ContentLinks::openEvolutionTree(const EvolutionCategory &category,
-                                     const std::shared_ptr<SequentialSchedule> &schedule)
+                                     const std::shared_ptr<SequentialSchedule> &schedule,
+                                     std::function<QFuture<bool>(const std::string &evolutionId, bool reverse)> onEvolution)
 {
     if (m_services.openEvolutionTree)
-        m_services.openEvolutionTree(category, schedule);
+        m_services.openEvolutionTree(category, schedule, std::move(onEvolution));
+}
+
+void ContentLinks::openGoalJourneyProgresses(const std::vector<GoalJourney> &journeys)
+{
+    if (m_services.openGoalJourneyProgresses)
+        m_services.openGoalJourneyProgresses(journeys);
 }
 
 void ContentLinks::openCreateRoutine()

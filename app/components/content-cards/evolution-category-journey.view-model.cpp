@@ -249,7 +249,8 @@ void EvolutionCategoryJourneyViewModel::openTree() const
         return;
     const Json category = jsonOfVariant(m_category);
     ContentLinks::current().openEvolutionTree(EvolutionCategory::fromJson(category.is_object() ? category : Json::object()),
-                                              m_schedule.schedule());
+                                              m_schedule.schedule(),
+                                              m_evolutionHandler ? m_evolutionHandler->execute() : EvolutionHandler::Execute());
 }
 
 } // namespace movara

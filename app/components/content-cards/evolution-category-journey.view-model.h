@@ -1,11 +1,13 @@
 #pragma once
 
+#include "components/content-cards/evolution-handler.h"
 #include "components/content-cards/schedule-records.h"
 #include "models/content/routine-workout/exercises/exercise-evolution-new/exercise-evolution-progress.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-behavior.model.h"
 #include "models/value-ptr.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -58,6 +60,8 @@ class EvolutionCategoryJourneyViewModel : public QObject {
     /// Maps with "title", "thumbnail", "hasStatus", "barValue" and "masteryLabel" (empty when none is shown).
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    /// Carries out an evolution chosen in the tree; none opens the tree read-only.
+    Q_PROPERTY(movara::EvolutionHandler *evolutionHandler READ evolutionHandler WRITE setEvolutionHandler NOTIFY changed)
 public:
     explicit EvolutionCategoryJourneyViewModel(QObject *parent = nullptr);
     ~EvolutionCategoryJourneyViewModel() override;
@@ -69,6 +73,14 @@ public:
     QString title() const;
     QVariantList rows() const;
     bool isEmpty() const { return m_rows.empty(); }
+    EvolutionHandler *evolutionHandler() const { return m_evolutionHandler; }
+    void setEvolutionHandler(EvolutionHandler *handler)
+    {
+        if (handler == m_evolutionHandler)
+            return;
+        m_evolutionHandler = handler;
+        emit changed();
+    }
 
     /// The category's evolution tree.
     Q_INVOKABLE void openTree() const;
@@ -90,6 +102,7 @@ private:
 
     ScheduleRecord m_schedule;
     QVariantMap m_category;
+    QPointer<EvolutionHandler> m_evolutionHandler;
     std::vector<Row> m_rows;
     const IExerciseStatusSource *m_source;
     /// Replies for an earlier schedule or category are dropped.

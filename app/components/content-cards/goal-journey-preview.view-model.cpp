@@ -4,6 +4,7 @@
 #include "components/content-cards/variant-json.h"
 #include "i18n/translations.generated.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace movara {
@@ -60,6 +61,19 @@ std::vector<size_t> journeyPageOrder(const std::vector<GoalJourney> &journeys)
     return order;
 }
 
+std::vector<size_t> journeyListShown(const std::vector<GoalJourney> &journeys)
+{
+    std::vector<size_t> goals;
+    std::vector<size_t> others;
+    for (size_t i = 0; i < journeys.size(); ++i)
+        (journeys[i].isGoal.value_or(false) ? goals : others).push_back(i);
+    goals.insert(goals.end(), others.begin(), others.end());
+    // The places are counted before the empty journeys drop out: they are not refilled.
+    goals.resize(std::min(goals.size(), kJourneyListLength));
+    std::erase_if(goals, [&](size_t index) { return !hasSteps(journeys[index]); });
+    return goals;
+}
+
 void GoalJourneyPreviewViewModel::setJourney(const QVariantMap &journey)
 {
     m_journeyMap = journey;
@@ -110,6 +124,26 @@ void GoalJourneyProgressesListViewModel::setJourneys(const QVariantList &journey
     for (const size_t index : journeyPageOrder(parsed))
         m_shown.append(journeys[static_cast<qsizetype>(index)]);
     emit changed();
+}
+
+void GoalJourneyListViewModel::setJourneys(const QVariantList &journeys)
+{
+    m_journeys = journeys;
+    std::vector<GoalJourney> parsed;
+    for (const auto &journey : journeys)
+        parsed.push_back(journeyOf(journey));
+    m_shown.clear();
+    for (const size_t index : journeyListShown(parsed))
+        m_shown.append(journeys[static_cast<qsizetype>(index)]);
+    emit changed();
+}
+
+void GoalJourneyListViewModel::openAll() const
+{
+    std::vector<GoalJourney> journeys;
+    for (const auto &journey : m_journeys)
+        journeys.push_back(journeyOf(journey));
+    ContentLinks::current().openGoalJourneyProgresses(journeys);
 }
 
 } // namespace movara

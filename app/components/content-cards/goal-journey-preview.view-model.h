@@ -34,6 +34,12 @@ QString goalJourneyTitle(const GoalJourney &journey);
 /// their listed order, as positions in the list. Journeys without steps are left out: they show nothing.
 std::vector<size_t> journeyPageOrder(const std::vector<GoalJourney> &journeys);
 
+/// The program page's journey list: the first three journeys, goal journeys first and each group in its listed
+/// order, as positions in the list; a journey without steps keeps its place but shows nothing.
+std::vector<size_t> journeyListShown(const std::vector<GoalJourney> &journeys);
+/// How many journeys the program page's list takes before "See Progress for all Exercises..." stands.
+inline constexpr size_t kJourneyListLength = 3;
+
 /// One journey's preview card: its title and one row per step currently trained.
 class GoalJourneyPreviewViewModel : public QObject {
     Q_OBJECT
@@ -81,6 +87,33 @@ public:
     QVariantList journeys() const { return m_journeys; }
     void setJourneys(const QVariantList &journeys);
     QVariantList shown() const { return m_shown; }
+
+signals:
+    void changed();
+
+private:
+    QVariantList m_journeys;
+    QVariantList m_shown;
+};
+
+/// The program page's journey previews and the button to all of them.
+class GoalJourneyListViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The schedule's journeys in their stored order.
+    Q_PROPERTY(QVariantList journeys READ journeys WRITE setJourneys NOTIFY changed)
+    /// The journeys to preview, as maps for `GoalJourneyPreview`.
+    Q_PROPERTY(QVariantList shown READ shown NOTIFY changed)
+    /// More journeys than the list takes: "See Progress for all Exercises..." follows.
+    Q_PROPERTY(bool showsAll READ showsAll NOTIFY changed)
+public:
+    explicit GoalJourneyListViewModel(QObject *parent = nullptr) : QObject(parent) {}
+    QVariantList journeys() const { return m_journeys; }
+    void setJourneys(const QVariantList &journeys);
+    QVariantList shown() const { return m_shown; }
+    bool showsAll() const { return static_cast<size_t>(m_journeys.size()) > kJourneyListLength; }
+    /// The "Exercise Progress" page with every journey.
+    Q_INVOKABLE void openAll() const;
 
 signals:
     void changed();

@@ -77,19 +77,21 @@ TestCase {
 
     function test_categoryListsItsExercisesOfTheCurrentPhase() {
         const schedule = ContentLinks.scheduleFromJson({
-            id: "s1", currentPhaseIndex: 0, phases: [{ id: "ph1" }],
+            // A phase always has its list of days.
+            id: "s1", currentPhaseIndex: 0, phases: [{ id: "ph1", schedule: [] }],
             currentExercises: {
-                e1: { id: "e1", name: "Front Lever", mainAbility: "frontLever", selectedProgressionId: "p2",
+                e1: { id: "e1", exerciseStatusId: "st1", name: "Front Lever", mainAbility: "frontLever",
+                      selectedProgressionId: "p2",
                       progressions: [{ id: "p1", name: "Tuck" }, { id: "p2", name: "Advanced Tuck" }] },
                 e2: { id: "e2", name: "Dragon Flag", mainAbility: "frontLever", phaseIds: ["ph2"] },
                 e3: { id: "e3", name: "Handstand", mainAbility: "handstand" }
             },
-            exerciseEvolutionProgresses: { e1: { id: "e1", progressionStatuses: { p2: { progressPercentage: 0.456 } } } } })
+            // Progress is kept under the exercise's status id.
+            exerciseEvolutionProgresses: { st1: { id: "st1", progressionStatuses: { p2: { progressPercentage: 0.456 } } } } })
+        verify(schedule.isValid)
         const card = createTemporaryObject(categoryComponent, testCase,
                                            { schedule: schedule, category: { name: "Levers", abilities: ["frontLever"] } })
         compare(findChild(card, "categoryTitle").text, "Levers Journey")
-        // Known open fault: the card lists no exercise for a schedule made by scheduleFromJson (under study).
-        expectFail("", "the category card finds no exercise of this schedule yet", TestCase.Abort)
         verify(!findChild(card, "notIncluded").visible)
         const rows = rowsOf(card, "exerciseRows")
         compare(rows.length, 1)

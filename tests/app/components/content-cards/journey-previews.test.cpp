@@ -1,7 +1,10 @@
 // The journey cards: a step's bar text, the progress page's order, and where an evolution category's
 // exercise stands (shown progression, title percent, mastery).
 #include "components/content-cards/evolution-category-journey.view-model.h"
+#include "components/content-cards/content-links.singleton.h"
 #include "components/content-cards/goal-journey-preview.view-model.h"
+
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,51 @@ TEST(JourneyPage, ListsGoalsLastListedFirstThenTheOthersInOrder)
     EXPECT_EQ(idsInOrder({journey("A", true, false), journey("B", false), journey("C", true)}),
               (std::vector<std::string>{"C", "B"}));
     EXPECT_TRUE(idsInOrder({}).empty());
+}
+
+std::vector<std::string> idsInList(const std::vector<GoalJourney> &journeys)
+{
+    std::vector<std::string> ids;
+    for (const size_t index : journeyListShown(journeys))
+        ids.push_back(journeys[index].id.value_or("?"));
+    return ids;
+}
+
+TEST(JourneyList, TakesTheFirstThreeGoalsFirstAndLeavesAnEmptyOnesPlaceUnfilled)
+{
+    // Four journeys, the second without steps: two previews, and the button for all four.
+    EXPECT_EQ(idsInList({journey("A", false), journey("B", false, false), journey("C", false), journey("D", false)}),
+              (std::vector<std::string>{"A", "C"}));
+    // Goal journeys first, each group in its listed order.
+    EXPECT_EQ(idsInList({journey("A", false), journey("B", true), journey("C", false), journey("D", true)}),
+              (std::vector<std::string>{"B", "D", "A"}));
+    EXPECT_TRUE(idsInList({}).empty());
+}
+
+QVariant journeyMap(const GoalJourney &journey)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(journey.toJson().dump())).toVariant();
+}
+
+TEST(JourneyList, TheButtonOpensTheProgressPageWithEveryJourneyInStoredOrder)
+{
+    std::vector<std::string> opened;
+    ContentLinks::Services links;
+    links.openGoalJourneyProgresses = [&](const std::vector<GoalJourney> &journeys) {
+        for (const GoalJourney &journey : journeys)
+            opened.push_back(journey.id.value_or("?"));
+    };
+    ContentLinks::current().setServices(links);
+    GoalJourneyListViewModel list;
+    list.setJourneys({journeyMap(journey("A", false)), journeyMap(journey("B", false, false)),
+                      journeyMap(journey("C", true))});
+    EXPECT_EQ(list.shown().size(), 2);
+    EXPECT_FALSE(list.showsAll()) << "three journeys fit";
+    list.setJourneys(list.journeys() + QVariantList{journeyMap(journey("D", false))});
+    EXPECT_TRUE(list.showsAll());
+    list.openAll();
+    EXPECT_EQ(opened, (std::vector<std::string>{"A", "B", "C", "D"}));
+    ContentLinks::current().setServices({});
 }
 
 TEST(JourneyPage, TitleFallsBackToTheIdThenToNameMissing)
