@@ -21,15 +21,8 @@ bool QuickReminderViewModel::isOn() const
 
 std::optional<QTime> QuickReminderViewModel::storedTime() const
 {
-    const auto &stored = m_services.input.reminders.settings->workoutReminderTime();
-    if (!stored)
-        return std::nullopt;
-    try {
-        return stringToTimeOfDay(QString::fromStdString(*stored));
-    } catch (const std::exception &) {
-        // An unreadable time counts as none: "active", and the picker starts now.
-        return std::nullopt;
-    }
+    // An unreadable time counts as none: "active", and the picker starts now.
+    return storedWorkoutReminderTime(*m_services.input.reminders.settings);
 }
 
 QString QuickReminderViewModel::label() const
