@@ -106,11 +106,11 @@ WorkoutReminderSwitch::Services MyAppState::workoutReminderServices()
     return WorkoutReminderSwitch::Services{
         .settings = &app.settings,
         .scheduleNextWorkoutReminders =
-            [] {
-                if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find()) {
-                    for (const auto &schedule : schedules->cachedSchedules())
-                        schedule->scheduleNextWorkoutReminder();
-                }
+            [&app] {
+                if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find())
+                    if (const SchedulePtr program = WorkoutReminderSwitch::reminderProgram(schedules->cachedSchedules(),
+                                                                                          app.auth().uid()))
+                        program->scheduleNextWorkoutReminder();
             },
         .clearWorkoutReminderNotification = [&app] { return app.notifications.clearWorkoutReminderNotification(); },
     };
@@ -118,8 +118,13 @@ WorkoutReminderSwitch::Services MyAppState::workoutReminderServices()
 
 std::unique_ptr<WorkoutReminderInputViewModel> MyAppState::makeWorkoutReminderInput()
 {
+    return std::make_unique<WorkoutReminderInputViewModel>(workoutReminderInputServices());
+}
+
+WorkoutReminderInputViewModel::Services MyAppState::workoutReminderInputServices()
+{
     AppServices &app = *m_services.app;
-    return std::make_unique<WorkoutReminderInputViewModel>(WorkoutReminderInputViewModel::Services{
+    return WorkoutReminderInputViewModel::Services{
         .reminders = workoutReminderServices(),
         .pickTime = [this](QTime initial) { return showTimeOfDayDialog(initial); },
         .requestPermission =
@@ -132,7 +137,7 @@ std::unique_ptr<WorkoutReminderInputViewModel> MyAppState::makeWorkoutReminderIn
             },
         .now = [] { return QTime::currentTime(); },
         .locale = [] { return QLocale(); },
-    });
+    };
 }
 
 QFuture<std::optional<QTime>> MyAppState::showTimeOfDayDialog(QTime initial)

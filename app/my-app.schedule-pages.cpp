@@ -36,6 +36,8 @@ void MyAppState::installSchedulePages()
         s.dialogs = m_commonDialogs.get();
         s.showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); };
         s.closePage = [this] { m_router->navigator()->pop(); };
+        s.closeTopRoute = [this] { m_router->navigator()->popTopmost(); };
+        s.reminder = {.input = workoutReminderInputServices(), .showSnackbar = s.showSnackbar};
         s.runQuestionnaire = [this](const std::optional<std::string> &uid, const std::optional<Json> &questionnaire) {
             std::optional<QuestionnaireAnswers> answers;
             if (questionnaire && questionnaire->is_object()) {

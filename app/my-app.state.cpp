@@ -40,6 +40,7 @@
 #include "components/pages/routine-page/routine-pages.h"
 #include "components/pages/workout-page/workout-pages.h"
 #include "auto_router/coach-routes.h"
+#include "auto_router/evolution-graph-routes.h"
 #include "components/content-cards/content-cards.singleton.h"
 #include "components/content-cards/content-links.singleton.h"
 #include "components/pages/tabbar-page/tab-bar-page-item.h"
@@ -393,6 +394,18 @@ void MyAppState::installContentLinks()
         .openProgramPage = [this](const std::string &programId) { return pushUntilClosed(ProgramRoute({}, programId)); },
         .openLecture = [this](const std::string &lectureId) { m_router->navigator()->push(LectureRoute(lectureId)); },
         .openCreateRoutine = [this] { m_router->navigator()->push(CreateRoutineRoute()); },
+        .openGoalJourney = [this](const GoalJourney &journey) { m_router->navigator()->push(GoalJourneyGraphRoute(journey)); },
+        .openJourneyStep =
+            [this](const GoalJourneyItem &step) { navigation::openTutorPageItem(*m_router->navigator(), step); },
+        .openEvolutionTree =
+            [this](const EvolutionCategory &category, const std::shared_ptr<SequentialSchedule> &schedule,
+                   std::function<QFuture<bool>(const std::string &, bool)> onEvolution) {
+                m_router->navigator()->push(EvolutionTreeGraphRoute(category, schedule, std::move(onEvolution)));
+            },
+        .openGoalJourneyProgresses =
+            [this](const std::vector<GoalJourney> &journeys) {
+                m_router->navigator()->push(GoalJourneyProgressesRoute(journeys));
+            },
         .makeRoutinePageState =
             [this](RoutinePageState::Options options) {
                 return std::make_unique<RoutinePageState>(RoutinePageState::Services::live(*m_cardRoutinePageUi),

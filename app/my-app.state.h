@@ -11,6 +11,7 @@
 #include "components/shared/dialogs/routine-page-ui.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/media/image-editing.h"
+#include "components/shared/reminders/workout-reminder-input.view-model.h"
 #include "components/shared/reminders/workout-reminder-switch.h"
 #include "components/shared/social/post/post-actions.h"
 #include "components/shared/social/post/post-feed.list-model.h"
@@ -242,6 +243,7 @@ private:
     void openEditProfile();
     /// The daily reminder's switch over the settings, the cached programs and the notifications.
     WorkoutReminderSwitch::Services workoutReminderServices();
+    WorkoutReminderInputViewModel::Services workoutReminderInputServices();
     QFuture<std::optional<QTime>> showTimeOfDayDialog(QTime initial);
     EditScheduleViewModel::Services scheduleEditorServices();
     void showFirstLoginDialog(AppServices &app);

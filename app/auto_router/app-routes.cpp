@@ -137,6 +137,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         // Opened by value from the evolution views; their paths alone name no category or journey.
         route("/evolutions/tree", "EvolutionTreeGraphRoute"),
         route("/evolutions/goal-journey", "GoalJourneyGraphRoute"),
+        route("/evolutions/goal-journeys", "GoalJourneyProgressesRoute"),
         route("/coaching/bulk-preset-creation", "BulkPresetAiCreationRoute", organizationCoach),
         route("/content/programs/:id", "ProgramRoute"),
         route("/content/programs/:id/edit", "EditProgramRoute", organizationCoach),

@@ -19,4 +19,14 @@ GoalJourneyGraphRoute::GoalJourneyGraphRoute(GoalJourney journey)
 {
 }
 
+GoalJourneyProgressesRoute::GoalJourneyProgressesRoute(const std::vector<GoalJourney> &journeys)
+    : RouteWithArgs(makeRouteArgs<GoalJourneyProgressesRouteArgs>([&](GoalJourneyProgressesRouteArgs &args) {
+          Json list = Json::array();
+          for (const GoalJourney &journey : journeys)
+              list.push_back(journey.toJson());
+          args.journeys = std::make_shared<const Json>(std::move(list));
+      }))
+{
+}
+
 } // namespace movara

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace movara {
 
@@ -48,6 +49,23 @@ struct GoalJourneyGraphRouteArgs : RouteArgsOf<GoalJourneyGraphRouteArgs> {
 struct GoalJourneyGraphRoute : RouteWithArgs<GoalJourneyGraphRoute, GoalJourneyGraphRouteArgs> {
     static constexpr const char *kName = "GoalJourneyGraphRoute";
     explicit GoalJourneyGraphRoute(GoalJourney journey);
+};
+
+/// The "Exercise Progress" page over a schedule's journeys in their stored order, opened by value only.
+struct GoalJourneyProgressesRouteArgs : RouteArgsOf<GoalJourneyProgressesRouteArgs> {
+    static constexpr const char *kClassName = "GoalJourneyProgressesRouteArgs";
+    /// The journeys as stored, a JSON list.
+    std::shared_ptr<const Json> journeys;
+
+    static auto fields()
+    {
+        using A = GoalJourneyProgressesRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"journeys", &A::journeys}};
+    }
+};
+struct GoalJourneyProgressesRoute : RouteWithArgs<GoalJourneyProgressesRoute, GoalJourneyProgressesRouteArgs> {
+    static constexpr const char *kName = "GoalJourneyProgressesRoute";
+    explicit GoalJourneyProgressesRoute(const std::vector<GoalJourney> &journeys);
 };
 
 } // namespace movara

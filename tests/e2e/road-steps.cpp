@@ -5,11 +5,13 @@
 #include "support/event-loop.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QQuickItem>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace movara::test_support {
 
@@ -82,6 +84,35 @@ bool storePersonalProgram(const backend::Json &questionnaire)
                                    {"scheme", "sequential"},
                                    {"phases", backend::Json::array({{{"id", "road-phase"}, {"schedule", {day, day}}}})},
                                    {"questionnaire", questionnaire}});
+    });
+}
+
+bool storeGeneratedPersonalProgram(const backend::Json &questionnaire)
+{
+    return runForSignedInUser([questionnaire](host::BackendHost &backend, const std::string &uid) {
+        const backend::Json generated = backend.generatePersonalProgram({{"questionnaire", questionnaire}}, uid)["schedule"];
+        // The stored row takes the operation's variables; what the generator adds besides rides in "extras".
+        static const std::set<std::string> kColumns = {
+            "id", "title", "programId", "programVersion", "scheduleType", "currentPhaseIndex", "currentDayInCurrentPhase",
+            "scheduleRounds", "repeatAtPhase", "lastPhaseIndex", "repeating", "handleMissedWorkouts", "isAdjustable",
+            "isAiGenerated", "exerciseStatusGroupId", "locale", "phases", "templatePhases", "programConfig", "evolutions",
+            "currentExercises", "evolutionCategories", "exerciseEvolutionProgresses", "warmupConfigs",
+            "programImprovementHints", "tags", "availablePhases", "scheduleExplanationItems", "goalJourneys",
+            "scheduleSplitStartingDayOptions", "scheduleSplitStartingDayIndex"};
+        backend::Json schedule = backend::Json::object();
+        backend::Json extras = backend::Json::object();
+        for (const auto &[key, value] : generated.items())
+            (kColumns.contains(key) ? schedule : extras)[key] = value;
+        schedule["title"] = generated.value("title", backend::Json("Personal Program"));
+        schedule["uid"] = uid;
+        schedule["creatorUid"] = uid;
+        schedule["organizationId"] = "road-gym";
+        schedule["scheme"] = "sequential";
+        schedule["questionnaire"] = questionnaire;
+        schedule["isStarted"] = true;
+        schedule["startedAt"] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+        schedule["extras"] = extras;
+        backend.executeRelational("UpsertSchedule", schedule);
     });
 }
 

@@ -37,6 +37,9 @@ bool updateSignedInUser(const backend::Json &fields);
 /// Stores the signed-in account's personal program (two days of one phase) with the answers it was made
 /// from, as a finished questionnaire would; in the road's organisation.
 bool storePersonalProgram(const backend::Json &questionnaire);
+/// Stores, as the signed-in user's started personal program, what the embedded back end's generator makes of the
+/// answers, with the routines its days name.
+bool storeGeneratedPersonalProgram(const backend::Json &questionnaire);
 
 /// The password of the accounts that the walks sign up.
 inline const QString kRoadPassword = QStringLiteral("Road-2026-pass");

@@ -81,3 +81,37 @@ TEST(Road, ThePersonalProgramLeadsToItsNutritionProgramAndBack)
     EXPECT_TRUE(app.waitFor("personalProgramPage"));
     EXPECT_TRUE(app.waitFor("moreDetailsButton")) << "back on the program with its card";
 }
+
+// A personal program made by the embedded back end's generator: its page shows the quick settings with the
+// reminder, the overview, the calendar block, the journeys, the support entry and the questions, in one
+// column on small windows and two from 992 pixels on.
+TEST(Road, AGeneratedPersonalProgramShowsItsContentAtEveryWidth)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "generated@example.com", failure)) << failure;
+    const movara::backend::Json answers = {
+        {"schedule", {{"selectedDays", {true, false, true, false, true, false, false}}, {"duration", 2}, {"specifyDuration", 0}}},
+        {"priorities", {{"goals", {"Build Muscle"}}}},
+        {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench"}}}},
+        {"startingWeekday", 0}};
+    ASSERT_TRUE(storeGeneratedPersonalProgram(answers));
+
+    app.window().resize(1600, 900);
+    ASSERT_TRUE(openLocation(app, "/schedule/ACADEMY_SCHEDULE_BUILDER_ID"));
+    ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("quickDurationButton")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("quickReminderButton"));
+    EXPECT_TRUE(app.waitFor("programCalendarWidget"));
+    EXPECT_TRUE(app.waitFor("supportEntry"));
+    EXPECT_TRUE(app.waitFor("personalProgramFaq"));
+    for (const int width : {1600, 992, 991, 800}) {
+        app.window().resize(width, 900);
+        app.screenshot(QStringLiteral("personal-program-%1").arg(width));
+    }
+    if (QQuickItem *faq = app.find("personalProgramFaq")) {
+        scrollIntoView(app, faq);
+        app.screenshot("personal-program-800-faq");
+    }
+}

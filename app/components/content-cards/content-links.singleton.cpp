@@ -119,6 +119,32 @@ void ContentLinks::openLecture(const QString &lectureId)
         m_services.openLecture(lectureId.toStdString());
 }
 
+void ContentLinks::openGoalJourney(const GoalJourney &journey)
+{
+    if (m_services.openGoalJourney)
+        m_services.openGoalJourney(journey);
+}
+
+void ContentLinks::openJourneyStep(const GoalJourneyItem &step)
+{
+    if (m_services.openJourneyStep)
+        m_services.openJourneyStep(step);
+}
+
+void ContentLinks::openEvolutionTree(const EvolutionCategory &category,
+                                     const std::shared_ptr<SequentialSchedule> &schedule,
+                                     std::function<QFuture<bool>(const std::string &evolutionId, bool reverse)> onEvolution)
+{
+    if (m_services.openEvolutionTree)
+        m_services.openEvolutionTree(category, schedule, std::move(onEvolution));
+}
+
+void ContentLinks::openGoalJourneyProgresses(const std::vector<GoalJourney> &journeys)
+{
+    if (m_services.openGoalJourneyProgresses)
+        m_services.openGoalJourneyProgresses(journeys);
+}
+
 void ContentLinks::openCreateRoutine()
 {
     emit createRoutineRequested();

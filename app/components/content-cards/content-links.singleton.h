@@ -3,6 +3,8 @@
 #include "blocs/routine-page.state.h"
 #include "components/content-cards/content-records.h"
 #include "components/content-cards/schedule-records.h"
+#include "models/content/goal-journey-models/goal-journey.model.h"
+#include "models/evolution-category.model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -58,6 +60,15 @@ public:
         std::function<QFuture<void>(const std::string &programId)> openProgramPage;
         std::function<void(const std::string &lectureId)> openLecture;
         std::function<void()> openCreateRoutine;
+        /// A journey's graph page, and the exercise page of one of its steps.
+        std::function<void(const GoalJourney &journey)> openGoalJourney;
+        std::function<void(const GoalJourneyItem &step)> openJourneyStep;
+        /// A category's evolution tree of the program; read-only without `onEvolution`.
+        std::function<void(const EvolutionCategory &category, const std::shared_ptr<SequentialSchedule> &schedule,
+                           std::function<QFuture<bool>(const std::string &evolutionId, bool reverse)> onEvolution)>
+            openEvolutionTree;
+        /// The "Exercise Progress" page over a schedule's journeys in their stored order.
+        std::function<void(const std::vector<GoalJourney> &journeys)> openGoalJourneyProgresses;
         /// The routine state a program's day card owns while it is shown.
         std::function<std::unique_ptr<RoutinePageState>(RoutinePageState::Options options)> makeRoutinePageState;
     };
@@ -88,6 +99,11 @@ public:
     Q_INVOKABLE void openScheduleOf(const movara::ScheduleRecord &schedule);
     Q_INVOKABLE void openLecture(const QString &lectureId);
     Q_INVOKABLE void openCreateRoutine();
+    void openGoalJourney(const GoalJourney &journey);
+    void openJourneyStep(const GoalJourneyItem &step);
+    void openEvolutionTree(const EvolutionCategory &category, const std::shared_ptr<SequentialSchedule> &schedule,
+                           std::function<QFuture<bool>(const std::string &evolutionId, bool reverse)> onEvolution = {});
+    void openGoalJourneyProgresses(const std::vector<GoalJourney> &journeys);
     /// A new program for the client (or, without one, the signed-in user), named in its dialog and then
     /// opened for editing. Signed out only the sign-in dialog shows; a cancelled naming keeps nothing.
     Q_INVOKABLE void createProgram(const QString &clientUid);

@@ -8,6 +8,8 @@
 #include "components/shared/dialogs/program-page-ui.h"
 #include "i18n/translations.generated.h"
 #include "quiet-program-page-services.h"
+#include "support/fake-preferences.h"
+#include "utils/app-settings.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -34,6 +36,23 @@ public:
     ~SchedulePageFixture() override { qDeleteAll(findChildren<SchedulePageViewModel *>(Qt::FindDirectChildrenOnly)); }
 
     QStringList calls() const { return m_calls; }
+    /// The reminder's stored preferences: "ENABLE_WORKOUT_REMINDER" and "WORKOUT_REMINDER_TIME" as texts.
+    Q_INVOKABLE QVariantMap reminderPreferences() const
+    {
+        QVariantMap stored;
+        for (const auto &[key, value] : m_preferences.values)
+            if (key == "ENABLE_WORKOUT_REMINDER" || key == "WORKOUT_REMINDER_TIME")
+                stored.insert(QString::fromStdString(key), std::visit([](const auto &v) {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, std::string>)
+                        return QString::fromStdString(v);
+                    else if constexpr (std::is_same_v<V, bool>)
+                        return QString(v ? "true" : "false");
+                    else
+                        return QString("?");
+                }, value));
+        return stored;
+    }
     QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
 
     /// A page of the route: "editor" opens a coach's schedule "s1", else the personal program; "stored" keeps
@@ -90,6 +109,11 @@ public:
             schedule["templateId"] = "tpl";
             m_stored["tpl"] = SequentialSchedule::fromJson({{"id", "tpl"}, {"title", "Strength Foundations Template"},
                                                             {"isTemplate", true}, {"creatorUid", "coach"}});
+        }
+        // The user's own personal program with answers, which the quick settings bar edits.
+        if (options.value("questionnaire").toBool()) {
+            schedule["isAdjustable"] = true;
+            schedule["questionnaire"] = {{"schedule", {{"selectedDays", {true, false, true, false, true, false, false}}}}};
         }
         if (options.value("stored").toBool())
             m_stored[id] = SequentialSchedule::fromJson(schedule);
@@ -155,6 +179,16 @@ private:
             const auto found = m_stored.find(id);
             return QtFuture::makeReadyFuture(found == m_stored.end() ? SchedulePtr() : found->second);
         };
+        // A fake generator: the same program again, made for the answers it was given.
+        s.createOrUpdatePersonalProgram = [this](const SchedulePtr &current, const Json &questionnaire, std::optional<int64_t>) {
+            const Json &schedule = questionnaire.value("schedule", Json::object());
+            record(QString::fromStdString("generate specifyDuration " + schedule.value("specifyDuration", Json()).dump() +
+                                          " duration " + schedule.value("duration", Json()).dump()));
+            return QtFuture::makeReadyFuture(ProgramCreation::Created{
+                PersonalProgramResult::fromJson({{"schedule", current->toJson()}, {"questionnaire", questionnaire}}),
+                questionnaire});
+        };
+        s.savePersonalProgram = [](const SchedulePtr &) { return QtFuture::makeReadyFuture(); };
         return std::make_unique<ProgramPageState>(std::move(s), std::move(options));
     }
 
@@ -178,6 +212,18 @@ private:
         s.isCoach = [this] { return m_coaching; };
         s.isCoachingPlatform = [this] { return m_coaching; };
         s.editor = editorServices();
+        s.reminder.input.reminders = {.settings = &m_settings,
+                                      .scheduleNextWorkoutReminders = [this] { record(QStringLiteral("scheduleReminder")); },
+                                      .clearWorkoutReminderNotification =
+                                          [this] {
+                                              record(QStringLiteral("clearReminder"));
+                                              return QtFuture::makeReadyFuture();
+                                          }};
+        // The time dialog answers five past seven at once.
+        s.reminder.input.pickTime = [](QTime) { return QtFuture::makeReadyFuture(std::optional<QTime>(QTime(7, 5))); };
+        s.reminder.input.requestPermission = [] { return QtFuture::makeReadyFuture(true); };
+        s.reminder.input.now = [] { return QTime(18, 30); };
+        s.reminder.input.locale = [] { return QLocale(QLocale::German); };
         return s;
     }
 
@@ -214,7 +260,9 @@ private:
         return e;
     }
 
-    bool m_coaching = false;
+    FakePreferences m_preferences;
+    AppSettings m_settings{m_preferences};
+        bool m_coaching = false;
     QPointer<DialogStack> m_stack;
     std::unique_ptr<CommonDialogs> m_dialogs;
     std::map<std::string, SchedulePtr> m_stored;

@@ -8,6 +8,7 @@
 #include "components/shared/dialogs/dialog-stack.h"
 
 #include <QJSEngine>
+#include <QJsonDocument>
 
 #include <memory>
 
@@ -49,6 +50,14 @@ void EvolutionGraphPages::addPages(PageCatalog &catalog)
                      const auto args = data.argsAs<GoalJourneyGraphRouteArgs>();
                      return graphPage(new GoalJourneyGraphPageViewModel(*args->journey, {m_services.openTutorPageItem}),
                                       "GoalJourneyGraphPage.qml");
+                 }});
+    catalog.add({GoalJourneyProgressesRoute::kName, [](const RouteData &data) {
+                     const auto args = data.argsAs<GoalJourneyProgressesRouteArgs>();
+                     QVariantList journeys;
+                     for (const Json &journey : *args->journeys)
+                         journeys.append(QJsonDocument::fromJson(QByteArray::fromStdString(journey.dump())).toVariant());
+                     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ContentCards/GoalJourneyProgressesPreviewListPage.qml")),
+                                     {{QStringLiteral("journeys"), journeys}}};
                  }});
 }
 

@@ -136,18 +136,17 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing.l
             }
+            // The running programs lead the upcoming workouts they plan.
+            ProgramCards {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing.l
+                hasPrograms: root.model.signedIn && root.model.hasPrograms
+            }
             UpcomingWorkouts {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing.s
                 model: root.model.upcoming
                 extraContent: evolutionLists
-            }
-            ProgramCards {
-                visible: root.model.signedIn
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.spacing.l
-                programs: root.model.programs
-                hasPrograms: root.model.hasPrograms
             }
             WorkoutActionsGrid {
                 objectName: "homeWorkoutActions"
@@ -172,15 +171,13 @@ Rectangle {
                 Layout.preferredWidth: 3
                 spacing: Theme.spacing.l
                 DownloadAppBanner { Layout.fillWidth: true }
+                ProgramCards {
+                    Layout.fillWidth: true
+                    hasPrograms: root.model.signedIn && root.model.hasPrograms
+                }
                 UpcomingWorkouts {
                     Layout.fillWidth: true
                     model: root.model.upcoming
-                }
-                ProgramCards {
-                    visible: root.model.signedIn
-                    Layout.fillWidth: true
-                    programs: root.model.programs
-                    hasPrograms: root.model.hasPrograms
                 }
             }
             ColumnLayout {

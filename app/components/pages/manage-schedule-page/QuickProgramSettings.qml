@@ -5,15 +5,14 @@ import Movara.Shared
 import Movara.ManageSchedulePage
 
 // The bar of the most common program settings over the personal program's body, scrolling sideways on
-// small windows. The duration is chosen here; the equipment and schedule sheets embed questionnaire pages
-// that hold their place until they exist.
+// small windows. The duration and the reminder are set here; the equipment and schedule sheets embed
+// questionnaire pages that hold their place until they exist.
 Flickable {
     id: root
     objectName: "quickProgramSettings"
     required property PersonalProgramPageViewModel model
     readonly property string scheduleQuestionsIssue: "Questionnaire III: training days, split, custom split builder, workout durations and the schedule pages"
     readonly property string equipmentQuestionsIssue: "Questionnaire V: equipment presets, follow-up questions, pickers and the no-weights warning"
-    readonly property string contentIssue: "Schedule pages III: the personal program page's content, status messages, hints and quick settings"
 
     visible: root.model.showQuickSettings
     implicitHeight: row.implicitHeight
@@ -43,11 +42,12 @@ Flickable {
             label: root.model.frequencySplitLabel
             onClicked: { placeholder.name = label; placeholder.detail = root.scheduleQuestionsIssue; placeholderPopup.open() }
         }
-        SchedulePlaceholder {
-            objectName: "quickReminderPlaceholder"
-            width: 320
-            name: "Workout reminder"
-            detail: root.contentIssue
+        QuickSettingButton {
+            objectName: "quickReminderButton"
+            visible: root.model.reminder !== null
+            iconName: root.model.reminder ? root.model.reminder.iconName : "alarm"
+            label: root.model.reminder ? root.model.reminder.label : ""
+            onClicked: root.model.reminder.toggle()
         }
     }
 

@@ -3,6 +3,8 @@
 #include "blocs/program-page.state.h"
 #include "blocs/questionnaire-answer-map.h"
 #include "components/content-cards/schedule-records.h"
+#include "components/pages/manage-schedule-page/program-journey-sections.view-model.h"
+#include "components/shared/cards/info-item-view.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/local-calendar.h"
 #include "models/schedule/program-improvement-hint.model.h"
@@ -47,6 +49,17 @@ PersonalProgramPageViewModel::PersonalProgramPageViewModel(ProgramPageState &sta
     connect(&m_state, &ProgramPageState::changed, this, &PersonalProgramPageViewModel::followQuestionnaire);
     connect(&m_state, &ProgramPageState::changed, this, &PersonalProgramPageViewModel::changed);
     followQuestionnaire();
+    m_journeySections = new ProgramJourneySectionsViewModel(
+        m_state,
+        {.executeEvolution = [this](const std::string &id, bool reverse) { return executeEvolutionAndAwait(id, reverse); },
+         .closeTopRoute = m_services.closeTopRoute},
+        this);
+    if (m_services.reminder.input.reminders.settings) {
+        QuickReminderViewModel::Services reminder = m_services.reminder;
+        if (!reminder.showSnackbar)
+            reminder.showSnackbar = m_services.showSnackbar;
+        m_reminder = new QuickReminderViewModel(std::move(reminder), this);
+    }
 }
 
 void PersonalProgramPageViewModel::followQuestionnaire()
@@ -55,6 +68,36 @@ void PersonalProgramPageViewModel::followQuestionnaire()
     const Json answers = m_state.questionnaire().value_or(Json::object());
     if (answers != m_nutritionQuestionnaire->answers())
         m_nutritionQuestionnaire->setAnswers(answers);
+}
+
+bool PersonalProgramPageViewModel::canAdjustProgramSettings() const
+{
+    return m_state.questionnaire().has_value() && m_state.schedule() != nullptr;
+}
+
+bool PersonalProgramPageViewModel::canOpenAdvancedConfigurations() const
+{
+    if (!canAdjustProgramSettings())
+        return false;
+    const auto *phases = m_state.schedule()->workingPhases();
+    return phases && std::all_of(phases->begin(), phases->end(),
+                                 [](const SchedulePhase &phase) { return phase.abilityConfig.has_value(); });
+}
+
+QVariantList PersonalProgramPageViewModel::explanationItems() const
+{
+    QVariantList items;
+    const SchedulePtr schedule = m_state.schedule();
+    if (schedule && schedule->scheduleExplanationItems)
+        for (const InfoItem &item : *schedule->scheduleExplanationItems)
+            items.append(QVariant::fromValue(InfoItemView::from(item)));
+    return items;
+}
+
+void PersonalProgramPageViewModel::toggleExplanation(int index)
+{
+    m_expandedExplanationIndex = m_expandedExplanationIndex == index ? -1 : index;
+    emit changed();
 }
 
 bool PersonalProgramPageViewModel::showNutrition() const

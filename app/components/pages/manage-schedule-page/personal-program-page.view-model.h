@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/manage-schedule-page/quick-reminder.view-model.h"
 #include "models/json.h"
 
 #include <QColor>
@@ -17,6 +18,7 @@
 
 namespace movara {
 
+class ProgramJourneySectionsViewModel;
 class ProgramPageState;
 class ProgramImprovementHint;
 class QuestionnaireAnswerMap;
@@ -29,6 +31,7 @@ class PersonalProgramPageViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The schedule page's model makes the personal program page's model.")
     Q_MOC_INCLUDE("blocs/questionnaire-answer-map.h")
+    Q_MOC_INCLUDE("components/pages/manage-schedule-page/program-journey-sections.view-model.h")
     /// The fulfilled evolution prompts stand above the messages on every page but a questionnaire result.
     Q_PROPERTY(bool showEvolutionPrompts READ showEvolutionPrompts NOTIFY changed)
     /// The status messages in their order, as maps with "key", "title", "text", "action", "secondaryAction",
@@ -65,6 +68,16 @@ class PersonalProgramPageViewModel : public QObject {
     /// `nutritionQuestionnaire`, kept in step with them.
     Q_PROPERTY(bool showNutrition READ showNutrition NOTIFY changed)
     Q_PROPERTY(movara::QuestionnaireAnswerMap *nutritionQuestionnaire READ nutritionQuestionnaire CONSTANT)
+    Q_PROPERTY(movara::ProgramJourneySectionsViewModel *journeySections READ journeySections CONSTANT)
+    /// The schedule's explanation panels (`infoItemView`s) and the open one, -1 for none.
+    Q_PROPERTY(QVariantList explanationItems READ explanationItems NOTIFY changed)
+    Q_PROPERTY(int expandedExplanationIndex READ expandedExplanationIndex NOTIFY changed)
+    /// "Program Settings" needs answers and a program; "Advanced Configurations" also an ability
+    /// configuration on every phase.
+    Q_PROPERTY(bool canAdjustProgramSettings READ canAdjustProgramSettings NOTIFY changed)
+    Q_PROPERTY(bool canOpenAdvancedConfigurations READ canOpenAdvancedConfigurations NOTIFY changed)
+    /// The reminder's quick setting; null without device settings.
+    Q_PROPERTY(movara::QuickReminderViewModel *reminder READ reminder CONSTANT)
 public:
     static constexpr const char *kMissingRoutines = "missingRoutines";
     static constexpr const char *kSameNextWorkout = "sameNextWorkout";
@@ -89,6 +102,10 @@ public:
             openNutrition;
         /// The app's language code, as the state's.
         std::function<std::string()> languageCode;
+        /// The reminder's quick setting; none without settings.
+        QuickReminderViewModel::Services reminder;
+        /// Closes the page or sheet on top (the evolution tree whose evolution was carried out).
+        std::function<void()> closeTopRoute;
         /// The dates' language; the default locale when none is given.
         std::optional<QLocale> locale;
     };
@@ -147,9 +164,25 @@ public:
 
     bool showNutrition() const;
     QuestionnaireAnswerMap *nutritionQuestionnaire() const { return m_nutritionQuestionnaire; }
+    ProgramJourneySectionsViewModel *journeySections() const { return m_journeySections; }
+    QuickReminderViewModel *reminder() const { return m_reminder; }
     /// The card's "More Details" (the full page) or its invitation (the editor alone). A save there makes
     /// the edited answers the page's working answers: the program's save stores them, its discard drops them.
     Q_INVOKABLE void openNutrition(bool opensEditor = false);
+
+    bool canAdjustProgramSettings() const;
+    bool canOpenAdvancedConfigurations() const;
+    QVariantList explanationItems() const;
+    int expandedExplanationIndex() const { return m_expandedExplanationIndex; }
+    /// Opens the panel, closing the open one, or closes it when it is the open one.
+    Q_INVOKABLE void toggleExplanation(int index);
+
+    /// The support page, from the page's support entry.
+    Q_INVOKABLE void openSupport() const
+    {
+        if (m_services.openSupport)
+            m_services.openSupport();
+    }
 
     /// "dd.MM.yyyy" of the local day on which the running cycle ends.
     QString cycleEndText() const;
@@ -169,6 +202,10 @@ private:
     /// The open sheet's copy of the answers.
     std::optional<Json> m_sheetCopy;
     QuestionnaireAnswerMap *m_nutritionQuestionnaire = nullptr;
+    ProgramJourneySectionsViewModel *m_journeySections = nullptr;
+    QuickReminderViewModel *m_reminder = nullptr;
+    /// Kept when the program changes: the panel stays open over a regenerated program.
+    int m_expandedExplanationIndex = -1;
 };
 
 } // namespace movara

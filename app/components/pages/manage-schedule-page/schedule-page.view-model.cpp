@@ -8,7 +8,9 @@
 #include "components/shared/layout/breakpoints.h"
 #include "components/pages/manage-schedule-page/edit-program-dialog.view-model.h"
 #include "components/pages/manage-schedule-page/personal-program-page.view-model.h"
+#include "components/pages/manage-schedule-page/program-calendar-widget.view-model.h"
 #include "components/pages/manage-schedule-page/program-volume.view-model.h"
+#include "components/pages/manage-schedule-page/skip-to-day-explanation.h"
 #include "components/pages/manage-schedule-page/schedule-calendar.view-model.h"
 #include "components/pages/manage-schedule-page/schedule-view.view-model.h"
 #include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
@@ -83,6 +85,16 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
     calendar.openWorkoutLog = m_services.openWorkoutLog;
     m_calendar = new ScheduleCalendarViewModel(*m_state, std::move(calendar), this);
     {
+        ProgramCalendarWidgetViewModel::Services widget;
+        if (CommonDialogs *dialogs = m_services.dialogs) {
+            widget.explainSkipToDay = [dialogs] { return showSkipToDayDialogExplanation(*dialogs); };
+            widget.showSpinnerWhile = [dialogs](const QString &message, std::function<QFuture<void>()> work) {
+                return dialogs->showSpinnerWhile(futureOf(work), SpinnerOptions{message, {}, false});
+            };
+        }
+        m_calendarWidget = new ProgramCalendarWidgetViewModel(*m_state, std::move(widget), this);
+    }
+    {
         PersonalProgramPageViewModel::Services personal;
         personal.nowMs = now;
         personal.showSnackbar = m_services.showSnackbar;
@@ -93,6 +105,8 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
         personal.openSupport = m_services.openSupport;
         personal.openNutrition = m_services.openNutrition;
         personal.languageCode = m_services.languageCode;
+        personal.closeTopRoute = m_services.closeTopRoute;
+        personal.reminder = m_services.reminder;
         m_personalProgram = new PersonalProgramPageViewModel(*m_state, std::move(personal), this);
     }
     ProgramVolumeViewModel::Services volume;
@@ -127,6 +141,7 @@ SchedulePageViewModel::~SchedulePageViewModel()
     delete m_dayHost;
     delete m_scheduleView;
     delete m_calendar;
+    delete m_calendarWidget;
     delete m_personalProgram;
     delete m_muscleGroupHeatmap;
     delete m_programVolume;

@@ -3,6 +3,7 @@
 #include "blocs/program-page.state.h"
 #include "components/content-cards/program-day-host.h"
 #include "components/pages/manage-schedule-page/edit-schedule-view.view-model.h"
+#include "components/pages/manage-schedule-page/quick-reminder.view-model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -25,6 +26,7 @@ class ExercisePreset;
 class ProgramVolumeViewModel;
 class ProgramPageDayHost;
 class ScheduleCalendarViewModel;
+class ProgramCalendarWidgetViewModel;
 class ScheduleViewViewModel;
 class WorkoutThread;
 class SelectedRoutinePreviewViewModel;
@@ -39,6 +41,7 @@ struct ScheduleRouteArgs;
 class SchedulePageViewModel : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-calendar.view-model.h")
+    Q_MOC_INCLUDE("components/pages/manage-schedule-page/program-calendar-widget.view-model.h")
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-view.view-model.h")
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/personal-program-page.view-model.h")
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/edit-program-dialog.view-model.h")
@@ -80,6 +83,8 @@ class SchedulePageViewModel : public QObject {
     /// The phases of the schedule, and its calendar (shown for a started schedule).
     Q_PROPERTY(movara::ScheduleViewViewModel *scheduleView READ scheduleView CONSTANT)
     Q_PROPERTY(movara::ScheduleCalendarViewModel *calendar READ calendar CONSTANT)
+    /// The personal program's full-schedule block around the calendar.
+    Q_PROPERTY(movara::ProgramCalendarWidgetViewModel *calendarWidget READ calendarWidget CONSTANT)
     Q_PROPERTY(bool showCalendar READ showCalendar NOTIFY changed)
     /// The running program's overview pieces (upcoming days, phase timeline) on both pages, with the
     /// personal program page's messages and hints, which only that page shows.
@@ -104,6 +109,10 @@ public:
         std::function<void(const QString &message)> showSnackbar;
         /// Lets the page go.
         std::function<void()> closePage;
+        /// The personal program's reminder pill; none without settings.
+        QuickReminderViewModel::Services reminder;
+        /// Closes whatever page is on top of the navigator (a tree opened from this page).
+        std::function<void()> closeTopRoute;
         /// Runs the questionnaire again; settles true when it produced a new program.
         std::function<QFuture<bool>(const std::optional<std::string> &uid, const std::optional<Json> &questionnaire)>
             runQuestionnaire;
@@ -171,6 +180,7 @@ public:
     QVariantList dayCards() const;
     ScheduleViewViewModel *scheduleView() const { return m_scheduleView; }
     ScheduleCalendarViewModel *calendar() const { return m_calendar; }
+    ProgramCalendarWidgetViewModel *calendarWidget() const { return m_calendarWidget; }
     PersonalProgramPageViewModel *personalProgram() const { return m_personalProgram; }
     EditScheduleViewModel *editor() const { return m_editor; }
     ProgramVolumeViewModel *muscleGroupHeatmap() const { return m_muscleGroupHeatmap; }
@@ -230,6 +240,7 @@ private:
     ProgramPageDayHost *m_dayHost = nullptr;
     ScheduleViewViewModel *m_scheduleView = nullptr;
     ScheduleCalendarViewModel *m_calendar = nullptr;
+    ProgramCalendarWidgetViewModel *m_calendarWidget = nullptr;
     PersonalProgramPageViewModel *m_personalProgram = nullptr;
     ProgramVolumeViewModel *m_muscleGroupHeatmap = nullptr;
     ProgramVolumeViewModel *m_programVolume = nullptr;

@@ -13,9 +13,9 @@ WorkoutReminderInputViewModel::WorkoutReminderInputViewModel(Services services, 
 {
 }
 
-std::optional<QTime> WorkoutReminderInputViewModel::storedTime() const
+std::optional<QTime> storedWorkoutReminderTime(const AppSettings &settings)
 {
-    const auto &stored = m_services.reminders.settings->workoutReminderTime();
+    const auto &stored = settings.workoutReminderTime();
     if (!stored)
         return std::nullopt;
     try {
@@ -23,6 +23,11 @@ std::optional<QTime> WorkoutReminderInputViewModel::storedTime() const
     } catch (const std::exception &) {
         return std::nullopt;
     }
+}
+
+std::optional<QTime> WorkoutReminderInputViewModel::storedTime() const
+{
+    return storedWorkoutReminderTime(*m_services.reminders.settings);
 }
 
 bool WorkoutReminderInputViewModel::isOn() const

@@ -14,6 +14,11 @@
 
 namespace movara {
 
+class AppSettings;
+
+/// The stored reminder time; none when there is none or it cannot be read.
+std::optional<QTime> storedWorkoutReminderTime(const AppSettings &settings);
+
 /// The daily workout reminder's time and switch. It holds nothing itself: what it shows follows the two
 /// stored preferences, and switching off keeps the time.
 class WorkoutReminderInputViewModel : public QObject {

@@ -17,4 +17,15 @@ void WorkoutReminderSwitch::switchOff() const
     m_services.settings->setEnableWorkoutReminder(false);
 }
 
+SchedulePtr WorkoutReminderSwitch::reminderProgram(const std::vector<SchedulePtr> &cached,
+                                               const std::optional<std::string> &uid)
+{
+    if (!uid)
+        return nullptr;
+    for (const SchedulePtr &schedule : cached)
+        if (schedule && schedule->uid == uid && schedule->isPersonalProgram() && schedule->isStarted == true)
+            return schedule;
+    return nullptr;
+}
+
 } // namespace movara

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "models/schedule/sequential-schedule.model.h"
+
 #include <QFuture>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace movara {
 
@@ -25,6 +30,11 @@ public:
 
     void switchOn() const;
     void switchOff() const;
+
+    /// The one program whose next workout day the daily reminder announces: the signed-in user's own started
+    /// personal program. The reminder is a single notification, so every other cached program (a client's,
+    /// a template, another program of the user) would only replace it; none when there is no such program.
+    static SchedulePtr reminderProgram(const std::vector<SchedulePtr> &cached, const std::optional<std::string> &uid);
 
 private:
     Services m_services;

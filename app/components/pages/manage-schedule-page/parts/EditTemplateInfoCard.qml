@@ -8,6 +8,7 @@ import Movara.ManageSchedulePage
 MyCard {
     id: root
     objectName: "editTemplateInfoCard"
+    property string explanation: Texts.program.editSchedulePage.editTemplateExplanation
     signal done()
 
     color: Theme.foreground
@@ -24,7 +25,7 @@ MyCard {
             MaterialIcon { Layout.alignment: Qt.AlignTop; name: "info"; size: 20; color: Theme.primaryAccent }
             Text {
                 Layout.fillWidth: true
-                text: Texts.program.editSchedulePage.editTemplateExplanation
+                text: root.explanation
                 font: Theme.bodyMedium.font
                 color: Theme.text
                 wrapMode: Text.Wrap

@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Window
 import Movara.Shared
+import Movara.Texts
 import Movara.ContentCards
 import Movara.ManageSchedulePage
 import Movara.NutritionPage
 
 // The personal program page's sections in their order, in two columns on wide windows and one column on
-// small ones: the improvement hints, the status messages and the program content. Sections that later steps
+// small ones: the improvement hints, the status messages and the program content. Sections that other issues
 // build hold their place under their name.
 ColumnLayout {
     id: root
@@ -14,7 +16,6 @@ ColumnLayout {
     required property bool horizontal
     required property real extraSpace
 
-    readonly property string contentIssue: "Schedule pages III: the personal program page's content, status messages, hints and quick settings"
     readonly property string evolutionsIssue: "The routine page's last views: ability and warm-up previews, evolution previews, fulfilled evolutions and adjustment options"
 
     width: parent ? parent.width : 0
@@ -52,11 +53,24 @@ ColumnLayout {
                 Layout.fillWidth: true
                 model: root.model.personalProgram
             }
-            ScheduleCalendar {
-                objectName: "programCalendar"
-                visible: root.model.showCalendar
+            EditTemplateInfoCard {
+                visible: root.model.calendarWidget.reorderMode
                 Layout.fillWidth: true
-                model: root.model.calendar
+                explanation: Texts.program.editSchedulePage.manualReorderExplanation
+                onDone: root.model.calendarWidget.finishReorder()
+            }
+            ScheduleView {
+                objectName: "reorderSchedule"
+                visible: root.model.calendarWidget.reorderMode
+                Layout.fillWidth: true
+                model: root.model.scheduleView
+                windowWidth: root.Window.width
+            }
+            ProgramCalendarWidget {
+                visible: !root.model.calendarWidget.reorderMode && root.model.showCalendar
+                Layout.fillWidth: true
+                model: root.model.calendarWidget
+                calendar: root.model.calendar
                 host: root.model.dayHost
             }
         }
@@ -69,7 +83,7 @@ ColumnLayout {
             Layout.row: 0
             Layout.column: root.horizontal ? 1 : 0
             spacing: Theme.spacing.s
-            SchedulePlaceholder { Layout.fillWidth: true; name: "More settings"; detail: root.contentIssue }
+            MoreProgramSettings { Layout.fillWidth: true; model: root.model.personalProgram }
             ProgramImprovementHintsTile {
                 visible: root.model.personalProgram.showHints
                 Layout.fillWidth: true
@@ -100,7 +114,11 @@ ColumnLayout {
                 model: root.model.muscleGroupHeatmap
                 responsiveCorners: true
             }
-            SchedulePlaceholder { Layout.fillWidth: true; name: "Schedule explanation, goal journeys and evolution categories"; detail: root.contentIssue }
+            ScheduleExplanation { Layout.fillWidth: true; model: root.model.personalProgram }
+            ProgramJourneySections {
+                Layout.fillWidth: true
+                model: root.model.personalProgram.journeySections
+            }
             NutritionProgramPreview {
                 visible: root.model.personalProgram.showNutrition
                 Layout.fillWidth: true
@@ -108,7 +126,11 @@ ColumnLayout {
                 onEditRequested: root.model.personalProgram.openNutrition(true)
                 onDetailsRequested: root.model.personalProgram.openNutrition(false)
             }
-            SchedulePlaceholder { Layout.fillWidth: true; name: "Support and FAQ"; detail: root.contentIssue }
+            SupportEntryCard {
+                Layout.fillWidth: true
+                onClicked: root.model.personalProgram.openSupport()
+            }
+            PersonalProgramFaqSection { Layout.fillWidth: true }
         }
     }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "models/json.h"
+
+#include <QVariant>
+
+namespace movara {
+
+/// A record as QML holds it, as the models read it; null for what JSON cannot hold.
+Json jsonOfVariant(const QVariant &value);
+
+} // namespace movara

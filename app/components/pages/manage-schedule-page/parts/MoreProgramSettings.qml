@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import Movara.Shared
+import Movara.Texts
+import Movara.ManageSchedulePage
+
+// The two ways into the full program settings. The pages they open come with other issues and hold their
+// place under their names until then.
+Flow {
+    id: root
+    objectName: "moreProgramSettings"
+    required property PersonalProgramPageViewModel model
+    readonly property string settingsIssue: "Program adjustments: the page, its tiles, the missed-workout and philosophy pages, and the ability exercise selection pages"
+    readonly property string configurationsIssue: "Ability configuration II: the settings cards and the three configuration list pages"
+
+    spacing: 8
+
+    Repeater {
+        model: [
+            { key: "programSettings", icon: "settings", text: Texts.program.adjustProgramSettings,
+              page: "Program settings", issue: root.settingsIssue },
+            { key: "advancedConfigurations", icon: "tune", text: Texts.program.programAdjustments.advancedConfigurations,
+              page: "Advanced configurations", issue: root.configurationsIssue }
+        ]
+        delegate: AbstractButton {
+            id: entry
+            required property var modelData
+            objectName: modelData.key + "Button"
+            enabled: modelData.key === "programSettings" ? root.model.canAdjustProgramSettings
+                                                         : root.model.canOpenAdvancedConfigurations
+            implicitHeight: 40
+            implicitWidth: entryRow.implicitWidth + 16
+            onClicked: { placeholder.name = modelData.page; placeholder.detail = modelData.issue; popup.open() }
+            contentItem: Item {
+                Row {
+                    id: entryRow
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 8
+                    spacing: 8
+                    Rectangle {
+                        width: 28
+                        height: 28
+                        radius: 8
+                        color: Qt.alpha(Theme.primaryAccent, 0.1)
+                        MaterialIcon { anchors.centerIn: parent; name: entry.modelData.icon; size: 16; color: Theme.primaryAccent }
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: entry.modelData.text
+                        font: Theme.labelLarge.font
+                        color: entry.enabled ? Theme.primaryAccent : Theme.textAlpha
+                    }
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: popup
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 420, 420)
+        modal: true
+        padding: 0
+        background: Item {}
+        SchedulePlaceholder { id: placeholder; width: parent.width }
+    }
+}

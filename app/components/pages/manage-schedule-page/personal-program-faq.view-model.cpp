@@ -1,0 +1,34 @@
+#include "components/pages/manage-schedule-page/personal-program-faq.view-model.h"
+
+#include "i18n/translations.generated.h"
+
+#include <QVariantMap>
+
+namespace movara {
+
+namespace {
+
+template <typename Entry> QVariant faqEntry(const Entry *entry)
+{
+    return QVariantMap{{"question", entry->question()}, {"answer", entry->answer()}};
+}
+
+} // namespace
+
+PersonalProgramFaqViewModel::PersonalProgramFaqViewModel(QObject *parent) : QObject(parent)
+{
+    const auto *faq = Texts::instance().program()->faq();
+    m_title = faq->title();
+    m_entries = {faqEntry(faq->missedWorkout()),
+                 faqEntry(faq->noTimeToTrainToday()),
+                 faqEntry(faq->trainTomorrowsWorkoutToday()),
+                 faqEntry(faq->howToStopWorkoutsFromBeingRescheduledAutomatically()),
+                 faqEntry(faq->howDoISkipAWorkoutOrJumpForwardToAnotherWorkoutInTheProgram()),
+                 faqEntry(faq->howDoIAlterTheOrderOfMyWorkoutSplit()),
+                 faqEntry(faq->whatHappensAfterFinishingTheProgram()),
+                 faqEntry(faq->myProgramOrderWasMessedUpHowDoIFixIt()),
+                 faqEntry(faq->whatIfImOnVacation()),
+                 faqEntry(faq->havingOtherQuestions())};
+}
+
+} // namespace movara
