@@ -33,6 +33,10 @@ TestCase {
         ProgramMobilitySchedulingPageV4 { width: 700; height: 900 }
     }
     Component {
+        id: schedulePage
+        ProgramSchedulePage { width: 700; height: 900 }
+    }
+    Component {
         id: builderPage
         ScheduleSplitBuilderPage { width: 700; height: 900 }
     }
@@ -162,5 +166,90 @@ TestCase {
         mouseClick(findChild(sheet, "sheetDone"));
         tryVerify(() => !sheet.visible);
         verify(findChild(page, "chip_1_upper") !== null);
+    }
+
+    function openSheet(page, position) {
+        settle();
+        mouseClick(findChild(findChild(page, "splitDay" + position), "editDay"));
+        const sheet = findChild(page, "splitComponentSheet");
+        tryVerify(() => sheet.visible && findChild(sheet, "sheetRow_upper") !== null);
+        settle();
+        return sheet;
+    }
+
+    function dragHandle(sheet, dy) {
+        const handle = findChild(sheet, "sheetHandle");
+        mousePress(handle, handle.width / 2, 10);
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(handle, handle.width / 2, 10 + dy * step / 10);
+        mouseRelease(handle, handle.width / 2, 10 + dy);
+        settle();
+    }
+
+    function test_theSheetIsDraggedBetweenThirtyAndNinetyPercent() {
+        const builder = fixture.splitBuilder('[[],[],[],[],[],[],[]]');
+        const page = createTemporaryObject(builderPage, testCase, { builder: builder });
+        const sheet = openSheet(page, 0);
+        const panel = findChild(sheet, "sheetPanel");
+        fuzzyCompare(panel.height, sheet.height * 0.7, 1);
+        dragHandle(sheet, -sheet.height * 0.1);
+        fuzzyCompare(panel.height, sheet.height * 0.8, 3);
+        dragHandle(sheet, -sheet.height * 0.5);
+        fuzzyCompare(panel.height, sheet.height * 0.9, 1);
+        dragHandle(sheet, sheet.height * 0.8);
+        fuzzyCompare(panel.height, sheet.height * 0.3, 1);
+        mouseClick(findChild(sheet, "sheetDone"));
+        tryVerify(() => !sheet.visible);
+        const reopened = openSheet(page, 1);
+        fuzzyCompare(panel.height, reopened.height * 0.7, 1);
+    }
+
+    function test_aParentRowCollapsesAndExpands() {
+        const builder = fixture.splitBuilder('[[],[],[],[],[],[],[]]');
+        const page = createTemporaryObject(builderPage, testCase, { builder: builder });
+        const sheet = openSheet(page, 0);
+        verify(findChild(sheet, "sheetRow_upper-pushing") !== null, "open at the start");
+        mouseClick(findChild(sheet, "sheetExpand_upper"));
+        tryVerify(() => findChild(sheet, "sheetRow_upper-pushing") === null);
+        verify(findChild(sheet, "sheetRow_lower-pushing") !== null);
+        verify(!findChild(sheet, "sheetRow_upper").checked, "the arrow does not tick");
+        compare(JSON.stringify(chipsOf(builder, 0)), "[]");
+        settle();
+        mouseClick(findChild(sheet, "sheetExpand_upper"));
+        tryVerify(() => findChild(sheet, "sheetRow_chest") !== null);
+    }
+
+    function test_theSchedulePageContinuesOnceDaysSplitAndLengthAreAnswered() {
+        const answers = answersWith({ chooseSplit: 1, specifyDuration: 1 });
+        const page = createTemporaryObject(schedulePage, testCase,
+                                           { questionnaire: answers, actions: fixture.actions, pageId: "schedule" });
+        const button = findChild(page, "continueButton");
+        verify(!button.enabled, "no day yet");
+        settle();
+        mouseClick(findChild(page, "weekdayTile4"));
+        tryVerify(() => button.enabled);
+        const before = fixture.nexts;
+        mouseClick(button);
+        compare(fixture.nexts, before + 1);
+    }
+
+    function test_withACustomSplitTheSchedulePageShowsItsStatusAndTheLength() {
+        const answers = answersWith({ selectedDays: [true, false, false, false, false, false, false],
+                                      scheduleBuilderSelections: ["upper", null, null, null, null, null, null] });
+        const page = createTemporaryObject(schedulePage, testCase, { questionnaire: answers, actions: fixture.actions });
+        settle();
+        verify(!findChild(page, "weekdayQuestion").visible);
+        verify(findChild(page, "editCustomSplit").visible);
+        verify(findChild(page, "specifyDuration").visible, "the length is asked with a custom split");
+        mouseClick(findChild(page, "editCustomSplit"));
+        const host = findChild(page, "splitBuilderHost");
+        tryVerify(() => host.item !== null && host.item.visible);
+        // The flow's back arrow while the builder is open: the builder leaves (untouched, unasked), the page stays.
+        const backs = fixture.previouses;
+        fixture.actions.previous();
+        tryVerify(() => host.item === null);
+        compare(fixture.previouses, backs);
+        fixture.actions.previous();
+        compare(fixture.previouses, backs + 1, "with the builder closed the back is the flow's again");
     }
 }

@@ -41,14 +41,18 @@ ScheduleSplitBuilderState::Split padded(ScheduleSplitBuilderState::Split split)
     return split;
 }
 
-void appendRows(QVariantList &rows, const std::vector<SplitItem> &items, int depth)
+void appendRows(QVariantList &rows, const std::vector<SplitItem> &items, int depth, const QStringList &collapsed)
 {
     for (const SplitItem &item : items) {
-        rows.append(QVariantMap{{"value", QString::fromStdString(item.value)},
+        const QString value = QString::fromStdString(item.value);
+        const bool expanded = !collapsed.contains(value);
+        rows.append(QVariantMap{{"value", value},
                                 {"title", QString::fromStdString(item.title)},
                                 {"depth", depth},
-                                {"hasChildren", !item.children.empty()}});
-        appendRows(rows, item.children, depth + 1);
+                                {"hasChildren", !item.children.empty()},
+                                {"expanded", expanded}});
+        if (expanded)
+            appendRows(rows, item.children, depth + 1, collapsed);
     }
 }
 
@@ -114,8 +118,15 @@ QVariantList ScheduleSplitBuilderState::days() const
 QVariantList ScheduleSplitBuilderState::sheetRows() const
 {
     QVariantList rows;
-    appendRows(rows, m_tree, 0);
+    appendRows(rows, m_tree, 0, m_collapsed);
     return rows;
+}
+
+void ScheduleSplitBuilderState::toggleExpanded(const QString &value)
+{
+    if (!m_collapsed.removeOne(value))
+        m_collapsed.append(value);
+    emit sheetRowsChanged();
 }
 
 std::string ScheduleSplitBuilderState::dayHeader(int position) const

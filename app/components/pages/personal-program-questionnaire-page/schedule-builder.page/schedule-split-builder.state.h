@@ -32,8 +32,9 @@ class ScheduleSplitBuilderState : public QObject {
     Q_PROPERTY(bool canToggleBWeek READ canToggleBWeek NOTIFY changed)
     /// Maps {position, header, chips: [{value, label}]}, one per shown day, week A first.
     Q_PROPERTY(QVariantList days READ days NOTIFY changed)
-    /// The sheet's rows depth first: maps {value, title, depth, hasChildren}.
-    Q_PROPERTY(QVariantList sheetRows READ sheetRows CONSTANT)
+    /// The sheet's shown rows depth first: maps {value, title, depth, hasChildren, expanded}; the rows under a
+    /// collapsed parent are left out. Every parent starts expanded.
+    Q_PROPERTY(QVariantList sheetRows READ sheetRows NOTIFY sheetRowsChanged)
 public:
     using Split = std::vector<std::vector<std::string>>;
     /// The recommended week for the answers; none when the function has no week to give.
@@ -57,6 +58,8 @@ public:
     Q_INVOKABLE void toggleParent(int position, const QString &value);
     /// A leaf row's checkbox.
     Q_INVOKABLE void setLeaf(int position, const QString &value, bool ticked);
+    /// A parent row's expand arrow: shows or hides the rows under it.
+    Q_INVOKABLE void toggleExpanded(const QString &value);
     /// A tap on a chip.
     Q_INVOKABLE void removeChip(int position, const QString &value);
     /// A whole drag: it starts on the source day and ends on `target`, or outside every day for -1.
@@ -73,6 +76,7 @@ public:
 
 signals:
     void changed();
+    void sheetRowsChanged();
     /// The builder is over: the week to store, or none.
     void finished(const std::optional<Split> &result);
 
@@ -87,6 +91,7 @@ private:
     CommonDialogs *m_dialogs;
     std::vector<SplitItem> m_tree;
     std::vector<std::string> m_weekdayNames;
+    QStringList m_collapsed;
     Split m_splitComponents;
     std::optional<Split> m_baselineComponents;
     bool m_isLoading = true;

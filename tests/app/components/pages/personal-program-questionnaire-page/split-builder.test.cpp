@@ -123,6 +123,36 @@ TEST_F(SplitBuilder, ParentsAndChildrenTickIndependentlyInTheOrderTicked)
     EXPECT_TRUE(builder->splitComponents()[1].empty());
 }
 
+QStringList shownRows(const ScheduleSplitBuilderState &builder)
+{
+    QStringList values;
+    for (const QVariant &row : builder.sheetRows())
+        values.append(row.toMap().value("value").toString());
+    return values;
+}
+
+TEST_F(SplitBuilder, CollapsingAParentRowHidesEverythingUnderItAndKeepsItsTicks)
+{
+    auto builder = open(Split{{"chest"}, {}, {}, {}, {}, {}, {}}, {});
+    const QStringList all = shownRows(*builder);
+    EXPECT_TRUE(all.contains("chest")) << "every parent starts expanded";
+    builder->toggleExpanded("upper");
+    const QStringList collapsed = shownRows(*builder);
+    EXPECT_TRUE(collapsed.contains("upper"));
+    for (const char *hidden : {"upper-pushing", "chest", "upper-pulling", "rear-shoulders"})
+        EXPECT_FALSE(collapsed.contains(hidden)) << hidden;
+    EXPECT_TRUE(collapsed.contains("lower-pushing")) << "a sibling's rows stay";
+    EXPECT_FALSE(builder->sheetRows()[collapsed.indexOf("upper")].toMap().value("expanded").toBool());
+    EXPECT_TRUE(builder->isTicked(0, "chest")) << "a hidden row's component stays on the day";
+    builder->toggleExpanded("upper-pushing");
+    builder->toggleExpanded("upper");
+    const QStringList reopened = shownRows(*builder);
+    EXPECT_TRUE(reopened.contains("upper-pulling"));
+    EXPECT_FALSE(reopened.contains("chest")) << "a collapsed child stays collapsed under a reopened parent";
+    builder->toggleExpanded("upper-pushing");
+    EXPECT_EQ(shownRows(*builder), all);
+}
+
 TEST_F(SplitBuilder, ChipsMoveBetweenDaysWithoutDoublingAndReturnFromOutside)
 {
     auto builder = open(Split{{"chest", "back"}, {"chest"}, {}, {}, {}, {}, {}}, {});

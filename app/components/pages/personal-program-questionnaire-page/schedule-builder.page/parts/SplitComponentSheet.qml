@@ -9,10 +9,15 @@ Item {
     id: root
     required property ScheduleSplitBuilderState builder
     required property int position
+    // The share of the height the sheet takes: it opens at 70 % and its handle drags it between 30 % and 90 %.
+    property real heightShare: 0.7
+    readonly property real minimumShare: 0.3
+    readonly property real maximumShare: 0.9
     signal closed()
 
     objectName: "splitComponentSheet"
     visible: root.position >= 0
+    onPositionChanged: if (root.position >= 0) root.heightShare = 0.7
 
     Rectangle {
         anchors.fill: parent
@@ -22,14 +27,40 @@ Item {
     CardShape {
         id: sheet
         width: parent.width
-        height: parent.height * 0.7
+        objectName: "sheetPanel"
+        height: parent.height * root.heightShare
         anchors.bottom: parent.bottom
         color: Theme.background10
         corners: ({ topLeft: 20, topRight: 20, bottomLeft: 0, bottomRight: 0 })
         MouseArea { anchors.fill: parent }
 
         Item {
+            id: handleArea
+            objectName: "sheetHandle"
+            width: parent.width
+            height: 20
+            Rectangle {
+                anchors.centerIn: parent
+                width: 36
+                height: 4
+                radius: 2
+                color: Theme.text
+                opacity: 0.3
+            }
+            DragHandler {
+                id: resize
+                target: null
+                xAxis.enabled: false
+                property real startShare: 0
+                onActiveChanged: if (active) startShare = root.heightShare
+                onTranslationChanged: if (active && root.height > 0)
+                    root.heightShare = Math.max(root.minimumShare, Math.min(root.maximumShare,
+                                                 startShare - translation.y / root.height))
+            }
+        }
+        Item {
             id: header
+            anchors.top: handleArea.bottom
             width: parent.width
             height: title.implicitHeight + 2 * Theme.spacing.l
             Label {
@@ -78,12 +109,26 @@ Item {
                 checkable: false
                 checked: row.ticked
                 indicator.x: row.leftPadding
+                rightPadding: 8
                 contentItem: Label {
                     leftPadding: 40
+                    rightPadding: row.modelData.hasChildren ? 40 : 0
                     text: row.text
                     font: row.font
                     color: Theme.text
                     verticalAlignment: Text.AlignVCenter
+                }
+                ToolButton {
+                    objectName: "sheetExpand_" + row.modelData.value
+                    visible: row.modelData.hasChildren
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    contentItem: MaterialIcon {
+                        name: row.modelData.expanded ? "expand_less" : "expand_more"
+                        size: Theme.sizes.iconMedium
+                        color: Theme.mutedText
+                    }
+                    onClicked: root.builder.toggleExpanded(row.modelData.value)
                 }
                 onClicked: row.modelData.hasChildren ? root.builder.toggleParent(root.position, row.modelData.value)
                                                      : root.builder.setLeaf(root.position, row.modelData.value, !row.ticked)
