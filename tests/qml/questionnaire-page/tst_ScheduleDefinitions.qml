@@ -56,7 +56,7 @@ TestCase {
         const slider = findChild(page, "durationSlider");
         tryVerify(() => slider.visible);
         compare(sliderLabel(page), "~15 min.");
-        compare(answers.value("schedule.duration"), undefined, "a fresh slider stores nothing");
+        verify(!("duration" in answers.value("schedule")), "a fresh slider stores nothing");
         verify(!button.enabled, "a length alone does not answer the page");
         mouseClick(findChild(page, "weekdayTile0"));
         tryVerify(() => button.enabled);
@@ -78,23 +78,32 @@ TestCase {
                                       specifyDuration: 0, duration: 10 });
         const page = createTemporaryObject(mobilityPage, testCase, { questionnaire: answers, actions: fixture.actions });
         const warning = findChild(page, "lowVolumeWarning");
-        tryVerify(() => warning.visible, "two sessions a week are too little");
+        tryVerify(() => warning.visible, 5000, "two sessions a week are too little");
         verify(findChild(page, "frequencyInfo").visible);
         verify(findChild(page, "continueButton").enabled);
         settle();
         mouseClick(findChild(page, "weekdayTile2"));
-        tryVerify(() => !warning.visible, "a third day is enough");
+        tryVerify(() => !warning.visible, 5000, "a third day is enough");
         mouseClick(findChild(findChild(page, "specifyDuration"), "radioOption1"));
         tryVerify(() => !findChild(page, "durationSlider").visible);
         verify(!warning.visible, "no warning under the optimal choice");
     }
 
-    function test_aFreshMobilitySliderShowsItsThirdStop() {
-        const answers = answersWith({ specifyDuration: 0 });
+    function test_aNeverMovedMobilitySliderShowsItsStoredStopOrTheFirst_data() {
+        return [
+            // The mobility questionnaire starts its answers at stop 3.
+            { tag: "starting map", schedule: { specifyDuration: 0, duration: 3 }, label: "~12.5 min." },
+            { tag: "no length stored", schedule: { specifyDuration: 0 }, label: "~5 min." },
+        ];
+    }
+
+    function test_aNeverMovedMobilitySliderShowsItsStoredStopOrTheFirst(data) {
+        const answers = answersWith(data.schedule);
         const page = createTemporaryObject(mobilityPage, testCase, { questionnaire: answers, actions: fixture.actions });
         settle();
-        compare(sliderLabel(page), "~12.5 min.");
-        compare(answers.value("schedule.duration"), undefined);
-        verify(!findChild(page, "lowVolumeWarning").visible, "no warning before a length is stored");
+        compare(sliderLabel(page), data.label);
+        compare(answers.value("schedule"), data.schedule, "showing stores nothing");
+        if (!("duration" in data.schedule))
+            verify(!findChild(page, "lowVolumeWarning").visible, "no warning before a length is stored");
     }
 }

@@ -130,8 +130,21 @@ TestCase {
         tryVerify(() => button.enabled);
     }
 
-    function chipsOf(builder, position) {
-        return builder.days[position].chips.map((chip) => chip.value);
+    function chipsOf(page, position) {
+        const day = findChild(page, "splitDay" + position);
+        const prefix = "chip_" + position + "_";
+        const chips = [];
+        const collect = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.objectName.startsWith(prefix))
+                    chips.push(child.objectName.slice(prefix.length));
+                else
+                    collect(child);
+            }
+        };
+        collect(day);
+        return JSON.stringify(chips);
     }
 
     function test_aChipIsDraggedToAnotherDay() {
@@ -146,8 +159,8 @@ TestCase {
         for (let step = 1; step <= 10; ++step)
             mouseMove(chip, 5 + target.x * step / 10, 5 + target.y * step / 10);
         mouseRelease(chip, 5 + target.x, 5 + target.y);
-        tryVerify(() => JSON.stringify(chipsOf(builder, 1)) === '["chest"]');
-        compare(JSON.stringify(chipsOf(builder, 0)), '["back"]');
+        tryVerify(() => chipsOf(page, 1) === '["chest"]');
+        tryVerify(() => chipsOf(page, 0) === '["back"]');
     }
 
     function test_theSheetTicksComponentsOfADay() {
@@ -162,7 +175,7 @@ TestCase {
         mouseClick(findChild(sheet, "sheetRow_upper"));
         tryVerify(() => findChild(sheet, "sheetRow_upper").checked);
         verify(!findChild(sheet, "sheetRow_upper-pushing").checked, "a parent does not tick its children");
-        compare(JSON.stringify(chipsOf(builder, 1)), '["upper"]');
+        tryVerify(() => chipsOf(page, 1) === '["upper"]');
         mouseClick(findChild(sheet, "sheetDone"));
         tryVerify(() => !sheet.visible);
         verify(findChild(page, "chip_1_upper") !== null);
@@ -177,12 +190,14 @@ TestCase {
         return sheet;
     }
 
+    // The handle moves with the panel: the pointer is led in the sheet's own frame, which stays put.
     function dragHandle(sheet, dy) {
         const handle = findChild(sheet, "sheetHandle");
-        mousePress(handle, handle.width / 2, 10);
+        const start = handle.mapToItem(sheet, handle.width / 2, handle.height / 2);
+        mousePress(sheet, start.x, start.y);
         for (let step = 1; step <= 10; ++step)
-            mouseMove(handle, handle.width / 2, 10 + dy * step / 10);
-        mouseRelease(handle, handle.width / 2, 10 + dy);
+            mouseMove(sheet, start.x, start.y + dy * step / 10);
+        mouseRelease(sheet, start.x, start.y + dy);
         settle();
     }
 
@@ -213,7 +228,7 @@ TestCase {
         tryVerify(() => findChild(sheet, "sheetRow_upper-pushing") === null);
         verify(findChild(sheet, "sheetRow_lower-pushing") !== null);
         verify(!findChild(sheet, "sheetRow_upper").checked, "the arrow does not tick");
-        compare(JSON.stringify(chipsOf(builder, 0)), "[]");
+        compare(chipsOf(page, 0), "[]");
         settle();
         mouseClick(findChild(sheet, "sheetExpand_upper"));
         tryVerify(() => findChild(sheet, "sheetRow_chest") !== null);

@@ -18,6 +18,8 @@ void QuestionnairePageActions::next() const
 
 void QuestionnairePageActions::previous() const
 {
+    if (interceptBack())
+        return;
     if (m_previous)
         m_previous();
 }

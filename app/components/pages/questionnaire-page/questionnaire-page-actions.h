@@ -22,6 +22,7 @@ public:
 
     bool hasNext() const { return static_cast<bool>(m_next); }
     Q_INVOKABLE void next() const;
+    /// One page back, or the held back while a page holds it.
     Q_INVOKABLE void previous() const;
 
     /// While a page has something of its own open over it (an editor with unsaved work), the flow's back

@@ -68,6 +68,7 @@ ScheduleSplitBuilderState::ScheduleSplitBuilderState(std::optional<Split> initia
                      services::text("program.weekdays.sunday")},
       m_splitComponents(padded(initialComponents.value_or(Split(kWeek))))
 {
+    publish();
     if (initialComponents && hasAnyComponent(*initialComponents)) {
         m_isLoading = false;
         m_baselineComponents = m_splitComponents;
@@ -83,12 +84,12 @@ ScheduleSplitBuilderState::ScheduleSplitBuilderState(std::optional<Split> initia
             if (recommended)
                 startWith(*recommended);
             m_isLoading = false;
-            emit changed();
+            publish();
         },
         [this](const std::exception &error) {
             log().severe(std::string("Error fetching initial components: ") + error.what());
             m_isLoading = false;
-            emit changed();
+            publish();
         });
 }
 
@@ -99,20 +100,21 @@ void ScheduleSplitBuilderState::startWith(Split split)
     m_baselineComponents = m_splitComponents;
 }
 
-QVariantList ScheduleSplitBuilderState::days() const
+void ScheduleSplitBuilderState::publish()
 {
-    QVariantList days;
+    std::vector<SplitDaysModel::Day> days;
     const size_t shown = std::min(m_splitComponents.size(), kTwoWeeks);
+    days.reserve(shown);
     for (size_t position = 0; position < shown; ++position) {
-        QVariantList chips;
+        SplitDaysModel::Day day{QString::fromStdString(dayHeader(int(position))), {}};
+        day.chips.reserve(m_splitComponents[position].size());
         for (const std::string &value : m_splitComponents[position])
-            chips.append(QVariantMap{{"value", QString::fromStdString(value)},
-                                     {"label", QString::fromStdString(splitComponentTitle(m_tree, value))}});
-        days.append(QVariantMap{{"position", int(position)},
-                                {"header", QString::fromStdString(dayHeader(int(position)))},
-                                {"chips", chips}});
+            day.chips.push_back({QString::fromStdString(value),
+                                 QString::fromStdString(splitComponentTitle(m_tree, value))});
+        days.push_back(std::move(day));
     }
-    return days;
+    m_dayModel.setDays(std::move(days));
+    emit changed();
 }
 
 QVariantList ScheduleSplitBuilderState::sheetRows() const
@@ -277,7 +279,8 @@ void ScheduleSplitBuilderState::back()
 
 void ScheduleSplitBuilderState::edited()
 {
-    emit changed();
+    ++m_edits;
+    publish();
 }
 
 } // namespace movara

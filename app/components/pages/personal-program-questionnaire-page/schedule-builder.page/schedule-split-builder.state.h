@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pages/personal-program-questionnaire-page/schedule-builder.page/split-components.h"
+#include "components/pages/personal-program-questionnaire-page/schedule-builder.page/split-days.list-model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -30,8 +31,10 @@ class ScheduleSplitBuilderState : public QObject {
     Q_PROPERTY(bool twoWeeks READ twoWeeks NOTIFY changed)
     /// Whether the week count may switch: not for a stored week longer than two weeks.
     Q_PROPERTY(bool canToggleBWeek READ canToggleBWeek NOTIFY changed)
-    /// Maps {position, header, chips: [{value, label}]}, one per shown day, week A first.
-    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
+    /// The shown days, week A first, each with its chips; an edit reaches it as the chips that changed.
+    Q_PROPERTY(movara::SplitDaysModel *dayModel READ dayModel CONSTANT)
+    /// Counts the edits of the week, for bindings over `isTicked` to be read again.
+    Q_PROPERTY(int edits READ edits NOTIFY changed)
     /// The sheet's shown rows depth first: maps {value, title, depth, hasChildren, expanded}; the rows under a
     /// collapsed parent are left out. Every parent starts expanded.
     Q_PROPERTY(QVariantList sheetRows READ sheetRows NOTIFY sheetRowsChanged)
@@ -47,7 +50,9 @@ public:
     bool isPrefilled() const { return m_isPrefilled; }
     bool twoWeeks() const { return m_splitComponents.size() >= 14; }
     bool canToggleBWeek() const { return m_splitComponents.size() == 7 || m_splitComponents.size() == 14; }
-    QVariantList days() const;
+    SplitDaysModel *dayModel() { return &m_dayModel; }
+    const SplitDaysModel &days() const { return m_dayModel; }
+    int edits() const { return m_edits; }
     QVariantList sheetRows() const;
     const Split &splitComponents() const { return m_splitComponents; }
 
@@ -84,6 +89,8 @@ private:
     void startWith(Split split);
     void setWeek(Split split);
     void edited();
+    /// Hands the week to the day model and tells the views.
+    void publish();
     bool isUnchanged() const;
     std::string dayHeader(int position) const;
 
@@ -99,6 +106,8 @@ private:
     std::optional<std::string> m_draggedComponent;
     std::optional<int> m_dragSourceDay;
     bool m_finished = false;
+    int m_edits = 0;
+    SplitDaysModel m_dayModel;
 };
 
 } // namespace movara

@@ -96,7 +96,7 @@ Item {
                 required property var modelData
                 required property int index
                 // Bound to the week, so that a tick made anywhere shows at once.
-                readonly property bool ticked: root.builder.days.length >= 0 && root.position >= 0
+                readonly property bool ticked: root.builder.edits >= 0 && root.position >= 0
                                                && root.builder.isTicked(root.position, row.modelData.value)
                 objectName: "sheetRow_" + row.modelData.value
                 width: ListView.view.width
