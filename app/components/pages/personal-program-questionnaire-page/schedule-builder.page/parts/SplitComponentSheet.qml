@@ -100,7 +100,7 @@ Item {
                                                && root.builder.isTicked(root.position, row.modelData.value)
                 objectName: "sheetRow_" + row.modelData.value
                 width: ListView.view.width
-                leftPadding: 8 + 16 * row.modelData.depth
+                leftPadding: Theme.spacing.m + 16 * row.modelData.depth
                 topPadding: 4
                 bottomPadding: 4
                 Material.accent: Theme.primaryAccent
@@ -108,20 +108,21 @@ Item {
                 font: row.modelData.hasChildren ? Theme.titleSmall.font : Theme.bodyMedium.font
                 checkable: false
                 checked: row.ticked
-                indicator.x: row.leftPadding
                 rightPadding: 8
                 contentItem: Label {
-                    leftPadding: 40
-                    rightPadding: row.modelData.hasChildren ? 40 : 0
+                    // Room for the check box at the end and, on a parent row, the expand arrow before it.
+                    rightPadding: row.indicator.width + row.spacing + (row.modelData.hasChildren ? expand.width : 0)
                     text: row.text
                     font: row.font
                     color: Theme.text
                     verticalAlignment: Text.AlignVCenter
                 }
                 ToolButton {
+                    id: expand
                     objectName: "sheetExpand_" + row.modelData.value
                     visible: row.modelData.hasChildren
                     anchors.right: parent.right
+                    anchors.rightMargin: row.rightPadding + row.indicator.width + row.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     contentItem: MaterialIcon {
                         name: row.modelData.expanded ? "expand_less" : "expand_more"
