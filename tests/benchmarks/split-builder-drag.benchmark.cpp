@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -66,7 +67,7 @@ const QByteArray kBare = R"(
         id: root
         required property var week
         ListModel { id: days }
-        Component.onCompleted: for (const day of root.week) days.append(day)
+        Component.onCompleted: { for (const day of root.week) days.append(day) }
         function move(from, value, to) {
             const source = days.get(from).chips
             for (let i = 0; i < source.count; ++i) {
@@ -121,9 +122,23 @@ const QByteArray kBare = R"(
     }
 )";
 
+/// Compiles the view once and waits for the types it loads in the background, so that the timed views are
+/// made from a ready component.
+bool compiled(QQmlEngine &engine, const QByteArray &qml)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl("benchmark.qml"));
+    while (component.isLoading())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!component.isReady())
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    return component.isReady();
+}
+
 struct Views {
     Views(QQmlEngine &engine)
-        : builder(std::make_unique<ScheduleSplitBuilderState>(twoWeeks(), Json::object(), nullptr, nullptr)),
+        : ready(compiled(engine, kOurs) && compiled(engine, kBare)),
+          builder(std::make_unique<ScheduleSplitBuilderState>(twoWeeks(), Json::object(), nullptr, nullptr)),
           ours(engine, kOurs, {{"builder", QVariant::fromValue(builder.get())}}, kWindow),
           bare(engine, kBare, {{"week", bareWeek()}}, kWindow)
     {
@@ -162,6 +177,7 @@ struct Views {
         return count.toInt();
     }
 
+    bool ready;
     std::unique_ptr<ScheduleSplitBuilderState> builder;
     benchmarks::ShownView ours;
     benchmarks::ShownView bare;

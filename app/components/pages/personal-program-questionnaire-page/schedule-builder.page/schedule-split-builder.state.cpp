@@ -182,11 +182,17 @@ void ScheduleSplitBuilderState::removeChip(int position, const QString &value)
 
 void ScheduleSplitBuilderState::dragChip(int source, const QString &value, int target)
 {
-    dragStart(source, value.toStdString());
-    if (target < 0)
-        dragCancel();
-    else
-        drop(target);
+    // One edit for the whole drag, so that the views follow it once.
+    if (source < 0 || size_t(source) >= m_splitComponents.size())
+        return;
+    const std::string component = value.toStdString();
+    removeFirstOf(m_splitComponents[size_t(source)], component);
+    const bool onADay = target >= 0 && size_t(target) < m_splitComponents.size();
+    // Outside every day it goes back to the end of its own; a day that holds it already keeps its one.
+    auto &day = m_splitComponents[onADay ? size_t(target) : size_t(source)];
+    if (!dayHolds(day, component))
+        day.push_back(component);
+    edited();
 }
 
 void ScheduleSplitBuilderState::dragStart(int source, const std::string &value)

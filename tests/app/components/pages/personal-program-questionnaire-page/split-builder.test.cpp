@@ -170,6 +170,11 @@ TEST_F(SplitBuilder, ChipsMoveBetweenDaysWithoutDoublingAndReturnFromOutside)
     EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"core", "back"})) << "back at the end of Monday";
     builder->removeChip(0, "core");
     EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"back"}));
+
+    builder->setLeaf(0, "core", true);
+    builder->dragChip(0, "back", 7);
+    EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"core", "back"}))
+        << "a drop beyond the week is a drop outside: the chip is not lost";
 }
 
 /// What one day's chip list told its views.

@@ -90,7 +90,8 @@ Item {
             width: parent.width
             clip: true
             bottomMargin: Theme.spacing.l
-            model: root.builder.sheetRows
+            // No rows while the sheet is closed: edits of the week then touch none of them.
+            model: root.position >= 0 ? root.builder.sheetRows : []
             delegate: CheckDelegate {
                 id: row
                 required property var modelData
