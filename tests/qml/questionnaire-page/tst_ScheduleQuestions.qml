@@ -33,6 +33,10 @@ TestCase {
         ProgramMobilitySchedulingPageV4 { width: 700; height: 900 }
     }
     Component {
+        id: schedulePage
+        ProgramSchedulePage { width: 700; height: 900 }
+    }
+    Component {
         id: builderPage
         ScheduleSplitBuilderPage { width: 700; height: 900 }
     }
@@ -126,8 +130,21 @@ TestCase {
         tryVerify(() => button.enabled);
     }
 
-    function chipsOf(builder, position) {
-        return builder.days[position].chips.map((chip) => chip.value);
+    function chipsOf(page, position) {
+        const day = findChild(page, "splitDay" + position);
+        const prefix = "chip_" + position + "_";
+        const chips = [];
+        const collect = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.objectName.startsWith(prefix))
+                    chips.push(child.objectName.slice(prefix.length));
+                else
+                    collect(child);
+            }
+        };
+        collect(day);
+        return JSON.stringify(chips);
     }
 
     function test_aChipIsDraggedToAnotherDay() {
@@ -142,8 +159,8 @@ TestCase {
         for (let step = 1; step <= 10; ++step)
             mouseMove(chip, 5 + target.x * step / 10, 5 + target.y * step / 10);
         mouseRelease(chip, 5 + target.x, 5 + target.y);
-        tryVerify(() => JSON.stringify(chipsOf(builder, 1)) === '["chest"]');
-        compare(JSON.stringify(chipsOf(builder, 0)), '["back"]');
+        tryVerify(() => chipsOf(page, 1) === '["chest"]');
+        tryVerify(() => chipsOf(page, 0) === '["back"]');
     }
 
     function test_theSheetTicksComponentsOfADay() {
@@ -158,9 +175,96 @@ TestCase {
         mouseClick(findChild(sheet, "sheetRow_upper"));
         tryVerify(() => findChild(sheet, "sheetRow_upper").checked);
         verify(!findChild(sheet, "sheetRow_upper-pushing").checked, "a parent does not tick its children");
-        compare(JSON.stringify(chipsOf(builder, 1)), '["upper"]');
+        tryVerify(() => chipsOf(page, 1) === '["upper"]');
         mouseClick(findChild(sheet, "sheetDone"));
         tryVerify(() => !sheet.visible);
         verify(findChild(page, "chip_1_upper") !== null);
+    }
+
+    function openSheet(page, position) {
+        settle();
+        mouseClick(findChild(findChild(page, "splitDay" + position), "editDay"));
+        const sheet = findChild(page, "splitComponentSheet");
+        tryVerify(() => sheet.visible && findChild(sheet, "sheetRow_upper") !== null);
+        settle();
+        return sheet;
+    }
+
+    // The handle moves with the panel: the pointer is led in the sheet's own frame, which stays put.
+    function dragHandle(sheet, dy) {
+        const handle = findChild(sheet, "sheetHandle");
+        const start = handle.mapToItem(sheet, handle.width / 2, handle.height / 2);
+        mousePress(sheet, start.x, start.y);
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(sheet, start.x, start.y + dy * step / 10);
+        mouseRelease(sheet, start.x, start.y + dy);
+        settle();
+    }
+
+    function test_theSheetIsDraggedBetweenThirtyAndNinetyPercent() {
+        const builder = fixture.splitBuilder('[[],[],[],[],[],[],[]]');
+        const page = createTemporaryObject(builderPage, testCase, { builder: builder });
+        const sheet = openSheet(page, 0);
+        const panel = findChild(sheet, "sheetPanel");
+        fuzzyCompare(panel.height, sheet.height * 0.7, 1);
+        dragHandle(sheet, -sheet.height * 0.1);
+        fuzzyCompare(panel.height, sheet.height * 0.8, 3);
+        dragHandle(sheet, -sheet.height * 0.5);
+        fuzzyCompare(panel.height, sheet.height * 0.9, 1);
+        dragHandle(sheet, sheet.height * 0.8);
+        fuzzyCompare(panel.height, sheet.height * 0.3, 1);
+        mouseClick(findChild(sheet, "sheetDone"));
+        tryVerify(() => !sheet.visible);
+        const reopened = openSheet(page, 1);
+        fuzzyCompare(panel.height, reopened.height * 0.7, 1);
+    }
+
+    function test_aParentRowCollapsesAndExpands() {
+        const builder = fixture.splitBuilder('[[],[],[],[],[],[],[]]');
+        const page = createTemporaryObject(builderPage, testCase, { builder: builder });
+        const sheet = openSheet(page, 0);
+        verify(findChild(sheet, "sheetRow_upper-pushing") !== null, "open at the start");
+        mouseClick(findChild(sheet, "sheetExpand_upper"));
+        tryVerify(() => findChild(sheet, "sheetRow_upper-pushing") === null);
+        verify(findChild(sheet, "sheetRow_lower-pushing") !== null);
+        verify(!findChild(sheet, "sheetRow_upper").checked, "the arrow does not tick");
+        compare(chipsOf(page, 0), "[]");
+        settle();
+        mouseClick(findChild(sheet, "sheetExpand_upper"));
+        tryVerify(() => findChild(sheet, "sheetRow_chest") !== null);
+    }
+
+    function test_theSchedulePageContinuesOnceDaysSplitAndLengthAreAnswered() {
+        const answers = answersWith({ chooseSplit: 1, specifyDuration: 1 });
+        const page = createTemporaryObject(schedulePage, testCase,
+                                           { questionnaire: answers, actions: fixture.actions, pageId: "schedule" });
+        const button = findChild(page, "continueButton");
+        verify(!button.enabled, "no day yet");
+        settle();
+        mouseClick(findChild(page, "weekdayTile4"));
+        tryVerify(() => button.enabled);
+        const before = fixture.nexts;
+        mouseClick(button);
+        compare(fixture.nexts, before + 1);
+    }
+
+    function test_withACustomSplitTheSchedulePageShowsItsStatusAndTheLength() {
+        const answers = answersWith({ selectedDays: [true, false, false, false, false, false, false],
+                                      scheduleBuilderSelections: ["upper", null, null, null, null, null, null] });
+        const page = createTemporaryObject(schedulePage, testCase, { questionnaire: answers, actions: fixture.actions });
+        settle();
+        verify(!findChild(page, "weekdayQuestion").visible);
+        verify(findChild(page, "editCustomSplit").visible);
+        verify(findChild(page, "specifyDuration").visible, "the length is asked with a custom split");
+        mouseClick(findChild(page, "editCustomSplit"));
+        const host = findChild(page, "splitBuilderHost");
+        tryVerify(() => host.item !== null && host.item.visible);
+        // The flow's back arrow while the builder is open: the builder leaves (untouched, unasked), the page stays.
+        const backs = fixture.previouses;
+        fixture.actions.previous();
+        tryVerify(() => host.item === null);
+        compare(fixture.previouses, backs);
+        fixture.actions.previous();
+        compare(fixture.previouses, backs + 1, "with the builder closed the back is the flow's again");
     }
 }

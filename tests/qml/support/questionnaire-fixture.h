@@ -17,6 +17,7 @@ class QuestionnaireFixture : public QObject {
     Q_PROPERTY(bool deviceAgreed MEMBER m_deviceAgreed NOTIFY changed)
     Q_PROPERTY(QStringList opened MEMBER m_opened NOTIFY changed)
     Q_PROPERTY(int nexts MEMBER m_nexts NOTIFY changed)
+    Q_PROPERTY(int previouses MEMBER m_previouses NOTIFY changed)
     Q_PROPERTY(movara::QuestionnairePageActions *actions READ actions CONSTANT)
 public:
     explicit QuestionnaireFixture(QObject *parent = nullptr) : QObject(parent)
@@ -66,11 +67,15 @@ private:
                                            ++m_nexts;
                                            emit changed();
                                        },
-                                       [] {}};
+                                       [this] {
+                                           ++m_previouses;
+                                           emit changed();
+                                       }};
     bool m_require = false;
     bool m_deviceAgreed = false;
     QStringList m_opened;
     int m_nexts = 0;
+    int m_previouses = 0;
 };
 
 } // namespace movara::test_support

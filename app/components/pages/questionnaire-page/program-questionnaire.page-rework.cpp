@@ -111,6 +111,8 @@ void ProgramQuestionnairePageState::nextPage()
 
 void ProgramQuestionnairePageState::previousQuestion()
 {
+    if (m_actions->interceptBack())
+        return;
     if (m_currentIndex == 0) {
         if (m_services.closeQuestionnaire)
             m_services.closeQuestionnaire();

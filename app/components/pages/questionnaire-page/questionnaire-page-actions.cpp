@@ -18,8 +18,34 @@ void QuestionnairePageActions::next() const
 
 void QuestionnairePageActions::previous() const
 {
+    if (interceptBack())
+        return;
     if (m_previous)
         m_previous();
+}
+
+void QuestionnairePageActions::holdBack(QObject *holder, std::function<void()> onBack)
+{
+    m_backHolder = holder;
+    m_onHeldBack = std::move(onBack);
+}
+
+void QuestionnairePageActions::releaseBack(const QObject *holder)
+{
+    if (m_backHolder != holder)
+        return;
+    m_backHolder = nullptr;
+    m_onHeldBack = nullptr;
+}
+
+bool QuestionnairePageActions::interceptBack() const
+{
+    if (!m_backHolder || !m_onHeldBack)
+        return false;
+    // A copy: the holder may give the back up while it runs.
+    const std::function<void()> onBack = m_onHeldBack;
+    onBack();
+    return true;
 }
 
 void answerQuestionnairePage(const std::optional<std::string> &pageId, const std::function<void()> &next)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -21,11 +22,22 @@ public:
 
     bool hasNext() const { return static_cast<bool>(m_next); }
     Q_INVOKABLE void next() const;
+    /// One page back, or the held back while a page holds it.
     Q_INVOKABLE void previous() const;
+
+    /// While a page has something of its own open over it (an editor with unsaved work), the flow's back
+    /// goes to that instead of leaving the page: `onBack` runs in place of the move back. One holder at a
+    /// time; the last to take it wins, and it is given up by its holder or when the holder goes away.
+    void holdBack(QObject *holder, std::function<void()> onBack);
+    void releaseBack(const QObject *holder);
+    /// Runs the holder's back and answers true; false when nobody holds it.
+    bool interceptBack() const;
 
 private:
     std::function<void()> m_next;
     std::function<void()> m_previous;
+    QPointer<QObject> m_backHolder;
+    std::function<void()> m_onHeldBack;
 };
 
 /// A page's answer: the page-answered event of its id (none without an id), started and not awaited, then

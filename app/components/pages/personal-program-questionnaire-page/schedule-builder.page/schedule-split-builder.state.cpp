@@ -41,14 +41,18 @@ ScheduleSplitBuilderState::Split padded(ScheduleSplitBuilderState::Split split)
     return split;
 }
 
-void appendRows(QVariantList &rows, const std::vector<SplitItem> &items, int depth)
+void appendRows(QVariantList &rows, const std::vector<SplitItem> &items, int depth, const QStringList &collapsed)
 {
     for (const SplitItem &item : items) {
-        rows.append(QVariantMap{{"value", QString::fromStdString(item.value)},
+        const QString value = QString::fromStdString(item.value);
+        const bool expanded = !collapsed.contains(value);
+        rows.append(QVariantMap{{"value", value},
                                 {"title", QString::fromStdString(item.title)},
                                 {"depth", depth},
-                                {"hasChildren", !item.children.empty()}});
-        appendRows(rows, item.children, depth + 1);
+                                {"hasChildren", !item.children.empty()},
+                                {"expanded", expanded}});
+        if (expanded)
+            appendRows(rows, item.children, depth + 1, collapsed);
     }
 }
 
@@ -64,6 +68,7 @@ ScheduleSplitBuilderState::ScheduleSplitBuilderState(std::optional<Split> initia
                      services::text("program.weekdays.sunday")},
       m_splitComponents(padded(initialComponents.value_or(Split(kWeek))))
 {
+    publish();
     if (initialComponents && hasAnyComponent(*initialComponents)) {
         m_isLoading = false;
         m_baselineComponents = m_splitComponents;
@@ -79,12 +84,12 @@ ScheduleSplitBuilderState::ScheduleSplitBuilderState(std::optional<Split> initia
             if (recommended)
                 startWith(*recommended);
             m_isLoading = false;
-            emit changed();
+            publish();
         },
         [this](const std::exception &error) {
             log().severe(std::string("Error fetching initial components: ") + error.what());
             m_isLoading = false;
-            emit changed();
+            publish();
         });
 }
 
@@ -95,27 +100,35 @@ void ScheduleSplitBuilderState::startWith(Split split)
     m_baselineComponents = m_splitComponents;
 }
 
-QVariantList ScheduleSplitBuilderState::days() const
+void ScheduleSplitBuilderState::publish()
 {
-    QVariantList days;
+    std::vector<SplitDaysModel::Day> days;
     const size_t shown = std::min(m_splitComponents.size(), kTwoWeeks);
+    days.reserve(shown);
     for (size_t position = 0; position < shown; ++position) {
-        QVariantList chips;
+        SplitDaysModel::Day day{QString::fromStdString(dayHeader(int(position))), {}};
+        day.chips.reserve(m_splitComponents[position].size());
         for (const std::string &value : m_splitComponents[position])
-            chips.append(QVariantMap{{"value", QString::fromStdString(value)},
-                                     {"label", QString::fromStdString(splitComponentTitle(m_tree, value))}});
-        days.append(QVariantMap{{"position", int(position)},
-                                {"header", QString::fromStdString(dayHeader(int(position)))},
-                                {"chips", chips}});
+            day.chips.push_back({QString::fromStdString(value),
+                                 QString::fromStdString(splitComponentTitle(m_tree, value))});
+        days.push_back(std::move(day));
     }
-    return days;
+    m_dayModel.setDays(std::move(days));
+    emit changed();
 }
 
 QVariantList ScheduleSplitBuilderState::sheetRows() const
 {
     QVariantList rows;
-    appendRows(rows, m_tree, 0);
+    appendRows(rows, m_tree, 0, m_collapsed);
     return rows;
+}
+
+void ScheduleSplitBuilderState::toggleExpanded(const QString &value)
+{
+    if (!m_collapsed.removeOne(value))
+        m_collapsed.append(value);
+    emit sheetRowsChanged();
 }
 
 std::string ScheduleSplitBuilderState::dayHeader(int position) const
@@ -169,11 +182,17 @@ void ScheduleSplitBuilderState::removeChip(int position, const QString &value)
 
 void ScheduleSplitBuilderState::dragChip(int source, const QString &value, int target)
 {
-    dragStart(source, value.toStdString());
-    if (target < 0)
-        dragCancel();
-    else
-        drop(target);
+    // One edit for the whole drag, so that the views follow it once.
+    if (source < 0 || size_t(source) >= m_splitComponents.size())
+        return;
+    const std::string component = value.toStdString();
+    removeFirstOf(m_splitComponents[size_t(source)], component);
+    const bool onADay = target >= 0 && size_t(target) < m_splitComponents.size();
+    // Outside every day it goes back to the end of its own; a day that holds it already keeps its one.
+    auto &day = m_splitComponents[onADay ? size_t(target) : size_t(source)];
+    if (!dayHolds(day, component))
+        day.push_back(component);
+    edited();
 }
 
 void ScheduleSplitBuilderState::dragStart(int source, const std::string &value)
@@ -266,7 +285,8 @@ void ScheduleSplitBuilderState::back()
 
 void ScheduleSplitBuilderState::edited()
 {
-    emit changed();
+    ++m_edits;
+    publish();
 }
 
 } // namespace movara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pages/personal-program-questionnaire-page/schedule-builder.page/split-components.h"
+#include "components/pages/personal-program-questionnaire-page/schedule-builder.page/split-days.list-model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -30,10 +31,13 @@ class ScheduleSplitBuilderState : public QObject {
     Q_PROPERTY(bool twoWeeks READ twoWeeks NOTIFY changed)
     /// Whether the week count may switch: not for a stored week longer than two weeks.
     Q_PROPERTY(bool canToggleBWeek READ canToggleBWeek NOTIFY changed)
-    /// Maps {position, header, chips: [{value, label}]}, one per shown day, week A first.
-    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
-    /// The sheet's rows depth first: maps {value, title, depth, hasChildren}.
-    Q_PROPERTY(QVariantList sheetRows READ sheetRows CONSTANT)
+    /// The shown days, week A first, each with its chips; an edit reaches it as the chips that changed.
+    Q_PROPERTY(movara::SplitDaysModel *dayModel READ dayModel CONSTANT)
+    /// Counts the edits of the week, for bindings over `isTicked` to be read again.
+    Q_PROPERTY(int edits READ edits NOTIFY changed)
+    /// The sheet's shown rows depth first: maps {value, title, depth, hasChildren, expanded}; the rows under a
+    /// collapsed parent are left out. Every parent starts expanded.
+    Q_PROPERTY(QVariantList sheetRows READ sheetRows NOTIFY sheetRowsChanged)
 public:
     using Split = std::vector<std::vector<std::string>>;
     /// The recommended week for the answers; none when the function has no week to give.
@@ -46,7 +50,9 @@ public:
     bool isPrefilled() const { return m_isPrefilled; }
     bool twoWeeks() const { return m_splitComponents.size() >= 14; }
     bool canToggleBWeek() const { return m_splitComponents.size() == 7 || m_splitComponents.size() == 14; }
-    QVariantList days() const;
+    SplitDaysModel *dayModel() { return &m_dayModel; }
+    const SplitDaysModel &days() const { return m_dayModel; }
+    int edits() const { return m_edits; }
     QVariantList sheetRows() const;
     const Split &splitComponents() const { return m_splitComponents; }
 
@@ -57,6 +63,8 @@ public:
     Q_INVOKABLE void toggleParent(int position, const QString &value);
     /// A leaf row's checkbox.
     Q_INVOKABLE void setLeaf(int position, const QString &value, bool ticked);
+    /// A parent row's expand arrow: shows or hides the rows under it.
+    Q_INVOKABLE void toggleExpanded(const QString &value);
     /// A tap on a chip.
     Q_INVOKABLE void removeChip(int position, const QString &value);
     /// A whole drag: it starts on the source day and ends on `target`, or outside every day for -1.
@@ -73,6 +81,7 @@ public:
 
 signals:
     void changed();
+    void sheetRowsChanged();
     /// The builder is over: the week to store, or none.
     void finished(const std::optional<Split> &result);
 
@@ -80,6 +89,8 @@ private:
     void startWith(Split split);
     void setWeek(Split split);
     void edited();
+    /// Hands the week to the day model and tells the views.
+    void publish();
     bool isUnchanged() const;
     std::string dayHeader(int position) const;
 
@@ -87,6 +98,7 @@ private:
     CommonDialogs *m_dialogs;
     std::vector<SplitItem> m_tree;
     std::vector<std::string> m_weekdayNames;
+    QStringList m_collapsed;
     Split m_splitComponents;
     std::optional<Split> m_baselineComponents;
     bool m_isLoading = true;
@@ -94,6 +106,8 @@ private:
     std::optional<std::string> m_draggedComponent;
     std::optional<int> m_dragSourceDay;
     bool m_finished = false;
+    int m_edits = 0;
+    SplitDaysModel m_dayModel;
 };
 
 } // namespace movara

@@ -305,6 +305,55 @@ TEST_F(ResetCheck, TheResetButtonAsksAndClears)
     EXPECT_FALSE(state.hasCustomSplit());
 }
 
+TEST_F(ResetCheck, WhileTheBuilderIsOpenTheFlowsBackGoesThroughItsLeave)
+{
+    int backs = 0;
+    QuestionnairePageActions actions{[] {}, [&] { ++backs; }};
+    state.setActions(&actions);
+    state.openSplitBuilder();
+    movara::test_support::drainEvents();
+    ASSERT_NE(state.builder(), nullptr);
+    state.builder()->setLeaf(2, "core", true);
+    EXPECT_TRUE(actions.interceptBack());
+    movara::test_support::drainEvents();
+    ASSERT_EQ(stack.count(), 1) << "the unsaved week is asked about, not dropped";
+    EXPECT_EQ(topTitle(), "Save changes?");
+    stack.dismiss(topId());
+    movara::test_support::drainEvents();
+    EXPECT_NE(state.builder(), nullptr) << "dismissing keeps the builder open";
+
+    EXPECT_TRUE(actions.interceptBack());
+    movara::test_support::drainEvents();
+    stack.close(topId(), true);
+    movara::test_support::drainEvents();
+    EXPECT_EQ(state.builder(), nullptr);
+    EXPECT_EQ(schedule().at("scheduleBuilderSelections")[2], "core") << "Save stores the week";
+    EXPECT_EQ(backs, 0) << "the back only closed the builder";
+
+    EXPECT_FALSE(actions.interceptBack()) << "with the builder closed the back is the flow's again";
+    state.openSplitBuilder();
+    movara::test_support::drainEvents();
+    EXPECT_TRUE(actions.interceptBack());
+    movara::test_support::drainEvents();
+    EXPECT_EQ(stack.count(), 0) << "an untouched week leaves unasked";
+    EXPECT_EQ(state.builder(), nullptr);
+}
+
+TEST_F(ResetCheck, AnOpenBuilderGivesTheBackUpWhenItsStateGoesAway)
+{
+    QuestionnairePageActions actions{[] {}, [] {}};
+    {
+        sq::ScheduleQuestionsState other;
+        other.setQuestionnaire(&answers);
+        other.setDialogs(&dialogs);
+        other.setActions(&actions);
+        other.openSplitBuilder();
+        movara::test_support::drainEvents();
+        ASSERT_NE(other.builder(), nullptr);
+    }
+    EXPECT_FALSE(actions.interceptBack()) << "nothing of the gone state is run";
+}
+
 // ---- storing the builder's week ----
 
 TEST(CustomSplitStore, EmptyDaysBecomeNullsAndTheScheduleIsMarkedChanged)

@@ -123,6 +123,36 @@ TEST_F(SplitBuilder, ParentsAndChildrenTickIndependentlyInTheOrderTicked)
     EXPECT_TRUE(builder->splitComponents()[1].empty());
 }
 
+QStringList shownRows(const ScheduleSplitBuilderState &builder)
+{
+    QStringList values;
+    for (const QVariant &row : builder.sheetRows())
+        values.append(row.toMap().value("value").toString());
+    return values;
+}
+
+TEST_F(SplitBuilder, CollapsingAParentRowHidesEverythingUnderItAndKeepsItsTicks)
+{
+    auto builder = open(Split{{"chest"}, {}, {}, {}, {}, {}, {}}, {});
+    const QStringList all = shownRows(*builder);
+    EXPECT_TRUE(all.contains("chest")) << "every parent starts expanded";
+    builder->toggleExpanded("upper");
+    const QStringList collapsed = shownRows(*builder);
+    EXPECT_TRUE(collapsed.contains("upper"));
+    for (const char *hidden : {"upper-pushing", "chest", "upper-pulling", "rear-shoulders"})
+        EXPECT_FALSE(collapsed.contains(hidden)) << hidden;
+    EXPECT_TRUE(collapsed.contains("lower-pushing")) << "a sibling's rows stay";
+    EXPECT_FALSE(builder->sheetRows()[collapsed.indexOf("upper")].toMap().value("expanded").toBool());
+    EXPECT_TRUE(builder->isTicked(0, "chest")) << "a hidden row's component stays on the day";
+    builder->toggleExpanded("upper-pushing");
+    builder->toggleExpanded("upper");
+    const QStringList reopened = shownRows(*builder);
+    EXPECT_TRUE(reopened.contains("upper-pulling"));
+    EXPECT_FALSE(reopened.contains("chest")) << "a collapsed child stays collapsed under a reopened parent";
+    builder->toggleExpanded("upper-pushing");
+    EXPECT_EQ(shownRows(*builder), all);
+}
+
 TEST_F(SplitBuilder, ChipsMoveBetweenDaysWithoutDoublingAndReturnFromOutside)
 {
     auto builder = open(Split{{"chest", "back"}, {"chest"}, {}, {}, {}, {}, {}}, {});
@@ -140,6 +170,54 @@ TEST_F(SplitBuilder, ChipsMoveBetweenDaysWithoutDoublingAndReturnFromOutside)
     EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"core", "back"})) << "back at the end of Monday";
     builder->removeChip(0, "core");
     EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"back"}));
+
+    builder->setLeaf(0, "core", true);
+    builder->dragChip(0, "back", 7);
+    EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"core", "back"}))
+        << "a drop beyond the week is a drop outside: the chip is not lost";
+}
+
+/// What one day's chip list told its views.
+struct ChipChanges {
+    ChipChanges(const ChipChanges &) = delete;
+    explicit ChipChanges(const SplitChipsModel *chips)
+    {
+        QObject::connect(chips, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex &, int first, int last) {
+            removed.push_back({first, last});
+        });
+        QObject::connect(chips, &QAbstractItemModel::rowsInserted, [this](const QModelIndex &, int first, int last) {
+            inserted.push_back({first, last});
+        });
+        QObject::connect(chips, &QAbstractItemModel::modelReset, [this] { ++resets; });
+        QObject::connect(chips, &QAbstractItemModel::dataChanged, [this] { ++resets; });
+    }
+    std::vector<std::pair<int, int>> removed, inserted;
+    int resets = 0;
+};
+
+TEST_F(SplitBuilder, AMoveReachesTheViewAsOneChipLeavingItsDayAndOneArrivingOnTheOther)
+{
+    Split week(14, {"upper", "core", "back"});
+    auto builder = open(week, {});
+    builder->setLeaf(8, "back", false);
+    const SplitChipsModel *monday = builder->days().chips(0);
+    const SplitChipsModel *tuesdayB = builder->days().chips(8);
+    ChipChanges source(monday), target(tuesdayB), other(builder->days().chips(3));
+    builder->dragChip(0, "back", 8);
+
+    EXPECT_EQ(source.removed, (std::vector<std::pair<int, int>>{{2, 2}}));
+    EXPECT_TRUE(source.inserted.empty());
+    EXPECT_EQ(target.inserted, (std::vector<std::pair<int, int>>{{2, 2}}));
+    EXPECT_TRUE(target.removed.empty());
+    EXPECT_EQ(source.resets + target.resets, 0);
+    EXPECT_TRUE(other.removed.empty() && other.inserted.empty() && other.resets == 0) << "other days stay as made";
+    EXPECT_EQ(builder->days().chips(0), monday) << "a day keeps its chip list";
+    EXPECT_EQ(tuesdayB->chips().back().label, "Back");
+
+    ChipChanges middle(builder->days().chips(4));
+    builder->removeChip(4, "core");
+    EXPECT_EQ(middle.removed, (std::vector<std::pair<int, int>>{{1, 1}})) << "a chip from the middle";
+    EXPECT_TRUE(middle.inserted.empty());
 }
 
 TEST_F(SplitBuilder, TheBWeekStartsAsACopyAndIsEditedAlone)
@@ -151,13 +229,13 @@ TEST_F(SplitBuilder, TheBWeekStartsAsACopyAndIsEditedAlone)
     EXPECT_EQ(builder->splitComponents()[7], (std::vector<std::string>{"upper"}));
     builder->removeChip(7, "upper");
     EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"upper"}));
-    EXPECT_EQ(builder->days()[7].toMap()["header"], "Monday B");
+    EXPECT_EQ(builder->days().header(7), "Monday B");
     EXPECT_EQ(builder->sheetTitle(0), "Select split components for Monday A");
 
     builder->setLeaf(8, "core", true);
     builder->toggleBWeek();
     EXPECT_EQ(builder->splitComponents().size(), 7u) << "days 8 to 14 go whatever they hold";
-    EXPECT_EQ(builder->days()[0].toMap()["header"], "Monday");
+    EXPECT_EQ(builder->days().header(0), "Monday");
     EXPECT_EQ(builder->sheetTitle(0), "Select split components for Monday ");
 
     builder->toggleBWeek();
@@ -176,7 +254,7 @@ TEST_F(SplitBuilder, WeeksOfOtherLengthsArePaddedAndDaysBeyondTwoWeeksKeptUnseen
     EXPECT_TRUE(tenDays->canToggleBWeek());
     auto longWeek = open(Split(16, {"core"}), {});
     EXPECT_EQ(longWeek->splitComponents().size(), 16u);
-    EXPECT_EQ(longWeek->days().size(), 14);
+    EXPECT_EQ(longWeek->days().rowCount(), 14);
     EXPECT_FALSE(longWeek->canToggleBWeek());
     longWeek->toggleBWeek();
     EXPECT_EQ(longWeek->splitComponents().size(), 16u);
@@ -185,9 +263,9 @@ TEST_F(SplitBuilder, WeeksOfOtherLengthsArePaddedAndDaysBeyondTwoWeeksKeptUnseen
 TEST_F(SplitBuilder, AnUnknownStoredValueShowsRawAndCanBeRemoved)
 {
     auto builder = open(Split{{"mobility", "upper"}, {}, {}, {}, {}, {}, {}}, {});
-    const QVariantList chips = builder->days()[0].toMap()["chips"].toList();
-    EXPECT_EQ(chips[0].toMap()["label"], "mobility") << "no mobility goal: no title for it";
-    EXPECT_EQ(chips[1].toMap()["label"], "Upperbody");
+    const auto &chips = builder->days().chips(0)->chips();
+    EXPECT_EQ(chips[0].label, "mobility") << "no mobility goal: no title for it";
+    EXPECT_EQ(chips[1].label, "Upperbody");
     builder->removeChip(0, "mobility");
     EXPECT_EQ(builder->splitComponents()[0], (std::vector<std::string>{"upper"}));
 }

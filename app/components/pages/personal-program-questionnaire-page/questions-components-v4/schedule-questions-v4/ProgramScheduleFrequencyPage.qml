@@ -24,6 +24,7 @@ Item {
     ScheduleQuestionsState {
         id: scheduleQuestions
         questionnaire: root.questionnaire
+        actions: root.actions
         checksCustomSplitReset: true
     }
 

@@ -25,6 +25,7 @@ Item {
     ScheduleQuestionsState {
         id: scheduleQuestions
         questionnaire: root.questionnaire
+        actions: root.actions
         offersSeparateDuration: true
         onAnswered: if (root.actions) root.actions.next()
     }

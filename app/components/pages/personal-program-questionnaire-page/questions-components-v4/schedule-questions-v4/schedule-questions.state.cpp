@@ -255,13 +255,38 @@ void ScheduleQuestionsState::openSplitBuilder()
         return;
     m_builder = new ScheduleSplitBuilderState(getCustomSplitCorrected(map()), map(), m_splitSource, dialogs(), this);
     connect(m_builder, &ScheduleSplitBuilderState::finished, this, &ScheduleQuestionsState::closeBuilder);
+    holdFlowBack();
     emit builderChanged();
+}
+
+void ScheduleQuestionsState::setActions(QuestionnairePageActions *actions)
+{
+    if (m_actions == actions)
+        return;
+    if (m_actions)
+        m_actions->releaseBack(this);
+    m_actions = actions;
+    holdFlowBack();
+    emit actionsChanged();
+}
+
+void ScheduleQuestionsState::holdFlowBack()
+{
+    if (!m_actions || !m_builder)
+        return;
+    // The unsaved week is not dropped by the flow's back: the builder asks about it first.
+    m_actions->holdBack(this, [this] {
+        if (m_builder)
+            m_builder->back();
+    });
 }
 
 void ScheduleQuestionsState::closeBuilder(const std::optional<ScheduleSplitBuilderState::Split> &result)
 {
     if (result)
         change([split = *result](Json &answers) { storeCustomSplit(answers, split); });
+    if (m_actions)
+        m_actions->releaseBack(this);
     if (m_builder) {
         m_builder->deleteLater();
         m_builder = nullptr;

@@ -2,6 +2,7 @@
 
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/schedule-questions-v4/answer-map.view.h"
 #include "components/pages/personal-program-questionnaire-page/schedule-builder.page/schedule-split-builder.state.h"
+#include "components/pages/questionnaire-page/questionnaire-page-actions.h"
 
 #include <QFuture>
 #include <QObject>
@@ -63,6 +64,8 @@ class ScheduleQuestionsState : public AnswerMapView {
     Q_PROPERTY(QVariantMap answers READ answers NOTIFY changed)
     /// The open split builder; null while none is open.
     Q_PROPERTY(movara::ScheduleSplitBuilderState *builder READ builder NOTIFY builderChanged)
+    /// The flow's moves; while the builder is open the flow's back goes through the builder's own leave.
+    Q_PROPERTY(movara::QuestionnairePageActions *actions READ actions WRITE setActions NOTIFY actionsChanged)
 public:
     /// Answers true (go ahead), false (cancel) or none (dismissed).
     using ResetCheck = std::function<QFuture<std::optional<bool>>()>;
@@ -106,6 +109,8 @@ public:
     bool showDurationSummary() const;
     QVariantMap answers() const;
     ScheduleSplitBuilderState *builder() const { return m_builder; }
+    QuestionnairePageActions *actions() const { return m_actions; }
+    void setActions(QuestionnairePageActions *actions);
 
     /// The check before a change that drops a custom split: true at once without one, else the question
     /// whether to delete it, whose "Override Custom Split" clears it.
@@ -126,10 +131,12 @@ public:
 
 signals:
     void builderChanged();
+    void actionsChanged();
     /// An answer that completes its question: a split choice or a time-efficiency choice.
     void answered();
 
 private:
+    void holdFlowBack();
     /// Runs `go` once the reset check lets the change through; `noneGoesAhead` for a dismissed dialog.
     void afterResetCheck(bool noneGoesAhead, std::function<void()> go);
     CommonDialogs *dialogs() const;
@@ -143,6 +150,7 @@ private:
     ScheduleSplitBuilderState::SplitSource m_splitSource;
     QStringList m_weekdayLabels;
     QPointer<ScheduleSplitBuilderState> m_builder;
+    QPointer<QuestionnairePageActions> m_actions;
 };
 
 } // namespace movara::schedule_questions_v4

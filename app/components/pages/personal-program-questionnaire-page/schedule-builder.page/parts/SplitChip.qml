@@ -28,18 +28,27 @@ Item {
         Drag.hotSpot.x: width / 2
         Drag.hotSpot.y: height / 2
 
-        MyChip {
+        // A plain pill rather than the kit's chip: a week holds up to 84 of them and a drag remakes them.
+        Rectangle {
             id: pill
-            title: root.label
-            outerInsets: ({ left: 0, top: 0, right: 0, bottom: 0 })
-            child: Row {
+            readonly property color ink: Theme.colorForBackground(Theme.primaryAccent)
+            implicitWidth: content.implicitWidth + 16
+            implicitHeight: content.implicitHeight + 8
+            width: implicitWidth
+            height: implicitHeight
+            radius: 20
+            color: Theme.primaryAccent
+            Row {
+                id: content
+                x: 8
+                y: 4
                 spacing: 4
-                Text { text: root.label; font: Theme.bodySmall.font; color: Theme.colorForBackground(Theme.primaryAccent) }
+                Text { text: root.label; font: Theme.bodySmall.font; color: pill.ink }
                 MaterialIcon {
                     visible: !dragHandler.active
                     name: "close"
                     size: 12
-                    color: Theme.colorForBackground(Theme.primaryAccent)
+                    color: pill.ink
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }

@@ -7,15 +7,17 @@ import Movara.PersonalProgramQuestionnairePage
 // One day: its name, its components as chips (or "Rest Day"), and the pencil; the whole row takes drops.
 DropArea {
     id: root
-    required property var day
+    required property int position
+    required property string header
+    required property SplitChipsModel chips
     required property ScheduleSplitBuilderState builder
     required property Item dragLayer
     signal edit()
 
-    objectName: "splitDay" + root.day.position
+    objectName: "splitDay" + root.position
     keys: ["split-component"]
     implicitHeight: rowColumn.implicitHeight
-    onDropped: (drop) => { drop.source.dropTarget = root.day.position; drop.accept() }
+    onDropped: (drop) => { drop.source.dropTarget = root.position; drop.accept() }
 
     Column {
         id: rowColumn
@@ -29,7 +31,7 @@ DropArea {
                 objectName: "dayHeader"
                 x: Theme.spacing.s
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.day.header
+                text: root.header
                 font: Theme.bodySmall.font
                 color: Theme.text
             }
@@ -39,10 +41,10 @@ DropArea {
             width: root.width
             Item {
                 width: root.width - pencil.width
-                height: Math.max(30, chips.implicitHeight + Theme.spacing.xs)
+                height: Math.max(30, chipFlow.implicitHeight + Theme.spacing.xs)
                 Label {
                     objectName: "restDay"
-                    visible: root.day.chips.length === 0
+                    visible: chipRepeater.count === 0
                     x: Theme.spacing.s
                     anchors.verticalCenter: parent.verticalCenter
                     text: Texts.program.restDay
@@ -50,18 +52,16 @@ DropArea {
                     color: Theme.mutedText
                 }
                 Flow {
-                    id: chips
+                    id: chipFlow
                     x: Theme.spacing.xs
                     y: Theme.spacing.xs
                     width: parent.width - Theme.spacing.xs
                     spacing: Theme.spacing.xs
                     Repeater {
-                        model: root.day.chips
+                        id: chipRepeater
+                        model: root.chips
                         delegate: SplitChip {
-                            required property var modelData
-                            value: modelData.value
-                            label: modelData.label
-                            position: root.day.position
+                            position: root.position
                             builder: root.builder
                             dragLayer: root.dragLayer
                         }

@@ -3,43 +3,42 @@ import Movara.Shared
 import Movara.PersonalProgramQuestionnairePage
 
 // The days of the split: one column for one week, or week A and week B side by side with a bar between.
-Row {
+Item {
     id: root
     required property ScheduleSplitBuilderState builder
     required property Item dragLayer
     signal editDay(int position)
 
-    readonly property real columnWidth: root.builder.twoWeeks ? (root.width - 3 - 2 * Theme.spacing.xs) / 2 : root.width
+    readonly property real barWidth: 3
+    readonly property real columnWidth: root.builder.twoWeeks
+                                        ? (root.width - root.barWidth - 2 * Theme.spacing.xs) / 2 : root.width
 
-    spacing: Theme.spacing.xs
+    implicitHeight: days.implicitHeight
 
-    Repeater {
-        model: root.builder.twoWeeks ? 2 : 1
-        delegate: Row {
-            id: week
-            required property int index
-            spacing: Theme.spacing.xs
-            Rectangle {
-                visible: week.index === 1
-                width: 3
-                height: weekColumn.implicitHeight
-                color: Theme.primaryAccent
-            }
-            Column {
-                id: weekColumn
-                objectName: "week" + week.index
+    Rectangle {
+        objectName: "weekBar"
+        visible: root.builder.twoWeeks
+        x: root.columnWidth + Theme.spacing.xs
+        width: root.barWidth
+        height: days.height
+        color: Theme.primaryAccent
+    }
+
+    // Week A fills the first column top to bottom, week B the second.
+    Grid {
+        id: days
+        width: root.width
+        flow: Grid.TopToBottom
+        rows: 7
+        columnSpacing: root.barWidth + 2 * Theme.spacing.xs
+        Repeater {
+            model: root.builder.dayModel
+            delegate: SplitDayRow {
+                id: dayRow
                 width: root.columnWidth
-                Repeater {
-                    model: root.builder.days.slice(week.index * 7, week.index * 7 + 7)
-                    delegate: SplitDayRow {
-                        required property var modelData
-                        width: weekColumn.width
-                        day: modelData
-                        builder: root.builder
-                        dragLayer: root.dragLayer
-                        onEdit: root.editDay(modelData.position)
-                    }
-                }
+                builder: root.builder
+                dragLayer: root.dragLayer
+                onEdit: root.editDay(dayRow.position)
             }
         }
     }
