@@ -232,12 +232,12 @@ TEST(ProgramTexts, EveryTableRowHasItsKey)
 {
     // Rows per group as listed for statistics, routine statistics, the personal program and prescriptions;
     // "program." also counts the schedule editor's seven texts (template clients, name fallbacks) and the
-    // program page's 21 and the program editor's 48.
+    // program page's 22 and the program editor's 48.
     struct Group {
         const char16_t *prefix;
         int keys;
     };
-    for (const Group &group : {Group{u"statistics.", 105}, Group{u"routine.statistics.", 67}, Group{u"program.", 580},
+    for (const Group &group : {Group{u"statistics.", 105}, Group{u"routine.statistics.", 67}, Group{u"program.", 581},
                                Group{u"program.faq.", 25}, Group{u"editRoutine.baseExerciseProgramming.", 66}}) {
         int keys = 0;
         for (const TextKeyInfo &info : textCatalog().keys)
