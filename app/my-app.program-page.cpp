@@ -100,6 +100,7 @@ void MyAppState::installProgramPages()
         s.startScheduleForUser = &SequentialSchedule::startScheduleForUser;
         s.newId = &generateUniqueId;
         s.signedInUid = [] { return services::signedInUserId(); };
+        s.currentOrganizationId = [] { return services::currentOrganizationId(); };
         s.dialogs = m_commonDialogs.get();
         s.nowMs = [] { return services::nowMs(); };
         s.showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); };

@@ -101,6 +101,18 @@ void installCatalogueRoutine(RelationalStore &store, const RelationalCaller &own
     }
 }
 
+/// A template of the catalogue: no owner, the catalogue's organisation, so that it shows in no organisation's
+/// lists and every user reads it by its id.
+void installCatalogueSchedule(RelationalStore &store, const RelationalCaller &owner, const Json &schedule)
+{
+    Json row = schedule;
+    row["creatorUid"] = kCatalogueOwnerUid;
+    row["organizationId"] = kCatalogueOrganizationId;
+    row["isTemplate"] = true;
+    row.erase("uid");
+    store.execute(owner, "UpsertSchedule", dataconnect::declaredVariables("UpsertSchedule", row));
+}
+
 } // namespace
 
 Json catalogueExercise(const Json &exercise, const std::map<std::string, Json, std::less<>> &presetsById)
@@ -154,20 +166,33 @@ bool installCatalogue(RelationalStore &store, const Json &catalogue)
 
     const RelationalCaller owner{.uid = kCatalogueOwnerUid, .organizationId = std::nullopt, .isCoach = false, .isAdmin = true,
                                  .organizationOf = {}};
+    // A schedule row names its organisation.
+    RelationalCaller scheduleOwner = owner;
+    scheduleOwner.organizationId = kCatalogueOrganizationId;
+    const Json schedules = catalogue.value("schedules", Json::array());
     store.inTransaction([&] {
         installCataloguePresets(store, owner, catalogue.at("presets"));
         for (const Json &routine : routines)
             installCatalogueRoutine(store, owner, routine);
+        for (const Json &schedule : schedules)
+            installCatalogueSchedule(store, scheduleOwner, schedule);
         const auto presetIds = catalogueIds(catalogue.at("presets"));
         const auto routineIds = catalogueIds(routines);
+        const auto scheduleIds = catalogueIds(schedules);
+        for (const Json &id : installed.value("scheduleIds", Json::array()))
+            if (!scheduleIds.count(id.get<std::string>()))
+                store.execute(scheduleOwner, "DeleteSchedule", {{"id", id}, {"creatorUid", kCatalogueOwnerUid}});
         for (const Json &id : installed.value("routineIds", Json::array()))
             if (!routineIds.count(id.get<std::string>()))
                 store.execute(owner, "DeleteRoutine", {{"id", id}, {"creatorUid", kCatalogueOwnerUid}});
         for (const Json &id : installed.value("presetIds", Json::array()))
             if (!presetIds.count(id.get<std::string>()))
                 store.execute(owner, "DeletePreset", {{"id", id}});
-        store.setInstalledRecord(kInstalledRecord,
-                                 Json{{"version", version}, {"presetIds", presetIds}, {"routineIds", routineIds}}.dump());
+        store.setInstalledRecord(kInstalledRecord, Json{{"version", version},
+                                                        {"presetIds", presetIds},
+                                                        {"routineIds", routineIds},
+                                                        {"scheduleIds", scheduleIds}}
+                                                       .dump());
     });
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/catalogue/catalogue-owner.h"
 #include "backend/json.h"
 
 #include <cstddef>
@@ -14,16 +15,12 @@ class RelationalStore;
 
 namespace movara::backend::catalogue {
 
-/// The owner of every catalogue row. Account uids are 28 letters and digits, so no account can ever be it, and
-/// rows that nobody's account owns are changed only by the back end itself.
-inline constexpr const char *kCatalogueOwnerUid = "movara-catalogue";
-
 /// The catalogue that ships with this program: exercise presets and routines in our own words.
 std::string_view builtInCatalogueText();
 
-/// Installs a catalogue ({"version", "presets", "routines"}) into the relational store when the store holds an
-/// older version or none: every item is written again, and items that the older version had and this one lacks
-/// are removed. Rows that users made are never touched. One transaction: a failure leaves the store as it was
+/// Installs a catalogue ({"version", "presets", "routines", "schedules"}) into the relational store when the
+/// store holds an older version or none: every item is written again, and items that the older version had and
+/// this one lacks are removed. Its schedules are templates that every signed-in user reads by id. Rows that users made are never touched. One transaction: a failure leaves the store as it was
 /// and throws. Answers whether anything was written.
 bool installCatalogue(dataconnect::RelationalStore &store, const Json &catalogue);
 

@@ -1,5 +1,6 @@
 #include "backend/dataconnect/domain-operations.h"
 
+#include "backend/catalogue/catalogue-owner.h"
 #include "backend/dataconnect/operation-answers.h"
 #include "backend/dataconnect/sql-parts.h"
 #include "backend/dataconnect/upsert-statement.h"
@@ -9,7 +10,9 @@ namespace movara::backend::dataconnect {
 namespace {
 
 // A schedule is read by its owner, its creator and the coaches of its organisation, a template without owner
-// also by the organisation's members; it is changed by its owner, its creator and the coaches.
+// also by the organisation's members, and the catalogue's templates by everyone; it is changed by its owner,
+// its creator and the coaches. The catalogue's rows are created by the back end alone (a new row is always its
+// caller's creation), so no caller's template passes for one of them.
 
 std::string scheduleEditable(std::string_view alias)
 {
@@ -19,8 +22,8 @@ std::string scheduleEditable(std::string_view alias)
 
 std::string scheduleReadable()
 {
-    return "(" + scheduleEditable("s") + " OR (s.\"uid\" IS NULL AND s.\"isTemplate\" = 1 AND s.\"organizationId\" = "
-           + Parameters::callerOrganization() + "))";
+    return "(" + scheduleEditable("s") + " OR (s.\"uid\" IS NULL AND s.\"isTemplate\" = 1 AND (s.\"organizationId\" = "
+           + Parameters::callerOrganization() + " OR s.\"creatorUid\" = '" + catalogue::kCatalogueOwnerUid + "')))";
 }
 
 std::string selectSchedules(const OperationSpec &spec)

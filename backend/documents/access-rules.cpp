@@ -1,6 +1,7 @@
 #include "backend/documents/access-rules.h"
 
 #include "backend/backend-error.h"
+#include "backend/catalogue/catalogue-owner.h"
 
 #include <algorithm>
 #include <utility>
@@ -51,6 +52,8 @@ AccessRules AccessRules::standard()
     rules.m_rules["Routines"].ownersOrOrganizationCoachesWrite = true;
     // A program likewise: members read it, its creator and the organisation's coaches change it.
     rules.m_rules["Programs"].ownersOrOrganizationCoachesWrite = true;
+    // The programs that ship with the back end are everybody's to read.
+    rules.m_rules["Programs"].sharedCreatorUid = catalogue::kCatalogueOwnerUid;
     // A post and each comment under it are their author's alone to edit or delete.
     rules.m_rules["Posts"].authorsOnlyWrite = true;
     // One user's own records: the owner, whom they are shared with and the organisation's coaches.
@@ -142,6 +145,8 @@ Reach AccessRules::reach(const Caller &caller, const std::string &rootCollection
         if (list.is_array() && std::find(list.begin(), list.end(), Json(caller.uid)) != list.end())
             return Reach::whole;
     }
+    if (rule->sharedCreatorUid && namesText(rootData, "creatorUid", *rule->sharedCreatorUid))
+        return nested ? Reach::none : Reach::readOnly;
     const bool coachesOnly = rule->organizationCoachesOnly || (nested && rule->nestedOrganizationCoachesOnly);
     if (!rule->organizationScoped || !caller.organizationId || (coachesOnly && !caller.isCoach) ||
         !namesText(rootData, "organizationId", *caller.organizationId))
@@ -416,6 +421,8 @@ SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRul
         f.append("FROM json_each(" + data + ", ").bind("$.\"" + field + "\"").append(") p WHERE p.type = 'text' AND p.value = ");
         f.bind(caller.uid).append("))");
     }
+    if (rule.sharedCreatorUid)
+        f.append(" OR (d.path = d.root AND json_extract(" + data + ", '$.creatorUid') IS ").bind(*rule.sharedCreatorUid).append(")");
     const bool peer = !rule.peerFields.empty() && !caller.isCoach;
     const bool peersSeeFieldsRead = std::all_of(fieldsRead.begin(), fieldsRead.end(), [&rule](const std::string &field) {
         return std::find(rule.peerFields.begin(), rule.peerFields.end(), field) != rule.peerFields.end();

@@ -25,6 +25,8 @@ enum class Reach {
     none,
     /// The rule's peer fields only, and never to write: another member's record seen through the organisation.
     peer,
+    /// The whole document, never to write: what the back end ships for everybody.
+    readOnly,
     whole,
 };
 
@@ -96,6 +98,9 @@ struct CollectionRule {
     bool ownersOrOrganizationCoachesWrite = false;
     /// Every signed-in caller reads the collection's documents; only administrators write them.
     bool sharedAdminWritten = false;
+    /// Every signed-in caller reads the top-level documents whose "creatorUid" is this uid, one that no account
+    /// can have, and nobody but the server writes them or what lies under them: the shipped catalogue.
+    std::optional<std::string> sharedCreatorUid;
     /// Administrators reach every document of the collection (the administrator console).
     bool administratorsReach = false;
     /// Only the server writes the collection (logs it keeps of its own work); callers at most read it.

@@ -154,6 +154,47 @@ TEST_F(CatalogueInstallTest, AFollowAlongRoutineKeepsItsVideoChaptersAndOverlays
     EXPECT_EQ(routine("dave", "daves-copy")["extraData"]["chapters"], extra["chapters"]);
 }
 
+TEST_F(CatalogueInstallTest, TheCatalogueTemplatesAreEveryonesToReadByIdAndNobodysToChange)
+{
+    Json withTemplate = smallCatalogue(1);
+    withTemplate["schedules"] = Json::parse(R"([{"id": "cat-base", "title": "Base Block", "templatePhases": [
+        {"id": "cat-base-1", "title": "Base", "schedule": [{"routineId": "cat-legs"}, {}, {"routineId": "cat-core"}]}]}])");
+    ASSERT_TRUE(installCatalogue(*store, withTemplate));
+    const auto read = [this](const std::string &uid) {
+        const Json rows = run(uid, "GetScheduleWithPhases", {{"id", "cat-base"}})["schedules"];
+        return rows.empty() ? Json() : rows[0];
+    };
+    for (const std::string uid : {"dave", "alice", "carol", "coach2"}) {
+        SCOPED_TRACE(uid);
+        const Json row = read(uid);
+        ASSERT_FALSE(row.is_null());
+        EXPECT_EQ(row["title"], "Base Block");
+        EXPECT_EQ(row["isTemplate"], true);
+        EXPECT_TRUE(row.value("uid", Json()).is_null()) << "nobody's own";
+        EXPECT_EQ(row["templatePhases"][0]["schedule"][2]["routineId"], "cat-core");
+    }
+    // Read by id only: no organisation's template lists fill with the catalogue's.
+    const Json listed = run("coach", "ListTemplateSchedulesPaginated", {{"organizationId", "org1"}, {"limit", 50}, {"offset", 0}});
+    EXPECT_TRUE(listed["schedules"].empty());
+
+    const auto tryTo = [](const std::function<void()> &write) {
+        try {
+            write();
+        } catch (const BackendError &) {
+        }
+    };
+    tryTo([&] {
+        run("coach", "UpsertSchedule", {{"id", "cat-base"}, {"title", "Taken"}, {"creatorUid", "coach"}, {"organizationId", "org1"},
+                                        {"isTemplate", true}});
+    });
+    tryTo([&] { run("coach", "DeleteSchedule", {{"id", "cat-base"}, {"creatorUid", "coach"}}); });
+    tryTo([&] { run("dave", "DeleteSchedule", {{"id", "cat-base"}, {"creatorUid", catalogue::kCatalogueOwnerUid}}); });
+    EXPECT_EQ(read("alice")["title"], "Base Block") << "nobody changed or deleted it";
+
+    ASSERT_TRUE(installCatalogue(*store, smallCatalogue(2)));
+    EXPECT_TRUE(read("alice").is_null()) << "a template the new version dropped goes";
+}
+
 TEST_F(CatalogueInstallTest, TheBuiltInCatalogueInstallsAndCoversEveryPlanKind)
 {
     const Json builtIn = Json::parse(catalogue::builtInCatalogueText());
@@ -175,6 +216,28 @@ TEST_F(CatalogueInstallTest, TheBuiltInCatalogueInstallsAndCoversEveryPlanKind)
     EXPECT_EQ(kinds, (std::set<std::string>{"BASE_EXERCISE", "SUPERSET_EXERCISE", "ALTERNATIVES_EXERCISE", "EMOM_TYPE",
                                             "TIME_CHALLENGE_TYPE", "REP_CHALLENGE_TYPE"}));
     EXPECT_TRUE(hasWarmup);
+    // The shipped programs' templates: two phases each, over the catalogue's own routines, every one of them
+    // read by a user of no organisation.
+    std::set<std::string> routineIds, scheduleIds, used;
+    for (const Json &listed : builtIn["routines"])
+        routineIds.insert(listed["id"].get<std::string>());
+    for (const Json &listed : builtIn["schedules"]) {
+        const Json rows = run("dave", "GetScheduleWithPhases", {{"id", listed["id"]}})["schedules"];
+        ASSERT_EQ(rows.size(), 1u) << listed["id"];
+        ASSERT_EQ(rows[0]["templatePhases"].size(), 2u) << listed["id"];
+        for (const Json &phase : rows[0]["templatePhases"])
+            for (const Json &day : phase["schedule"])
+                if (day.contains("routineId")) {
+                    EXPECT_TRUE(routineIds.count(day["routineId"].get<std::string>())) << day["routineId"];
+                    used.insert(day["routineId"].get<std::string>());
+                }
+        scheduleIds.insert(listed["id"].get<std::string>());
+    }
+    EXPECT_GE(used.size(), 6u) << "the templates use the six strength routines";
+    ASSERT_EQ(builtIn["programs"].size(), 2u);
+    for (const Json &program : builtIn["programs"])
+        for (const Json &id : program["scheduleIds"])
+            EXPECT_TRUE(scheduleIds.count(id.get<std::string>())) << id;
 }
 
 TEST_F(CatalogueInstallTest, ExampleRoutinesBecomeTheOrganisationsOwnOnceAndLeaveTheCatalogueAlone)

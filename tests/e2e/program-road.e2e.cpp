@@ -1,6 +1,7 @@
-// A coach's program as the coach reaches it in the real App: the program's link opens the program page
-// with its two schedules (narrow under the picture, wide beside the info card), the schedule
-// sheet lists them and closes on a choice, and the program's editor opens at both widths.
+// Programs as users reach them in the real App. A new user finds the shipped programs in the content's
+// program list, opens one, reads its schedules' titles in the sheet, switches schedule and starts the
+// program, which opens the started copy. A coach's own program opens by its link (narrow under the picture,
+// wide beside the info card), and its editor opens at both widths.
 
 #include "road-steps.h"
 #include "backend/documents/document-store.h"
@@ -17,17 +18,15 @@ using movara::backend::Json;
 
 namespace {
 
-/// One template of the organisation: two phases of a week with three workouts.
-DocumentWrite roadTemplate(const std::string &id, const char *title, const std::string &coach)
+/// One template of the organisation, in the relational store the App reads schedules from: two phases of a
+/// week with three workouts.
+Json roadTemplate(const std::string &id, const char *title, const std::string &coach)
 {
     const Json workout = {{"routineId", "catalogue-routine-full-body-foundations"}};
     const Json week = Json::array({workout, Json::object(), workout, Json::object(), workout, Json::object(), Json::object()});
-    return DocumentWrite{DocumentWrite::Kind::set, "ScheduleStatus/" + id,
-                         {{"id", id}, {"title", title}, {"creatorUid", coach}, {"organizationId", "road-gym"},
-                          {"isTemplate", true},
-                          {"templatePhases", Json::array({{{"id", id + "-base"}, {"title", "Base"}, {"schedule", week}},
-                                                          {{"id", id + "-build"}, {"title", "Build"}, {"schedule", week}}})}},
-                         false};
+    return {{"id", id}, {"title", title}, {"creatorUid", coach}, {"organizationId", "road-gym"}, {"isTemplate", true},
+            {"templatePhases", Json::array({{{"id", id + "-base"}, {"title", "Base"}, {"schedule", week}},
+                                            {{"id", id + "-build"}, {"title", "Build"}, {"schedule", week}}})}};
 }
 
 /// Makes the signed-in account a coach of the road's organisation with one program of two templates.
@@ -40,10 +39,12 @@ bool seedProgramRoad()
             const std::string coach = backend.callerUid();
             if (coach.empty())
                 return false;
+            backend.documents().commitAsServer(
+                {{DocumentWrite::Kind::update, "Users/" + coach, {{"isCoach", true}, {"organizationId", "road-gym"}}, false}});
+            // Written as the coach, who is one now.
+            backend.executeRelational("UpsertSchedule", roadTemplate("road-beginner", "Beginner Block", coach));
+            backend.executeRelational("UpsertSchedule", roadTemplate("road-advanced", "Advanced Block", coach));
             backend.documents().commitAsServer({
-                {DocumentWrite::Kind::update, "Users/" + coach, {{"isCoach", true}, {"organizationId", "road-gym"}}, false},
-                roadTemplate("road-beginner", "Beginner Block", coach),
-                roadTemplate("road-advanced", "Advanced Block", coach),
                 {DocumentWrite::Kind::set, "Programs/road-program",
                  {{"id", "road-program"}, {"name", "Strength Foundations"}, {"creatorUid", coach},
                   {"organizationId", "road-gym"}, {"availability", "public"},
@@ -77,9 +78,7 @@ TEST(Road, TheCoachOpensAProgramAndItsEditor)
     ASSERT_TRUE(openLocation(app, "/content/programs/road-program"));
     ASSERT_TRUE(app.waitFor("programPage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("programPageName", "Strength Foundations"));
-    // Schedules come from the relational store here, which the road does not seed: the pill and the sheet
-    // show the program's two entries without their titles.
-    ASSERT_TRUE(app.waitFor("scheduleSelector")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("pillLabel", "Beginner Block")) << app.shownNames().toStdString();
     settle(app);
     app.screenshot("program-01-page-800");
 
@@ -88,8 +87,10 @@ TEST(Road, TheCoachOpensAProgramAndItsEditor)
     ASSERT_TRUE(app.waitFor("scheduleChoice_1")) << app.shownNames().toStdString();
     settle(app, 500);
     app.screenshot("program-02-schedule-sheet");
+    ASSERT_TRUE(app.waitFor("choiceTitle", "Advanced Block"));
     ASSERT_TRUE(app.clickNamed("scheduleChoice_1"));
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("scheduleChoice_1") == nullptr; })) << "the sheet closes";
+    ASSERT_TRUE(app.waitFor("pillLabel", "Advanced Block"));
 
     app.window().resize(1600, 900);
     ASSERT_TRUE(app.waitUntil([&app] {
@@ -120,4 +121,47 @@ TEST(Road, TheCoachOpensAProgramAndItsEditor)
     // Nothing was changed: going back asks nothing.
     ASSERT_TRUE(app.clickNamed("editProgramBack"));
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("editProgramPage") == nullptr; })) << app.shownNames().toStdString();
+}
+
+TEST(Road, ANewUserStartsAShippedProgramFromTheContentList)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "athlete@example.com", failure)) << failure;
+
+    // The content's program list holds the programs that ship with the App, whatever the organisation.
+    app.window().resize(800, 900);
+    ASSERT_TRUE(openLocation(app, "/content/programs"));
+    QQuickItem *card = app.waitFor("contentProgram_catalogue-program-strength-foundations");
+    ASSERT_TRUE(card) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("contentProgram_catalogue-program-challenge-weeks"));
+    ASSERT_TRUE(app.waitStill(card));
+    app.screenshot("shipped-01-program-list-800");
+
+    ASSERT_TRUE(app.click(card));
+    ASSERT_TRUE(app.waitFor("programPageName", "Strength Foundations")) << app.shownNames().toStdString();
+    // The shipped templates are read from the relational store: the pill and the sheet name them.
+    ASSERT_TRUE(app.waitFor("pillLabel", "Foundations: Three Days a Week")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("scheduleView"));
+    settle(app);
+    app.screenshot("shipped-02-program-page-800");
+
+    ASSERT_TRUE(app.clickNamed("scheduleSelector"));
+    ASSERT_TRUE(app.waitFor("choiceTitle", "Foundations: Four Days a Week")) << app.shownNames().toStdString();
+    settle(app, 500);
+    app.screenshot("shipped-03-schedule-sheet");
+    ASSERT_TRUE(app.clickNamed("scheduleChoice_1"));
+    ASSERT_TRUE(app.waitFor("pillLabel", "Foundations: Four Days a Week"));
+
+    app.window().resize(1600, 900);
+    ASSERT_TRUE(app.waitFor("programAppBarTitle", "Strength Foundations"));
+    settle(app);
+    app.screenshot("shipped-04-program-page-1600");
+
+    // Starting makes the user's own copy of the chosen schedule and opens it.
+    ASSERT_TRUE(app.clickNamed("startProgram"));
+    ASSERT_TRUE(app.waitFor("schedulePage", {}, 20000)) << app.shownNames().toStdString();
+    settle(app);
+    app.screenshot("shipped-05-started-schedule");
 }

@@ -216,16 +216,13 @@ QFuture<SchedulePtr> fetchScheduleWithPhasesDataConnect(const std::string &id)
     if (isTestHarness())
         return QtFuture::makeReadyFuture(SchedulePtr());
     auto read = futureOf([&] {
+        // A user of no organisation still reads their own schedules and the shipped catalogue's templates.
         const auto organizationId = currentScope().organizationId;
-        if (!organizationId) {
-            debugLine("Cannot fetch schedule - no organization");
-            throw std::runtime_error("Organization ID is required");
-        }
-        debugLine("Fetching schedule with phases: " + id + " for org: " + *organizationId);
-        return connector()
-            .getScheduleWithPhases(id)
-            .organizationId(organizationId)
-            .execute()
+        debugLine("Fetching schedule with phases: " + id + " for org: " + organizationId.value_or("none"));
+        auto query = connector().getScheduleWithPhases(id);
+        if (organizationId)
+            query.organizationId(organizationId);
+        return query.execute()
             .then([id](const GetScheduleWithPhasesResult &result) -> SchedulePtr {
                 const auto &rows = result.data.schedules;
                 debugLine("Query executed successfully, schedules count: " + std::to_string(rows.size()));

@@ -276,8 +276,22 @@ QFuture<std::vector<Routine>> fetchUserUpdatedRoutines(const std::string &uid)
 
 QFuture<std::vector<Program>> fetchPrograms()
 {
-    return readQuery<Program>(organizationScoped(database().collection("Programs")), programOf, OnFailure::propagates, "",
-                              std::nullopt, false);
+    const Query programs = database().collection("Programs");
+    auto own = readQuery<Program>(organizationScoped(programs), programOf, OnFailure::propagates, "", std::nullopt, false);
+    // Then the public programs the user reads beyond them: those that ship with the back end are every user's,
+    // whatever the organisation, and a user of none has no others.
+    return own
+        .then([programs](std::vector<Program> listed) {
+            return readQuery<Program>(programs.where("availability", "==", "public"), programOf, OnFailure::propagates, "",
+                                      std::nullopt, false)
+                .then([listed = std::move(listed)](const std::vector<Program> &published) mutable {
+                    for (const Program &program : published)
+                        if (std::none_of(listed.begin(), listed.end(), [&](const Program &p) { return p.id == program.id; }))
+                            listed.push_back(program);
+                    return listed;
+                });
+        })
+        .unwrap();
 }
 
 QFuture<std::optional<Program>> fetchProgram(const std::string &programId)

@@ -54,6 +54,8 @@ QFuture<std::vector<Routine>> fetchUserUpdatedRoutines(const std::string &uid);
 
 // Programs and lectures.
 
+/// The organisation's programs (every program without organisation mode), then the other public programs the
+/// user reads, those of the shipped catalogue among them.
 QFuture<std::vector<Program>> fetchPrograms();
 QFuture<std::optional<Program>> fetchProgram(const std::string &programId);
 QFuture<void> editProgram(const Program &program);

@@ -7,6 +7,7 @@
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-install.h"
 #include "backend/catalogue/catalogue-media.h"
+#include "backend/catalogue/catalogue-programs.h"
 #include "backend/dataconnect/back-office-rows.h"
 #include "backend/dataconnect/relational-store.h"
 #include "backend/programs/program-generator.h"
@@ -85,6 +86,22 @@ void BackendHost::requireDataFolder()
         throw BackendError("unavailable", refusal.toStdString());
 }
 
+namespace {
+
+/// The catalogue's programs are documents, which every program page reads; their templates are the relational
+/// store's (installBuiltInCatalogue). Like the rest of the catalogue, a failure is said and the App runs on.
+void installBuiltInCataloguePrograms(backend::DocumentStore &store)
+{
+    try {
+        if (backend::catalogue::installCataloguePrograms(store, Json::parse(backend::catalogue::builtInCatalogueText())))
+            Logger::named("BackendHost").info("Installed the built-in catalogue's programs");
+    } catch (const std::exception &error) {
+        Logger::named("BackendHost").warning(std::string("The built-in catalogue's programs were not installed: ") + error.what());
+    }
+}
+
+} // namespace
+
 backend::DocumentStore &BackendHost::documents()
 {
     if (!m_documents) {
@@ -92,6 +109,8 @@ backend::DocumentStore &BackendHost::documents()
         movara::traceStartUp("back end: opening the documents");
         m_documents = std::make_unique<backend::DocumentStore>(QDir(m_dataDir).filePath("documents.sqlite").toStdString());
         backend::seedConfigDocuments(*m_documents);
+        if (m_installsBuiltInCatalogue)
+            installBuiltInCataloguePrograms(*m_documents);
         m_documents->setMediaAddress([this] {
             const std::string base = m_media->baseAddress();
             return base.empty() ? std::string() : base + "/cdn/";

@@ -232,12 +232,12 @@ TEST(ProgramTexts, EveryTableRowHasItsKey)
 {
     // Rows per group as listed for statistics, routine statistics, the personal program and prescriptions;
     // "program." also counts the schedule editor's seven texts (template clients, name fallbacks), the
-    // program page's 21, the program editor's 48 and the four of the goal journey previews.
+    // program page's 22, the program editor's 48 and the four of the goal journey previews.
     struct Group {
         const char16_t *prefix;
         int keys;
     };
-    for (const Group &group : {Group{u"statistics.", 105}, Group{u"routine.statistics.", 67}, Group{u"program.", 584},
+    for (const Group &group : {Group{u"statistics.", 105}, Group{u"routine.statistics.", 67}, Group{u"program.", 585},
                                Group{u"program.faq.", 25}, Group{u"editRoutine.baseExerciseProgramming.", 66}}) {
         int keys = 0;
         for (const TextKeyInfo &info : textCatalog().keys)

@@ -72,6 +72,40 @@ TestCase {
         compare(page.model.scheduleChoices[1].selected, true)
     }
 
+    function test_aScheduleNotFoundIsSaidSo() {
+        const page = openPage({ schedules: ["gone", "s2"] }, 800)
+        tryVerify(() => findChild(page, "scheduleNotFound").visible)
+        compare(findChild(findChild(page, "scheduleSelector"), "pillLabel").text, "Select Schedule")
+        const view = findChild(page, "scheduleView")
+        verify(view === null || !view.visible)
+        saveShot(page, "program-page-schedule-not-found")
+    }
+
+    // The relative luminance and contrast ratio of the common accessibility rules.
+    function luminance(c) {
+        const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+    function contrast(a, b) {
+        const la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    function test_startProgramLabelReadsOnTheAccent_data() {
+        return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+    }
+
+    function test_startProgramLabelReadsOnTheAccent(data) {
+        const wasDark = Theme.dark
+        Theme.dark = data.dark
+        const page = openPage({}, 800)
+        const button = findChild(page, "startProgram")
+        const ratio = contrast(button.contentItem.color, button.background.color)
+        Theme.dark = wasDark
+        // The bold 16 px label counts as large text: 3 to 1 at least.
+        verify(ratio >= 3, "contrast " + ratio.toFixed(2))
+    }
+
     function test_wideLayoutHasTheAppBarTitle() {
         const page = openPage({}, 1600)
         verify(findChild(page, "programWideBody").visible)
@@ -82,5 +116,9 @@ TestCase {
     function test_screenshots() {
         saveShot(openPage({ lectures: ["l1"] }, 800), "program-page-800")
         saveShot(openPage({ lectures: ["l1"] }, 1600), "program-page-1600")
+        const wasDark = Theme.dark
+        Theme.dark = true
+        saveShot(openPage({ lectures: ["l1"] }, 800), "program-page-800-dark")
+        Theme.dark = wasDark
     }
 }

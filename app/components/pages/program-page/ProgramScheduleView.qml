@@ -28,6 +28,16 @@ Column {
         }
     }
 
+    Text {
+        objectName: "scheduleNotFound"
+        visible: root.model.scheduleNotFound
+        width: root.width
+        text: Texts.program.programPage.scheduleNotFound
+        font: Theme.bodyMedium.font
+        color: Theme.mutedText
+        wrapMode: Text.Wrap
+    }
+
     Loader {
         width: root.width
         active: root.model.hasCurrentSchedule && root.model.scheduleView !== null

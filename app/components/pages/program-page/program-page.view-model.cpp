@@ -69,6 +69,7 @@ void ProgramPageViewModel::show(std::optional<Program> program)
     if (!ids.empty() && m_services.makeState) {
         ProgramPageState::Options options;
         options.id = ids.front();
+        m_chosenScheduleId = ids.front();
         m_state = m_services.makeState(std::move(options));
         connect(m_state.get(), &ProgramPageState::changed, this, &ProgramPageViewModel::scheduleChanged);
         ScheduleViewViewModel::Services view;
@@ -77,9 +78,28 @@ void ProgramPageViewModel::show(std::optional<Program> program)
         view.showSnackbar = m_services.showSnackbar;
         view.isCoach = m_services.isCoach;
         m_scheduleView = new ScheduleViewViewModel(*m_state, std::move(view), this);
+        readScheduleTitles();
     }
     emit changed();
     emit scheduleChanged();
+}
+
+void ProgramPageViewModel::readScheduleTitles()
+{
+    if (!m_services.getScheduleStatus)
+        return;
+    for (const std::string &id : scheduleIds()) {
+        whenDone(
+            this, futureOf([&] { return m_services.getScheduleStatus(id); }),
+            [this, id](const SchedulePtr &schedule) {
+                if (!schedule || !schedule->title || schedule->title->empty())
+                    return;
+                m_readTitles[id] = QString::fromStdString(*schedule->title);
+                emit scheduleChanged();
+            },
+            // The row stays untitled; the schedule tab says what became of the schedule itself.
+            [](const std::exception &) {});
+    }
 }
 
 std::vector<std::string> ProgramPageViewModel::scheduleIds() const
@@ -154,11 +174,12 @@ void ProgramPageViewModel::selectTab(int index)
 
 bool ProgramPageViewModel::hasCurrentSchedule() const
 {
-    return m_state && m_state->schedule();
+    return m_state && m_state->schedule() && !scheduleNotFound();
 }
 
 QString ProgramPageViewModel::scheduleLabel() const
 {
+    // A schedule that was not found leaves the state's placeholder, whose title is no schedule of the program.
     if (!hasCurrentSchedule())
         return texts()->selectSchedule();
     const QString title = qs(m_state->schedule()->title);
@@ -168,10 +189,12 @@ QString ProgramPageViewModel::scheduleLabel() const
 QVariantList ProgramPageViewModel::scheduleChoices() const
 {
     QVariantList rows;
-    const std::optional<std::string> current = hasCurrentSchedule() ? m_state->schedule()->id : std::nullopt;
+    const std::optional<std::string> &current = m_chosenScheduleId;
     for (const std::string &id : scheduleIds()) {
         const SchedulePtr cached = m_services.getScheduleStatusSync ? m_services.getScheduleStatusSync(id) : nullptr;
-        const QString title = cached ? qs(cached->title) : QString();
+        QString title = cached ? qs(cached->title) : QString();
+        if (const auto read = m_readTitles.find(id); title.isEmpty() && read != m_readTitles.end())
+            title = read->second;
         rows.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(id)},
                                 {QStringLiteral("title"), title.isEmpty() ? texts()->untitledSchedule() : title},
                                 {QStringLiteral("selected"), current == id}});
@@ -185,7 +208,9 @@ void ProgramPageViewModel::chooseSchedule(const QString &id)
     if (!m_state || std::find(ids.begin(), ids.end(), id.toStdString()) == ids.end())
         return;
     emit scheduleChosen();
+    m_chosenScheduleId = id.toStdString();
     m_state->changeSchedule(id.toStdString());
+    emit scheduleChanged();
 }
 
 void ProgramPageViewModel::retry()
@@ -204,6 +229,16 @@ void ProgramPageViewModel::back()
 {
     if (m_services.closePage)
         m_services.closePage();
+}
+
+bool ProgramPageViewModel::canEdit() const
+{
+    if (!m_program || !m_services.openEditor || !m_services.isCoach || !m_services.isCoach())
+        return false;
+    const auto uid = m_services.signedInUid ? m_services.signedInUid() : std::nullopt;
+    const auto organization = m_services.currentOrganizationId ? m_services.currentOrganizationId() : std::nullopt;
+    // The rules the store keeps for programs: an editor the coach could not save from is not offered.
+    return (uid && m_program->creatorUid == uid) || (organization && m_program->organizationId == organization);
 }
 
 void ProgramPageViewModel::editProgram()
@@ -282,8 +317,7 @@ void ProgramPageViewModel::startSignedIn(const std::string &uid, bool isRedo)
 
 QFuture<SchedulePtr> ProgramPageViewModel::sourceSchedule() const
 {
-    const std::string id = hasCurrentSchedule() ? m_state->schedule()->id.value_or(scheduleIds().front())
-                                                : scheduleIds().front();
+    const std::string id = m_chosenScheduleId.value_or(scheduleIds().front());
     // The page's copy may still be the placeholder; the stored schedule is read (from the cache when there).
     return futureOf([&] { return m_services.getScheduleStatus(id); });
 }
@@ -311,6 +345,10 @@ void ProgramPageViewModel::runStart(const std::string &uid)
             if (!copy->id || copy->id == sequential->id)
                 copy->id = m_services.newId();
             copy->programId = programId;
+            // The copy is the user's and lives in the user's organisation, not the template's: a template of
+            // the shipped catalogue belongs to none that a user could write into.
+            if (m_services.currentOrganizationId)
+                copy->organizationId = m_services.currentOrganizationId();
             const std::string id = *copy->id;
             whenDone(
                 this, futureOf([&] { return m_services.storeSchedule(copy); }),

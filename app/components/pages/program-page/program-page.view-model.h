@@ -11,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,8 +46,11 @@ class ProgramPageViewModel : public QObject {
     Q_PROPERTY(QString currentTabKind READ currentTabKind NOTIFY changed)
     /// The load failure's message, shown with "Try again".
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    /// The schedule selector's label: the current schedule's title, "Select Schedule" without one.
+    /// The schedule selector's label: the current schedule's title, "Select Schedule" without one or when the
+    /// chosen schedule was not found.
     Q_PROPERTY(QString scheduleLabel READ scheduleLabel NOTIFY scheduleChanged)
+    /// The chosen schedule does not exist or is not the user's to read: the tab says so instead of the view.
+    Q_PROPERTY(bool scheduleNotFound READ scheduleNotFound NOTIFY scheduleChanged)
     Q_PROPERTY(bool showScheduleSelector READ showScheduleSelector NOTIFY changed)
     /// The equipment sheet is the issue "Questionnaire V: equipment presets, follow-up questions, pickers and the
     /// no-weights warning"; until it lands the pill stays hidden.
@@ -54,10 +58,11 @@ class ProgramPageViewModel : public QObject {
     Q_PROPERTY(bool hasCurrentSchedule READ hasCurrentSchedule NOTIFY scheduleChanged)
     /// The schedule tab's view; null for a program without schedules.
     Q_PROPERTY(movara::ScheduleViewViewModel *scheduleView READ scheduleView NOTIFY changed)
-    /// The schedule sheet's rows: maps with "id", "title" and "selected", in the program's order.
+    /// The schedule sheet's rows: maps with "id", "title" and "selected", in the program's order; a title is
+    /// the cached schedule's, else the one read when the page showed, else "Untitled Schedule".
     Q_PROPERTY(QVariantList scheduleChoices READ scheduleChoices NOTIFY scheduleChanged)
     Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
-    /// A coach's way to the program's editor.
+    /// A coach's way to the editor of a program the coach may change.
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
 public:
     enum class Status { Waiting, NotFound, Failed, Shown };
@@ -78,6 +83,8 @@ public:
         std::function<SequentialSchedule(const SequentialSchedule &source, const std::string &uid)> startScheduleForUser;
         std::function<std::string()> newId;
         std::function<std::optional<std::string>()> signedInUid;
+        /// The user's organisation, where the started copy is kept; none for a user of no organisation.
+        std::function<std::optional<std::string>()> currentOrganizationId;
         CommonDialogs *dialogs = nullptr;
         /// The schedule view's clock, snack bars and coach check.
         std::function<int64_t()> nowMs;
@@ -108,13 +115,15 @@ public:
     QString currentTabKind() const;
     QString errorText() const { return m_errorText; }
     QString scheduleLabel() const;
+    bool scheduleNotFound() const { return m_state && m_state->scheduleNotFound(); }
     bool showScheduleSelector() const { return !scheduleIds().empty(); }
     bool showEquipmentSelector() const { return false; }
     bool hasCurrentSchedule() const;
     ScheduleViewViewModel *scheduleView() const { return m_scheduleView; }
     QVariantList scheduleChoices() const;
     bool starting() const { return m_starting; }
-    bool canEdit() const { return m_program && m_services.openEditor && m_services.isCoach && m_services.isCoach(); }
+    /// A coach of the program's organisation, or its creator; the shipped catalogue's programs are nobody's to edit.
+    bool canEdit() const;
 
     const std::optional<Program> &program() const { return m_program; }
     ProgramPageState *scheduleState() const { return m_state.get(); }
@@ -141,6 +150,7 @@ private:
     std::vector<std::string> scheduleIds() const;
     void load();
     void show(std::optional<Program> program);
+    void readScheduleTitles();
     void startSignedIn(const std::string &uid, bool isRedo);
     SchedulePtr runningCopy(const std::string &uid) const;
     QFuture<SchedulePtr> sourceSchedule() const;
@@ -149,6 +159,11 @@ private:
 
     Services m_services;
     std::optional<std::string> m_programId;
+    /// The schedule last chosen: the state shows a placeholder of its own id until the chosen one has loaded.
+    std::optional<std::string> m_chosenScheduleId;
+    /// The titles of the program's schedules as read when the page showed, for the sheet's rows where the
+    /// schedule cache holds none (the relational back end keeps no cache).
+    std::map<std::string, QString> m_readTitles;
     std::optional<Program> m_program;
     Status m_status = Status::Waiting;
     int m_currentTab = 0;

@@ -161,11 +161,14 @@ TEST_F(ScheduleAccess, AReadAnswersTheFirstRowOrNoneAndLogsOnlyUnexpectedFailure
     EXPECT_TRUE(printed("Error message: not yours"));
     EXPECT_TRUE(severes.empty());
 
+    // A user of no organisation reads too: their own schedules and the catalogue's templates.
     services.organization.reset();
-    EXPECT_FALSE(settled(fetchScheduleWithPhasesDataConnect("s4")));
-    EXPECT_TRUE(printed("Cannot fetch schedule - no organization"));
-    ASSERT_EQ(severes.size(), 1u);
-    EXPECT_NE(severes[0].find("Organization ID is required"), std::string::npos);
+    transport.failures.erase("GetScheduleWithPhases");
+    transport.answers["GetScheduleWithPhases"] = {{"schedules", Json::array({row})}};
+    transport.sent.clear();
+    EXPECT_TRUE(settled(fetchScheduleWithPhasesDataConnect("s1")));
+    EXPECT_EQ(transport.sent.at(0).variables, Json::parse(R"({"id": "s1"})"));
+    EXPECT_TRUE(severes.empty());
 }
 
 /// The four pages of the selected organisation's schedules, by their wrapper, operations and texts.

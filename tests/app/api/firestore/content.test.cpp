@@ -144,6 +144,24 @@ TEST_F(ContentDocuments, ProgramsLecturesCatalogueAndPrescriptionsRoundTripInThe
     EXPECT_TRUE(stored("Prescriptions/b1").is_null());
 }
 
+TEST_F(ContentDocuments, TheShippedProgramsFollowTheOrganisationsOwnForEveryUser)
+{
+    settled(editProgram(Program::fromJson(Json{{"id", "p1"}, {"name", "Strength"}, {"creatorUid", "alice"}, {"organizationId", "org1"},
+                                               {"availability", "public"}})));
+    serverSet("Programs/shipped", {{"id", "shipped"}, {"name", "Shipped"}, {"creatorUid", "movara-catalogue"}, {"availability", "public"}});
+    const auto ids = [](const std::vector<Program> &programs) {
+        std::vector<std::string> listed;
+        for (const Program &program : programs)
+            listed.push_back(program.id);
+        return listed;
+    };
+    EXPECT_EQ(ids(settled(fetchPrograms())), (std::vector<std::string>{"p1", "shipped"})) << "listed once, after the organisation's";
+    as("owen");
+    EXPECT_EQ(ids(settled(fetchPrograms())), std::vector<std::string>{"shipped"});
+    as("carol");
+    EXPECT_EQ(ids(settled(fetchPrograms())), std::vector<std::string>{"shipped"}) << "a user of no organisation finds them too";
+}
+
 TEST_F(ContentDocuments, ExerciseEntriesAreOwnedPagedAndPatched)
 {
     for (int i = 0; i < 27; ++i)

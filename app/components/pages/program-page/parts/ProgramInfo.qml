@@ -50,7 +50,9 @@ Column {
                     text: Texts.program.programPage.startProgram
                     font.pixelSize: 16
                     font.bold: true
-                    color: Theme.primaryText
+                    // The kit's ink for a label on the accent: the accent-coloured text of the theme
+                    // would nearly vanish on it in the dark theme.
+                    color: Theme.colorForBackground(Theme.secondaryAccent)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

@@ -4,6 +4,7 @@
 #include "components/shared/media/single-file-input.view-model.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/sequential-schedule.model.h"
+#include "support/dialog-answers.h"
 #include "support/event-loop.h"
 #include "support/fake-model-services.h"
 #include "utils/logging.h"
@@ -97,21 +98,8 @@ protected:
         return done.isFinished() && done.result();
     }
 
-    QVariant top(DialogStack::Role role) const { return stack.data(stack.index(stack.count() - 1), role); }
-    void click(const QString &label)
-    {
-        ASSERT_GT(stack.count(), 0) << "no dialog for " << label.toStdString();
-        const int id = top(DialogStack::DialogIdRole).toInt();
-        for (const QVariant &button : top(DialogStack::ButtonsRole).toList()) {
-            const auto b = button.value<DialogButton>();
-            if (b.text == label) {
-                stack.close(id, b.result);
-                drainEvents();
-                return;
-            }
-        }
-        FAIL() << "no button " << label.toStdString();
-    }
+    QVariant top(DialogStack::Role role) const { return topDialog(stack, role); }
+    void click(const QString &label) { clickDialogButton(stack, label); }
 
     static std::vector<std::string> ids(const Json &program) { return program.at("scheduleIds").get<std::vector<std::string>>(); }
     static QStringList rowIds(const EditProgramPageViewModel &page)

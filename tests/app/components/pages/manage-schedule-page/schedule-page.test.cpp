@@ -12,6 +12,7 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
 #include "models/chat-message.model.h"
+#include "support/dialog-answers.h"
 #include "support/event-loop.h"
 
 #include <gtest/gtest.h>
@@ -101,29 +102,10 @@ protected:
         return *std::static_pointer_cast<const ScheduleRouteArgs>(route.args);
     }
 
-    QVariant top(DialogStack::Role role) const { return stack.data(stack.index(stack.count() - 1), role); }
+    QVariant top(DialogStack::Role role) const { return topDialog(stack, role); }
     QString topTitle() const { return top(DialogStack::TitleRole).toString(); }
-    QStringList topButtons() const
-    {
-        QStringList texts;
-        for (const QVariant &button : top(DialogStack::ButtonsRole).toList())
-            texts.append(button.value<DialogButton>().text);
-        return texts;
-    }
-    void click(const QString &label)
-    {
-        ASSERT_GT(stack.count(), 0) << "no dialog for " << label.toStdString();
-        const int id = top(DialogStack::DialogIdRole).toInt();
-        for (const QVariant &button : top(DialogStack::ButtonsRole).toList()) {
-            const auto b = button.value<DialogButton>();
-            if (b.text == label) {
-                stack.close(id, b.result);
-                drainEvents();
-                return;
-            }
-        }
-        FAIL() << "no button " << label.toStdString() << " in " << topButtons().join(", ").toStdString();
-    }
+    QStringList topButtons() const { return topDialogButtons(stack); }
+    void click(const QString &label) { clickDialogButton(stack, label); }
     void dismiss()
     {
         ASSERT_GT(stack.count(), 0);

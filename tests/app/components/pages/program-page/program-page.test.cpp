@@ -5,6 +5,7 @@
 #include "components/pages/manage-schedule-page/schedule-view.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
+#include "support/dialog-answers.h"
 #include "support/event-loop.h"
 
 #include <QPromise>
@@ -51,6 +52,8 @@ protected:
         };
         s.makeState = [this](ProgramPageState::Options options) { return fakes.make(std::move(options)); };
         s.getScheduleStatusSync = [this](const std::string &id) {
+            if (noScheduleCache)
+                return SchedulePtr();
             const auto found = fakes.storedSchedules.find(id);
             return found == fakes.storedSchedules.end() ? SchedulePtr() : found->second;
         };
@@ -75,6 +78,7 @@ protected:
         };
         s.newId = [this] { return "copy" + std::to_string(++ids); };
         s.signedInUid = [this] { return uid; };
+        s.currentOrganizationId = [this] { return organization; };
         s.dialogs = &dialogs;
         s.nowMs = [] { return int64_t(1717581600000); };
         s.openSchedule = [this](const std::string &id) { events.push_back("open " + id); };
@@ -94,22 +98,9 @@ protected:
         return page;
     }
 
-    QVariant top(DialogStack::Role role) const { return stack.data(stack.index(stack.count() - 1), role); }
+    QVariant top(DialogStack::Role role) const { return topDialog(stack, role); }
     QString topTitle() const { return stack.count() ? top(DialogStack::TitleRole).toString() : QString(); }
-    void click(const QString &label)
-    {
-        ASSERT_GT(stack.count(), 0) << "no dialog for " << label.toStdString();
-        const int id = top(DialogStack::DialogIdRole).toInt();
-        for (const QVariant &button : top(DialogStack::ButtonsRole).toList()) {
-            const auto b = button.value<DialogButton>();
-            if (b.text == label) {
-                stack.close(id, b.result);
-                drainEvents();
-                return;
-            }
-        }
-        FAIL() << "no button " << label.toStdString();
-    }
+    void click(const QString &label) { clickDialogButton(stack, label); }
 
     ProgramPageFakes fakes;
     DialogStack stack;
@@ -123,8 +114,10 @@ protected:
     std::vector<SchedulePtr> stored;
     std::vector<std::string> events;
     std::optional<std::string> uid = std::string("alice");
+    std::optional<std::string> organization = std::string("gym");
     int ids = 0;
     bool coach = false;
+    bool noScheduleCache = false;
 };
 
 struct TabCase {
@@ -167,17 +160,24 @@ TEST_F(ProgramPageTest, SelectingATabShowsItsContentAndIgnoresPositionsPastTheEn
     EXPECT_EQ(page->currentTab(), 1);
 }
 
-TEST_F(ProgramPageTest, OnlyACoachIsOfferedTheEditor)
+TEST_F(ProgramPageTest, OnlyACoachWhoMayChangeTheProgramIsOfferedTheEditor)
 {
-    const auto athletes = open(programOf());
+    const Json organisations = {{"organizationId", "gym"}};
+    const auto athletes = open(programOf(organisations));
     EXPECT_FALSE(athletes->canEdit());
     athletes->editProgram();
     EXPECT_TRUE(events.empty());
     coach = true;
-    const auto coaches = open(programOf());
+    const auto coaches = open(programOf(organisations));
     EXPECT_TRUE(coaches->canEdit());
     coaches->editProgram();
     EXPECT_EQ(events, std::vector<std::string>{"edit p1"});
+    EXPECT_TRUE(open(programOf({{"creatorUid", "alice"}, {"organizationId", "elsewhere"}}))->canEdit()) << "the creator";
+    // Neither another organisation's program nor one of the shipped catalogue, which the store would refuse.
+    EXPECT_FALSE(open(programOf({{"organizationId", "elsewhere"}}))->canEdit());
+    EXPECT_FALSE(open(programOf({{"creatorUid", "movara-catalogue"}, {"availability", "public"}}))->canEdit());
+    organization.reset();
+    EXPECT_FALSE(open(programOf(organisations))->canEdit());
 }
 
 TEST_F(ProgramPageTest, GivenProgramShowsAtOnceAndLoadsNothing)
@@ -263,6 +263,20 @@ TEST_F(ProgramPageTest, ScheduleSheetListsTheProgramsSchedulesInOrder)
     EXPECT_FALSE(rows[1].toMap().value("selected").toBool());
 }
 
+TEST_F(ProgramPageTest, SheetRowsOutsideTheScheduleCacheTakeTheTitleTheyWereReadWith)
+{
+    fakes.storedSchedules["s1"] = templateSchedule("s1", "Beginner");
+    fakes.storedSchedules["s2"] = templateSchedule("s2", "Advanced");
+    // The relational back end keeps no schedule cache: nothing is found without a read.
+    noScheduleCache = true;
+    const auto page = open(programOf({{"scheduleIds", {"s1", "s2", "gone"}}}));
+    const QVariantList rows = page->scheduleChoices();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].toMap().value("title"), "Beginner");
+    EXPECT_EQ(rows[1].toMap().value("title"), "Advanced");
+    EXPECT_EQ(rows[2].toMap().value("title"), "Untitled Schedule");
+}
+
 TEST_F(ProgramPageTest, ChoosingAScheduleShowsItAndRefusesForeignIds)
 {
     fakes.storedSchedules["s1"] = templateSchedule("s1", "Beginner");
@@ -275,6 +289,46 @@ TEST_F(ProgramPageTest, ChoosingAScheduleShowsItAndRefusesForeignIds)
     page->chooseSchedule("elsewhere");
     drainEvents();
     EXPECT_EQ(page->scheduleLabel(), "Advanced");
+}
+
+TEST_F(ProgramPageTest, AScheduleThatIsNotFoundIsSaidSoNotShownAsThePlaceholder)
+{
+    fakes.storedSchedules["s2"] = templateSchedule("s2", "Advanced");
+    const auto page = open(programOf({{"scheduleIds", {"gone", "s2"}}}));
+    EXPECT_TRUE(page->scheduleNotFound());
+    EXPECT_FALSE(page->hasCurrentSchedule());
+    // Not the placeholder's own title.
+    EXPECT_EQ(page->scheduleLabel(), "Select Schedule");
+    EXPECT_TRUE(page->scheduleChoices()[0].toMap().value("selected").toBool());
+
+    page->chooseSchedule("s2");
+    drainEvents();
+    EXPECT_FALSE(page->scheduleNotFound());
+    EXPECT_TRUE(page->hasCurrentSchedule());
+    EXPECT_EQ(page->scheduleLabel(), "Advanced");
+}
+
+TEST_F(ProgramPageTest, StartWhileTheChosenScheduleLoadsCopiesTheChosenOneIntoTheUsersOrganisation)
+{
+    fakes.storedSchedules["s1"] = templateSchedule("s1", "Beginner");
+    fakes.storedSchedules["s2"] = templateSchedule("s2", "Advanced");
+    // A template of the shipped catalogue lies in no organisation the user could write into.
+    fakes.storedSchedules["s2"]->organizationId = "_catalogue";
+    const auto page = open(programOf({{"scheduleIds", {"s1", "s2"}}}));
+    page->chooseSchedule("s2");
+    EXPECT_TRUE(page->scheduleChoices()[1].toMap().value("selected").toBool());
+    // The state still shows its placeholder: the start reads the chosen schedule, not the placeholder's id.
+    page->startProgram();
+    drainEvents();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front()->title, "Advanced");
+    EXPECT_EQ(stored.front()->organizationId, "gym");
+
+    organization.reset();
+    page->startProgram(true);
+    drainEvents();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored.back()->organizationId, std::nullopt);
 }
 
 TEST_F(ProgramPageTest, StartMakesTheUsersCopyStoresItAndOpensIt)
