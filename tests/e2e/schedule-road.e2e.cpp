@@ -106,8 +106,27 @@ TEST(Road, AGeneratedPersonalProgramShowsItsContentAtEveryWidth)
     EXPECT_TRUE(app.waitFor("programCalendarWidget"));
     EXPECT_TRUE(app.waitFor("supportEntry"));
     EXPECT_TRUE(app.waitFor("personalProgramFaq"));
+    // Where a section's top stands on the page, so the order can be read at each width.
+    const auto top = [&](const char *name) {
+        QQuickItem *item = app.find(name);
+        return item ? item->mapToScene(QPointF(0, 0)).y() : -1.0;
+    };
+    const auto bottom = [&](const char *name) {
+        QQuickItem *item = app.find(name);
+        return item ? item->mapToScene(QPointF(0, item->height())).y() : -1.0;
+    };
     for (const int width : {1600, 992, 991, 800}) {
         app.window().resize(width, 900);
+        if (width >= 992) {
+            // Beside the content the settings and what follows them stand without a gap between them.
+            EXPECT_TRUE(app.waitUntil([&] { return top("programSideBelow") - bottom("programSide") < 40; }))
+                << width << ": " << bottom("programSide") << " to " << top("programSideBelow");
+        } else {
+            // In one column: settings and messages, then the program itself, then support and questions.
+            EXPECT_TRUE(app.waitUntil([&] {
+                return top("programSide") < top("programContent") && top("programContent") < top("programSideBelow");
+            })) << width << ": " << top("programSide") << ", " << top("programContent") << ", " << top("programSideBelow");
+        }
         app.screenshot(QStringLiteral("personal-program-%1").arg(width));
     }
     if (QQuickItem *faq = app.find("personalProgramFaq")) {

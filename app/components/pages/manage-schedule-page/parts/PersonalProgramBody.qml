@@ -8,7 +8,7 @@ import Movara.ManageSchedulePage
 import Movara.NutritionPage
 
 // The personal program page's sections in their order, in two columns on wide windows and one column on
-// small ones: the improvement hints, the status messages and the program content. Sections that other issues
+// small ones: the settings, hints and status messages, the program content, then what explains and supports it. Sections that other issues
 // build hold their place under their name.
 ColumnLayout {
     id: root
@@ -43,6 +43,7 @@ ColumnLayout {
             Layout.preferredWidth: 1
             Layout.row: root.horizontal ? 0 : 1
             Layout.column: 0
+            Layout.rowSpan: root.horizontal ? 2 : 1
             spacing: Theme.spacing.s
             UpcomingRoutinesList {
                 Layout.fillWidth: true
@@ -82,6 +83,8 @@ ColumnLayout {
             Layout.preferredWidth: 1
             Layout.row: 0
             Layout.column: root.horizontal ? 1 : 0
+            // Beside the taller content the grid would stretch this row; the part below takes that height.
+            Layout.maximumHeight: root.horizontal ? implicitHeight : Number.POSITIVE_INFINITY
             spacing: Theme.spacing.s
             MoreProgramSettings { Layout.fillWidth: true; model: root.model.personalProgram }
             ProgramImprovementHintsTile {
@@ -107,7 +110,18 @@ ColumnLayout {
                     onActionClicked: secondary => root.model.personalProgram.messageAction(modelData.key, secondary)
                 }
             }
-            Item { Layout.preferredHeight: 16; Layout.fillWidth: true }
+        }
+
+        // What explains and supports the program: beside the content on wide windows, after it on small ones.
+        ColumnLayout {
+            objectName: "programSideBelow"
+            Layout.fillWidth: true
+            Layout.fillHeight: root.horizontal
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 1
+            Layout.row: root.horizontal ? 1 : 2
+            Layout.column: root.horizontal ? 1 : 0
+            spacing: Theme.spacing.s
             PersonalProgramMuscleGroupHeatmapComponent {
                 objectName: "muscleGroupHeatmap"
                 Layout.fillWidth: true
@@ -117,6 +131,8 @@ ColumnLayout {
             ScheduleExplanation { Layout.fillWidth: true; model: root.model.personalProgram }
             ProgramJourneySections {
                 Layout.fillWidth: true
+                // A nested layout fills the height by default and would open a gap above the cards below.
+                Layout.fillHeight: false
                 model: root.model.personalProgram.journeySections
             }
             NutritionProgramPreview {
@@ -131,6 +147,7 @@ ColumnLayout {
                 onClicked: root.model.personalProgram.openSupport()
             }
             PersonalProgramFaqSection { Layout.fillWidth: true }
+            Item { Layout.fillHeight: true }
         }
     }
 
