@@ -81,8 +81,20 @@ INSTANTIATE_TEST_SUITE_P(CoachWorkspace, ComposedTexts,
 
 INSTANTIATE_TEST_SUITE_P(OrganizationPages, ComposedTexts,
     testing::Values(
-        ComposedCase{de, u"organization.products.features", {{"count", "4"}}, "4 Leistungen"},
-        ComposedCase{fr, u"organization.products.features", {{"count", "4"}}, "4 caractéristiques"},
+        // Features: German one only for 1, French one for 0 and 1.
+        ComposedCase{de, u"organization.products.features", {{"count", 1}}, "1 Leistung"},
+        ComposedCase{de, u"organization.products.features", {{"count", 4}}, "4 Leistungen"},
+        ComposedCase{fr, u"organization.products.features", {{"count", 1}}, "1 caractéristique"},
+        ComposedCase{fr, u"organization.products.features", {{"count", 4}}, "4 caractéristiques"},
+        // The price with its billing cycle after it.
+        ComposedCase{de, u"organization.services.priceOneTime", {{"price", "$99.99"}}, "$99.99 einmalig"},
+        ComposedCase{fr, u"organization.services.priceOneTime", {{"price", "$99.99"}}, "$99.99 paiement unique"},
+        ComposedCase{de, u"organization.services.pricePerWeek", {{"price", "$5.00"}}, "$5.00 pro Woche"},
+        ComposedCase{fr, u"organization.services.pricePerWeek", {{"price", "$5.00"}}, "$5.00 par semaine"},
+        ComposedCase{de, u"organization.services.pricePerMonth", {{"price", "$149.99"}}, "$149.99 pro Monat"},
+        ComposedCase{fr, u"organization.services.pricePerMonth", {{"price", "$149.99"}}, "$149.99 par mois"},
+        ComposedCase{de, u"organization.services.pricePerYear", {{"price", "$900.00"}}, "$900.00 pro Jahr"},
+        ComposedCase{fr, u"organization.services.pricePerYear", {{"price", "$900.00"}}, "$900.00 par an"},
         ComposedCase{de, u"organization.services.weeks", {{"count", "8"}}, "8 Wochen"},
         ComposedCase{fr, u"organization.services.weeks", {{"count", "8"}}, "8 semaines"},
         ComposedCase{de, u"organization.services.minutes", {{"count", "45"}}, "45 Min."},
@@ -114,8 +126,21 @@ INSTANTIATE_TEST_SUITE_P(OrganizationPages, ComposedTexts,
                       "Choisis jusqu'à 3 produits à afficher sur ta page de présentation."},
         ComposedCase{de, u"organization.landingEditor.services.counter", {{"count", "2"}, {"maximum", "3"}}, "2/3 ausgewählt"},
         ComposedCase{fr, u"organization.landingEditor.services.counter", {{"count", "2"}, {"maximum", "3"}}, "2/3 sélectionnés"},
-        ComposedCase{de, u"organization.landingEditor.services.featuresLine", {{"count", "5"}}, "• 5 Leistungen"},
-        ComposedCase{fr, u"organization.landingEditor.services.featuresLine", {{"count", "5"}}, "• 5 caractéristiques"}));
+        ComposedCase{de, u"organization.landingEditor.services.featuresLine", {{"count", 1}}, "• 1 Leistung"},
+        ComposedCase{de, u"organization.landingEditor.services.featuresLine", {{"count", 5}}, "• 5 Leistungen"},
+        ComposedCase{fr, u"organization.landingEditor.services.featuresLine", {{"count", 0}}, "• 0 caractéristique"},
+        ComposedCase{fr, u"organization.landingEditor.services.featuresLine", {{"count", 5}}, "• 5 caractéristiques"}));
+
+// The shared lists of the workspace: the loaded share of the total, and the selection count, around the
+// list's own item label.
+INSTANTIATE_TEST_SUITE_P(WorkspaceLists, ComposedTexts,
+    testing::Values(
+        ComposedCase{de, u"app.lists.showing", {{"shown", 50}, {"total", 120}, {"items", "Routinen"}},
+                      "50 von 120 Routinen angezeigt"},
+        ComposedCase{fr, u"app.lists.showing", {{"shown", 50}, {"total", 120}, {"items", "routines"}},
+                      "Affichage de 50 sur 120 routines"},
+        ComposedCase{de, u"app.lists.selected", {{"count", 2}, {"items", "Zeitpläne"}}, "2 Zeitpläne ausgewählt"},
+        ComposedCase{fr, u"app.lists.selected", {{"count", 2}, {"items", "plannings"}}, "Sélection : 2 plannings"}));
 
 // The views append these pieces to a name or a count, so each keeps the blank at its edge, and none is the
 // marked English stand-in.
