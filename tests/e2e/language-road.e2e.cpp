@@ -1,8 +1,9 @@
 // A new user switches the App to German or French in the settings and sees the pages change at once: the
 // settings page itself, the tab bar, the home page, a routine page and a running workout in a wide and a
 // narrow window, without a restart. The language stays after a log-out: the profile, the landing page with
-// its sign-up and login forms, and, signed in again as the organisation's coach, the coaching home. A personal
-// program made from a finished questionnaire in English is generated anew in the language and opened.
+// its sign-up and login forms, and, signed in again as the organisation's coach, the coaching home and the
+// workspace's client list, organisation settings, services and landing page editor. A personal program made
+// from a finished questionnaire in English is generated anew in the language and opened.
 #include "road-steps.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ struct AccountWords {
     const char *profile;   ///< the profile page's title
     const char *logout;    ///< the log-out question's confirming button
     const char *login;     ///< the login buttons of the landing page and of its form, in capitals
+    const char *organization; ///< the organisation settings page's title
+    const char *services;     ///< the services page's title
 };
 
 void chooseLanguage(RoadDriver &app, const Language &language)
@@ -69,6 +72,30 @@ void walkIn(const Language &language)
     app.screenshot(QStringLiteral("workout-800-%1").arg(language.suffix));
 }
 
+/// The coach workspace's pages beyond its home, each in the language, as a coach who set it up would open them.
+void walkCoachWorkspace(RoadDriver &app, const Language &language, const AccountWords &words)
+{
+    const struct {
+        const char *location;
+        const char *page;
+        const char *words;
+        const char *shot;
+    } pages[] = {
+        {"/coaching/members", "coachUsersPage", nullptr, "coaching-clients"},
+        {"/coaching/organization", "organizationEditPage", words.organization, "organization-settings"},
+        {"/coaching/services", "coachingServicesPage", words.services, "organization-services"},
+        {"/coaching/landing-page", "organizationLandingEditPage", nullptr, "organization-landing-page"},
+    };
+    for (const auto &page : pages) {
+        ASSERT_TRUE(openLocation(app, page.location)) << page.location;
+        ASSERT_TRUE(app.waitFor(page.page, {}, 20000)) << app.shownNames().toStdString();
+        if (page.words)
+            EXPECT_TRUE(app.waitForText(QString::fromUtf8(page.words))) << app.shownNames().toStdString();
+        app.waitUntil([] { return false; }, 1500);
+        app.screenshot(QStringLiteral("%1-%2").arg(QString::fromUtf8(page.shot), language.suffix));
+    }
+}
+
 void walkAccountPagesIn(const Language &language, const AccountWords &words)
 {
     FreshInstall install;
@@ -110,6 +137,7 @@ void walkAccountPagesIn(const Language &language, const AccountWords &words)
     ASSERT_TRUE(app.waitFor("coachHomePage", {}, 20000)) << app.shownNames().toStdString();
     app.waitUntil([] { return false; }, 2500);
     app.screenshot(QStringLiteral("coaching-home-%1").arg(language.suffix));
+    walkCoachWorkspace(app, language, words);
 }
 
 /// The words of the personal program page in a language.
@@ -179,12 +207,12 @@ TEST(Road, TheAppSpeaksFrenchOnceChosenInTheSettings)
 
 TEST(Road, TheAccountPagesStayGermanAfterALogOut)
 {
-    walkAccountPagesIn(kGerman, {"Profil", "Abmelden", "ANMELDEN"});
+    walkAccountPagesIn(kGerman, {"Profil", "Abmelden", "ANMELDEN", "Deine Organisation", "Meine Leistungen & Produkte"});
 }
 
 TEST(Road, TheAccountPagesStayFrenchAfterALogOut)
 {
-    walkAccountPagesIn(kFrench, {"Profil", "Se Déconnecter", "SE CONNECTER"});
+    walkAccountPagesIn(kFrench, {"Profil", "Se Déconnecter", "SE CONNECTER", "Ton organisation", "Mes services et produits"});
 }
 
 TEST(Road, TheGeneratedPersonalProgramSpeaksGerman)

@@ -2,34 +2,21 @@
 // that take arguments: the count picks the form by the rule of the language (French 0 and 1 singular, -1 plural), a
 // number is inserted where the language puts it, and text arguments (records, spoken rest, names, conditions, the
 // weight assistant's pieces, weekdays, weights) stand on the side the language wants.
+#include "composed-case.h"
 #include "locale-tree.h"
 #include "text-values.h"
 
 #include <gtest/gtest.h>
 
 using namespace movara;
+using movara::test::ComposedCase;
+using movara::test::ComposedTexts;
 using movara::test::functionOf;
 using movara::test::localeTree;
 using movara::test::textOf;
 
 // Named, not anonymous: the tests are compiled in batches of several files.
 namespace composed_texts_de_fr {
-
-struct ComposedCase {
-    AppLocale locale;
-    const char16_t *key;
-    QVariantMap args;
-    const char *expected;
-};
-
-void PrintTo(const ComposedCase &c, std::ostream *os)
-{
-    *os << (c.locale == AppLocale::de ? "de " : "fr ") << QStringView(c.key).toString().toStdString();
-    for (auto it = c.args.cbegin(); it != c.args.cend(); ++it)
-        *os << ' ' << it.key().toStdString() << '=' << it.value().toString().toStdString();
-}
-
-class ComposedTexts : public testing::TestWithParam<ComposedCase> {};
 
 TEST_P(ComposedTexts, BuildTheTextOfTheLanguage)
 {

@@ -1,5 +1,5 @@
-// The German and French data files against the English one: every key answered (or listed as still pending),
-// the arguments of every text kept, no text emptied, and French spacing kept to plain blanks.
+// The German and French data files against the English one: every key answered, the arguments of every text
+// kept, no text emptied, and French spacing kept to plain blanks.
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,29 +107,6 @@ std::set<std::string> placeholders(const std::string &text)
     return names;
 }
 
-/// The pending groups and keys of a locale, from pending-translations.txt.
-std::vector<std::string> pendingOf(const std::string &locale)
-{
-    std::ifstream in(kDataDir + "pending-translations.txt");
-    std::vector<std::string> pending;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string lineLocale, path;
-        fields >> lineLocale >> path;
-        if (lineLocale == locale)
-            pending.push_back(path);
-    }
-    return pending;
-}
-
-bool covers(const std::string &pending, const std::string &key)
-{
-    return key == pending || key.rfind(pending + ".", 0) == 0;
-}
-
 class TranslationCoverage : public testing::TestWithParam<const char *> {
 protected:
     void SetUp() override
@@ -138,35 +114,20 @@ protected:
         m_base = readJson("en.json");
         m_english = flatFile("en.json", m_base);
         m_translated = flatFile(std::string(GetParam()) + ".json", m_base);
-        m_pending = pendingOf(GetParam());
     }
 
     Json m_base;
     FlatTexts m_english;
     FlatTexts m_translated;
-    std::vector<std::string> m_pending;
 };
 
-TEST_P(TranslationCoverage, EveryEnglishKeyIsAnsweredOrListedAsPending)
+// A key without its German or French text would show English (marked "[en] " in a debug build) to a user
+// who chose the language.
+TEST_P(TranslationCoverage, EveryEnglishKeyIsAnswered)
 {
     ASSERT_GT(m_english.size(), 3000u);
-    std::set<std::string> usedPending;
-    for (const auto &[key, text] : m_english) {
-        if (m_translated.count(key))
-            continue;
-        bool pending = false;
-        for (const std::string &entry : m_pending) {
-            if (covers(entry, key)) {
-                pending = true;
-                usedPending.insert(entry);
-            }
-        }
-        EXPECT_TRUE(pending) << GetParam() << ".json lacks the key " << key;
-    }
-    // A line for a group that is translated by now would hide a later gap.
-    for (const std::string &entry : m_pending)
-        EXPECT_TRUE(usedPending.count(entry)) << "pending-translations.txt lists " << GetParam() << " " << entry
-                                              << ", which misses no key";
+    for (const auto &[key, text] : m_english)
+        EXPECT_TRUE(m_translated.count(key)) << GetParam() << ".json lacks the key " << key;
 }
 
 TEST_P(TranslationCoverage, TranslationsKeepTheArgumentsAndAreNeverEmpty)

@@ -36,7 +36,7 @@ TestCase {
         compare(pressed.count, 1);
     }
 
-    function test_workInProgressBadgeFallsBackToTheFixedSentence() {
+    function test_workInProgressBadgeFallsBackToItsOwnSentence() {
         compare(findChild(createTemporaryObject(badge, testCase), "workInProgressMessage").text,
                 "This page is currently under development and is incomplete in terms of functionality.");
         compare(findChild(createTemporaryObject(badge, testCase, { message: "Soon" }), "workInProgressMessage").text, "Soon");

@@ -42,6 +42,30 @@ CoachingService sample(const char *name, const char *description, double price, 
     return service;
 }
 
+/// The price with its billing cycle in the current language; a cycle this page does not know stands as stored.
+QString priceText(const CoachingService &service)
+{
+    auto *t = servicesTexts();
+    const QString price = QString::fromStdString(service.formattedPrice());
+    const std::string &cycle = service.billingCycle;
+    return cycle == "one-time"  ? t->priceOneTime(price)
+        : cycle == "weekly"     ? t->pricePerWeek(price)
+        : cycle == "monthly"    ? t->pricePerMonth(price)
+        : cycle == "yearly"     ? t->pricePerYear(price)
+                                : price + u' ' + QString::fromStdString(cycle);
+}
+
+/// A category or level chip: the current language's label of the stored value; a value without a label
+/// shows as stored, upper-cased.
+QString tagText(const std::string &stored)
+{
+    const QString value = QString::fromStdString(stored);
+    for (const auto &[key, label] : servicesTexts()->tags())
+        if (key == value)
+            return label;
+    return value.toUpper();
+}
+
 } // namespace
 
 CoachingServicesPageViewModel::CoachingServicesPageViewModel(Services services, QObject *parent)
@@ -316,13 +340,13 @@ QVariant CoachingServicesPageViewModel::data(const QModelIndex &index, int role)
     case DescriptionRole:
         return QString::fromStdString(s.description);
     case PriceTextRole:
-        return QString::fromStdString(s.fullPriceDisplay());
+        return priceText(s);
     case CategoryTextRole:
-        return QString::fromStdString(category).toUpper();
+        return tagText(category);
     case CategoryColorRole:
         return tagColor(category);
     case LevelTextRole:
-        return QString::fromStdString(level).toUpper();
+        return tagText(level);
     case LevelColorRole:
         return tagColor(level);
     case HighlightsRole: {

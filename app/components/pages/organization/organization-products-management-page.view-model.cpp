@@ -18,7 +18,7 @@ OrganizationProductsManagementPageViewModel::OrganizationProductsManagementPageV
 QString OrganizationProductsManagementPageViewModel::featuresText(const OrganizationProduct &product)
 {
     const size_t count = product.features ? product.features->size() : 0;
-    return count == 0 ? QString() : Texts::instance().organization()->products()->features(QString::number(count));
+    return count == 0 ? QString() : Texts::instance().organization()->products()->features(double(count));
 }
 
 void OrganizationProductsManagementPageViewModel::loadProducts()

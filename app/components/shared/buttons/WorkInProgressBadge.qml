@@ -1,11 +1,11 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 
-// The notice that a page is not finished yet. Its texts are fixed English, as the unfinished pages are
-// developer-facing.
+// The notice that a page is not finished yet; a page may give its own message.
 MyCard {
     id: root
-    property string message: "This page is currently under development and is incomplete in terms of functionality."
+    property string message: Texts.app.workInProgressBadge.message
 
     color: Theme.foreground
     implicitHeight: column.implicitHeight + 2 * Theme.spacing.l
@@ -28,7 +28,7 @@ MyCard {
             Text {
                 objectName: "workInProgressTitle"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Work in progress"
+                text: Texts.app.workInProgressBadge.title
                 font: Theme.titleMedium.font
                 color: Theme.textAlpha
             }

@@ -2,6 +2,7 @@
 
 #include "components/shared/layout/breakpoints.h"
 #include "components/shared/lists/list-helpers.h"
+#include "i18n/translations.generated.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ QStringList GenericListViewModel::actionLabels() const
 
 QString GenericListViewModel::selectionText() const
 {
-    return QStringLiteral("%1 %2 selected").arg(m_selection.count()).arg(m_config.itemLabel.toLower());
+    return Texts::instance().app()->lists()->selected(m_selection.count(), lists::itemLabelInSentence(m_config.itemLabel));
 }
 
 QString GenericListViewModel::deleteSelectedText() const

@@ -2,6 +2,7 @@
 
 #include "components/shared/layout/breakpoints.h"
 #include "components/shared/lists/list-helpers.h"
+#include "i18n/translations.generated.h"
 #include "utils/when-done.h"
 
 #include <QPromise>
@@ -94,7 +95,7 @@ bool DataConnectLazyListViewModel::showEmptyAction() const
 
 QString DataConnectLazyListViewModel::loadMoreText() const
 {
-    return QStringLiteral("Showing %1 of %2 %3").arg(m_items.size()).arg(m_totalCount).arg(m_config.itemLabel);
+    return Texts::instance().app()->lists()->showing(int(m_items.size()), int(m_totalCount), m_config.itemLabel);
 }
 
 QVariantList DataConnectLazyListViewModel::columns() const

@@ -1,5 +1,6 @@
 #include "components/shared/lists/list-helpers.h"
 
+#include "i18n/translations.generated.h"
 #include "utils/when-done.h"
 
 #include <QVariantMap>
@@ -42,6 +43,11 @@ QVariantMap viewTexts()
 {
     return {{"select", "Select"},   {"done", "Done"},   {"clearSelection", "Clear Selection"},
             {"loadMore", "Load More"}, {"retry", "Retry"}, {"failedToLoad", "Failed to load data"}};
+}
+
+QString itemLabelInSentence(const QString &itemLabel)
+{
+    return Texts::instance().locale() == QLatin1String("de") ? itemLabel : itemLabel.toLower();
 }
 
 QStringList idsOf(const std::vector<ListRow> &rows)

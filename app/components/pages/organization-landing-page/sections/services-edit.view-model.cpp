@@ -90,7 +90,7 @@ QVariantList ProductSelectionDialogViewModel::rows() const
             {QStringLiteral("id"), QString::fromStdString(id)},
             {QStringLiteral("name"), productName(product)},
             {QStringLiteral("priceLine"), productPriceLine(product)},
-            {QStringLiteral("featuresLine"), features ? servicesTexts()->featuresLine(QString::number(features)) : QString()},
+            {QStringLiteral("featuresLine"), features ? servicesTexts()->featuresLine(double(features)) : QString()},
             {QStringLiteral("chosen"), chosen},
             {QStringLiteral("enabled"), chosen || room},
         });

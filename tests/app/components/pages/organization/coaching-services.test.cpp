@@ -1,5 +1,6 @@
 // The coaching services page: its samples and counts, the card menu's actions and the create form's rules.
 #include "components/pages/organization/coaching-services-page.view-model.h"
+#include "i18n/locale-settings.h"
 #include "support/event-loop.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,46 @@ TEST_F(CoachingServicesPage, OpensOnTheSamplesAndTheMenuDeactivatesDuplicatesAnd
     Page reopened(services());
     EXPECT_EQ(reopened.rowCount(), 3) << "every opening starts with the samples again";
 }
+
+// The cards show the language's label of the stored category, level and billing cycle; the stored values
+// stay as they are and still pick the chips' colours.
+struct CardLanguageCase {
+    AppLocale locale;
+    const char *strengthChip;
+    const char *beginnerChip;
+    const char *allLevelsChip;
+    const char *oneTime;
+    const char *monthly;
+};
+
+class CardLanguage : public CoachingServicesPage, public ::testing::WithParamInterface<CardLanguageCase> {
+protected:
+    void TearDown() override { movara::test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)); }
+};
+
+TEST_P(CardLanguage, ChipsAndPricesShowTheLabelsOfTheStoredValues)
+{
+    Page page(services());
+    ASSERT_TRUE(movara::test_support::waitFor(LocaleSettings::instance().switchLocale(GetParam().locale)));
+    EXPECT_EQ(at(page, 0, Page::CategoryTextRole), QString::fromUtf8(GetParam().strengthChip));
+    EXPECT_EQ(at(page, 0, Page::LevelTextRole), QString::fromUtf8(GetParam().beginnerChip));
+    EXPECT_EQ(at(page, 2, Page::LevelTextRole), QString::fromUtf8(GetParam().allLevelsChip));
+    EXPECT_EQ(at(page, 0, Page::PriceTextRole), QString::fromUtf8(GetParam().oneTime));
+    EXPECT_EQ(at(page, 2, Page::PriceTextRole), QString::fromUtf8(GetParam().monthly));
+    EXPECT_EQ(at(page, 0, Page::CategoryColorRole), QVariant(Page::tagColor("strength")));
+    EXPECT_EQ(at(page, 0, Page::LevelColorRole), QVariant(Page::tagColor("beginner")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CardLanguage,
+    ::testing::Values(
+        CardLanguageCase{AppLocale::en, "STRENGTH", "BEGINNER", "ALL LEVELS", "$99.99 One-time", "$149.99 per month"},
+        CardLanguageCase{AppLocale::de, "KRAFT", "ANFÄNGER", "ALLE LEVEL", "$99.99 einmalig", "$149.99 pro Monat"},
+        CardLanguageCase{AppLocale::fr, "FORCE", "DÉBUTANT", "TOUS NIVEAUX", "$99.99 paiement unique",
+                         "$149.99 par mois"}),
+    [](const auto &info) { return std::string(info.param.locale == AppLocale::en   ? "en"
+                                              : info.param.locale == AppLocale::de ? "de"
+                                                                                   : "fr"); });
 
 struct ServiceFormCase {
     const char *name;

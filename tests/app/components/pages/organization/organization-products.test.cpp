@@ -82,7 +82,7 @@ TEST_F(OrganizationProductsList, CardsShowNamesPricesAndFeaturesAndEditsReloadTh
     using R = OrganizationProductsManagementPageViewModel;
     EXPECT_EQ(at(list, 0, R::NameRole), "Untitled Product");
     EXPECT_EQ(at(list, 0, R::PriceTextRole), "USD 19.99");
-    EXPECT_EQ(at(list, 0, R::FeaturesTextRole), "1 features");
+    EXPECT_EQ(at(list, 0, R::FeaturesTextRole), "1 feature");
     EXPECT_EQ(list.data(list.index(0), R::InactiveRole), false) << "stored without \"active\": active";
     EXPECT_EQ(at(list, 1, R::PriceTextRole), "");
     EXPECT_EQ(list.data(list.index(1), R::InactiveRole), true);

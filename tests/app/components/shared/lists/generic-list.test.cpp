@@ -1,5 +1,6 @@
 #include "components/shared/lists/generic-list.view-model.h"
 
+#include "i18n/locale-settings.h"
 #include "support/event-loop.h"
 
 #include <QFuture>
@@ -90,6 +91,21 @@ TEST_F(GenericList, SearchesAndSortsTheOwnersItemsLocally)
     list.rebuild();
     EXPECT_EQ(list.rowCount(), GenericListViewModel::kPlaceholderRows);
     EXPECT_FALSE(list.showEmptyState());
+}
+
+// German nouns keep their capital inside the sentence; English and French write the label in lower case.
+TEST_F(GenericList, TheSelectionCountSpeaksTheLanguage)
+{
+    GenericListViewModel list(configuration(), feedback);
+    list.toggleItemSelection("a");
+    list.toggleItemSelection("b");
+    LocaleSettings &settings = LocaleSettings::instance();
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::de)));
+    EXPECT_EQ(list.selectionText(), "2 Schedule(s) ausgewählt");
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::fr)));
+    EXPECT_EQ(list.selectionText(), "Sélection : 2 schedule(s)");
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::en)));
+    EXPECT_EQ(list.selectionText(), "2 schedule(s) selected");
 }
 
 TEST_F(GenericList, SelectsShownRowsAndDeletesSelectedOnesTheSearchHides)

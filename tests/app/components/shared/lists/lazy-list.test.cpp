@@ -1,5 +1,6 @@
 #include "components/shared/lists/lazy-list.view-model.h"
 
+#include "i18n/locale-settings.h"
 #include "support/event-loop.h"
 
 #include <QAbstractItemModelTester>
@@ -113,6 +114,18 @@ protected:
 };
 
 } // namespace
+
+TEST_F(LazyList, TheLoadedShareSpeaksTheLanguage)
+{
+    DataConnectLazyListViewModel list(configuration(), feedback);
+    drainEvents();
+    LocaleSettings &settings = LocaleSettings::instance();
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::de)));
+    EXPECT_EQ(list.loadMoreText(), "50 von 120 Routines angezeigt");
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::fr)));
+    EXPECT_EQ(list.loadMoreText(), "Affichage de 50 sur 120 Routines");
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::en)));
+}
 
 TEST_F(LazyList, PagesThroughTheRowsUntilNothingFollows)
 {
