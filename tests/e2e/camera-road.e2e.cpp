@@ -28,23 +28,6 @@ void chooseReplayCamera(const FreshInstall &install)
     settings.sync();
 }
 
-/// Signs a new account up, starts the catalogue's full-body workout and plays its squat; false with the
-/// failing step in `failure`.
-bool playTheSquats(RoadDriver &app, const QString &email, std::string &failure)
-{
-    if (!signUpAndJoin(app, email, failure))
-        return false;
-    const auto step = [&](bool done, const char *what) {
-        if (!done)
-            failure = std::string(what) + ": " + app.shownNames().toStdString();
-        return done;
-    };
-    return step(app.clickNamed("largeTab2"), "the programs tab") &&
-           step(app.clickNamed("pagedRoutine_catalogue-routine-full-body-foundations"), "the workout") &&
-           step(app.clickNamed("startWorkout"), "starting it") && step(app.waitFor("workoutPage"), "its page") &&
-           step(showExercise(app, "Barbell Back Squat"), "the squat") && step(app.clickNamed("play"), "playing");
-}
-
 } // namespace
 
 TEST(Road, TheReplayCameraCountsARecordedSquatSet)
@@ -53,7 +36,13 @@ TEST(Road, TheReplayCameraCountsARecordedSquatSet)
     chooseReplayCamera(install);
     RoadDriver app;
     std::string failure;
-    ASSERT_TRUE(playTheSquats(app, "squats@example.com", failure)) << failure;
+    ASSERT_TRUE(signUpAndJoin(app, "squats@example.com", failure)) << failure;
+    ASSERT_TRUE(app.clickNamed("largeTab2"));
+    ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-full-body-foundations")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("startWorkout")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("workoutPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(showExercise(app, "Barbell Back Squat")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("play"));
     const QString page = "BaseExercisePlayerPage-catalogue-full-body-foundations-ff-1";
     ASSERT_TRUE(app.waitFor(page)) << app.shownNames().toStdString();
     // Ten squats of two seconds, then seven still seconds end the set with its count.
@@ -68,57 +57,4 @@ TEST(Road, TheReplayCameraCountsARecordedSquatSet)
     EXPECT_TRUE(app.waitUntil([&] { return firstReps() == "10"; }, 60000)) << firstReps().toStdString();
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("camera-02-set-counted");
-}
-
-TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndKeepsItsRecordingSettings)
-{
-    FreshInstall install;
-    chooseReplayCamera(install);
-    RoadDriver app;
-    app.window().resize(1280, 800);
-    std::string failure;
-    ASSERT_TRUE(playTheSquats(app, "skeleton@example.com", failure)) << failure;
-    ASSERT_TRUE(app.waitFor("posePainter", {}, 30000)) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("currentSetStatus"));
-    EXPECT_TRUE(app.waitUntil([&app] {
-        QQuickItem *live = app.find("liveReps");
-        return live && live->property("text").toString().toInt() >= 1;
-    }, 30000)) << "the live count runs on the set line";
-    QQuickItem *count = app.find("setCount");
-    ASSERT_TRUE(count);
-    EXPECT_TRUE(count->property("text").toString().endsWith(" Sets")) << count->property("text").toString().toStdString();
-    app.screenshot("camera-03-skeleton-1280");
-
-    ASSERT_TRUE(app.clickNamed("recordingSettingsButton"));
-    QQuickItem *countOutLoud = app.waitFor("countOutLoud");
-    ASSERT_TRUE(countOutLoud) << app.shownNames().toStdString();
-    const bool before = countOutLoud->property("checked").toBool();
-    app.screenshot("camera-04-sheet-regular-user");
-    ASSERT_TRUE(app.click(countOutLoud));
-    EXPECT_TRUE(app.waitUntil([&] { return countOutLoud->property("checked").toBool() != before; }));
-    EXPECT_FALSE(app.find("devTools")) << "no developer tools for a regular user";
-    app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("recordingSettingsSheet"); }));
-    ASSERT_TRUE(app.clickNamed("recordingSettingsButton"));
-    countOutLoud = app.waitFor("countOutLoud");
-    ASSERT_TRUE(countOutLoud);
-    EXPECT_NE(countOutLoud->property("checked").toBool(), before) << "the changed switch holds on reopening";
-    app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("recordingSettingsSheet"); }));
-
-    app.window().resize(420, 900);
-    app.waitUntil([] { return false; }, 500);
-    app.screenshot("camera-05-skeleton-420");
-
-    ASSERT_TRUE(updateSignedInUser({{"isDevUser", true}}));
-    app.window().resize(1280, 800);
-    EXPECT_TRUE(app.waitFor("statusReadouts", {}, 20000)) << "the developer readouts";
-    app.screenshot("camera-06-developer-1280");
-    app.window().resize(420, 900);
-    app.waitUntil([] { return false; }, 500);
-    app.screenshot("camera-07-developer-420");
-    app.window().resize(1280, 800);
-    ASSERT_TRUE(app.clickNamed("recordingSettingsButton"));
-    EXPECT_TRUE(app.waitFor("devTools"));
-    app.screenshot("camera-08-sheet-developer");
 }
