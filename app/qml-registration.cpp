@@ -43,6 +43,7 @@ void qml_register_types_Movara_EditProfilePage();
 void qml_register_types_Movara_CommunityPage();
 void qml_register_types_Movara_PostPage();
 void qml_register_types_Movara_SupportPage();
+void qml_register_types_Movara_PoseEstimation();
 void qml_register_types_Movara_AdminDashboardPage();
 void qml_register_types_Movara_CreatePostPage();
 void qml_register_types_Movara_AppSettingsPage();
@@ -107,6 +108,7 @@ void registerQmlTypes()
         qml_register_types_Movara_CommunityPage();
         qml_register_types_Movara_PostPage();
         qml_register_types_Movara_SupportPage();
+        qml_register_types_Movara_PoseEstimation();
         qml_register_types_Movara_AdminDashboardPage();
         qml_register_types_Movara_CreatePostPage();
         qml_register_types_Movara_AppSettingsPage();

@@ -61,6 +61,10 @@ WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings
         if (root && root->navigator())
             navigation::openTutorPagePreset(*root->navigator(), target, true);
     };
+    made.openSupport = [root] {
+        if (root && root->navigator())
+            root->navigator()->push(SupportRoute());
+    };
     made.ticks = [] { return std::make_unique<QtTickSource>(); };
     return made;
 }

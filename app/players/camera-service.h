@@ -17,6 +17,8 @@
 namespace movara {
 
 enum class CameraLensDirection { front, back, external };
+/// The kind of lens the platform reports for a camera; unknown where it reports none.
+enum class CameraLensType { unknown, wide, telephoto, ultraWide };
 enum class ResolutionPreset { medium, high };
 enum class ImageFormatGroup { bgra8888, jpeg };
 
@@ -26,6 +28,7 @@ struct CameraDescription {
     CameraLensDirection lensDirection = CameraLensDirection::back;
     /// Degrees; the frames of the sensor are turned by it.
     int sensorOrientation = 0;
+    CameraLensType lensType = CameraLensType::unknown;
     bool operator==(const CameraDescription &) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "players/ml-rep.interpreter.h"
 
+#include "players/counting-phase.h"
+
 #include "blocs/ml-rep-catalog.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "players/base-exercise.player.a.h"
@@ -20,6 +22,8 @@ constexpr std::array<PoseLandmarkType, 8> kGateLandmarks = {
     PoseLandmarkType::rightHip,     PoseLandmarkType::leftElbow,     PoseLandmarkType::rightElbow,
     PoseLandmarkType::leftKnee,     PoseLandmarkType::rightKnee};
 
+} // namespace
+
 bool isCountingPhase(const std::optional<ExerciseState> &state)
 {
     if (!state)
@@ -36,8 +40,6 @@ bool isCountingPhase(const std::optional<ExerciseState> &state)
         return false;
     }
 }
-
-} // namespace
 
 MlRepInterpreter::MlRepInterpreter(Services services) : m_services(std::move(services)), m_core(m_services.core) {}
 

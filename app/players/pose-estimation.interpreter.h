@@ -2,6 +2,7 @@
 
 #include "models/content/routine-workout/exercises/exercise-meta/rep-tracking-config.model.h"
 #include "models/pose-estimation/pose.model.h"
+#include "players/player-services.h"
 #include "players/rep-interpreters.h"
 #include "utils/latest-value.h"
 #include "utils/static-instance.h"

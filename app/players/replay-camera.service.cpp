@@ -18,6 +18,17 @@ CameraLensDirection replayLens(const std::string &text)
     return CameraLensDirection::back;
 }
 
+CameraLensType replayLensType(const std::string &text)
+{
+    if (text == "wide")
+        return CameraLensType::wide;
+    if (text == "telephoto")
+        return CameraLensType::telephoto;
+    if (text == "ultraWide")
+        return CameraLensType::ultraWide;
+    return CameraLensType::unknown;
+}
+
 double replayNumber(const Json &json, const char *key)
 {
     const auto found = json.find(key);
@@ -61,7 +72,8 @@ PoseRecording PoseRecording::fromJson(const Json &json)
             throw JsonTypeError("cameras", "a camera needs a name");
         recording.cameras.push_back(CameraDescription{camera["name"].get<std::string>(),
                                                       replayLens(camera.value("lensDirection", std::string("back"))),
-                                                      camera.value("sensorOrientation", 0)});
+                                                      camera.value("sensorOrientation", 0),
+                                                      replayLensType(camera.value("lensType", std::string()))});
     }
     recording.width = static_cast<int>(replayNumber(json, "width"));
     recording.height = static_cast<int>(replayNumber(json, "height"));

@@ -22,7 +22,7 @@ struct PoseRecording {
     double fps = 30;
     std::vector<std::vector<Pose>> frames;
 
-    /// {"cameras": [{"name", "lensDirection", "sensorOrientation"}], "width", "height", "fps",
+    /// {"cameras": [{"name", "lensDirection", "sensorOrientation", "lensType"}], "width", "height", "fps",
     /// "frames": [[{landmark name: [x, y, z, likelihood]}]]}; fails with JsonTypeError.
     static PoseRecording fromJson(const Json &json);
     /// Fails with std::runtime_error when the file cannot be read, JsonTypeError when it is no recording.

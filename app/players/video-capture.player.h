@@ -77,6 +77,7 @@ public:
     /// Hands a frame of the stream or the recording on, dropping it while the one before is processed.
     void processCameraImage(const CameraFrame &frame);
 
+    AppSettings &settings() const { return m_context.settings; }
     const std::optional<std::vector<CameraDescription>> &cameras() const { return m_cameras; }
     const std::optional<CameraDescription> &selectedCamera() const { return m_selectedCamera; }
     ICameraController *controller() const { return m_controller.get(); }

@@ -1,4 +1,5 @@
-// The replay camera in the running App: a recorded set of ten squats counted into the squat's first set.
+// The replay camera in the running App: a recorded set of ten squats counted into the squat's first set, and
+// the camera area showing the replayed skeleton with the set line over it.
 #include "road-driver.h"
 #include "road-steps.h"
 
@@ -28,6 +29,23 @@ void chooseReplayCamera(const FreshInstall &install)
     settings.sync();
 }
 
+/// Signs a new account up, starts the catalogue's full-body workout and plays its squat; false with the
+/// failing step in `failure`.
+bool playTheSquats(RoadDriver &app, const QString &email, std::string &failure)
+{
+    if (!signUpAndJoin(app, email, failure))
+        return false;
+    const auto step = [&](bool done, const char *what) {
+        if (!done)
+            failure = std::string(what) + ": " + app.shownNames().toStdString();
+        return done;
+    };
+    return step(app.clickNamed("largeTab2"), "the programs tab") &&
+           step(app.clickNamed("pagedRoutine_catalogue-routine-full-body-foundations"), "the workout") &&
+           step(app.clickNamed("startWorkout"), "starting it") && step(app.waitFor("workoutPage"), "its page") &&
+           step(showExercise(app, "Barbell Back Squat"), "the squat") && step(app.clickNamed("play"), "playing");
+}
+
 } // namespace
 
 TEST(Road, TheReplayCameraCountsARecordedSquatSet)
@@ -36,13 +54,7 @@ TEST(Road, TheReplayCameraCountsARecordedSquatSet)
     chooseReplayCamera(install);
     RoadDriver app;
     std::string failure;
-    ASSERT_TRUE(signUpAndJoin(app, "squats@example.com", failure)) << failure;
-    ASSERT_TRUE(app.clickNamed("largeTab2"));
-    ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-full-body-foundations")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("startWorkout")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("workoutPage")) << app.shownNames().toStdString();
-    ASSERT_TRUE(showExercise(app, "Barbell Back Squat")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("play"));
+    ASSERT_TRUE(playTheSquats(app, "squats@example.com", failure)) << failure;
     const QString page = "BaseExercisePlayerPage-catalogue-full-body-foundations-ff-1";
     ASSERT_TRUE(app.waitFor(page)) << app.shownNames().toStdString();
     // Ten squats of two seconds, then seven still seconds end the set with its count.
@@ -57,4 +69,20 @@ TEST(Road, TheReplayCameraCountsARecordedSquatSet)
     EXPECT_TRUE(app.waitUntil([&] { return firstReps() == "10"; }, 60000)) << firstReps().toStdString();
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("camera-02-set-counted");
+}
+
+TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndTheSetLine)
+{
+    FreshInstall install;
+    chooseReplayCamera(install);
+    RoadDriver app;
+    app.window().resize(1280, 800);
+    std::string failure;
+    ASSERT_TRUE(playTheSquats(app, "skeleton@example.com", failure)) << failure;
+    ASSERT_TRUE(app.waitFor("posePainter", {}, 30000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("currentSetStatus"));
+    QQuickItem *count = app.find("setCount");
+    ASSERT_TRUE(count);
+    EXPECT_TRUE(count->property("text").toString().endsWith(" Sets")) << count->property("text").toString().toStdString();
+    app.screenshot("camera-03-skeleton-1280");
 }

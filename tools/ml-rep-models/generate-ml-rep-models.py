@@ -216,7 +216,13 @@ def squat_recording():
                 jitter = lambda: rng.uniform(-0.6, 0.6)
                 pose[side + name.capitalize()] = [round(x + dx + jitter(), 1), round(y + jitter(), 1), z, likelihood]
         frames.append([pose])
-    return {"cameras": [{"name": "Replay camera (squats)", "lensDirection": "back", "sensorOrientation": 0}],
+    # Two back lenses and a front one, so that the lens choice and the camera switch have something to do.
+    return {"cameras": [{"name": "Replay camera (squats)", "lensDirection": "back", "sensorOrientation": 0,
+                         "lensType": "wide"},
+                        {"name": "Replay camera (squats, ultra wide)", "lensDirection": "back",
+                         "sensorOrientation": 0, "lensType": "ultraWide"},
+                        {"name": "Replay camera (squats, front)", "lensDirection": "front",
+                         "sensorOrientation": 0, "lensType": "wide"}],
             "width": 640, "height": 480, "fps": fps, "frames": frames}
 
 

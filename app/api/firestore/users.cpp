@@ -12,8 +12,9 @@ namespace movara::firestore {
 
 namespace {
 
-constexpr std::array kServerOwnedUserFields{"isAdmin", "isCoach", "organizationId", "coachUid", "clientIds",
-                                            "affiliatePartnerId"};
+// The roles and links only the back end grants: the developer flag opens the developer readouts and tools.
+constexpr std::array kServerOwnedUserFields{"isAdmin", "isCoach", "isDevUser", "organizationId", "coachUid",
+                                            "clientIds", "affiliatePartnerId"};
 
 User readUser(const Json &data, const std::string &id)
 {

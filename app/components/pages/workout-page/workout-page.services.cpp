@@ -15,6 +15,7 @@ std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercise
     page->setRestEditing(services.restEditing);
     page->setNoteOpener(services.openSetNote);
     page->setDetailsOpener(services.openPresetPage);
+    page->setSupportOpener(services.openSupport);
     return page;
 }
 

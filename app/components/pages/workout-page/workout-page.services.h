@@ -26,6 +26,8 @@ struct WorkoutPageServices {
     SetNoteOpener openSetNote;
     /// The page of an exercise's preset, with the workout's controls over it.
     std::function<void(const navigation::PresetTarget &target)> openPresetPage;
+    /// The support form, over the page and any sheet on it.
+    std::function<void()> openSupport;
     /// Makes the weight timer of each set row.
     ExercisePlayerPageViewModel::TickSourceFactory ticks;
     /// The finish and the discard of the running workout; every way to finish goes through its startFinish,

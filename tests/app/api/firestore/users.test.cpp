@@ -35,6 +35,24 @@ TEST_F(UserDocuments, UsersRoundTripAndOthersOutsideTheOrganisationAreRefused)
     EXPECT_EQ(codeOf(fetchUser("../Leads/alice")).rfind("exception: not a document id", 0), 0u);
 }
 
+TEST_F(UserDocuments, ASavedUserNeverCarriesTheRolesTheBackEndGrants)
+{
+    serverSet("Users/alice", {{"isDevUser", true}, {"isAdmin", false}});
+    User user = settled(fetchUser("alice")).value();
+    ASSERT_EQ(user.isDevUser, true);
+    user.isDevUser = false;
+    user.isAdmin = true;
+    user.username = "alice.c";
+    settled(saveUser("alice", user));
+    EXPECT_EQ(stored("Users/alice")["username"], "alice.c") << "the rest of the user is still saved";
+    EXPECT_EQ(stored("Users/alice")["isDevUser"], true);
+    EXPECT_EQ(stored("Users/alice")["isAdmin"], false);
+
+    user.isDevUser = true;
+    settled(updateUser(user));
+    EXPECT_FALSE(userWritableJson(user).contains("isDevUser"));
+}
+
 TEST_F(UserDocuments, TokensAreKeptPerDeviceAndReviewSubmissionsCounted)
 {
     settled(addFcmToken("alice", "phone", "t1"));

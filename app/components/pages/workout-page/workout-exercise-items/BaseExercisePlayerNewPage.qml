@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
 import Movara.WorkoutPage
+import Movara.PoseEstimation
 
 // The page of one base exercise in a running workout, in the arrangement the window's width takes: the
 // video, the title with the all-sets switch, the coach's instruction, and the card of set rows (or the
@@ -20,8 +21,22 @@ Item {
 
     component VideoArea: Rectangle {
         color: Theme.background00
-        // The camera area stays empty: this desktop has no camera.
         implicitHeight: root.model.videoArea === "none" ? 0 : width * 9 / 16
+        // Without a camera (a desktop has none unless the replay camera is chosen) the preview shows its
+        // progress indicator.
+        Loader {
+            objectName: "cameraArea"
+            anchors.fill: parent
+            active: root.model.videoArea === "camera" && visible
+            sourceComponent: Item {
+                PoseEstimationPreview { anchors.fill: parent }
+                // Stands here until the distance-sensor exercise page, whose camera card it belongs on, lands.
+                PoseEstimationOverlay {
+                    anchors.fill: parent
+                    onSupportRequested: root.model.openSupport()
+                }
+            }
+        }
         ExercisePreviewHero {
             objectName: "exercisePreview"
             visible: root.model.videoArea === "preview"

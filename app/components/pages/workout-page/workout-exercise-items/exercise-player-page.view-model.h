@@ -86,6 +86,13 @@ public:
     /// The same from the all-sets page, which starts from the exercise's own rest and names its ability.
     Q_INVOKABLE void editRestFromAllSets();
 
+    /// "Submit Feedback" of the camera's recording settings.
+    Q_INVOKABLE void openSupport()
+    {
+        if (m_openSupport)
+            m_openSupport();
+    }
+
     /// Handed to every row.
     void setNoteOpener(SetNoteOpener opener);
     void setRestEditing(ExerciseRestEditServices services) { m_restEditing = std::move(services); }
@@ -93,6 +100,7 @@ public:
     {
         m_openDetails = std::move(opener);
     }
+    void setSupportOpener(std::function<void()> opener) { m_openSupport = std::move(opener); }
 
 signals:
     void changed();
@@ -109,6 +117,7 @@ private:
     SetNoteOpener m_openNote;
     std::optional<ExerciseRestEditServices> m_restEditing;
     std::function<void(const navigation::PresetTarget &)> m_openDetails;
+    std::function<void()> m_openSupport;
     /// Kept for the closing log line, which may come after the player is gone.
     std::string m_name;
     QList<QObject *> m_rows;

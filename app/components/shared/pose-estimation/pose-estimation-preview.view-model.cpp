@@ -1,0 +1,79 @@
+#include "components/shared/pose-estimation/pose-estimation-preview.view-model.h"
+
+#include "players/pose-estimation.interpreter.h"
+#include "players/video-capture.player.h"
+#include "utils/app-settings.h"
+
+namespace movara {
+
+PoseEstimationPreviewModel::PoseEstimationPreviewModel(QObject *parent)
+    : PoseEstimationPreviewModel(VideoCapturePlayer::Instance::find(), PoseEstimationInterpreter::Instance::find(),
+                                 parent)
+{
+}
+
+PoseEstimationPreviewModel::PoseEstimationPreviewModel(VideoCapturePlayer *camera, PoseEstimationInterpreter *rules,
+                                                       QObject *parent)
+    : QObject(parent), m_camera(camera)
+{
+    // The connections end with this object; the streams belong to their producers.
+    if (rules)
+        rules->status().listen(this, [this](bool) { emit changed(); });
+    if (!m_camera)
+        return;
+    m_controller = m_camera->controller();
+    m_camera->controllerSubject().listen(this, [this](ICameraController *controller) {
+        m_controller = controller;
+        emit changed();
+    });
+    m_camera->posesSubject().listen(this, [this](const std::vector<DetectedPose> &poses) {
+        m_poses = PoseList(std::make_shared<const std::vector<Pose>>(poses));
+        emit changed();
+    });
+    m_camera->imageSizeSubject().listen(this, [this](const std::optional<QSize> &size) {
+        m_imageSize = size;
+        emit changed();
+    });
+}
+
+bool PoseEstimationPreviewModel::ready() const
+{
+    return m_controller && m_controller->isInitialized();
+}
+
+double PoseEstimationPreviewModel::aspectRatio() const
+{
+    const QSize preview = m_controller ? m_controller->previewSize() : QSize();
+    if (preview.isEmpty())
+        return 0.75;
+    // A sensor turned a quarter shows its landscape preview upright; one that is not turned shows it as is,
+    // so the box keeps the picture's own proportions and the skeleton's mapping stays undistorted.
+    const std::optional<int> rotation = poseImageRotation(m_controller->description().sensorOrientation);
+    if (rotation && (*rotation == 0 || *rotation == 180))
+        return double(preview.width()) / preview.height();
+    return double(preview.height()) / preview.width();
+}
+
+bool PoseEstimationPreviewModel::showsSkeleton() const
+{
+    return ready() && !m_poses.isEmpty() && m_imageSize && !m_imageSize->isEmpty() &&
+           poseImageRotation(m_controller->description().sensorOrientation).has_value();
+}
+
+int PoseEstimationPreviewModel::imageRotation() const
+{
+    return m_controller ? poseImageRotation(m_controller->description().sensorOrientation).value_or(0) : 0;
+}
+
+SkeletonPainterItem::LensDirection PoseEstimationPreviewModel::lensDirection() const
+{
+    return SkeletonPainterItem::lensOf(m_controller ? m_controller->description().lensDirection
+                                                    : CameraLensDirection::back);
+}
+
+double PoseEstimationPreviewModel::minLikelihood() const
+{
+    return m_camera ? m_camera->settings().landmarkMinLikelihood() : 0.5;
+}
+
+} // namespace movara
