@@ -7,6 +7,7 @@
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-status/apply-base-exercise-status.h"
 #include "models/evolution-category.model.h"
+#include "models/schedule/exercise-in-current-phase.h"
 #include "models/schedule/sequential-schedule.model.h"
 
 #include <QPointer>
@@ -56,16 +57,6 @@ std::optional<ExerciseEvolutionProgress> evolutionProgressOf(const SequentialSch
         if (const auto *found = entryOf(progresses, *exercise.presetId))
             return *found;
     return std::nullopt;
-}
-
-bool isInCurrentPhase(const SequentialSchedule &schedule, const BaseExerciseRoutine &exercise)
-{
-    if (!exercise.phaseIds)
-        return true;
-    const SchedulePhase *phase = schedule.currentPhase();
-    if (!phase || !phase->id)
-        return false;
-    return std::find(exercise.phaseIds->begin(), exercise.phaseIds->end(), *phase->id) != exercise.phaseIds->end();
 }
 
 double clampedToOne(double value) { return std::clamp(value, 0.0, 1.0); }

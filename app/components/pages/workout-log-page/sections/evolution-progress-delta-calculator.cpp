@@ -2,6 +2,7 @@
 
 #include "blocs/evolution-progress-delta.state.h"
 #include "i18n/translations.generated.h"
+#include "models/schedule/exercise-in-current-phase.h"
 #include "models/schedule/sequential-schedule.model.h"
 #include "utils/preset-status-utils.h"
 
@@ -40,16 +41,6 @@ std::optional<ValuePtr<Progression>> evolutionDeltaProgressionOf(const BaseExerc
     return std::nullopt;
 }
 
-bool evolutionDeltaIsInPhase(const BaseExerciseRoutine &exercise, const SequentialSchedule &schedule)
-{
-    if (!exercise.phaseIds)
-        return true;
-    const SchedulePhase *phase = schedule.currentPhase();
-    if (!phase || !phase->id)
-        return false;
-    return std::find(exercise.phaseIds->begin(), exercise.phaseIds->end(), *phase->id) != exercise.phaseIds->end();
-}
-
 ExerciseBehavior evolutionDeltaBehavior(const EvolutionExerciseAdvance &advance)
 {
     if (advance.progression && (*advance.progression)->behavior)
@@ -74,7 +65,7 @@ std::vector<EvolutionCategoryAdvance> collectEvolutionProgressAdvances(const Seq
             if (!exercise->mainAbility
                 || std::find(category.abilities->begin(), category.abilities->end(), *exercise->mainAbility)
                     == category.abilities->end()
-                || !evolutionDeltaIsInPhase(*exercise, schedule))
+                || !isInCurrentPhase(schedule, *exercise))
                 continue;
             const std::optional<std::string> key = exercise->exerciseStatusId ? exercise->exerciseStatusId : exercise->presetId;
             const ExerciseEvolutionProgress *progress = key ? evolutionDeltaProgressOf(schedule, *key) : nullptr;
