@@ -253,6 +253,14 @@ Drawer {
                         Material.foreground: Theme.primaryAccent
                         onClicked: root.model.submitFeedback()
                     }
+                    // How to film a set: side-on, the whole body in frame.
+                    RoundedImage {
+                        objectName: "explanationPicture"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: width * 9 / 16
+                        radius: 16
+                        source: "qrc:/assets/images/rep-tracking-explanation.jpg"
+                    }
                 }
             }
             Item { Layout.preferredHeight: 50 }
