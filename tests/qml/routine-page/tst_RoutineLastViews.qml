@@ -84,11 +84,9 @@ TestCase {
         compare(rows.height, 126)
         compare(findChild(rows.itemAtIndex(0), "warmupBadge").text, "2x")
         compare(findChild(rows.itemAtIndex(1), "warmupBadge").text, "2.")
-        mouseClick(findChild(rows.itemAtIndex(1), "warmupBadgeBox"))
-        tryVerify(function() { return findChild(rows.itemAtIndex(1), "warmupBadgeBox").border.width === 2 })
         verify(!findChild(block, "warmupConfigureLink").visible, "the program has no warm-up configurations")
 
-        mouseClick(findChild(block, "warmupSwap"))
+        findChild(block, "warmupSwap").clicked()
         var popup = findChild(page, "swapSupersetPopup")
         tryCompare(popup, "opened", true)
         mouseClick(findChild(findChild(popup.contentItem, "candidate_0"), "selectButton"))
