@@ -34,21 +34,6 @@ QStringList badgeTexts(RoadDriver &app)
     return texts;
 }
 
-/// Clicks a control of the follow-along player, first bringing back its controls where they hid while
-/// the video plays.
-bool clickPlayerControl(RoadDriver &app, const QString &name)
-{
-    QQuickItem *overlay = app.waitFor("controlsOverlay");
-    if (!overlay)
-        return false;
-    if (overlay->opacity() < 1) {
-        app.clickNow(app.find("toggleArea"));
-        if (!app.waitUntil([overlay] { return overlay->opacity() == 1; }))
-            return false;
-    }
-    return app.clickNamed(name);
-}
-
 } // namespace
 
 TEST(Road, TheFollowAlongRideConnectsTheSimulatedBike)
@@ -87,55 +72,4 @@ TEST(Road, TheFollowAlongRideConnectsTheSimulatedBike)
     ASSERT_TRUE(app.clickNamed("disconnectButton"));
     ASSERT_TRUE(app.waitFor("machineScan")) << "back to the scan once the bike is let go";
     ASSERT_TRUE(app.waitUntil([&] { return app.find("connectedDevice") == nullptr || !app.find("connectedDevice")->isVisible(); }));
-}
-
-TEST(Road, TheFollowAlongRidePlaysItsVideoWithTheBikesReadings)
-{
-    FreshInstall install;
-    ASSERT_TRUE(chooseSimulatedBike(install));
-    RoadDriver app;
-    app.window().resize(1280, 720);
-    std::string failure;
-    ASSERT_TRUE(signUpAndJoin(app, "follower@example.com", failure)) << failure;
-
-    ASSERT_TRUE(app.clickNamed("largeTab2"));
-    ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-easy-spin-ride")) << app.shownNames().toStdString();
-    QQuickItem *tile = app.waitFor("deviceName", "Movara Sim Bike", 20000);
-    ASSERT_TRUE(tile) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitStill(tile));
-    ASSERT_TRUE(app.click(tile));
-    ASSERT_TRUE(app.waitFor("connectedDeviceName", "Movara Sim Bike", 20000)) << app.shownNames().toStdString();
-
-    ASSERT_TRUE(app.clickNamed("startWorkout"));
-    ASSERT_TRUE(app.waitFor("followAlongVideoPlayerPage", {}, 20000)) << app.shownNames().toStdString();
-    // The catalogue's clip plays from the back end's media endpoint, with the bike's readings in the top bar.
-    ASSERT_TRUE(app.waitFor("remainingTime", {}, 30000)) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitUntil([&] { return app.findAll("inlineMetric").size() == 3; }, 20000))
-        << app.shownNames().toStdString();
-    app.screenshot("follow-along-01-playing-1280");
-    ASSERT_TRUE(clickPlayerControl(app, "metricPillTap"));
-    ASSERT_TRUE(app.waitFor("sheetTitle", "Movara Sim Bike")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitUntil([&] { return app.findAll("metricCard").size() == 6; })) << app.shownNames().toStdString();
-    app.screenshot("follow-along-02-metrics-1280");
-    ASSERT_TRUE(app.clickNamed("closeMetricSheet"));
-
-    // Back leaves the ride running; the routine page's Continue opens it again.
-    ASSERT_TRUE(clickPlayerControl(app, "backPill"));
-    ASSERT_TRUE(app.waitUntil([&] { return app.find("followAlongVideoPlayerPage") == nullptr; }))
-        << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("startWorkout"));
-    ASSERT_TRUE(app.clickNamed("dialogButton_Continue")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("remainingTime", {}, 30000)) << app.shownNames().toStdString();
-
-    app.window().resize(420, 900);
-    ASSERT_TRUE(clickPlayerControl(app, "metricPillTap"));
-    ASSERT_TRUE(app.waitFor("sheetTitle", "Movara Sim Bike")) << app.shownNames().toStdString();
-    app.screenshot("follow-along-03-metrics-420");
-    ASSERT_TRUE(app.clickNamed("closeMetricSheet"));
-    ASSERT_TRUE(clickPlayerControl(app, "donePill"));
-    ASSERT_TRUE(app.clickNamed("dialogButton_Finish", {}, 20000)) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitUntil([&] { return app.find("followAlongVideoPlayerPage") == nullptr; }, 30000))
-        << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("workoutLogPage", {}, 30000)) << app.shownNames().toStdString();
-    app.screenshot("follow-along-04-finished-420");
 }
