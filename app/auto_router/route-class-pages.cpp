@@ -31,7 +31,7 @@ void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::Categor
     addStandInPages<RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute,
                     EditLectureRoute, ProductDetailRoute,
                     AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute, LandingGalleryEditRoute>(catalog);
-    addStandInPages<WorkoutRoute, FollowAlongVideoPlayerRoute, ScheduleRoute, LectureRoute,
+    addStandInPages<WorkoutRoute, ScheduleRoute, LectureRoute,
                     PresetRoute, RoutineRoute, ExerciseSetNoteRoute, LectureListRoute, ProgramListRoute,
                     RoutineListRoute, ContentRoute, QuestionnaireRoute, SignUpRoute,
                     LoginRoute, LandingRoute>(catalog);
