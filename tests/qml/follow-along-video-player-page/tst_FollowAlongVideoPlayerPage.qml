@@ -102,7 +102,7 @@ TestCase {
         shoot(loading.page, "follow-along-loading-" + data.tag)
         closePlayer(loading)
 
-        const failed = openPlayer("http://example.com/ride.mp4", data.size)
+        const failed = openPlayer("ftp://example.com/ride.mp4", data.size)
         compare(failed.model.loadFailed, true)
         verify(findChild(failed.page, "loadFailed").visible)
         verify(!findChild(failed.page, "loadingIndicator").visible)

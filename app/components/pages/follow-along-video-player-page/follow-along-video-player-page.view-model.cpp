@@ -8,7 +8,6 @@
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
-#include <QHostAddress>
 #include <QPointer>
 #include <QPromise>
 
@@ -68,16 +67,11 @@ std::unique_ptr<IPageTimer> FollowAlongVideoPlayerPageViewModel::makeTimer()
 
 bool FollowAlongVideoPlayerPageViewModel::isPlayableAddress(const QUrl &address)
 {
+    // A routine's video is streamed from a server: only a web address with a host can be played.
     if (!address.isValid() || address.host().isEmpty())
         return false;
     const QString scheme = address.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    // The embedded back end serves its media over plain http on this machine only.
-    const QHostAddress host(address.host());
-    return address.host() == QLatin1String("localhost") || (!host.isNull() && host.isLoopback());
+    return scheme == QLatin1String("https") || scheme == QLatin1String("http");
 }
 
 void FollowAlongVideoPlayerPageViewModel::initPlayer()

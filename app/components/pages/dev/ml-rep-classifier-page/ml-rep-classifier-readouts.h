@@ -23,9 +23,9 @@ std::string featureValueText(const FeatureRecipe &recipe, double value);
 
 /// One entry of the exercise switcher.
 struct ExerciseMenuEntry {
-    /// The spec's label, with " ⟂" for a downloaded model.
+    /// The rep model's label, with " ⟂" for a downloaded model.
     std::string text;
-    /// The spec in use has the same cache key.
+    /// The rep model in use has the same cache key.
     bool checked = false;
 };
 

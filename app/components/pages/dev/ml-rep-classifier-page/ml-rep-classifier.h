@@ -51,7 +51,7 @@ public:
 
     const MlRepCore &core() const { return m_core; }
     const MlRepModelSpec *spec() const { return m_core.spec() ? &*m_core.spec() : nullptr; }
-    /// The spec's label, or "—" without one.
+    /// The rep model's label, or "—" without one.
     std::string label() const;
     /// The counter's phase, "neutral" without a counter.
     std::string state() const;

@@ -21,6 +21,9 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // The choices and buttons are style controls: they follow the App's theme, not the style's default.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
     // Any way of closing other than Done drops the sheet's choice.
     onClosed: root.cancelled()
 

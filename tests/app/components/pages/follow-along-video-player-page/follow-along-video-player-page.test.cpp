@@ -375,16 +375,16 @@ TEST_F(FollowAlongPlayerTest, ChaptersAndCountdownFollowThePosition)
     EXPECT_EQ(video->seeks.back(), 90'000);
 }
 
-TEST_F(FollowAlongPlayerTest, PlaysOnlyHttpsOrThisMachinesMediaAndShowsAFailedLoad)
+TEST_F(FollowAlongPlayerTest, PlaysOnlyWebAddressesAndShowsAFailedLoad)
 {
     struct Case { const char *address; bool playable; };
     for (const Case &c : {Case{"https://cdn.example.com/v.mp4", true}, Case{"http://127.0.0.1:9/stream/v.mp4", true},
                           Case{"http://localhost:9/v.mp4", true}, Case{"http://[::1]:9/v.mp4", true},
-                          Case{"http://example.com/v.mp4", false}, Case{"file:///etc/passwd", false},
+                          Case{"http://example.com/v.mp4", true}, Case{"file:///etc/passwd", false},
                           Case{"stream/1001/v/play_720p.mp4", false}, Case{"ftp://127.0.0.1/v.mp4", false}})
         EXPECT_EQ(FollowAlongVideoPlayerPageViewModel::isPlayableAddress(QUrl(c.address)), c.playable) << c.address;
 
-    workout.workoutVideo->videoUrl = "http://example.com/v.mp4";
+    workout.workoutVideo->videoUrl = "ftp://example.com/v.mp4";
     open(60 * kSecond);
     EXPECT_TRUE(page->loadFailed());
     EXPECT_EQ(video, nullptr);
