@@ -66,8 +66,9 @@ Page {
         CountdownOverlayCard {
             objectName: "countdownCard"
             visible: root.model.countdownVisible
+            // Below the back pill, which the controls show in the corner.
             x: 16
-            y: 16
+            y: 72
             remaining: root.model.countdownRemaining
             progress: root.model.countdownProgress
         }
