@@ -727,8 +727,8 @@ void RoutinePageViewModel::swapAbilityExercise(const ExerciseHandle &exercise)
         emit placeholderPageRequested(look.isCombined() ? QStringLiteral("Replace the ability's exercise")
                                                         : QStringLiteral("Swap the ability's exercise"),
                                       QStringLiteral("SwapProgramExercisePage and SwapAbilityExercisePage, built by the "
-                                                     "issue \"Program volume heat map, ability exercise selection and "
-                                                     "the workout duration summary\""));
+                                                     "issue \"Program adjustments: the page, its tiles, the missed-workout "
+                                                     "and philosophy pages, and the ability exercise selection pages\""));
         return;
     }
     const std::vector<std::string> equipment = programEquipment(program.get()).value_or(std::vector<std::string>{});
