@@ -84,6 +84,12 @@ TestCase {
         compare(rows.height, 126)
         compare(findChild(rows.itemAtIndex(0), "warmupBadge").text, "2x")
         compare(findChild(rows.itemAtIndex(1), "warmupBadge").text, "2.")
+        // The rows are made again for every selection: each look goes through the list anew.
+        function borderOf(index) { return findChild(rows.itemAtIndex(index), "warmupBadgeBox").border.width }
+        compare(borderOf(0), 2)
+        mouseClick(rows.itemAtIndex(1), 20, 30)
+        tryVerify(function() { return borderOf(1) === 2 }, 3000, "the tapped member is selected")
+        compare(borderOf(0), 0)
         verify(!findChild(block, "warmupConfigureLink").visible, "the program has no warm-up configurations")
 
         findChild(block, "warmupSwap").clicked()
@@ -147,7 +153,8 @@ TestCase {
         wait(300)
         grabImage(testCase.Window.contentItem).save(fixture.screenshotDir + "/routine-program-day-duration-" + data.tag + ".png")
         mouseClick(findChild(sheet.contentItem, "sheetCancel"))
-        tryCompare(sheet, "opened", false)
+        // Until its exit is over the sheet's overlay still takes the clicks.
+        tryCompare(sheet, "visible", false)
         mouseClick(findChild(page, "equipmentChip"))
         sheet = findChild(page, "equipmentSheet")
         tryCompare(sheet, "visible", true)

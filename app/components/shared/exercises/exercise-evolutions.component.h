@@ -40,8 +40,9 @@ template <typename Find> ApplyEvolution evolutionApplyCallback(Find find)
 class IExerciseEvolutionPages {
 public:
     virtual ~IExerciseEvolutionPages() = default;
+    /// The older scheme's preview reads and applies through the routine page that opened it.
     virtual void openExerciseEvolutionPreviewPage(const ExerciseEvolution &evolution, const BaseExerciseRoutine &exercise,
-                                                  bool reverse) = 0;
+                                                  RoutinePageState &calling, bool reverse) = 0;
     virtual void openExerciseEvolutionPreviewPageNew(const ExerciseEvolutionNew &evolution, ApplyEvolution apply,
                                                      const SchedulePtr &schedule) = 0;
     virtual void openEvolutionTreeGraph(const EvolutionCategory &category, const SchedulePtr &schedule,
@@ -222,6 +223,8 @@ public:
     /// Where the buttons lead; the process's pages when none is set.
     void setPages(IExerciseEvolutionPages *pages) { m_pages = pages; }
     static void installPages(IExerciseEvolutionPages *pages);
+    /// The process's pages; none before they are installed.
+    static IExerciseEvolutionPages *installedPages();
 
     UnlockExerciseEvolutionLook unlock() const { return m_unlock; }
     UpcomingExerciseEvolutionLook upcoming() const { return m_upcoming; }

@@ -11,7 +11,12 @@ Column {
     required property abilityOptionPreviewLook look
     required property var exercise
     property RoutinePageViewModel pageModel: null
-    readonly property bool wide: root.look.buttonsInTitleRow(root.width)
+    // The width the holder gives, not the column's own: the column's measure follows which actions are
+    // shown, which follows the width.
+    required property real availableWidth
+    readonly property bool wide: root.pageModel !== null && root.pageModel.abilityButtonsInTitleRow(root.availableWidth)
+
+    width: root.availableWidth
 
     spacing: Theme.spacing.s
 
