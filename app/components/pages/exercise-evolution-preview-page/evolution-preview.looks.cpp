@@ -1,5 +1,6 @@
 #include "components/pages/exercise-evolution-preview-page/evolution-preview.looks.h"
 
+#include "components/shared/exercises/exercise-evolutions.component.h"
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-evolution/exercise-evolution.model.h"
 #include "models/content/routine-workout/exercises/exercise-evolution-new/exercise-evolution-new.model.h"
@@ -19,14 +20,6 @@ namespace {
 auto *texts()
 {
     return Texts::instance().routine()->evolutionPreview();
-}
-
-template <typename Look> QVariantList variantList(const std::vector<Look> &looks)
-{
-    QVariantList list;
-    for (const Look &look : looks)
-        list.append(QVariant::fromValue(look));
-    return list;
 }
 
 /// Numbers the rows in screen order and leaves out the sections without rows.
@@ -116,12 +109,12 @@ QString EvolutionPreviewRowLook::shownName() const
 
 QVariantList EvolutionPreviewSectionLook::rowList() const
 {
-    return variantList(rows);
+    return evolutionLooks(rows);
 }
 
 QVariantList EvolutionPreviewLook::sectionList() const
 {
-    return variantList(sections);
+    return evolutionLooks(sections);
 }
 
 EvolutionPreviewLook evolutionPreviewFrame(const EvolutionReadiness &readiness)

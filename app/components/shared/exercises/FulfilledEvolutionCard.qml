@@ -13,7 +13,7 @@ MyCard {
     signal progress()
 
     objectName: "fulfilledEvolution_" + root.look.evolutionId
-    color: Theme.background10
+    color: Theme.background05
     elevation: 0
     implicitHeight: column.implicitHeight + 2 * Theme.spacing.m
 
@@ -42,6 +42,7 @@ MyCard {
                     Layout.preferredHeight: 70
                     radius: 12
                     elevation: 0
+                    color: Theme.foreground
                     Image {
                         width: 70
                         height: 70

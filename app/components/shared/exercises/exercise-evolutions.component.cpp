@@ -20,14 +20,6 @@ QString evolutionText(const std::string &text)
     return QString::fromStdString(text);
 }
 
-template <typename T> QVariantList evolutionLooks(const std::vector<T> &looks)
-{
-    QVariantList list;
-    for (const T &look : looks)
-        list.append(QVariant::fromValue(look));
-    return list;
-}
-
 bool evolutionHasUnlock(const ExerciseEvolution &evolution)
 {
     const auto &actions = evolution.actions;

@@ -35,6 +35,15 @@ template <typename Find> ApplyEvolution evolutionApplyCallback(Find find)
     };
 }
 
+/// The looks of an evolution view as the list QML reads.
+template <typename T> QVariantList evolutionLooks(const std::vector<T> &looks)
+{
+    QVariantList list;
+    for (const T &look : looks)
+        list.append(QVariant::fromValue(look));
+    return list;
+}
+
 /// The pages the evolution previews open: the preview of an evolution (forwards or to undo it), the
 /// preview of a newer-scheme evolution, and the evolution tree of a journey category.
 class IExerciseEvolutionPages {

@@ -25,10 +25,7 @@ FulfilledEvolutionActionLook actionLook(const QString &label, const ExercisePres
 
 QVariantList FulfilledEvolutionLook::actionList() const
 {
-    QVariantList list;
-    for (const FulfilledEvolutionActionLook &action : actions)
-        list.append(QVariant::fromValue(action));
-    return list;
+    return evolutionLooks(actions);
 }
 
 std::vector<ExerciseEvolutionNew> listedFulfilledEvolutions(const Schedule &schedule,
@@ -94,10 +91,7 @@ void FulfilledExerciseEvolutionsListNewModel::refresh()
 
 QVariantList FulfilledExerciseEvolutionsListNewModel::evolutionList() const
 {
-    QVariantList list;
-    for (const FulfilledEvolutionLook &look : m_looks)
-        list.append(QVariant::fromValue(look));
-    return list;
+    return evolutionLooks(m_looks);
 }
 
 QString FulfilledExerciseEvolutionsListNewModel::title() const
