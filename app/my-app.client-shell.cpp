@@ -9,14 +9,17 @@
 #include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
 #include "blocs/global-keyboard-shortcuts.service.h"
+#include "blocs/program-page.state.h"
 #include "components/pages/home-page/home-dynamic-page.state.h"
 #include "components/pages/home-page/routine-page-card-source.h"
 #include "components/pages/tabbar-page/focused-object.h"
 #include "components/pages/tabbar-page/tabbar-auto-page.view-model.h"
 #include "components/pages/tabbar-page/tabbar-pages.h"
+#include "components/pages/workout-log-page/sections/evolution-progress-overviews.h"
 #include "components/shared/dialogs/routine-page-ui.h"
 #include "components/shared/first-login/first-login-dialog.view-model.h"
 #include "i18n/translations.generated.h"
+#include "utils/future-start.h"
 #include "utils/qt-tick-source.h"
 #include "utils/when-done.h"
 
@@ -95,6 +98,10 @@ void MyAppState::installClientShell()
         connect(&app.auth(), &AuthState::userChanged, model, &TabbarAutoPageViewModel::refresh);
         return model;
     });
+    NewlyFulfilledEvolutionsOverviewModel::installExecuteEvolution(
+        [this](const SchedulePtr &schedule, const std::string &evolutionId) {
+            return executeProgramEvolution(schedule, evolutionId);
+        });
     m_catalog->add({HomeRoute::kName, [this](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/HomePage/HomePage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeHomePage())}}};
@@ -172,6 +179,9 @@ HomeDynamicPageState *MyAppState::makeHomePage()
         ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
         return schedules ? schedules->cachedSchedules() : std::vector<SchedulePtr>{};
     };
+    home.executeEvolution = [this](const SchedulePtr &schedule, const std::string &evolutionId) {
+        return executeProgramEvolution(schedule, evolutionId);
+    };
     home.takePendingPhaseCompletion = []() -> SchedulePtr {
         ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
         return schedules ? std::exchange(schedules->pendingPhaseCompletionSchedule, nullptr) : nullptr;
@@ -214,6 +224,25 @@ HomeDynamicPageState *MyAppState::makeHomePage()
             page->refresh();
     });
     return page;
+}
+
+QFuture<bool> MyAppState::executeProgramEvolution(const SchedulePtr &schedule, const std::string &evolutionId)
+{
+    // A page state of its own for the program, as its page would have, living until the evolution landed.
+    ProgramPageState::Options options;
+    options.id = schedule->id;
+    options.originalSchedule = schedule;
+    options.questionnaire = schedule->questionnaire;
+    ProgramPageState *state = makeProgramPageState(std::move(options)).release();
+    auto promise = startedPromise<bool>();
+    const auto settle = [state, promise](bool applied) {
+        promise->addResult(applied);
+        promise->finish();
+        state->deleteLater();
+    };
+    whenDone(this, state->executeEvolutionNew(evolutionId, false), settle,
+             [settle](const std::exception &) { settle(false); });
+    return promise->future();
 }
 
 void MyAppState::showFirstLoginDialog(AppServices &app)

@@ -26,6 +26,10 @@ void MyAppState::installEvolutionPages()
         ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
         return schedules ? schedules->getScheduleStatusSync(id) : nullptr;
     };
+    s.updateScheduleStatus = [](const SchedulePtr &schedule) {
+        if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find())
+            schedules->updateScheduleStatus(schedule);
+    };
     m_evolutionPages = std::make_unique<EvolutionGraphPages>(std::move(s));
     m_evolutionPages->addPages(*m_catalog);
     ExerciseEvolutionsViewModel::installPages(m_evolutionPages.get());

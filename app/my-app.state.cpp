@@ -25,6 +25,7 @@
 #include "components/pages/organization/product-changes.h"
 #include "components/pages/workout-finish-page/workout-text-fields.view-model.h"
 #include "components/pages/workout-log-page/progress-photos.ui.h"
+#include "components/pages/workout-log-page/sections/evolution-progress-overviews.h"
 #include "components/pages/workout-log-page/workout-log-pages.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "components/shared/uploads/download-all-recordings.view-model.h"
@@ -161,6 +162,7 @@ MyAppState::~MyAppState()
 {
     AppBarState::install(nullptr);
     ExerciseEvolutionsViewModel::installPages(nullptr);
+    NewlyFulfilledEvolutionsOverviewModel::installExecuteEvolution({});
     ContentCards::current().setServices({});
     ContentLinks::current().setServices({});
     WorkoutActionsGridViewModel::installServices({});

@@ -135,6 +135,8 @@ public:
     std::unique_ptr<RoutinePageUi> makeRoutinePageUi();
     /// The state of a program page with this root's dialogs, snack bar and navigator and the live holders.
     std::unique_ptr<ProgramPageState> makeProgramPageState(ProgramPageState::Options options);
+    /// Applies an evolution to the program outside its page, as the lists of program updates do.
+    QFuture<bool> executeProgramEvolution(const SchedulePtr &schedule, const std::string &evolutionId);
     LiefcycleEventHandler &lifecycle() const { return *m_lifecycle; }
     StackRouter *navigator() const;
     DialogStack *dialogs() { return &m_dialogs; }

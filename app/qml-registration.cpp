@@ -57,6 +57,7 @@ void qml_register_types_Movara_AnatomySelectionPage();
 void qml_register_types_Movara_EditBaseExercise();
 void qml_register_types_Movara_EditPresetPage();
 void qml_register_types_Movara_CreateRoutinePage();
+void qml_register_types_Movara_ExerciseEvolutionPreviewPage();
 void qml_register_types_Movara_GoalJourneyGraphPage();
 void qml_register_types_Movara_WorkoutGeneratorPage();
 void qml_register_types_Movara_FollowAlongVideoPlayerPage();
@@ -123,6 +124,7 @@ void registerQmlTypes()
         qml_register_types_Movara_EditBaseExercise();
         qml_register_types_Movara_EditPresetPage();
         qml_register_types_Movara_CreateRoutinePage();
+        qml_register_types_Movara_ExerciseEvolutionPreviewPage();
         qml_register_types_Movara_GoalJourneyGraphPage();
         qml_register_types_Movara_WorkoutGeneratorPage();
         qml_register_types_Movara_FollowAlongVideoPlayerPage();

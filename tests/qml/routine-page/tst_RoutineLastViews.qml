@@ -84,6 +84,8 @@ TestCase {
         compare(rows.height, 126)
         compare(findChild(rows.itemAtIndex(0), "warmupBadge").text, "2x")
         compare(findChild(rows.itemAtIndex(1), "warmupBadge").text, "2.")
+        compare(findChild(rows.itemAtIndex(0), "warmupBadgeBox").border.width, 2, "the first member is selected")
+        compare(findChild(rows.itemAtIndex(1), "warmupBadgeBox").border.width, 0)
         verify(!findChild(block, "warmupConfigureLink").visible, "the program has no warm-up configurations")
 
         findChild(block, "warmupSwap").clicked()
@@ -92,6 +94,21 @@ TestCase {
         mouseClick(findChild(findChild(popup.contentItem, "candidate_0"), "selectButton"))
         tryCompare(popup, "opened", false)
         tryVerify(function() { return ExerciseViews.title(entry(page, 0).exercise).name === "Wrist Warm-up" })
+    }
+
+    function test_aTappedWarmupMemberIsSelected() {
+        var page = openPage(1280)
+        openEntry(page, 0)
+        var block = entry(page, 0)
+        var rows = findChild(block, "warmupMembers")
+        compare(findChild(rows.itemAtIndex(0), "warmupBadgeBox").border.width, 2, "the first member starts selected")
+        // The opened card grows to its body's height first; until then the body clips the rows away.
+        tryVerify(function() { return findChild(block, "exerciseCardBody").height === findChild(block, "cardBodyLoader").implicitHeight })
+        mouseClick(rows.itemAtIndex(1), 20, 30)
+        // The rows are made again for every selection: each look goes through the list anew.
+        tryVerify(function() { return findChild(rows.itemAtIndex(1), "warmupBadgeBox").border.width === 2 }, 3000,
+                  "the tapped member is selected")
+        compare(findChild(rows.itemAtIndex(0), "warmupBadgeBox").border.width, 0)
     }
 
     function test_theDurationSheetAdjustsThisDayOnly() {
@@ -147,7 +164,8 @@ TestCase {
         wait(300)
         grabImage(testCase.Window.contentItem).save(fixture.screenshotDir + "/routine-program-day-duration-" + data.tag + ".png")
         mouseClick(findChild(sheet.contentItem, "sheetCancel"))
-        tryCompare(sheet, "opened", false)
+        // Until its exit is over the sheet's overlay still takes the clicks.
+        tryCompare(sheet, "visible", false)
         mouseClick(findChild(page, "equipmentChip"))
         sheet = findChild(page, "equipmentSheet")
         tryCompare(sheet, "visible", true)

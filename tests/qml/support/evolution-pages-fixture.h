@@ -4,6 +4,7 @@
 #include "components/pages/goal-journey-graph-page/evolution-graph.pages.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/exercises/exercise-evolutions.component.h"
+#include "components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h"
 #include "support/graph-pages-router.h"
 
 #include <QJsonDocument>
@@ -39,9 +40,9 @@ public:
     QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
 
     void openExerciseEvolutionPreviewPage(const ExerciseEvolution &evolution, const BaseExerciseRoutine &exercise,
-                                          bool reverse) override
+                                          RoutinePageState &calling, bool reverse) override
     {
-        pages().openExerciseEvolutionPreviewPage(evolution, exercise, reverse);
+        pages().openExerciseEvolutionPreviewPage(evolution, exercise, calling, reverse);
     }
     void openExerciseEvolutionPreviewPageNew(const ExerciseEvolutionNew &evolution, ApplyEvolution apply,
                                              const SchedulePtr &schedule) override
@@ -60,6 +61,36 @@ public:
         const SchedulePtr schedule = SequentialSchedule::fromJson(toJson(programJson));
         const EvolutionCategory category = (*schedule->evolutionCategories)[static_cast<size_t>(categoryIndex)];
         pages().openEvolutionTreeGraph(category, schedule, withCallback ? fakeApply(schedule) : ApplyEvolution());
+    }
+    /// The newer scheme's preview of the program's evolution at `index`, whose action records the call and
+    /// answers `applies`.
+    Q_INVOKABLE void openPreviewNew(const QVariantMap &programJson, int index, bool reverse, bool applies)
+    {
+        const SchedulePtr schedule = SequentialSchedule::fromJson(toJson(programJson));
+        m_lastSchedule = schedule;
+        pages().openEvolutionPreview((*schedule->evolutions)[static_cast<size_t>(index)], schedule, reverse,
+                                     recordingApply(applies));
+    }
+    /// The program's list of updates, applying through the same recording action.
+    Q_INVOKABLE QObject *fulfilledList(const QVariantMap &programJson, bool applies)
+    {
+        const SchedulePtr schedule = SequentialSchedule::fromJson(toJson(programJson));
+        m_lastSchedule = schedule;
+        auto *list = new FulfilledExerciseEvolutionsListNewModel(this);
+        list->setPages(this);
+        const ApplyEvolution apply = recordingApply(applies);
+        list->setExecute([apply](const std::string &id) { return apply(id, false); });
+        list->setSchedule(schedule);
+        return list;
+    }
+    /// The evolutions skipped in the program of the last preview or list.
+    Q_INVOKABLE QStringList ignoredIds() const
+    {
+        QStringList ids;
+        if (m_lastSchedule && m_lastSchedule->ignoredExerciseEvolutionIds)
+            for (const std::string &id : *m_lastSchedule->ignoredExerciseEvolutionIds)
+                ids.append(QString::fromStdString(id));
+        return ids;
     }
     Q_INVOKABLE void openJourney(const QVariantMap &journeyJson)
     {
@@ -118,6 +149,14 @@ private:
         };
     }
 
+    ApplyEvolution recordingApply(bool applies)
+    {
+        return [this, applies](const std::string &id, bool reverse) {
+            record(QString::fromStdString((reverse ? "reverse " : "apply ") + id));
+            return QtFuture::makeReadyFuture(applies);
+        };
+    }
+
     void record(const QString &call)
     {
         m_calls.append(call);
@@ -129,6 +168,7 @@ private:
     std::unique_ptr<GraphPagesRouter> m_router;
     std::unique_ptr<EvolutionGraphPages> m_pages;
     QStringList m_calls;
+    SchedulePtr m_lastSchedule;
 };
 
 } // namespace movara::test_support

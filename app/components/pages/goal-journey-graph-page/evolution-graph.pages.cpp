@@ -4,11 +4,13 @@
 #include "auto_router/page-catalog.h"
 #include "auto_router/routed-page.h"
 #include "auto_router/stack-router.h"
-#include "components/pages/goal-journey-graph-page/evolution-preview.stand-in.h"
+#include "components/pages/exercise-evolution-preview-page/evolution-preview.dialog.h"
+#include "components/pages/exercise-evolution-preview-page/exercise-evolution-preview-new.page.h"
+#include "components/pages/exercise-evolution-preview-page/exercise-evolution-preview.page.h"
 #include "components/shared/dialogs/dialog-stack.h"
 
-#include <QJSEngine>
 #include <QJsonDocument>
+#include <QPointer>
 
 #include <memory>
 
@@ -64,8 +66,10 @@ void EvolutionGraphPages::addPages(PageCatalog &catalog)
 EvolutionTreeGraphPageServices EvolutionGraphPages::treeServices()
 {
     EvolutionTreeGraphPageServices services;
-    services.openEvolutionPreview = [this](const ExerciseEvolutionNew &evolution, const SchedulePtr &, bool reverse,
-                                           ApplyEvolution execute) { openEvolutionPreview(&evolution, reverse, std::move(execute)); };
+    services.openEvolutionPreview = [this](const ExerciseEvolutionNew &evolution, const SchedulePtr &schedule,
+                                           bool reverse, ApplyEvolution execute) {
+        openEvolutionPreview(evolution, schedule, reverse, std::move(execute));
+    };
     services.openTutorPagePreset = m_services.openTutorPagePreset;
     services.openEvolutionTree = [this](const EvolutionCategory &category, const SchedulePtr &schedule, ApplyEvolution outer) {
         // The nested tree's callback closes its own page once an evolution was executed through the outer one.
@@ -95,43 +99,42 @@ void EvolutionGraphPages::openGoalJourneyGraph(const GoalJourney &journey)
         m_services.navigator->push(GoalJourneyGraphRoute(journey));
 }
 
-void EvolutionGraphPages::openEvolutionPreview(const ExerciseEvolutionNew *evolution, bool reverse, ApplyEvolution execute)
+void EvolutionGraphPages::openEvolutionPreview(const ExerciseEvolutionNew &evolution, const SchedulePtr &schedule,
+                                               bool reverse, ApplyEvolution execute)
 {
-    auto *page = new EvolutionPreviewStandInViewModel(evolution, reverse, std::move(execute));
-    if (!m_services.stack) {
-        delete page;
+    if (!m_services.stack || !execute)
         return;
-    }
-    QJSEngine::setObjectOwnership(page, QJSEngine::CppOwnership);
-    DialogStack::Request request;
-    request.kind = DialogStack::Kind::FullScreen;
-    request.dismissible = false;
-    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/GoalJourneyGraphPage/EvolutionPreviewStandIn.qml"));
-    request.bodyModel = page;
-    DialogStack &stack = *m_services.stack;
-    DialogStack::Shown shown = stack.show(std::move(request));
-    QObject::connect(page, &EvolutionPreviewStandInViewModel::closed, &stack,
-                     [stack = QPointer<DialogStack>(&stack), id = shown.id] {
-                         if (stack && stack->isOpen(id))
-                             stack->close(id, {});
-                     });
-    shown.outcome.then([page = QPointer<EvolutionPreviewStandInViewModel>(page)](const DialogOutcome &) {
-        // The preview's view may still hold its model until the next event turn.
-        if (page)
-            page->deleteLater();
-    });
+    const std::string id = evolution.id.value_or("");
+    showEvolutionPreviewPage(*m_services.stack,
+                             exerciseEvolutionPreviewPageNew(
+                                 evolution, [execute, id, reverse] { return execute(id, reverse); }, schedule, reverse,
+                                 previewServices()));
 }
 
-void EvolutionGraphPages::openExerciseEvolutionPreviewPage(const ExerciseEvolution &, const BaseExerciseRoutine &, bool reverse)
+ExerciseEvolutionPreviewPageViewModel::Services EvolutionGraphPages::previewServices() const
 {
-    // The older scheme's preview applies through the routine page, which its own page will reach.
-    openEvolutionPreview(nullptr, reverse, {});
+    return {m_services.updateScheduleStatus};
+}
+
+void EvolutionGraphPages::openExerciseEvolutionPreviewPage(const ExerciseEvolution &evolution,
+                                                           const BaseExerciseRoutine &exercise, RoutinePageState &calling,
+                                                           bool reverse)
+{
+    if (!m_services.stack)
+        return;
+    // The calling page redraws once the preview is gone, and again when the evolution it applies has landed.
+    showEvolutionPreviewPage(*m_services.stack,
+                             exerciseEvolutionPreviewPage(evolution, exercise, calling, reverse, previewServices()),
+                             [state = QPointer<RoutinePageState>(&calling)] {
+                                 if (state)
+                                     state->notify();
+                             });
 }
 
 void EvolutionGraphPages::openExerciseEvolutionPreviewPageNew(const ExerciseEvolutionNew &evolution, ApplyEvolution apply,
-                                                              const SchedulePtr &)
+                                                              const SchedulePtr &schedule)
 {
-    openEvolutionPreview(&evolution, false, std::move(apply));
+    openEvolutionPreview(evolution, schedule, false, std::move(apply));
 }
 
 } // namespace movara

@@ -2,6 +2,7 @@
 
 #include "components/pages/goal-journey-graph-page/evolution-tree-graph-page.view-model.h"
 #include "components/pages/goal-journey-graph-page/goal-journey-graph-page.view-model.h"
+#include "components/pages/exercise-evolution-preview-page/exercise-evolution-preview-page.view-model.h"
 #include "components/shared/exercises/exercise-evolutions.component.h"
 
 #include <QPointer>
@@ -27,6 +28,8 @@ public:
         std::function<void(const GoalJourneyItem &item)> openTutorPageItem;
         /// The cached program with an id; none leaves a tree on the program its callback changed.
         EvolutionTreeGraphState::CachedSchedule cachedSchedule;
+        /// Starts writing a schedule whose evolution was skipped on a preview.
+        std::function<void(const SchedulePtr &schedule)> updateScheduleStatus;
     };
 
     explicit EvolutionGraphPages(Services services);
@@ -35,7 +38,7 @@ public:
     void addPages(PageCatalog &catalog);
 
     void openExerciseEvolutionPreviewPage(const ExerciseEvolution &evolution, const BaseExerciseRoutine &exercise,
-                                          bool reverse) override;
+                                          RoutinePageState &calling, bool reverse) override;
     void openExerciseEvolutionPreviewPageNew(const ExerciseEvolutionNew &evolution, ApplyEvolution apply,
                                              const SchedulePtr &schedule) override;
     void openEvolutionTreeGraph(const EvolutionCategory &category, const SchedulePtr &schedule,
@@ -43,13 +46,15 @@ public:
 
     /// The graph of the journey; the page reads a copy of it.
     void openGoalJourneyGraph(const GoalJourney &journey);
-    /// The evolution's preview, whose execute action runs `execute`.
-    void openEvolutionPreview(const ExerciseEvolutionNew *evolution, bool reverse, ApplyEvolution execute);
+    /// The newer-scheme evolution's preview, whose execute action runs `execute` with `reverse`.
+    void openEvolutionPreview(const ExerciseEvolutionNew &evolution, const SchedulePtr &schedule, bool reverse,
+                              ApplyEvolution execute);
 
 private:
     /// The tree's page, once it is on the navigator.
     RoutedPage *openTree(const EvolutionCategory &category, const SchedulePtr &schedule, ApplyEvolution apply);
     EvolutionTreeGraphPageServices treeServices();
+    ExerciseEvolutionPreviewPageViewModel::Services previewServices() const;
 
     Services m_services;
 };

@@ -104,13 +104,13 @@ Rectangle {
         ColumnLayout {
             spacing: Theme.spacing.s
             Repeater {
-                model: root.model.evolutionSchedules
-                // The program updates of each schedule stand here until their list is built.
-                delegate: Item {
+                model: root.model.evolutionLists
+                delegate: FulfilledExerciseEvolutionsListNew {
                     required property var modelData
                     objectName: "fulfilledExerciseEvolutions"
                     Layout.fillWidth: true
-                    implicitHeight: 0
+                    model: modelData
+                    topSpacing: 8
                 }
             }
         }

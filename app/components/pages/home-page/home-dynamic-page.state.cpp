@@ -1,5 +1,6 @@
 #include "components/pages/home-page/home-dynamic-page.state.h"
 
+#include "components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h"
 #include "components/shared/layout/breakpoints.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -7,6 +8,7 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace movara {
@@ -49,6 +51,7 @@ HomeDynamicPageState::HomeDynamicPageState(Services services, std::unique_ptr<Ho
     : QObject(parent), m_services(std::move(services)), m_upcoming(std::move(upcoming)),
       m_currentWorkout(std::move(currentWorkout))
 {
+    followEvolutionLists();
 }
 
 HomeDynamicPageState::~HomeDynamicPageState()
@@ -123,18 +126,41 @@ QVariantList HomeDynamicPageState::programs() const
     return list;
 }
 
-QVariantList HomeDynamicPageState::evolutionSchedules() const
+QVariantList HomeDynamicPageState::evolutionLists() const
 {
-    QVariantList list;
-    if (!m_services.cachedSchedules)
-        return list;
-    for (const auto &schedule : m_services.cachedSchedules()) {
+    QVariantList lists;
+    for (FulfilledExerciseEvolutionsListNewModel *list : m_evolutionLists)
+        lists.append(QVariant::fromValue<QObject *>(list));
+    return lists;
+}
+
+void HomeDynamicPageState::followEvolutionLists()
+{
+    std::vector<FulfilledExerciseEvolutionsListNewModel *> lists;
+    for (const SchedulePtr &schedule : m_services.cachedSchedules ? m_services.cachedSchedules() : std::vector<SchedulePtr>{}) {
         if (!schedule)
             continue;
-        list.append(QVariantMap{{QStringLiteral("scheduleId"), QString::fromStdString(schedule->id.value_or(""))},
-                                {QStringLiteral("title"), QString::fromStdString(schedule->title.value_or(""))}});
+        const auto kept = std::find_if(m_evolutionLists.begin(), m_evolutionLists.end(),
+                                       [&schedule](const auto *list) { return list->schedule() == schedule; });
+        FulfilledExerciseEvolutionsListNewModel *list = nullptr;
+        if (kept != m_evolutionLists.end()) {
+            list = *kept;
+            m_evolutionLists.erase(kept);
+            list->refresh();
+        } else {
+            list = new FulfilledExerciseEvolutionsListNewModel(this);
+            list->setExecute([execute = m_services.executeEvolution, weak = std::weak_ptr(schedule)](const std::string &id) {
+                const SchedulePtr program = weak.lock();
+                return execute && program ? execute(program, id) : QtFuture::makeReadyFuture(false);
+            });
+            list->setSchedule(schedule);
+        }
+        lists.push_back(list);
     }
-    return list;
+    // The views may still hold a list that went until the next event turn.
+    for (FulfilledExerciseEvolutionsListNewModel *gone : m_evolutionLists)
+        gone->deleteLater();
+    m_evolutionLists = std::move(lists);
 }
 
 void HomeDynamicPageState::start()
@@ -250,6 +276,7 @@ void HomeDynamicPageState::refresh()
     }
     m_upcoming->refresh();
     m_currentWorkout->refresh();
+    followEvolutionLists();
     emit changed();
     if (m_started)
         render();

@@ -18,6 +18,8 @@
 
 namespace movara {
 
+class FulfilledExerciseEvolutionsListNewModel;
+
 /// The home tab: waits for the schedules, runs the dialogs that wait for the user (the welcome after a
 /// client's first login, a completed phase or program, the rating after a finished workout) and lays out
 /// the running workout, the coming training days and the programs in one or two columns.
@@ -25,6 +27,7 @@ class HomeDynamicPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The home route makes it.")
+    Q_MOC_INCLUDE("components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h")
     Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY changed)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
     Q_PROPERTY(bool isCoach READ isCoach NOTIFY changed)
@@ -35,8 +38,9 @@ class HomeDynamicPageState : public QObject {
     Q_PROPERTY(bool hasPrograms READ hasPrograms NOTIFY changed)
     /// One map per program of the user: "title", "progress" (a whole percentage).
     Q_PROPERTY(QVariantList programs READ programs NOTIFY changed)
-    /// One map per cached schedule whose program updates are listed: "scheduleId", "title".
-    Q_PROPERTY(QVariantList evolutionSchedules READ evolutionSchedules NOTIFY changed)
+    /// The program updates of every cached schedule, one FulfilledExerciseEvolutionsListNewModel each, in
+    /// cache order.
+    Q_PROPERTY(QVariantList evolutionLists READ evolutionLists NOTIFY changed)
     Q_PROPERTY(movara::HomePageUpcomingWorkoutsComponent *upcoming READ upcoming CONSTANT)
     Q_PROPERTY(movara::CurrentWorkoutViewModel *currentWorkout READ currentWorkout CONSTANT)
     /// The assigned assessment form's card; none where forms are not followed.
@@ -54,6 +58,8 @@ public:
         std::function<std::vector<SchedulePtr>(const std::string &uid)> schedulesForUid;
         /// Every cached schedule, in cache order.
         std::function<std::vector<SchedulePtr>()> cachedSchedules;
+        /// Applies an evolution of the schedule's program; true when it was applied.
+        std::function<QFuture<bool>(const SchedulePtr &schedule, const std::string &evolutionId)> executeEvolution;
         /// Takes the schedule whose completed phase waits for its acknowledgement, clearing it.
         std::function<SchedulePtr()> takePendingPhaseCompletion;
         /// Takes the mark of a workout finished since the last look, clearing it; whether there was one.
@@ -85,7 +91,7 @@ public:
     bool showsLeftColumn() const;
     bool hasPrograms() const;
     QVariantList programs() const;
-    QVariantList evolutionSchedules() const;
+    QVariantList evolutionLists() const;
     HomePageUpcomingWorkoutsComponent *upcoming() const { return m_upcoming.get(); }
     CurrentWorkoutViewModel *currentWorkout() const { return m_currentWorkout.get(); }
     AssessmentFormButtonViewModel *assessmentForm() const { return m_assessmentForm.get(); }
@@ -114,12 +120,15 @@ private:
     void showPendingPhaseCompletedDialog();
     /// Looks for the dialogs that arrived while the app was running.
     void render();
+    void followEvolutionLists();
     std::vector<SchedulePtr> userSchedules() const;
 
     Services m_services;
     std::unique_ptr<HomePageUpcomingWorkoutsComponent> m_upcoming;
     std::unique_ptr<CurrentWorkoutViewModel> m_currentWorkout;
     std::unique_ptr<AssessmentFormButtonViewModel> m_assessmentForm;
+    /// Kept per schedule across refreshes, so that a list on view is not made anew.
+    std::vector<FulfilledExerciseEvolutionsListNewModel *> m_evolutionLists;
     std::function<void()> m_waitingForSchedules;
     bool m_started = false;
     bool m_disposed = false;

@@ -5,6 +5,7 @@
 #include "components/content-cards/schedule-records.h"
 #include "components/pages/manage-schedule-page/program-journey-sections.view-model.h"
 #include "components/shared/cards/info-item-view.h"
+#include "components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/local-calendar.h"
 #include "models/schedule/program-improvement-hint.model.h"
@@ -54,6 +55,12 @@ PersonalProgramPageViewModel::PersonalProgramPageViewModel(ProgramPageState &sta
         {.executeEvolution = [this](const std::string &id, bool reverse) { return executeEvolutionAndAwait(id, reverse); },
          .closeTopRoute = m_services.closeTopRoute},
         this);
+    m_fulfilledEvolutions = new FulfilledExerciseEvolutionsListNewModel(this);
+    m_fulfilledEvolutions->setExecute([this](const std::string &id) { return executeEvolutionAndAwait(id, false); });
+    // The list reads the program as it is at each change, the one the page holds now.
+    const auto followProgram = [this] { m_fulfilledEvolutions->setSchedule(m_state.schedule()); };
+    connect(&m_state, &ProgramPageState::changed, m_fulfilledEvolutions, followProgram);
+    followProgram();
     if (m_services.reminder.input.reminders.settings) {
         QuickReminderViewModel::Services reminder = m_services.reminder;
         if (!reminder.showSnackbar)

@@ -18,6 +18,7 @@
 
 namespace movara {
 
+class FulfilledExerciseEvolutionsListNewModel;
 class ProgramJourneySectionsViewModel;
 class ProgramPageState;
 class ProgramImprovementHint;
@@ -32,6 +33,7 @@ class PersonalProgramPageViewModel : public QObject {
     QML_UNCREATABLE("The schedule page's model makes the personal program page's model.")
     Q_MOC_INCLUDE("blocs/questionnaire-answer-map.h")
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/program-journey-sections.view-model.h")
+    Q_MOC_INCLUDE("components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h")
     /// The fulfilled evolution prompts stand above the messages on every page but a questionnaire result.
     Q_PROPERTY(bool showEvolutionPrompts READ showEvolutionPrompts NOTIFY changed)
     /// The status messages in their order, as maps with "key", "title", "text", "action", "secondaryAction",
@@ -69,6 +71,8 @@ class PersonalProgramPageViewModel : public QObject {
     Q_PROPERTY(bool showNutrition READ showNutrition NOTIFY changed)
     Q_PROPERTY(movara::QuestionnaireAnswerMap *nutritionQuestionnaire READ nutritionQuestionnaire CONSTANT)
     Q_PROPERTY(movara::ProgramJourneySectionsViewModel *journeySections READ journeySections CONSTANT)
+    /// The program's evolutions that may be applied now; it follows every change of the program.
+    Q_PROPERTY(movara::FulfilledExerciseEvolutionsListNewModel *fulfilledEvolutions READ fulfilledEvolutions CONSTANT)
     /// The schedule's explanation panels (`infoItemView`s) and the open one, -1 for none.
     Q_PROPERTY(QVariantList explanationItems READ explanationItems NOTIFY changed)
     Q_PROPERTY(int expandedExplanationIndex READ expandedExplanationIndex NOTIFY changed)
@@ -165,6 +169,7 @@ public:
     bool showNutrition() const;
     QuestionnaireAnswerMap *nutritionQuestionnaire() const { return m_nutritionQuestionnaire; }
     ProgramJourneySectionsViewModel *journeySections() const { return m_journeySections; }
+    FulfilledExerciseEvolutionsListNewModel *fulfilledEvolutions() const { return m_fulfilledEvolutions; }
     QuickReminderViewModel *reminder() const { return m_reminder; }
     /// The card's "More Details" (the full page) or its invitation (the editor alone). A save there makes
     /// the edited answers the page's working answers: the program's save stores them, its discard drops them.
@@ -203,6 +208,7 @@ private:
     std::optional<Json> m_sheetCopy;
     QuestionnaireAnswerMap *m_nutritionQuestionnaire = nullptr;
     ProgramJourneySectionsViewModel *m_journeySections = nullptr;
+    FulfilledExerciseEvolutionsListNewModel *m_fulfilledEvolutions = nullptr;
     QuickReminderViewModel *m_reminder = nullptr;
     /// Kept when the program changes: the panel stays open over a regenerated program.
     int m_expandedExplanationIndex = -1;

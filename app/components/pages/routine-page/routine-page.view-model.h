@@ -269,6 +269,9 @@ public:
     Q_INVOKABLE void openSupersetSwap(const movara::ExerciseHandle &exercise);
     /// The ability preview below the opened exercise; invisible when no ability governs it.
     Q_INVOKABLE movara::AbilityOptionPreviewLook abilityPreview(const movara::ExerciseHandle &exercise) const;
+    /// Asked here, not of the look: a method called on a value in QML writes the value back, which notifies
+    /// every binding that read it.
+    Q_INVOKABLE static bool abilityButtonsInTitleRow(double width) { return AbilityOptionPreviewLook::buttonsInTitleRow(width); }
     /// "Configure": the program's or the phases' configuration page focused on the exercise's ability.
     Q_INVOKABLE void configureAbility(const movara::ExerciseHandle &exercise);
     /// "Swap Exercise" of the program variant, "Replace Exercise" of the combined one.

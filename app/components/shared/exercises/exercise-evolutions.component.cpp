@@ -20,14 +20,6 @@ QString evolutionText(const std::string &text)
     return QString::fromStdString(text);
 }
 
-template <typename T> QVariantList evolutionLooks(const std::vector<T> &looks)
-{
-    QVariantList list;
-    for (const T &look : looks)
-        list.append(QVariant::fromValue(look));
-    return list;
-}
-
 bool evolutionHasUnlock(const ExerciseEvolution &evolution)
 {
     const auto &actions = evolution.actions;
@@ -284,6 +276,11 @@ void ExerciseEvolutionsViewModel::installPages(IExerciseEvolutionPages *pages)
     installedEvolutionPages = pages;
 }
 
+IExerciseEvolutionPages *ExerciseEvolutionsViewModel::installedPages()
+{
+    return installedEvolutionPages;
+}
+
 IExerciseEvolutionPages *ExerciseEvolutionsViewModel::pages() const
 {
     return m_pages ? m_pages : installedEvolutionPages;
@@ -351,11 +348,11 @@ void ExerciseEvolutionsViewModel::openEvolutionPreview(int evolutionIndex)
 {
     const BaseExerciseRoutine *exercise = base();
     IExerciseEvolutionPages *target = pages();
-    if (!exercise || !target || !exercise->exerciseEvolutions || evolutionIndex < 0 ||
+    if (!exercise || !target || !m_pageState || !exercise->exerciseEvolutions || evolutionIndex < 0 ||
         evolutionIndex >= static_cast<int>(exercise->exerciseEvolutions->size()))
         return;
     target->openExerciseEvolutionPreviewPage((*exercise->exerciseEvolutions)[static_cast<size_t>(evolutionIndex)],
-                                             *exercise, false);
+                                             *exercise, *m_pageState, false);
 }
 
 void ExerciseEvolutionsViewModel::openEvolutionPreviewNew(int evolutionIndex)
@@ -390,9 +387,9 @@ void ExerciseEvolutionsViewModel::regress()
 {
     const BaseExerciseRoutine *exercise = base();
     IExerciseEvolutionPages *target = pages();
-    if (!exercise || !target || !exercise->originEvolution || m_isPreview)
+    if (!exercise || !target || !m_pageState || !exercise->originEvolution || m_isPreview)
         return;
-    target->openExerciseEvolutionPreviewPage(*exercise->originEvolution, *exercise, true);
+    target->openExerciseEvolutionPreviewPage(*exercise->originEvolution, *exercise, *m_pageState, true);
 }
 
 } // namespace movara

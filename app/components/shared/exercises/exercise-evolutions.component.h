@@ -35,13 +35,23 @@ template <typename Find> ApplyEvolution evolutionApplyCallback(Find find)
     };
 }
 
+/// The looks of an evolution view as the list QML reads.
+template <typename T> QVariantList evolutionLooks(const std::vector<T> &looks)
+{
+    QVariantList list;
+    for (const T &look : looks)
+        list.append(QVariant::fromValue(look));
+    return list;
+}
+
 /// The pages the evolution previews open: the preview of an evolution (forwards or to undo it), the
 /// preview of a newer-scheme evolution, and the evolution tree of a journey category.
 class IExerciseEvolutionPages {
 public:
     virtual ~IExerciseEvolutionPages() = default;
+    /// The older scheme's preview reads and applies through the routine page that opened it.
     virtual void openExerciseEvolutionPreviewPage(const ExerciseEvolution &evolution, const BaseExerciseRoutine &exercise,
-                                                  bool reverse) = 0;
+                                                  RoutinePageState &calling, bool reverse) = 0;
     virtual void openExerciseEvolutionPreviewPageNew(const ExerciseEvolutionNew &evolution, ApplyEvolution apply,
                                                      const SchedulePtr &schedule) = 0;
     virtual void openEvolutionTreeGraph(const EvolutionCategory &category, const SchedulePtr &schedule,
@@ -222,6 +232,8 @@ public:
     /// Where the buttons lead; the process's pages when none is set.
     void setPages(IExerciseEvolutionPages *pages) { m_pages = pages; }
     static void installPages(IExerciseEvolutionPages *pages);
+    /// The process's pages; none before they are installed.
+    static IExerciseEvolutionPages *installedPages();
 
     UnlockExerciseEvolutionLook unlock() const { return m_unlock; }
     UpcomingExerciseEvolutionLook upcoming() const { return m_upcoming; }

@@ -1,8 +1,11 @@
 #include "components/shared/exercises/exercise-evolutions.component.h"
 
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/content/routine-workout/routine.model.h"
 
+#include "app/blocs/routine-page-fakes.h"
 #include "support/english-record-texts.h"
+#include "support/quiet-routine-page-services.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +248,7 @@ public:
     std::vector<std::string> opened;
     ApplyEvolution lastApply;
     void openExerciseEvolutionPreviewPage(const ExerciseEvolution &evolution, const BaseExerciseRoutine &exercise,
-                                          bool reverse) override
+                                          RoutinePageState &, bool reverse) override
     {
         opened.push_back("preview " + evolution.id.value_or("") + " " + exercise.id + (reverse ? " reverse" : ""));
     }
@@ -270,15 +273,32 @@ TEST_F(EvolutionViews, ViewModelOpensThePagesOfItsButtons)
     view.setExercise(ExerciseHandle::plan(exerciseFromJson(Json::parse(
         R"({"type": "BASE_EXERCISE", "id": "pull", "name": "Pull-Up", "exerciseEvolutions": [{"id": "old"}],
             "originEvolution": {"id": "origin"}})"))));
-    // Without a page state every view hides and only the older scheme's pages have what they need.
+    // Without a page state every view hides and no page has what it needs.
     EXPECT_FALSE(view.unlock().visible);
     EXPECT_FALSE(view.reverse().visible);
+    view.openEvolutionPreview(0);
+    view.regress();
+    EXPECT_TRUE(pages.opened.empty());
+
+    // The older scheme's previews read and apply through the routine page; the newer ones need its program.
+    test_support::FakePageUi ui;
+    RoutinePageState::Services services;
+    services.ui = &ui;
+    test::setQuietRoutinePageServices(services);
+    services.getScheduleStatus = [](const std::string &) { return QtFuture::makeReadyFuture(SchedulePtr()); };
+    services.reportCaughtException = [](const std::string &, const std::string &, bool) {};
+    services.nowMs = [] { return int64_t(0); };
+    RoutinePageState::Options options;
+    options.routine = std::make_shared<Routine>(Routine::empty());
+    RoutinePageState state(std::move(services), std::move(options));
+    view.setPageState(&state);
     view.openEvolutionPreview(0);
     view.openEvolutionPreview(5);
     view.regress();
     view.openEvolutionPreviewNew(0);
     view.openJourney(0);
     EXPECT_EQ(pages.opened, (std::vector<std::string>{"preview old pull", "preview origin pull reverse"}));
+    view.setPageState(nullptr);
 
     // Preview mode keeps the regress link shut.
     pages.opened.clear();

@@ -16,7 +16,6 @@ ColumnLayout {
     required property bool horizontal
     required property real extraSpace
 
-    readonly property string evolutionsIssue: "The routine page's last views: ability and warm-up previews, evolution previews, fulfilled evolutions and adjustment options"
 
     width: parent ? parent.width : 0
     spacing: 0
@@ -93,12 +92,15 @@ ColumnLayout {
                 model: root.model.personalProgram
                 onOpened: hintsSheet.open()
             }
-            SchedulePlaceholder {
+            FulfilledExerciseEvolutionsListNew {
                 objectName: "fulfilledEvolutionPrompts"
-                visible: root.model.personalProgram.showEvolutionPrompts
+                visible: root.model.personalProgram.showEvolutionPrompts && !root.model.personalProgram.fulfilledEvolutions.isEmpty
                 Layout.fillWidth: true
-                name: "Available program updates"
-                detail: root.evolutionsIssue
+                model: root.model.personalProgram.fulfilledEvolutions
+                leftSpacing: 8
+                topSpacing: 8
+                rightSpacing: 8
+                bottomSpacing: 8
             }
             Repeater {
                 objectName: "statusMessages"

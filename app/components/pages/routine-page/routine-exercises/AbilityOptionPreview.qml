@@ -11,7 +11,12 @@ Column {
     required property abilityOptionPreviewLook look
     required property var exercise
     property RoutinePageViewModel pageModel: null
-    readonly property bool wide: root.look.buttonsInTitleRow(root.width)
+    // The width the holder gives, not the column's own: the column's measure follows which actions are
+    // shown, which follows the width.
+    required property real availableWidth
+    readonly property bool wide: root.pageModel !== null && root.pageModel.abilityButtonsInTitleRow(root.availableWidth)
+
+    width: root.availableWidth
 
     spacing: Theme.spacing.s
 
@@ -81,21 +86,20 @@ Column {
             text: Texts.routine.replaceExercise
             onClicked: if (root.pageModel) root.pageModel.swapAbilityExercise(root.exercise)
         }
-        Button {
+        // Filled buttons of the kit: a highlighted Material button draws its label in the accent's ink,
+        // which is dark on this card.
+        KitFilledButton {
             objectName: "abilityConfigure"
-            highlighted: true
-            Material.background: Theme.foreground
-            Material.foreground: Theme.text
+            tonal: true
+            accent: Theme.text
             text: Texts.routine.configure + "  \u203A"
             onClicked: if (root.pageModel) root.pageModel.configureAbility(root.exercise)
         }
-        Button {
+        KitFilledButton {
             objectName: "abilitySwap"
             visible: !root.look.isCombined
-            highlighted: true
-            Material.background: Theme.foreground
-            Material.foreground: Theme.text
-            icon.source: ""
+            tonal: true
+            accent: Theme.text
             text: Texts.routine.swapExercise.swap + "  \u21C4"
             onClicked: if (root.pageModel) root.pageModel.swapAbilityExercise(root.exercise)
         }

@@ -70,12 +70,14 @@ Column {
             onClicked: if (root.pageModel) root.pageModel.openProgressionSelection(root.exercise)
         }
         Loader {
+            id: abilityPreview
             objectName: "abilityPreview"
             readonly property var look: root.pageModel ? root.pageModel.abilityPreview(root.exercise) : undefined
             active: look !== undefined && look.visible
             visible: active
             width: parent.width
             sourceComponent: AbilityOptionPreview {
+                availableWidth: abilityPreview.width
                 look: root.pageModel.abilityPreview(root.exercise)
                 exercise: root.exercise
                 pageModel: root.pageModel

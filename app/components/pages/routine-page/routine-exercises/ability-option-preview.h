@@ -49,7 +49,7 @@ public:
     bool isCombined() const { return variant == Variant::combined; }
     /// The buttons stand in the title row from this width on, below it in a row of their own before.
     static constexpr double kWideFrom = 680;
-    Q_INVOKABLE static bool buttonsInTitleRow(double width) { return width >= kWideFrom; }
+    static bool buttonsInTitleRow(double width) { return width >= kWideFrom; }
 };
 
 /// The ability preview of the exercise in the routine of the program: the program variant when the

@@ -3,6 +3,7 @@
 #include "blocs/evolution-progress-delta.state.h"
 #include "blocs/schedule.state.h"
 #include "components/pages/workout-log-page/sections/workout-log-sections.h"
+#include "components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h"
 #include "i18n/translations.generated.h"
 #include "utils/handle-exercise-evolutions.h"
 #include "utils/when-done.h"
@@ -118,11 +119,30 @@ std::vector<ExerciseEvolutionNew> newlyFulfilledEvolutions(const Schedule &sched
     return result;
 }
 
-NewlyFulfilledEvolutionsOverviewModel::NewlyFulfilledEvolutionsOverviewModel(QObject *parent) : QObject(parent) {}
+namespace {
+
+NewlyFulfilledEvolutionsOverviewModel::ExecuteEvolution installedExecuteEvolution;
+
+} // namespace
+
+NewlyFulfilledEvolutionsOverviewModel::NewlyFulfilledEvolutionsOverviewModel(QObject *parent)
+    : QObject(parent), m_list(new FulfilledExerciseEvolutionsListNewModel(this))
+{
+    m_list->setExecute([this](const std::string &evolutionId) {
+        const SchedulePtr schedule = m_list->schedule();
+        return installedExecuteEvolution && schedule ? installedExecuteEvolution(schedule, evolutionId)
+                                                     : QtFuture::makeReadyFuture(false);
+    });
+}
 
 NewlyFulfilledEvolutionsOverviewModel::~NewlyFulfilledEvolutionsOverviewModel()
 {
     disconnect(m_scheduleConnection);
+}
+
+void NewlyFulfilledEvolutionsOverviewModel::installExecuteEvolution(ExecuteEvolution execute)
+{
+    installedExecuteEvolution = std::move(execute);
 }
 
 void NewlyFulfilledEvolutionsOverviewModel::setWorkout(const std::optional<Workout> &workout)
@@ -149,20 +169,20 @@ void NewlyFulfilledEvolutionsOverviewModel::setWorkoutJson(const QVariant &worko
 
 void NewlyFulfilledEvolutionsOverviewModel::rebuild()
 {
-    QStringList ids;
-    QStringList conditions;
+    std::vector<std::string> ids;
+    SchedulePtr schedule;
     const EvolutionProgressDeltaState *snapshots = EvolutionProgressDeltaState::Instance::find();
     ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
     if (m_programId && snapshots && snapshots->hasSnapshot(*m_workoutId) && schedules)
-        if (const SchedulePtr schedule = schedules->getScheduleStatusSync(*m_programId))
-            for (const ExerciseEvolutionNew &evolution : newlyFulfilledEvolutions(*schedule, *m_workoutId, *snapshots)) {
-                ids.append(QString::fromStdString(*evolution.id));
-                conditions.append(QString::fromStdString(evolution.whenConditionExplanation()));
-            }
-    if (ids == m_evolutionIds && conditions == m_conditions)
+        schedule = schedules->getScheduleStatusSync(*m_programId);
+    if (schedule)
+        for (const ExerciseEvolutionNew &evolution : newlyFulfilledEvolutions(*schedule, *m_workoutId, *snapshots))
+            ids.push_back(*evolution.id);
+    m_list->setIdFilter(ids);
+    m_list->setSchedule(schedule);
+    if (ids == m_evolutionIds)
         return;
-    m_evolutionIds = ids;
-    m_conditions = conditions;
+    m_evolutionIds = std::move(ids);
     emit changed();
 }
 

@@ -3,7 +3,9 @@
 #include "components/pages/workout-log-page/sections/evolution-progress-delta-calculator.h"
 #include "models/content/routine-workout/exercises/exercise-evolution-new/exercise-evolution-new.model.h"
 #include "models/content/routine-workout/workout.model.h"
+#include "models/schedule/sequential-schedule.model.h"
 
+#include <QFuture>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
@@ -12,11 +14,14 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace movara {
+
+class FulfilledExerciseEvolutionsListNewModel;
 
 /// One exercise's row of the evolution progress section.
 class EvolutionAdvanceRowLook {
@@ -96,29 +101,33 @@ private:
     std::optional<std::vector<EvolutionCategoryAdvance>> m_advances;
 };
 
-/// The evolutions of the workout's program that this workout made fulfilled. Follows every change of the
-/// cached schedules while shown: an evolution applied since drops out.
+/// The evolutions of the workout's program that this workout made fulfilled, in the program's list of
+/// updates restricted to them. Follows every change of the cached schedules while shown: an evolution
+/// applied since drops out.
 class NewlyFulfilledEvolutionsOverviewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h")
     /// The shown workout in its JSON form, as the log page binds it.
     Q_PROPERTY(QVariant workoutJson READ workoutJson WRITE setWorkoutJson NOTIFY workoutJsonChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
-    /// The evolutions' ids, in the program's order.
-    Q_PROPERTY(QStringList evolutionIds READ evolutionIds NOTIFY changed)
-    /// What each of them asked for ("3x8 Pull-ups and ..."), in the same order.
-    Q_PROPERTY(QStringList conditions READ conditions NOTIFY changed)
+    Q_PROPERTY(movara::FulfilledExerciseEvolutionsListNewModel *list READ list CONSTANT)
 public:
+    /// Applies an evolution of the program; true when it was applied.
+    using ExecuteEvolution = std::function<QFuture<bool>(const SchedulePtr &schedule, const std::string &evolutionId)>;
+
     explicit NewlyFulfilledEvolutionsOverviewModel(QObject *parent = nullptr);
     ~NewlyFulfilledEvolutionsOverviewModel() override;
+
+    /// How every overview of the process applies; none leaves "Progress" without effect.
+    static void installExecuteEvolution(ExecuteEvolution execute);
 
     void setWorkout(const std::optional<Workout> &workout);
     Q_INVOKABLE void setWorkoutJson(const QVariant &workoutJson);
     QVariant workoutJson() const { return m_workoutJson; }
 
-    bool isEmpty() const { return m_evolutionIds.isEmpty(); }
-    QStringList evolutionIds() const { return m_evolutionIds; }
-    QStringList conditions() const { return m_conditions; }
+    bool isEmpty() const { return m_evolutionIds.empty(); }
+    FulfilledExerciseEvolutionsListNewModel *list() const { return m_list; }
 
 signals:
     void workoutJsonChanged();
@@ -130,8 +139,8 @@ private:
 
     std::optional<std::string> m_workoutId;
     std::optional<std::string> m_programId;
-    QStringList m_evolutionIds;
-    QStringList m_conditions;
+    std::vector<std::string> m_evolutionIds;
+    FulfilledExerciseEvolutionsListNewModel *m_list = nullptr;
     QMetaObject::Connection m_scheduleConnection;
 };
 

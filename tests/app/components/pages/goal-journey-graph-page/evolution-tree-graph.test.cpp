@@ -1,6 +1,6 @@
 #include "auto_router/client-routes.h"
 #include "components/pages/goal-journey-graph-page/evolution-graph.pages.h"
-#include "components/pages/goal-journey-graph-page/evolution-preview.stand-in.h"
+#include "components/pages/exercise-evolution-preview-page/exercise-evolution-preview-page.view-model.h"
 #include "components/pages/goal-journey-graph-page/evolution-tree-graph-page.view-model.h"
 #include "components/pages/goal-journey-graph-page/evolution-tree-graph.state.h"
 #include "components/shared/dialogs/dialog-stack.h"
@@ -273,7 +273,7 @@ TEST_F(EvolutionTreePages, AnEvolutionNodeOpensItsPreviewWhoseActionExecutesAndR
     EvolutionTreeGraphPageViewModel *tree = top();
     tree->tapNode(rowOf("evo#e1"));
     ASSERT_EQ(stack.count(), 1);
-    auto *preview = qobject_cast<EvolutionPreviewStandInViewModel *>(
+    auto *preview = qobject_cast<ExerciseEvolutionPreviewPageViewModel *>(
         stack.data(stack.index(0), DialogStack::BodyModelRole).value<QObject *>());
     ASSERT_NE(preview, nullptr);
     preview->execute();

@@ -1,0 +1,56 @@
+import QtQuick
+import Movara.Shared
+import Movara.ContentCards
+
+// A heading and its rows: routine exercises as their cards, catalogue presets as their list rows, and what
+// was not found as plain text.
+Column {
+    id: root
+    required property var section
+
+    // isCollapsed is undefined when the row does not say.
+    signal rowTapped(int number, var isCollapsed)
+
+    objectName: root.section.key
+    spacing: Theme.spacing.s
+
+    DividerHeading {
+        width: root.width
+        leftPadding: 0
+        rightPadding: 0
+        text: root.section.heading
+    }
+    Repeater {
+        model: root.section.rows
+        delegate: Loader {
+            id: row
+            required property var modelData
+            objectName: "previewRow" + row.modelData.number
+            width: root.width
+            sourceComponent: row.modelData.hasExercise ? exerciseRow : row.modelData.hasPreset ? presetRow : textRow
+
+            Component {
+                id: exerciseRow
+                ExerciseCard {
+                    exercise: row.modelData.exercise
+                    expanded: row.modelData.isExpanded
+                    onTapped: root.rowTapped(row.modelData.number, true)
+                }
+            }
+            Component {
+                id: presetRow
+                PresetListItem { preset: row.modelData.preset }
+            }
+            Component {
+                id: textRow
+                Text {
+                    objectName: "previewRowText"
+                    text: row.modelData.text
+                    font: Theme.bodyMedium.font
+                    color: Theme.text
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+}

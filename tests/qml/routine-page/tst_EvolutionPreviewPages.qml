@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.RoutinePage
+import Movara.Testing
+
+// The evolution preview pages of both schemes and the list of program updates: an older-scheme preview
+// opened from a routine exercise, a newer-scheme preview that closes only once its evolution was applied,
+// and the list's "Progress" and "Show Details".
+TestCase {
+    id: testCase
+    name: "EvolutionPreviewPages"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    DialogStack { id: stack }
+    RoutinePageFixture { id: routines; stack: stack }
+    EvolutionPagesFixture { id: evolutions; stack: stack; standInPage: Qt.resolvedUrl("../goal-journey-graph-page/RouteStandInPage.qml") }
+    Component { id: pageComponent; RoutinePage {} }
+    Component { id: listComponent; FulfilledExerciseEvolutionsListNew { width: 700 } }
+    property real layerWidth: 1280
+    DialogLayer { id: layer; width: testCase.layerWidth; height: parent.height; stack: stack; z: 10 }
+
+    readonly property var ringRow: ({ id: "row", name: "Ring Row" })
+    readonly property var program: ({
+        id: "s1",
+        appliedExerciseEvolutionIds: [],
+        fulfilledExerciseEvolutionsLiteralIds: ["w1"],
+        currentExercises: { row: { type: "BASE_EXERCISE", id: "row", name: "Ring Row" } },
+        evolutions: [
+            { id: "e1", when: [ { id: "w1", whenExplanation: "3x8 Ring Rows" } ],
+              actions: [ { removeId: "row", removed: testCase.ringRow, add: { id: "pull", name: "Pull-up" } } ] },
+            { id: "e2", when: [ { id: "w2", whenExplanation: "5 Pull-ups" } ],
+              actions: [ { add: { id: "mu", name: "Muscle-up" } } ] } ]
+    })
+    readonly property var routine: ({
+        id: "R1", name: "Pull Day",
+        exercises: [ { type: "BASE_EXERCISE", id: "pull", name: "Pull-up", sets: 3,
+                       exerciseEvolutions: [ { id: "old", whenLogicOperator: "and", whenLiteralIds: ["l1"],
+                                               whenConditionExplanationText: "10 Pull-ups",
+                                               actions: [ { type: "add", exercise: { type: "BASE_EXERCISE", id: "mu", name: "Muscle-up", sets: 3 } },
+                                                          { type: "remove", removeExerciseId: "pull", exercise: { type: "BASE_EXERCISE", id: "pull", name: "Pull-up" } } ] } ] } ]
+    })
+
+    function cleanup() {
+        while (stack.count > 0)
+            stack.close(stack.data(stack.index(stack.count - 1, 0), 257), null)
+        evolutions.clear()
+    }
+    function topDialog() {
+        let top = null
+        for (let i = 0; i < layer.children.length; ++i)
+            if (layer.children[i].objectName === "kitDialogHost")
+                top = layer.children[i]
+        return top ? top.dialog : null
+    }
+    function inTop(name) {
+        const dialog = topDialog()
+        return dialog ? findChild(dialog.contentItem, name) : null
+    }
+    function openedPreview() {
+        tryCompare(stack, "count", 1)
+        let page = null
+        tryVerify(function() { page = inTop("exerciseEvolutionPreviewPage"); return page !== null && page.visible })
+        return page
+    }
+
+    function test_theOlderSchemesPreviewOpensFromTheRoutineAndSkips() {
+        const page = createTemporaryObject(pageComponent, testCase,
+                                           { model: routines.open(testCase.routine, { day: "open", program: testCase.program }),
+                                             width: 1280, height: 800 })
+        waitForRendering(page)
+        mouseClick(findChild(findChild(page, "exerciseEntries").itemAt(0), "exerciseCardHeader"), 200, 20)
+        let show = null
+        tryVerify(function() { show = findChild(page, "showPreview_0"); return show !== null && show.visible })
+        show.clicked()
+        const preview = openedPreview()
+        compare(findChild(preview, "pageTitle").text, "Routine Change")
+        compare(findChild(preview, "previewMessage").text,
+                "You are ready to progress to the following exercise when you can do 10 Pull-ups")
+        verify(findChild(preview, "replacedExercises") !== null)
+        verify(findChild(preview, "addedExercises") !== null)
+        verify(findChild(preview, "unlockExercises") === null, "no unlock action, no section")
+        compare(findChild(preview, "executeEvolution").text, "Override & Progress now")
+        verify(!findChild(preview, "skipForNow").visible, "not ready: no skip")
+        mouseClick(findChild(preview, "closePreview"))
+        tryCompare(stack, "count", 0)
+    }
+
+    function test_theNewerSchemesPreviewClosesOnlyOnceApplied_data() {
+        return [ { tag: "applied", applies: true, count: 0 }, { tag: "refused", applies: false, count: 1 } ]
+    }
+    function test_theNewerSchemesPreviewClosesOnlyOnceApplied(data) {
+        evolutions.openPreviewNew(testCase.program, 0, false, data.applies)
+        const preview = openedPreview()
+        compare(findChild(preview, "previewMessage").text,
+                "You are ready to progress to the following exercise because you can do 3x8 Ring Rows")
+        compare(findChild(preview, "actionExplanation").text, "Do you want to progress now?")
+        compare(findChild(preview, "executeEvolution").text, "Progress now")
+        mouseClick(findChild(preview, "executeEvolution"))
+        tryCompare(evolutions, "calls", ["apply e1"])
+        tryCompare(stack, "count", data.count)
+    }
+
+    function test_skipForNowRecordsTheEvolutionAndCloses() {
+        evolutions.openPreviewNew(testCase.program, 0, false, true)
+        const preview = openedPreview()
+        mouseClick(findChild(preview, "skipForNow"))
+        tryCompare(stack, "count", 0)
+        compare(evolutions.ignoredIds(), ["e1"])
+        compare(evolutions.calls, [])
+    }
+
+    function test_aReversePreviewOffersOnlyTheReverse() {
+        evolutions.openPreviewNew(testCase.program, 1, true, true)
+        const preview = openedPreview()
+        compare(findChild(preview, "previewMessage").text, "You have previously accepted the following progression.")
+        compare(findChild(preview, "executeEvolution").text, "Reverse Progression")
+        verify(!findChild(preview, "skipForNow").visible)
+        mouseClick(findChild(preview, "executeEvolution"))
+        tryCompare(evolutions, "calls", ["reverse e2"])
+        tryCompare(stack, "count", 0)
+    }
+
+    function test_theListProgressesAtOnceAndShowsDetails() {
+        const list = createTemporaryObject(listComponent, testCase, { model: evolutions.fulfilledList(testCase.program, true) })
+        waitForRendering(list)
+        verify(list.visible)
+        compare(findChild(list, "availableProgramUpdates").text, "Available Program Updates")
+        const card = findChild(list, "fulfilledEvolution_e1")
+        verify(card !== null, "the met evolution is listed")
+        verify(findChild(list, "fulfilledEvolution_e2") === null, "the unmet one is not")
+        compare(findChild(card, "evolutionReason").text, "Because you can do 3x8 Ring Rows:")
+        compare(findChild(card, "evolutionActionName").text, "Pull-up")
+
+        mouseClick(findChild(card, "progressEvolution"))
+        compare(evolutions.calls, ["apply e1"])
+        compare(stack.count, 0, "no preview and no question")
+
+        mouseClick(findChild(card, "showDetails"))
+        const preview = openedPreview()
+        mouseClick(findChild(preview, "executeEvolution"))
+        tryCompare(stack, "count", 0)
+        compare(evolutions.calls, ["apply e1", "apply e1"])
+    }
+
+    function test_anEmptyListShowsNothing() {
+        const applied = JSON.parse(JSON.stringify(testCase.program))
+        applied.appliedExerciseEvolutionIds = ["e1"]
+        const list = createTemporaryObject(listComponent, testCase, { model: evolutions.fulfilledList(applied, true) })
+        verify(!list.visible)
+        compare(list.implicitHeight, 0)
+    }
+
+    function test_screenshots() {
+        if (evolutions.screenshotDir.length === 0)
+            skip("MOVARA_SCREENSHOT_DIR is not set")
+        for (const width of [1280, 800]) {
+            testCase.layerWidth = width
+            testCase.Window.window.width = width
+            evolutions.openPreviewNew(testCase.program, 0, false, true)
+            openedPreview()
+            waitForRendering(layer)
+            wait(300)
+            grabImage(testCase.Window.contentItem).save(evolutions.screenshotDir + "/evolution-preview-new-" + width + ".png")
+            cleanup()
+            const list = createTemporaryObject(listComponent, testCase, { model: evolutions.fulfilledList(testCase.program, true),
+                                                                          width: Math.min(width, 700) })
+            waitForRendering(list)
+            grabImage(list).save(evolutions.screenshotDir + "/fulfilled-evolutions-list-" + width + ".png")
+            list.destroy()
+        }
+        testCase.layerWidth = 1280
+        testCase.Window.window.width = 1280
+    }
+}
