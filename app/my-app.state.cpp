@@ -135,6 +135,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     addWorkoutPages(
         *m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); },
         [this] { return m_workoutPage->makeWorkoutSettingsPage(); });
+    installCardioPages();
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
     if (m_services.application)

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.CardioWorkoutPage
+
+// The set-up of a cardio session: the machine, its kind and the interval program, and the start. Neither a
+// machine nor an interval is needed to start.
+Rectangle {
+    id: root
+    required property StartCardioSessionViewModel model
+    objectName: "startCardioSessionPage"
+    color: Theme.background00
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
+
+    ToolBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        Material.background: Theme.appBarBackground
+        Row {
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            spacing: Theme.spacing.s
+            ToolButton {
+                objectName: "startCardioBack"
+                visible: root.StackView.index > 0
+                contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
+                onClicked: root.StackView.view.router.pop()
+            }
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "directions_run"; color: Theme.primaryAccent }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Texts.app.cardioWorkout.startCardioSession
+                font: Theme.appBarTitle.font
+                color: Theme.appBarForeground
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "startCardioScroller"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: startBar.top }
+        contentHeight: container.implicitHeight + 32
+        clip: true
+
+        ResponsiveContainer {
+            id: container
+            y: 16
+            width: scroller.width
+            Column {
+                x: 16
+                width: parent.width - 32
+                spacing: 24
+
+                Row {
+                    objectName: "connectedMachine"
+                    visible: root.model.connected
+                    spacing: Theme.spacing.s
+                    MaterialIcon { name: "bluetooth_connected"; color: Theme.success }
+                    Label { text: root.model.connectedText; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
+                }
+                DeviceConnectionWidget {
+                    visible: !root.model.connected
+                    width: parent.width
+                    model: root.model.deviceConnection
+                }
+                WorkoutTypeSelectionWidget {
+                    width: parent.width
+                    types: root.model.cardioTypes
+                    selected: root.model.cardioType
+                    onChosen: type => root.model.chooseCardioType(type)
+                }
+                IntervalConfigurationWidget {
+                    width: parent.width
+                    editor: root.model.intervals
+                    hasRecent: root.model.hasRecent
+                    recentEntries: root.model.recentEntries
+                    onRecentChosen: index => root.model.chooseRecent(index)
+                }
+            }
+        }
+    }
+
+    Item {
+        id: startBar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 45 + 8
+        Button {
+            objectName: "startSession"
+            anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: 4; bottomMargin: 4 }
+            Material.background: Theme.success
+            highlighted: true
+            contentItem: Row {
+                anchors.centerIn: parent
+                spacing: 8
+                Label {
+                    text: Texts.app.cardioWorkout.startSession
+                    font.pixelSize: 16
+                    font.capitalization: Font.AllUppercase
+                    color: "white"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                MaterialIcon { name: "play_arrow"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+            }
+            onClicked: root.model.startSession()
+        }
+    }
+}
