@@ -29,7 +29,11 @@ Dialog {
             Item { implicitWidth: Theme.spacing.m }
             MaterialIcon { name: "list"; color: Theme.text }
             Label { Layout.fillWidth: true; text: "All Intervals"; font.bold: true; font.pixelSize: 18; color: Theme.text }
-            ToolButton { objectName: "closeAllIntervals"; contentItem: MaterialIcon { name: "close"; color: Theme.text }; onClicked: root.close() }
+            ToolButton {
+                objectName: "closeAllIntervals"
+                contentItem: MaterialIcon { name: "close"; color: Theme.text }
+                onClicked: root.close()
+            }
         }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Qt.alpha(Theme.mutedText, 0.3) }
     }

@@ -23,7 +23,10 @@ Dialog {
         Item { implicitWidth: 20 }
         MaterialIcon { name: "history"; color: Theme.primaryAccent }
         Label { Layout.fillWidth: true; topPadding: 20; bottomPadding: 20; text: "Recent intervals"; font: Theme.titleLarge.font; color: Theme.text }
-        ToolButton { contentItem: MaterialIcon { name: "close"; color: Theme.text }; onClicked: root.close() }
+        ToolButton {
+            contentItem: MaterialIcon { name: "close"; color: Theme.text }
+            onClicked: root.close()
+        }
     }
 
     contentItem: ListView {
