@@ -34,6 +34,7 @@ Item {
                 PoseEstimationOverlay {
                     anchors.fill: parent
                     onSupportRequested: root.model.openSupport()
+                    onLastRecordingRequested: root.model.openLastRecording()
                 }
             }
         }
