@@ -45,6 +45,7 @@ TestCase {
     }
     function shoot(name) {
         if (fixtureDir.length > 0) {
+            wait(1100) // the interval bar's animation
             waitForRendering(stage)
             grabImage(stage).save(fixtureDir + "/" + name + ".png")
         }
@@ -56,7 +57,8 @@ TestCase {
             var item = stack.pop()
             if (item.objectName === name && item.visible)
                 out.push(item)
-            var children = item.children || []
+            // A list property, not an array: copied so that the popups' content items can be looked up in it.
+            var children = Array.prototype.slice.call(item.children || [])
             for (var i = children.length - 1; i >= 0; --i)
                 stack.push(children[i])
             if (item.contentItem && item.contentItem !== item && children.indexOf(item.contentItem) < 0)

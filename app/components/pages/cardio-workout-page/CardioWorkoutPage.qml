@@ -125,23 +125,26 @@ Rectangle {
                 id: container
                 y: Theme.spacing.m
                 width: scroller.width
+                // The container sets the column's width; the sides' space is the column's own padding.
                 Column {
-                    x: Theme.spacing.m
-                    width: parent.width - 2 * Theme.spacing.m
+                    id: column
+                    readonly property real innerWidth: column.width - column.leftPadding - column.rightPadding
+                    leftPadding: Theme.spacing.m
+                    rightPadding: Theme.spacing.m
                     spacing: Theme.spacing.m
 
                     ResistanceControlCard {
                         visible: root.model.showsResistance
-                        width: parent.width
+                        width: column.innerWidth
                         model: root.model
                     }
                     IntervalDisplayWidget {
                         visible: root.model.showsIntervals && root.model.intervalDisplay.shown
-                        width: parent.width
+                        width: column.innerWidth
                         model: root.model.intervalDisplay
                     }
                     DraggableMetricsGrid {
-                        width: parent.width
+                        width: column.innerWidth
                         model: root.model.metrics
                     }
                     Label {
@@ -150,7 +153,7 @@ Rectangle {
                         color: Theme.mutedText
                     }
                     AdditionalDataBlock {
-                        width: parent.width
+                        width: column.innerWidth
                         chips: root.model.additionalData
                     }
                 }

@@ -10,6 +10,32 @@ Item {
     id: root
     required property IntervalDisplayViewModel model
 
+    // A text button with its skip icon before the text, or after it.
+    component SkipButton: Button {
+        id: skip
+        property string iconName
+        property bool iconAfter: false
+        readonly property color ink: skip.enabled ? Theme.primaryAccent : Theme.mutedText
+        flat: true
+        opacity: skip.enabled ? 1 : 0.5
+        background: Rectangle {
+            radius: Theme.shapes.pill
+            color: skip.down || skip.hovered ? Qt.alpha(Theme.primaryAccent, 0.1) : "transparent"
+        }
+        contentItem: Item {
+            implicitWidth: skipRow.implicitWidth
+            implicitHeight: skipRow.implicitHeight
+            Row {
+                id: skipRow
+                anchors.centerIn: parent
+                spacing: Theme.spacing.xs
+                layoutDirection: skip.iconAfter ? Qt.RightToLeft : Qt.LeftToRight
+                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: skip.iconName; color: skip.ink }
+                Label { anchors.verticalCenter: parent.verticalCenter; text: skip.text; color: skip.ink; font: Theme.labelLarge.font }
+            }
+        }
+    }
+
     objectName: "intervalDisplay"
     visible: root.model.shown
     implicitHeight: root.model.shown ? card.implicitHeight : 0
@@ -58,13 +84,13 @@ Item {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Button {
+                SkipButton {
                     objectName: "previousInterval"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    flat: true
                     enabled: root.model.canPrevious
                     text: "Previous"
+                    iconName: "skip_previous"
                     onClicked: root.model.previous()
                 }
                 ToolButton {
@@ -74,13 +100,14 @@ Item {
                     contentItem: MaterialIcon { name: "list"; color: Theme.text }
                     onClicked: allDialog.openWith(root.model.allIntervals())
                 }
-                Button {
+                SkipButton {
                     objectName: "nextInterval"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    flat: true
                     enabled: root.model.canNext
                     text: "Next"
+                    iconName: "skip_next"
+                    iconAfter: true
                     onClicked: root.model.next()
                 }
             }

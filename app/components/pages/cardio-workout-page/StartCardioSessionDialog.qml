@@ -19,7 +19,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         Material.background: Theme.appBarBackground
         Row {
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: root.StackView.index > 0 ? 0 : Theme.spacing.m; verticalCenter: parent.verticalCenter }
             spacing: Theme.spacing.s
             ToolButton {
                 objectName: "startCardioBack"
@@ -37,47 +37,35 @@ Rectangle {
         }
     }
 
-    Flickable {
-        id: scroller
+    // The editor is the page's scrolling list; the machine and its kind scroll above its rows.
+    IntervalConfigurationWidget {
+        id: editorList
         objectName: "startCardioScroller"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: startBar.top }
-        contentHeight: container.implicitHeight + 32
-        clip: true
+        editor: root.model.intervals
+        hasRecent: root.model.hasRecent
+        recentEntries: root.model.recentEntries
+        onRecentChosen: index => root.model.chooseRecent(index)
+        leading: Column {
+            spacing: 24
 
-        ResponsiveContainer {
-            id: container
-            y: 16
-            width: scroller.width
-            Column {
-                x: 16
-                width: parent.width - 32
-                spacing: 24
-
-                Row {
-                    objectName: "connectedMachine"
-                    visible: root.model.connected
-                    spacing: Theme.spacing.s
-                    MaterialIcon { name: "bluetooth_connected"; color: Theme.success }
-                    Label { text: root.model.connectedText; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
-                }
-                DeviceConnectionWidget {
-                    visible: !root.model.connected
-                    width: parent.width
-                    model: root.model.deviceConnection
-                }
-                WorkoutTypeSelectionWidget {
-                    width: parent.width
-                    types: root.model.cardioTypes
-                    selected: root.model.cardioType
-                    onChosen: type => root.model.chooseCardioType(type)
-                }
-                IntervalConfigurationWidget {
-                    width: parent.width
-                    editor: root.model.intervals
-                    hasRecent: root.model.hasRecent
-                    recentEntries: root.model.recentEntries
-                    onRecentChosen: index => root.model.chooseRecent(index)
-                }
+            Row {
+                objectName: "connectedMachine"
+                visible: root.model.connected
+                spacing: Theme.spacing.s
+                MaterialIcon { name: "bluetooth_connected"; color: Theme.success }
+                Label { text: root.model.connectedText; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
+            }
+            DeviceConnectionWidget {
+                visible: !root.model.connected
+                width: parent.width
+                model: root.model.deviceConnection
+            }
+            WorkoutTypeSelectionWidget {
+                width: parent.width
+                types: root.model.cardioTypes
+                selected: root.model.cardioType
+                onChosen: type => root.model.chooseCardioType(type)
             }
         }
     }
@@ -87,21 +75,29 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 45 + 8
         Button {
+            id: startButton
             objectName: "startSession"
             anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: 4; bottomMargin: 4 }
-            Material.background: Theme.success
-            highlighted: true
-            contentItem: Row {
-                anchors.centerIn: parent
-                spacing: 8
-                Label {
-                    text: Texts.app.cardioWorkout.startSession
-                    font.pixelSize: 16
-                    font.capitalization: Font.AllUppercase
-                    color: "white"
-                    anchors.verticalCenter: parent.verticalCenter
+            text: Texts.app.cardioWorkout.startSession
+            background: Rectangle {
+                radius: Theme.shapes.pill
+                color: Theme.success
+                opacity: startButton.down ? 0.85 : startButton.hovered ? 0.93 : 1
+            }
+            contentItem: Item {
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: startButton.text
+                        font.pixelSize: 16
+                        font.weight: Font.DemiBold
+                        font.capitalization: Font.AllUppercase
+                        color: Theme.colorForBackground(Theme.success)
+                    }
+                    MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "play_arrow"; color: Theme.colorForBackground(Theme.success) }
                 }
-                MaterialIcon { name: "play_arrow"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
             }
             onClicked: root.model.startSession()
         }

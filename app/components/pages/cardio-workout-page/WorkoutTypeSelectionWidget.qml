@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Movara.Shared
 
 // The kind of machine a cardio session runs on: a heading and the dropdown of the kinds with their icons.
@@ -17,17 +18,16 @@ Column {
         font: Theme.titleSmall.font
         color: Theme.text
     }
-    Row {
+    RowLayout {
         width: root.width
         spacing: Theme.spacing.s
         MaterialIcon {
-            anchors.verticalCenter: parent.verticalCenter
             name: root.selected >= 0 && root.selected < root.types.length ? root.types[root.selected].icon : ""
             color: Theme.primaryAccent
         }
         MyDropdownButtonFormField {
             objectName: "cardioTypeDropdown"
-            width: parent.width - Theme.sizes.iconMedium - Theme.spacing.s
+            Layout.fillWidth: true
             showLabel: false
             items: root.types
             value: root.selected

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
@@ -20,6 +21,7 @@ Dialog {
     width: Math.min(400, parent ? parent.width - 32 : 400)
     height: Math.min(600, implicitHeight)
     padding: 0
+    background: DialogSurface {}
 
     header: ColumnLayout {
         spacing: 0

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
@@ -63,28 +64,36 @@ Dialog {
         }
     }
 
-    footer: DialogButtonBox {
-        Button { flat: true; text: Texts.app.general.close; onClicked: root.close() }
-        Button {
+    background: DialogSurface {}
+    footer: Row {
+        layoutDirection: Qt.RightToLeft
+        spacing: Theme.spacing.s
+        padding: Theme.spacing.m
+        KitDialogButton {
             objectName: "disconnectMachine"
             visible: root.status.connected === true
-            highlighted: true
-            Material.background: Theme.error
+            buttonStyle: DialogButtonStyle.FilledDestructive
             text: Texts.app.cardioWorkout.disconnect
             onClicked: {
                 root.model.disconnectMachine()
                 root.close()
             }
         }
-        Button {
+        KitDialogButton {
             objectName: "dialogScanAgain"
             visible: root.status.connected !== true
-            highlighted: true
+            buttonStyle: DialogButtonStyle.FilledAccent
             text: Texts.app.cardioWorkout.scanAgain
             onClicked: {
                 root.close()
                 root.model.scanAgain()
             }
+        }
+        KitDialogButton {
+            objectName: "closeBluetoothStatus"
+            buttonStyle: DialogButtonStyle.Neutral
+            text: Texts.app.general.close
+            onClicked: root.close()
         }
     }
 }

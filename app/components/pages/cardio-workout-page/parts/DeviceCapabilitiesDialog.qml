@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
@@ -79,7 +80,15 @@ Dialog {
         }
     }
 
-    footer: DialogButtonBox {
-        Button { flat: true; text: Texts.app.general.close; onClicked: root.close() }
+    background: DialogSurface {}
+    footer: Row {
+        layoutDirection: Qt.RightToLeft
+        padding: Theme.spacing.m
+        KitDialogButton {
+            objectName: "closeCapabilities"
+            buttonStyle: DialogButtonStyle.Neutral
+            text: Texts.app.general.close
+            onClicked: root.close()
+        }
     }
 }

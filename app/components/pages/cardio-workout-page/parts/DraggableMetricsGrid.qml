@@ -10,7 +10,7 @@ GridLayout {
     required property MetricsGridModel model
 
     objectName: "metricsGrid"
-    columns: MetricsGridModel.columnsFor(root.width)
+    columns: root.model.columnsFor(root.width)
     columnSpacing: Theme.spacing.s
     rowSpacing: Theme.spacing.s
 

@@ -23,13 +23,20 @@ Rectangle {
     required property string targetUnit
     required property bool targetDecimal
     required property bool capabilityWarning
-    // The handle was let go at this height of the window: the list moves the row there.
+    // Drawn lifted while its handle carries it.
+    property bool raised: false
+    // The handle was pressed, carried `offset` pixels down (up when negative), and let go at this height of
+    // the window: the list moves the row there.
+    signal handlePressed()
+    signal handleMoved(real offset)
     signal handleReleased(real windowY)
 
     implicitHeight: body.implicitHeight + 24
-    radius: 10
-    color: Qt.alpha(Theme.primaryAccent, 0.06)
-    border.width: handleArea.pressed ? 2 : 0
+    radius: root.raised ? 8 : 10
+    // Opaque while lifted, so the rows it passes over do not show through.
+    color: root.raised ? Qt.tint(Theme.background00, Qt.alpha(Theme.primaryAccent, 0.12))
+                       : Qt.alpha(Theme.primaryAccent, 0.06)
+    border.width: root.raised ? 2 : 0
     border.color: Theme.primaryAccent
 
     ColumnLayout {
@@ -48,9 +55,18 @@ Rectangle {
                 color: Theme.mutedText
                 MouseArea {
                     id: handleArea
+                    property real pressedAt: 0
                     anchors.fill: parent
-                    cursorShape: Qt.OpenHandCursor
+                    anchors.margins: -8
+                    preventStealing: true
+                    cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                    onPressed: mouse => {
+                        handleArea.pressedAt = handleArea.mapToItem(null, mouse.x, mouse.y).y
+                        root.handlePressed()
+                    }
+                    onPositionChanged: mouse => root.handleMoved(handleArea.mapToItem(null, mouse.x, mouse.y).y - handleArea.pressedAt)
                     onReleased: mouse => root.handleReleased(handleArea.mapToItem(null, mouse.x, mouse.y).y)
+                    onCanceled: root.handleReleased(handleArea.pressedAt)
                 }
             }
             Rectangle {
@@ -75,7 +91,7 @@ Rectangle {
             }
             ToolButton {
                 objectName: "removeInterval"
-                ToolTip.text: Texts.app.cardioWorkout.delete
+                ToolTip.text: Texts.app.cardioWorkout.delete_
                 ToolTip.visible: hovered
                 contentItem: MaterialIcon { name: "delete"; color: Theme.error }
                 onClicked: root.editor.removeInterval(root.index)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
@@ -17,6 +18,7 @@ Dialog {
     width: Math.min(400, parent ? parent.width - 32 : 400)
     height: Math.min(520, implicitHeight)
     padding: 0
+    background: DialogSurface {}
 
     header: RowLayout {
         spacing: Theme.spacing.s

@@ -8,6 +8,23 @@ MyCard {
     id: root
     required property CardioWorkoutPageViewModel model
 
+    // A filled round button of the accent with its icon; greyed while it cannot step further.
+    component StepButton: RoundButton {
+        id: step
+        property string iconName
+        implicitWidth: 48
+        implicitHeight: 48
+        background: Rectangle {
+            radius: width / 2
+            color: step.enabled ? Theme.primaryAccent : Qt.alpha(Theme.mutedText, 0.25)
+            opacity: step.down ? 0.85 : 1
+        }
+        contentItem: MaterialIcon {
+            name: step.iconName
+            color: step.enabled ? Theme.colorForBackground(Theme.primaryAccent) : Theme.mutedText
+        }
+    }
+
     objectName: "resistanceCard"
     implicitHeight: row.implicitHeight + 2 * Theme.spacing.m
 
@@ -15,12 +32,11 @@ MyCard {
         id: row
         anchors.centerIn: parent
         spacing: Theme.spacing.xl
-        RoundButton {
+        StepButton {
             objectName: "resistanceMinus"
             anchors.verticalCenter: parent.verticalCenter
-            highlighted: true
+            iconName: "remove"
             enabled: root.model.canDecreaseResistance
-            contentItem: MaterialIcon { name: "remove"; color: "white" }
             onClicked: root.model.decreaseResistance()
         }
         Column {
@@ -35,12 +51,11 @@ MyCard {
             }
             Label { anchors.horizontalCenter: parent.horizontalCenter; text: "Level"; color: Theme.mutedText }
         }
-        RoundButton {
+        StepButton {
             objectName: "resistancePlus"
             anchors.verticalCenter: parent.verticalCenter
-            highlighted: true
+            iconName: "add"
             enabled: root.model.canIncreaseResistance
-            contentItem: MaterialIcon { name: "add"; color: "white" }
             onClicked: root.model.increaseResistance()
         }
     }

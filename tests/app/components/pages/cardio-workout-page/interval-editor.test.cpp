@@ -177,7 +177,7 @@ TEST(IntervalEditor, RowsKeepTheirKeysThroughDuplicatesRemovalsAndMoves)
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ((std::vector<int64_t>{f.editor.keyAt(0), f.editor.keyAt(1), f.editor.keyAt(2)}),
               (std::vector<int64_t>{second, third, first}));
-    EXPECT_EQ(f.at(2).endValue, 120) << "the first row is now the third";
+    EXPECT_EQ(f.at(2).endValue, 60) << "the first row (1:00) is now the third";
     EXPECT_EQ(f.editor.data(f.editor.index(2), IntervalEditorModel::NumberRole).toInt(), 3);
 
     f.editor.moveInterval(2, 0);
@@ -185,7 +185,8 @@ TEST(IntervalEditor, RowsKeepTheirKeysThroughDuplicatesRemovalsAndMoves)
 
     f.editor.duplicateInterval(0);
     ASSERT_EQ(f.editor.count(), 4);
-    EXPECT_EQ(f.at(1).endValue, 120);
+    EXPECT_EQ(f.at(1).endValue, 60) << "the copy of the first row follows it";
+    EXPECT_EQ(f.at(2).endValue, 120);
     EXPECT_NE(f.editor.keyAt(1), first);
     EXPECT_EQ(f.editor.keyAt(2), second);
 
