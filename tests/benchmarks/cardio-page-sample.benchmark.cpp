@@ -12,7 +12,9 @@
 #include "blocs/workout.bloc.h"
 #include "components/pages/cardio-workout-page/cardio-workout-page.view-model.h"
 #include "components/pages/cardio-workout-page/player-cardio-session.h"
-#include "qml-registration.h"
+
+#include "quick-benchmark.h"
+#include "shown-view.h"
 
 #include "app/blocs/workout-bloc-fixture.h"
 #include "support/event-loop.h"
@@ -23,11 +25,6 @@
 #include "support/virtual-single-shots.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -117,13 +114,8 @@ double perSampleMs(Session &session, int samples)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    registerQmlTypes();
-    QQmlEngine engine;
-    configureEngine(engine);
+    benchmarks::QuickBenchmark quick(argc, argv);
+    QQmlEngine &engine = quick.engine;
 
     Session session;
     if (!session.player()) {
@@ -134,30 +126,18 @@ int main(int argc, char **argv)
     services.makeTicker = [&session]() -> std::unique_ptr<ITickSource> { return std::make_unique<VirtualShotTicker>(session.time); };
     CardioWorkoutPageViewModel page(std::move(services), std::make_unique<PlayerCardioSession>(*session.player(), &session.wearable));
 
-    QQuickWindow window;
-    window.resize(800, 1000);
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    benchmarks::ShownView view(engine, R"(
         import QtQuick
         import Movara.CardioWorkoutPage
-        CardioWorkoutPage { })", QUrl("benchmark.qml"));
-    std::unique_ptr<QObject> view(component.createWithInitialProperties({{"model", QVariant::fromValue(&page)}}));
-    auto *item = qobject_cast<QQuickItem *>(view.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return 1;
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(window.size());
-    window.show();
-    window.grabWindow();
+        CardioWorkoutPage { })", {{"model", QVariant::fromValue(&page)}}, QSize(800, 1000));
+    view.window().grabWindow();
 
     const double atStart = perSampleMs(session, kMeasured);
     while (int(session.player()->workout().dataPoints->size()) < kHour)
         session.second();
     const std::size_t stored = session.player()->workout().dataPoints->size();
     const double afterAnHour = perSampleMs(session, kMeasured);
-    window.grabWindow();
+    view.window().grabWindow();
 
     std::printf("samples stored: %zu at the hour, %zu at the end\n", stored, session.player()->workout().dataPoints->size());
     std::printf("sample:  at the start %8.4f ms   after an hour %8.4f ms   ratio %.2f\n", atStart, afterAnHour,

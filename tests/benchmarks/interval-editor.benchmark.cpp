@@ -6,17 +6,13 @@
 //   build-release/bin/interval_editor_benchmark
 
 #include "components/pages/cardio-workout-page/interval-editor.list-model.h"
-#include "qml-registration.h"
+
+#include "quick-benchmark.h"
+#include "first-frame.h"
 
 #include <QAbstractListModel>
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -97,61 +93,40 @@ std::vector<QStringList> rowTexts(const IntervalEditorModel &editor)
     return rows;
 }
 
-struct Shown {
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QObject> object;
+struct Opened {
+    std::unique_ptr<benchmarks::ShownView> view;
+    double ms;
 };
 
-Shown show(QQmlEngine &engine, const QByteArray &qml, QObject *model)
+/// The view made with the model and shown to its first frame, kept for a look at what it made.
+Opened open(QQmlEngine &engine, const QByteArray &qml, QObject *model)
 {
-    Shown shown{std::make_unique<QQuickWindow>(), nullptr};
-    shown.window->resize(kWindow);
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl("benchmark.qml"));
-    shown.object.reset(component.createWithInitialProperties({{"model", QVariant::fromValue(model)}}));
-    auto *item = qobject_cast<QQuickItem *>(shown.object.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        std::exit(1);
-    }
-    item->setParentItem(shown.window->contentItem());
-    item->setSize(kWindow);
-    shown.window->show();
-    shown.window->grabWindow();
-    return shown;
+    QElapsedTimer timer;
+    timer.start();
+    auto view = std::make_unique<benchmarks::ShownView>(engine, qml, QVariantMap{{"model", QVariant::fromValue(model)}}, kWindow);
+    view->window().grabWindow();
+    return {std::move(view), double(timer.nsecsElapsed()) / 1e6};
 }
 
-QList<QQuickItem *> madeRows(QObject *view, const char *listName)
+/// The delegates the list made (its header and footer have no index).
+QList<QQuickItem *> madeRows(const benchmarks::ShownView &view, const char *listName)
 {
     QList<QQuickItem *> rows;
-    auto *list = view->findChild<QQuickItem *>(listName);
+    QQuickItem *list = benchmarks::findItem(view.item(), listName);
     for (QQuickItem *child : qvariant_cast<QQuickItem *>(list->property("contentItem"))->childItems())
         if (child->property("index").isValid() && child->property("index").toInt() >= 0)
             rows << child;
     return rows;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double msSince(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; }
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    registerQmlTypes();
-    QQmlEngine engine;
-    configureEngine(engine);
+    benchmarks::QuickBenchmark quick(argc, argv);
+    QQmlEngine &engine = quick.engine;
 
-    const QByteArray ours = R"(
+    const QByteArray oursQml = R"(
         import QtQuick
         import Movara.CardioWorkoutPage
         Item {
@@ -159,7 +134,7 @@ int main(int argc, char **argv)
             required property var model
             IntervalConfigurationWidget { anchors.fill: parent; editor: root.model; hasRecent: false; recentEntries: [] }
         })";
-    const QByteArray bare = R"(
+    const QByteArray bareQml = R"(
         import QtQuick
         Item {
             required property var model
@@ -187,28 +162,22 @@ int main(int argc, char **argv)
         IntervalEditorModel editor;
         editor.replaceProgram(benchmarkProgram());
 
-        QElapsedTimer timer;
-        timer.start();
-        Shown oursShown = show(engine, ours, &editor);
-        const double ourMs = msSince(timer);
-
-        const QList<QQuickItem *> rows = madeRows(oursShown.object.get(), "intervalList");
+        const Opened ours = open(engine, oursQml, &editor);
+        const QList<QQuickItem *> rows = madeRows(*ours.view, "intervalList");
         const int height = rows.isEmpty() ? 200 : int(rows.first()->height());
         BareRows bareModel(rowTexts(editor), height);
-        timer.start();
-        Shown bareShown = show(engine, bare, &bareModel);
-        const double bareMs = msSince(timer);
+        const Opened bare = open(engine, bareQml, &bareModel);
         if (run == 0)
             continue; // the first run compiles both views' types
-        ourOpen.push_back(ourMs);
-        bareOpen.push_back(bareMs);
+        ourOpen.push_back(ours.ms);
+        bareOpen.push_back(bare.ms);
         ourMade = int(rows.size());
-        bareMade = int(madeRows(bareShown.object.get(), "bareRows").size());
+        bareMade = int(madeRows(*bare.view, "bareRows").size());
         if (run == 1)
             std::printf("row height %d px\n", height);
     }
     std::printf("intervals: %d; rows made: editor %d, bare ListView %d\n", kIntervals, ourMade, bareMade);
-    std::printf("open:    editor %8.2f ms   bare ListView %8.2f ms   ratio %.2f\n", median(ourOpen), median(bareOpen),
-                median(ourOpen) / median(bareOpen));
+    std::printf("open:    editor %8.2f ms   bare ListView %8.2f ms   ratio %.2f\n", benchmarks::median(ourOpen), benchmarks::median(bareOpen),
+                benchmarks::median(ourOpen) / benchmarks::median(bareOpen));
     return 0;
 }

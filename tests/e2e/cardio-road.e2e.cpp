@@ -4,8 +4,6 @@
 
 #include "road-steps.h"
 
-#include <QDir>
-#include <QFile>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -17,13 +15,7 @@ namespace {
 /// The developer settings a tester writes before the App starts: the simulated bike and the cardio tile.
 bool chooseSimulatedBikeAndCardio(const FreshInstall &install)
 {
-    const QString folder = install.filePath("config/Movara");
-    if (!QDir().mkpath(folder))
-        return false;
-    QFile settings(folder + "/Movara.conf");
-    if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return settings.write("[developer]\nfitnessMachine=simulated-bike\ncardioSessions=true\n") > 0;
+    return install.writeSettings("[developer]\nfitnessMachine=simulated-bike\ncardioSessions=true\n");
 }
 
 /// The value a metric tile shows, "" when the tile is not shown.

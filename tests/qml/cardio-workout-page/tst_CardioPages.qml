@@ -182,6 +182,32 @@ TestCase {
         compare(fixture.starts, 1)
     }
 
+    function test_aRowCarriedByItsHandleMovesWhereItIsLetGo() {
+        var fixture = makeFixture()
+        var start = make(startComponent, { model: fixture.startPage, width: 800, height: 1400 })
+        var add = findChild(start, "addInterval")
+        tap(add)
+        tap(add)
+        tap(add)
+        fixture.startPage.intervals.setMinutesText(0, "2")
+        var list = findChild(start, "startCardioScroller")
+        waitForRendering(list)
+        var handle = findChild(list.itemAtIndex(0), "dragHandle")
+        var from = handle.mapToItem(start, handle.width / 2, handle.height / 2)
+        var third = list.itemAtIndex(2)
+        var to = third.mapToItem(start, third.width / 2, third.height / 2)
+        mousePress(start, from.x, from.y)
+        for (var step = 1; step <= 5; ++step)
+            mouseMove(start, from.x, from.y + (to.y - from.y) * step / 5)
+        verify(list.itemAtIndex(0).raised, "the carried row is drawn lifted")
+        mouseRelease(start, from.x, to.y)
+        // The list lays the moved rows out on its next polish.
+        tryVerify(() => list.itemAtIndex(2) && list.itemAtIndex(2).minutes === "2", 2000, "the first row went third")
+        compare(list.itemAtIndex(0).minutes, "1")
+        compare(list.itemAtIndex(2).raised, false)
+        compare(list.itemAtIndex(2).number, 3)
+    }
+
     function test_recentProgramsAreOfferedAndLoaded() {
         var fixture = makeFixture()
         fixture.makeStartPage(true)
