@@ -2,7 +2,8 @@
 // stores the unfinished workout every ten samples) and shown by the cardio page (its view model with the
 // tiles, interval card and chips, and the page's QML bound to it in a window): the wall time per sample
 // over 300 samples at the start of the session and over 300 samples after an hour of them (3,600 stored),
-// and the ratio of the two. The session's clock is virtual, one second a sample.
+// and the ratio of the two; then the page's share alone (the session's notification, without the sample's
+// decoding and storing), at both points. The session's clock is virtual, one second a sample.
 //
 //   build-release/bin/cardio_page_sample_benchmark
 
@@ -110,6 +111,16 @@ double perSampleMs(Session &session, int samples)
     return double(timer.nsecsElapsed()) / 1e6 / samples;
 }
 
+/// The page's share alone: the session's notification of a sample, as the page and its view follow it.
+double perNotificationMs(Session &session, int samples)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < samples; ++i)
+        emit session.player()->changed();
+    return double(timer.nsecsElapsed()) / 1e6 / samples;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -133,14 +144,18 @@ int main(int argc, char **argv)
     view.window().grabWindow();
 
     const double atStart = perSampleMs(session, kMeasured);
+    const double pageAtStart = perNotificationMs(session, kMeasured);
     while (int(session.player()->workout().dataPoints->size()) < kHour)
         session.second();
     const std::size_t stored = session.player()->workout().dataPoints->size();
     const double afterAnHour = perSampleMs(session, kMeasured);
+    const double pageAfterAnHour = perNotificationMs(session, kMeasured);
     view.window().grabWindow();
 
     std::printf("samples stored: %zu at the hour, %zu at the end\n", stored, session.player()->workout().dataPoints->size());
     std::printf("sample:  at the start %8.4f ms   after an hour %8.4f ms   ratio %.2f\n", atStart, afterAnHour,
                 afterAnHour / atStart);
+    std::printf("page:    at the start %8.4f ms   after an hour %8.4f ms   ratio %.2f\n", pageAtStart, pageAfterAnHour,
+                pageAfterAnHour / pageAtStart);
     return 0;
 }
