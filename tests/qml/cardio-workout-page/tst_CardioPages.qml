@@ -235,9 +235,15 @@ TestCase {
         mousePress(first, first.width / 2, first.height / 2)
         wait(700)
         verify(fixture.page.metrics.dragging)
+        // The carried copy lives in the window's content, above the page.
+        var copy = findChild(page.Window.contentItem, "carriedTile")
+        verify(copy && copy.visible, "a copy of the tile follows the pointer")
+        compare(copy.label, "Power")
+        compare(first.opacity, 0.2)
         mouseMove(first, target.x, target.y)
         mouseRelease(first, target.x, target.y)
         compare(fixture.page.metrics.dragging, false)
+        compare(copy.visible, false)
         compare(findChild(page, "metricTile2").label, "Power", "power now sits where speed was")
     }
 

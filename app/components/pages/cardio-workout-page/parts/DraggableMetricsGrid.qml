@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Layouts
 import Movara.Shared
 import Movara.CardioWorkoutPage
@@ -8,6 +9,10 @@ import Movara.CardioWorkoutPage
 GridLayout {
     id: root
     required property MetricsGridModel model
+
+    // The tile a long press picked up, and where the pointer carries its copy (in the window's content).
+    property Item carried: null
+    property point carriedAt: Qt.point(0, 0)
 
     objectName: "metricsGrid"
     columns: root.model.columnsFor(root.width)
@@ -29,7 +34,8 @@ GridLayout {
             Layout.preferredWidth: 1
             compact: true
             metric: tile.kind
-            opacity: tile.dimmed ? 0.5 : 1
+            // Its own place shows faintly while its copy is carried.
+            opacity: root.carried === tile ? 0.2 : tile.dimmed ? 0.5 : 1
             scale: root.model.dragging && hold.containsMouse && !tile.dimmed ? 1.02 : 1
             Behavior on opacity { NumberAnimation { duration: 150 } }
             Behavior on scale { NumberAnimation { duration: 150 } }
@@ -39,17 +45,50 @@ GridLayout {
                 anchors.fill: parent
                 hoverEnabled: true
                 pressAndHoldInterval: 500
-                onPressAndHold: root.model.startDrag(tile.index)
+                function carry(mouse) {
+                    if (root.Window.contentItem)
+                        root.carriedAt = hold.mapToItem(root.Window.contentItem, mouse.x, mouse.y)
+                }
+                function drop() {
+                    root.carried = null
+                    root.model.finishDrag()
+                }
+                onPressAndHold: mouse => {
+                    root.model.startDrag(tile.index)
+                    hold.carry(mouse)
+                    root.carried = tile
+                }
                 onPositionChanged: mouse => {
                     if (!root.model.dragging)
                         return
+                    hold.carry(mouse)
                     const over = root.childAt(hold.mapToItem(root, mouse.x, mouse.y).x, hold.mapToItem(root, mouse.x, mouse.y).y)
                     if (over && over.index !== undefined)
                         root.model.dragOver(over.index)
                 }
-                onReleased: root.model.finishDrag()
-                onCanceled: root.model.finishDrag()
+                onReleased: hold.drop()
+                onCanceled: hold.drop()
             }
         }
+    }
+    // The raised, slightly transparent copy that follows the pointer while a tile is carried. It lives in the
+    // window's content, above the page, so the grid's layout leaves it alone.
+    MetricStatCard {
+        objectName: "carriedTile"
+        parent: root.Window.contentItem
+        visible: root.carried !== null
+        z: 100
+        width: root.carried ? root.carried.width : 0
+        height: root.carried ? root.carried.height : 0
+        x: root.carriedAt.x - width / 2
+        y: root.carriedAt.y - height / 2
+        scale: 1.05
+        opacity: 0.85
+        compact: true
+        label: root.carried ? root.carried.label : ""
+        value: root.carried ? root.carried.value : ""
+        unit: root.carried ? root.carried.unit : ""
+        icon: root.carried ? root.carried.icon : ""
+        metric: root.carried ? root.carried.metric : 0
     }
 }
