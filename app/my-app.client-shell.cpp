@@ -8,6 +8,7 @@
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
+#include "blocs/cardio-workout.player.h"
 #include "blocs/global-keyboard-shortcuts.service.h"
 #include "blocs/program-page.state.h"
 #include "components/pages/home-page/home-dynamic-page.state.h"
@@ -111,15 +112,25 @@ void MyAppState::installClientShell()
 CurrentWorkoutViewModel::Services MyAppState::currentWorkoutServices()
 {
     CurrentWorkoutViewModel::Services workout;
-    workout.activeWorkout = []() -> Workout * {
+    const auto cardioSession = []() -> CardioWorkoutPlayer * {
         WorkoutBloc *bloc = WorkoutBloc::Instance::find();
-        return bloc && bloc->workoutPlayer() ? &bloc->workoutPlayer()->workout : nullptr;
+        return bloc ? qobject_cast<CardioWorkoutPlayer *>(bloc->workoutSession()) : nullptr;
     };
-    workout.runner = [] {
+    workout.activeWorkout = [cardioSession]() -> Workout * {
         WorkoutBloc *bloc = WorkoutBloc::Instance::find();
-        return bloc && bloc->workoutPlayer() ? CurrentWorkoutViewModel::Runner::player : CurrentWorkoutViewModel::Runner::none;
+        if (bloc && bloc->workoutPlayer())
+            return &bloc->workoutPlayer()->workout;
+        CardioWorkoutPlayer *cardio = cardioSession();
+        return cardio ? &cardio->workout() : nullptr;
+    };
+    workout.runner = [cardioSession] {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        if (bloc && bloc->workoutPlayer())
+            return CurrentWorkoutViewModel::Runner::player;
+        return cardioSession() ? CurrentWorkoutViewModel::Runner::cardioSession : CurrentWorkoutViewModel::Runner::none;
     };
     workout.openWorkoutPage = [this] { m_router->navigator()->push(WorkoutRoute()); };
+    workout.openCardioWorkoutPage = [this] { m_router->navigator()->push(CardioWorkoutRoute()); };
     workout.confirmDiscard = [this] {
         auto *texts = Texts::instance().workout()->finishPage()->cancelWorkout();
         const QList<DialogButton> buttons{

@@ -138,6 +138,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     addWorkoutPages(
         *m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); },
         [this] { return m_workoutPage->makeWorkoutSettingsPage(); });
+    installCardioPages();
     installFollowAlongPlayer();
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);

@@ -60,6 +60,7 @@ void qml_register_types_Movara_CreateRoutinePage();
 void qml_register_types_Movara_ExerciseEvolutionPreviewPage();
 void qml_register_types_Movara_GoalJourneyGraphPage();
 void qml_register_types_Movara_WorkoutGeneratorPage();
+void qml_register_types_Movara_CardioWorkoutPage();
 void qml_register_types_Movara_FollowAlongVideoPlayerPage();
 void qml_register_types_Movara_App();
 
@@ -127,6 +128,7 @@ void registerQmlTypes()
         qml_register_types_Movara_ExerciseEvolutionPreviewPage();
         qml_register_types_Movara_GoalJourneyGraphPage();
         qml_register_types_Movara_WorkoutGeneratorPage();
+        qml_register_types_Movara_CardioWorkoutPage();
         qml_register_types_Movara_FollowAlongVideoPlayerPage();
         qml_register_types_Movara_App();
     });

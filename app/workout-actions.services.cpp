@@ -12,6 +12,7 @@
 #include "utils/when-done.h"
 
 #include <QMetaObject>
+#include <QSettings>
 
 #include <stdexcept>
 
@@ -82,9 +83,9 @@ WorkoutActionsGridViewModel::Services workoutActionsServices(AppServices &app, C
     };
     WorkoutActionsGridViewModel::Services made;
     made.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
-    // Nothing turns the cardio tile on, and its machine dialog is a view still to come.
-    made.cardioActionEnabled = false;
-    made.startCardioSession = [&dialogs] { dialogs.showUnimplementedDialog(); };
+    // Off unless the developer setting turns the cardio tile on: nothing in the App itself enables it.
+    made.cardioActionEnabled = QSettings().value(QStringLiteral("developer/cardioSessions"), false).toBool();
+    made.startCardioSession = [push] { push(StartCardioSessionRoute()); };
     made.openWorkoutGenerator = [push] { push(WorkoutGeneratorRoute()); };
     made.browseWorkouts = [push] { push(RoutineListRoute()); };
 

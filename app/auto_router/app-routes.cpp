@@ -154,6 +154,8 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         fullscreenDialog(route("/workout", "WorkoutRoute")),
         fullscreenDialog(route("/workout-settings", "WorkoutSettingsRoute")),
         fullscreenDialog(route("/follow-along", "FollowAlongVideoPlayerRoute")),
+        route("/cardio/start", "StartCardioSessionRoute"),
+        route("/cardio/workout", "CardioWorkoutRoute"),
         fullscreenDialog(route("/assistant/:instanceId", "AIAssistantRoute", signedIn)),
         route("/workout-log/:id", "WorkoutLogRoute", signedIn),
         fullscreenDialog(route("/messages/:threadId", "ChatThreadRoute", signedIn)),

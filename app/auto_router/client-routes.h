@@ -52,6 +52,9 @@ struct ChatThreadListRoute : PlainRoute<ChatThreadListRoute> { static constexpr 
 struct AppSettingsRoute : PlainRoute<AppSettingsRoute> { static constexpr const char *kName = "AppSettingsRoute"; };
 struct AnatomySelectionRoute : PlainRoute<AnatomySelectionRoute> { static constexpr const char *kName = "AnatomySelectionRoute"; };
 struct WorkoutGeneratorRoute : PlainRoute<WorkoutGeneratorRoute> { static constexpr const char *kName = "WorkoutGeneratorRoute"; };
+/// The set-up of a cardio session, and the page of the running one.
+struct StartCardioSessionRoute : PlainRoute<StartCardioSessionRoute> { static constexpr const char *kName = "StartCardioSessionRoute"; };
+struct CardioWorkoutRoute : PlainRoute<CardioWorkoutRoute> { static constexpr const char *kName = "CardioWorkoutRoute"; };
 struct WorkoutSettingsRoute : PlainRoute<WorkoutSettingsRoute> { static constexpr const char *kName = "WorkoutSettingsRoute"; };
 struct MlCaptureRoute : PlainRoute<MlCaptureRoute> { static constexpr const char *kName = "MlCaptureRoute"; };
 struct PoseEstimationTestRoute : PlainRoute<PoseEstimationTestRoute> { static constexpr const char *kName = "PoseEstimationTestRoute"; };

@@ -3,8 +3,6 @@
 
 #include "road-steps.h"
 
-#include <QDir>
-#include <QFile>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -16,13 +14,7 @@ namespace {
 /// Picks the host's simulated bike, as a developer would in the App's settings file, before the App starts.
 bool chooseSimulatedBike(const FreshInstall &install)
 {
-    const QString folder = install.filePath("config/Movara");
-    if (!QDir().mkpath(folder))
-        return false;
-    QFile settings(folder + "/Movara.conf");
-    if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return settings.write("[developer]\nfitnessMachine=simulated-bike\n") > 0;
+    return install.writeSettings("[developer]\nfitnessMachine=simulated-bike\n");
 }
 
 QStringList badgeTexts(RoadDriver &app)

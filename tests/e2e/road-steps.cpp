@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QQuickItem>
 
@@ -32,6 +34,17 @@ FreshInstall::FreshInstall()
     qputenv("XDG_DATA_HOME", QByteArray(m_home.filePath("data").toUtf8()));
     qputenv("XDG_CONFIG_HOME", QByteArray(m_home.filePath("config").toUtf8()));
     qputenv("XDG_CACHE_HOME", QByteArray(m_home.filePath("cache").toUtf8()));
+}
+
+bool FreshInstall::writeSettings(const QByteArray &settings) const
+{
+    const QString folder = filePath("config/Movara");
+    if (!QDir().mkpath(folder))
+        return false;
+    QFile file(folder + "/Movara.conf");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(settings) == settings.size();
 }
 
 bool joinRoadOrganisation()

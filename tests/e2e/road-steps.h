@@ -21,6 +21,8 @@ public:
     FreshInstall();
     /// A path inside the install's folder, for files that the walk's programs share.
     QString filePath(const QString &name) const { return m_home.filePath(name); }
+    /// Writes the App's settings file as a tester would before the App starts (developer switches, say).
+    bool writeSettings(const QByteArray &settings) const;
 
 private:
     QTemporaryDir m_home;

@@ -213,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"/workout", plain<WorkoutRoute>(), Gate::everyone},
         ClassCase{"/workout-settings", plain<WorkoutSettingsRoute>(), Gate::everyone},
         ClassCase{"/follow-along", plain<FollowAlongVideoPlayerRoute>(), Gate::everyone},
+        ClassCase{"/cardio/start", plain<StartCardioSessionRoute>(), Gate::everyone},
+        ClassCase{"/cardio/workout", plain<CardioWorkoutRoute>(), Gate::everyone},
         ClassCase{"/assistant/workout-assistant", [] { return AIAssistantRoute("workout-assistant"); }, Gate::account},
         ClassCase{"/statistics/exercises/p1", [] { return BaseExerciseStatisticsRoute("p1"); }, Gate::account},
         ClassCase{"/pose-estimation-test", plain<PoseEstimationTestRoute>(), Gate::everyone}));

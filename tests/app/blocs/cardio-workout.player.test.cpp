@@ -3,6 +3,8 @@
 #include "blocs/ftms-device.service.h"
 #include "blocs/wearable.state.h"
 #include "blocs/workout.bloc.h"
+#include "components/pages/cardio-workout-page/cardio-workout-page.view-model.h"
+#include "components/pages/cardio-workout-page/player-cardio-session.h"
 
 #include "workout-bloc-fixture.h"
 #include "support/event-loop.h"
@@ -345,6 +347,41 @@ TEST_F(CardioOnTheSimulatedBike, StartsTheMachineAndSendsTheCurrentTargetAgainOn
     machineSample();
     run(2000ms);
     EXPECT_EQ(central.writes.size(), beforeResend + 1) << "sent again once only";
+}
+
+// The cardio page over the session on the simulated bike: the bike's samples on its tiles, a resistance step
+// on the machine and back in its next sample, the next interval's target on virtual time.
+TEST_F(CardioOnTheSimulatedBike, ThePageFollowsTheBikeAndStepsItsResistance)
+{
+    auto session = startSession({cardioStep(IntervalEndType::time, 60, IntervalTargetType::resistance, 4),
+                                 cardioStep(IntervalEndType::time, 60, IntervalTargetType::resistance, 9)},
+                                &bike);
+    run(300ms);
+    CardioWorkoutPageViewModel::Services services;
+    services.makeTicker = [this]() -> std::unique_ptr<ITickSource> { return std::make_unique<VirtualShotTicker>(time); };
+    CardioWorkoutPageViewModel page(std::move(services), std::make_unique<PlayerCardioSession>(*session, &wearable));
+    const auto tile = [&page](int row) {
+        return page.metrics()->data(page.metrics()->index(row), MetricsGridModel::ValueRole).toString();
+    };
+    EXPECT_EQ(tile(0), "0");
+    EXPECT_TRUE(page.connected());
+    EXPECT_EQ(page.intervalDisplay()->header(), "Interval 1/2");
+
+    machineSample();
+    EXPECT_EQ(tile(0), "108") << "60 W and 12 W a level at level 4";
+    page.increaseResistance();
+    drainEventChains();
+    EXPECT_EQ(central.writes.back(), "04 32 00");
+    machineSample();
+    EXPECT_EQ(tile(0), "120") << "the machine's next sample carries the new level";
+
+    central.writes.clear();
+    run(60s);
+    EXPECT_EQ(page.intervalDisplay()->header(), "Interval 2/2");
+    ASSERT_FALSE(central.writes.empty());
+    EXPECT_EQ(central.writes.back(), "04 5A 00") << "the second interval's level 9";
+    EXPECT_EQ(page.intervalDisplay()->targetText(), "9");
+    EXPECT_FALSE(page.intervalDisplay()->offTarget());
 }
 
 struct CardioTargetCase {
