@@ -251,8 +251,7 @@ AppSettingsPageViewModel *MyAppState::makeAppSettingsPage()
     };
     s.showNotSignedIn = [this] { (void)m_commonDialogs->showNotSignedInDialog(); };
     s.openMlCapture = [this] { m_router->navigator()->navigate(QStringLiteral("/dev/ml-capture")); };
-    // The live classifier needs a camera, which the desktop does not have: its page stands in.
-    s.openMlRepClassifier = [this] { m_commonDialogs->showUnimplementedDialog(); };
+    s.openMlRepClassifier = [this] { m_router->navigator()->push(MlRepClassifierRoute()); };
     auto *page = new AppSettingsPageViewModel(std::move(s));
     connect(&app.auth(), &AuthState::userChanged, page, &AppSettingsPageViewModel::refresh);
     connect(&app.auth(), &AuthState::uidChanged, page, &AppSettingsPageViewModel::refresh);

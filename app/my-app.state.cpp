@@ -107,6 +107,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     // The home page asks for a rating after a finished workout.
     installClientShell();
     installProfilePages();
+    installDeveloperPages();
     installCoachWorkspace();
     installChatPages();
     installAssistantPage();

@@ -225,6 +225,10 @@ private:
     /// The statistics tab and the full list of logged exercises.
     void installStatisticsPages();
     class AppSettingsPageViewModel *makeAppSettingsPage();
+    /// The developer pages: the live repetition classifier and the pose test page.
+    void installDeveloperPages();
+    class MlRepClassifierPageViewModel *makeMlRepClassifierPage();
+    class PoseEstimationTestPageViewModel *makePoseEstimationTestPage();
     /// The community feed and the post page.
     void installCommunityPages();
     /// The schedule route's page with its day preview.

@@ -47,6 +47,8 @@ void qml_register_types_Movara_PoseEstimation();
 void qml_register_types_Movara_AdminDashboardPage();
 void qml_register_types_Movara_CreatePostPage();
 void qml_register_types_Movara_AppSettingsPage();
+void qml_register_types_Movara_MlRepClassifierPage();
+void qml_register_types_Movara_PoseEstimationTestPage();
 void qml_register_types_Movara_CoachDashboard();
 void qml_register_types_Movara_Organization();
 void qml_register_types_Movara_OrganizationLandingPage();
@@ -115,6 +117,8 @@ void registerQmlTypes()
         qml_register_types_Movara_AdminDashboardPage();
         qml_register_types_Movara_CreatePostPage();
         qml_register_types_Movara_AppSettingsPage();
+        qml_register_types_Movara_MlRepClassifierPage();
+        qml_register_types_Movara_PoseEstimationTestPage();
         qml_register_types_Movara_CoachDashboard();
         qml_register_types_Movara_Organization();
         qml_register_types_Movara_OrganizationLandingPage();

@@ -167,9 +167,7 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           .catalog = m_catalog,
           .timer = services.timer,
           .audio = m_audio,
-          .core = MlRepCore::Services{.bytes = m_modelCache,
-                                      .createRunner = createArmnnClassifierRunner,
-                                      .nowMicros = steadyMicros},
+          .core = repCoreServices(),
           .workoutPlayer = runningWorkoutPlayer,
           .playTickSound5 = [this] { m_audio.playTickSound5(); },
           .playTickSound6 = [this] { m_audio.playTickSound6(); },
@@ -182,11 +180,7 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           .mlRepInterpreter = m_mlInterpreter,
           .poseEstimationInterpreter = m_poseInterpreter,
           .editionPoseEstimation = true,
-          .createPoseDetector = [this](bool) -> std::unique_ptr<IPoseDetector> {
-              if (!m_replay)
-                  return nullptr;
-              return std::make_unique<ReplayPoseDetector>(m_replay);
-          },
+          .createPoseDetector = [this](bool accurate) { return createPoseDetector(accurate); },
           .documentsDirectory = [] {
               return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
           },
@@ -259,6 +253,18 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
 }
 
 WorkoutRuntime::~WorkoutRuntime() = default;
+
+MlRepCore::Services WorkoutRuntime::repCoreServices()
+{
+    return MlRepCore::Services{.bytes = m_modelCache, .createRunner = createArmnnClassifierRunner, .nowMicros = steadyMicros};
+}
+
+std::unique_ptr<IPoseDetector> WorkoutRuntime::createPoseDetector(bool) const
+{
+    if (!m_replay)
+        return nullptr;
+    return std::make_unique<ReplayPoseDetector>(m_replay);
+}
 
 void WorkoutRuntime::followWorkoutWithCamera(AppServices &services)
 {

@@ -45,6 +45,15 @@ public:
     AppWorkoutFinishServices &finishServices() { return m_finishServices; }
     MlRepCatalog &repCatalog() { return m_catalog; }
     MlRepInterpreter &mlRepInterpreter() { return m_mlInterpreter; }
+    /// What a classifier core needs: the model files of the cache, Arm NN, the steady clock.
+    MlRepCore::Services repCoreServices();
+    AudioCallbacks &audio() { return m_audio; }
+    /// The App's camera, also for the developer pages that open their own: the replay camera over the
+    /// developer recording, else one that lists no camera.
+    ICameraService &cameraService() const { return *m_camera; }
+    /// A pose detector for the App's camera: the replay detector over the developer recording, none without
+    /// one (the desktop has no detector). The replay answers the same for either model.
+    std::unique_ptr<IPoseDetector> createPoseDetector(bool accurate) const;
 
     /// Finishes the running strength workout into the saved history, with its progress dialog over the
     /// window; true once finished, false when nobody is signed in. A failure leaves the workout running.

@@ -149,6 +149,8 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/nutrition-program", "NutritionProgramRoute", signedIn),
         route("/posts/:id", "PostRoute"),
         route("/admin", "AdminDashboardRoute", role(RouteRole::administrator)),
+        // The settings page offers the live classifier to administrators only; its path asks the same.
+        route("/dev/ml-rep-classifier", "MlRepClassifierRoute", role(RouteRole::administrator)),
         route("/admin/conversations/:logId", "AdminAiConversationDetailRoute", role(RouteRole::administrator)),
         route("/affiliate/:id", "AffiliateDashboardRoute", role(RouteRole::affiliatePartner)),
         fullscreenDialog(route("/workout", "WorkoutRoute")),

@@ -58,6 +58,7 @@ struct CardioWorkoutRoute : PlainRoute<CardioWorkoutRoute> { static constexpr co
 struct WorkoutSettingsRoute : PlainRoute<WorkoutSettingsRoute> { static constexpr const char *kName = "WorkoutSettingsRoute"; };
 struct MlCaptureRoute : PlainRoute<MlCaptureRoute> { static constexpr const char *kName = "MlCaptureRoute"; };
 struct PoseEstimationTestRoute : PlainRoute<PoseEstimationTestRoute> { static constexpr const char *kName = "PoseEstimationTestRoute"; };
+struct MlRepClassifierRoute : PlainRoute<MlRepClassifierRoute> { static constexpr const char *kName = "MlRepClassifierRoute"; };
 struct RavelinLandingRoute : PlainRoute<RavelinLandingRoute> { static constexpr const char *kName = "RavelinLandingRoute"; };
 struct Jory5OnboardingRoute : PlainRoute<Jory5OnboardingRoute> { static constexpr const char *kName = "Jory5OnboardingRoute"; };
 

@@ -134,3 +134,44 @@ TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndKeepsItsRecordingSettings)
     EXPECT_TRUE(app.waitFor("devTools"));
     app.screenshot("camera-08-sheet-developer");
 }
+
+TEST(Road, AnAdministratorRunsTheClassifierOnTheReplayCameraAndOpensThePoseTestByItsLink)
+{
+    FreshInstall install;
+    chooseReplayCamera(install);
+    RoadDriver app;
+    app.window().resize(1280, 800);
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "classifier@example.com", failure)) << failure;
+    ASSERT_TRUE(updateSignedInUser({{"isAdmin", true}}));
+    ASSERT_TRUE(app.clickNamed("largeTab3"));
+    ASSERT_TRUE(app.clickNamed("profileMenuButton"));
+    ASSERT_TRUE(app.clickNamed("profileMenuItem_settings"));
+    ASSERT_TRUE(app.clickNamed("mlRepClassifierRow")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("mlRepClassifierPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("classifierCameraBox", {}, 20000)) << "the replay camera opens";
+
+    ASSERT_TRUE(app.clickNamed("exerciseSwitcher"));
+    QQuickItem *squat = app.waitFor("exerciseSwitcherEntry_0");
+    ASSERT_TRUE(squat) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(app.findText(QString::fromUtf8("Squat ⟂")))) << "the shipped squat model";
+    ASSERT_TRUE(app.waitUntil([&app] {
+        QQuickItem *title = app.find("classifierTitle");
+        return title && title->property("text").toString() == QString::fromUtf8("ML Rep Classifier · Squat");
+    }));
+    EXPECT_TRUE(app.waitUntil([&app] {
+        QQuickItem *count = app.find("classifierRepCount");
+        return count && count->property("text").toString().toInt() >= 1;
+    }, 60000)) << "the recorded squats are counted";
+    app.screenshot("classifier-01-counting");
+    ASSERT_TRUE(app.clickNamed("resetCounting"));
+
+    ASSERT_TRUE(openLocation(app, "/pose-estimation-test"));
+    QQuickItem *title = app.waitFor("poseTestTitle");
+    ASSERT_TRUE(title) << app.shownNames().toStdString();
+    EXPECT_EQ(title->property("text").toString(), "Pose Test (Camera)");
+    EXPECT_TRUE(app.find("pickVideo"));
+    EXPECT_TRUE(app.find("switchCamera"));
+    app.waitUntil([] { return false; }, 500);
+    app.screenshot("pose-test-01-camera");
+}

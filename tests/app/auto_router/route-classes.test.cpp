@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"/content/lectures/l1/edit", [] { return EditLectureRoute(nullptr, "l1"); }, Gate::organizationCoach, true},
         ClassCase{"/products/new", [] { return EditOrganizationProductRoute("new"); }, Gate::organizationCoach},
         ClassCase{"/admin", plain<AdminDashboardRoute>(), Gate::administrator},
+        ClassCase{"/dev/ml-rep-classifier", plain<MlRepClassifierRoute>(), Gate::administrator},
         // Besides administrators only the partner it belongs to, whom none of these users is.
         ClassCase{"/affiliate/p1", [] { return AffiliateDashboardRoute("p1"); }, Gate::administrator},
         ClassCase{"/landing-page/header", plain<LandingHeaderEditRoute>(), Gate::organizationCoach},

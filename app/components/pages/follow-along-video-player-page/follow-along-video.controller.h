@@ -34,6 +34,8 @@ public:
     virtual void pause() = 0;
     virtual void seekToMs(int64_t ms) = 0;
     virtual void setVolume(double volume) = 0;
+    /// Starts again from the beginning at the end; a video plays once unless told otherwise.
+    virtual void setLooping(bool) {}
     /// The object the video surface binds to; none where nothing is drawn.
     virtual QObject *mediaPlayer() { return nullptr; }
 

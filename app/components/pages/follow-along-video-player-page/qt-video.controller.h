@@ -31,6 +31,7 @@ public:
     void pause() override { m_player.pause(); }
     void seekToMs(int64_t ms) override { m_player.setPosition(ms); }
     void setVolume(double volume) override;
+    void setLooping(bool looping) override { m_player.setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
     QObject *mediaPlayer() override { return &m_player; }
 
     /// Non-Qt controllers of tests and this one share the factory's type.

@@ -17,6 +17,9 @@ Item {
 
         Item {
             objectName: "overviewPane"
+            // Above the pager: the software renderer lets a page's clipped media show past the pager's own
+            // clip while the pages slide, and the overview's background keeps it off the pane.
+            z: 1
             Layout.fillHeight: true
             Layout.preferredWidth: Math.min(470, (root.width - 1) / 3)
 

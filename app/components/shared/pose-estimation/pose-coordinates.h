@@ -3,6 +3,7 @@
 #include "players/camera-service.h"
 
 #include <QPointF>
+#include <QSize>
 #include <QSizeF>
 
 #include <optional>
@@ -52,6 +53,19 @@ inline std::optional<int> poseImageRotation(int sensorOrientation)
     default:
         return std::nullopt;
     }
+}
+
+/// Width over height of the box that shows a camera's picture upright, 0.75 without a preview size. A sensor
+/// turned a quarter shows its landscape preview upright; one that is not turned shows it as is, so the box
+/// keeps the picture's own proportions and the skeleton's mapping stays undistorted.
+inline double cameraBoxAspectRatio(const QSize &preview, int sensorOrientation)
+{
+    if (preview.isEmpty())
+        return 0.75;
+    const std::optional<int> rotation = poseImageRotation(sensorOrientation);
+    if (rotation && (*rotation == 0 || *rotation == 180))
+        return double(preview.width()) / preview.height();
+    return double(preview.height()) / preview.width();
 }
 
 } // namespace movara

@@ -43,15 +43,8 @@ bool PoseEstimationPreviewModel::ready() const
 
 double PoseEstimationPreviewModel::aspectRatio() const
 {
-    const QSize preview = m_controller ? m_controller->previewSize() : QSize();
-    if (preview.isEmpty())
-        return 0.75;
-    // A sensor turned a quarter shows its landscape preview upright; one that is not turned shows it as is,
-    // so the box keeps the picture's own proportions and the skeleton's mapping stays undistorted.
-    const std::optional<int> rotation = poseImageRotation(m_controller->description().sensorOrientation);
-    if (rotation && (*rotation == 0 || *rotation == 180))
-        return double(preview.width()) / preview.height();
-    return double(preview.height()) / preview.width();
+    return m_controller ? cameraBoxAspectRatio(m_controller->previewSize(), m_controller->description().sensorOrientation)
+                        : 0.75;
 }
 
 bool PoseEstimationPreviewModel::showsSkeleton() const

@@ -13,7 +13,10 @@ class MlRepClassifier;
 
 /// The colours of the classifier page's stats panel, which lies over the camera picture.
 struct ClassifierPanelColors {
+    static QColor page() { return Qt::black; }
+    static QColor panel() { return QColor::fromRgbF(0, 0, 0, 0.55f); }
     static QColor text() { return Qt::white; }
+    static QColor faint() { return QColor::fromRgbF(1, 1, 1, 0.6f); }
     static QColor dimmed() { return QColor::fromRgbF(1, 1, 1, 0.5f); }
     static QColor orange() { return QColor(0xFF, 0x98, 0x00); }
     static QColor blueGrey() { return QColor(0x60, 0x7D, 0x8B); }

@@ -10,22 +10,17 @@
 
 #include "support/event-loop.h"
 #include "support/ml-rep-fixtures.h"
+#include "support/shipped-squat.h"
 #include "support/virtual-single-shots.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QPromise>
 
 using namespace movara;
 using namespace movara::test_support;
 
 namespace {
-
-QString sourcePath(const char *path)
-{
-    return QString::fromStdString(std::string(MOVARA_SOURCE_DIR) + "/" + path);
-}
 
 /// A detector that answers what the test hands it, when the test says so.
 class HeldDetector : public IPoseDetector {
@@ -266,22 +261,12 @@ TEST_F(MlRepClassifierTest, ThePanelSaysWhyNothingCountsOrShowsTheCounterAndItsR
 
 TEST(MlRepClassifierReplay, CountsTheTenRecordedSquatsOnItsOwnCamera)
 {
+    const ShippedSquat squat = ShippedSquat::load(MOVARA_SOURCE_DIR);
     auto replay = std::make_shared<ReplayPosition>();
-    replay->recording = std::make_shared<const PoseRecording>(
-        PoseRecording::load(sourcePath("tools/ml-rep-models/recordings/squats-10.json")));
-    QFile shipped(sourcePath("backend/catalogue/ml-rep-models.json"));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    const Json catalogue = Json::parse(shipped.readAll().toStdString());
-    std::vector<MlRepModelSpec> specs;
-    for (const Json &model : catalogue["models"])
-        specs.push_back(MlRepModelSpec::fromJson(model));
-    const auto squat = std::find_if(specs.begin(), specs.end(), [](const MlRepModelSpec &s) { return s.exerciseKey == "squat"; });
-    ASSERT_NE(squat, specs.end());
-    std::rotate(specs.begin(), squat, squat + 1);
+    replay->recording = squat.recording;
+    const std::vector<MlRepModelSpec> specs = squat.specs;
     FixedModelBytes bytes;
-    QFile model(sourcePath("backend/catalogue/ml-rep-models/squat-1.tflite"));
-    ASSERT_TRUE(model.open(QIODevice::ReadOnly));
-    bytes.bytes = model.readAll();
+    bytes.bytes = squat.modelBytes;
     int64_t nowMicros = 0;
     VirtualSingleShots shots;
     std::vector<std::string> spoken;
@@ -296,7 +281,7 @@ TEST(MlRepClassifierReplay, CountsTheTenRecordedSquatsOnItsOwnCamera)
     ReplayCameraService cameras(replay, false);
     MlRepClassifierCameraController camera(cameras);
     ASSERT_TRUE(waitFor(classifier.init()));
-    ASSERT_EQ(classifier.label(), squat->label);
+    ASSERT_EQ(classifier.label(), specs.front().label);
     ASSERT_TRUE(waitFor(camera.initialize([&](const CameraFrame &frame) { classifier.processFrame(frame, camera.rotation()); })));
     ASSERT_TRUE(camera.controller());
     EXPECT_EQ(camera.direction(), CameraLensDirection::back);

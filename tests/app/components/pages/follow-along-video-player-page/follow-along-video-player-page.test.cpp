@@ -1,6 +1,7 @@
 #include "components/pages/follow-along-video-player-page/follow-along-video-player-page.view-model.h"
 
 #include "support/event-loop.h"
+#include "support/fake-page-video.h"
 
 #include <gtest/gtest.h>
 
@@ -15,62 +16,6 @@ namespace movara::followalong::playertest {
 using namespace movara::test_support;
 
 namespace {
-
-/// A video whose position the test moves; it is ready at once unless told to fail.
-class FakeVideo final : public IVideoController {
-public:
-    int64_t duration = 0;
-    int64_t position = 0;
-    bool playingNow = false;
-    bool bufferingNow = false;
-    double level = 1;
-    bool failsToOpen = false;
-    bool ready = false;
-    std::vector<int64_t> seeks;
-
-    QFuture<void> initialize() override
-    {
-        if (failsToOpen)
-            return QtFuture::makeExceptionalFuture<void>(std::make_exception_ptr(std::runtime_error("404")));
-        ready = true;
-        return QtFuture::makeReadyFuture();
-    }
-    bool isInitialized() const override { return ready; }
-    int64_t positionUs() const override { return position; }
-    int64_t durationUs() const override { return duration; }
-    int64_t bufferedEndUs() const override { return 0; }
-    bool isPlaying() const override { return playingNow; }
-    bool isBuffering() const override { return bufferingNow; }
-    double volume() const override { return level; }
-    double aspectRatio() const override { return 16.0 / 9.0; }
-    void play() override { playingNow = true; }
-    void pause() override { playingNow = false; }
-    void seekToMs(int64_t ms) override
-    {
-        seeks.push_back(ms);
-        position = ms * 1000;
-    }
-    void setVolume(double volume) override { level = volume; }
-};
-
-/// A timer that runs only when the test fires it.
-class ManualTimer final : public IPageTimer {
-public:
-    bool active = false;
-    int ms = 0;
-    void start(int interval, bool) override
-    {
-        active = true;
-        ms = interval;
-    }
-    void stop() override { active = false; }
-    bool isActive() const override { return active; }
-    void fire()
-    {
-        if (active)
-            emit timeout();
-    }
-};
 
 constexpr int64_t kSecond = 1'000'000;
 
