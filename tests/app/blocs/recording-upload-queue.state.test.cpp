@@ -2,6 +2,7 @@
 
 #include "models/services/model-services.h"
 
+#include "app/blocs/recording-files.h"
 #include "support/event-loop.h"
 #include "support/fake-preferences.h"
 #include "support/future-results.h"
@@ -29,9 +30,7 @@ protected:
 
     void SetUp() override
     {
-        ModelServices installed = modelServices();
-        installed.appDataFolder = std::filesystem::path(dir.path().toStdString());
-        scope = std::make_unique<ModelServicesScope>(installed);
+        scope = appDataIn(dir);
         makeQueue();
     }
 
