@@ -28,8 +28,7 @@ RowLayout {
         font.pixelSize: 13
         color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 180 / 255)
         leftPadding: 22
-        // The recommendation is the assistant's own sentence; only the link is marked up.
-        text: root.model.hintText.replace(/&/g, "&amp;").replace(/</g, "&lt;") + " <u>" + Texts.workout.learnMore + "</u>"
+        text: root.model.hintMarkup
 
         Rectangle {
             y: 1

@@ -5,6 +5,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/player-state.h"
+#include "i18n/translations.generated.h"
 #include "utils/utils.h"
 
 #include <QQmlEngine>
@@ -48,6 +49,13 @@ QString ExerciseSetInputsViewModel::weightText() const
 {
     const ExerciseSet *set = m_row.set();
     return set && set->weight ? QString::fromStdString(doubleToStringWithoutUnnecessaryDecimal(*set->weight)) : QString();
+}
+
+QString ExerciseSetInputsViewModel::hintMarkup() const
+{
+    // The recommendation is the assistant's own sentence and is never read as markup.
+    return hintText().toHtmlEscaped() + QStringLiteral(" <u>") + currentTree().workout()->learnMore().toHtmlEscaped()
+        + QStringLiteral("</u>");
 }
 
 QString ExerciseSetInputsViewModel::hintButton() const

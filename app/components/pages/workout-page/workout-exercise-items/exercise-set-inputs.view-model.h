@@ -54,6 +54,8 @@ class ExerciseSetInputsViewModel : public QObject {
     Q_PROPERTY(QString hintText READ hintText NOTIFY changed)
     /// "progress", "regress" or empty: the progression button beside the hint.
     Q_PROPERTY(QString hintButton READ hintButton NOTIFY changed)
+    /// The hint as styled text: the recommendation as plain text, then the underlined "Learn more...".
+    Q_PROPERTY(QString hintMarkup READ hintMarkup NOTIFY changed)
     /// The records the set would beat, for the heading's trophy and its dialog; empty for no trophy.
     Q_PROPERTY(QStringList prLabels READ prLabels NOTIFY changed)
     Q_PROPERTY(bool showsVideoEdit READ showsVideoEdit NOTIFY changed)
@@ -89,6 +91,7 @@ public:
     QString previousResultLine() const { return m_row.previousResultLine(); }
     QString hintText() const { return m_row.hintText(); }
     QString hintButton() const;
+    QString hintMarkup() const;
     QStringList prLabels() const { return m_row.prLabels(); }
     void setRecords(std::optional<PersonalRecords> records, bool shown) { m_row.setRecords(std::move(records), shown); }
     bool showsVideoEdit() const { return m_row.showsVideoEdit(); }

@@ -1,4 +1,5 @@
 #include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.component.h"
+#include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.view-model.h"
 #include "components/pages/workout-page/workout-exercise-items/progressive-overload-assistant-explanation.view-model.h"
 
 #include "app/players/player-fixture.h"
@@ -109,6 +110,8 @@ TEST_P(OverloadHintTexts, FollowLastTimeInTheUsersUnit)
     p.overloadAssistant = std::make_unique<ProgressiveOverloadAssistant>(
         p.baseExercise(), ExerciseStatus("status", std::nullopt, logged), false, "beginner", 80);
     EXPECT_EQ(row(0)->hintText().toStdString(), c.hint);
+    const ExerciseSetInputsViewModel shown(p, settings, 0, std::make_unique<VirtualTickSource>(clock));
+    EXPECT_EQ(shown.hintMarkup().toStdString(), c.hint + " <u>Learn more...</u>");
     ProgressiveOverloadAssistantExplanationViewModel explanation(p, settings, 0);
     EXPECT_EQ(explanation.recommendation().toStdString(), c.hint);
     EXPECT_EQ(explanation.prescription(), "Prescription: 8-12 Reps");
