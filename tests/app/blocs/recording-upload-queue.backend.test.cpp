@@ -24,8 +24,7 @@ protected:
     std::unique_ptr<RecordingUploadQueue> queue;
     std::vector<std::string> uploads;
     std::map<std::string, int> entryWrites;
-    std::vector<std::shared_ptr<QPromise<void>>> held;
-    bool holdUploads = false;
+    HeldUploads landing;
 
     void SetUp() override
     {
@@ -58,13 +57,7 @@ protected:
                     .uploadAttachment =
                         [this](std::shared_ptr<FileAttachment> attachment, std::function<void(double)>) {
                             uploads.push_back(*attachment->id);
-                            attachment->fileUrl = "https://cdn.example/" + *attachment->id + ".mp4";
-                            if (!holdUploads)
-                                return QtFuture::makeReadyFuture();
-                            auto promise = std::make_shared<QPromise<void>>();
-                            promise->start();
-                            held.push_back(promise);
-                            return promise->future();
+                            return landing.land(*attachment);
                         },
                     .uploadFile = {},
                     .patchExerciseEntrySetAttachment =
@@ -95,20 +88,20 @@ protected:
 
 TEST_F(RecordingUploadBackendTest, AProgramKilledDuringAnUploadResumesAndStoresEveryRecordingOnce)
 {
-    holdUploads = true;
+    landing.hold = true;
     start();
     record("s0");
     record("s1");
     record("s2");
-    settleUntil([this] { return held.size() == 1; });
-    held[0]->finish();
-    settleUntil([this] { return held.size() == 2; });
+    settleUntil([this] { return landing.held.size() == 1; });
+    landing.held[0]->finish();
+    settleUntil([this] { return landing.held.size() == 2; });
     EXPECT_EQ(queue->jobs().size(), 2u);
 
     // Killed while the second recording goes up: nothing runs past this point.
     queue.reset();
-    held.clear();
-    holdUploads = false;
+    landing.held.clear();
+    landing.hold = false;
     start();
     settleUntil([this] { return queue->jobs().empty(); });
 
@@ -127,11 +120,11 @@ TEST_F(RecordingUploadBackendTest, AProgramKilledDuringAnUploadResumesAndStoresE
 TEST_F(RecordingUploadBackendTest, ARecordingWhoseFileIsGoneIsDroppedWithItsReason)
 {
     start();
-    holdUploads = true;
+    landing.hold = true;
     record("s3");
-    settleUntil([this] { return held.size() == 1; });
+    settleUntil([this] { return landing.held.size() == 1; });
     queue.reset();
-    held.clear();
+    landing.held.clear();
     ASSERT_TRUE(QFile::remove(dir.filePath("pending-recordings/rec-s3.mp4")));
     start();
     settleUntil([this] { return queue->jobs().empty(); });

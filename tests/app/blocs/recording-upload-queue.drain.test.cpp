@@ -51,8 +51,7 @@ public:
 struct FakeUploadRemote {
     std::vector<std::string> uploaded;
     /// Held uploads wait here until the test settles them.
-    bool holdUploads = false;
-    std::vector<std::shared_ptr<QPromise<void>>> held;
+    HeldUploads landing;
     int failUploads = 0;
     int failEntryPatches = 0;
     std::vector<std::pair<std::string, Json>> entryPatches;
@@ -72,13 +71,7 @@ struct FakeUploadRemote {
                         return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("network")));
                     }
                     onProgress(0.5);
-                    attachment->fileUrl = "https://cdn.example/" + *attachment->id + ".mp4";
-                    if (!holdUploads)
-                        return QtFuture::makeReadyFuture();
-                    auto promise = std::make_shared<QPromise<void>>();
-                    promise->start();
-                    held.push_back(promise);
-                    return promise->future();
+                    return landing.land(*attachment);
                 },
             .uploadFile =
                 [this](const std::string &, const std::string &name) {
@@ -112,25 +105,15 @@ struct FakeUploadRemote {
     }
 };
 
-class RecordingUploadDrainTest : public ::testing::Test {
+class RecordingUploadDrainTest : public RecordingQueueTest {
 protected:
-    QTemporaryDir dir;
-    FakePreferences preferences;
     UploadTestConnectivity connectivity;
     FakeUploadRemote remote;
     std::optional<std::string> signedIn = "athlete";
     std::vector<std::chrono::milliseconds> retryDelays;
     std::function<void()> pendingRetry;
-    std::unique_ptr<ModelServicesScope> scope;
-    std::unique_ptr<RecordingUploadQueue> queue;
 
-    void SetUp() override
-    {
-        scope = appDataIn(dir);
-        makeQueue();
-    }
-
-    void makeQueue()
+    void makeQueue() override
     {
         queue = std::make_unique<RecordingUploadQueue>(RecordingUploadQueue::Services{
             .preferences = &preferences,
@@ -175,22 +158,22 @@ protected:
 
 TEST_F(RecordingUploadDrainTest, JobsUploadOneAtATimeAndLeaveTheQueueOnceWrittenEverywhere)
 {
-    remote.holdUploads = true;
+    remote.landing.hold = true;
     submit("s0");
     submit("s1");
     submit("s2");
-    ASSERT_EQ(remote.held.size(), 1u) << "one upload at a time";
+    ASSERT_EQ(remote.landing.held.size(), 1u) << "one upload at a time";
     EXPECT_EQ(queue->jobs()[0].progress, 0.5);
     EXPECT_EQ(statuses(), (std::vector<std::string>{"uploading", "pending", "pending"}));
 
-    remote.held[0]->finish();
+    remote.landing.held[0]->finish();
     drainEventChains();
-    ASSERT_EQ(remote.held.size(), 2u);
+    ASSERT_EQ(remote.landing.held.size(), 2u);
     EXPECT_EQ(queue->completedCountForScope(std::string("w1")), 1);
-    remote.held[1]->finish();
+    remote.landing.held[1]->finish();
     drainEventChains();
     EXPECT_EQ(queue->completedCountForScope(std::nullopt), 2);
-    remote.held[2]->finish();
+    remote.landing.held[2]->finish();
     drainEventChains();
 
     EXPECT_TRUE(queue->jobs().empty());

@@ -21,20 +21,9 @@ using namespace movara::test_support;
 
 namespace {
 
-class RecordingUploadQueueTest : public ::testing::Test {
+class RecordingUploadQueueTest : public RecordingQueueTest {
 protected:
-    QTemporaryDir dir;
-    FakePreferences preferences;
-    std::unique_ptr<ModelServicesScope> scope;
-    std::unique_ptr<RecordingUploadQueue> queue;
-
-    void SetUp() override
-    {
-        scope = appDataIn(dir);
-        makeQueue();
-    }
-
-    void makeQueue()
+    void makeQueue() override
     {
         queue = std::make_unique<RecordingUploadQueue>(RecordingUploadQueue::Services{
             .preferences = &preferences, .documentsDirectory = [this] { return dir.path().toStdString(); }});
