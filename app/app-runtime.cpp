@@ -51,6 +51,11 @@ QFuture<void> StartedHolders::initializePushMessaging()
     return m_services.push.initializeFCM();
 }
 
+QFuture<void> StartedHolders::initRecordingUploadQueue()
+{
+    return m_services.workout().uploads().init();
+}
+
 QFuture<void> StartedHolders::loadRecentWorkouts(const std::string &uid)
 {
     return RecentWorkoutsLoader().loadRecentWorkouts(uid);

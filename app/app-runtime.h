@@ -28,6 +28,7 @@ public:
     void ensureScheduleStatusCache() override;
     QFuture<void> initializeNotifications() override;
     QFuture<void> initializePushMessaging() override;
+    QFuture<void> initRecordingUploadQueue() override;
     QFuture<void> loadRecentWorkouts(const std::string &uid) override;
     QFuture<void> loadUnfinishedWorkout() override;
     QFuture<void> persistUnfinishedWorkout() override;

@@ -146,6 +146,7 @@ public:
     AuthState &auth() const { return m_auth.instance(); }
     /// Whether the device has a connection; it lives as long as the App.
     ConnectivityState &connectivity() const { return m_connectivity.instance(); }
+    IConnectivity &connectivityService() { return m_connectivityClient; }
     /// The exercise presets by id, read from the relational database; kept across account changes.
     PresetState &presets() { return m_presets; }
     /// The AI bulk preset tasks; they live until the process ends or the account changes.

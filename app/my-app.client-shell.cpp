@@ -5,6 +5,7 @@
 #include "api/firestore/content.h"
 #include "api/storage.h"
 #include "app-services.h"
+#include "completion-dialogs.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
@@ -211,12 +212,12 @@ HomeDynamicPageState *MyAppState::makeHomePage()
     };
     home.showFirstLoginDialog = [this, &app] { showFirstLoginDialog(app); };
     home.askRatingOnWorkoutFinished = [this] { return m_ratingPrompt->askRatingOnWorkoutFinished(); };
-    // The completion dialogs are views still to come; the acknowledgement is taken all the same.
-    home.showPhaseCompletedDialog = [this](const SchedulePtr &) {
-        m_commonDialogs->showUnimplementedDialog();
-        return QtFuture::makeReadyFuture();
+    home.showPhaseCompletedDialog = [this](const SchedulePtr &schedule) {
+        return movara::showPhaseCompletedDialog(completionDialogHostOf(this), *schedule);
     };
-    home.showProgramCompletedDialog = home.showPhaseCompletedDialog;
+    home.showProgramCompletedDialog = [this](const SchedulePtr &schedule) {
+        return movara::showProgramCompletedDialog(completionDialogHostOf(this), *schedule);
+    };
     home.openDashboard = [this] { m_router->navigator()->replace(CoachingNavigationRoute()); };
     home.afterFrame = [this](std::function<void()> action) { QTimer::singleShot(0, this, std::move(action)); };
 

@@ -601,6 +601,7 @@ WorkoutLogViewModel::Services MyAppState::workoutLogServices()
         return auth.user() && auth.user()->coachUid.has_value();
     };
     s.personalRecordsShown = kPersonalRecordsShown;
+    s.uploadQueue = &m_services.app->workout().uploadProgress();
     s.openRoutine = [this](const std::string &routineId) {
         m_router->navigator()->push(RoutineRoute({.routine = {}, .routineId = routineId}));
     };

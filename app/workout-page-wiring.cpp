@@ -2,6 +2,7 @@
 
 #include "api/analytics-logging.h"
 #include "app-services.h"
+#include "completion-dialogs.h"
 #include "auto_router/client-routes.h"
 #include "blocs/ai-assistant.state.h"
 #include "blocs/auth.state.h"
@@ -103,6 +104,12 @@ KitWorkoutFinishUi::Routes workoutFinishRoutes(QPointer<MyAppState> root)
             root->navigator()->pop();
     };
     // The finish waits on the log: the completion dialogs follow once the athlete has left it.
+    routes.showPhaseCompletedDialog = [root](const SequentialSchedule &schedule, int64_t) {
+        return showPhaseCompletedDialog(completionDialogHostOf(root), schedule);
+    };
+    routes.showProgramCompletedDialog = [root](const SequentialSchedule &schedule) {
+        return showProgramCompletedDialog(completionDialogHostOf(root), schedule);
+    };
     routes.openWorkoutLog = [root](const WorkoutThread &thread) {
         if (!root)
             return QtFuture::makeReadyFuture();

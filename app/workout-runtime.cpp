@@ -20,6 +20,7 @@
 #include "api/firestore/content.h"
 #include "api/media-endpoints.h"
 #include "players/armnn-classifier-runner.h"
+#include "recording-upload.remote.h"
 #include "utils/async-timer.h"
 #include "utils/qt-tick-source.h"
 
@@ -197,6 +198,12 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           .preferences = &services.preferences,
           .documentsDirectory = [] {
               return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+          },
+          .signedInUid = [] { return services::signedInUserId(); },
+          .connectivity = &services.connectivityService(),
+          .remote = recordingUploadRemote(),
+          .singleShot = [](std::chrono::milliseconds delay, std::function<void()> callback) {
+              QTimer::singleShot(delay, std::move(callback));
           },
       }),
       m_finishServices(AppWorkoutFinishServices::Services{.uploads = &m_uploads, .refreshStatistics = [] {

@@ -41,6 +41,8 @@ public:
     WorkoutBloc &bloc() const { return WorkoutBloc::instance(); }
     WearableState &wearable() { return m_wearable; }
     RecordingUploadQueue &uploads() { return m_uploads; }
+    /// The queue as the upload indicators show it.
+    IRecordingUploadQueue &uploadProgress() { return m_uploadProgress; }
     IMachineConnection &machine() { return m_machine; }
     AppWorkoutFinishServices &finishServices() { return m_finishServices; }
     MlRepCatalog &repCatalog() { return m_catalog; }
@@ -114,6 +116,7 @@ private:
     // their uploads, the schedules, the coach's chat and the progress dialog.
     IMachineConnection &m_machine;
     RecordingUploadQueue m_uploads;
+    RecordingUploadProgress m_uploadProgress{m_uploads};
     AppWorkoutFinishServices m_finishServices;
     std::function<DialogStack *()> m_dialogs;
     FinishingWorkoutProgressDialog m_finishDialog;

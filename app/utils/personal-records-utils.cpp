@@ -91,6 +91,18 @@ PersonalRecord makeRecord(const BaseExerciseWorkout &exercise, PrMetric metric, 
     return record;
 }
 
+int progressionPosition(const BaseExerciseWorkout &exercise, const std::optional<std::string> &progressionId)
+{
+    if (!progressionId || !exercise.progressions)
+        return -1;
+    const auto &list = *exercise.progressions;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->id == *progressionId)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 } // namespace personalRecords
 
 namespace {
@@ -138,18 +150,6 @@ std::vector<std::pair<Key, std::vector<ExerciseSet *>>> prUtilsGroupBy(const std
             it->second.push_back(set);
     }
     return groups;
-}
-
-int prUtilsPositionOf(const BaseExerciseWorkout &exercise, const std::optional<std::string> &progressionId)
-{
-    if (!progressionId || !exercise.progressions)
-        return -1;
-    const auto &list = *exercise.progressions;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i]->id == *progressionId)
-            return static_cast<int>(i);
-    }
-    return -1;
 }
 
 bool prUtilsIsStaticProgression(const BaseExerciseWorkout &exercise, const std::string &progressionId)
@@ -224,14 +224,14 @@ void computeProgressionPrs(BaseExerciseWorkout &exercise, PersonalRecords &recor
     ExerciseSet *hardest = nullptr;
     int hardestPosition = -1;
     for (ExerciseSet *set : candidates) {
-        const int position = prUtilsPositionOf(exercise, set->selectedProgressionId);
+        const int position = progressionPosition(exercise, set->selectedProgressionId);
         if (position > hardestPosition) {
             hardest = set;
             hardestPosition = position;
         }
     }
     const int storedPosition = records.maxProgressionReached
-        ? prUtilsPositionOf(exercise, records.maxProgressionReached->progressionId)
+        ? progressionPosition(exercise, records.maxProgressionReached->progressionId)
         : -1;
     if (hardest && hardestPosition > storedPosition)
         records.maxProgressionReached = makeRecord(exercise, PrMetric::progressionId, *hardest, sideOf(*hardest), 0,

@@ -38,6 +38,8 @@ std::string progressionKey(const std::string &progressionId, const std::string &
 double roundToBucket(double kilograms);
 /// The weight bucket with one decimal, "|side:" and the side: "62.5|side:bilateral".
 std::string weightBucketKey(const std::string &side, double kilograms);
+/// Where the progression stands in the exercise's list; -1 when it is none or not in the list.
+int progressionPosition(const BaseExerciseWorkout &exercise, const std::optional<std::string> &progressionId);
 /// "1", "2-3", "4-7", "8-12" or "12+" by the whole repetitions.
 std::string repRangeBucket(double reps);
 /// A new record of the set: its time (now without one), workout, entry and set ids, repetitions, weight in

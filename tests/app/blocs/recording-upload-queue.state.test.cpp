@@ -2,6 +2,7 @@
 
 #include "models/services/model-services.h"
 
+#include "app/blocs/recording-files.h"
 #include "support/event-loop.h"
 #include "support/fake-preferences.h"
 #include "support/future-results.h"
@@ -20,22 +21,9 @@ using namespace movara::test_support;
 
 namespace {
 
-class RecordingUploadQueueTest : public ::testing::Test {
+class RecordingUploadQueueTest : public RecordingQueueTest {
 protected:
-    QTemporaryDir dir;
-    FakePreferences preferences;
-    std::unique_ptr<ModelServicesScope> scope;
-    std::unique_ptr<RecordingUploadQueue> queue;
-
-    void SetUp() override
-    {
-        ModelServices installed = modelServices();
-        installed.appDataFolder = std::filesystem::path(dir.path().toStdString());
-        scope = std::make_unique<ModelServicesScope>(installed);
-        makeQueue();
-    }
-
-    void makeQueue()
+    void makeQueue() override
     {
         queue = std::make_unique<RecordingUploadQueue>(RecordingUploadQueue::Services{
             .preferences = &preferences, .documentsDirectory = [this] { return dir.path().toStdString(); }});

@@ -1,7 +1,11 @@
 #include "components/pages/workout-page/workout-page.services.h"
 
+#include "blocs/exercise-status.state.h"
+#include "models/content/routine-workout/exercises/exercise-status/preset-status-group.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/workout.player.h"
+#include "utils/personal-records-switch.h"
 
 namespace movara {
 
@@ -16,6 +20,11 @@ std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercise
     page->setNoteOpener(services.openSetNote);
     page->setDetailsOpener(services.openPresetPage);
     page->setSupportOpener(services.openSupport);
+    // The records as they stood before this workout; the finish updates them.
+    const std::optional<std::string> &presetId = player.baseExercise().presetId;
+    ExerciseStatusState *statuses = ExerciseStatusState::Instance::find();
+    const PresetStatusGroup *group = presetId && statuses ? statuses->getPresetStatusLocal(*presetId) : nullptr;
+    page->setRecords(group ? group->personalRecords : std::nullopt, kPersonalRecordsShown);
     page->setLastRecordingOpener(services.openLastRecording);
     return page;
 }

@@ -139,6 +139,11 @@ SwipeDelegate {
                         onClicked: root.model.play()
                     }
                 }
+                ProgressiveOverloadAssistantHints {
+                    width: parent.width
+                    model: root.model
+                    onLearnMore: explanation.createObject(root, { model: root.model.makeExplanation() }).open()
+                }
                 // The previous result, when the prescription holds its place in the heading.
                 Row {
                     objectName: "previousResult"
@@ -173,6 +178,16 @@ SwipeDelegate {
                 fillColor: Theme[root.model.chipFill]
                 borderColor: "transparent"
             }
+            // The records this set would beat.
+            ToolButton {
+                objectName: "setTrophy"
+                visible: root.model.prLabels.length > 0
+                padding: 4
+                Layout.preferredWidth: 26
+                Layout.preferredHeight: 26
+                contentItem: MaterialIcon { name: "emoji_events"; size: 18; color: Theme.primaryAccent }
+                onClicked: prDialog.createObject(root, { labels: root.model.prLabels }).open()
+            }
             Text {
                 objectName: "setProgression"
                 Layout.fillWidth: true
@@ -193,6 +208,23 @@ SwipeDelegate {
                     borderColor: "transparent"
                 }
             }
+        }
+    }
+
+    Component {
+        id: explanation
+        ProgressiveOverloadAssistantExplanationPage {
+            onClosed: destroy()
+            // Released once its bindings are gone, so none of them reads a deleted explanation.
+            Component.onDestruction: root.model.releaseExplanation(model)
+        }
+    }
+
+    Component {
+        id: prDialog
+        SetPrDialog {
+            objectName: "prDialog"
+            onClosed: destroy()
         }
     }
 

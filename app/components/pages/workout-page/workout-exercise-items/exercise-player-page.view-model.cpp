@@ -47,6 +47,7 @@ void ExercisePlayerPageViewModel::syncRows()
     for (qsizetype i = 0; i < count; ++i) {
         auto *row = new ExerciseSetInputsViewModel(*m_player, m_settings, i, m_ticks(), this);
         row->setNoteOpener(m_openNote);
+        row->setRecords(m_records, m_recordsShown);
         m_rows.append(row);
     }
     emit rowsChanged();
@@ -59,6 +60,15 @@ void ExercisePlayerPageViewModel::setNoteOpener(SetNoteOpener opener)
     m_openNote = std::move(opener);
     for (QObject *row : m_rows)
         static_cast<ExerciseSetInputsViewModel *>(row)->setNoteOpener(m_openNote);
+}
+
+void ExercisePlayerPageViewModel::setRecords(std::optional<PersonalRecords> records, bool shown)
+{
+    m_records = std::move(records);
+    m_recordsShown = shown;
+    for (QObject *row : m_rows)
+        static_cast<ExerciseSetInputsViewModel *>(row)->setRecords(m_records, m_recordsShown);
+    emit changed();
 }
 
 QString ExercisePlayerPageViewModel::title() const

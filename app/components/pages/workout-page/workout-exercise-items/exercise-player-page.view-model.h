@@ -101,6 +101,9 @@ public:
 
     /// Handed to every row.
     void setNoteOpener(SetNoteOpener opener);
+    /// The preset's records, looked up once when the page is made, and whether records are shown at all;
+    /// handed to every row.
+    void setRecords(std::optional<PersonalRecords> records, bool shown);
     void setRestEditing(ExerciseRestEditServices services) { m_restEditing = std::move(services); }
     void setDetailsOpener(std::function<void(const navigation::PresetTarget &)> opener)
     {
@@ -122,6 +125,8 @@ private:
     bool m_disableRepInput;
     TickSourceFactory m_ticks;
     SetNoteOpener m_openNote;
+    std::optional<PersonalRecords> m_records;
+    bool m_recordsShown = false;
     std::optional<ExerciseRestEditServices> m_restEditing;
     std::function<void(const navigation::PresetTarget &)> m_openDetails;
     std::function<void()> m_openSupport;

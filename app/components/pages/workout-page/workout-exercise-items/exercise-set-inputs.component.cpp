@@ -1,6 +1,7 @@
 #include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.component.h"
 
 #include "components/pages/workout-page/workout-exercise-items/set-input-view.component.h"
+#include "components/shared/personal-records/set-pr-labels.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/services/model-services.h"
 #include "players/base-exercise.player.a.h"
@@ -28,7 +29,8 @@ const QStringList &setInputsRirScale()
 
 ExerciseSetInputs::ExerciseSetInputs(BaseExercisePlayer &player, AppSettings &settings, int64_t index,
                                      std::unique_ptr<ITickSource> weightTimer)
-    : m_player(player), m_settings(settings), m_index(index), m_weightTimer(std::move(weightTimer))
+    : m_player(player), m_settings(settings), m_index(index), m_weightTimer(std::move(weightTimer)),
+      m_hints(player, settings)
 {
 }
 
@@ -206,7 +208,27 @@ std::vector<SetHeadingPill> ExerciseSetInputs::headingPills() const
 
 QString ExerciseSetInputs::previousResultLine() const
 {
-    return showRepRangeLabel() ? setInputsPreviousText(exercise(), previousSet()) : QString();
+    if (m_hints.isHintRow(m_index) || !showRepRangeLabel())
+        return {};
+    return setInputsPreviousText(exercise(), previousSet());
+}
+
+QString ExerciseSetInputs::hintText() const
+{
+    return m_hints.isHintRow(m_index) ? m_hints.text(m_index) : QString();
+}
+
+ProgressiveOverloadAssistantHints::Direction ExerciseSetInputs::hintDirection() const
+{
+    return hintText().isEmpty() ? ProgressiveOverloadAssistantHints::Direction::none : m_hints.direction();
+}
+
+QStringList ExerciseSetInputs::prLabels() const
+{
+    const ExerciseSet *shown = set();
+    if (!m_recordsShown || !shown)
+        return {};
+    return evaluateSetPrLabels(*shown, exercise(), m_records ? &*m_records : nullptr);
 }
 
 bool ExerciseSetInputs::showsVideoEdit() const

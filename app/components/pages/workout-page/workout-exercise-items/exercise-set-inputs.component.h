@@ -1,6 +1,8 @@
 #pragma once
 
 #include "auto_router/navigation-shortcuts.h"
+#include "components/pages/workout-page/workout-exercise-items/progressive-overload-assistant-hints.component.h"
+#include "models/content/routine-workout/exercises/exercise-status/personal-records.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/resistance-band-option.model.h"
 #include "utils/tick-source.h"
 
@@ -90,8 +92,22 @@ public:
     /// then the rest (or EMOM round) that follows the set, highlighted while that rest runs.
     std::vector<SetHeadingPill> headingPills() const;
     /// The previous result drawn below the inputs, where the prescription took its place in the heading;
-    /// empty when there is none.
+    /// empty when there is none, or while the overload assistant's hint holds that place.
     QString previousResultLine() const;
+    /// The preset's records as they stood before this workout, which the trophy compares the set with, and
+    /// whether the App shows personal records at all.
+    void setRecords(std::optional<PersonalRecords> records, bool shown)
+    {
+        m_records = std::move(records);
+        m_recordsShown = shown;
+    }
+    /// The records the set would beat, the most important first; none while records are not shown.
+    QStringList prLabels() const;
+    /// The overload assistant's hint below the inputs; empty when this row has none.
+    QString hintText() const;
+    ProgressiveOverloadAssistantHints::Direction hintDirection() const;
+    /// The hint's progression button.
+    void applyHint() { m_hints.apply(); }
     /// Whether the set carries a video, edited on the set's page.
     bool showsVideoEdit() const;
 
@@ -138,6 +154,9 @@ private:
     int64_t m_index;
     std::unique_ptr<ITickSource> m_weightTimer;
     std::optional<double> m_pendingWeight;
+    ProgressiveOverloadAssistantHints m_hints;
+    std::optional<PersonalRecords> m_records;
+    bool m_recordsShown = false;
 };
 
 } // namespace movara

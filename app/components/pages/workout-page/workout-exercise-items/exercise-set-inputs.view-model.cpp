@@ -1,17 +1,21 @@
 #include "components/pages/workout-page/workout-exercise-items/exercise-set-inputs.view-model.h"
 
+#include "components/pages/workout-page/workout-exercise-items/progressive-overload-assistant-explanation.view-model.h"
 #include "components/pages/workout-page/workout-exercise-items/set-input-view.component.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/player-state.h"
+#include "i18n/translations.generated.h"
 #include "utils/utils.h"
+
+#include <QQmlEngine>
 
 namespace movara {
 
 ExerciseSetInputsViewModel::ExerciseSetInputsViewModel(BaseExercisePlayer &player, AppSettings &settings,
                                                        int64_t index, std::unique_ptr<ITickSource> weightTimer,
                                                        QObject *parent)
-    : QObject(parent), m_player(&player), m_row(player, settings, index, std::move(weightTimer))
+    : QObject(parent), m_player(&player), m_settings(settings), m_row(player, settings, index, std::move(weightTimer))
 {
     connect(&player.playerState(), &PlayerState::stateChanged, this, &ExerciseSetInputsViewModel::changed);
 }
@@ -45,6 +49,36 @@ QString ExerciseSetInputsViewModel::weightText() const
 {
     const ExerciseSet *set = m_row.set();
     return set && set->weight ? QString::fromStdString(doubleToStringWithoutUnnecessaryDecimal(*set->weight)) : QString();
+}
+
+QString ExerciseSetInputsViewModel::hintMarkup() const
+{
+    // The recommendation is the assistant's own sentence and is never read as markup.
+    return hintText().toHtmlEscaped() + QStringLiteral(" <u>") + currentTree().workout()->learnMore().toHtmlEscaped()
+        + QStringLiteral("</u>");
+}
+
+QString ExerciseSetInputsViewModel::hintButton() const
+{
+    switch (m_row.hintDirection()) {
+    case ProgressiveOverloadAssistantHints::Direction::progress:
+        return QStringLiteral("progress");
+    case ProgressiveOverloadAssistantHints::Direction::regress:
+        return QStringLiteral("regress");
+    case ProgressiveOverloadAssistantHints::Direction::none:
+        break;
+    }
+    return {};
+}
+
+QObject *ExerciseSetInputsViewModel::makeExplanation()
+{
+    if (!m_player)
+        return nullptr;
+    // Owned by the row: the sheet lives no longer than the row it was opened from.
+    auto *explanation = new ProgressiveOverloadAssistantExplanationViewModel(*m_player, m_settings, m_row.index(), this);
+    QQmlEngine::setObjectOwnership(explanation, QQmlEngine::CppOwnership);
+    return explanation;
 }
 
 void ExerciseSetInputsViewModel::play()

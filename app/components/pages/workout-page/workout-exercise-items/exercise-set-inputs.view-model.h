@@ -50,6 +50,14 @@ class ExerciseSetInputsViewModel : public QObject {
     /// The heading's pills after the progression: maps of icon, text and fill token.
     Q_PROPERTY(QVariantList headingPills READ headingPills NOTIFY changed)
     Q_PROPERTY(QString previousResultLine READ previousResultLine NOTIFY changed)
+    /// The overload assistant's recommendation for this set; empty for no hint.
+    Q_PROPERTY(QString hintText READ hintText NOTIFY changed)
+    /// "progress", "regress" or empty: the progression button beside the hint.
+    Q_PROPERTY(QString hintButton READ hintButton NOTIFY changed)
+    /// The hint as styled text: the recommendation as plain text, then the underlined "Learn more...".
+    Q_PROPERTY(QString hintMarkup READ hintMarkup NOTIFY changed)
+    /// The records the set would beat, for the heading's trophy and its dialog; empty for no trophy.
+    Q_PROPERTY(QStringList prLabels READ prLabels NOTIFY changed)
     Q_PROPERTY(bool showsVideoEdit READ showsVideoEdit NOTIFY changed)
     Q_PROPERTY(bool hasBand READ hasBand NOTIFY changed)
     Q_PROPERTY(QColor bandColor READ bandColor NOTIFY changed)
@@ -81,6 +89,11 @@ public:
     QString progressionName() const { return m_row.progressionName(); }
     QVariantList headingPills() const;
     QString previousResultLine() const { return m_row.previousResultLine(); }
+    QString hintText() const { return m_row.hintText(); }
+    QString hintButton() const;
+    QString hintMarkup() const;
+    QStringList prLabels() const { return m_row.prLabels(); }
+    void setRecords(std::optional<PersonalRecords> records, bool shown) { m_row.setRecords(std::move(records), shown); }
     bool showsVideoEdit() const { return m_row.showsVideoEdit(); }
     bool hasBand() const { return m_row.bandColor().has_value(); }
     QColor bandColor() const;
@@ -101,6 +114,15 @@ public:
     Q_INVOKABLE void remove();
     Q_INVOKABLE void stop() { m_row.stop(); }
     Q_INVOKABLE void chooseBand(int choice) { m_row.chooseBand(choice); }
+    Q_INVOKABLE void applyHint() { m_row.applyHint(); }
+    /// "Learn more...": the explanation of the recommendation, for the sheet that shows it.
+    Q_INVOKABLE QObject *makeExplanation();
+    /// The sheet closed.
+    Q_INVOKABLE void releaseExplanation(QObject *explanation)
+    {
+        if (explanation && explanation->parent() == this)
+            explanation->deleteLater();
+    }
     /// The set's note page, for the note action and the video button. No coach thread is known to the
     /// running workout yet, so the page opens without one.
     Q_INVOKABLE void openNote();
@@ -110,6 +132,7 @@ signals:
 
 private:
     QPointer<BaseExercisePlayer> m_player;
+    AppSettings &m_settings;
     ExerciseSetInputs m_row;
     SetNoteOpener m_openNote;
 };

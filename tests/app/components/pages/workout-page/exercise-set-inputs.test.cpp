@@ -2,6 +2,7 @@
 #include "components/pages/workout-page/workout-exercise-items/set-input-view.component.h"
 
 #include "app/players/player-fixture.h"
+#include "app/players/previous-sets-source.h"
 #include "support/english-record-texts.h"
 
 #include "models/content/routine-workout/exercises/exercise-status/exercise-status.model.h"
@@ -17,21 +18,6 @@ void PrintTo(const SetHeadingPill &pill, std::ostream *out)
 } // namespace movara
 
 namespace {
-
-/// The sets of the exercise's last workout, as the status cache holds them.
-class SetRowPreviousSets : public IPlayerStatusSource {
-public:
-    std::optional<ExerciseStatus> getExerciseStatusForExerciseLocal(const BaseExerciseWorkout &) override
-    {
-        return ExerciseStatus("status", std::nullopt, sets);
-    }
-    QFuture<std::optional<ExerciseStatus>> getExerciseStatusForExercise(const BaseExerciseWorkout &,
-                                                                      const std::optional<std::string> &) override
-    {
-        return QtFuture::makeReadyFuture(getExerciseStatusForExerciseLocal(BaseExerciseWorkout()));
-    }
-    std::vector<ExerciseSet> sets;
-};
 
 class SetRowTest : public PlayerTest {
 protected:
@@ -259,9 +245,11 @@ class SetRowHeading : public SetRowTest, public ::testing::WithParamInterface<He
 
 TEST_P(SetRowHeading, ShowsThePreviousResultOrThePrescriptionAndTheRestAfterTheSet)
 {
-    SetRowPreviousSets statuses;
+    PreviousSetsSource statuses;
     statuses.sets = GetParam().previous;
     services.statuses = &statuses;
+    // The overload hint would take the line's place below the inputs.
+    prefer("SHOW_PROGRESSION_RECOMMENDATION", false);
     playerOf(GetParam().exercise);
     const auto first = row(0);
     EXPECT_EQ(first->headingPills(), GetParam().pills);
@@ -359,6 +347,24 @@ TEST_F(SetRowTest, StopEndsTheRunningSetAndTheNoteOpensOnItsOwnSet)
     EXPECT_EQ(options.exercise->id, "e");
     EXPECT_EQ(options.exerciseSet->id, exercise(0).sets[1].id);
     EXPECT_EQ(options.isSubmissionPage, false);
+}
+
+
+TEST_F(SetRowTest, TheTrophyFollowsTheStoredRecordsWhileRecordsAreShown)
+{
+    playerOf(R"({"id": "e", "name": "Squat", "isWeighted": true, "sets": [
+        {"id": "a", "reps": 5, "weight": 100, "weightUnit": "kg", "timestamp": 1}, {"id": "b"}]})");
+    const PersonalRecords stored = PersonalRecords::fromJson(
+        Json::parse(R"({"maxWeight": {"value": 90, "metric": "weightKg", "achievedAt": 1}})"));
+    auto done = row(0);
+    EXPECT_TRUE(done->prLabels().isEmpty()) << "no records handed in";
+    done->setRecords(stored, false);
+    EXPECT_TRUE(done->prLabels().isEmpty()) << "records switched off";
+    done->setRecords(stored, true);
+    EXPECT_EQ(done->prLabels(), (QStringList{"Max Weight", "Best 1RM", "Top Set Volume"}));
+    auto open = row(1);
+    open->setRecords(stored, true);
+    EXPECT_TRUE(open->prLabels().isEmpty()) << "a set not yet done";
 }
 
 } // namespace
