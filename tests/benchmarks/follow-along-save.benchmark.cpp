@@ -7,6 +7,7 @@
 //
 //   build-release/bin/follow_along_save_benchmark      (a Release build gives the meaningful numbers)
 
+#include "gui-benchmarks-main.h"
 #include "side-by-side.h"
 
 #include "blocs/follow-along-video-workout.player.h"
@@ -133,9 +134,5 @@ BENCHMARK(SaveAfterAnHourOfSamples)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return movara::bench::runGuiBenchmarks(argc, argv);
 }

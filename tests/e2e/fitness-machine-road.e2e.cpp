@@ -74,6 +74,16 @@ bool closeMetricSheet(RoadDriver &app)
     return app.clickNamed("closeMetricSheet") && app.waitUntil([&] { return app.find("sheetTitle") == nullptr; });
 }
 
+/// Signs a new rider up in a window of this height and opens the catalogue's follow-along ride.
+bool signUpAndOpenTheRide(RoadDriver &app, int height, const QString &email, std::string &failure)
+{
+    app.window().resize(1280, height);
+    if (!signUpAndJoin(app, email, failure))
+        return false;
+    failure = "the ride did not open; shown: " + app.shownNames().toStdString();
+    return app.clickNamed("largeTab2") && app.clickNamed("pagedRoutine_catalogue-routine-easy-spin-ride");
+}
+
 } // namespace
 
 TEST(Road, TheFollowAlongRideConnectsTheSimulatedBike)
@@ -81,12 +91,8 @@ TEST(Road, TheFollowAlongRideConnectsTheSimulatedBike)
     FreshInstall install;
     ASSERT_TRUE(chooseSimulatedBike(install));
     RoadDriver app;
-    app.window().resize(1280, 800);
     std::string failure;
-    ASSERT_TRUE(signUpAndJoin(app, "rider@example.com", failure)) << failure;
-
-    ASSERT_TRUE(app.clickNamed("largeTab2"));
-    ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-easy-spin-ride")) << app.shownNames().toStdString();
+    ASSERT_TRUE(signUpAndOpenTheRide(app, 800, "rider@example.com", failure)) << failure;
     ASSERT_TRUE(app.waitFor("followAlongBody")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("machineScan")) << app.shownNames().toStdString();
     // Below the panel, the chapters of the ride's video, as the catalogue gives them.
@@ -119,12 +125,8 @@ TEST(Road, TheFollowAlongRidePlaysItsVideoWithTheBikesReadings)
     FreshInstall install;
     ASSERT_TRUE(chooseSimulatedBike(install));
     RoadDriver app;
-    app.window().resize(1280, 720);
     std::string failure;
-    ASSERT_TRUE(signUpAndJoin(app, "follower@example.com", failure)) << failure;
-
-    ASSERT_TRUE(app.clickNamed("largeTab2"));
-    ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-easy-spin-ride")) << app.shownNames().toStdString();
+    ASSERT_TRUE(signUpAndOpenTheRide(app, 720, "follower@example.com", failure)) << failure;
     QQuickItem *tile = app.waitFor("deviceName", "Movara Sim Bike", 20000);
     ASSERT_TRUE(tile) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitStill(tile));
