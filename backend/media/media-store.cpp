@@ -1,6 +1,7 @@
 #include "backend/media/media-store.h"
 
 #include "backend/backend-error.h"
+#include "backend/media/byte-range.h"
 #include "backend/media/media-signing.h"
 #include "backend/private-files.h"
 
@@ -25,6 +26,18 @@ std::string mediaReadFile(const fs::path &file)
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+std::string mediaReadSlice(const fs::path &file, uint64_t first, uint64_t length)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw BackendError(errorCodes::notFound, "no such file");
+    in.seekg(static_cast<std::streamoff>(first));
+    std::string bytes(length, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(length));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
 }
 
 void mediaWriteFile(const fs::path &file, std::string_view bytes, bool append = false)
@@ -469,12 +482,30 @@ MediaResponse MediaStore::pullZone(const MediaRequest &request, const fs::path &
 {
     if (!fs::is_regular_file(file))
         return mediaStatus(404);
+    const uint64_t size = fs::file_size(file);
     MediaResponse response;
     response.headers.emplace_back("Content-Type", type);
-    if (request.method == "HEAD")
-        response.contentLength = fs::file_size(file);
-    else
+    response.headers.emplace_back("Accept-Ranges", "bytes");
+    if (request.method == "HEAD") {
+        response.contentLength = size;
+        return response;
+    }
+    const ByteRange range = byteRangeOf(request.header("range"), size);
+    switch (range.kind) {
+    case ByteRange::Kind::whole:
         response.body = mediaReadFile(file);
+        break;
+    case ByteRange::Kind::part:
+        response.status = 206;
+        response.headers.emplace_back("Content-Range", "bytes " + std::to_string(range.first) + "-" +
+                                                           std::to_string(range.last) + "/" + std::to_string(size));
+        response.body = mediaReadSlice(file, range.first, range.length());
+        break;
+    case ByteRange::Kind::unsatisfiable:
+        response.status = 416;
+        response.headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
+        break;
+    }
     return response;
 }
 

@@ -1,5 +1,6 @@
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-media.h"
+#include "backend/media/byte-range.h"
 #include "backend/media/media-address.h"
 #include "backend/media/media-signing.h"
 #include "backend/media/media-store.h"
@@ -218,6 +219,74 @@ TEST_F(MediaStoreTest, AServerVideoPlaysFromTheLegacyLibraryAndNoUserRemovesIt)
     EXPECT_EQ(send("GET", "/stream/1001/cat-v1/play_720p.mp4").body, "second clip") << "a changed clip is written again";
     for (const char *id : {"../v", "", "a/b"})
         EXPECT_THROW(store.putServerVideo(id, "movara-catalogue", "x"), BackendError) << id;
+}
+
+struct RangeCase {
+    const char *header;
+    ByteRange::Kind kind;
+    uint64_t first = 0;
+    uint64_t last = 0;
+};
+
+TEST(MediaByteRanges, AnswerWhatAPlayerAsksOfATenByteFile)
+{
+    using K = ByteRange::Kind;
+    const RangeCase cases[] = {
+        {"", K::whole},
+        {"bytes=0-3", K::part, 0, 3},
+        {"bytes=4-", K::part, 4, 9},
+        {"bytes=9-9", K::part, 9, 9},
+        {"bytes=2-99", K::part, 2, 9},
+        {"bytes=-3", K::part, 7, 9},
+        {"bytes=-30", K::part, 0, 9},
+        {"bytes=10-", K::unsatisfiable},
+        {"bytes=-0", K::unsatisfiable},
+        // Served whole, as a server may answer any range.
+        {"bytes=0-1,4-5", K::whole},
+        {"bytes=5-2", K::whole},
+        {"bytes=a-", K::whole},
+        {"bytes=-", K::whole},
+        {"items=0-3", K::whole},
+    };
+    for (const RangeCase &c : cases) {
+        const ByteRange range = byteRangeOf(c.header, 10);
+        EXPECT_EQ(range.kind, c.kind) << c.header;
+        if (c.kind == K::part) {
+            EXPECT_EQ(range.first, c.first) << c.header;
+            EXPECT_EQ(range.last, c.last) << c.header;
+        }
+    }
+    EXPECT_EQ(byteRangeOf("bytes=0-", 0).kind, K::unsatisfiable) << "nothing to serve of an empty file";
+}
+
+TEST_F(MediaStoreTest, AVideoIsServedFromTheByteAPlayerSeeksTo)
+{
+    store.putServerVideo("cat-v1", "movara-catalogue", "0123456789");
+    const std::string path = "/stream/1001/cat-v1/play_720p.mp4";
+    const auto whole = send("GET", path);
+    EXPECT_EQ(whole.status, 200);
+    EXPECT_EQ(whole.body, "0123456789");
+
+    const auto part = send("GET", path, {{"range", "bytes=4-6"}});
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.body, "456");
+    const auto header = [](const MediaResponse &response, const std::string &name) {
+        for (const auto &[key, value] : response.headers)
+            if (key == name)
+                return value;
+        return std::string();
+    };
+    EXPECT_EQ(header(part, "Content-Range"), "bytes 4-6/10");
+    EXPECT_EQ(header(whole, "Accept-Ranges"), "bytes");
+    EXPECT_EQ(send("GET", path, {{"range", "bytes=7-"}}).body, "789");
+
+    const auto beyond = send("GET", path, {{"range", "bytes=10-"}});
+    EXPECT_EQ(beyond.status, 416);
+    EXPECT_EQ(header(beyond, "Content-Range"), "bytes */10");
+    EXPECT_TRUE(beyond.body.empty());
+    const auto head = send("HEAD", path, {{"range", "bytes=4-6"}});
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.contentLength, 10u) << "HEAD tells the whole length";
 }
 
 TEST_F(MediaStoreTest, TheCatalogueClipsGoInUnderTheirVideosIdsAndMissingOnesAreNamed)

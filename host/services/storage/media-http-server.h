@@ -11,7 +11,7 @@ namespace movara::host {
 
 /// The media endpoints on loopback: each request is handed to the media store and its answer written back;
 /// "/search" is the address search over the places that ship with the program.
-/// Requests are answered on the interface thread, one at a time, in the order they arrive.
+/// Requests are answered on the server's thread, one at a time, in the order they arrive.
 class MediaHttpServer : public QAbstractHttpServer {
 public:
     /// refusal: "" while the data folder is ours, else why it is not; requests are then refused.

@@ -2,7 +2,7 @@
 
 #include "embedding/plugin-registry.h"
 #include "host/services/backend/backend-host.h"
-#include "host/services/storage/media-http-server.h"
+#include "host/services/storage/media-server-thread.h"
 
 #include <memory>
 
@@ -27,7 +27,7 @@ private:
     static const MethodTable<StorageService> kMethods;
 
     BackendHost &m_backend;
-    MediaHttpServer m_server;
+    MediaServerThread m_server;
     bool m_listening = false;
 };
 

@@ -212,6 +212,35 @@ TEST_F(MediaUploadsTest, AnImageGoesToTheOwnersFolderUnderAUniqueNameAndIsServed
     EXPECT_EQ(image->mimeType, "video/mp4") << "labelled as a video whatever its kind";
 }
 
+TEST_F(MediaUploadsTest, ThePullZoneAnswersWhileTheInterfaceThreadWaitsAndServesTheBytesAskedFor)
+{
+    signUp("ann@example.com");
+    const QString file = makeFile("clip.mp4", 1000);
+    auto attachment = attachmentOf(file, "image");
+    settled(uploadAttachmentFileBunnyCDN(attachment, UploadOptions{}));
+    ASSERT_TRUE(attachment->fileUrl);
+
+    // Qt's media player opens a video on the interface thread and waits there for the first bytes, as this
+    // socket does: no event of this thread runs until the answer is in.
+    const QUrl address(QString::fromStdString(*attachment->fileUrl));
+    QTcpSocket socket;
+    socket.connectToHost(address.host(), quint16(address.port()));
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write("GET " + address.path(QUrl::FullyEncoded).toUtf8() + " HTTP/1.1\r\nHost: " + address.authority().toUtf8() +
+                 "\r\nRange: bytes=10-19\r\nConnection: close\r\n\r\n");
+    ASSERT_TRUE(socket.waitForBytesWritten(5000));
+    QByteArray answer;
+    const auto complete = [&answer] {
+        const qsizetype body = answer.indexOf("\r\n\r\n");
+        return body >= 0 && answer.size() >= body + 4 + 10;
+    };
+    while (!complete() && socket.waitForReadyRead(5000))
+        answer += socket.readAll();
+    ASSERT_TRUE(answer.startsWith("HTTP/1.1 206")) << answer.left(200).toStdString();
+    EXPECT_TRUE(answer.contains("Content-Range: bytes 10-19/1000")) << answer.left(400).toStdString();
+    EXPECT_EQ(answer.mid(answer.indexOf("\r\n\r\n") + 4), contents(file).mid(10, 10));
+}
+
 TEST_F(MediaUploadsTest, StoragePutsWithoutTheSessionsKeyOrOutsideTheirFolderAreRefused)
 {
     signUp("ann@example.com");

@@ -4,8 +4,10 @@ import Movara.Shared
 import Movara.ManageSchedulePage
 import Movara.Testing
 
-// The personal program's calendar block (the skip-to-day button asks first and ends at once), the card that
-// names the chosen weekdays the days left, and the FAQ tiles.
+// The personal program's calendar block (the reorder and its Done, the skip-to-day button that asks first and
+// ends at once), the card that names the chosen weekdays the days left and plans them back, the explanation
+// panels and the FAQ tiles. The clock stands on Monday 5 January 2026 at noon, so that the program's first day
+// is a Monday.
 TestCase {
     id: testCase
     name: "PersonalProgramContent"
@@ -21,10 +23,23 @@ TestCase {
     DialogLayer { id: layer; anchors.fill: parent; stack: stack; z: 10 }
 
     function openPage(options) {
-        const model = fixture.open(Object.assign({ questionnaire: true, isResult: false }, options))
+        const model = fixture.open(Object.assign({ questionnaire: true, isResult: false, today: "2026-01-05" }, options))
         const page = createTemporaryObject(pageComponent, testCase, { model: model, width: testCase.width, height: testCase.height })
         tryVerify(() => findChild(page, "programCalendarWidget") !== null && findChild(page, "programCalendarWidget").visible)
         return page
+    }
+
+    // The page's columns lay out on the next frame after a section shows or hides: a click before would land
+    // where the item was.
+    function clickWhenStill(item) {
+        let last = null
+        tryVerify(() => {
+            const at = item.mapToItem(null, 0, 0)
+            const still = last !== null && at.x === last.x && at.y === last.y
+            last = at
+            return still
+        })
+        mouseClick(item)
     }
 
     function answerDialog(label) {
@@ -62,6 +77,70 @@ TestCase {
         tryCompare(card, "visible", true)
         verify(card.description.indexOf("(Monday, Wednesday, Friday)") >= 0, card.description)
         verify(findChild(card, "resetToWeekdays") !== null)
+    }
+
+    function test_theReorderEndsWithDoneAndTheCalendarComesBack() {
+        const page = openPage({})
+        const calendar = findChild(page, "programCalendarWidget")
+        clickWhenStill(findChild(calendar, "reorderButton"))
+        const info = findChild(page, "editTemplateInfoCard")
+        tryCompare(info, "visible", true)
+        verify(findChild(page, "reorderSchedule").visible)
+        verify(!calendar.visible, "the reorder stands in the calendar's place")
+
+        clickWhenStill(findChild(info, "templateDone"))
+        tryCompare(calendar, "visible", true)
+        verify(!info.visible)
+        verify(!findChild(page, "reorderSchedule").visible)
+        tryCompare(stack, "count", 0)
+    }
+
+    function test_aProgramOnTheChosenWeekdaysShowsNoCard_data() {
+        return [
+            { tag: "started on a Monday", today: "2026-01-05", diverged: false },
+            // The same days from a Tuesday on fall on Tuesday, Thursday and Saturday.
+            { tag: "started on a Tuesday", today: "2026-01-06", diverged: true },
+        ]
+    }
+
+    function test_aProgramOnTheChosenWeekdaysShowsNoCard(data) {
+        const page = openPage({ programVersion: 5, today: data.today, days: [["r1", "", "r2", "", "r3", "", ""]] })
+        const card = findChild(page, "scheduleDivergentCard")
+        tryCompare(card, "visible", data.diverged)
+        wait(100)
+        compare(card.visible, data.diverged)
+    }
+
+    function test_resetToTheWeekdaysRegeneratesTheProgram() {
+        const page = openPage({ programVersion: 5, days: [["r1", "r2", "r3", "r1", "r2", "r3", "r1"]] })
+        const card = findChild(page, "scheduleDivergentCard")
+        tryCompare(card, "visible", true)
+        const reset = findChild(card, "resetToWeekdays")
+        verify(reset !== null)
+        clickWhenStill(reset)
+        tryVerify(() => fixture.calls.some(call => call.startsWith("generate")), 5000, fixture.calls.join(" | "))
+        tryCompare(stack, "count", 0)
+    }
+
+    function test_anExplanationPanelOpensAloneOnItsHeader() {
+        const page = openPage({ explanation: ["Why three days", "Why this split"] })
+        const explanation = findChild(page, "scheduleExplanation")
+        tryCompare(explanation, "visible", true)
+        const panels = findChild(explanation, "explanationPanels")
+        compare(panels.count, 2)
+        const first = panels.itemAt(0)
+        const body = findChild(first, "explanationBody")
+        verify(!body.visible)
+        clickWhenStill(findChild(first, "explanationHeader"))
+        tryCompare(body, "visible", true)
+        compare(panels.itemAt(0), first, "a toggle keeps the panels it has")
+        verify(!findChild(panels.itemAt(1), "explanationBody").visible, "only the pressed panel opens")
+
+        clickWhenStill(findChild(panels.itemAt(1), "explanationHeader"))
+        tryCompare(findChild(panels.itemAt(1), "explanationBody"), "visible", true)
+        verify(!body.visible, "opening another closes the first")
+        clickWhenStill(findChild(panels.itemAt(1), "explanationHeader"))
+        tryCompare(findChild(panels.itemAt(1), "explanationBody"), "visible", false)
     }
 
     function test_aFaqTileOpensAndClosesItsAnswer() {

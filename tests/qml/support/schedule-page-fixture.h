@@ -7,6 +7,7 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/program-page-ui.h"
 #include "i18n/translations.generated.h"
+#include "models/services/model-services.h"
 #include "quiet-program-page-services.h"
 #include "support/fake-preferences.h"
 #include "utils/app-settings.h"
@@ -33,7 +34,12 @@ class SchedulePageFixture : public QObject {
     Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
 public:
     using QObject::QObject;
-    ~SchedulePageFixture() override { qDeleteAll(findChildren<SchedulePageViewModel *>(Qt::FindDirectChildrenOnly)); }
+    ~SchedulePageFixture() override
+    {
+        qDeleteAll(findChildren<SchedulePageViewModel *>(Qt::FindDirectChildrenOnly));
+        if (m_clock.installed)
+            modelServices().clock = m_clock.previous;
+    }
 
     QStringList calls() const { return m_calls; }
     /// The reminder's stored preferences: "ENABLE_WORKOUT_REMINDER" and "WORKOUT_REMINDER_TIME" as texts.
@@ -56,15 +62,18 @@ public:
     QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
 
     /// A page of the route: "editor" opens a coach's schedule "s1", else the personal program; "stored" keeps
-    /// a program under the id; "isResult", "isAdjustment", "rounds" and "title" as the route and record say.
+    /// a program under the id; "isResult", "isAdjustment", "rounds" and "title" as the route and record say;
+    /// "today" ("yyyy-MM-dd") fixes the clock at noon of that day for the records and the page from then on.
     Q_INVOKABLE QObject *open(const QVariantMap &options)
     {
+        if (options.contains("today"))
+            fixClock(QDate::fromString(options.value("today").toString(), Qt::ISODate));
         const std::string id = options.value("editor").toBool() ? "s1" : Schedule::kPersonalProgramId;
         Json schedule = {{"id", id},
                          {"title", options.value("title", "Strength Foundations").toString().toStdString()},
                          {"uid", "me"},
                          {"isStarted", true},
-                         {"startedAt", QDateTime::currentMSecsSinceEpoch()},
+                         {"startedAt", m_clock.nowMs()},
                          {"scheduleRounds", options.value("rounds", 0).toInt()},
                          {"phases",
                           {{{"id", "a"},
@@ -164,6 +173,26 @@ signals:
     void callsChanged();
 
 private:
+    /// The real time until a test fixes a day; installed as the records' clock once fixed.
+    struct FixableClock : IClock {
+        std::optional<int64_t> fixed;
+        const IClock *previous = nullptr;
+        bool installed = false;
+        int64_t nowMs() const override { return fixed ? *fixed : QDateTime::currentMSecsSinceEpoch(); }
+    };
+
+    void fixClock(const QDate &day)
+    {
+        if (!day.isValid())
+            qFatal("The fixture's \"today\" is not a yyyy-MM-dd date");
+        m_clock.fixed = QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch();
+        if (!m_clock.installed) {
+            m_clock.previous = modelServices().clock;
+            modelServices().clock = &m_clock;
+            m_clock.installed = true;
+        }
+    }
+
     void record(const QString &call)
     {
         m_calls.append(call);
@@ -196,6 +225,7 @@ private:
                 questionnaire});
         };
         s.savePersonalProgram = [](const SchedulePtr &) { return QtFuture::makeReadyFuture(); };
+        s.nowMs = [this] { return m_clock.nowMs(); };
         return std::make_unique<ProgramPageState>(std::move(s), std::move(options));
     }
 
@@ -267,9 +297,10 @@ private:
         return e;
     }
 
+    FixableClock m_clock;
     FakePreferences m_preferences;
     AppSettings m_settings{m_preferences};
-        bool m_coaching = false;
+    bool m_coaching = false;
     QPointer<DialogStack> m_stack;
     std::unique_ptr<CommonDialogs> m_dialogs;
     std::map<std::string, SchedulePtr> m_stored;

@@ -31,6 +31,12 @@ QtVideoController::QtVideoController(const QUrl &address, QObject *parent) : IVi
             settle(m_player.errorString().isEmpty() ? QStringLiteral("invalid media") : m_player.errorString());
         emit changed();
     });
+    connect(&m_player, &QMediaPlayer::videoOutputChanged, this, [this] {
+        if (m_playOnceShown && m_player.videoOutput()) {
+            m_playOnceShown = false;
+            m_player.play();
+        }
+    });
     connect(&m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &text) { settle(text.isEmpty() ? QStringLiteral("error") : text); });
 }
@@ -77,6 +83,23 @@ double QtVideoController::aspectRatio() const
 {
     const QSize size = m_player.metaData().value(QMediaMetaData::Resolution).toSize();
     return size.height() > 0 ? static_cast<double>(size.width()) / size.height() : 0;
+}
+
+void QtVideoController::play()
+{
+    if (!m_player.videoOutput()) {
+        m_playOnceShown = true;
+        emit changed();
+        return;
+    }
+    m_player.play();
+}
+
+void QtVideoController::pause()
+{
+    m_playOnceShown = false;
+    m_player.pause();
+    emit changed();
 }
 
 void QtVideoController::setVolume(double volume)

@@ -23,12 +23,14 @@ public:
     int64_t positionUs() const override { return m_player.position() * 1000; }
     int64_t durationUs() const override { return m_player.duration() * 1000; }
     int64_t bufferedEndUs() const override;
-    bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
+    bool isPlaying() const override { return m_playOnceShown || m_player.playbackState() == QMediaPlayer::PlayingState; }
     bool isBuffering() const override { return m_player.mediaStatus() == QMediaPlayer::StalledMedia; }
     double volume() const override { return m_output.volume(); }
     double aspectRatio() const override;
-    void play() override { m_player.play(); }
-    void pause() override { m_player.pause(); }
+    /// Before the page's video surface is bound, playing waits for it: Qt 6.4's FFmpeg player that starts
+    /// without a surface never draws a frame into one bound later and stands still on its first frame.
+    void play() override;
+    void pause() override;
     void seekToMs(int64_t ms) override { m_player.setPosition(ms); }
     void setVolume(double volume) override;
     void setLooping(bool looping) override { m_player.setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
@@ -45,6 +47,7 @@ private:
     QAudioOutput m_output;
     std::shared_ptr<QPromise<void>> m_loading;
     bool m_initialized = false;
+    bool m_playOnceShown = false;
 };
 
 /// The page's timers on the event loop.

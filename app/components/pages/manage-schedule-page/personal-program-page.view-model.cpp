@@ -104,7 +104,7 @@ QVariantList PersonalProgramPageViewModel::explanationItems() const
 void PersonalProgramPageViewModel::toggleExplanation(int index)
 {
     m_expandedExplanationIndex = m_expandedExplanationIndex == index ? -1 : index;
-    emit changed();
+    emit explanationToggled();
 }
 
 bool PersonalProgramPageViewModel::showNutrition() const

@@ -73,9 +73,10 @@ class PersonalProgramPageViewModel : public QObject {
     Q_PROPERTY(movara::ProgramJourneySectionsViewModel *journeySections READ journeySections CONSTANT)
     /// The program's evolutions that may be applied now; it follows every change of the program.
     Q_PROPERTY(movara::FulfilledExerciseEvolutionsListNewModel *fulfilledEvolutions READ fulfilledEvolutions CONSTANT)
-    /// The schedule's explanation panels (`infoItemView`s) and the open one, -1 for none.
+    /// The schedule's explanation panels (`infoItemView`s) and the open one, -1 for none. Opening a panel
+    /// announces only the open one: a new list would make every panel again, the pressed header too.
     Q_PROPERTY(QVariantList explanationItems READ explanationItems NOTIFY changed)
-    Q_PROPERTY(int expandedExplanationIndex READ expandedExplanationIndex NOTIFY changed)
+    Q_PROPERTY(int expandedExplanationIndex READ expandedExplanationIndex NOTIFY explanationToggled)
     /// "Program Settings" needs answers and a program; "Advanced Configurations" also an ability
     /// configuration on every phase.
     Q_PROPERTY(bool canAdjustProgramSettings READ canAdjustProgramSettings NOTIFY changed)
@@ -195,6 +196,7 @@ public:
 signals:
     void changed();
     void sheetChanged();
+    void explanationToggled();
 
 private:
     int64_t now() const;

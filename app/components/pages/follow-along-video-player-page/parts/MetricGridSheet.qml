@@ -54,19 +54,21 @@ Drawer {
             color: Qt.rgba(1, 1, 1, 0.6)
             font.pixelSize: 13
         }
+        // Three cards a row where the sheet is wide, two on a phone; each as tall as its reading needs, so
+        // that all six stand in the sheet together.
         Grid {
             id: cards
-            columns: 2
+            columns: width >= 840 ? 3 : 2
             spacing: 12
             width: parent.width
-            readonly property real cellWidth: (width - spacing) / 2
+            readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
             Repeater {
                 model: root.model.sheetMetrics
                 delegate: MetricStatCard {
                     required property var modelData
                     objectName: "metricCard"
                     width: cards.cellWidth
-                    height: Math.max(implicitHeight, cards.cellWidth / 1.4)
+                    height: implicitHeight
                     label: modelData.label
                     value: modelData.value
                     unit: modelData.unit

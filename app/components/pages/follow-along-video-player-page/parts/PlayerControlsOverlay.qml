@@ -29,24 +29,29 @@ Item {
         onClicked: root.model.back()
     }
 
-    Row {
+    // Right to left from the corner: Done, the audio pill, then the machine's readings, which go to a line
+    // of their own below where the window is too narrow to hold them beside the back pill.
+    Flow {
+        objectName: "topRightPills"
         anchors.right: parent.right
         anchors.rightMargin: 8
         y: 8
+        width: parent.width - 8 - 48 - 16
+        layoutDirection: Qt.RightToLeft
         spacing: 8
-        MetricPillOverlay { anchors.verticalCenter: parent.verticalCenter }
-        CornerPill {
-            objectName: "audioPill"
-            visible: root.model.initialized
-            icon: root.model.audioIcon
-            onClicked: root.model.toggleAudio()
-        }
         CornerPill {
             objectName: "donePill"
             icon: "check"
             label: "Done"
             onClicked: root.model.confirmAndFinish()
         }
+        CornerPill {
+            objectName: "audioPill"
+            visible: root.model.initialized
+            icon: root.model.audioIcon
+            onClicked: root.model.toggleAudio()
+        }
+        MetricPillOverlay {}
     }
 
     VolumeSliderCard {
