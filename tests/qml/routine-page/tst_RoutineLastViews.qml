@@ -109,6 +109,13 @@ TestCase {
         tryVerify(function() { return findChild(rows.itemAtIndex(1), "warmupBadgeBox").border.width === 2 }, 3000,
                   "the tapped member is selected")
         compare(findChild(rows.itemAtIndex(0), "warmupBadgeBox").border.width, 0)
+        // The opened card's header keeps the block's swap.
+        verify(page.model.canSwapSuperset(block.exercise))
+        var swap = findChild(findChild(block, "exerciseCardHeader"), "warmupSwap")
+        verify(swap, "the opened block's header offers its swap")
+        verify(swap.visible)
+        mouseClick(swap)
+        tryCompare(findChild(page, "swapSupersetPopup"), "opened", true)
     }
 
     function test_theDurationSheetAdjustsThisDayOnly() {

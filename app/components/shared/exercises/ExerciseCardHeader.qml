@@ -75,6 +75,8 @@ Item {
                 }
             }
             Loader { sourceComponent: root.actions }
+            // The trailing control belongs to the card, not to one layout: an opened card keeps it.
+            Loader { sourceComponent: root.trailing }
         }
     }
 
