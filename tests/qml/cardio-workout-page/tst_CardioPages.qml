@@ -239,7 +239,7 @@ TestCase {
         var copy = findChild(page.Window.contentItem, "carriedTile")
         verify(copy && copy.visible, "a copy of the tile follows the pointer")
         compare(copy.label, "Power")
-        compare(first.opacity, 0.2)
+        tryCompare(first, "opacity", 0.2) // its place fades (150 ms) once the long press takes it
         mouseMove(first, target.x, target.y)
         mouseRelease(first, target.x, target.y)
         compare(fixture.page.metrics.dragging, false)
