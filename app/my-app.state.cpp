@@ -132,6 +132,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installSchedulePages();
     installProgramPages();
     m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
+    m_workoutPage->addPages(*m_catalog);
     addWorkoutPages(
         *m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); },
         [this] { return m_workoutPage->makeWorkoutSettingsPage(); });

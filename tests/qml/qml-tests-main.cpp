@@ -25,6 +25,7 @@
 #include "support/workout-page-fixture.h"
 #include "support/workout-settings-fixture.h"
 #include "support/set-row-fixture.h"
+#include "support/exercise-actions-fixture.h"
 #include "support/workout-controls-fixture.h"
 #include "support/routine-page-fixture.h"
 #include "support/evolution-pages-fixture.h"
@@ -118,6 +119,7 @@ public slots:
             });
         qmlRegisterType<movara::test_support::FakeUploadQueue>("Movara.Testing", 1, 0, "FakeUploadQueue");
         qmlRegisterType<movara::test_support::SetRowFixture>("Movara.Testing", 1, 0, "SetRowFixture");
+        qmlRegisterType<movara::test_support::ExerciseActionsFixture>("Movara.Testing", 1, 0, "ExerciseActionsFixture");
         qmlRegisterType<movara::test_support::FinishDialogFixture>("Movara.Testing", 1, 0, "FinishDialogFixture");
         qmlRegisterType<movara::test_support::WorkoutControlsFixture>("Movara.Testing", 1, 0, "WorkoutControlsFixture");
         qmlRegisterType<movara::test_support::OverviewFixture>("Movara.Testing", 1, 0, "OverviewFixture");

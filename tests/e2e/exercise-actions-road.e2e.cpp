@@ -1,0 +1,76 @@
+// A road through the views under a running exercise: the note and the action row at every width, the form
+// cues and the neighbouring progressions on a wide window, the note history and the swap's page.
+
+#include "road-steps.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char *kFirstPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1";
+
+/// The item of that name on the first exercise's page.
+QQuickItem *onFirstPage(RoadDriver &app, const QString &name)
+{
+    QQuickItem *page = app.waitFor(kFirstPage);
+    if (!page)
+        return nullptr;
+    QQuickItem *found = nullptr;
+    app.waitUntil([&] {
+        const QList<QQuickItem *> items = app.findAll(name, page);
+        found = items.isEmpty() ? nullptr : items.first();
+        return found != nullptr;
+    });
+    return found;
+}
+
+} // namespace
+
+TEST(Road, TheExercisePageShowsItsNoteActionsAndCuesAtEveryWidth)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "actions@example.com", failure)) << failure;
+    ASSERT_TRUE(startSupersetsWorkout(app, failure)) << failure;
+
+    // Wide: the sets column carries the form cues and the progressions; the note and the actions are under
+    // the exercise.
+    app.window().resize(1600, 1000);
+    ASSERT_TRUE(app.waitFor("workoutLandscapeLayout")) << app.shownNames().toStdString();
+    ASSERT_TRUE(onFirstPage(app, "exerciseNoteInput")) << app.shownNames().toStdString();
+    ASSERT_TRUE(onFirstPage(app, "action_swap")) << app.shownNames().toStdString();
+    ASSERT_TRUE(onFirstPage(app, "action_statistics"));
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("actions-1600");
+
+    app.window().resize(1280, 800);
+    ASSERT_TRUE(onFirstPage(app, "action_swap"));
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("actions-1280");
+
+    // The note's history lists nothing yet for a new user, and leads back.
+    ASSERT_TRUE(app.click(onFirstPage(app, "noteViewAll")));
+    ASSERT_TRUE(app.waitFor("exerciseNoteHistoryPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("historyMessage", "No exercise notes found"));
+    app.screenshot("note-history");
+    ASSERT_TRUE(app.clickNamed("back"));
+    ASSERT_TRUE(app.waitFor("workoutPage"));
+
+    // The swap of an exercise outside any program opens the library's swap page.
+    ASSERT_TRUE(app.click(onFirstPage(app, "action_swap")));
+    ASSERT_TRUE(app.waitFor("standInPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitForText("SwapExerciseRoutineRoute"));
+    app.screenshot("swap-stand-in");
+    ASSERT_TRUE(app.clickNamed("standInBack"));
+    ASSERT_TRUE(app.waitFor("workoutPage"));
+
+    // Narrow and tall: the exercise opens in the pager, still with its note and actions.
+    app.window().resize(800, 1000);
+    ASSERT_TRUE(app.waitFor("workoutPortraitLayout")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("play"));
+    ASSERT_TRUE(app.waitFor("workoutExercisePlayerPageView")) << app.shownNames().toStdString();
+    ASSERT_TRUE(onFirstPage(app, "action_swap"));
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("actions-800");
+}
