@@ -5,7 +5,7 @@
 #include "players/superset-exercise.player.h"
 #include "support/english-record-texts.h"
 
-#include <QtFuture>
+#include <QFuture>
 
 #include <set>
 

@@ -66,7 +66,7 @@ public:
         services.signedInUid = [] { return std::optional<std::string>("me"); };
         services.fetchExerciseEntriesForPresetId = [](const std::string &, const std::string &) {
             BaseExerciseWorkout entry = BaseExerciseWorkout::fromJson(Json::parse(
-                R"({"id": "e", "name": "Row", "exerciseNote": "Grip wide", "workoutThreadId": "thread-1",
+                R"({"id": "e", "name": "Row", "sets": [{}], "exerciseNote": "Grip wide", "workoutThreadId": "thread-1",
                     "workoutFinishedAt": 1738600000000})"));
             return QtFuture::makeReadyFuture(std::vector<BaseExerciseWorkout>{entry});
         };

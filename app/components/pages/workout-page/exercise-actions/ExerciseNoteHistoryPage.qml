@@ -29,7 +29,7 @@ Page {
                 Layout.fillWidth: true
                 text: root.title
                 font: Theme.titleMedium.font
-                color: Theme.appBarTitle
+                color: Theme.appBarForeground
             }
         }
     }

@@ -213,16 +213,16 @@ TEST_P(FormCues, TakeTheLevelsCuesWithItsAudioElseTheExercisesOwn)
 INSTANTIATE_TEST_SUITE_P(
     , FormCues,
     ::testing::Values(
-        CuesCase{"level_cues", R"({"id": "e", "name": "Row", "formCues": "Own", "audioFormCues": "own.mp3",
+        CuesCase{"level_cues", R"({"id": "e", "name": "Row", "sets": [], "formCues": "Own", "audioFormCues": "own.mp3",
             "selectedProgressionId": "b", "progressions": [{"id": "b", "name": "B", "formCues": "Level",
             "audioFormCues": "level.mp3"}]})", true, "Level", "level.mp3"},
-        CuesCase{"own_cues", R"({"id": "e", "name": "Row", "formCues": "Own", "audioFormCues": "own.mp3",
+        CuesCase{"own_cues", R"({"id": "e", "name": "Row", "sets": [], "formCues": "Own", "audioFormCues": "own.mp3",
             "selectedProgressionId": "b", "progressions": [{"id": "b", "name": "B", "formCues": ""}]})",
                  true, "Own", "own.mp3"},
-        CuesCase{"empty_cues_no_muscles", R"({"id": "e", "name": "Row", "formCues": ""})", false, "", ""},
-        CuesCase{"empty_cues_with_muscles", R"({"id": "e", "name": "Row", "formCues": "", "muscleGroups": ["lats"]})",
+        CuesCase{"empty_cues_no_muscles", R"({"id": "e", "name": "Row", "sets": [], "formCues": ""})", false, "", ""},
+        CuesCase{"empty_cues_with_muscles", R"({"id": "e", "name": "Row", "sets": [], "formCues": "", "muscleGroups": ["lats"]})",
                  true, "", ""},
-        CuesCase{"mistakes_only", R"({"id": "e", "name": "Row", "commonMistakes": [{"id": "m", "title": "Swing"}]})",
+        CuesCase{"mistakes_only", R"({"id": "e", "name": "Row", "sets": [], "commonMistakes": [{"id": "m", "title": "Swing"}]})",
                  false, "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
