@@ -236,7 +236,7 @@ TEST_F(ExerciseSwapFlowTest, AbilitySwapHandsEachPhaseThatHasAGroupAndWritesTheC
         EXPECT_EQ((*schedule->questionnaire)["equipment"]["equipment"], Json::parse(R"(["Rings", "Bar"])"));
         EXPECT_TRUE(player->shouldUpdateProgram);
         EXPECT_EQ(pages.closed, 1);
-        EXPECT_TRUE(pages.errors.empty());
+        EXPECT_TRUE(pages.errors.empty()) << (pages.errors.empty() ? "" : pages.errors[0]);
     }
 }
 
