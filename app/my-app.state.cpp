@@ -1,5 +1,7 @@
 #include "my-app.state.h"
 
+#include "components/pages/ability-config-page/ability-config-list.openers.h"
+
 #include "components/pages/goal-journey-graph-page/evolution-graph.pages.h"
 #include "components/shared/exercises/exercise-evolutions.component.h"
 
@@ -136,6 +138,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     addWorkoutPages(
         *m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); },
         [this] { return m_workoutPage->makeWorkoutSettingsPage(); });
+    installFollowAlongPlayer();
 
     m_lifecycle = LiefcycleEventHandler::forUnfinishedWorkout(*m_services.workout, *m_services.reminder, this);
     if (m_services.application)
@@ -545,6 +548,33 @@ RoutinePageViewModel::Services MyAppState::routinePageServices()
         return content::applyPreset(app.presets(), std::make_shared<BaseExerciseRoutine>(std::move(blank)),
                                     std::make_shared<const ExercisePreset>(preset))
             .then([](const std::shared_ptr<BaseExerciseRoutine> &applied) { return *applied; });
+    };
+    s.openStatistics = [this](const std::string &presetId, const ExercisePreset &preset) {
+        m_router->navigator()->push(BaseExerciseStatisticsRoute(presetId, std::make_shared<const ExercisePreset>(preset)));
+    };
+    s.openProgramSettings = [this](const SchedulePtr &program) {
+        // Without a program of its own the day belongs to the personal program.
+        const std::string id = program && program->id ? *program->id : std::string("ACADEMY_SCHEDULE_BUILDER_ID");
+        m_router->navigator()->push(ScheduleRoute(id, {.schedule = program, .isResult = false, .initialIsEditing = false}));
+    };
+    const auto configListServices = [&app] {
+        AbilityConfigListServices services;
+        services.presets = &app.presets();
+        services.getPersonalProgram = [] { return ScheduleStatusState::instance().getPersonalProgram(); };
+        return services;
+    };
+    s.openProgramConfigList = [this, configListServices](ProgramConfig &config, const SequentialSchedule &program,
+                                                         RoutinePageViewModel::Services::ProgramConfigSave save,
+                                                         std::vector<std::string> equipment, std::optional<std::string> focusKey) {
+        openProgramConfigList(m_dialogs, config, program, std::move(save), std::move(equipment), std::move(focusKey),
+                              configListServices(), Texts::instance());
+    };
+    s.openCombinedAbilityConfigList = [this, configListServices](std::vector<AbilityConfigGroup> &groups,
+                                                                 RoutinePageViewModel::Services::AbilityGroupsSave save,
+                                                                 std::vector<std::string> equipment,
+                                                                 std::optional<std::string> focusKey) {
+        openCombinedAbilityConfigList(m_dialogs, groups, std::move(save), std::move(equipment), std::move(focusKey),
+                                      configListServices(), Texts::instance());
     };
     return s;
 }

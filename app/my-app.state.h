@@ -232,6 +232,7 @@ private:
     void installSupportAdminPages();
     /// The workout generator's page, over the answers stored on the device and the signed-in user's.
     void installWorkoutGeneratorPage();
+    void installFollowAlongPlayer();
     /// The console's list of a tab, owned by the parent; none for the tabs whose views load by themselves.
     QObject *makeAdminList(int tab, QObject *parent);
     PostFeedModel::Services postFeedServices();

@@ -59,6 +59,7 @@ void qml_register_types_Movara_EditPresetPage();
 void qml_register_types_Movara_CreateRoutinePage();
 void qml_register_types_Movara_GoalJourneyGraphPage();
 void qml_register_types_Movara_WorkoutGeneratorPage();
+void qml_register_types_Movara_FollowAlongVideoPlayerPage();
 void qml_register_types_Movara_App();
 
 namespace movara {
@@ -124,6 +125,7 @@ void registerQmlTypes()
         qml_register_types_Movara_CreateRoutinePage();
         qml_register_types_Movara_GoalJourneyGraphPage();
         qml_register_types_Movara_WorkoutGeneratorPage();
+        qml_register_types_Movara_FollowAlongVideoPlayerPage();
         qml_register_types_Movara_App();
     });
 }

@@ -6,6 +6,7 @@
 #include "blocs/ai-assistant.state.h"
 #include "blocs/auth.state.h"
 #include "blocs/edit-routine.state.h"
+#include "blocs/message-thread.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
 #include "blocs/start-up-holders.interface.h"
@@ -14,6 +15,8 @@
 #include "components/pages/workout-finish-page/workout-finish.dialog.view-model.h"
 #include "components/pages/workout-page/workout-exercise-items/warmup-player.view-model.h"
 #include "components/shared/dialogs/dialog-button.h"
+#include "components/shared/pose-estimation/last-recording.h"
+#include "players/pose-estimation.interpreter.h"
 #include "players/video-capture.player.h"
 #include "i18n/translations.generated.h"
 #include "my-app.state.h"
@@ -72,6 +75,13 @@ WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings
         const AuthState &auth = AuthState::instance();
         navigation::openExerciseSetPage(*root->navigator(), navigation::SignedInUser{auth.uid(), auth.isCoach()},
                                         options);
+    };
+    made.openLastRecording = [root, open = made.openSetNote] {
+        PoseEstimationInterpreter *rules = PoseEstimationInterpreter::Instance::find();
+        CoachThreadReader coachThread;
+        if (MessageThreadState *threads = MessageThreadState::Instance::find())
+            coachThread = [threads] { return threads->getCoachMessageThread(); };
+        openLastRecording(root, rules ? rules->baseExercisePlayer() : nullptr, coachThread, open);
     };
     made.openPresetPage = [root](const navigation::PresetTarget &target) {
         if (root && root->navigator())

@@ -28,10 +28,12 @@ template <typename... Routes> void addStandInPages(PageCatalog &catalog)
 
 void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::CategoryLookup categories)
 {
+    // Every route of these classes opens something from the start: the stand-in page naming the route. The
+    // modules that build a route's page register it after this, and their page replaces the stand-in.
     addStandInPages<RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute,
                     EditLectureRoute, ProductDetailRoute,
                     AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute, LandingGalleryEditRoute>(catalog);
-    addStandInPages<WorkoutRoute, FollowAlongVideoPlayerRoute, ScheduleRoute, LectureRoute,
+    addStandInPages<WorkoutRoute, ScheduleRoute, LectureRoute,
                     PresetRoute, RoutineRoute, ExerciseSetNoteRoute, LectureListRoute, ProgramListRoute,
                     RoutineListRoute, ContentRoute, QuestionnaireRoute, SignUpRoute,
                     LoginRoute, LandingRoute>(catalog);

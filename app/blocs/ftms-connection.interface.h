@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocs/ftms-protocol.h"
+#include "models/content/routine-workout/exercises/exercise-workout/ftms-workout-data-point.model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -55,6 +56,9 @@ public:
     /// The machine type text the machine reported ("Indoor Bike").
     virtual std::optional<std::string> machineType() const = 0;
     virtual std::optional<FtmsDeviceCapabilities> capabilities() const = 0;
+    /// The last sample the held machine sent, kept after the machine itself dropped the connection; none
+    /// without a held machine or before its first sample.
+    virtual std::optional<FtmsWorkoutDataPoint> lastDataPoint() const { return std::nullopt; }
     /// Replaces any held machine by the scanned one, marked as chosen at once; fails when it cannot connect.
     virtual QFuture<void> connectDevice(const FtmsScanResult &device) = 0;
     /// Lets the held machine go; nothing without one.

@@ -58,6 +58,10 @@ public:
     std::optional<std::string> deviceName() const override;
     std::optional<std::string> machineType() const override;
     std::optional<FtmsDeviceCapabilities> capabilities() const override;
+    std::optional<FtmsWorkoutDataPoint> lastDataPoint() const override
+    {
+        return m_service ? m_service->lastDataPoint() : std::nullopt;
+    }
     QFuture<void> connectDevice(const FtmsScanResult &device) override;
     QFuture<void> disconnect() override;
     IMachineConnection &machine() override { return m_machine; }

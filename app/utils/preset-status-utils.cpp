@@ -2,6 +2,7 @@
 
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-behavior.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/schedule/schedule.model.h"
 #include "models/workout-thread.model.h"
@@ -79,6 +80,14 @@ std::optional<std::string> getGoalDescription(const ExerciseBehavior &behavior,
         return prefix + top + " " + behavior.repRangeMetric.value_or("Reps");
     }
     return std::nullopt;
+}
+
+std::optional<std::string> masteryGoalDescription(BaseExerciseRoutine &exercise)
+{
+    if (!exercise.progressions || exercise.progressions->empty())
+        return std::nullopt;
+    const Progression &last = *exercise.progressions->back();
+    return getGoalDescription(last.behavior ? *last.behavior : exercise.getBehavior(), last.getMetric());
 }
 
 void updateProgressPercentage(BaseExerciseWorkout &exercise, Schedule &schedule)

@@ -10,6 +10,7 @@
 
 namespace movara {
 
+class BaseExerciseRoutine;
 class BaseExerciseWorkout;
 class ExerciseBehavior;
 class ExercisePreset;
@@ -34,6 +35,10 @@ ExerciseStatus updateExerciseStatus(const BaseExerciseWorkout &exercise, std::op
 /// "3x30 Sec." or "12 Reps": what the behaviour asks for to progress; none without a goal or rep range.
 std::optional<std::string> getGoalDescription(const ExerciseBehavior &behavior,
                                               const std::optional<std::string> &metricLabel);
+
+/// What mastering the exercise asks for: the goal of its last progression, by that progression's behaviour
+/// (else the exercise's) and unit; none without progressions or without a goal or rep range.
+std::optional<std::string> masteryGoalDescription(BaseExerciseRoutine &exercise);
 
 /// Raises the schedule's progress of the exercise (or of the progression of a window's first set) to the best
 /// window mean reached by the performed sets; progress never drops.

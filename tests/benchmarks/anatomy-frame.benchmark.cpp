@@ -10,9 +10,10 @@
 #include "components/shared/interactive-anatomy-view/anatomy-figure-painters.h"
 #include "components/shared/interactive-anatomy-view/anatomy-frame.h"
 
+#include "gui-benchmarks-main.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -117,11 +118,5 @@ BENCHMARK(Hit)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    // Laying out labels needs fonts, which need a GUI application; no window is shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return movara::bench::runGuiBenchmarks(argc, argv);
 }

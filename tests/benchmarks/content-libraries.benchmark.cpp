@@ -21,6 +21,7 @@
 
 #include "bare-table.h"
 #include "quick-benchmark.h"
+#include "shown-view.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -37,6 +38,7 @@
 
 using namespace movara;
 using namespace movara::coaching;
+using movara::benchmarks::findItem;
 
 namespace {
 
@@ -75,17 +77,6 @@ template <typename Page, typename Item> QFuture<Page> slice(const std::vector<It
     page.totalCount = int64_t(all.size());
     page.hasMore = offset + int64_t(page.items.size()) < page.totalCount;
     return QtFuture::makeReadyFuture(page);
-}
-
-/// The item of that name in the visual tree below item: views made by a Repeater are not QObject children.
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
 }
 
 /// Makes the view from its component in a window and draws its first full frame; milliseconds until then.

@@ -9,18 +9,20 @@
 #include "components/shared/pose-estimation/pose-painter.item.h"
 #include "components/shared/pose-estimation/skeleton-strokes.h"
 
+#include "gui-benchmarks-main.h"
+#include "side-by-side.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
-#include <chrono>
+#include <memory>
+#include <vector>
 
 namespace {
 
 using namespace movara;
-using BenchClock = std::chrono::steady_clock;
 
 /// A standing person with every main joint clearly seen, shifted a little each frame.
 std::vector<Pose> personAt(double shift)
@@ -55,24 +57,34 @@ void OverlayAndPainterFrame(benchmark::State &state)
     services.read = [&inputs] { return inputs; };
     PoseEstimationOverlayModel overlay(services);
 
-    double ourTime = 0, bareTime = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        const double shift = frame++ % 30;
+    // The 30 frames of a second, with the bare side's strokes worked out before the timer.
+    struct Frame {
+        std::shared_ptr<const std::vector<Pose>> poses;
+        SkeletonDrawing planned;
+    };
+    std::vector<Frame> frames;
+    for (int shift = 0; shift < 30; ++shift) {
         auto poses = std::make_shared<const std::vector<Pose>>(personAt(shift));
-        const SkeletonDrawing planned = cameraSkeleton(*poses, painter.coordinates(), 0.5);
+        frames.push_back({poses, cameraSkeleton(*poses, painter.coordinates(), 0.5)});
+    }
 
-        const auto t0 = BenchClock::now();
-        inputs.poses = poses;
-        overlay.refresh();
-        benchmark::DoNotOptimize(overlay.banner());
-        painter.setPoses(PoseList(poses));
-        {
+    // Each side answers the frame it drew, so that both are seen to draw the same one.
+    std::size_t frame = 0;
+    bench::sideBySide(
+        state, "direct_us", 1e6,
+        [&] {
+            const std::size_t at = frame % frames.size();
+            inputs.poses = frames[at].poses;
+            overlay.refresh();
+            benchmark::DoNotOptimize(overlay.banner());
+            painter.setPoses(PoseList(frames[at].poses));
             QPainter canvas(&image);
             painter.paint(&canvas);
-        }
-        const auto t1 = BenchClock::now();
-        {
+            return at;
+        },
+        [&] {
+            const std::size_t at = frame++ % frames.size();
+            const SkeletonDrawing &planned = frames[at].planned;
             QPainter canvas(&image);
             canvas.setRenderHint(QPainter::Antialiasing);
             for (const SkeletonLine &line : planned.lines)
@@ -81,15 +93,9 @@ void OverlayAndPainterFrame(benchmark::State &state)
                 skeleton_strokes::drawLine(canvas, line, QColor::fromRgbF(1, 1, 1, 0.85f), 3);
             for (const SkeletonDot &dot : planned.dots)
                 skeleton_strokes::drawJoint(canvas, dot.at);
-        }
-        const auto t2 = BenchClock::now();
-        const double ourSeconds = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(ourSeconds);
-        ourTime += ourSeconds;
-        bareTime += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["direct_us"] = bareTime / double(state.iterations()) * 1e6;
-    state.counters["ratio"] = ourTime / bareTime;
+            return at;
+        },
+        "the two sides drew different frames");
 }
 BENCHMARK(OverlayAndPainterFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -97,10 +103,5 @@ BENCHMARK(OverlayAndPainterFrame)->UseManualTime()->Unit(benchmark::kMicrosecond
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return movara::bench::runGuiBenchmarks(argc, argv);
 }

@@ -8,9 +8,10 @@
 
 #include "components/pages/edit-prescription-page/prescription-search.list-model.h"
 
+#include "gui-benchmarks-main.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include <string>
 #include <vector>
@@ -62,10 +63,5 @@ BENCHMARK(PrescriptionSearchKeyStroke)->UseManualTime()->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    // The names of unnamed prescriptions come from the text tree, which wants an application object.
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return movara::bench::runGuiBenchmarks(argc, argv);
 }

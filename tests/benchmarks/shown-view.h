@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QString>
 #include <QSize>
 #include <QUrl>
 #include <QVariantMap>
@@ -45,5 +46,17 @@ private:
     std::unique_ptr<QObject> m_object;
     QQuickItem *m_item = nullptr;
 };
+
+/// The item of that name in the visual tree below `item`: views made by a Repeater or a ListView, and popups
+/// (they live in the window's overlay), are not QObject children of the view that made them.
+inline QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
 
 } // namespace movara::benchmarks

@@ -24,9 +24,10 @@
 #include "support/statistics-fixture.h"
 #include "utils/utils.h"
 
+#include "gui-benchmarks-main.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -430,11 +431,5 @@ BENCHMARK(BM_HeatMapFilterChange)->UseManualTime();
 
 int main(int argc, char **argv)
 {
-    // Painting text and images needs a GUI application; no window is shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return movara::bench::runGuiBenchmarks(argc, argv);
 }

@@ -71,7 +71,7 @@ TEST(Road, TheReplayCameraCountsARecordedSquatSet)
     app.screenshot("camera-02-set-counted");
 }
 
-TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndTheSetLine)
+TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndKeepsItsRecordingSettings)
 {
     FreshInstall install;
     chooseReplayCamera(install);
@@ -80,9 +80,57 @@ TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndTheSetLine)
     std::string failure;
     ASSERT_TRUE(playTheSquats(app, "skeleton@example.com", failure)) << failure;
     ASSERT_TRUE(app.waitFor("posePainter", {}, 30000)) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("currentSetStatus"));
+    QQuickItem *setLine = app.waitFor("currentSetStatus");
+    ASSERT_TRUE(setLine);
+    // The set line counts live while the set runs and keeps the count once the set has ended.
+    EXPECT_TRUE(app.waitUntil([&] {
+        for (const char *count : {"liveReps", "repsField"}) {
+            for (QQuickItem *shown : app.findAll(count, setLine))
+                if (shown->property("text").toString().toInt() >= 1)
+                    return true;
+        }
+        return false;
+    }, 60000)) << "the set line counts the squats";
     QQuickItem *count = app.find("setCount");
     ASSERT_TRUE(count);
     EXPECT_TRUE(count->property("text").toString().endsWith(" Sets")) << count->property("text").toString().toStdString();
     app.screenshot("camera-03-skeleton-1280");
+
+    // The pager builds the exercises beside the squat too, each with its own camera area: the button
+    // pressed is the one on the page shown.
+    ASSERT_TRUE(app.clickNamed("recordingSettingsButton")) << app.shownNames().toStdString();
+    QQuickItem *countOutLoud = app.waitFor("countOutLoud");
+    ASSERT_TRUE(countOutLoud) << app.shownNames().toStdString();
+    const bool before = countOutLoud->property("checked").toBool();
+    EXPECT_TRUE(app.find("explanationPicture")) << "the sheet shows how to film a set";
+    app.screenshot("camera-04-sheet-regular-user");
+    ASSERT_TRUE(app.click(countOutLoud));
+    EXPECT_TRUE(app.waitUntil([&] { return countOutLoud->property("checked").toBool() != before; }));
+    EXPECT_FALSE(app.find("devTools")) << "no developer tools for a regular user";
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("countOutLoud"); })) << "the sheet closes";
+    app.waitUntil([] { return false; }, 500);
+    ASSERT_TRUE(app.clickNamed("recordingSettingsButton"));
+    countOutLoud = app.waitFor("countOutLoud");
+    ASSERT_TRUE(countOutLoud);
+    EXPECT_NE(countOutLoud->property("checked").toBool(), before) << "the changed switch holds on reopening";
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("countOutLoud"); })) << "the sheet closes";
+    app.waitUntil([] { return false; }, 500);
+
+    app.window().resize(420, 900);
+    app.waitUntil([] { return false; }, 500);
+    app.screenshot("camera-05-skeleton-420");
+
+    ASSERT_TRUE(updateSignedInUser({{"isDevUser", true}}));
+    app.window().resize(1280, 800);
+    EXPECT_TRUE(app.waitFor("statusReadouts", {}, 20000)) << "the developer readouts";
+    app.screenshot("camera-06-developer-1280");
+    app.window().resize(420, 900);
+    app.waitUntil([] { return false; }, 500);
+    app.screenshot("camera-07-developer-420");
+    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.clickNamed("recordingSettingsButton"));
+    EXPECT_TRUE(app.waitFor("devTools"));
+    app.screenshot("camera-08-sheet-developer");
 }

@@ -102,9 +102,12 @@ TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
     })) << "the counts load";
     ASSERT_TRUE(app.waitFor("clientActivityListItem"));
     coachRoadSettle(app);
+    ASSERT_TRUE(app.find("coachHomeFeeds"));
+    EXPECT_EQ(app.find("coachHomeFeeds")->property("columns").toInt(), 1) << "one column below 1200";
     app.screenshot("coach-01-home-1199");
     app.window().resize(1200, 900);
     coachRoadSettle(app);
+    EXPECT_EQ(app.find("coachHomeFeeds")->property("columns").toInt(), 2) << "the feeds side by side from 1200";
     app.screenshot("coach-02-home-1200");
 
     // The developer menu leads to the creation of an organisation.

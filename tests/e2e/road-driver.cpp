@@ -61,6 +61,21 @@ bool inBusyStack(const QQuickItem *item)
     return false;
 }
 
+/// Whether the item's middle lies outside a horizontal list that holds it: on a page of a pager beside the
+/// one it shows.
+bool onAPageBesideTheShownOne(const QQuickItem *item)
+{
+    const QPointF middle(item->width() / 2, item->height() / 2);
+    for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickListView") || parent->property("orientation").toInt() != Qt::Horizontal)
+            continue;
+        const QPointF inList = item->mapToItem(parent, middle);
+        if (inList.x() < 0 || inList.x() > parent->width())
+            return true;
+    }
+    return false;
+}
+
 /// Scrolls the flickables that hold the item until its middle is inside each of them.
 void scrollIntoView(QQuickItem *item)
 {
@@ -88,9 +103,19 @@ RoadDriver::~RoadDriver() = default;
 
 QQuickItem *RoadDriver::find(const QString &name, const QString &text) const
 {
-    return firstShown(view().quickWindow()->contentItem(), [&](QQuickItem *item) {
-        return item->objectName() == name && (text.isEmpty() || item->property("text").toString() == text);
+    // A pager builds the pages beside the one shown: their items are visible but lie beside it, and the
+    // user sees (and clicks) the one on the page shown. One beside it is found only when no other is.
+    QQuickItem *besideThePage = nullptr;
+    QQuickItem *found = firstShown(view().quickWindow()->contentItem(), [&](QQuickItem *item) {
+        if (item->objectName() != name || (!text.isEmpty() && item->property("text").toString() != text))
+            return false;
+        if (!onAPageBesideTheShownOne(item))
+            return true;
+        if (!besideThePage)
+            besideThePage = item;
+        return false;
     });
+    return found ? found : besideThePage;
 }
 
 QList<QQuickItem *> RoadDriver::findAll(const QString &name, QQuickItem *within) const

@@ -19,7 +19,8 @@ public:
     ~RoadDriver();
 
     /// The first visible item with this object name anywhere in the App's scene (popups included),
-    /// optionally the one whose text property equals `text`; null when none is shown.
+    /// optionally the one whose text property equals `text`; one on a pager's page beside the page shown
+    /// only when no other is; null when none is shown.
     QQuickItem *find(const QString &name, const QString &text = {}) const;
     /// Every visible item with this object name under `within` (the whole scene when null), in reading
     /// order: top to bottom, then left to right.

@@ -17,6 +17,8 @@
 #include "support/fake-upload-queue.h"
 #include "support/kit-fixture.h"
 #include "support/machine-scan-fixture.h"
+#include "support/pose-overlay-fixture.h"
+#include "support/follow-along-player-fixture.h"
 #include "support/list-fixture.h"
 #include "support/nested-list-fixture.h"
 #include "support/finish-dialog-fixture.h"
@@ -136,6 +138,8 @@ public slots:
             });
         qmlRegisterType<movara::test_support::KitFixture>("Movara.Testing", 1, 0, "KitFixture");
         qmlRegisterType<movara::test_support::MachineScanFixture>("Movara.Testing", 1, 0, "MachineScanFixture");
+        qmlRegisterType<movara::test_support::PoseOverlayFixture>("Movara.Testing", 1, 0, "PoseOverlayFixture");
+        qmlRegisterType<movara::test_support::FollowAlongPlayerFixture>("Movara.Testing", 1, 0, "FollowAlongPlayerFixture");
         qmlRegisterType<movara::test_support::EvolutionPagesFixture>("Movara.Testing", 1, 0, "EvolutionPagesFixture");
         qmlRegisterType<movara::test_support::ListFixture>("Movara.Testing", 1, 0, "ListFixture");
         qmlRegisterType<movara::test_support::ContentCardsFixture>("Movara.Testing", 1, 0, "ContentCardsFixture");

@@ -27,8 +27,13 @@ inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 50
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
+    while (!condition() && timer.elapsed() < timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Objects given up by a call made from the test itself (not from an event) are deleted only when
+        // asked for: a running application would have deleted them on returning to its loop, and a page
+        // that stays would be found in place of its successor.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     return condition();
 }
 

@@ -9,6 +9,7 @@
 #include "models/evolution-category.model.h"
 #include "models/schedule/exercise-in-current-phase.h"
 #include "models/schedule/sequential-schedule.model.h"
+#include "utils/preset-status-utils.h"
 
 #include <QPointer>
 
@@ -215,10 +216,13 @@ QVariantMap EvolutionCategoryJourneyViewModel::rowMap(const Row &row) const
             title += QStringLiteral(" (") + goal + QStringLiteral(")");
     }
     QString mastery;
-    if (row.hasStatus && shown && !ids.empty())
+    if (row.hasStatus && shown && !ids.empty()) {
         mastery = currentTree().program()->masteryProgress(
             QString::fromStdString(exercise.localizedName()),
             evolutionMasteryPercent(ids, shown->id, progress.progress));
+        if (const std::optional<std::string> goal = masteryGoalDescription(exercise))
+            mastery += QStringLiteral(" (") + QString::fromStdString(*goal) + QStringLiteral(")");
+    }
     return {{"title", title},
             {"thumbnail", QString::fromStdString(exercise.thumbnailAnimation().value_or(""))},
             {"hasStatus", row.hasStatus},

@@ -1,6 +1,7 @@
 #include "utils/preset-status-utils.h"
 
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-behavior.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/schedule/sequential-schedule.model.h"
 #include "models/workout-thread.model.h"
@@ -56,6 +57,40 @@ INSTANTIATE_TEST_SUITE_P(
         // A range whose bound is not stored names the bound of its text.
         PresetGoalCase{R"({"repRange": "6-9", "numberOfSetsForProgress": 2})", "x", "2x9 Reps"},
         PresetGoalCase{R"({"numberOfSetsForProgress": 3})", "x", std::nullopt}));
+
+struct MasteryGoalCase {
+    const char *name;
+    const char *exercise;
+    std::optional<std::string> expected;
+};
+
+class MasteryGoal : public ::testing::TestWithParam<MasteryGoalCase> {};
+
+// Mastery means the last progression's goal, whichever progression is selected now.
+TEST_P(MasteryGoal, IsTheLastProgressionsGoal)
+{
+    auto exercise = BaseExerciseRoutine::fromJson(Json::parse(GetParam().exercise));
+    EXPECT_EQ(masteryGoalDescription(exercise), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MasteryGoal,
+    ::testing::Values(
+        MasteryGoalCase{"lastProgressionsOwnBehaviour",
+                        R"({"id": "e", "name": "Lever", "selectedProgressionId": "p1",
+                            "behavior": {"goal": 20},
+                            "progressions": [{"id": "p1", "name": "Tuck", "behavior": {"goal": 10, "numberOfSetsForProgress": 3}},
+                                             {"id": "p2", "name": "Full", "behavior": {"repRange": "3-5", "maxRepRange": 5}}]})",
+                        "5 Reps"},
+        MasteryGoalCase{"lastWithoutBehaviourTakesTheExercises",
+                        R"({"id": "e", "name": "Lever", "behavior": {"goal": 20, "numberOfSetsForProgress": 2},
+                            "progressions": [{"id": "p1", "name": "Tuck", "behavior": {"goal": 10}}, {"id": "p2", "name": "Full"}]})",
+                        "2x20 Sec."},
+        MasteryGoalCase{"noProgressions", R"({"id": "e", "name": "Lever", "behavior": {"goal": 20}})", std::nullopt},
+        MasteryGoalCase{"noGoal",
+                        R"({"id": "e", "name": "Lever", "progressions": [{"id": "p1", "name": "Tuck", "behavior": {"numberOfSetsForProgress": 3}}]})",
+                        std::nullopt}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PresetStatusUtils, NewAndUpdatedStatus)
 {

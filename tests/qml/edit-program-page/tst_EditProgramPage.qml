@@ -26,6 +26,10 @@ TestCase {
         return page
     }
 
+    function cleanup() {
+        fixture.forgetManySchedules()
+    }
+
     function saveShot(page, name) {
         if (fixture.screenshotDir.length === 0)
             return
@@ -78,6 +82,41 @@ TestCase {
         mouseClick(findChild(picker.contentItem, "pickerDone"))
         tryCompare(picker, "visible", false)
         compare(fixture.scheduleIds(page.model), ["s1", "s3"])
+    }
+
+    // A long program: the list makes only the rows in view, and a removal far down keeps the rows in view
+    // (a new row list would put the list back at its top); so does a check far down in the picker.
+    function test_aLongProgramKeepsItsPlace() {
+        const ids = fixture.cacheManySchedules(300)
+        const page = openEditor(ids, 1600)
+        const list = findChild(findChild(page, "editProgramWideBody"), "scheduleRows")
+        verify(list.contentItem.children.length < 40, "rows made: " + list.contentItem.children.length)
+        list.positionViewAtIndex(250, ListView.Center)
+        waitForRendering(page)
+        const shownAt = list.contentY
+        verify(shownAt > 0)
+        const row = findChild(list, "scheduleRow_250")
+        verify(row !== null)
+        mouseClick(findChild(row, "removeSchedule"))
+        compare(fixture.scheduleIds(page.model).length, 299)
+        waitForRendering(page)
+        compare(list.contentY, shownAt)
+
+        list.positionViewAtBeginning()
+        waitForRendering(page)
+        mouseClick(findChild(list, "pickButton"))
+        const picker = findChild(page, "schedulePicker")
+        tryCompare(picker, "opened", true)
+        const rows = findChild(picker.contentItem, "pickerRows")
+        rows.positionViewAtIndex(200, ListView.Center)
+        waitForRendering(rows)
+        const pickerAt = rows.contentY
+        verify(pickerAt > 0)
+        const wasChecked = rows.itemAtIndex(200).checked
+        mouseClick(findChild(rows, "pickerRow_200"))
+        waitForRendering(rows)
+        compare(rows.contentY, pickerAt)
+        compare(rows.itemAtIndex(200).checked, !wasChecked)
     }
 
     function test_narrowLayoutHasTabs() {

@@ -91,6 +91,25 @@ public:
         return new EditProgramPageViewModel(editorServices(), "p1", this);
     }
 
+    /// Caches `count` more template schedules "m0", "m1", ... and answers their ids, for a long program.
+    Q_INVOKABLE QStringList cacheManySchedules(int count)
+    {
+        QStringList ids;
+        for (int i = 0; i < count; ++i) {
+            const std::string id = "m" + std::to_string(i);
+            m_stored[id] = SequentialSchedule::fromJson(
+                {{"id", id}, {"title", "Block " + std::to_string(i)}, {"isTemplate", true}, {"templatePhases", Json::array()}});
+            ids.append(QString::fromStdString(id));
+        }
+        return ids;
+    }
+
+    /// Drops what cacheManySchedules cached.
+    Q_INVOKABLE void forgetManySchedules()
+    {
+        std::erase_if(m_stored, [](const auto &entry) { return entry.first.front() == 'm'; });
+    }
+
     Q_INVOKABLE QStringList scheduleIds(QObject *editor) const
     {
         QStringList ids;

@@ -28,7 +28,9 @@ namespace movara::test_support {
 /// services answered at once and every way out of the page recorded.
 class RoutinePageFixture : public QObject {
     Q_OBJECT
-    /// What the page asked for, in order: "start R1", "routineList", "close", "delete G", "save G", "log w1".
+    /// What the page asked for, in order: "start R1", "routineList", "close", "delete G", "save G", "log w1",
+    /// "adjust" (with "day 1 phase 0 once" when it regenerates one day), "swapAbility push default",
+    /// "programSettings s1", "statistics P".
     Q_PROPERTY(QStringList calls READ calls NOTIFY callsChanged)
     /// The answer of the program page when the start asks it to settle its changes.
     Q_PROPERTY(bool confirmStart MEMBER m_confirmStart)
@@ -90,14 +92,20 @@ public:
     /// "day" ("open", "missed" or "finished": the routine is the first day of a two-day program),
     /// "programState" (with "day": opened from the program page of that program, whose state is the real
     /// one, its dialogs on `stack` and its stores recorded as "store S"), "program" (with "day": the
-    /// program's "evolutions" and "evolutionCategories" as JSON).
+    /// program's "evolutions" and "evolutionCategories" as JSON), "programConfig" (with "day": the program's
+    /// volume configuration as JSON), "questionnaire" (with "day": the program's answers as JSON),
+    /// "rebuiltRoutine" (with "day": the regenerated program plans this routine, given as JSON, on the day).
     Q_INVOKABLE movara::RoutinePageViewModel *open(const QVariantMap &routineJson, const QVariantMap &options = {})
     {
         const auto routine =
             std::make_shared<Routine>(Routine::fromJson(Json::parse(QJsonDocument(QJsonObject::fromVariantMap(routineJson))
                                                                         .toJson(QJsonDocument::Compact)
                                                                         .toStdString())));
-        routine->exerciseStatusGroupId.reset();
+        // A regenerating program needs the routine's status group, which a generated routine has.
+        if (options.contains("rebuiltRoutine"))
+            routine->exerciseStatusGroupId = "g";
+        else
+            routine->exerciseStatusGroupId.reset();
         RoutinePageViewModel::Inputs inputs;
         // By id, the page looks the routine up, and the look-up finds none.
         if (options.contains("routineId"))
@@ -112,6 +120,18 @@ public:
             schedule->title = "Strength Basics";
             if (options.contains("program"))
                 addEvolutions(*schedule, options.value("program").toMap());
+            if (options.contains("programConfig"))
+                schedule->programConfig = ProgramConfig::fromJson(jsonOf(options.value("programConfig").toMap()));
+            if (options.contains("questionnaire"))
+                schedule->questionnaire = jsonOf(options.value("questionnaire").toMap());
+            m_rebuiltRoutine.reset();
+            if (options.contains("rebuiltRoutine")) {
+                m_rebuiltRoutine = std::make_shared<Routine>(Routine::fromJson(jsonOf(options.value("rebuiltRoutine").toMap())));
+                m_rebuiltRoutine->exerciseStatusGroupId = "g";
+                ScheduleEntry &first = (*schedule->workingPhases())[0].schedule[0];
+                first.routineId = routine->id;
+                first.dayIndex = 1;
+            }
             schedule->init();
             ScheduleEntry &day = (*schedule->workingPhases())[0].schedule[0];
             const QString kind = options.value("day").toString();
@@ -145,6 +165,25 @@ signals:
     void machineChanged();
 
 private:
+    static Json jsonOf(const QVariantMap &map)
+    {
+        return Json::parse(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact).toStdString());
+    }
+
+    /// The regenerated program: the same days, the first one planning the rebuilt routine.
+    QFuture<Json> regenerate(const ScheduleAdjustment &adjustment)
+    {
+        QString call = QStringLiteral("adjust");
+        if (adjustment.modifyCurrentWorkoutOnly)
+            call += QStringLiteral(" day %1 phase %2 once").arg(adjustment.adjustedDayIndex.value_or(-1)).arg(adjustment.adjustedPhaseIndex.value_or(-1));
+        record(call);
+        if (!m_rebuiltRoutine || !m_schedule)
+            return QtFuture::makeReadyFuture(Json::object());
+        SequentialSchedule rebuilt = *m_schedule;
+        (*rebuilt.workingPhases())[0].schedule[0].routineId = m_rebuiltRoutine->id;
+        return QtFuture::makeReadyFuture(Json{{"schedule", rebuilt.toJson()}});
+    }
+
     /// The program's "evolutions" and "evolutionCategories", given as JSON.
     static void addEvolutions(SequentialSchedule &schedule, const QVariantMap &program)
     {
@@ -228,8 +267,15 @@ private:
         RoutinePageViewModel::Services s;
         RoutinePageState::Services &st = s.state;
         st.ui = &m_ui;
-        st.getRoutine = [](const std::string &, bool, bool) { return QtFuture::makeReadyFuture(RoutinePtr()); };
+        st.getRoutine = [this](const std::string &id, bool, bool) {
+            return QtFuture::makeReadyFuture(m_rebuiltRoutine && m_rebuiltRoutine->id == id ? m_rebuiltRoutine : RoutinePtr());
+        };
         test::setQuietRoutinePageServices(st);
+        st.adjustSchedule = [this](ScheduleAdjustment adjustment) { return regenerate(adjustment); };
+        st.resetToPreviousRoutineIds = [this](const SchedulePtr &schedule) {
+            record(QStringLiteral("reset"));
+            return QtFuture::makeReadyFuture(schedule);
+        };
         st.getScheduleStatus = [this](const std::string &) { return QtFuture::makeReadyFuture(m_schedule); };
         st.startWorkout = [this](Routine routine, const std::optional<std::string> &, const std::optional<SelectedScheduleEntry> &,
                                  bool) {
@@ -266,6 +312,20 @@ private:
         s.openWorkoutLog = [this](const std::string &id) { record(QStringLiteral("log ") + QString::fromStdString(id)); };
         s.openFullPage = [this](RoutinePageState &) { record(QStringLiteral("fullPage")); };
         s.closePage = [this] { record(QStringLiteral("close")); };
+        s.openStatistics = [this](const std::string &presetId, const ExercisePreset &) {
+            record(QString::fromStdString("statistics " + presetId));
+        };
+        s.openProgramSettings = [this](const SchedulePtr &program) {
+            record(QStringLiteral("programSettings ") + QString::fromStdString(program ? program->id.value_or("") : ""));
+        };
+        // The ability's swap page saves its first option under the other phase key.
+        s.openSwapProgramExercise = [this](const ProgramAbility &ability, std::vector<std::string> equipment,
+                                           const std::string &variantKey, const SchedulePtr &) {
+            record(QString::fromStdString("swapAbility " + ability.key.value_or("") + " " + variantKey));
+            RoutinePageViewModel::Services::SwappedProgramAbility saved{ability, std::move(equipment)};
+            saved.ability.name = "Chosen " + ability.name.value_or("");
+            return QtFuture::makeReadyFuture(std::optional<RoutinePageViewModel::Services::SwappedProgramAbility>(saved));
+        };
         // The swap page's library holds two presets; the push ability has one more.
         s.swap.fetchPresetsForAbility = [](const std::string &) {
             return QtFuture::makeReadyFuture(std::optional<std::vector<ExercisePreset>>(
@@ -302,6 +362,7 @@ private:
 
     SilentUi m_ui;
     SchedulePtr m_schedule;
+    RoutinePtr m_rebuiltRoutine;
     std::unique_ptr<ProgramPage> m_programPage;
     QPointer<DialogStack> m_stack;
     std::unique_ptr<CommonDialogs> m_dialogs;

@@ -115,6 +115,13 @@ public:
             schedule["isAdjustable"] = true;
             schedule["questionnaire"] = {{"schedule", {{"selectedDays", {true, false, true, false, true, false, false}}}}};
         }
+        // A program made by the current generator, whose days are checked against the chosen weekdays.
+        if (options.contains("programVersion"))
+            schedule["programVersion"] = options.value("programVersion").toInt();
+        // Explanation panels: one per title, with a body.
+        for (const QString &title : options.value("explanation").toStringList())
+            schedule["scheduleExplanationItems"].push_back(
+                {{"title", title.toStdString()}, {"body", "Why: " + title.toStdString()}});
         if (options.value("stored").toBool())
             m_stored[id] = SequentialSchedule::fromJson(schedule);
         ScheduleRoute::Options route;

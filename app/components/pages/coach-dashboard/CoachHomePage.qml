@@ -14,7 +14,7 @@ Rectangle {
     required property CoachHomePageViewModel model
     // The window's width decides; views in tests pass their own.
     property real windowWidth: root.Window.width
-    readonly property bool sideBySide: CoachHomePageViewModel.sideBySide(root.windowWidth)
+    readonly property bool sideBySide: root.model.sideBySide(root.windowWidth)
 
     objectName: "coachHomePage"
     color: Theme.background00

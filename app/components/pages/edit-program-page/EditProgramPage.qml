@@ -86,9 +86,7 @@ Page {
         visible: root.editing && !root.wide
         currentIndex: tabs.currentIndex
         GeneralTab { model: root.model }
-        ScrollingSection {
-            SelectedSchedulesList { width: parent.width; model: root.model }
-        }
+        SelectedSchedulesList { model: root.model }
         ScrollingSection {
             SelectedLecturesList { width: parent.width; model: root.model }
         }
@@ -110,14 +108,22 @@ Page {
             }
             Rectangle { anchors.right: parent.right; width: 2; height: parent.height; color: Theme.foreground }
         }
-        ScrollingSection {
+        // One scrolling view: the lectures follow the schedules, whose list makes only the rows in view.
+        SelectedSchedulesList {
+            id: wideSchedules
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Column {
-                width: parent.width
-                spacing: 25
-                SelectedSchedulesList { width: parent.width; model: root.model }
-                SelectedLecturesList { width: parent.width; model: root.model }
+            model: root.model
+            footer: Item {
+                width: wideSchedules.width
+                height: lectures.height + 25
+                SelectedLecturesList {
+                    id: lectures
+                    x: Theme.spacing.m
+                    y: 25
+                    width: parent.width - 2 * Theme.spacing.m
+                    model: root.model
+                }
             }
         }
     }

@@ -164,14 +164,19 @@ void EditProgramPageViewModel::setThumbnail(std::optional<FileAttachment> attach
 QVariantList EditProgramPageViewModel::scheduleRows() const
 {
     QVariantList rows;
+    rows.reserve(qsizetype(m_scheduleIds.size()));
+    // Looked up once: a program may list a thousand schedules.
+    const QString untitled = texts()->untitledSchedule();
+    const QString client = texts()->clientSchedule();
+    const QString templateKind = texts()->templateKind();
     for (const std::string &id : m_scheduleIds) {
         const SchedulePtr schedule = m_services.getScheduleSync ? m_services.getScheduleSync(id) : nullptr;
         if (!schedule)
             continue;
         const QString title = QString::fromStdString(schedule->title.value_or(""));
         rows.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(id)},
-                                {QStringLiteral("title"), title.isEmpty() ? texts()->untitledSchedule() : title},
-                                {QStringLiteral("kind"), schedule->uid ? texts()->clientSchedule() : texts()->templateKind()}});
+                                {QStringLiteral("title"), title.isEmpty() ? untitled : title},
+                                {QStringLiteral("kind"), schedule->uid ? client : templateKind}});
     }
     return rows;
 }

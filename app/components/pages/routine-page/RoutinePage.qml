@@ -221,7 +221,9 @@ Page {
         }
     }
 
-    // Pages the previews open that are not built yet.
+    SnackbarLayer { host: root.model.snackbars }
+
+    // Pages the previews open that other parts of the App build later.
     Popup {
         id: placeholderPage
         objectName: "previewPlaceholderPage"

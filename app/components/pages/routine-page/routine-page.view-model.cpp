@@ -5,6 +5,7 @@
 #include "models/services/model-services.h"
 #include "components/pages/ai-assistant-page/assistant-page-context.h"
 #include "components/pages/routine-page/routine-meta.h"
+#include "components/pages/routine-page/routine-exercises/warmup-exercise-preview.h"
 #include "components/pages/routine-page/swap-exercise/swap-aware-routine-page-ui.h"
 #include "utils/future-start.h"
 #include "utils/logging.h"
@@ -41,7 +42,7 @@ std::shared_ptr<QPromise<void>> routinePageAction(QFuture<void> &lastAction)
 
 RoutinePageViewModel::RoutinePageViewModel(Services services, Inputs inputs, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_inputs(std::move(inputs)), m_handedState(m_inputs.routinePageState),
-      m_exercises(new RoutineExerciseListModel(this))
+      m_exercises(new RoutineExerciseListModel(this)), m_snackbars(new SnackbarHost(this))
 {
     IRoutinePageProgramPage *programPage = m_inputs.programPageState;
     std::optional<ScheduleEntry> day = m_inputs.selectedScheduleEntry;
@@ -88,6 +89,8 @@ RoutinePageViewModel::RoutinePageViewModel(Services services, Inputs inputs, QOb
     }
     m_state = std::make_unique<RoutinePageState>(std::move(stateServices), std::move(options));
     connect(m_state.get(), &RoutinePageState::changed, this, &RoutinePageViewModel::refresh);
+    m_adjustmentOptions = new RoutineAdjustmentOptionsViewModel(*m_state, m_swapAwareUi ? m_swapAwareUi.get() : m_services.state.ui,
+                                                                m_services.openProgramSettings, this);
 
     AssistantPageContext::Parts assistant;
     assistant.provider = [self] {
@@ -649,12 +652,162 @@ void RoutinePageViewModel::openSupersetSwap(const ExerciseHandle &exercise)
         // Opened without candidates, the page never offers "in all future workouts" and the swap changes
         // this routine only; the running workout's opener gives candidates and acts on that answer.
         [this, old](const SupersetExerciseRoutine &chosen, bool /*replaceInAllWorkouts*/) {
-            m_lastAction = m_state->swapSupersetExercise(old, chosen);
-            whenDone(this, m_lastAction, [this] { showChangedExercises(); }, [](const std::exception &) {});
-            closeSwapPage();
+            try {
+                m_lastAction = m_state->swapSupersetExercise(old, chosen);
+                // The swap runs on after the page closes; its own failures are the state's to tell.
+                whenDone(this, m_lastAction, [this] { showChangedExercises(); }, [](const std::exception &) {});
+                closeSwapPage();
+                m_snackbars->showSuccess(routinePageText("routine.warmupConfig.exerciseSwapped"));
+            } catch (const std::exception &error) {
+                m_services.state.reportCaughtException("Error swapping exercise", error.what(), false);
+                m_snackbars->showError(routinePageText("routine.warmupConfig.errorSwappingExercise"));
+            }
         },
         std::nullopt, this);
     emit swapPageChanged();
+}
+
+AbilityOptionPreviewLook RoutinePageViewModel::abilityPreview(const ExerciseHandle &exercise) const
+{
+    const auto *plain = dynamic_cast<const BaseExerciseRoutine *>(exercise.plan());
+    if (!plain)
+        return {};
+    return abilityOptionPreview(m_state->program().get(), routine().get(), *plain);
+}
+
+QFuture<void> RoutinePageViewModel::regenerateProgram(const SchedulePtr &program, std::optional<std::string> spinnerMessage)
+{
+    ScheduleAdjustment adjustment;
+    adjustment.currentSchedule = program;
+    adjustment.questionnaire = program->questionnaire;
+    return m_state->adjustSchedule(std::move(adjustment), std::move(spinnerMessage));
+}
+
+void RoutinePageViewModel::configureAbility(const ExerciseHandle &exercise)
+{
+    const auto *plain = dynamic_cast<const BaseExerciseRoutine *>(exercise.plan());
+    const SchedulePtr program = m_state->program();
+    if (!plain || !program)
+        return;
+    const AbilityOptionPreviewLook look = abilityOptionPreview(program.get(), routine().get(), *plain);
+    QPointer<RoutinePageViewModel> self(this);
+    if (look.variant == AbilityOptionPreviewLook::Variant::program && m_services.openProgramConfigList) {
+        auto config = std::make_shared<ProgramConfig>(program->programConfig.value_or(ProgramConfig{}));
+        m_editedProgramConfig = config;
+        auto save = [self, program, config](const ProgramConfig &saved, const std::vector<std::string> &equipment) {
+            saveProgramConfig(*program, saved, equipment);
+            return self ? self->regenerateProgram(program) : QtFuture::makeReadyFuture();
+        };
+        m_services.openProgramConfigList(*config, *program, std::move(save),
+                                         programEquipment(program.get()).value_or(std::vector<std::string>{}),
+                                         look.programAbility ? look.programAbility->key : std::nullopt);
+    } else if (look.variant == AbilityOptionPreviewLook::Variant::combined && m_services.openCombinedAbilityConfigList) {
+        auto groups = std::make_shared<std::vector<AbilityConfigGroup>>(abilityConfigGroups(*program));
+        m_editedAbilityGroups = groups;
+        auto save = [self, program, groups](const std::vector<AbilityConfigGroup> &saved, const std::vector<std::string> &equipment) {
+            saveAbilityConfigGroups(*program, saved, equipment);
+            return self ? self->regenerateProgram(program) : QtFuture::makeReadyFuture();
+        };
+        m_services.openCombinedAbilityConfigList(*groups, std::move(save),
+                                                 programEquipment(program.get()).value_or(std::vector<std::string>{}),
+                                                 plain->mainAbility);
+    }
+}
+
+void RoutinePageViewModel::swapAbilityExercise(const ExerciseHandle &exercise)
+{
+    const auto *plain = dynamic_cast<const BaseExerciseRoutine *>(exercise.plan());
+    const SchedulePtr program = m_state->program();
+    if (!plain || !program)
+        return;
+    const AbilityOptionPreviewLook look = abilityOptionPreview(program.get(), routine().get(), *plain);
+    if (!look.visible())
+        return;
+    if (look.isCombined() || !m_services.openSwapProgramExercise || !look.programAbility) {
+        emit placeholderPageRequested(look.isCombined() ? QStringLiteral("Replace the ability's exercise")
+                                                        : QStringLiteral("Swap the ability's exercise"),
+                                      QStringLiteral("SwapProgramExercisePage and SwapAbilityExercisePage, built by the "
+                                                     "issue \"Program adjustments: the page, its tiles, the missed-workout "
+                                                     "and philosophy pages, and the ability exercise selection pages\""));
+        return;
+    }
+    const std::vector<std::string> equipment = programEquipment(program.get()).value_or(std::vector<std::string>{});
+    whenDone(
+        this, futureOf([&] { return m_services.openSwapProgramExercise(*look.programAbility, equipment, look.variantKey, program); }),
+        [this, program](const std::optional<Services::SwappedProgramAbility> &saved) {
+            if (!saved)
+                return;
+            saveSwappedProgramAbility(*program, saved->ability, saved->equipment);
+            m_lastAction = regenerateProgram(program, services::text("program.updatingProgram"));
+            whenDone(this, m_lastAction, [] {}, [this](const std::exception &error) {
+                if (IRoutinePageUi *ui = m_services.state.ui)
+                    ui->showErrorDialog(error.what(), "");
+                m_services.state.reportCaughtException("Error updating program", error.what(), true);
+                log().severe(std::string("Error updating program: ") + error.what());
+            });
+        },
+        [](const std::exception &error) { log().warning(std::string("The exercise swap did not open: ") + error.what()); });
+}
+
+bool RoutinePageViewModel::showsWarmupConfigLink(const ExerciseHandle &exercise) const
+{
+    const auto *block = dynamic_cast<const SupersetExerciseRoutine *>(exercise.plan());
+    return block && warmupConfigIndexFor(m_state->program().get(), block->id) >= 0;
+}
+
+void RoutinePageViewModel::openWarmupConfig(const ExerciseHandle &exercise)
+{
+    const auto *block = dynamic_cast<const SupersetExerciseRoutine *>(exercise.plan());
+    const SchedulePtr program = m_state->program();
+    const int index = block ? warmupConfigIndexFor(program.get(), block->id) : -1;
+    if (index < 0)
+        return;
+    if (!m_services.openWarmupConfig) {
+        emit placeholderPageRequested(QStringLiteral("Warm-up configuration"),
+                                      QStringLiteral("SingleWarmupConfigPage, built by the issue \"Questionnaire IX: the older schedule "
+                                                     "pages, phase selection, warm-up configuration and the Holmgard "
+                                                     "questionnaire\""));
+        return;
+    }
+    const auto fail = [this](const std::exception &error) {
+        m_services.state.reportCaughtException("Error updating warmup config", error.what(), true);
+        log().severe(std::string("Error updating warmup config: ") + error.what());
+        m_snackbars->showError(routinePageText("routine.warmupConfig.updateError"));
+    };
+    const WarmupExerciseConfig shown = (*program->warmupConfigs)[size_t(index)];
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    m_lastAction = done->future();
+    whenDone(
+        this, futureOf([&] { return m_services.openWarmupConfig(shown); }),
+        [this, program, fail, done](const std::optional<WarmupExerciseConfig> &edited) {
+            if (!edited) {
+                done->finish();
+                return;
+            }
+            // The program may have been rebuilt meanwhile: the entry is found again by its id.
+            if (program->warmupConfigs)
+                for (WarmupExerciseConfig &config : *program->warmupConfigs)
+                    if (config.id == edited->id)
+                        config = *edited;
+            ScheduleAdjustment adjustment;
+            adjustment.currentSchedule = program;
+            adjustment.questionnaire = program->questionnaire;
+            whenDone(
+                this, futureOf([&] { return m_state->adjustSchedule(std::move(adjustment)); }),
+                [this, done] {
+                    m_snackbars->showSuccess(routinePageText("routine.warmupConfig.updated"));
+                    done->finish();
+                },
+                [fail, done](const std::exception &error) {
+                    fail(error);
+                    done->finish();
+                });
+        },
+        [fail, done](const std::exception &error) {
+            fail(error);
+            done->finish();
+        });
 }
 
 void RoutinePageViewModel::showChangedExercises()
@@ -699,12 +852,10 @@ bool RoutinePageViewModel::closeSwapPages(bool exercisePage, bool supersetPage)
 void RoutinePageViewModel::openStatistics(const ExerciseHandle &exercise)
 {
     BaseExerciseRoutine *own = ownPlainExercise(exercise);
-    if (!own)
+    if (!own || !m_services.openStatistics)
         return;
     const auto rules = BaseExercisePreviewRules::of(*own, true, false);
-    emit placeholderPageRequested(QStringLiteral("Exercise statistics"),
-                                  QString::fromStdString(own->getPreset().localizedName()) + QStringLiteral(" · preset ") +
-                                      rules.statisticsPresetId);
+    m_services.openStatistics(rules.statisticsPresetId.toStdString(), own->getPreset());
 }
 
 QString RoutinePageViewModel::assistantContext() const

@@ -2,14 +2,19 @@
 
 #include "api/functions.h"
 #include "blocs/routine-page.state.h"
+#include "components/pages/routine-page/adjustment-options/routine-adjustment-options.view-model.h"
 #include "components/pages/routine-page/finished-workout-status-badge.h"
+#include "components/content-cards/schedule-records.h"
 #include "models/chat-message.model.h"
 #include "models/user.model.h"
 #include "components/pages/routine-page/routine-exercise-list.list-model.h"
 #include "components/pages/progression-selection-page/progression-selection-page.view-model.h"
 #include "components/pages/routine-page/follow-along/follow-along-content.h"
 #include "components/shared/exercises/exercise-video.h"
+#include "components/shared/feedback/snackbar-host.h"
+#include "models/schedule/warmup-exercise-config.model.h"
 #include "components/shared/interactive-anatomy-view/routine-anatomy-view.component.h"
+#include "components/pages/routine-page/routine-exercises/ability-option-preview.h"
 #include "components/pages/routine-page/routine-exercises/base-exercise-preview.h"
 #include "components/pages/routine-page/swap-exercise/swap-exercise-routine-page.view-model.h"
 #include "components/pages/routine-page/swap-exercise/swap-superset-exercise-page.view-model.h"
@@ -79,6 +84,9 @@ class RoutinePageViewModel : public QObject {
     /// The day's duration and equipment adjustments: only for a day of a program that may be adjusted, not an
     /// off day, with the day selected.
     Q_PROPERTY(bool showsAdjustmentOptions READ showsAdjustmentOptions NOTIFY contentChanged)
+    Q_PROPERTY(movara::RoutineAdjustmentOptionsViewModel *adjustmentOptions READ adjustmentOptions CONSTANT)
+    /// The program the progress card shows; invalid without one.
+    Q_PROPERTY(movara::ScheduleRecord programRecord READ programRecord NOTIFY contentChanged)
     Q_PROPERTY(bool hasMuscleGroups READ hasMuscleGroups NOTIFY contentChanged)
     /// Each muscle group list joined for the figure's stand-in: primary, secondary, primary and secondary stretched.
     Q_PROPERTY(QStringList muscleGroups READ muscleGroups NOTIFY contentChanged)
@@ -101,6 +109,8 @@ class RoutinePageViewModel : public QObject {
     Q_PROPERTY(movara::SwapSupersetExercisePageViewModel *swapSupersetPage READ swapSupersetPage NOTIFY swapPageChanged)
     /// What the routine assistant's button gives the conversation: this routine and its refresh.
     Q_PROPERTY(QObject *assistantPageContext READ assistantPageContext CONSTANT)
+    /// The page's transient messages.
+    Q_PROPERTY(movara::SnackbarHost *snackbars READ snackbars CONSTANT)
     /// The page's shared state, for the evolution blocks of the previews.
     Q_PROPERTY(QObject *pageState READ pageState CONSTANT)
 public:
@@ -128,6 +138,36 @@ public:
         /// What the exercise swap page reads (the ability's presets, the library, the preset applied); the
         /// page fills in its dialogs and callbacks.
         SwapExerciseRoutinePageViewModel::Services swap;
+        /// Opens the statistics of the exercise's preset.
+        std::function<void(const std::string &presetId, const ExercisePreset &preset)> openStatistics;
+        /// Opens the program's settings page from the day's duration dialog.
+        RoutineAdjustmentOptionsViewModel::OpenProgramSettings openProgramSettings;
+        /// Opens the page of one warm-up configuration; settles with the edited copy, or none when the user
+        /// left without saving. Unset while that page is not part of the App.
+        std::function<QFuture<std::optional<WarmupExerciseConfig>>(const WarmupExerciseConfig &config)> openWarmupConfig;
+        using ProgramConfigSave = std::function<QFuture<void>(const ProgramConfig &, const std::vector<std::string> &equipment)>;
+        using AbilityGroupsSave =
+            std::function<QFuture<void>(const std::vector<AbilityConfigGroup> &, const std::vector<std::string> &equipment)>;
+        /// Opens the program's volume configuration focused on an ability. The page edits `config`, which
+        /// outlives it, calls `save` and closes once that settles.
+        std::function<void(ProgramConfig &config, const SequentialSchedule &program, ProgramConfigSave save,
+                           std::vector<std::string> equipment, std::optional<std::string> focusKey)>
+            openProgramConfigList;
+        /// The same for the phases' ability configurations.
+        std::function<void(std::vector<AbilityConfigGroup> &groups, AbilityGroupsSave save,
+                           std::vector<std::string> equipment, std::optional<std::string> focusKey)>
+            openCombinedAbilityConfigList;
+        struct SwappedProgramAbility {
+            ProgramAbility ability;
+            std::vector<std::string> equipment;
+        };
+        /// Opens the choice of a program ability's exercises under a phase key; settles with the saved
+        /// ability, or none. Unset while that page is not part of the App.
+        std::function<QFuture<std::optional<SwappedProgramAbility>>(const ProgramAbility &ability,
+                                                                    std::vector<std::string> equipment,
+                                                                    const std::string &variantKey,
+                                                                    const SchedulePtr &program)>
+            openSwapProgramExercise;
     };
 
     struct Inputs {
@@ -177,6 +217,8 @@ public:
     FinishedWorkoutStatusBadge dayBadge() const { return FinishedWorkoutStatusBadge::of(m_state->selectedScheduleEntry()); }
     bool showProgramProgress() const { return m_state->program() && !m_state->programPageState(); }
     bool showsAdjustmentOptions() const;
+    RoutineAdjustmentOptionsViewModel *adjustmentOptions() const { return m_adjustmentOptions; }
+    ScheduleRecord programRecord() const { return m_state->program() ? ScheduleRecord(m_state->program()) : ScheduleRecord(); }
     QString programTitle() const;
     bool hasMuscleGroups() const { return !muscleGroups().isEmpty(); }
     QStringList muscleGroups() const;
@@ -206,6 +248,8 @@ public:
     Q_INVOKABLE void closePreview();
     Q_INVOKABLE void findOtherWorkouts();
     Q_INVOKABLE void openDayLog();
+    /// Back from the program the progress card opened: the page draws what may have changed there.
+    Q_INVOKABLE void programClosed() { m_state->notify(); }
     /// Removes the generator's routine from the library, or saves it there again.
     Q_INVOKABLE void toggleLibrary();
     /// What the opened preview of a plain exercise of this routine shows.
@@ -223,6 +267,17 @@ public:
     Q_INVOKABLE bool canSwapSuperset(const movara::ExerciseHandle &exercise) const;
     /// The swap of a warm-up block among its alternative blocks.
     Q_INVOKABLE void openSupersetSwap(const movara::ExerciseHandle &exercise);
+    /// The ability preview below the opened exercise; invisible when no ability governs it.
+    Q_INVOKABLE movara::AbilityOptionPreviewLook abilityPreview(const movara::ExerciseHandle &exercise) const;
+    /// "Configure": the program's or the phases' configuration page focused on the exercise's ability.
+    Q_INVOKABLE void configureAbility(const movara::ExerciseHandle &exercise);
+    /// "Swap Exercise" of the program variant, "Replace Exercise" of the combined one.
+    Q_INVOKABLE void swapAbilityExercise(const movara::ExerciseHandle &exercise);
+    /// The program holds a warm-up configuration offering this block.
+    Q_INVOKABLE bool showsWarmupConfigLink(const movara::ExerciseHandle &exercise) const;
+    /// Edits that configuration; a saved change regenerates the program and shows the routine it makes.
+    Q_INVOKABLE void openWarmupConfig(const movara::ExerciseHandle &exercise);
+    SnackbarHost *snackbars() const { return m_snackbars; }
     /// Closes an open swap page; false when none was open.
     Q_INVOKABLE bool closeSwapPage();
     /// A swap page's own leaving (its back button, Escape, the end of its popup's closing): closes that
@@ -266,6 +321,8 @@ private:
     void closeProgressionSelection();
     /// The routine's exercises changed in place: the list reads them again.
     void showChangedExercises();
+    /// Regenerates the program after one of its configurations changed here.
+    QFuture<void> regenerateProgram(const SchedulePtr &program, std::optional<std::string> spinnerMessage = {});
     bool closeSwapPages(bool exercisePage, bool supersetPage);
 
     Services m_services;
@@ -275,6 +332,11 @@ private:
     std::unique_ptr<RoutinePageState> m_state;
     QPointer<RoutinePageState> m_handedState;
     RoutineExerciseListModel *m_exercises = nullptr;
+    RoutineAdjustmentOptionsViewModel *m_adjustmentOptions = nullptr;
+    SnackbarHost *m_snackbars = nullptr;
+    // The records a configuration page edits; its save callback holds them too.
+    std::shared_ptr<ProgramConfig> m_editedProgramConfig;
+    std::shared_ptr<std::vector<AbilityConfigGroup>> m_editedAbilityGroups;
     QPointer<RoutineAnatomyViewModel> m_routineAnatomy;
     RoutinePtr m_anatomyRoutine;
     QPointer<ProgressionSelectionPageViewModel> m_progressionPage;

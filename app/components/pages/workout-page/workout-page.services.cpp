@@ -16,6 +16,7 @@ std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercise
     page->setNoteOpener(services.openSetNote);
     page->setDetailsOpener(services.openPresetPage);
     page->setSupportOpener(services.openSupport);
+    page->setLastRecordingOpener(services.openLastRecording);
     page->setPanels(new ExercisePlayerActionsViewModel(player, services.actions),
                     new NextPrevProgressionPreviewViewModel(player, services.actions.openProgressionSelection),
                     new ExerciseFormCuesViewModel(player, services.openPresetPage),

@@ -28,6 +28,8 @@ struct WorkoutPageServices {
     std::function<void(const navigation::PresetTarget &target)> openPresetPage;
     /// The support form, over the page and any sheet on it.
     std::function<void()> openSupport;
+    /// The page of the recording of the set in play, for the camera overlay.
+    std::function<void()> openLastRecording;
     /// Makes the weight timer of each set row.
     ExercisePlayerPageViewModel::TickSourceFactory ticks;
     /// What the action row under each exercise opens and reads; the progression card opens the same

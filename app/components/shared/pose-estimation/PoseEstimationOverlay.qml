@@ -12,6 +12,8 @@ Item {
     objectName: "poseEstimationOverlay"
     property PoseEstimationOverlayModel model: ownModel
     signal supportRequested()
+    /// "View last recording": the page of the current set's recording.
+    signal lastRecordingRequested()
 
     PoseEstimationOverlayModel { id: ownModel }
 
@@ -122,39 +124,57 @@ Item {
         onSupportRequested: root.supportRequested()
     }
 
-    Rectangle {
-        objectName: "countingBanner"
-        visible: root.model.banner !== PoseEstimationOverlayModel.NoBanner
-        readonly property bool warning: root.model.banner === PoseEstimationOverlayModel.WarningBanner
+    // The bottom block: the counting banner, then the way to the current set's recording.
+    ColumnLayout {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8
-        width: Math.min(bannerRow.implicitWidth + 24, root.width * 0.85, root.width - 32)
-        height: bannerRow.implicitHeight + 16
-        radius: 10
-        color: root.model.colors.bannerBackground
-        border.color: warning ? root.model.colors.warning : root.model.colors.faintBorder
-        RowLayout {
-            id: bannerRow
-            anchors.fill: parent
-            anchors.margins: 8
-            anchors.leftMargin: 12
-            anchors.rightMargin: 12
-            spacing: 8
-            MaterialIcon {
-                name: parent.parent.warning ? "visibility_off" : "info_outline"
-                size: 18
-                color: parent.parent.warning ? root.model.colors.warning : root.model.colors.mutedText
+        width: parent.width
+        spacing: 0
+
+        Rectangle {
+            objectName: "countingBanner"
+            visible: root.model.banner !== PoseEstimationOverlayModel.NoBanner
+            readonly property bool warning: root.model.banner === PoseEstimationOverlayModel.WarningBanner
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 8
+            Layout.preferredWidth: Math.min(bannerRow.implicitWidth + 24, root.width * 0.85, root.width - 32)
+            Layout.preferredHeight: bannerRow.implicitHeight + 16
+            radius: 10
+            color: root.model.colors.bannerBackground
+            border.color: warning ? root.model.colors.warning : root.model.colors.faintBorder
+            RowLayout {
+                id: bannerRow
+                anchors.fill: parent
+                anchors.margins: 8
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                spacing: 8
+                MaterialIcon {
+                    name: parent.parent.warning ? "visibility_off" : "info_outline"
+                    size: 18
+                    color: parent.parent.warning ? root.model.colors.warning : root.model.colors.mutedText
+                }
+                Text {
+                    objectName: "bannerText"
+                    Layout.fillWidth: true
+                    text: root.model.bannerText
+                    color: root.model.colors.text
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                }
             }
-            Text {
-                objectName: "bannerText"
-                Layout.fillWidth: true
-                text: root.model.bannerText
-                color: root.model.colors.text
-                wrapMode: Text.Wrap
-                font.pixelSize: 13
-                font.weight: Font.Medium
-            }
+        }
+
+        KitFilledButton {
+            objectName: "viewLastRecording"
+            visible: root.model.showsLastRecording
+            Layout.alignment: Qt.AlignHCenter
+            tonal: true
+            Layout.bottomMargin: 8
+            iconName: "play_arrow"
+            text: Texts.workout.belowExerciseOptions.exerciseRecording.viewLastRecording
+            onClicked: root.lastRecordingRequested()
         }
     }
 

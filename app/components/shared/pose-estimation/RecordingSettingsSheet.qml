@@ -88,8 +88,21 @@ Drawer {
                             text: modelData
                             checkable: true
                             checked: index === root.model.selectedLens
-                            flat: !checked
-                            Material.background: checked ? Theme.foreground : Theme.background10
+                            flat: true
+                            // The chosen lens stands out in the accent colour, drawn here rather than by the
+                            // style's raised button, whose fill needs a shader.
+                            background: Rectangle {
+                                implicitHeight: 36
+                                radius: height / 2
+                                color: parent.checked ? Theme.primaryAccent : "transparent"
+                            }
+                            contentItem: Text {
+                                text: parent.text
+                                font: parent.font
+                                color: parent.checked ? "white" : Theme.text
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
                             onClicked: root.model.chooseLens(index)
                         }
                     }
@@ -173,26 +186,41 @@ Drawer {
                     Text { text: "Dev tools"; font.bold: true; font.pixelSize: Theme.titleSmall.font.pixelSize; color: Theme.primaryAccent }
                     Repeater {
                         model: root.model.devSliders
-                        delegate: RowLayout {
+                        // Placed by hand: nested layouts of wrapped texts left the sliders a row off their titles.
+                        delegate: Item {
+                            id: sliderRow
                             required property var modelData
                             Layout.fillWidth: true
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 0
-                                SmallText { text: modelData.title; font: Theme.titleSmall.font }
-                                SmallText { text: modelData.subtitle; color: Theme.mutedText }
+                            implicitHeight: Math.max(sliderTexts.implicitHeight, slider.implicitHeight) + 4
+                            Column {
+                                id: sliderTexts
+                                width: sliderRow.width - slider.width - sliderValue.width - 8
+                                anchors.verticalCenter: parent.verticalCenter
+                                SmallText { width: parent.width; text: sliderRow.modelData.title; font: Theme.titleSmall.font }
+                                SmallText { width: parent.width; text: sliderRow.modelData.subtitle; color: Theme.mutedText }
                             }
                             Slider {
-                                objectName: "slider_" + modelData.key
-                                Layout.preferredWidth: 110
-                                from: modelData.from
-                                to: modelData.to
-                                stepSize: modelData.stepSize
+                                id: slider
+                                objectName: "slider_" + sliderRow.modelData.key
+                                x: sliderTexts.width + 4
+                                width: 110
+                                anchors.verticalCenter: parent.verticalCenter
+                                from: sliderRow.modelData.from
+                                to: sliderRow.modelData.to
+                                stepSize: sliderRow.modelData.stepSize
                                 snapMode: Slider.SnapAlways
-                                value: modelData.value
-                                onMoved: root.model.setSlider(modelData.key, value)
+                                value: sliderRow.modelData.value
+                                onMoved: root.model.setSlider(sliderRow.modelData.key, value)
                             }
-                            Text { Layout.preferredWidth: 50; text: modelData.valueText; font: Theme.bodySmall.font; color: Theme.text }
+                            Text {
+                                id: sliderValue
+                                x: slider.x + slider.width + 4
+                                width: 50
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: sliderRow.modelData.valueText
+                                font: Theme.bodySmall.font
+                                color: Theme.text
+                            }
                         }
                     }
                     SwitchRow {
@@ -252,6 +280,14 @@ Drawer {
                         text: Texts.workout.recordingSettings.submitFeedback
                         Material.foreground: Theme.primaryAccent
                         onClicked: root.model.submitFeedback()
+                    }
+                    // How to film a set: side-on, the whole body in frame.
+                    RoundedImage {
+                        objectName: "explanationPicture"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: width * 9 / 16
+                        radius: 16
+                        source: "qrc:/assets/images/rep-tracking-explanation.jpg"
                     }
                 }
             }

@@ -1,6 +1,7 @@
 #include "components/shared/pose-estimation/pose-estimation-overlay.view-model.h"
 
 #include "blocs/auth.state.h"
+#include "components/shared/pose-estimation/last-recording.h"
 #include "i18n/translations.generated.h"
 #include "players/base-exercise.player.a.h"
 #include "players/ml-rep.interpreter.h"
@@ -70,7 +71,9 @@ PoseOverlayInputs readRunningWorkoutForOverlay(const std::shared_ptr<const std::
     VideoCapturePlayer *camera = VideoCapturePlayer::Instance::find();
     const AuthState *auth = AuthState::Instance::find();
     inputs.useMl = learned && learned->isActiveForCurrentPreset();
-    inputs.hasPlayer = rules && rules->baseExercisePlayer();
+    BaseExercisePlayer *player = rules ? rules->baseExercisePlayer() : nullptr;
+    inputs.hasPlayer = player;
+    inputs.currentSetHasVideo = hasLastRecording(player);
     if (rules) {
         if (const ExerciseRepConfig *config = rules->repConfig())
             inputs.jointConfigs = config->jointConfigs;

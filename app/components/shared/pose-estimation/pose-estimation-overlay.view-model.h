@@ -29,6 +29,8 @@ struct PoseOverlayInputs {
     std::shared_ptr<const std::vector<Pose>> poses;
     bool isDevUser = false;
     bool isRecording = false;
+    /// The current set of the exercise in play has a recording to look at.
+    bool currentSetHasVideo = false;
     std::optional<double> secondsUntilReset;
 
     // The learned counter's readouts.
@@ -98,6 +100,7 @@ class PoseEstimationOverlayModel : public QObject {
     Q_PROPERTY(QVariantList probabilityBars READ probabilityBars NOTIFY changed)
     Q_PROPERTY(QString loadErrorText READ loadErrorText NOTIFY changed)
     Q_PROPERTY(bool showsRecording READ showsRecording NOTIFY changed)
+    Q_PROPERTY(bool showsLastRecording READ showsLastRecording NOTIFY changed)
     Q_PROPERTY(bool showsStoppingCard READ showsStoppingCard NOTIFY changed)
     Q_PROPERTY(double stoppingProgress READ stoppingProgress NOTIFY changed)
     Q_PROPERTY(movara::PoseOverlayColors colors READ colors CONSTANT)
@@ -124,6 +127,7 @@ public:
     QVariantList probabilityBars() const;
     QString loadErrorText() const;
     bool showsRecording() const { return m_inputs.isRecording; }
+    bool showsLastRecording() const { return m_inputs.currentSetHasVideo; }
     bool showsStoppingCard() const;
     double stoppingProgress() const;
     PoseOverlayColors colors() const { return {}; }

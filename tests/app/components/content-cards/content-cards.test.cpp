@@ -1,12 +1,16 @@
+#include "backend/catalogue/catalogue-install.h"
 #include "components/content-cards/assigned-users.list-model.h"
 #include "components/content-cards/content-cards.singleton.h"
 #include "components/content-cards/program-preview.view-model.h"
 #include "components/content-cards/routine-preview.view-model.h"
 #include "components/shared/media/kit-services.singleton.h"
+#include "models/app-theme.model.h"
 #include "models/services/model-services.h"
 
 #include "support/event-loop.h"
 
+#include <QFile>
+#include <QImage>
 #include <QPromise>
 #include <QSignalSpy>
 
@@ -134,6 +138,26 @@ TEST(ContentCardRules, ProgramBadgesPrivacyAndAuthorLine)
 
     EXPECT_TRUE(ContentCards::isVerticalProgramCard(1199));
     EXPECT_FALSE(ContentCards::isVerticalProgramCard(1200));
+}
+
+// A shipped program's bundled picture must be one of its own: the content placeholder would make its card look
+// as if it had none.
+TEST(ContentCardRules, TheShippedProgramsShowBundledPicturesOfTheirOwn)
+{
+    const Json catalogue = Json::parse(backend::catalogue::builtInCatalogueText());
+    int pictured = 0;
+    for (const Json &program : catalogue["programs"]) {
+        const ProgramRecord record = programOf(program);
+        if (record.mediaUrl.isEmpty())
+            continue;
+        ++pictured;
+        ASSERT_TRUE(record.mediaUrl.startsWith("qrc:/")) << "shipped pictures come with the App: " << record.mediaUrl.toStdString();
+        const QString resource = record.mediaUrl.mid(3);
+        EXPECT_TRUE(QFile::exists(resource)) << resource.toStdString();
+        EXPECT_NE(resource.mid(2).toStdString(), AppTheme::kDefaultContentPlaceholder) << program["name"];
+        EXPECT_FALSE(QImage(resource).isNull()) << resource.toStdString();
+    }
+    EXPECT_GE(pictured, 1);
 }
 
 TEST(ContentCardRules, PresetRowPicksItsImageAndProgressionsLine)

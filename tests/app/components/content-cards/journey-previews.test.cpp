@@ -3,6 +3,11 @@
 #include "components/content-cards/evolution-category-journey.view-model.h"
 #include "components/content-cards/content-links.singleton.h"
 #include "components/content-cards/goal-journey-preview.view-model.h"
+#include "components/content-cards/schedule-records.h"
+#include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-status/exercise-status.model.h"
+#include "models/schedule/sequential-schedule.model.h"
+#include "models/services/exercise-status-source.h"
 
 #include <QJsonDocument>
 
@@ -201,6 +206,53 @@ TEST(EvolutionGoal, ReadsTheRepetitionsOrTheHoldThatCount)
     EXPECT_EQ(evolutionGoalText(ExerciseBehavior::fromJson({{"repRange", "5"}, {"numberOfSetsForProgress", 1}}), "Reps"), "5 Reps");
     EXPECT_EQ(evolutionGoalText(ExerciseBehavior::fromJson({{"goal", 30}}), "Reps"), "30 Sec.");
     EXPECT_EQ(evolutionGoalText(ExerciseBehavior::fromJson(Json::object()), "Reps"), "");
+}
+
+/// Answers every exercise with a stored status at once, selecting the given progression.
+class StatusWithProgression : public IExerciseStatusSource {
+public:
+    explicit StatusWithProgression(std::string progressionId) : m_progressionId(std::move(progressionId)) {}
+    void getExerciseStatusForExercise(const BaseExerciseRoutine &exercise, const std::string &, Reply reply) const override
+    {
+        ExerciseStatus status(exercise.exerciseStatusId.value_or(exercise.id));
+        status.selectedProgressionId = m_progressionId;
+        reply(status, nullptr);
+    }
+
+private:
+    std::string m_progressionId;
+};
+
+// Once the status arrives the row names the shown progression's goal and the mastery names the last one's.
+TEST(EvolutionCategoryRow, TheMasteryNamesWhatTheLastProgressionAsksFor)
+{
+    ContentLinks::Services links;
+    links.signedInUid = [] { return std::optional<std::string>("u1"); };
+    ContentLinks::current().setServices(links);
+    const StatusWithProgression source("p2");
+    EvolutionCategoryJourneyViewModel card;
+    card.setStatusSource(&source);
+    card.setCategory({{"name", "Levers"}, {"abilities", QVariantList{"frontLever"}}});
+    card.setSchedule(ScheduleRecord(SequentialSchedule::fromJson(
+        {{"id", "s1"},
+         {"currentPhaseIndex", 0},
+         {"phases", {{{"id", "ph1"}, {"schedule", Json::array()}}}},
+         {"currentExercises",
+          {{"e1",
+            {{"id", "e1"}, {"exerciseStatusId", "st1"}, {"name", "Front Lever"}, {"mainAbility", "frontLever"},
+             {"progressions",
+              {{{"id", "p1"}, {"name", "Tuck"}, {"behavior", {{"goal", 10}}}},
+               {{"id", "p2"}, {"name", "Advanced Tuck"}, {"behavior", {{"repRange", "6-8"}, {"maxRepRange", 8}, {"numberOfSetsForProgress", 3}}}},
+               {{"id", "p3"}, {"name", "Full"}, {"behavior", {{"goal", 15}, {"numberOfSetsForProgress", 2}}}}}}}}}},
+         {"exerciseEvolutionProgresses", {{"st1", {{"id", "st1"}, {"progressionStatuses", {{"p2", {{"progressPercentage", 0.5}}}}}}}}}})));
+    const QVariantList rows = card.rows();
+    ContentLinks::current().setServices({});
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantMap row = rows[0].toMap();
+    EXPECT_TRUE(row["hasStatus"].toBool());
+    EXPECT_EQ(row["title"].toString(), "50% of Advanced Tuck (3x8 Reps)");
+    // (1 + 0.5) / 3 = 50 %; the last progression asks for two holds of 15 seconds.
+    EXPECT_EQ(row["masteryLabel"].toString(), "50% of mastering Front Lever (2x15 Sec.)");
 }
 
 } // namespace

@@ -44,21 +44,47 @@ Dialog {
                 onClicked: root.model.confirmPicker()
             }
         }
-        ListView {
+        PlaceKeepingListView {
+            id: rows
             objectName: "pickerRows"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             model: root.model.pickerRows
-            delegate: CheckDelegate {
+            // A plain row rather than a CheckDelegate: the picker may list a thousand schedules.
+            delegate: Item {
                 id: row
                 required property var modelData
                 required property int index
+                readonly property bool checked: row.modelData.checked
                 objectName: "pickerRow_" + index
                 width: ListView.view.width
-                text: row.modelData.title
-                checked: row.modelData.checked
-                onClicked: root.model.togglePicked(row.modelData.id)
+                height: 48
+                Rectangle { anchors.fill: parent; color: Theme.text; opacity: tap.pressed ? 0.12 : 0 }
+                Text {
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.spacing.m
+                    anchors.right: box.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.modelData.title
+                    font: Theme.bodyMedium.font
+                    color: Theme.text
+                    elide: Text.ElideRight
+                }
+                MaterialIcon {
+                    id: box
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.spacing.m
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: row.checked ? "check_box" : "check_box_outline_blank"
+                    size: Theme.sizes.iconMedium
+                    color: row.checked ? Theme.primaryAccent : Theme.mutedText
+                }
+                MouseArea {
+                    id: tap
+                    anchors.fill: parent
+                    onClicked: rows.keepingPlace(() => root.model.togglePicked(row.modelData.id))
+                }
             }
         }
     }

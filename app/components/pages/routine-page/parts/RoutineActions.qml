@@ -19,11 +19,11 @@ Column {
         backgroundColor: Theme.secondaryAccent
         onPressed: root.model.start()
     }
-    PlaceholderSlot {
+    RoutineAdjustmentOptions {
         objectName: "adjustmentOptions"
         visible: root.model.showsAdjustmentOptions
         x: Theme.spacing.l
         width: parent.width - 2 * Theme.spacing.l
-        name: "Adjustment options"
+        model: root.model.adjustmentOptions
     }
 }

@@ -99,25 +99,13 @@ Item {
     }
     Component {
         id: warmup
-        Item {
+        WarmupExercisePreview {
             objectName: "warmupPreview"
-            implicitHeight: warmupSlot.implicitHeight
-            PlaceholderSlot {
-                id: warmupSlot
-                width: parent.width
-                name: "Warm-up preview"
-                detail: ExerciseViews.title(root.exercise).name
-            }
-            TapHandler { onTapped: root.toggled(root.position, undefined) }
-            // The block's swap, until its preview (by the issue of the routine page's last views) offers it.
-            RoundButton {
-                objectName: "warmupSwap"
-                visible: root.pageModel !== null && root.pageModel.canSwapSuperset(root.exercise)
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.spacing.s }
-                flat: true
-                contentItem: MaterialIcon { name: "swap_horiz"; size: Theme.sizes.iconMedium; color: Theme.primaryAccent }
-                onClicked: root.pageModel.openSupersetSwap(root.exercise)
-            }
+            exercise: root.exercise
+            alternativesGroup: root.alternativesGroup
+            isExpanded: root.isExpanded
+            pageModel: root.pageModel
+            onTapped: root.toggled(root.position, undefined)
         }
     }
     Component {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
+import Movara.ContentCards
 import Movara.RoutinePage
 
 // The page's body: the title block, start, day status, program progress, muscles and equipment, then the
@@ -63,13 +64,18 @@ Item {
             onOpenLog: root.model.openDayLog()
             onMarkCompleted: root.model.markCompleted()
         }
-        PlaceholderSlot {
+        MyCard {
             objectName: "programProgress"
-            visible: root.model.showProgramProgress
+            visible: root.model.showProgramProgress && root.model.programRecord.isValid
             width: parent.width - 2 * Theme.spacing.l
             x: Theme.spacing.l
-            name: "Program progress"
-            detail: root.model.programTitle
+            height: visible ? progress.implicitHeight : 0
+            ScheduleStatusProgressPreview {
+                id: progress
+                width: parent.width
+                schedule: root.model.programRecord
+                onChangeRequested: root.model.programClosed()
+            }
         }
         AnatomyView {
             objectName: "muscleFigure"

@@ -69,7 +69,18 @@ Column {
             }
             onClicked: if (root.pageModel) root.pageModel.openProgressionSelection(root.exercise)
         }
-        // Ability option previews take this place once they are built.
+        Loader {
+            objectName: "abilityPreview"
+            readonly property var look: root.pageModel ? root.pageModel.abilityPreview(root.exercise) : undefined
+            active: look !== undefined && look.visible
+            visible: active
+            width: parent.width
+            sourceComponent: AbilityOptionPreview {
+                look: root.pageModel.abilityPreview(root.exercise)
+                exercise: root.exercise
+                pageModel: root.pageModel
+            }
+        }
         SetPrescriptionOverviewView {
             visible: root.rules.hasOverview
             width: parent.width

@@ -1,5 +1,6 @@
 #include "components/pages/routine-page/swap-exercise/swap-superset-exercise-page.view-model.h"
 
+#include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
 #include "models/services/model-services.h"
 
 namespace movara {

@@ -165,9 +165,7 @@ std::optional<std::string> evolutionMasteryLabel(const EvolutionExerciseAdvance 
                             .program()
                             ->masteryProgress(QString::fromStdString(advance.exercise->localizedName()), percent)
                             .toStdString();
-    const Progression &last = *progressions->back();
-    const ExerciseBehavior behavior = last.behavior ? *last.behavior : advance.exercise->getBehavior();
-    if (const std::optional<std::string> goal = getGoalDescription(behavior, last.getMetric()))
+    if (const std::optional<std::string> goal = masteryGoalDescription(*advance.exercise))
         label += " (" + *goal + ")";
     return label;
 }

@@ -35,6 +35,7 @@ Item {
                 PoseEstimationOverlay {
                     anchors.fill: parent
                     onSupportRequested: root.model.openSupport()
+                    onLastRecordingRequested: root.model.openLastRecording()
                 }
             }
         }

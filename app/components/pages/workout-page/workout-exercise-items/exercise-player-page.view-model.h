@@ -101,6 +101,12 @@ public:
         if (m_openSupport)
             m_openSupport();
     }
+    /// "View last recording" of the camera overlay: the page of the current set's recording.
+    Q_INVOKABLE void openLastRecording()
+    {
+        if (m_openLastRecording)
+            m_openLastRecording();
+    }
 
     /// Handed to every row.
     void setNoteOpener(SetNoteOpener opener);
@@ -110,6 +116,7 @@ public:
         m_openDetails = std::move(opener);
     }
     void setSupportOpener(std::function<void()> opener) { m_openSupport = std::move(opener); }
+    void setLastRecordingOpener(std::function<void()> opener) { m_openLastRecording = std::move(opener); }
     /// Takes the views as its children.
     void setPanels(ExercisePlayerActionsViewModel *actions, NextPrevProgressionPreviewViewModel *progressionPreview,
                    ExerciseFormCuesViewModel *formCues, ExerciseNoteInputViewModel *note);
@@ -134,6 +141,7 @@ private:
     std::optional<ExerciseRestEditServices> m_restEditing;
     std::function<void(const navigation::PresetTarget &)> m_openDetails;
     std::function<void()> m_openSupport;
+    std::function<void()> m_openLastRecording;
     /// Kept for the closing log line, which may come after the player is gone.
     std::string m_name;
     QList<QObject *> m_rows;

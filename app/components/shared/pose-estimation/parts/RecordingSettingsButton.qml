@@ -9,6 +9,8 @@ RoundButton {
     objectName: "recordingSettingsButton"
     signal closed()
     signal supportRequested()
+    /// The sheet it opens.
+    property alias sheet: sheet
 
     flat: true
     Material.background: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.16)
@@ -17,7 +19,9 @@ RoundButton {
 
     RecordingSettingsSheet {
         id: sheet
-        parent: root.Overlay.overlay
+        // Over the whole window. Not Overlay.overlay: that is read once, and a pager builds this button
+        // before it is in a window, which left the sheet inside the button.
+        parent: root.Window.contentItem
         onClosed: root.closed()
         onSupportRequested: root.supportRequested()
     }

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtMultimedia
+import Movara.Shared
+import Movara.FollowAlongVideoPlayerPage
+
+// The full-screen player of a follow-along workout: the video, the running countdown, and the controls
+// that hide while it plays; a tap where no control is toggles them.
+Page {
+    id: root
+    objectName: "followAlongVideoPlayerPage"
+    required property FollowAlongVideoPlayerPageViewModel model
+
+    background: Rectangle { color: "black" }
+
+    Text {
+        objectName: "noPlayer"
+        visible: !root.model.hasPlayer
+        anchors.centerIn: parent
+        width: parent.width - 48
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: "No active follow-along workout."
+        color: Theme.text
+    }
+
+    Item {
+        id: stage
+        visible: root.model.hasPlayer
+        anchors.fill: parent
+
+        VideoOutput {
+            id: videoOut
+            objectName: "videoOutput"
+            visible: root.model.initialized
+            anchors.centerIn: parent
+            width: Math.min(parent.width, parent.height * root.model.aspectRatio)
+            height: width / root.model.aspectRatio
+            fillMode: VideoOutput.PreserveAspectFit
+        }
+        Binding {
+            target: root.model.mediaPlayer
+            property: "videoOutput"
+            value: videoOut
+            when: root.model.mediaPlayer !== null
+        }
+        BusyIndicator {
+            objectName: "loadingIndicator"
+            visible: root.model.loading
+            running: visible
+            anchors.centerIn: parent
+            Material.accent: "white"
+        }
+        Text {
+            objectName: "loadFailed"
+            visible: root.model.loadFailed
+            anchors.centerIn: parent
+            text: "Failed to load video."
+            color: Qt.rgba(1, 1, 1, 0.7)
+        }
+        MouseArea {
+            objectName: "toggleArea"
+            anchors.fill: parent
+            onClicked: root.model.toggleControls()
+        }
+        CountdownOverlayCard {
+            objectName: "countdownCard"
+            visible: root.model.countdownVisible
+            // Below the back pill, which the controls show in the corner.
+            x: 16
+            y: 72
+            remaining: root.model.countdownRemaining
+            progress: root.model.countdownProgress
+        }
+        PlayerControlsOverlay {
+            objectName: "controlsOverlay"
+            anchors.fill: parent
+            model: root.model
+            opacity: root.model.controlsVisible ? 1 : 0
+            enabled: root.model.controlsVisible
+            Behavior on opacity { NumberAnimation { duration: 200 } }
+            onChaptersRequested: { chapters.open(); root.model.showControls() }
+        }
+    }
+
+    ChaptersPanel {
+        id: chapters
+        chapters: root.model.chapters
+        onChosen: index => root.model.seekToChapter(index)
+    }
+}

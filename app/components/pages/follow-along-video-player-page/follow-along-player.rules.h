@@ -1,0 +1,62 @@
+#pragma once
+
+#include "models/content/routine-workout/follow-along/workout-chapter.model.h"
+#include "models/content/routine-workout/follow-along/workout-overlay.model.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara::followalong {
+
+/// Whole seconds of a controller's microseconds, by truncation: every rule on chapters, countdowns,
+/// resuming, saving and the end counts in these.
+int64_t wholeSeconds(int64_t microseconds);
+
+/// "-MM:SS" of what is left, never below zero: 245 s left read "-04:05".
+std::string formatRemaining(int64_t durationSeconds, int64_t positionSeconds);
+
+/// The second to start the video at: the stored one, unless it is none, zero or within the last five
+/// seconds, where the video starts again from the beginning.
+int64_t resumeSecond(std::optional<int64_t> stored, int64_t durationSeconds);
+/// The unfinished workout is saved after five seconds of movement in either direction.
+bool isDueForSave(int64_t second, int64_t lastSavedSecond);
+/// The last second of a video of at least one whole second; a shorter one has no end to ask about.
+bool isAtEnd(int64_t second, int64_t durationSeconds);
+
+/// The last chapter in list order that has started (an absent start counts as started from before the
+/// first second); -1 when none has. The list is taken as stored, not sorted.
+int activeChapterIndex(const std::vector<WorkoutChapter> &chapters, int64_t positionSeconds);
+/// The first countdown in list order with a start and a duration that runs at the position; -1 for none.
+int activeCountdownIndex(const std::vector<WorkoutOverlay> &overlays, int64_t positionSeconds);
+
+/// What a countdown card shows: the seconds left and the ring's share (0..1) of the time gone.
+struct CountdownFigures {
+    int64_t remaining = 0;
+    double progress = 0;
+    bool operator==(const CountdownFigures &) const = default;
+};
+CountdownFigures countdownFigures(const WorkoutOverlay &overlay, int64_t positionSeconds);
+
+/// The chapters whose names stand over the bar, at least 60 px apart, with their x; those without a start
+/// are left out.
+struct ChapterMark {
+    int index = 0;
+    double x = 0;
+    bool operator==(const ChapterMark &) const = default;
+};
+std::vector<ChapterMark> selectVisibleLabels(const std::vector<WorkoutChapter> &chapters, int64_t durationSeconds,
+                                             double width);
+/// A chapter name's left edge on the label strip, kept within the bar.
+double labelX(const WorkoutChapter &chapter, int64_t durationSeconds, double width);
+/// The 2 px markers of every chapter with a start, centred on its start and kept within the bar.
+std::vector<ChapterMark> chapterMarkers(const std::vector<WorkoutChapter> &chapters, int64_t durationSeconds,
+                                        double width);
+/// The millisecond a touch at x on a bar of the width seeks to; beyond either end, that end.
+int64_t seekFromTap(int64_t durationMs, double x, double width);
+
+/// The Material icon of the audio pill for a volume.
+std::string audioIcon(double volume);
+
+} // namespace movara::followalong

@@ -1,0 +1,108 @@
+#include "components/pages/follow-along-video-player-page/qt-video.controller.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QMediaMetaData>
+#include <QMediaTimeRange>
+#include <QSize>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace movara::followalong {
+
+QtVideoController::QtVideoController(const QUrl &address, QObject *parent) : IVideoController(parent), m_address(address)
+{
+    // Qt 6.4's FFmpeg backend crashes its audio thread on a clip with sound when the machine has no audio
+    // output; without one the video plays silently, and the volume is still kept for the pill and slider.
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        m_player.setAudioOutput(&m_output);
+    const auto notify = [this] { emit changed(); };
+    connect(&m_player, &QMediaPlayer::positionChanged, this, notify);
+    connect(&m_player, &QMediaPlayer::durationChanged, this, notify);
+    connect(&m_player, &QMediaPlayer::playbackStateChanged, this, notify);
+    connect(&m_player, &QMediaPlayer::bufferProgressChanged, this, notify);
+    connect(&m_player, &QMediaPlayer::metaDataChanged, this, notify);
+    connect(&m_output, &QAudioOutput::volumeChanged, this, notify);
+    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+            settle({});
+        else if (status == QMediaPlayer::InvalidMedia)
+            settle(m_player.errorString().isEmpty() ? QStringLiteral("invalid media") : m_player.errorString());
+        emit changed();
+    });
+    connect(&m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString &text) { settle(text.isEmpty() ? QStringLiteral("error") : text); });
+}
+
+QtVideoController::~QtVideoController()
+{
+    // A page closed while loading leaves nobody waiting.
+    settle(QStringLiteral("closed"));
+    m_player.stop();
+}
+
+QFuture<void> QtVideoController::initialize()
+{
+    m_loading = std::make_shared<QPromise<void>>();
+    m_loading->start();
+    QFuture<void> future = m_loading->future();
+    m_player.setSource(m_address);
+    return future;
+}
+
+void QtVideoController::settle(const QString &error)
+{
+    if (!m_loading)
+        return;
+    const auto promise = std::exchange(m_loading, nullptr);
+    if (error.isEmpty()) {
+        m_initialized = true;
+    } else {
+        promise->setException(std::make_exception_ptr(std::runtime_error(error.toStdString())));
+    }
+    promise->finish();
+}
+
+int64_t QtVideoController::bufferedEndUs() const
+{
+    const QMediaTimeRange ranges = m_player.bufferedTimeRange();
+    if (!ranges.isEmpty())
+        return ranges.latestTime() * 1000;
+    // Backends that report only a share of the buffer.
+    return static_cast<int64_t>(m_player.bufferProgress() * static_cast<double>(m_player.duration())) * 1000;
+}
+
+double QtVideoController::aspectRatio() const
+{
+    const QSize size = m_player.metaData().value(QMediaMetaData::Resolution).toSize();
+    return size.height() > 0 ? static_cast<double>(size.width()) / size.height() : 0;
+}
+
+void QtVideoController::setVolume(double volume)
+{
+    m_output.setVolume(static_cast<float>(std::clamp(volume, 0.0, 1.0)));
+}
+
+VideoControllerFactory QtVideoController::factory()
+{
+    return [](const QUrl &address) { return std::make_unique<QtVideoController>(address); };
+}
+
+QtPageTimer::QtPageTimer(QObject *parent) : IPageTimer(parent)
+{
+    connect(&m_timer, &QTimer::timeout, this, &IPageTimer::timeout);
+}
+
+void QtPageTimer::start(int ms, bool repeating)
+{
+    m_timer.setSingleShot(!repeating);
+    m_timer.start(ms);
+}
+
+PageTimerFactory QtPageTimer::factory()
+{
+    return [] { return std::make_unique<QtPageTimer>(); };
+}
+
+} // namespace movara::followalong

@@ -1,0 +1,113 @@
+import QtQuick
+import QtTest
+import Movara.Testing
+import Movara.FollowAlongVideoPlayerPage
+
+// The player over a real 20-second clip: it plays, the chapters panel seeks, Back leaves the workout
+// running and a reopened page continues from the saved second.
+TestCase {
+    id: testCase
+    name: "FollowAlongVideoPlayerPage"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 900
+
+    FollowAlongPlayerFixture { id: fixture }
+
+    Component {
+        id: pageComponent
+        FollowAlongVideoPlayerPage { width: 1280; height: 720 }
+    }
+
+    function openPlayer(address, size) {
+        const model = address === undefined ? fixture.openPage() : fixture.openPageAt(address)
+        const properties = { model: model }
+        if (size) {
+            properties.width = size.width
+            properties.height = size.height
+        }
+        const page = createTemporaryObject(pageComponent, testCase, properties)
+        verify(page)
+        return { page: page, model: model }
+    }
+
+    // The route's closing: the view goes first, then its model.
+    function closePlayer(opened) {
+        opened.page.destroy()
+        wait(10)
+        fixture.closePage(opened.model)
+    }
+
+    function shoot(page, name) {
+        if (fixture.screenshotDir.length > 0) {
+            const image = grabImage(page)
+            image.save(fixture.screenshotDir + "/" + name + ".png")
+        }
+    }
+
+    function test_playsSeeksByChapterAndContinuesAfterBack() {
+        verify(fixture.hasClip, "ffmpeg made the clip")
+        const opened = openPlayer("http://127.0.0.1:8123/stream/1001/ride/play_720p.mp4")
+        tryCompare(opened.model, "initialized", true, 15000)
+        tryCompare(opened.model, "playing", true, 5000)
+        // Stored muted, the video starts muted.
+        compare(opened.model.audioIcon, "volume_off")
+        tryVerify(() => opened.model.countdownVisible, 5000)
+        verify(findChild(opened.page, "countdownCard").visible)
+        compare(findChild(opened.page, "activeChapterName").text, "Spin up")
+        shoot(opened.page, "follow-along-playing-1280")
+
+        mouseClick(findChild(opened.page, "chaptersChip"))
+        const panel = findChild(opened.page, "chaptersPanel")
+        tryCompare(panel, "opened", true, 3000)
+        shoot(opened.page, "follow-along-chapters-1280")
+        mouseClick(findChild(panel.contentItem, "chapterRow1"))
+        tryCompare(panel, "opened", false, 3000)
+        tryVerify(() => opened.model.positionSeconds >= 10, 5000)
+        tryCompare(findChild(opened.page, "activeChapterName"), "text", "Hold a steady cadence", 5000)
+        verify(!findChild(opened.page, "countdownCard").visible || opened.model.positionSeconds < 15)
+
+        tryCompare(panel, "visible", false, 3000)
+        opened.model.showControls()
+        tryCompare(findChild(opened.page, "controlsOverlay"), "opacity", 1, 3000)
+        mouseClick(findChild(opened.page, "backPill"))
+        compare(fixture.pops, 1)
+        const savesBefore = fixture.saves
+        const left = opened.model.positionSeconds
+        closePlayer(opened)
+        verify(fixture.saves > savesBefore, "leaving saves the workout")
+        verify(fixture.storedSecond >= left)
+
+        const reopened = openPlayer()
+        tryCompare(reopened.model, "initialized", true, 15000)
+        tryVerify(() => reopened.model.positionSeconds >= 10, 5000)
+        closePlayer(reopened)
+    }
+
+    function test_loadingAndFailedFaces_data() {
+        return [
+            { tag: "wide", size: { width: 1280, height: 720 } },
+            { tag: "narrow", size: { width: 420, height: 900 } },
+        ]
+    }
+
+    function test_loadingAndFailedFaces(data) {
+        // Without an address the loading indicator stays; the top pills still work.
+        const loading = openPlayer("", data.size)
+        verify(loading.model.loading)
+        verify(findChild(loading.page, "loadingIndicator").visible)
+        verify(!findChild(loading.page, "centerControls").visible)
+        verify(findChild(loading.page, "chaptersChip").visible)
+        shoot(loading.page, "follow-along-loading-" + data.tag)
+        closePlayer(loading)
+
+        const failed = openPlayer("ftp://example.com/ride.mp4", data.size)
+        compare(failed.model.loadFailed, true)
+        verify(findChild(failed.page, "loadFailed").visible)
+        verify(!findChild(failed.page, "loadingIndicator").visible)
+        verify(findChild(failed.page, "donePill").visible)
+        shoot(failed.page, "follow-along-failed-" + data.tag)
+        closePlayer(failed)
+    }
+}
