@@ -70,4 +70,11 @@ void WorkoutSwapPages::showSnackbar(const QString &message)
         m_app->snackbars()->showSuccess(message);
 }
 
+QFuture<void> WorkoutSwapPages::showSpinnerWhile(QFuture<void> work)
+{
+    if (!m_app)
+        return work;
+    return m_app->commonDialogs().showSpinnerWhile(std::move(work));
+}
+
 } // namespace movara

@@ -25,6 +25,7 @@ public:
     void closeSwapPage() override;
     void showErrorDialog(const QString &message) override;
     void showSnackbar(const QString &message) override;
+    QFuture<void> showSpinnerWhile(QFuture<void> work) override;
 
 private:
     void push(const char *routeName);

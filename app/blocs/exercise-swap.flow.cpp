@@ -370,7 +370,8 @@ void ExerciseSwapFlow::applyRoutineSwap(const std::shared_ptr<Context> &context,
         // The routine's entry is found by the running exercise's id, which the swap replaces.
         BaseExerciseRoutine oldExercise;
         oldExercise.id = player.baseExercise().id;
-        QFuture<void> swapped = player.swapExercise(exercise, preset);
+        // Applying a library preset asks the program for its prescription: the user waits under a spinner.
+        QFuture<void> swapped = m_pages.showSpinnerWhile(player.swapExercise(exercise, preset));
         whenDone(
             this, swapped,
             [this, context, scope, oldExercise, exercise, preset]() {

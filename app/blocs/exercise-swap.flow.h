@@ -69,6 +69,8 @@ public:
     virtual void closeSwapPage() = 0;
     virtual void showErrorDialog(const QString &message) = 0;
     virtual void showSnackbar(const QString &message) = 0;
+    /// A busy spinner over the page while the work runs; passes the work's outcome on.
+    virtual QFuture<void> showSpinnerWhile(QFuture<void> work) = 0;
 };
 
 /// Swaps the running exercise of a workout for another one, inside the program's choice of exercises when

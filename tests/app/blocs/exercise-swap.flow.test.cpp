@@ -48,6 +48,11 @@ public:
     void closeSwapPage() override { ++closed; }
     void showErrorDialog(const QString &message) override { errors.push_back(message.toStdString()); }
     void showSnackbar(const QString &message) override { snackbars.push_back(message.toStdString()); }
+    QFuture<void> showSpinnerWhile(QFuture<void> work) override
+    {
+        ++spinners;
+        return work;
+    }
 
     std::vector<std::string> opened;
     std::vector<AbilityConfig> abilityConfigs;
@@ -58,6 +63,7 @@ public:
     ProgramApply programApply;
     SupersetApply supersetApply;
     int closed = 0;
+    int spinners = 0;
     std::vector<std::string> errors;
     std::vector<std::string> snackbars;
 };
@@ -110,6 +116,7 @@ class ExerciseSwapFlowTest : public PlayerTest {
 protected:
     ExerciseSwapFlowTest()
     {
+        services.swapSources = &swapSources;
         swapServices.getScheduleStatus = [this](const std::string &id) {
             askedPrograms.push_back(id);
             return QtFuture::makeReadyFuture(schedule);
@@ -155,6 +162,7 @@ protected:
     }
 
     test::EnglishRecordTexts texts;
+    FakeSwapSources swapSources;
     SchedulePtr schedule;
     std::set<std::string> knownPresets{"p1", "p2", "p3", "p4", "p5"};
     std::shared_ptr<Routine> routine;
@@ -418,6 +426,7 @@ TEST_F(ExerciseSwapFlowTest, RoutineSwapChangesTheWorkoutAndSavesOnlyTheUsersOwn
         drainEvents();
 
         EXPECT_EQ(exercise(0).name, "Preset ring-row") << c.name;
+        EXPECT_EQ(pages.spinners, 1) << c.name;
         EXPECT_EQ(pages.closed, 1) << c.name;
         EXPECT_EQ(routineSaves, c.saves) << c.name;
         EXPECT_EQ(pages.snackbars, c.snackbars) << c.name;

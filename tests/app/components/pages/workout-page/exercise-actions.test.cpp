@@ -68,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"middle_level", "b", true, false, false, false,
                 {"progress", "regress", "allProgressions", "swap", "statistics"}},
         RowCase{"last_level", "c", true, false, false, false, {"regress", "allProgressions", "swap", "statistics"}},
-        RowCase{"no_level_selected", "", true, false, false, false, {"allProgressions", "swap", "statistics"}}),
+        // With no level selected there is a next level by the exercise's own count (the list's first), though
+        // no neighbour to step to: "Progress" shows, "Regress" does not.
+        RowCase{"no_level_selected", "", true, false, false, false,
+                {"progress", "allProgressions", "swap", "statistics"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ExerciseActionsTest, TheSensorButtonFollowsTheConnectionAndWhoMayUseIt)
@@ -140,6 +143,12 @@ TEST_F(ExerciseActionsTest, ProgressAndRegressStepTheLevelAndAnnounceIt)
     actions.trigger("regress");
     actions.trigger("regress");
     EXPECT_EQ(exercise(0).selectedProgressionId, "a");
+
+    // Without a selected level there is no neighbour to step to: the selection stays empty.
+    makePlayer(workoutOf({withProgressions("")}));
+    ExercisePlayerActionsViewModel unselected(top(0), {});
+    unselected.trigger("progress");
+    EXPECT_FALSE(exercise(0).selectedProgressionId);
 }
 
 TEST_F(ExerciseActionsTest, TheNeighboursOfTheSelectedLevel)
@@ -213,10 +222,10 @@ TEST_P(FormCues, TakeTheLevelsCuesWithItsAudioElseTheExercisesOwn)
 INSTANTIATE_TEST_SUITE_P(
     , FormCues,
     ::testing::Values(
-        CuesCase{"level_cues", R"({"id": "e", "name": "Row", "sets": [], "formCues": "Own", "audioFormCues": "own.mp3",
+        CuesCase{"level_cues", R"({"id": "e", "name": "Row", "sets": [], "formCues": "Own", "audio_formCues": "own.mp3",
             "selectedProgressionId": "b", "progressions": [{"id": "b", "name": "B", "formCues": "Level",
-            "audioFormCues": "level.mp3"}]})", true, "Level", "level.mp3"},
-        CuesCase{"own_cues", R"({"id": "e", "name": "Row", "sets": [], "formCues": "Own", "audioFormCues": "own.mp3",
+            "audio_formCues": "level.mp3"}]})", true, "Level", "level.mp3"},
+        CuesCase{"own_cues", R"({"id": "e", "name": "Row", "sets": [], "formCues": "Own", "audio_formCues": "own.mp3",
             "selectedProgressionId": "b", "progressions": [{"id": "b", "name": "B", "formCues": ""}]})",
                  true, "Own", "own.mp3"},
         CuesCase{"empty_cues_no_muscles", R"({"id": "e", "name": "Row", "sets": [], "formCues": ""})", false, "", ""},
