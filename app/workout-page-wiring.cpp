@@ -256,7 +256,7 @@ void WorkoutPageWiring::addPages(PageCatalog &catalog)
                          return standIn(data);
                      auto *page = new ExerciseNoteHistoryPageViewModel(*m_noteHistoryPlayer, m_services.notes);
                      return PageSpec{
-                         QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutPage/ExerciseNoteHistoryPage.qml")),
+                         QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutPage/exercise-actions/ExerciseNoteHistoryPage.qml")),
                          {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
                  }});
     QPointer<MyAppState> root = m_root;

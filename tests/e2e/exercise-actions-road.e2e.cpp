@@ -44,8 +44,9 @@ TEST(Road, TheExercisePageShowsItsNoteActionsAndCuesAtEveryWidth)
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("actions-1600");
 
+    // Narrower, the note and the actions sit under the sets: the page scrolls down to them.
     app.window().resize(1280, 800);
-    ASSERT_TRUE(onFirstPage(app, "action_swap"));
+    ASSERT_TRUE(app.waitStill(onFirstPage(app, "action_swap")));
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("actions-1280");
 
@@ -71,6 +72,9 @@ TEST(Road, TheExercisePageShowsItsNoteActionsAndCuesAtEveryWidth)
     ASSERT_TRUE(app.clickNamed("play"));
     ASSERT_TRUE(app.waitFor("workoutExercisePlayerPageView")) << app.shownNames().toStdString();
     ASSERT_TRUE(onFirstPage(app, "action_swap"));
+    QQuickItem *note = onFirstPage(app, "exerciseNoteInput");
+    ASSERT_TRUE(note);
+    scrollIntoView(app, note);
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("actions-800");
 }

@@ -13,7 +13,9 @@ MyCard {
 
     objectName: "exerciseFormCues"
     visible: root.model.isShown
-    implicitHeight: visible ? column.implicitHeight + 24 : 0
+    // The owner gives the card its width; the content's width follows it, never the other way round.
+    implicitWidth: 360
+    implicitHeight: root.model.isShown ? column.implicitHeight + 24 : 0
 
     ColumnLayout {
         id: column

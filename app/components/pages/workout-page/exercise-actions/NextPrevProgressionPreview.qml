@@ -13,7 +13,9 @@ MyCard {
 
     objectName: "progressionPreview"
     visible: root.model.hasProgressions
-    implicitHeight: visible ? column.implicitHeight + 24 : 0
+    // The owner gives the card its width; the content's width follows it, never the other way round.
+    implicitWidth: 360
+    implicitHeight: root.model.hasProgressions ? column.implicitHeight + 24 : 0
 
     component Neighbour: RowLayout {
         id: neighbour

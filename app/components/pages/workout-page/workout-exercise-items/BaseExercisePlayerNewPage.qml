@@ -81,7 +81,7 @@ Item {
     // Pages made without their panels (the all-sets page's model in some views) show no row.
     component ActionRow: Loader {
         active: root.model.actions !== null
-        visible: item !== null && item.visible
+        visible: item !== null && item.implicitHeight > 0
         sourceComponent: ExercisePlayerActions { model: root.model.actions }
     }
 
@@ -208,14 +208,14 @@ Item {
             Layout.fillWidth: true
             Layout.margins: 8
             active: root.model.formCues !== null
-            visible: item !== null && item.visible
+            visible: item !== null && item.implicitHeight > 0
             sourceComponent: ExerciseFormCues { model: root.model.formCues }
         }
         Loader {
             Layout.fillWidth: true
             Layout.margins: 8
             active: root.model.progressionPreview !== null
-            visible: item !== null && item.visible
+            visible: item !== null && item.implicitHeight > 0
             sourceComponent: NextPrevProgressionPreview { model: root.model.progressionPreview }
         }
     }

@@ -44,7 +44,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 8
         active: root.model.actions !== null
-        visible: item !== null && item.visible
+        visible: item !== null && item.implicitHeight > 0
         sourceComponent: ExercisePlayerActions { model: root.model.actions }
     }
     Item { implicitHeight: 8 }
