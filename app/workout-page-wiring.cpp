@@ -259,6 +259,13 @@ void WorkoutPageWiring::addPages(PageCatalog &catalog)
                          QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutPage/exercise-actions/ExerciseNoteHistoryPage.qml")),
                          {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
                  }});
+    catalog.add({WorkoutSwapPages::kRoutineSwapRoute, [this, standIn = catalog.standIn()](const RouteData &data) {
+                     SwapExerciseRoutinePageViewModel *page = m_swapPages ? m_swapPages->takeRoutineSwapPage() : nullptr;
+                     if (!page)
+                         return standIn(data);
+                     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/WorkoutSwapExercisePage.qml")),
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
+                 }});
     QPointer<MyAppState> root = m_root;
     catalog.add({kWorkoutProgressionSelectionRoute, [this, root, standIn = catalog.standIn()](const RouteData &data) {
                      if (!m_progressionPlayer || !root)

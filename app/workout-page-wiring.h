@@ -18,6 +18,7 @@ class AppServices;
 class IUnfinishedWorkoutReminder;
 class MyAppState;
 class PageCatalog;
+class WorkoutSwapPages;
 
 /// The running workout's views on this root: its rest dialog and snack bar, the routine and schedule
 /// caches, its navigator for the pages they open, and the finish of the workout over the running holder.
@@ -48,7 +49,7 @@ private:
     std::unique_ptr<WorkoutFinishFlow> m_finishFlow;
     /// This desktop has no distance sensor until its connection lands.
     NoDistanceSensorLink m_sensor;
-    std::unique_ptr<IExerciseSwapPages> m_swapPages;
+    std::unique_ptr<WorkoutSwapPages> m_swapPages;
     std::unique_ptr<ExerciseSwapFlow> m_swapFlow;
     /// The exercise whose note history is being opened: its route carries no record of its own.
     QPointer<BaseExercisePlayer> m_noteHistoryPlayer;

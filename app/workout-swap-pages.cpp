@@ -4,6 +4,7 @@
 #include "auto_router/stack-router.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "my-app.state.h"
+#include "utils/logging.h"
 
 namespace movara {
 
@@ -11,11 +12,15 @@ namespace {
 
 // No page is registered under these names yet: the catalog shows its stand-in, naming the route.
 constexpr const char *kSwapAbilityExerciseRoute = "SwapAbilityExerciseRoute";
-constexpr const char *kSwapExerciseRoutineRoute = "SwapExerciseRoutineRoute";
 constexpr const char *kSwapProgramExerciseRoute = "SwapProgramExerciseRoute";
 constexpr const char *kSwapSupersetExerciseRoute = "SwapSupersetExerciseRoute";
 
 } // namespace
+
+WorkoutSwapPages::WorkoutSwapPages(MyAppState &app)
+    : m_app(&app), m_ui(std::make_unique<RoutinePageUi>(app.commonDialogs(), app.snackbars(), RoutinePageUi::Routes{}))
+{
+}
 
 void WorkoutSwapPages::push(const char *routeName)
 {
@@ -33,9 +38,36 @@ void WorkoutSwapPages::openAbilitySwap(std::vector<AbilityConfig>, std::vector<s
     push(kSwapAbilityExerciseRoute);
 }
 
-void WorkoutSwapPages::openRoutineSwap(const BaseExerciseWorkout &, std::vector<std::string>, RoutineApply)
+void WorkoutSwapPages::openRoutineSwap(const BaseExerciseWorkout &exercise, std::vector<std::string> equipment,
+                                       RoutineApply apply)
 {
-    push(kSwapExerciseRoutineRoute);
+    if (!m_app)
+        return;
+    SwapExerciseRoutinePageViewModel::Services services = m_app->exerciseSwapServices();
+    services.showDialog = [ui = m_ui.get()](const PageDialog &dialog) { return ui->showDialog(dialog); };
+    // The flow closes the page once the running exercise was swapped, and leaves it open after a failure.
+    services.onSwap = [apply](const BaseExerciseRoutine &replacement, const ExercisePreset &preset,
+                              const std::optional<std::string> &scope) { apply(replacement, preset, scope); };
+    // No ability configuration is handed in, so no option of one is ever picked.
+    services.onAbilityOptionSelected = [](AbilityConfig &, std::vector<std::string> *, const ExercisePreset &) {};
+    services.reportFailure = [this](const std::string &message, const std::string &error) {
+        log().severe(message + ": " + error);
+        showErrorDialog(QString::fromStdString(error));
+    };
+    SwapExerciseRoutinePageViewModel::Inputs inputs;
+    inputs.exercise = SwapExerciseRoutinePageViewModel::Exercise::of(exercise);
+    if (!equipment.empty())
+        inputs.equipment = std::make_shared<std::vector<std::string>>(std::move(equipment));
+    delete m_routineSwapPage.data();
+    m_routineSwapPage = new SwapExerciseRoutinePageViewModel(std::move(services), std::move(inputs));
+    push(kRoutineSwapRoute);
+}
+
+SwapExerciseRoutinePageViewModel *WorkoutSwapPages::takeRoutineSwapPage()
+{
+    SwapExerciseRoutinePageViewModel *page = m_routineSwapPage.data();
+    m_routineSwapPage.clear();
+    return page;
 }
 
 void WorkoutSwapPages::openProgramSwap(ProgramAbility, std::vector<std::string>, std::string, SchedulePtr,

@@ -80,10 +80,7 @@ int main(int argc, char **argv)
     QQmlEngine &engine = quick.engine;
 
     VirtualPlayerEnvironment environment;
-    waitFor(environment.settings.loadPreferences());
-    ExerciseWorkoutList exercises;
-    exercises.emplace_back(BaseExerciseWorkout::fromJson(Json::parse(R"({"id": "row", "name": "Row", "sets": [{}]})")));
-    std::unique_ptr<WorkoutPlayer> workout = environment.play(std::move(exercises));
+    std::unique_ptr<WorkoutPlayer> workout = environment.playOne(R"({"id": "row", "name": "Row", "sets": [{}]})");
     BaseExercisePlayer &player = *workout->currentBasePlayer();
 
     const std::vector<BaseExerciseWorkout> entries = storedNotes();

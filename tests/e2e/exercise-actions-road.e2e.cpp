@@ -1,5 +1,5 @@
 // A road through the views under a running exercise: the note and the action row at every width, the form
-// cues and the neighbouring progressions on a wide window, the note history and the swap's page.
+// cues and the neighbouring progressions on a wide window, the note history and the library's swap page.
 
 #include "road-steps.h"
 
@@ -58,21 +58,31 @@ TEST(Road, TheExercisePageShowsItsNoteActionsAndCuesAtEveryWidth)
     ASSERT_TRUE(app.clickNamed("back"));
     ASSERT_TRUE(app.waitFor("workoutPage"));
 
-    // The swap of an exercise outside any program opens the library's swap page.
+    // The swap of an exercise outside any program opens the library's swap page; back leaves it.
     ASSERT_TRUE(app.click(onFirstPage(app, "action_swap")));
-    ASSERT_TRUE(app.waitFor("standInPage")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitForText("SwapExerciseRoutineRoute"));
-    app.screenshot("swap-stand-in");
-    ASSERT_TRUE(app.clickNamed("standInBack"));
+    ASSERT_TRUE(app.waitFor("swapExerciseRoutinePage")) << app.shownNames().toStdString();
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("swap-exercise");
+    ASSERT_TRUE(app.clickNamed("swapPageBack"));
     ASSERT_TRUE(app.waitFor("workoutPage"));
+    ASSERT_FALSE(app.find("swapExerciseRoutinePage"));
+
+    // A best alternative, once confirmed, takes the running exercise's place and the page closes.
+    ASSERT_TRUE(app.click(onFirstPage(app, "action_swap")));
+    ASSERT_TRUE(app.waitFor("swapExerciseRoutinePage"));
+    ASSERT_TRUE(app.click(app.waitForText("Barbell Bench Press"))) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(app.waitForText("Confirm"))) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("exerciseName", "Barbell Bench Press")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("swapExerciseRoutinePage"); }));
 
     // Narrow and tall: the exercise opens in the pager, still with its note and actions.
     app.window().resize(800, 1000);
     ASSERT_TRUE(app.waitFor("workoutPortraitLayout")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("play"));
     ASSERT_TRUE(app.waitFor("workoutExercisePlayerPageView")) << app.shownNames().toStdString();
-    ASSERT_TRUE(onFirstPage(app, "action_swap"));
-    QQuickItem *note = onFirstPage(app, "exerciseNoteInput");
+    // The swapped exercise's page is the first now, under a name of its own.
+    ASSERT_TRUE(app.waitFor("action_swap"));
+    QQuickItem *note = app.waitFor("exerciseNoteInput");
     ASSERT_TRUE(note);
     scrollIntoView(app, note);
     app.waitUntil([] { return false; }, 1000);
