@@ -1,7 +1,8 @@
 // Opens the note history of an exercise with 1,000 stored notes (the page and its app bar, the loading and
 // ordering of the entries, and the rows in view) to its first frame showing the notes in the software
 // renderer, beside a bare ListView of the same 1,000 rows (the same list model, a plain text delegate) in
-// the same run. Reports the medians of 15 openings each and their ratio.
+// the same run. Reports the medians of 15 openings each and their ratio, and the page's opening over notes
+// loaded beforehand (what the drawing of the page costs without the loading).
 //
 //   build-release/bin/exercise_note_history_benchmark      (a Release build gives the meaningful numbers)
 #include "components/pages/workout-page/exercise-actions/exercise-note-history-page.view-model.h"
@@ -90,9 +91,10 @@ int main(int argc, char **argv)
     loaded.load();
     waitUntil([&loaded] { return loaded.content() == QLatin1String("list"); });
 
-    std::vector<double> ours, direct;
+    std::vector<double> ours, direct, shownOnly;
     for (int i = 0; i < kOpenings; ++i) {
         ours.push_back(openPage(engine, player, services));
+        shownOnly.push_back(openToFirstFrame(engine, "import Movara.WorkoutPage\nExerciseNoteHistoryPage {}\n", &loaded));
         direct.push_back(openToFirstFrame(engine, R"(
             import QtQuick
             Item {
@@ -118,6 +120,7 @@ int main(int argc, char **argv)
     std::printf("notes %d\n", loaded.notes()->rowCount());
     std::printf("note history page   median %7.3f ms\n", median(ours));
     std::printf("bare ListView       median %7.3f ms\n", median(direct));
+    std::printf("page, loaded before median %7.3f ms\n", median(shownOnly));
     std::printf("ratio (page / bare, median opening): %.2f\n", median(ours) / median(direct));
     return 0;
 }
