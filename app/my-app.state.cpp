@@ -136,6 +136,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installSchedulePages();
     installProgramPages();
     m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
+    m_workoutPage->addPages(*m_catalog);
     addWorkoutPages(
         *m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); },
         [this] { return m_workoutPage->makeWorkoutSettingsPage(); });
@@ -508,6 +509,27 @@ IRoutineAssistantState &routineAssistants()
 
 } // namespace
 
+SwapExerciseRoutinePageViewModel::Services MyAppState::exerciseSwapServices()
+{
+    AppServices &app = *m_services.app;
+    SwapExerciseRoutinePageViewModel::Services swap;
+    swap.fetchPresetsForAbility = [&app](const std::string &ability) { return app.presets().fetchPresetsForAbility(ability); };
+    swap.makeLibrary = [this, &app](std::function<void(const ExercisePreset &)> onPick) {
+        ExercisePresetListOptions options;
+        options.hideAppBar = true;
+        options.onPreset = [onPick = std::move(onPick)](const ExercisePreset &preset, const std::string &) { onPick(preset); };
+        auto *library = new ExercisePresetListPageViewModel(presetListServices(app, [this] { return m_router->navigator(); }),
+                                                            std::move(options));
+        return library;
+    };
+    swap.applyPreset = [&app](BaseExerciseRoutine blank, const ExercisePreset &preset) {
+        return content::applyPreset(app.presets(), std::make_shared<BaseExerciseRoutine>(std::move(blank)),
+                                    std::make_shared<const ExercisePreset>(preset))
+            .then([](const std::shared_ptr<BaseExerciseRoutine> &applied) { return *applied; });
+    };
+    return swap;
+}
+
 RoutinePageViewModel::Services MyAppState::routinePageServices()
 {
     std::shared_ptr<IRoutinePageUi> ui = makeRoutinePageUi();
@@ -538,20 +560,7 @@ RoutinePageViewModel::Services MyAppState::routinePageServices()
     };
     s.closePage = [this] { m_router->navigator()->pop(); };
     AppServices &app = *m_services.app;
-    s.swap.fetchPresetsForAbility = [&app](const std::string &ability) { return app.presets().fetchPresetsForAbility(ability); };
-    s.swap.makeLibrary = [this, &app](std::function<void(const ExercisePreset &)> onPick) {
-        ExercisePresetListOptions options;
-        options.hideAppBar = true;
-        options.onPreset = [onPick = std::move(onPick)](const ExercisePreset &preset, const std::string &) { onPick(preset); };
-        auto *library = new ExercisePresetListPageViewModel(presetListServices(app, [this] { return m_router->navigator(); }),
-                                                            std::move(options));
-        return library;
-    };
-    s.swap.applyPreset = [&app](BaseExerciseRoutine blank, const ExercisePreset &preset) {
-        return content::applyPreset(app.presets(), std::make_shared<BaseExerciseRoutine>(std::move(blank)),
-                                    std::make_shared<const ExercisePreset>(preset))
-            .then([](const std::shared_ptr<BaseExerciseRoutine> &applied) { return *applied; });
-    };
+    s.swap = exerciseSwapServices();
     s.openStatistics = [this](const std::string &presetId, const ExercisePreset &preset) {
         m_router->navigator()->push(BaseExerciseStatisticsRoute(presetId, std::make_shared<const ExercisePreset>(preset)));
     };

@@ -158,6 +158,9 @@ public:
     QFuture<std::optional<Workout>> openWorkoutEditor(const Workout &workout);
     /// The routine editor on the routine; settles with the saved routine once the page left, null without.
     QFuture<RoutinePtr> openRoutineEditor(const RoutinePtr &routine, bool isDuplicating);
+    /// What a swap of one exercise for another preset reads: the ability's presets, the embedded exercise
+    /// library on this root's navigator and the application of a preset.
+    SwapExerciseRoutinePageViewModel::Services exerciseSwapServices();
 
 signals:
     void frameKeyChanged();

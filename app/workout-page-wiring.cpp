@@ -25,6 +25,16 @@
 #include "utils/when-done.h"
 #include "utils/qt-tick-source.h"
 #include "workout-runtime.h"
+#include "workout-swap-pages.h"
+#include "auto_router/page-catalog.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "players/base-exercise.player.a.h"
+#include "players/superset-exercise.player.h"
+#include "blocs/exercise-entry.state.h"
+#include "blocs/exercise-status.state.h"
+#include "components/pages/workout-page/exercise-actions/exercise-note-history-page.view-model.h"
+#include "components/pages/progression-selection-page/progression-selection-page.view-model.h"
+#include "utils/questionnaire/questionnaire-utils.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -32,6 +42,12 @@
 namespace movara {
 
 namespace {
+
+constexpr const char *kExerciseNoteHistoryRoute = "ExerciseNoteHistoryRoute";
+constexpr const char *kWorkoutProgressionSelectionRoute = "WorkoutProgressionSelectionRoute";
+
+/// Whether every user is offered the distance sensor, not only those allowed to use it.
+constexpr bool kTavikForAllUsers = false;
 
 WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings &settings)
 {
@@ -160,6 +176,128 @@ WorkoutPageWiring::WorkoutPageWiring(MyAppState &app, AppServices &services, IUn
         },
         *m_finishUi);
     m_services.finish = m_finishFlow.get();
+    wireExerciseActions();
+}
+
+void WorkoutPageWiring::wireExerciseActions()
+{
+    QPointer<MyAppState> root = m_root;
+    AppServices *app = &m_app;
+    m_swapPages = std::make_unique<WorkoutSwapPages>(*m_root);
+    m_swapFlow = std::make_unique<ExerciseSwapFlow>(
+        ExerciseSwapFlow::Services{
+            .getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); },
+            .getPreset = [app](const std::string &id) { return app->presets().getPreset(id); },
+            .getRoutine = [](const std::string &id) { return RoutineState::instance().getRoutine(id, false, true); },
+            .editRoutine = [](const RoutinePtr &routine) { return RoutineState::instance().editRoutine(routine); },
+            .signedInUid = [] { return AuthState::instance().uid(); },
+            .getEquipment = [](Json &questionnaire) { return questionnaire::getEquipment(questionnaire); },
+        },
+        *m_swapPages);
+
+    ExercisePlayerActionsViewModel::Services &actions = m_services.actions;
+    actions.swapExercise = [flow = m_swapFlow.get()](BaseExercisePlayer &player) {
+        leaveRunning(continuationAnchor(), flow->start(player, ExerciseSwapFlow::EmptyManualSelection::removeAbility),
+                     "Swapping the exercise");
+    };
+    actions.selectAlternative = [flow = m_swapFlow.get()](SupersetExercisePlayer &block) { flow->selectAlternative(block); };
+    actions.openStatistics = [root](BaseExercisePlayer &player) {
+        if (!root || !root->navigator())
+            return;
+        BaseExerciseWorkout &exercise = player.baseExercise();
+        root->navigator()->push(BaseExerciseStatisticsRoute(exercise.presetId.value_or(exercise.id),
+                                                            std::make_shared<const ExercisePreset>(exercise.getPreset())));
+    };
+    actions.showNote = [root](const QString &title, const QString &text) {
+        if (root)
+            (void)root->commonDialogs().showAlertDialog(text, title);
+    };
+    actions.sensor = &m_sensor;
+    actions.sensorAllowed = [] {
+        const AuthState &auth = AuthState::instance();
+        return kTavikForAllUsers || (auth.user() && auth.user()->allowTavik.value_or(false));
+    };
+    actions.cachedSchedule = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatusSync(id); };
+
+    // The choice of a level opens over the workout; leaving it settles the opening, and the player renders again.
+    actions.openProgressionSelection = [this, root](BaseExercisePlayer &player) {
+        if (!root)
+            return QtFuture::makeReadyFuture();
+        m_progressionPlayer = &player;
+        PageRouteInfo route;
+        route.routeName = kWorkoutProgressionSelectionRoute;
+        return root->pushUntilLeft(route);
+    };
+
+    ExerciseNoteServices &notes = m_services.notes;
+    notes.signedInUid = [] { return AuthState::instance().uid(); };
+    notes.getExerciseStatus = [](const BaseExerciseWorkout &exercise, const std::string &uid) {
+        return ExerciseStatusState::instance().getExerciseStatusForExercise(exercise, uid);
+    };
+    notes.fetchExerciseEntry = [](const std::string &uid, const std::string &entryId) {
+        return ExerciseEntryState::instance().fetchExerciseEntry(uid, entryId);
+    };
+    notes.fetchExerciseEntriesForPresetId = [](const std::string &uid, const std::string &presetId) {
+        return ExerciseEntryState::instance().fetchExerciseEntriesForPresetId(uid, presetId);
+    };
+    notes.openHistory = [this, root](BaseExercisePlayer &player) {
+        if (!root || !root->navigator())
+            return;
+        m_noteHistoryPlayer = &player;
+        PageRouteInfo route;
+        route.routeName = kExerciseNoteHistoryRoute;
+        root->navigator()->push(route);
+    };
+    notes.openWorkoutLog = [root](const std::string &workoutThreadId) {
+        if (root && root->navigator())
+            root->navigator()->push(
+                WorkoutLogRoute({.workoutThreadId = workoutThreadId, .showAppBar = true, .isAfterWorkout = false}));
+    };
+    notes.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+}
+
+void WorkoutPageWiring::addPages(PageCatalog &catalog)
+{
+    catalog.add({kExerciseNoteHistoryRoute, [this, standIn = catalog.standIn()](const RouteData &data) {
+                     if (!m_noteHistoryPlayer)
+                         return standIn(data);
+                     auto *page = new ExerciseNoteHistoryPageViewModel(*m_noteHistoryPlayer, m_services.notes);
+                     return PageSpec{
+                         QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutPage/exercise-actions/ExerciseNoteHistoryPage.qml")),
+                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
+                 }});
+    catalog.add({WorkoutSwapPages::kRoutineSwapRoute, [this, standIn = catalog.standIn()](const RouteData &data) {
+                     SwapExerciseRoutinePageViewModel *page = m_swapPages ? m_swapPages->takeRoutineSwapPage() : nullptr;
+                     if (!page)
+                         return standIn(data);
+                     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/WorkoutSwapExercisePage.qml")),
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
+                 }});
+    QPointer<MyAppState> root = m_root;
+    catalog.add({kWorkoutProgressionSelectionRoute, [this, root, standIn = catalog.standIn()](const RouteData &data) {
+                     if (!m_progressionPlayer || !root)
+                         return standIn(data);
+                     ProgressionSelectionPageViewModel::Services services;
+                     services.ask = [root](const QString &title, const QString &message) {
+                         if (!root)
+                             return QtFuture::makeReadyFuture(std::optional<bool>());
+                         const DialogButton confirm{
+                             Texts::instance().workout()->progressionSelection()->selectNewProgression(),
+                             DialogButtonStyle::Emphasised, true};
+                         return root->commonDialogs().showConfirmDialog(message, title, {}, confirm);
+                     };
+                     services.close = [root] {
+                         if (root && root->navigator() &&
+                             root->navigator()->currentRouteName() == QLatin1String(kWorkoutProgressionSelectionRoute))
+                             root->navigator()->pop();
+                     };
+                     auto *page = new ProgressionSelectionPageViewModel(
+                         ProgressionSelectionPageViewModel::Exercise::of(m_progressionPlayer->baseExercise()), true,
+                         std::move(services));
+                     return PageSpec{QUrl(QStringLiteral(
+                                         "qrc:/qt/qml/Movara/ProgressionSelectionPage/ProgressionSelectionPage.qml")),
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
+                 }});
 }
 
 WorkoutPageWiring::~WorkoutPageWiring() = default;
@@ -291,11 +429,13 @@ WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
     made.makeBasePage = [this](BaseExercisePlayer &player, QObject *parent) -> QObject * {
         return makeExercisePlayerPage(player, m_services, parent).release();
     };
-    made.makeWarmupPage = [settings, ask](SupersetExercisePlayer &block, QObject *parent) -> QObject * {
-        return new WarmupExercisePlayerViewModel(
+    made.makeWarmupPage = [this, settings, ask](SupersetExercisePlayer &block, QObject *parent) -> QObject * {
+        auto *page = new WarmupExercisePlayerViewModel(
             block, *settings,
             [ask](const QString &question) { return ask(question, QString(), Texts::instance().app()->general()->skip()); },
             parent);
+        page->setActions(new ExercisePlayerActionsViewModel(block, m_services.actions));
+        return page;
     };
     return made;
 }

@@ -5,6 +5,8 @@
 #include "components/pages/workout-page/workout-page.services.h"
 #include "components/pages/workout-page/workout-page.view-model.h"
 #include "components/pages/workout-page/workout-settings-page.view-model.h"
+#include "blocs/distance-sensor-link.h"
+#include "blocs/exercise-swap.flow.h"
 
 #include <QPointer>
 
@@ -15,6 +17,8 @@ namespace movara {
 class AppServices;
 class IUnfinishedWorkoutReminder;
 class MyAppState;
+class PageCatalog;
+class WorkoutSwapPages;
 
 /// The running workout's views on this root: its rest dialog and snack bar, the routine and schedule
 /// caches, its navigator for the pages they open, and the finish of the workout over the running holder.
@@ -29,9 +33,13 @@ public:
     WorkoutPageViewModel *makeWorkoutPage();
     /// The workout settings, opened over the running workout; their route owns them.
     WorkoutSettingsPageViewModel *makeWorkoutSettingsPage();
+    /// The pages that the exercise views open over the running workout (the note history).
+    void addPages(PageCatalog &catalog);
 
 private:
     WorkoutPageViewModel::Services workoutPageServices();
+    /// The action row's pages, the swap of exercises and the distance sensor.
+    void wireExerciseActions();
 
     QPointer<MyAppState> m_root;
     AppServices &m_app;
@@ -39,6 +47,14 @@ private:
     WorkoutPageServices m_services;
     std::unique_ptr<KitWorkoutFinishUi> m_finishUi;
     std::unique_ptr<WorkoutFinishFlow> m_finishFlow;
+    /// This desktop has no distance sensor until its connection lands.
+    NoDistanceSensorLink m_sensor;
+    std::unique_ptr<WorkoutSwapPages> m_swapPages;
+    std::unique_ptr<ExerciseSwapFlow> m_swapFlow;
+    /// The exercise whose note history is being opened: its route carries no record of its own.
+    QPointer<BaseExercisePlayer> m_noteHistoryPlayer;
+    /// The same for the exercise whose level is being chosen.
+    QPointer<BaseExercisePlayer> m_progressionPlayer;
 };
 
 } // namespace movara

@@ -191,7 +191,21 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           },
       }),
       m_recorderInstance(m_recorder),
-      m_playerServices{services.timer, services.settings, m_audio, m_recorder, m_counters},
+      m_swapSources(services.presets()),
+      // Complete before the workout holder below is made: it keeps a copy of them.
+      m_playerServices{.timer = services.timer,
+                       .settings = services.settings,
+                       .audio = m_audio,
+                       .recorder = m_recorder,
+                       .counters = m_counters,
+                       .statuses = &m_statuses,
+                       .athlete = [](const std::optional<std::string> &creatorUid) -> std::optional<User> {
+                           const AuthState *auth = AuthState::Instance::find();
+                           if (auth && auth->user() && (!creatorUid || creatorUid == auth->uid()))
+                               return *auth->user();
+                           return std::nullopt;
+                       },
+                       .swapSources = &m_swapSources},
       m_wearableInstance(m_wearable),
       m_machine(services.ftmsConnection.machine()),
       m_uploads(RecordingUploadQueue::Services{
@@ -243,13 +257,6 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           .connectedMachineType = [this] { return m_machine.deviceType(); },
       }))
 {
-    m_playerServices.statuses = &m_statuses;
-    m_playerServices.athlete = [](const std::optional<std::string> &creatorUid) -> std::optional<User> {
-        const AuthState *auth = AuthState::Instance::find();
-        if (auth && auth->user() && (!creatorUid || creatorUid == auth->uid()))
-            return *auth->user();
-        return std::nullopt;
-    };
     services.resets.join(ResetStep::workout, [] {
         // The running workout outlives a change of account; only signing out drops it.
         if (!services::signedInUserId())

@@ -20,6 +20,7 @@
 #include "players/rep-interpreters.h"
 #include "players/replay-camera.service.h"
 #include "players/video-capture.player.h"
+#include "workout-swap-sources.h"
 
 #include <functional>
 #include <memory>
@@ -109,6 +110,7 @@ private:
     CameraRepCounters m_counters{m_poseInterpreter, m_mlInterpreter};
     VideoCapturePlayer m_recorder;
     VideoCapturePlayer::Instance::Scope m_recorderInstance;
+    AppExerciseSwapSources m_swapSources;
     PlayerServices m_playerServices;
     WearableState m_wearable;
     WearableState::Instance::Scope m_wearableInstance;

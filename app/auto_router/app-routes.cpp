@@ -155,6 +155,13 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/affiliate/:id", "AffiliateDashboardRoute", role(RouteRole::affiliatePartner)),
         fullscreenDialog(route("/workout", "WorkoutRoute")),
         fullscreenDialog(route("/workout-settings", "WorkoutSettingsRoute")),
+        // Opened by value over the running workout for its current exercise: their paths name no exercise.
+        route("/workout/exercise-notes", "ExerciseNoteHistoryRoute"),
+        fullscreenDialog(route("/workout/progressions", "WorkoutProgressionSelectionRoute")),
+        route("/workout/swap/ability", "SwapAbilityExerciseRoute"),
+        fullscreenDialog(route("/workout/swap/exercise", "SwapExerciseRoutineRoute")),
+        route("/workout/swap/program", "SwapProgramExerciseRoute"),
+        route("/workout/swap/superset", "SwapSupersetExerciseRoute"),
         fullscreenDialog(route("/follow-along", "FollowAlongVideoPlayerRoute")),
         route("/cardio/start", "StartCardioSessionRoute"),
         route("/cardio/workout", "CardioWorkoutRoute"),

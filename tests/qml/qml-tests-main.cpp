@@ -31,6 +31,7 @@
 #include "support/workout-settings-fixture.h"
 #include "support/set-row-fixture.h"
 #include "support/last-views-fixture.h"
+#include "support/exercise-actions-fixture.h"
 #include "support/workout-controls-fixture.h"
 #include "support/routine-page-fixture.h"
 #include "support/evolution-pages-fixture.h"
@@ -125,6 +126,7 @@ public slots:
         qmlRegisterType<movara::test_support::FakeUploadQueue>("Movara.Testing", 1, 0, "FakeUploadQueue");
         qmlRegisterType<movara::test_support::SetRowFixture>("Movara.Testing", 1, 0, "SetRowFixture");
         qmlRegisterType<movara::test_support::LastViewsFixture>("Movara.Testing", 1, 0, "LastViewsFixture");
+        qmlRegisterType<movara::test_support::ExerciseActionsFixture>("Movara.Testing", 1, 0, "ExerciseActionsFixture");
         qmlRegisterType<movara::test_support::FinishDialogFixture>("Movara.Testing", 1, 0, "FinishDialogFixture");
         qmlRegisterType<movara::test_support::WorkoutControlsFixture>("Movara.Testing", 1, 0, "WorkoutControlsFixture");
         qmlRegisterType<movara::test_support::OverviewFixture>("Movara.Testing", 1, 0, "OverviewFixture");

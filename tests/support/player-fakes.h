@@ -1,7 +1,7 @@
 #pragma once
 
 // The services a workout player uses, as fakes that record what they are asked: the cues, the camera, the
-// repetition counters and the page view.
+// repetition counters, the page view and the presets a swap applies.
 
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-set.model.h"
 #include "players/player-services.h"
@@ -9,6 +9,7 @@
 #include <QFuture>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -153,6 +154,29 @@ public:
     }
     std::vector<int> pages;
     int lastDurationMs = 0;
+};
+
+/// Applies a preset by taking its name and tempo; the program has a prescription only when given one.
+class FakeSwapSources : public IExerciseSwapSources {
+public:
+    QFuture<BaseExerciseRoutine> applyPreset(const BaseExerciseRoutine &routine, const ExercisePreset &preset) override
+    {
+        BaseExerciseRoutine applied = routine;
+        applied.name = preset.name;
+        applied.exerciseTimings = preset.exerciseTimings;
+        return QtFuture::makeReadyFuture(applied);
+    }
+    QFuture<std::optional<ExercisePrescription>> prescriptionForPreset(const std::string &scheduleId,
+                                                                      const std::optional<std::string> &,
+                                                                      const std::optional<std::string> &,
+                                                                      const std::string &presetId,
+                                                                      const std::optional<std::string> &) override
+    {
+        asked.push_back(scheduleId + "/" + presetId);
+        return QtFuture::makeReadyFuture(prescription);
+    }
+    std::optional<ExercisePrescription> prescription;
+    std::vector<std::string> asked;
 };
 
 } // namespace movara::test_support

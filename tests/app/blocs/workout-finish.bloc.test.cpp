@@ -4,9 +4,12 @@
 #include "blocs/wearable.state.h"
 #include "blocs/workout-thread.state.h"
 #include "blocs/workout.bloc.h"
+#include "components/pages/workout-page/exercise-actions/exercise-note-input.view-model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "players/base-exercise.player.a.h"
 #include "players/workout.player.h"
 #include "utils/async-timer.h"
+#include "utils/preset-status-utils.h"
 
 #include "signed-in-fixture.h"
 #include "workout-bloc-fixture.h"
@@ -187,6 +190,26 @@ TEST_F(WorkoutFinishTest, AFinishStoresEntriesThenTheThreadThenTheRestInOrderAnd
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_FALSE(dialog.open);
     EXPECT_FALSE(bloc->finishingMessage());
+}
+
+TEST_F(WorkoutFinishTest, ANoteTypedDuringTheWorkoutReachesItsEntryAndTheExerciseStatus)
+{
+    signIn();
+    runWorkout();
+    auto *first = dynamic_cast<BaseExercisePlayer *>(bloc->workoutPlayer()->exercisePlayers()[0].get());
+    ASSERT_TRUE(first);
+    ExerciseNoteInputViewModel note(*first, {});
+    note.setText("Seat at 4");
+    ASSERT_TRUE(settled(finish->finishWorkout()));
+    drainEvents();
+
+    WorkoutThread done = *bloc->lastFinishedThread();
+    ASSERT_TRUE(done.workout);
+    BaseExerciseWorkout *noted = done.workout->getCurrentBaseExercises()[0];
+    ASSERT_TRUE(noted->entryId);
+    EXPECT_EQ(stored("Users/" + uid + "/ExerciseEntries/" + *noted->entryId)["exerciseNote"], "Seat at 4");
+    // The status the finish writes points the next workout at this entry's note.
+    EXPECT_EQ(updateExerciseStatus(*noted, std::nullopt).lastEntryIdWithNote, noted->entryId);
 }
 
 TEST_F(WorkoutFinishTest, AProgramDayStoresItsSnapshotBeforeTheEvolutionsChange)

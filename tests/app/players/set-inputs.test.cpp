@@ -304,29 +304,6 @@ TEST_F(SetInputsTest, ThePreviousExerciseCarriesLastTimesSets)
     EXPECT_EQ(p.baseExercise().sets.size(), 3u);
 }
 
-/// Applies a preset by taking its name and tempo; the program has a prescription only when given one.
-class FakeSwapSources : public IExerciseSwapSources {
-public:
-    QFuture<BaseExerciseRoutine> applyPreset(const BaseExerciseRoutine &routine, const ExercisePreset &preset) override
-    {
-        BaseExerciseRoutine applied = routine;
-        applied.name = preset.name;
-        applied.exerciseTimings = preset.exerciseTimings;
-        return QtFuture::makeReadyFuture(applied);
-    }
-    QFuture<std::optional<ExercisePrescription>> prescriptionForPreset(const std::string &scheduleId,
-                                                                      const std::optional<std::string> &,
-                                                                      const std::optional<std::string> &,
-                                                                      const std::string &presetId,
-                                                                      const std::optional<std::string> &) override
-    {
-        asked.push_back(scheduleId + "/" + presetId);
-        return QtFuture::makeReadyFuture(prescription);
-    }
-    std::optional<ExercisePrescription> prescription;
-    std::vector<std::string> asked;
-};
-
 TEST_F(SetInputsTest, ASwapToAPresetKeepsTheRunningPrescriptionWithoutAProgram)
 {
     FakeSwapSources sources;

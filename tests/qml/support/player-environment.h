@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/workout.model.h"
 #include "players/player-services.h"
 #include "players/workout.player.h"
@@ -42,6 +43,15 @@ struct VirtualPlayerEnvironment {
         workout.storedExercises = std::move(exercises);
         workout.currentExercise = 0;
         return std::make_unique<WorkoutPlayer>(std::move(workout), services);
+    }
+
+    /// Loads the settings, then a player of a workout of the one exercise of this JSON.
+    std::unique_ptr<WorkoutPlayer> playOne(const std::string &exerciseJson)
+    {
+        waitFor(settings.loadPreferences());
+        ExerciseWorkoutList exercises;
+        exercises.emplace_back(BaseExerciseWorkout::fromJson(Json::parse(exerciseJson)));
+        return play(std::move(exercises));
     }
 };
 

@@ -27,10 +27,7 @@ public:
     Q_INVOKABLE void load(const QString &exerciseJson)
     {
         m_player.reset();
-        waitFor(m_env.settings.loadPreferences());
-        ExerciseWorkoutList exercises;
-        exercises.emplace_back(BaseExerciseWorkout::fromJson(Json::parse(exerciseJson.toStdString())));
-        m_player = m_env.play(std::move(exercises));
+        m_player = m_env.playOne(exerciseJson.toStdString());
     }
     Q_INVOKABLE movara::ExerciseSetInputsViewModel *row(int index)
     {

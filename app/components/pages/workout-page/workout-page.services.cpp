@@ -26,6 +26,10 @@ std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercise
     const PresetStatusGroup *group = presetId && statuses ? statuses->getPresetStatusLocal(*presetId) : nullptr;
     page->setRecords(group ? group->personalRecords : std::nullopt, kPersonalRecordsShown);
     page->setLastRecordingOpener(services.openLastRecording);
+    page->setPanels(new ExercisePlayerActionsViewModel(player, services.actions),
+                    new NextPrevProgressionPreviewViewModel(player, services.actions.openProgressionSelection),
+                    new ExerciseFormCuesViewModel(player, services.openPresetPage),
+                    new ExerciseNoteInputViewModel(player, services.notes));
     return page;
 }
 

@@ -32,6 +32,11 @@ struct WorkoutPageServices {
     std::function<void()> openLastRecording;
     /// Makes the weight timer of each set row.
     ExercisePlayerPageViewModel::TickSourceFactory ticks;
+    /// What the action row under each exercise opens and reads; the progression card opens the same
+    /// progression choice.
+    ExercisePlayerActionsViewModel::Services actions;
+    /// What the exercise's note and its history read.
+    ExerciseNoteServices notes;
     /// The finish and the discard of the running workout; every way to finish goes through its startFinish,
     /// which checks the sign-in first.
     WorkoutFinishFlow *finish = nullptr;

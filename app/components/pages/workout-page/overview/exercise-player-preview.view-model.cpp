@@ -5,6 +5,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
 #include "players/alternatives-exercise.player.h"
 #include "players/base-exercise.player.a.h"
+#include "players/player-state.h"
 #include "players/superset-exercise.player.h"
 #include "players/workout.player.h"
 

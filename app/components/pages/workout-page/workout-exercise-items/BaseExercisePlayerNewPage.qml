@@ -7,8 +7,9 @@ import Movara.WorkoutPage
 import Movara.PoseEstimation
 
 // The page of one base exercise in a running workout, in the arrangement the window's width takes: the
-// video, the title with the all-sets switch, the coach's instruction, and the card of set rows (or the
-// set counter) with the summary and "Add Set".
+// video, the title with the all-sets switch, the coach's instruction, the card of set rows (or the set
+// counter) with the summary and "Add Set", and the row of actions; the desktop adds the form cues and the
+// neighbouring progressions beside the sets.
 Item {
     id: root
     required property ExercisePlayerPageViewModel model
@@ -75,6 +76,19 @@ Item {
             }
             onClicked: root.model.toggleShowAllSets()
         }
+    }
+
+    // Pages made without their panels (the all-sets page's model in some views) show no row.
+    component ActionRow: Loader {
+        active: root.model.actions !== null
+        visible: item !== null && item.implicitHeight > 0
+        sourceComponent: ExercisePlayerActions { model: root.model.actions }
+    }
+
+    component NoteInput: Loader {
+        active: root.model.note !== null
+        visible: active
+        sourceComponent: ExerciseNoteInput { model: root.model.note }
     }
 
     component CoachInstruction: Rectangle {
@@ -167,6 +181,8 @@ Item {
             Layout.fillWidth: true
             Layout.margins: root.layout === "tablet" ? 8 : 0
         }
+        NoteInput { Layout.fillWidth: true; Layout.margins: 12 }
+        ActionRow { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 8 }
     }
 
     // Desktop: the video and the exercise on the left, the inputs in a column 450 wide on the right.
@@ -178,6 +194,8 @@ Item {
         VideoArea { Layout.fillWidth: true; Layout.margins: 8; Layout.preferredHeight: implicitHeight }
         Header { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4 }
         CoachInstruction { Layout.fillWidth: true; Layout.leftMargin: 12; Layout.rightMargin: 12; Layout.topMargin: 4; Layout.bottomMargin: 4 }
+        NoteInput { Layout.fillWidth: true; Layout.margins: 12 }
+        ActionRow { Layout.fillWidth: true; Layout.topMargin: 4; Layout.bottomMargin: 8 }
     }
     ColumnLayout {
         id: desktopRight
@@ -186,5 +204,19 @@ Item {
         y: 16
         width: 450
         InputsCard { Layout.fillWidth: true }
+        Loader {
+            Layout.fillWidth: true
+            Layout.margins: 8
+            active: root.model.formCues !== null
+            visible: item !== null && item.implicitHeight > 0
+            sourceComponent: ExerciseFormCues { model: root.model.formCues }
+        }
+        Loader {
+            Layout.fillWidth: true
+            Layout.margins: 8
+            active: root.model.progressionPreview !== null
+            visible: item !== null && item.implicitHeight > 0
+            sourceComponent: NextPrevProgressionPreview { model: root.model.progressionPreview }
+        }
     }
 }

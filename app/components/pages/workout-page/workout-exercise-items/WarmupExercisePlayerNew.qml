@@ -40,5 +40,12 @@ ColumnLayout {
         Layout.rightMargin: 8
         model: root.model
     }
+    Loader {
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        active: root.model.actions !== null
+        visible: item !== null && item.implicitHeight > 0
+        sourceComponent: ExercisePlayerActions { model: root.model.actions }
+    }
     Item { implicitHeight: 8 }
 }

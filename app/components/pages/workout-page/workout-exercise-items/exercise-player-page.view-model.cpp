@@ -55,6 +55,19 @@ void ExercisePlayerPageViewModel::syncRows()
         row->deleteLater();
 }
 
+void ExercisePlayerPageViewModel::setPanels(ExercisePlayerActionsViewModel *actions,
+                                            NextPrevProgressionPreviewViewModel *progressionPreview,
+                                            ExerciseFormCuesViewModel *formCues, ExerciseNoteInputViewModel *note)
+{
+    for (QObject *panel : std::initializer_list<QObject *>{actions, progressionPreview, formCues, note})
+        if (panel)
+            panel->setParent(this);
+    m_actions = actions;
+    m_progressionPreview = progressionPreview;
+    m_formCues = formCues;
+    m_note = note;
+}
+
 void ExercisePlayerPageViewModel::setNoteOpener(SetNoteOpener opener)
 {
     m_openNote = std::move(opener);

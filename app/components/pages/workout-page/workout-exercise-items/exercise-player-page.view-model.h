@@ -1,6 +1,10 @@
 #pragma once
 
 #include "auto_router/navigation-shortcuts.h"
+#include "components/pages/workout-page/exercise-actions/exercise-form-cues.view-model.h"
+#include "components/pages/workout-page/exercise-actions/exercise-note-input.view-model.h"
+#include "components/pages/workout-page/exercise-actions/exercise-player-actions.view-model.h"
+#include "components/pages/workout-page/exercise-actions/next-prev-progression-preview.view-model.h"
 #include "components/pages/workout-page/workout-exercise-items/exercise-rest-edit.component.h"
 #include "components/shared/exercises/exercise-handle.h"
 #include "components/shared/exercises/exercise-video.h"
@@ -51,6 +55,11 @@ class ExercisePlayerPageViewModel : public QObject {
     Q_PROPERTY(QString coachInstruction READ coachInstruction NOTIFY changed)
     /// The all-sets page offers "Edit Rest" only for an exercise with a rest of its own.
     Q_PROPERTY(bool hasOwnRest READ hasOwnRest NOTIFY changed)
+    /// The action row, the progression card and the form-cue card; handed in before the page is shown.
+    Q_PROPERTY(movara::ExercisePlayerActionsViewModel *actions READ actions CONSTANT)
+    Q_PROPERTY(movara::NextPrevProgressionPreviewViewModel *progressionPreview READ progressionPreview CONSTANT)
+    Q_PROPERTY(movara::ExerciseFormCuesViewModel *formCues READ formCues CONSTANT)
+    Q_PROPERTY(movara::ExerciseNoteInputViewModel *note READ note CONSTANT)
 public:
     using TickSourceFactory = std::function<std::unique_ptr<ITickSource>()>;
 
@@ -111,6 +120,13 @@ public:
     }
     void setSupportOpener(std::function<void()> opener) { m_openSupport = std::move(opener); }
     void setLastRecordingOpener(std::function<void()> opener) { m_openLastRecording = std::move(opener); }
+    /// Takes the views as its children.
+    void setPanels(ExercisePlayerActionsViewModel *actions, NextPrevProgressionPreviewViewModel *progressionPreview,
+                   ExerciseFormCuesViewModel *formCues, ExerciseNoteInputViewModel *note);
+    ExercisePlayerActionsViewModel *actions() const { return m_actions; }
+    NextPrevProgressionPreviewViewModel *progressionPreview() const { return m_progressionPreview; }
+    ExerciseFormCuesViewModel *formCues() const { return m_formCues; }
+    ExerciseNoteInputViewModel *note() const { return m_note; }
 
 signals:
     void changed();
@@ -134,6 +150,10 @@ private:
     /// Kept for the closing log line, which may come after the player is gone.
     std::string m_name;
     QList<QObject *> m_rows;
+    ExercisePlayerActionsViewModel *m_actions = nullptr;
+    NextPrevProgressionPreviewViewModel *m_progressionPreview = nullptr;
+    ExerciseFormCuesViewModel *m_formCues = nullptr;
+    ExerciseNoteInputViewModel *m_note = nullptr;
 };
 
 } // namespace movara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/workout-page/exercise-actions/exercise-player-actions.view-model.h"
 #include "components/shared/exercises/exercise-handle.h"
 #include "components/shared/exercises/exercise-video.h"
 
@@ -39,6 +40,8 @@ class WarmupExercisePlayerViewModel : public QObject {
     /// The row of the member in play until the list has scrolled to it since that member came into play;
     /// else -1.
     Q_PROPERTY(int pendingScrollRow READ pendingScrollRow NOTIFY pendingScrollRowChanged)
+    /// The block's action row; handed in before the page is shown, null without one.
+    Q_PROPERTY(movara::ExercisePlayerActionsViewModel *actions READ actions CONSTANT)
 public:
     /// "Skip to 2. Warm-up now?": true for "Skip".
     using SkipQuestion = std::function<QFuture<bool>(const QString &question)>;
@@ -53,6 +56,15 @@ public:
     bool showAllSets() const;
     QVariantList rows() const;
     int pendingScrollRow() const;
+
+    /// Takes the row as its child.
+    void setActions(ExercisePlayerActionsViewModel *actions)
+    {
+        if (actions)
+            actions->setParent(this);
+        m_actions = actions;
+    }
+    ExercisePlayerActionsViewModel *actions() const { return m_actions; }
 
     Q_INVOKABLE void toggleShowAllSets();
     /// The row's member becomes current at its first set and plays.
@@ -76,6 +88,7 @@ private:
     std::optional<int> currentRow() const;
 
     QPointer<SupersetExercisePlayer> m_block;
+    ExercisePlayerActionsViewModel *m_actions = nullptr;
     AppSettings &m_settings;
     SkipQuestion m_askSkip;
 };

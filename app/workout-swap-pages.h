@@ -1,0 +1,50 @@
+#pragma once
+
+#include "blocs/exercise-swap.flow.h"
+#include "components/pages/routine-page/swap-exercise/swap-exercise-routine-page.view-model.h"
+#include "components/shared/dialogs/routine-page-ui.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace movara {
+
+class MyAppState;
+
+/// The swap pages of the running workout on this root's navigator, with its error dialog and snack bar.
+/// The library's swap is the routine page's own; the ability, program and superset swap pages are stand-ins
+/// until their pages land: they name themselves and never answer.
+class WorkoutSwapPages : public IExerciseSwapPages {
+public:
+    /// The route of the library swap's page.
+    static constexpr const char *kRoutineSwapRoute = "SwapExerciseRoutineRoute";
+
+    explicit WorkoutSwapPages(MyAppState &app);
+
+    void openAbilitySwap(std::vector<AbilityConfig> configs, std::vector<std::string> equipment,
+                         AbilityApply apply) override;
+    void openRoutineSwap(const BaseExerciseWorkout &exercise, std::vector<std::string> equipment,
+                         RoutineApply apply) override;
+    void openProgramSwap(ProgramAbility ability, std::vector<std::string> equipment, std::string optionKey,
+                         SchedulePtr program, ProgramApply apply) override;
+    void openSupersetSwap(std::vector<SupersetExerciseRoutine> alternatives, SupersetApply apply) override;
+    void closeSwapPage() override;
+    void showErrorDialog(const QString &message) override;
+    void showSnackbar(const QString &message) override;
+    QFuture<void> showSpinnerWhile(QFuture<void> work) override;
+
+    /// The library swap's page opened last, handed once to the route that shows it; null after that.
+    SwapExerciseRoutinePageViewModel *takeRoutineSwapPage();
+
+private:
+    void push(const char *routeName);
+
+    QPointer<MyAppState> m_app;
+    /// The dialogs the library swap asks its questions in.
+    std::unique_ptr<RoutinePageUi> m_ui;
+    QPointer<SwapExerciseRoutinePageViewModel> m_routineSwapPage;
+    QString m_openRoute;
+};
+
+} // namespace movara
