@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Window
 import Movara.App
 import Movara.Router
 import Movara.Shared
@@ -12,11 +13,15 @@ Rectangle {
 
     objectName: "myApp"
     color: Theme.background00
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.accent: Theme.primaryAccent
-    Material.primary: Theme.primaryAccent
-    Material.background: Theme.background00
-    Material.foreground: Theme.text
+
+    // The theme's Material colours are the window's: this item takes them from there, and so do the sheets,
+    // menus and popups, which stand on the window's overlay outside this item and would else draw in
+    // Material's own defaults.
+    Binding { target: root.Window.window; property: "Material.theme"; value: Theme.dark ? Material.Dark : Material.Light }
+    Binding { target: root.Window.window; property: "Material.accent"; value: Theme.primaryAccent }
+    Binding { target: root.Window.window; property: "Material.primary"; value: Theme.primaryAccent }
+    Binding { target: root.Window.window; property: "Material.background"; value: Theme.background00 }
+    Binding { target: root.Window.window; property: "Material.foreground"; value: Theme.text }
 
     Behavior on color { ColorAnimation { duration: Theme.sizes.themeChangeMs; easing.type: Easing.Linear } }
 

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,10 @@ TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndKeepsItsRecordingSettings)
     const bool before = countOutLoud->property("checked").toBool();
     EXPECT_TRUE(app.find("explanationPicture")) << "the sheet shows how to film a set";
     app.screenshot("camera-04-sheet-regular-user");
+    // The sheet stands on the window's overlay, outside the App's root item: its switches still draw in the
+    // theme's accent, not in Material's default one.
+    QQmlExpression sameAccent(qmlContext(countOutLoud), countOutLoud, "Qt.colorEqual(Material.accent, Theme.primaryAccent)");
+    EXPECT_TRUE(sameAccent.evaluate().toBool()) << sameAccent.error().toString().toStdString();
     ASSERT_TRUE(app.click(countOutLoud));
     EXPECT_TRUE(app.waitUntil([&] { return countOutLoud->property("checked").toBool() != before; }));
     EXPECT_FALSE(app.find("devTools")) << "no developer tools for a regular user";
@@ -147,6 +153,7 @@ TEST(Road, AnAdministratorRunsTheClassifierOnTheReplayCameraAndOpensThePoseTestB
     ASSERT_TRUE(app.clickNamed("largeTab3"));
     ASSERT_TRUE(app.clickNamed("profileMenuButton"));
     ASSERT_TRUE(app.clickNamed("profileMenuItem_settings"));
+    app.screenshot("settings-01-administrator");
     ASSERT_TRUE(app.clickNamed("mlRepClassifierRow")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("mlRepClassifierPage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("classifierCameraBox", {}, 20000)) << "the replay camera opens";
