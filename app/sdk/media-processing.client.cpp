@@ -41,7 +41,8 @@ MediaProcessingClient::MediaProcessingClient(embedding::BinaryMessenger &messeng
 {
 }
 
-QFuture<std::optional<std::string>> MediaProcessingClient::extractImageFromVideo(int64_t positionMs, const VideoFile &video)
+QFuture<std::optional<std::string>> MediaProcessingClient::extractImageFromVideo(int64_t positionMs, const VideoFile &video,
+                                                                                 std::optional<int> jpegQuality)
 {
     std::string path;
     std::shared_ptr<QTemporaryFile> copy;
@@ -63,7 +64,10 @@ QFuture<std::optional<std::string>> MediaProcessingClient::extractImageFromVideo
     log().info("video path: " + path);
     log().info("FFmpeg command: one frame at " + std::to_string(positionMs) + " ms of " + path);
     // The copy lives until the host has answered.
-    return m_channel.call("extractFrame", Json{{"path", path}, {"positionMs", positionMs}})
+    Json request{{"path", path}, {"positionMs", positionMs}};
+    if (jpegQuality)
+        request["jpegQuality"] = *jpegQuality;
+    return m_channel.call("extractFrame", request)
         .then([copy](const Json &answer) -> std::optional<std::string> {
             const Json &file = answer["path"];
             if (!file.is_string()) {

@@ -19,13 +19,15 @@ struct VideoFile {
     std::optional<std::string> mimeType;
 };
 
-/// Takes one frame of a video as a PNG file.
+/// Takes one frame of a video as an image file.
 class IFrameExtractor {
 public:
     virtual ~IFrameExtractor() = default;
-    /// The PNG frame file at the position, or none when nothing could be decoded there; the caller owns
-    /// the file. Other failures fail the future.
-    virtual QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &video) = 0;
+    /// The frame file at the position, or none when nothing could be decoded there; the caller owns the
+    /// file. It is a PNG, or a JPEG of that quality (1 to 100) when one is asked for: a frame that is only
+    /// analysed and thrown away need not be lossless. Other failures fail the future.
+    virtual QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &video,
+                                                                      std::optional<int> jpegQuality) = 0;
 };
 
 /// The extension of the temporary copy of a video without a file: the MIME subtype, else the path's
@@ -42,7 +44,8 @@ public:
 
     MediaProcessingClient(embedding::BinaryMessenger &messenger, QString cacheFolder);
 
-    QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &video) override;
+    QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &video,
+                                                              std::optional<int> jpegQuality) override;
 
 private:
     ServiceChannel m_channel;

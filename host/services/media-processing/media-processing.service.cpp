@@ -43,17 +43,24 @@ void MediaProcessingService::extractFrame(const ServiceArgs &args, const Service
         throw BackendError("invalid-argument", "A frame position cannot be negative");
     if (!QFileInfo(video).isFile())
         throw BackendError("not-found", "No video file at " + video.toStdString());
+    // Absent: a lossless PNG, as callers that never ask for a quality have always had.
+    const std::optional<int> jpegQuality =
+        args.has("jpegQuality") ? std::optional<int>(int(args.integer("jpegQuality", 0))) : std::nullopt;
+    if (jpegQuality && (*jpegQuality < 1 || *jpegQuality > 100))
+        throw BackendError("invalid-argument", "A JPEG quality lies between 1 and 100");
     const QString folder = m_framesFolder;
-    replyFromWorker(m_worker, m_self, reply, [video, positionMs, folder]() -> backend::Json {
+    replyFromWorker(m_worker, m_self, reply, [video, positionMs, jpegQuality, folder]() -> backend::Json {
         const ExtractedFrame extracted = movara::host::extractFrame(video, positionMs);
         if (!extracted.image)
             return backend::Json{{"path", nullptr}, {"log", extracted.log}};
         if (!QDir().mkpath(folder))
             throw BackendError("internal", "Cannot create the frames folder " + folder.toStdString());
         // A name of its own per call: two extractions at once never write over each other.
-        const QString file = QDir(folder).filePath(
-            "output_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".png");
-        if (!extracted.image->save(file, "PNG"))
+        const QString file = QDir(folder).filePath("output_" + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                                   + (jpegQuality ? ".jpg" : ".png"));
+        const bool saved = jpegQuality ? extracted.image->save(file, "JPEG", *jpegQuality)
+                                       : extracted.image->save(file, "PNG");
+        if (!saved)
             throw BackendError("internal", "Cannot write the frame to " + file.toStdString());
         return backend::Json{{"path", file.toStdString()}, {"log", extracted.log}};
     });

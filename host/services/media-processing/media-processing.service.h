@@ -11,8 +11,8 @@
 namespace movara::host {
 
 /// The native side of media processing on "movara/media_processing": "extractFrame" ({"path",
-/// "positionMs"}) writes the video's frame at that position as a PNG file of a unique name in the frames
-/// folder and answers {"path", "log"}; without a frame it answers {"path": null, "log"} with the decoder's
+/// "positionMs", optional "jpegQuality" 1..100}) writes the video's frame at that position as a PNG file, or
+/// a JPEG of that quality, of a unique name in the frames folder and answers {"path", "log"}; without a frame it answers {"path": null, "log"} with the decoder's
 /// messages. The caller owns the file. Decoding runs on the service's worker.
 class MediaProcessingService {
 public:

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -60,8 +61,8 @@ TEST(FramePosition, IsWrittenInSecondsWithAtLeastOneDecimal)
 
 TEST_F(MediaProcessingTest, GivesTheRequestedFrameAsAPngFileOfItsOwn)
 {
-    const auto first = settled(client.extractImageFromVideo(0, {video.toStdString(), {}, {}}));
-    const auto later = settled(client.extractImageFromVideo(1500, {video.toStdString(), {}, {}}));
+    const auto first = settled(client.extractImageFromVideo(0, {video.toStdString(), {}, {}}, std::nullopt));
+    const auto later = settled(client.extractImageFromVideo(1500, {video.toStdString(), {}, {}}, std::nullopt));
     ASSERT_TRUE(first && later);
     EXPECT_NE(*first, *later);
     EXPECT_TRUE(QString::fromStdString(*first).startsWith(dir.filePath("frames")));
@@ -70,8 +71,24 @@ TEST_F(MediaProcessingTest, GivesTheRequestedFrameAsAPngFileOfItsOwn)
     EXPECT_EQ(b.size(), QSize(160, 120));
     EXPECT_NE(a, b) << "the pattern's counter differs between 0 s and 1.5 s";
     // The frame at 1.5 s is the one FFmpeg decodes there, not the key frame before it.
-    const auto again = settled(client.extractImageFromVideo(1500, {video.toStdString(), {}, {}}));
+    const auto again = settled(client.extractImageFromVideo(1500, {video.toStdString(), {}, {}}, std::nullopt));
     EXPECT_EQ(QImage(QString::fromStdString(*again)), b);
+}
+
+TEST_F(MediaProcessingTest, WritesAJpegOfTheAskedQualityAndRefusesAQualityOutOfRange)
+{
+    const auto at75 = settled(client.extractImageFromVideo(1500, {video.toStdString(), {}, {}}, 75));
+    const auto at100 = settled(client.extractImageFromVideo(1500, {video.toStdString(), {}, {}}, 100));
+    ASSERT_TRUE(at75 && at100);
+    for (const std::string &frame : {*at75, *at100}) {
+        QFile file(QString::fromStdString(frame));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(3) == QByteArray("\xFF\xD8\xFF")) << frame << " starts as a JPEG";
+        EXPECT_EQ(QImage(QString::fromStdString(frame)).size(), QSize(160, 120));
+    }
+    EXPECT_LT(QFileInfo(QString::fromStdString(*at75)).size(), QFileInfo(QString::fromStdString(*at100)).size());
+    EXPECT_ANY_THROW(settled(client.extractImageFromVideo(0, {video.toStdString(), {}, {}}, 0)));
+    EXPECT_ANY_THROW(settled(client.extractImageFromVideo(0, {video.toStdString(), {}, {}}, 101)));
 }
 
 TEST_F(MediaProcessingTest, CopiesAVideoThatHasOnlyBytesUnderAUniqueNameAndRemovesIt)
@@ -80,7 +97,7 @@ TEST_F(MediaProcessingTest, CopiesAVideoThatHasOnlyBytesUnderAUniqueNameAndRemov
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     const VideoFile inMemory{{}, std::vector<uint8_t>(data.begin(), data.end()), "video/mp4"};
-    const auto frame = settled(client.extractImageFromVideo(0, inMemory));
+    const auto frame = settled(client.extractImageFromVideo(0, inMemory, std::nullopt));
     ASSERT_TRUE(frame);
     EXPECT_EQ(QImage(QString::fromStdString(*frame)).size(), QSize(160, 120));
     EXPECT_TRUE(QDir(dir.filePath("cache")).entryList(QDir::Files).isEmpty());
@@ -88,13 +105,13 @@ TEST_F(MediaProcessingTest, CopiesAVideoThatHasOnlyBytesUnderAUniqueNameAndRemov
 
 TEST_F(MediaProcessingTest, GivesNoFrameForAPositionPastTheEndOrAFileThatIsNoVideo)
 {
-    EXPECT_EQ(settled(client.extractImageFromVideo(60000, {video.toStdString(), {}, {}})), std::nullopt);
+    EXPECT_EQ(settled(client.extractImageFromVideo(60000, {video.toStdString(), {}, {}}, std::nullopt)), std::nullopt);
     QFile text(dir.filePath("notes.mp4"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a video");
     text.close();
-    EXPECT_EQ(settled(client.extractImageFromVideo(0, {text.fileName().toStdString(), {}, {}})), std::nullopt);
-    EXPECT_ANY_THROW(settled(client.extractImageFromVideo(0, {dir.filePath("missing.mp4").toStdString(), {}, {}})));
+    EXPECT_EQ(settled(client.extractImageFromVideo(0, {text.fileName().toStdString(), {}, {}}, std::nullopt)), std::nullopt);
+    EXPECT_ANY_THROW(settled(client.extractImageFromVideo(0, {dir.filePath("missing.mp4").toStdString(), {}, {}}, std::nullopt)));
 }
 
 TEST(TemporaryVideoExtension, ComesFromTheMimeTypeOrPathAndCannotNameAFolder)

@@ -70,7 +70,7 @@ private:
     /// Frames of the recording's size, dark as the replay camera's.
     class DarkFrames : public IFrameExtractor {
     public:
-        QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &) override
+        QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &, std::optional<int>) override
         {
             const QString file = m_folder.filePath(QStringLiteral("frame-%1.png").arg(positionMs));
             QImage frame(640, 480, QImage::Format_RGB32);

@@ -17,6 +17,9 @@ namespace movara {
 
 namespace {
 
+/// The frame is decoded once for the detector and deleted: a JPEG is written and read far faster than a PNG.
+constexpr int kFrameJpegQuality = 75;
+
 /// Stops a camera's frames and releases it.
 QFuture<void> stopAndDispose(const std::shared_ptr<ICameraController> &camera)
 {
@@ -202,7 +205,7 @@ void PoseEstimationTestPageViewModel::processVideoFrame()
         m_processing = false;
     };
     whenDone(
-        this, failedOnThrow([&] { return m_services.frames->extractImageFromVideo(positionMs, VideoFile{path, {}, {}}); }),
+        this, failedOnThrow([&] { return m_services.frames->extractImageFromVideo(positionMs, VideoFile{path, {}, {}}, kFrameJpegQuality); }),
         [this, video, path, positionMs, failed](const std::optional<std::string> &file) {
             if (!file || !isVideo(video)) {
                 if (file)

@@ -52,7 +52,7 @@ QFuture<std::optional<std::vector<uint8_t>>> FileSelection::generateLocalVideoTh
 {
     QFuture<std::optional<std::string>> frame;
     try {
-        frame = frames.extractImageFromVideo(0, VideoFile{path, std::nullopt, std::nullopt});
+        frame = frames.extractImageFromVideo(0, VideoFile{path, std::nullopt, std::nullopt}, std::nullopt);
     } catch (const std::exception &error) {
         log().fine(std::string("Local video thumbnail generation failed: ") + error.what());
         return QtFuture::makeReadyFuture(std::optional<std::vector<uint8_t>>());

@@ -106,7 +106,7 @@ QFuture<std::optional<EditedImage>> ImageEditing::editImageOfVideoFrame(const QS
     SpinnerOptions spinner;
     spinner.message = QStringLiteral("Extracting image from video...");
     QFuture<std::optional<std::string>> frame =
-        m_services.dialogs->showSpinnerWhile(m_services.frames->extractImageFromVideo(positionMs, video), spinner);
+        m_services.dialogs->showSpinnerWhile(m_services.frames->extractImageFromVideo(positionMs, video, std::nullopt), spinner);
     const auto fail = [promise](const std::string &why) {
         log().severe("Error extracting image from video: " + why);
         promise->setException(std::make_exception_ptr(std::runtime_error("Error extracting image from video: " + why)));

@@ -38,10 +38,12 @@ struct FakePicker : IFilePicker {
 struct FakeFrames : IFrameExtractor {
     QTemporaryDir dir;
     int calls = 0;
-    QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &video) override
+    QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &video,
+                                                              std::optional<int> jpegQuality) override
     {
         ++calls;
         EXPECT_EQ(positionMs, 0);
+        EXPECT_EQ(jpegQuality, std::nullopt) << "a thumbnail is kept lossless";
         if (video.path->find("broken") != std::string::npos)
             return QtFuture::makeReadyFuture(std::optional<std::string>());
         const QString file = dir.filePath(QString("frame-%1.png").arg(calls));

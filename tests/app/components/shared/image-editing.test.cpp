@@ -19,7 +19,7 @@ using movara::test_support::settled;
 /// Frames that arrive when the test says so.
 class HeldFrames : public IFrameExtractor {
 public:
-    QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &) override
+    QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &, std::optional<int>) override
     {
         askedAt = positionMs;
         promise = std::make_shared<QPromise<std::optional<std::string>>>();

@@ -26,9 +26,11 @@ namespace {
 /// Writes the frame of each asked position as a small picture, or gives none when told.
 class PictureFrames : public IFrameExtractor {
 public:
-    QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &video) override
+    QFuture<std::optional<std::string>> extractImageFromVideo(int64_t positionMs, const VideoFile &video,
+                                                              std::optional<int> jpegQuality) override
     {
         asked.push_back(positionMs);
+        qualities.push_back(jpegQuality);
         videos.push_back(video.path.value_or(""));
         if (noFrame)
             return QtFuture::makeReadyFuture(std::optional<std::string>());
@@ -39,6 +41,7 @@ public:
     }
     QTemporaryDir folder;
     std::vector<int64_t> asked;
+    std::vector<std::optional<int>> qualities;
     std::vector<std::string> videos;
     std::vector<QString> written;
     bool noFrame = false;
@@ -248,6 +251,7 @@ TEST_F(PoseEstimationTestPageTest, ASlowDetectionDropsTheTicksThatComeWhileItRun
     pick("/videos/a.mp4");
     tickAt(300);
     ASSERT_EQ(frames.asked, std::vector<int64_t>{300});
+    EXPECT_EQ(frames.qualities[0], std::optional<int>(75)) << "a frame only analysed is a JPEG of quality 75";
     EXPECT_TRUE(page().isProcessingFrame());
     // The detection takes 700 ms: the ticks at 600 and 900 come while it runs.
     tickAt(600);
