@@ -66,6 +66,17 @@ bool closeMetricSheet(RoadDriver &app)
     return app.clickNamed("closeMetricSheet") && app.waitUntil([&] { return app.find("sheetTitle") == nullptr; });
 }
 
+/// Whether the player's remaining time counts on: a clip that loads and reports playing can still stand on
+/// its first frame.
+bool videoTimeMoves(RoadDriver &app)
+{
+    QQuickItem *remaining = app.waitFor("remainingTime");
+    if (!remaining)
+        return false;
+    const QString shown = remaining->property("text").toString();
+    return app.waitUntil([&] { return remaining->property("text").toString() != shown; }, 15000);
+}
+
 /// Signs a new rider up in a window of this height and opens the catalogue's follow-along ride.
 bool signUpAndOpenTheRide(RoadDriver &app, int height, const QString &email, std::string &failure)
 {
@@ -132,6 +143,9 @@ TEST(Road, TheFollowAlongRidePlaysItsVideoWithTheBikesReadings)
     ASSERT_TRUE(app.waitUntil([&] { return app.findAll("inlineMetric").size() == 3; }, 20000))
         << app.shownNames().toStdString();
     ASSERT_TRUE(showPlayerControls(app));
+    // The time runs on while the controls come and go and the readings change.
+    ASSERT_TRUE(videoTimeMoves(app)) << "the video stands still";
+    ASSERT_TRUE(showPlayerControls(app));
     app.screenshot("follow-along-01-playing-1280");
     ASSERT_TRUE(clickPlayerControl(app, "metricPillTap", [&] { return app.find("sheetTitle", "Movara Sim Bike") != nullptr; }))
         << app.shownNames().toStdString();
@@ -145,6 +159,7 @@ TEST(Road, TheFollowAlongRidePlaysItsVideoWithTheBikesReadings)
     ASSERT_TRUE(app.clickNamed("startWorkout"));
     ASSERT_TRUE(app.clickNamed("dialogButton_Continue")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("remainingTime", {}, 30000)) << app.shownNames().toStdString();
+    EXPECT_TRUE(videoTimeMoves(app)) << "the reopened video stands still";
 
     app.window().resize(420, 900);
     // The readings take a line of their own below Done and the audio pill, clear of the back pill.

@@ -95,6 +95,7 @@ void FollowAlongVideoPlayerPageViewModel::initPlayer()
     IVideoController *controller = made.get();
     QFuture<void> ready = controller->initialize();
     m_controller = std::move(made);
+    emit mediaPlayerChanged();
     emit stateChanged();
     whenDone(
         this, std::move(ready),
@@ -417,6 +418,7 @@ void FollowAlongVideoPlayerPageViewModel::dispose()
             m_services.persistUnfinishedWorkout();
         disconnect(m_controller.get(), nullptr, this, nullptr);
         m_controller.reset();
+        emit mediaPlayerChanged();
     }
     if (m_services.wakeLock)
         leaveRunning(continuationAnchor(), m_services.wakeLock->toggle(false).then([](bool) {}), "Releasing the screen");

@@ -29,7 +29,11 @@ class FollowAlongVideoPlayerPageViewModel : public QObject {
     Q_PROPERTY(bool initialized READ initialized NOTIFY stateChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY stateChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(QObject *mediaPlayer READ mediaPlayer NOTIFY stateChanged)
+    // A notifier of its own, raised only when the player comes or goes: the page binds the video surface to
+    // the player, and each time that binding is evaluated again it unbinds the surface and binds it anew, which
+    // restarts Qt 6.4's FFmpeg video renderer; with the page's frequent state changes the clip never got past
+    // its first frame.
+    Q_PROPERTY(QObject *mediaPlayer READ mediaPlayer NOTIFY mediaPlayerChanged)
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY playbackChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playbackChanged)
     Q_PROPERTY(bool buffering READ buffering NOTIFY stateChanged)
@@ -137,6 +141,7 @@ signals:
     void playbackChanged();
     void positionChanged();
     void barChanged();
+    void mediaPlayerChanged();
     /// The chapters panel opens.
     void chaptersRequested();
 
