@@ -40,7 +40,10 @@ TestCase {
         exercises: [ { type: "BASE_EXERCISE", id: "pull", name: "Pull-up", sets: 3,
                        exerciseEvolutions: [ { id: "old", whenLogicOperator: "and", whenLiteralIds: ["l1"],
                                                whenConditionExplanationText: "10 Pull-ups",
-                                               actions: [ { type: "add", exercise: { type: "BASE_EXERCISE", id: "mu", name: "Muscle-up", sets: 3 } },
+                                               actions: [ { type: "add", exercise: { type: "BASE_EXERCISE", id: "mu", name: "Muscle-up", sets: 3,
+                                                                       exerciseEvolutions: [ { id: "next", whenLogicOperator: "and", whenLiteralIds: ["l2"],
+                                                                                               whenConditionExplanationText: "3 Muscle-ups",
+                                                                                               actions: [ { type: "add", exercise: { type: "BASE_EXERCISE", id: "hs", name: "Handstand" } } ] } ] } },
                                                           { type: "remove", removeExerciseId: "pull", exercise: { type: "BASE_EXERCISE", id: "pull", name: "Pull-up" } } ] } ] } ]
     })
 
@@ -85,6 +88,53 @@ TestCase {
         verify(findChild(preview, "unlockExercises") === null, "no unlock action, no section")
         compare(findChild(preview, "executeEvolution").text, "Override & Progress now")
         verify(!findChild(preview, "skipForNow").visible, "not ready: no skip")
+        mouseClick(findChild(preview, "closePreview"))
+        tryCompare(stack, "count", 0)
+    }
+
+    function test_anOpenedAddedRowLooksOneEvolutionFurther() {
+        const page = createTemporaryObject(pageComponent, testCase,
+                                           { model: routines.open(testCase.routine, { day: "open", program: testCase.program }),
+                                             width: 1280, height: 800 })
+        waitForRendering(page)
+        mouseClick(findChild(findChild(page, "exerciseEntries").itemAt(0), "exerciseCardHeader"), 200, 20)
+        let show = null
+        tryVerify(function() { show = findChild(page, "showPreview_0"); return show !== null && show.visible })
+        show.clicked()
+        const preview = openedPreview()
+        verify(findChild(preview, "rowEvolutions") === null, "no row is open yet")
+        // A tap lands where the row is only once the page has come in.
+        tryVerify(function() { return topDialog().opened })
+        mouseClick(findChild(findChild(preview, "previewRow1").item, "exerciseCardHeader"), 200, 20)
+        // The rows are built anew once one opens.
+        let further = null
+        tryVerify(function() {
+            further = findChild(findChild(preview, "previewRow1").item, "rowEvolutions")
+            return further !== null && further.visible && further.height > 0
+        })
+        verify(findChild(findChild(preview, "previewRow0").item, "rowEvolutions") === null, "the removed row shows none")
+        let next = null
+        tryVerify(function() { next = findChild(further, "showPreview_0"); return next !== null && next.visible },
+                  3000, "the added exercise's own evolution offers its preview")
+        verify(next.enabled, "the preview button is live")
+        // The opened body grows into place before the button stands still.
+        const body = findChild(findChild(preview, "previewRow1").item, "exerciseCardBody")
+        tryVerify(function() { return body.height === findChild(body, "cardBodyLoader").implicitHeight })
+        verify(findChild(further, "unlockExerciseEvolution") === null || !findChild(further, "unlockExerciseEvolution").visible,
+               "an exercise that is not locked has no unlock card")
+        waitForRendering(preview)
+        mouseClick(next)
+        tryCompare(stack, "count", 2)
+        let second = null
+        tryVerify(function() {
+            second = inTop("exerciseEvolutionPreviewPage")
+            return second !== null && second !== preview && second.visible
+        })
+        compare(findChild(second, "previewMessage").text,
+                "You are ready to progress to the following exercise when you can do 3 Muscle-ups")
+        mouseClick(findChild(second, "closePreview"))
+        tryCompare(stack, "count", 1)
+        verify(preview.visible, "closing the second preview returns to the first")
         mouseClick(findChild(preview, "closePreview"))
         tryCompare(stack, "count", 0)
     }

@@ -61,6 +61,7 @@ Rectangle {
                     required property var modelData
                     width: list.width
                     section: modelData
+                    pageState: root.model.pageState
                     onRowTapped: (number, isCollapsed) => root.model.selectExercise(number, isCollapsed)
                 }
             }

@@ -107,6 +107,12 @@ QString EvolutionPreviewRowLook::shownName() const
     return text;
 }
 
+bool EvolutionPreviewRowLook::showsOwnUnlock() const
+{
+    const auto *base = dynamic_cast<const BaseExerciseRoutine *>(exercise.plan());
+    return showsOwnEvolutions() && base && base->exerciseEvolutions && base->prerequisiteFulfilled == false;
+}
+
 QVariantList EvolutionPreviewSectionLook::rowList() const
 {
     return evolutionLooks(rows);

@@ -32,6 +32,11 @@ class EvolutionPreviewRowLook {
     Q_PROPERTY(bool isExpanded MEMBER isExpanded CONSTANT)
     /// Whether the opened row also shows the exercise's own evolutions.
     Q_PROPERTY(bool showEvolutions MEMBER showEvolutions CONSTANT)
+    /// The row is open and shows the evolution blocks of its exercise below its card.
+    Q_PROPERTY(bool showsOwnEvolutions READ showsOwnEvolutions CONSTANT)
+    /// Among them the card that explains why the exercise is not trained yet: only for a locked exercise,
+    /// as on the routine page.
+    Q_PROPERTY(bool showsOwnUnlock READ showsOwnUnlock CONSTANT)
 public:
     int number = -1;
     ExerciseHandle exercise;
@@ -42,6 +47,8 @@ public:
 
     bool hasExercise() const { return exercise.isValid(); }
     bool hasPreset() const { return !hasExercise() && preset.isValid(); }
+    bool showsOwnEvolutions() const { return hasExercise() && isExpanded && showEvolutions; }
+    bool showsOwnUnlock() const;
     /// What a reader sees in the row: the exercise's or preset's name, else the text.
     QString shownName() const;
 };

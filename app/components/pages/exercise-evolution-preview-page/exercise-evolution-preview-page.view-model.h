@@ -5,6 +5,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,6 +23,9 @@ class ExerciseEvolutionPreviewPageViewModel : public QObject {
     QML_UNCREATABLE("opened by the evolution pages")
     Q_PROPERTY(movara::EvolutionPreviewLook look READ look NOTIFY lookChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    /// The routine page state (a RoutinePageState) that the evolutions of an opened row read and open their
+    /// own previews over; null when the rows show no evolutions.
+    Q_PROPERTY(QObject *pageState READ pageState CONSTANT)
 public:
     /// What differs between the two schemes.
     struct Scheme {
@@ -35,6 +39,9 @@ public:
         /// The older scheme closes first and applies behind the page, on the routine page that shows its own
         /// progress and errors; the newer scheme waits and closes only once the evolution was applied.
         bool closesBeforeExecuting = false;
+        /// What an opened row's own evolutions work on: the older scheme's calling routine page, so that their
+        /// buttons open the next preview on top of this one. The newer scheme's rows show no evolutions.
+        QPointer<QObject> pageState;
     };
     struct Services {
         /// Starts writing the schedule; nobody waits for it.
@@ -45,6 +52,7 @@ public:
 
     EvolutionPreviewLook look() const { return m_look; }
     bool busy() const { return m_busy; }
+    QObject *pageState() const { return m_scheme.pageState; }
 
     /// "Skip For Now": the evolution is ignored in the schedule, and the page closes.
     Q_INVOKABLE void skip();

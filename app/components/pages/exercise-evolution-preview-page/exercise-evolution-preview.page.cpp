@@ -32,6 +32,7 @@ exerciseEvolutionPreviewPage(const ExerciseEvolution &evolution, const BaseExerc
         return state ? state->executeEvolution(evolution, exercise, reverse) : QtFuture::makeReadyFuture(false);
     };
     scheme.closesBeforeExecuting = true;
+    scheme.pageState = &calling;
 
     auto page = std::make_unique<ExerciseEvolutionPreviewPageViewModel>(std::move(scheme), std::move(services));
     // The program may still be loading when the page opens.

@@ -282,16 +282,8 @@ TEST_F(EvolutionViews, ViewModelOpensThePagesOfItsButtons)
 
     // The older scheme's previews read and apply through the routine page; the newer ones need its program.
     test_support::FakePageUi ui;
-    RoutinePageState::Services services;
-    services.ui = &ui;
-    test::setQuietRoutinePageServices(services);
-    services.getScheduleStatus = [](const std::string &) { return QtFuture::makeReadyFuture(SchedulePtr()); };
-    services.reportCaughtException = [](const std::string &, const std::string &, bool) {};
-    services.nowMs = [] { return int64_t(0); };
-    RoutinePageState::Options options;
-    options.routine = std::make_shared<Routine>(Routine::empty());
-    RoutinePageState state(std::move(services), std::move(options));
-    view.setPageState(&state);
+    const auto state = test::quietRoutinePageState(ui, std::make_shared<Routine>(Routine::empty()));
+    view.setPageState(state.get());
     view.openEvolutionPreview(0);
     view.openEvolutionPreview(5);
     view.regress();

@@ -7,6 +7,8 @@ import Movara.ContentCards
 Column {
     id: root
     required property var section
+    /// What the opened row's own evolutions work on (a RoutinePageState); null when rows show none.
+    property QtObject pageState: null
 
     // isCollapsed is undefined when the row does not say.
     signal rowTapped(int number, var isCollapsed)
@@ -34,7 +36,15 @@ Column {
                 ExerciseCard {
                     exercise: row.modelData.exercise
                     expanded: row.modelData.isExpanded
+                    body: row.modelData.showsOwnEvolutions ? ownEvolutions : null
                     onTapped: root.rowTapped(row.modelData.number, true)
+                }
+            }
+            Component {
+                id: ownEvolutions
+                EvolutionPreviewRowEvolutions {
+                    rowLook: row.modelData
+                    pageState: root.pageState
                 }
             }
             Component {

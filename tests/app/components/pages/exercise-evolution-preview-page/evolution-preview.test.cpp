@@ -1,13 +1,17 @@
 #include "components/pages/exercise-evolution-preview-page/evolution-preview.looks.h"
 #include "components/pages/exercise-evolution-preview-page/exercise-evolution-preview-new.page.h"
 #include "components/pages/exercise-evolution-preview-page/exercise-evolution-preview-page.view-model.h"
+#include "components/pages/exercise-evolution-preview-page/exercise-evolution-preview.page.h"
+#include "components/shared/exercises/exercise-evolutions.component.h"
 #include "models/content/routine-workout/exercises/exercise-evolution/exercise-evolution.model.h"
 #include "models/content/routine-workout/exercises/exercise-evolution-new/exercise-evolution-new.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
 #include "models/content/routine-workout/routine.model.h"
+#include "app/blocs/routine-page-fakes.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
+#include "support/quiet-routine-page-services.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +233,86 @@ TEST_F(OldSchemePreview, NumbersTheRowsOverTheSectionsAndOpensOnlyTheChosenOne)
               "You are ready to progress to the following exercises because you can do ")
         << "an added and an unlocked exercise are two";
     EXPECT_FALSE(isUnlockingEvolution(evolution));
+}
+
+TEST_F(OldSchemePreview, OnlyTheOpenedAddedRowShowsItsOwnEvolutions)
+{
+    ExerciseEvolution evolution;
+    evolution.id = "e";
+    evolution.whenLogicOperator = "and";
+    evolution.actions = {action("remove", std::string("ring-row")),
+                         action("add", std::nullopt, R"({"type": "BASE_EXERCISE", "id": "mu", "name": "Muscle-Up"})"),
+                         action("add"), action("unlock"),
+                         action("add", std::nullopt, R"({"type": "BASE_EXERCISE", "id": "hs", "name": "Handstand",
+                             "prerequisiteFulfilled": false, "exerciseEvolutions": []})")};
+    struct Case {
+        std::optional<int> expanded;
+        std::vector<int> showing;
+        std::vector<int> unlockCards;
+    };
+    // Rows: 0 removed; 1, 2 and 3 added (2 not found, a text; 3 locked); 4 unlocked.
+    for (const Case &c : std::vector<Case>{
+             {std::nullopt, {}, {}}, {0, {}, {}}, {1, {1}, {}}, {2, {}, {}}, {3, {3}, {3}}, {4, {}, {}}}) {
+        std::vector<int> showing, unlockCards;
+        for (const EvolutionPreviewSectionLook &section : look(evolution, c.expanded).sections)
+            for (const EvolutionPreviewRowLook &row : section.rows) {
+                if (row.showsOwnEvolutions())
+                    showing.push_back(row.number);
+                if (row.showsOwnUnlock())
+                    unlockCards.push_back(row.number);
+            }
+        EXPECT_EQ(showing, c.showing) << "expanded " << c.expanded.value_or(-1);
+        EXPECT_EQ(unlockCards, c.unlockCards) << "expanded " << c.expanded.value_or(-1);
+    }
+}
+
+/// Where the evolution views of a row send their buttons: which evolution and over which routine page.
+class PageStateRecordingPages : public IExerciseEvolutionPages {
+public:
+    std::vector<std::pair<std::string, const RoutinePageState *>> previews;
+    void openExerciseEvolutionPreviewPage(const ExerciseEvolution &evolution, const BaseExerciseRoutine &exercise,
+                                          RoutinePageState &calling, bool) override
+    {
+        previews.emplace_back(evolution.id.value_or("") + " of " + exercise.id, &calling);
+    }
+    void openExerciseEvolutionPreviewPageNew(const ExerciseEvolutionNew &, ApplyEvolution, const SchedulePtr &) override {}
+    void openEvolutionTreeGraph(const EvolutionCategory &, const SchedulePtr &, ApplyEvolution) override {}
+};
+
+TEST_F(OldSchemePreview, AnOpenedAddedRowPreviewsItsNextEvolutionOverTheCallingRoutine)
+{
+    test_support::FakePageUi ui;
+    const auto calling = test::quietRoutinePageState(ui, std::make_shared<Routine>(routine), schedule);
+    drainEvents();
+    ASSERT_EQ(calling->program(), schedule);
+    ExerciseEvolution evolution;
+    evolution.id = "e";
+    evolution.whenLogicOperator = "and";
+    evolution.actions = {action("add", std::nullopt, R"({"type": "BASE_EXERCISE", "id": "mu", "name": "Muscle-Up",
+        "exerciseEvolutions": [{"id": "next", "whenLogicOperator": "and", "whenLiteralIds": ["l9"],
+                                "actions": [{"type": "add", "exercise": {"type": "BASE_EXERCISE", "id": "hs", "name": "Handstand"}}]}]})")};
+    auto page = exerciseEvolutionPreviewPage(evolution, pullUp, *calling, false, {});
+    EXPECT_EQ(page->pageState(), calling.get()) << "the rows work on the routine page the preview belongs to";
+    page->selectExercise(0);
+    const EvolutionPreviewRowLook added = page->look().sections.at(0).rows.at(0);
+    ASSERT_TRUE(added.showsOwnEvolutions());
+
+    // The row's evolution views as the opened row builds them: live buttons over the page's routine state.
+    PageStateRecordingPages pages;
+    ExerciseEvolutionsViewModel views;
+    views.setPages(&pages);
+    views.setExercise(added.exercise);
+    views.setPageState(qobject_cast<RoutinePageState *>(page->pageState()));
+    ASSERT_TRUE(views.upcoming().visible);
+    ASSERT_EQ(views.upcoming().blocks.size(), 1u);
+    EXPECT_TRUE(views.upcoming().blocks[0].preview.enabled) << "not a preview: the button stays live";
+    views.openEvolutionPreview(views.upcoming().blocks[0].preview.evolutionIndex);
+    EXPECT_EQ(pages.previews, (std::vector<std::pair<std::string, const RoutinePageState *>>{{"next of mu", calling.get()}}))
+        << "the next preview opens over the same routine page, on top of this one";
+
+    const auto newer = exerciseEvolutionPreviewPageNew(evolutionNew(R"({"id": "n", "actions": []})"),
+                                                       [] { return QtFuture::makeReadyFuture(true); }, schedule, false, {});
+    EXPECT_EQ(newer->pageState(), nullptr) << "the newer scheme's rows show no evolutions";
 }
 
 TEST_F(OldSchemePreview, MissingExercisesBecomeTextRows)
