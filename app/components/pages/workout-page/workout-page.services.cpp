@@ -18,6 +18,7 @@ std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercise
         parent);
     page->setRestEditing(services.restEditing);
     page->setNoteOpener(services.openSetNote);
+    page->setProfileEditorOpener(services.openEditProfile);
     page->setDetailsOpener(services.openPresetPage);
     page->setSupportOpener(services.openSupport);
     // The records as they stood before this workout; the finish updates them.

@@ -110,6 +110,8 @@ public:
 
     /// Handed to every row.
     void setNoteOpener(SetNoteOpener opener);
+    /// The profile editor the rows' explanation sheets open; handed to every row.
+    void setProfileEditorOpener(std::function<QFuture<void>()> opener);
     /// The preset's records, looked up once when the page is made, and whether records are shown at all;
     /// handed to every row.
     void setRecords(std::optional<PersonalRecords> records, bool shown);
@@ -141,6 +143,7 @@ private:
     bool m_disableRepInput;
     TickSourceFactory m_ticks;
     SetNoteOpener m_openNote;
+    std::function<QFuture<void>()> m_openProfileEditor;
     std::optional<PersonalRecords> m_records;
     bool m_recordsShown = false;
     std::optional<ExerciseRestEditServices> m_restEditing;

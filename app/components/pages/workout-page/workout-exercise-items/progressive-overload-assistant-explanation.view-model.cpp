@@ -25,8 +25,10 @@ const auto &explanationTexts()
 } // namespace
 
 ProgressiveOverloadAssistantExplanationViewModel::ProgressiveOverloadAssistantExplanationViewModel(
-    BaseExercisePlayer &player, AppSettings &settings, int64_t setIndex, QObject *parent)
-    : QObject(parent), m_player(&player), m_settings(settings), m_setIndex(setIndex)
+    BaseExercisePlayer &player, AppSettings &settings, int64_t setIndex, ProfileEditorOpener openProfileEditor,
+    QObject *parent)
+    : QObject(parent), m_player(&player), m_settings(settings), m_setIndex(setIndex),
+      m_openProfileEditor(std::move(openProfileEditor))
 {
     connect(&player.playerState(), &PlayerState::stateChanged, this, &ProgressiveOverloadAssistantExplanationViewModel::changed);
 }
@@ -175,6 +177,14 @@ void ProgressiveOverloadAssistantExplanationViewModel::syncFromProfile()
     assistant.experienceLevel = experienceLevelOf(user);
     assistant.initialCalculate();
     m_player->updatePlayerState();
+}
+
+void ProgressiveOverloadAssistantExplanationViewModel::editProfile()
+{
+    if (!m_openProfileEditor)
+        return;
+    // The sheet may be gone by the time the editor closes; the continuation then does not run.
+    m_openProfileEditor().then(this, [this] { syncFromProfile(); });
 }
 
 } // namespace movara
