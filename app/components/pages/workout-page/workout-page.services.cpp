@@ -31,6 +31,7 @@ std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercise
                     new NextPrevProgressionPreviewViewModel(player, services.actions.openProgressionSelection),
                     new ExerciseFormCuesViewModel(player, services.openPresetPage),
                     new ExerciseNoteInputViewModel(player, services.notes));
+    page->setProgressionPrompt(new InitialProgressionSelectionViewModel(player, services.actions.openProgressionSelection));
     return page;
 }
 

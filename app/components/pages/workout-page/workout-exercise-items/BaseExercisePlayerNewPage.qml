@@ -115,6 +115,15 @@ Item {
             id: inputs
             width: parent.width
             spacing: 0
+            Loader {
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                Layout.topMargin: 8
+                active: root.model.progressionPrompt !== null
+                visible: item !== null && item.visible
+                sourceComponent: InitialProgressionSelection { model: root.model.progressionPrompt }
+            }
             SetCounter {
                 visible: root.model.showsSetCounter
                 Layout.fillWidth: true
