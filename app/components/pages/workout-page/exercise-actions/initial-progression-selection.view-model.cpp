@@ -3,9 +3,8 @@
 #include "components/pages/rep-range-intensity-explanation-page/rep-range-intensity-explanation.page.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "players/base-exercise.player.a.h"
+#include "components/pages/workout-page/exercise-actions/progression-choice.h"
 #include "players/player-state.h"
-#include "utils/logging.h"
-#include "utils/when-done.h"
 
 namespace movara {
 
@@ -36,16 +35,8 @@ QString InitialProgressionSelectionViewModel::summary() const
 
 void InitialProgressionSelectionViewModel::select()
 {
-    if (!m_player || !m_openSelection)
-        return;
-    QPointer<BaseExercisePlayer> player = m_player;
-    whenDone(
-        this, m_openSelection(*m_player),
-        [player] {
-            if (player)
-                player->updatePlayerState();
-        },
-        [](const std::exception &error) { log().warning(std::string("Choosing a first progression: ") + error.what()); });
+    if (m_player)
+        openProgressionChoice(this, *m_player, m_openSelection);
 }
 
 } // namespace movara

@@ -71,6 +71,17 @@ std::optional<User> ProgressiveOverloadAssistantExplanationViewModel::workoutUse
     return workout.services().athlete(workout.workout.creatorUid);
 }
 
+bool ProgressiveOverloadAssistantExplanationViewModel::isOwnWorkout() const
+{
+    const std::optional<std::string> &creator = m_player->workoutPlayer().workout.creatorUid;
+    return !creator || creator == services::signedInUserId();
+}
+
+bool ProgressiveOverloadAssistantExplanationViewModel::canEditProfile() const
+{
+    return m_openProfileEditor && m_player && isOwnWorkout();
+}
+
 QString ProgressiveOverloadAssistantExplanationViewModel::profileLine() const
 {
     if (!m_player)
@@ -85,9 +96,7 @@ QString ProgressiveOverloadAssistantExplanationViewModel::profileLine() const
     const QString names[] = {levels.beginner(), levels.intermediate(), levels.advanced(), levels.expert()};
     const int64_t level = user ? user->experienceLevel.value_or(0) : 0;
     const QString experience = level >= 0 && level < 4 ? names[level] : names[0];
-    const std::optional<std::string> &creator = m_player->workoutPlayer().workout.creatorUid;
-    const bool own = !creator || creator == services::signedInUserId();
-    return own ? texts.basedOnYourProfile(weight, gender, experience)
+    return isOwnWorkout() ? texts.basedOnYourProfile(weight, gender, experience)
                : texts.basedOnAthleteProfile(weight, gender, experience);
 }
 
@@ -181,7 +190,7 @@ void ProgressiveOverloadAssistantExplanationViewModel::syncFromProfile()
 
 void ProgressiveOverloadAssistantExplanationViewModel::editProfile()
 {
-    if (!m_openProfileEditor)
+    if (!canEditProfile())
         return;
     // The sheet may be gone by the time the editor closes; the continuation then does not run.
     m_openProfileEditor().then(this, [this] { syncFromProfile(); });

@@ -37,8 +37,9 @@ class ProgressiveOverloadAssistantExplanationViewModel : public QObject {
     Q_PROPERTY(QVariantList questions READ questions NOTIFY changed)
     Q_PROPERTY(bool autoFill READ autoFill NOTIFY changed)
     Q_PROPERTY(bool showAssistant READ showAssistant NOTIFY changed)
-    /// The first-lift card offers "Edit Profile" only when an editor can be opened.
-    Q_PROPERTY(bool canEditProfile READ canEditProfile CONSTANT)
+    /// The first-lift card offers "Edit Profile" only when an editor can be opened and the workout is the
+    /// signed-in user's own: the editor edits the signed-in user.
+    Q_PROPERTY(bool canEditProfile READ canEditProfile NOTIFY changed)
 public:
     ProgressiveOverloadAssistantExplanationViewModel(BaseExercisePlayer &player, AppSettings &settings, int64_t setIndex,
                                                      ProfileEditorOpener openProfileEditor = {},
@@ -52,7 +53,7 @@ public:
     QVariantList questions() const;
     bool autoFill() const;
     bool showAssistant() const;
-    bool canEditProfile() const { return static_cast<bool>(m_openProfileEditor); }
+    bool canEditProfile() const;
 
     Q_INVOKABLE void setAutoFill(bool on);
     Q_INVOKABLE void setShowAssistant(bool on);
@@ -69,6 +70,7 @@ signals:
 
 private:
     std::optional<User> workoutUser() const;
+    bool isOwnWorkout() const;
     void afterSettingChanged();
 
     QPointer<BaseExercisePlayer> m_player;

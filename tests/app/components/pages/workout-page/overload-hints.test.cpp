@@ -310,6 +310,8 @@ TEST_F(OverloadHintsTest, EditingTheProfileRecomputesFromTheEditedValuesOnceTheE
 
     EXPECT_FALSE(ProgressiveOverloadAssistantExplanationViewModel(p, settings, 0).canEditProfile())
         << "no button without an editor to open";
+    p.workoutPlayer().workout.creatorUid = "another-athlete";
+    EXPECT_FALSE(explanation->canEditProfile()) << "the editor edits the signed-in user, not the athlete";
 }
 
 TEST_F(OverloadHintsTest, AnEditorClosingAfterTheSheetIsGoneChangesNothing)
