@@ -121,7 +121,8 @@ Item {
                 Layout.rightMargin: 8
                 Layout.topMargin: 8
                 active: root.model.progressionPrompt !== null
-                visible: item !== null && item.visible
+                // By the card's own decision: the card's visibility follows this loader's.
+                visible: item !== null && root.model.progressionPrompt.shown
                 sourceComponent: InitialProgressionSelection { model: root.model.progressionPrompt }
             }
             SetCounter {
