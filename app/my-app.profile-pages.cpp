@@ -157,11 +157,11 @@ QFuture<std::optional<QTime>> MyAppState::showTimeOfDayDialog(QTime initial)
     });
 }
 
-void MyAppState::openEditProfile()
+QFuture<void> MyAppState::openEditProfile()
 {
     AppServices &app = *m_services.app;
     if (!app.auth().hasUser())
-        return;
+        return QtFuture::makeReadyFuture();
     auto *model = new EditProfilePageViewModel(EditProfilePageViewModel::Services{
         .user = [&app]() -> User * { return app.auth().user() ? &*app.auth().user() : nullptr; },
         .isCurrentUser = true,
@@ -198,7 +198,7 @@ void MyAppState::openEditProfile()
         .showError = [this](const QString &title, const QString &error) { (void)m_commonDialogs->showErrorDialog(error, {}, {}, title); },
         .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
     });
-    (void)showEditProfileDialog(model);
+    return showEditProfileDialog(model);
 }
 
 QFuture<void> MyAppState::showEditProfileDialog(EditProfilePageViewModel *model)

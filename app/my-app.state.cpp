@@ -269,7 +269,7 @@ std::unique_ptr<ProfileSettingsMenuViewModel> MyAppState::makeProfileSettingsMen
         ProfileSettingsMenuServices{
             .hasUser = [&app] { return app.auth().hasUser(); },
             .isSignedIn = [&app] { return app.auth().isSignedIn(); },
-            .openEditProfile = [this] { openEditProfile(); },
+            .openEditProfile = [this] { (void)openEditProfile(); },
             .openSupport = [this] { m_router->navigator()->push(SupportRoute()); },
             .writeReview = [this] { return m_ratingPrompt->writeReview(); },
             // The desktop has no share sheet: the text goes to the clipboard, ready to paste anywhere.

@@ -149,6 +149,9 @@ public:
     void build();
     /// Pushes the route; settles once it has left the stack again.
     QFuture<void> pushUntilLeft(const PageRouteInfo &route);
+    /// Opens the profile editor of the signed-in user over the whole window; settles when it was closed (at
+    /// once without a user).
+    QFuture<void> openEditProfile();
     /// Whether the workout assistant's switch admits the signed-in user.
     bool workoutAssistantAllowed() const;
     /// The evolution tree, goal journey and evolution preview pages over this root; the goal journey
@@ -250,8 +253,6 @@ private:
     PostActions::Services postActionServices(bool closesPage);
     /// The post editor over the whole window; settles with the saved post, or none when left unsaved.
     QFuture<std::optional<Post>> openPostEditor(const std::optional<Post> &post);
-    /// Opens the profile editor of the signed-in user over the whole window.
-    void openEditProfile();
     /// The daily reminder's switch over the settings, the cached programs and the notifications.
     WorkoutReminderSwitch::Services workoutReminderServices();
     WorkoutReminderInputViewModel::Services workoutReminderInputServices();

@@ -88,6 +88,7 @@ WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings
         if (root && root->navigator())
             navigation::openTutorPagePreset(*root->navigator(), target, true);
     };
+    made.openEditProfile = [root] { return root ? root->openEditProfile() : QtFuture::makeReadyFuture(); };
     made.openSupport = [root] {
         if (root && root->navigator())
             root->navigator()->push(SupportRoute());

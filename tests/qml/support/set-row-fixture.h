@@ -42,6 +42,19 @@ public:
         return new ExercisePlayerPageViewModel(base(), m_env.settings, false,
                                                [this] { return std::make_unique<VirtualTickSource>(m_weightClock); }, this);
     }
+    /// The same with the card asking for a first level; its "Select" only counts the choices opened.
+    Q_INVOKABLE movara::ExercisePlayerPageViewModel *pageWithPrompt()
+    {
+        ExercisePlayerPageViewModel *made = page();
+        made->setProgressionPrompt(new InitialProgressionSelectionViewModel(base(), [this](BaseExercisePlayer &) {
+            ++m_choicesOpened;
+            return QtFuture::makeReadyFuture();
+        }));
+        return made;
+    }
+    Q_INVOKABLE int choicesOpened() const { return m_choicesOpened; }
+    /// Where the screenshots go; empty (no screenshots) unless MOVARA_SCREENSHOT_DIR is set.
+    Q_INVOKABLE QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
     Q_INVOKABLE int setCount() { return static_cast<int>(base().baseExercise().sets.size()); }
     /// The set's repetitions, or undefined.
     Q_INVOKABLE QVariant reps(int index)
@@ -69,6 +82,7 @@ private:
     std::shared_ptr<VirtualClock> m_weightClock = std::make_shared<VirtualClock>();
     std::unique_ptr<WorkoutPlayer> m_player;
     int m_notesOpened = 0;
+    int m_choicesOpened = 0;
 };
 
 } // namespace movara::test_support

@@ -32,4 +32,36 @@ TestCase {
         compare(fixture.setCount(), 3);
         compare(page.model.rows.length, 3);
     }
+
+    function shownChild(item, name) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (!child.visible)
+                continue;
+            if (child.objectName === name)
+                return child;
+            const found = shownChild(child, name);
+            if (found !== null)
+                return found;
+        }
+        return null;
+    }
+
+    function test_theFirstLevelPromptStatesThePrescriptionAndOpensTheChoice() {
+        fixture.load(JSON.stringify({ id: "e", name: "Push-up", behavior: { repRange: "8-12" },
+                                      progressions: [{ id: "knee", name: "Knee" }, { id: "full", name: "Full" }],
+                                      sets: [{}] }));
+        const page = createTemporaryObject(pageComponent, testCase, { model: fixture.pageWithPrompt() });
+        waitForRendering(page);
+        // Both arrangements hold the card; the one of this width is the shown one.
+        const card = shownChild(page, "initialProgressionSelection");
+        verify(card !== null);
+        verify(card.height > 0);
+        compare(findChild(card, "initialProgressionSummary").text,
+                "Choose the hardest Progression you can do for 8-12 Reps.");
+        if (fixture.screenshotDir() !== "")
+            grabImage(page).save(fixture.screenshotDir() + "/initial-progression-prompt.png");
+        mouseClick(findChild(card, "initialProgressionSelect"));
+        compare(fixture.choicesOpened(), 1);
+    }
 }

@@ -18,6 +18,7 @@ std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercise
         parent);
     page->setRestEditing(services.restEditing);
     page->setNoteOpener(services.openSetNote);
+    page->setProfileEditorOpener(services.openEditProfile);
     page->setDetailsOpener(services.openPresetPage);
     page->setSupportOpener(services.openSupport);
     // The records as they stood before this workout; the finish updates them.
@@ -30,6 +31,7 @@ std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercise
                     new NextPrevProgressionPreviewViewModel(player, services.actions.openProgressionSelection),
                     new ExerciseFormCuesViewModel(player, services.openPresetPage),
                     new ExerciseNoteInputViewModel(player, services.notes));
+    page->setProgressionPrompt(new InitialProgressionSelectionViewModel(player, services.actions.openProgressionSelection));
     return page;
 }
 

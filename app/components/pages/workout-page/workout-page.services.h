@@ -26,6 +26,8 @@ struct WorkoutPageServices {
     SetNoteOpener openSetNote;
     /// The page of an exercise's preset, with the workout's controls over it.
     std::function<void(const navigation::PresetTarget &target)> openPresetPage;
+    /// The profile editor of the workout's user, for the overload explanation; settles when it was closed.
+    std::function<QFuture<void>()> openEditProfile;
     /// The support form, over the page and any sheet on it.
     std::function<void()> openSupport;
     /// The page of the recording of the set in play, for the camera overlay.

@@ -1,11 +1,10 @@
 #include "components/pages/workout-page/exercise-actions/next-prev-progression-preview.view-model.h"
 
+#include "components/pages/workout-page/exercise-actions/progression-choice.h"
 #include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/player-state.h"
-#include "utils/logging.h"
-#include "utils/when-done.h"
 
 namespace movara {
 
@@ -87,16 +86,8 @@ void NextPrevProgressionPreviewViewModel::progress()
 
 void NextPrevProgressionPreviewViewModel::viewAll()
 {
-    if (!m_player || !m_openSelection)
-        return;
-    QPointer<BaseExercisePlayer> player = m_player;
-    whenDone(
-        this, m_openSelection(*m_player),
-        [player] {
-            if (player)
-                player->updatePlayerState();
-        },
-        [](const std::exception &error) { log().warning(std::string("Choosing a progression: ") + error.what()); });
+    if (m_player)
+        openProgressionChoice(this, *m_player, m_openSelection);
 }
 
 } // namespace movara

@@ -115,6 +115,16 @@ Item {
             id: inputs
             width: parent.width
             spacing: 0
+            Loader {
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                Layout.topMargin: 8
+                active: root.model.progressionPrompt !== null
+                // By the card's own decision: the card's visibility follows this loader's.
+                visible: item !== null && root.model.progressionPrompt.shown
+                sourceComponent: InitialProgressionSelection { model: root.model.progressionPrompt }
+            }
             SetCounter {
                 visible: root.model.showsSetCounter
                 Layout.fillWidth: true

@@ -82,6 +82,15 @@ Drawer {
                     spacing: 4
                     Text { text: Texts.app.progressiveOverloadAssistant.firstTime; font: Theme.titleSmall.font; color: Theme.text }
                     Text { Layout.fillWidth: true; text: root.model.profileLine; font: Theme.bodySmall.font; color: Theme.textAlpha; wrapMode: Text.Wrap }
+                    KitFilledButton {
+                        objectName: "explanationEditProfile"
+                        visible: root.model.canEditProfile
+                        Layout.topMargin: Theme.spacing.s
+                        tonal: true
+                        iconName: "edit"
+                        text: Texts.app.profilePage.editProfile
+                        onClicked: root.model.editProfile()
+                    }
                 }
             }
 

@@ -47,6 +47,7 @@ void ExercisePlayerPageViewModel::syncRows()
     for (qsizetype i = 0; i < count; ++i) {
         auto *row = new ExerciseSetInputsViewModel(*m_player, m_settings, i, m_ticks(), this);
         row->setNoteOpener(m_openNote);
+        row->setProfileEditorOpener(m_openProfileEditor);
         row->setRecords(m_records, m_recordsShown);
         m_rows.append(row);
     }
@@ -73,6 +74,13 @@ void ExercisePlayerPageViewModel::setNoteOpener(SetNoteOpener opener)
     m_openNote = std::move(opener);
     for (QObject *row : m_rows)
         static_cast<ExerciseSetInputsViewModel *>(row)->setNoteOpener(m_openNote);
+}
+
+void ExercisePlayerPageViewModel::setProfileEditorOpener(std::function<QFuture<void>()> opener)
+{
+    m_openProfileEditor = std::move(opener);
+    for (QObject *row : m_rows)
+        static_cast<ExerciseSetInputsViewModel *>(row)->setProfileEditorOpener(m_openProfileEditor);
 }
 
 void ExercisePlayerPageViewModel::setRecords(std::optional<PersonalRecords> records, bool shown)

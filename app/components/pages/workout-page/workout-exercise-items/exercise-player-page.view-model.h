@@ -4,6 +4,7 @@
 #include "components/pages/workout-page/exercise-actions/exercise-form-cues.view-model.h"
 #include "components/pages/workout-page/exercise-actions/exercise-note-input.view-model.h"
 #include "components/pages/workout-page/exercise-actions/exercise-player-actions.view-model.h"
+#include "components/pages/workout-page/exercise-actions/initial-progression-selection.view-model.h"
 #include "components/pages/workout-page/exercise-actions/next-prev-progression-preview.view-model.h"
 #include "components/pages/workout-page/workout-exercise-items/exercise-rest-edit.component.h"
 #include "components/shared/exercises/exercise-handle.h"
@@ -60,6 +61,8 @@ class ExercisePlayerPageViewModel : public QObject {
     Q_PROPERTY(movara::NextPrevProgressionPreviewViewModel *progressionPreview READ progressionPreview CONSTANT)
     Q_PROPERTY(movara::ExerciseFormCuesViewModel *formCues READ formCues CONSTANT)
     Q_PROPERTY(movara::ExerciseNoteInputViewModel *note READ note CONSTANT)
+    /// The card asking for a first level; none on pages made without it.
+    Q_PROPERTY(movara::InitialProgressionSelectionViewModel *progressionPrompt READ progressionPrompt CONSTANT)
 public:
     using TickSourceFactory = std::function<std::unique_ptr<ITickSource>()>;
 
@@ -110,6 +113,8 @@ public:
 
     /// Handed to every row.
     void setNoteOpener(SetNoteOpener opener);
+    /// The profile editor the rows' explanation sheets open; handed to every row.
+    void setProfileEditorOpener(std::function<QFuture<void>()> opener);
     /// The preset's records, looked up once when the page is made, and whether records are shown at all;
     /// handed to every row.
     void setRecords(std::optional<PersonalRecords> records, bool shown);
@@ -127,6 +132,14 @@ public:
     NextPrevProgressionPreviewViewModel *progressionPreview() const { return m_progressionPreview; }
     ExerciseFormCuesViewModel *formCues() const { return m_formCues; }
     ExerciseNoteInputViewModel *note() const { return m_note; }
+    /// Takes the card as its child.
+    void setProgressionPrompt(InitialProgressionSelectionViewModel *prompt)
+    {
+        if (prompt)
+            prompt->setParent(this);
+        m_progressionPrompt = prompt;
+    }
+    InitialProgressionSelectionViewModel *progressionPrompt() const { return m_progressionPrompt; }
 
 signals:
     void changed();
@@ -141,6 +154,7 @@ private:
     bool m_disableRepInput;
     TickSourceFactory m_ticks;
     SetNoteOpener m_openNote;
+    std::function<QFuture<void>()> m_openProfileEditor;
     std::optional<PersonalRecords> m_records;
     bool m_recordsShown = false;
     std::optional<ExerciseRestEditServices> m_restEditing;
@@ -154,6 +168,7 @@ private:
     NextPrevProgressionPreviewViewModel *m_progressionPreview = nullptr;
     ExerciseFormCuesViewModel *m_formCues = nullptr;
     ExerciseNoteInputViewModel *m_note = nullptr;
+    InitialProgressionSelectionViewModel *m_progressionPrompt = nullptr;
 };
 
 } // namespace movara

@@ -76,7 +76,8 @@ QObject *ExerciseSetInputsViewModel::makeExplanation()
     if (!m_player)
         return nullptr;
     // Owned by the row: the sheet lives no longer than the row it was opened from.
-    auto *explanation = new ProgressiveOverloadAssistantExplanationViewModel(*m_player, m_settings, m_row.index(), this);
+    auto *explanation = new ProgressiveOverloadAssistantExplanationViewModel(*m_player, m_settings, m_row.index(),
+                                                                            m_openProfileEditor, this);
     QQmlEngine::setObjectOwnership(explanation, QQmlEngine::CppOwnership);
     return explanation;
 }

@@ -101,6 +101,8 @@ public:
 
     /// Without one, the note action does nothing.
     void setNoteOpener(SetNoteOpener opener) { m_openNote = std::move(opener); }
+    /// Handed to the explanation sheet; without one the sheet offers no profile editor.
+    void setProfileEditorOpener(std::function<QFuture<void>()> opener) { m_openProfileEditor = std::move(opener); }
 
     Q_INVOKABLE bool isRepInputCompact(qreal availableWidth) const { return m_row.isRepInputCompact(availableWidth); }
     /// Returns the text the field keeps.
@@ -135,6 +137,7 @@ private:
     AppSettings &m_settings;
     ExerciseSetInputs m_row;
     SetNoteOpener m_openNote;
+    std::function<QFuture<void>()> m_openProfileEditor;
 };
 
 } // namespace movara

@@ -25,8 +25,10 @@ const auto &explanationTexts()
 } // namespace
 
 ProgressiveOverloadAssistantExplanationViewModel::ProgressiveOverloadAssistantExplanationViewModel(
-    BaseExercisePlayer &player, AppSettings &settings, int64_t setIndex, QObject *parent)
-    : QObject(parent), m_player(&player), m_settings(settings), m_setIndex(setIndex)
+    BaseExercisePlayer &player, AppSettings &settings, int64_t setIndex, ProfileEditorOpener openProfileEditor,
+    QObject *parent)
+    : QObject(parent), m_player(&player), m_settings(settings), m_setIndex(setIndex),
+      m_openProfileEditor(std::move(openProfileEditor))
 {
     connect(&player.playerState(), &PlayerState::stateChanged, this, &ProgressiveOverloadAssistantExplanationViewModel::changed);
 }
@@ -69,6 +71,17 @@ std::optional<User> ProgressiveOverloadAssistantExplanationViewModel::workoutUse
     return workout.services().athlete(workout.workout.creatorUid);
 }
 
+bool ProgressiveOverloadAssistantExplanationViewModel::isOwnWorkout() const
+{
+    const std::optional<std::string> &creator = m_player->workoutPlayer().workout.creatorUid;
+    return !creator || creator == services::signedInUserId();
+}
+
+bool ProgressiveOverloadAssistantExplanationViewModel::canEditProfile() const
+{
+    return m_openProfileEditor && m_player && isOwnWorkout();
+}
+
 QString ProgressiveOverloadAssistantExplanationViewModel::profileLine() const
 {
     if (!m_player)
@@ -83,9 +96,7 @@ QString ProgressiveOverloadAssistantExplanationViewModel::profileLine() const
     const QString names[] = {levels.beginner(), levels.intermediate(), levels.advanced(), levels.expert()};
     const int64_t level = user ? user->experienceLevel.value_or(0) : 0;
     const QString experience = level >= 0 && level < 4 ? names[level] : names[0];
-    const std::optional<std::string> &creator = m_player->workoutPlayer().workout.creatorUid;
-    const bool own = !creator || creator == services::signedInUserId();
-    return own ? texts.basedOnYourProfile(weight, gender, experience)
+    return isOwnWorkout() ? texts.basedOnYourProfile(weight, gender, experience)
                : texts.basedOnAthleteProfile(weight, gender, experience);
 }
 
@@ -175,6 +186,14 @@ void ProgressiveOverloadAssistantExplanationViewModel::syncFromProfile()
     assistant.experienceLevel = experienceLevelOf(user);
     assistant.initialCalculate();
     m_player->updatePlayerState();
+}
+
+void ProgressiveOverloadAssistantExplanationViewModel::editProfile()
+{
+    if (!canEditProfile())
+        return;
+    // The sheet may be gone by the time the editor closes; the continuation then does not run.
+    m_openProfileEditor().then(this, [this] { syncFromProfile(); });
 }
 
 } // namespace movara

@@ -10,6 +10,10 @@
 #include "models/user.model.h"
 #include "utils/progressive-overload-assistant.h"
 
+#include <QCoreApplication>
+#include <QPromise>
+#include <QSignalSpy>
+
 using namespace movara;
 using namespace movara::test_support;
 
@@ -263,6 +267,70 @@ TEST_F(OverloadHintsTest, TheFirstLiftCardNamesTheProfileTheEstimateRestsOn)
     playerOf(R"({"id": "e", "name": "Dip", "behavior": {"repRange": "8"}, "sets": [{"isFirstLift": true}]})");
     EXPECT_FALSE(ProgressiveOverloadAssistantExplanationViewModel(base(0), settings, 0).showsFirstLift())
         << "never for an unweighted exercise";
+}
+
+TEST_F(OverloadHintsTest, EditingTheProfileRecomputesFromTheEditedValuesOnceTheEditorCloses)
+{
+    User athlete;
+    athlete.weight = 70;
+    services.athlete = [&athlete](const std::optional<std::string> &) { return std::optional<User>(athlete); };
+    BaseExercisePlayer &p = playerOf(R"({"id": "e", "name": "Squat", "isWeighted": true, "behavior": {"repRange": "8"},
+                                         "sets": [{}]})");
+    p.baseExercise().sets[0].isFirstLift = true;
+    int opened = 0;
+    QPromise<void> editor;
+    ExerciseSetInputsViewModel row(p, settings, 0, std::make_unique<VirtualTickSource>(clock));
+    row.setProfileEditorOpener([&] {
+        ++opened;
+        editor.start();
+        return editor.future();
+    });
+    auto *explanation = qobject_cast<ProgressiveOverloadAssistantExplanationViewModel *>(row.makeExplanation());
+    ASSERT_NE(explanation, nullptr);
+    EXPECT_TRUE(explanation->canEditProfile());
+    QSignalSpy published(&p.playerState(), &PlayerState::stateChanged);
+
+    explanation->editProfile();
+    athlete.gender = 1;
+    athlete.experienceLevel = 2;
+    athlete.weight = 95;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(p.overloadAssistant->bodyweight, 80) << "nothing changes while the editor is open";
+    EXPECT_EQ(published.count(), 0);
+
+    editor.finish();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.overloadAssistant->bodyweight, 95);
+    EXPECT_TRUE(p.overloadAssistant->isFemale);
+    EXPECT_EQ(p.overloadAssistant->experienceLevel, "advanced");
+    EXPECT_GE(published.count(), 1) << "the recalculation is published";
+    EXPECT_EQ(explanation->profileLine(),
+              "Based on your weight (95 kg), gender (Female), and experience level (Advanced).");
+
+    EXPECT_FALSE(ProgressiveOverloadAssistantExplanationViewModel(p, settings, 0).canEditProfile())
+        << "no button without an editor to open";
+    p.workoutPlayer().workout.creatorUid = "another-athlete";
+    EXPECT_FALSE(explanation->canEditProfile()) << "the editor edits the signed-in user, not the athlete";
+}
+
+TEST_F(OverloadHintsTest, AnEditorClosingAfterTheSheetIsGoneChangesNothing)
+{
+    services.athlete = [](const std::optional<std::string> &) {
+        User athlete;
+        athlete.weight = 95;
+        return std::optional<User>(athlete);
+    };
+    BaseExercisePlayer &p = playerOf(kHintLevels);
+    QPromise<void> editor;
+    editor.start();
+    {
+        ProgressiveOverloadAssistantExplanationViewModel explanation(p, settings, 0, [&] { return editor.future(); });
+        explanation.editProfile();
+    }
+    editor.finish();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.overloadAssistant->bodyweight, 80);
 }
 
 TEST_F(OverloadHintsTest, TheSwitchesAreStoredAtOnce)
