@@ -257,6 +257,9 @@ void WorkoutPageWiring::wireExerciseActions()
     notes.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
 }
 
+// These pages exist only for the exercise of a running workout. Opened by their path without one (a link,
+// a restored stack), there is nothing to show, so they fall back to the catalogue's page that names the route
+// instead of failing the navigation; no later work replaces that fallback.
 void WorkoutPageWiring::addPages(PageCatalog &catalog)
 {
     catalog.add({kExerciseNoteHistoryRoute, [this, standIn = catalog.standIn()](const RouteData &data) {
