@@ -17,7 +17,12 @@
 #include "auto_router/client-routes.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
+#include "components/pages/ability-config-page/ability-config-list.openers.h"
 #include "components/pages/manage-schedule-page/schedule-pages.h"
+#include "components/pages/routine-page/questionnaire-update-new.page.h"
+#include "components/shared/dialogs/manual-volume-dialog.h"
+#include "i18n/translations.generated.h"
+#include "utils/values.h"
 #include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
 #include "components/shared/feedback/snackbar-host.h"
@@ -92,11 +97,62 @@ void MyAppState::installSchedulePages()
         s.openNutrition = [this](const Json &questionnaire, bool opensEditor, std::function<void(const Json &)> onSave) {
             m_router->navigator()->push(NutritionProgramRoute(questionnaire, std::move(onSave), opensEditor));
         };
+        s.openProgramSettings = [this](ProgramPageState &state) { openProgramAdjustments(state); };
         s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };
         s.getPreset = [this](const std::string &id) { return m_services.app->presets().getPreset(id); };
         s.editor = scheduleEditorServices();
         return s;
     });
+}
+
+void MyAppState::openProgramAdjustments(ProgramPageState &state)
+{
+    const SchedulePtr schedule = state.schedule();
+    if (!schedule || !state.questionnaire())
+        return;
+    QuestionnaireUpdatePageNewViewModel::Inputs inputs;
+    inputs.questionnaire = *state.questionnaire();
+    inputs.availablePhases = schedule->availablePhases;
+    inputs.warmupConfigs = schedule->warmupConfigs;
+    inputs.schedule = schedule;
+    QuestionnaireUpdatePageNewViewModel::Services services;
+    services.mobilityEdition = services::editionId() == toString(MovaraAppId::TOLVERN);
+    services.askUnsavedChanges = [this] { return m_commonDialogs->showUnsavedChangesDialog(); };
+    services.askOverwriteManualVolume = askOverwriteManualVolume(*m_commonDialogs);
+    AppServices &app = *m_services.app;
+    services.openAdvancedConfigurations = [this, &app](std::vector<AbilityConfigGroup> &groups, std::vector<std::string> equipment,
+                                                      AbilityConfigListViewModel::GroupsSave save) {
+        AbilityConfigListServices configList;
+        configList.presets = &app.presets();
+        configList.getPersonalProgram = [] { return ScheduleStatusState::instance().getPersonalProgram(); };
+        openCombinedAbilityConfigList(m_dialogs, groups, std::move(save), std::move(equipment), std::nullopt,
+                                      std::move(configList), Texts::instance());
+    };
+    auto close = std::make_shared<std::function<void()>>();
+    // The program page's state regenerates under its spinner and stores the result; the adjustments close
+    // only once that worked, and stay open with their copies after a failure, which the state shows.
+    services.onSave = [state = QPointer<ProgramPageState>(&state), close](const Json &answers,
+                                                                        const std::vector<AvailableSchedulePhase> &phases,
+                                                                        const std::vector<WarmupExerciseConfig> &warmups) {
+        if (!state)
+            return;
+        whenDone(
+            state,
+            state->updateScheduleAfter([state, answers, phases, warmups] {
+                if (Json *stored = state->questionnaireRef())
+                    *stored = answers;
+                if (const SchedulePtr program = state->schedule()) {
+                    program->availablePhases = phases;
+                    program->warmupConfigs = warmups;
+                }
+            }),
+            [close](const SchedulePtr &) {
+                if (*close)
+                    (*close)();
+            },
+            [](const std::exception &) {});
+    };
+    *close = showQuestionnaireUpdatePageNew(m_dialogs, std::move(inputs), std::move(services));
 }
 
 EditScheduleViewModel::Services MyAppState::scheduleEditorServices()

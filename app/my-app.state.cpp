@@ -1,5 +1,8 @@
 #include "my-app.state.h"
 
+#include "components/pages/swap-ability-exercise-page/swap-ability-exercise-page.view-model.h"
+#include "components/pages/swap-program-exercise-page/swap-program-exercise-page.view-model.h"
+
 #include "components/pages/ability-config-page/ability-config-list.openers.h"
 
 #include "components/pages/goal-journey-graph-page/evolution-graph.pages.h"
@@ -530,6 +533,16 @@ SwapExerciseRoutinePageViewModel::Services MyAppState::exerciseSwapServices()
     return swap;
 }
 
+ExerciseSelectionEnvironment MyAppState::exerciseSelectionEnvironment()
+{
+    ExerciseSelectionEnvironment environment;
+    environment.presets = &m_services.app->presets();
+    environment.dialogs = &m_dialogs;
+    environment.snackbars = &m_snackbars;
+    environment.getPersonalProgram = [] { return ScheduleStatusState::instance().getPersonalProgram(); };
+    return environment;
+}
+
 RoutinePageViewModel::Services MyAppState::routinePageServices()
 {
     std::shared_ptr<IRoutinePageUi> ui = makeRoutinePageUi();
@@ -587,6 +600,41 @@ RoutinePageViewModel::Services MyAppState::routinePageServices()
                                                                  std::optional<std::string> focusKey) {
         openCombinedAbilityConfigList(m_dialogs, groups, std::move(save), std::move(equipment), std::move(focusKey),
                                       configListServices(), Texts::instance());
+    };
+    s.openSwapProgramExercise = [this](const ProgramAbility &ability, std::vector<std::string> equipment,
+                                       const std::string &variantKey, const SchedulePtr &program) {
+        using Swapped = RoutinePageViewModel::Services::SwappedProgramAbility;
+        auto answer = std::make_shared<QPromise<std::optional<Swapped>>>();
+        answer->start();
+        const QString scope = program ? swapProgramScopeTitle(ability, variantKey, *program, Texts::instance()) : QString();
+        auto *page = new SwapProgramExercisePageViewModel(
+            ability, std::make_shared<std::vector<std::string>>(std::move(equipment)), variantKey, scope,
+            [answer](const ProgramAbility &edited, const std::vector<std::string> &chosen) {
+                answer->addResult(std::optional<Swapped>(Swapped{edited, chosen}));
+            },
+            exerciseSelectionEnvironment(), Texts::instance());
+        // Leaving without Apply answers none; after Apply the first answer stands.
+        connect(page, &QObject::destroyed, this, [answer] {
+            if (answer->future().resultCount() == 0)
+                answer->addResult(std::optional<Swapped>());
+            answer->finish();
+        });
+        showSwapProgramExercisePage(m_dialogs, page);
+        return answer->future();
+    };
+    s.openSwapAbilityExercise = [this](const std::vector<AbilityConfig> &configs, std::vector<std::string> equipment,
+                                       RoutinePageViewModel::Services::AbilitySwapApply onApply) {
+        auto close = std::make_shared<std::function<void()>>();
+        auto *page = new SwapAbilityExercisePageViewModel(
+            configs, std::make_shared<std::vector<std::string>>(std::move(equipment)),
+            [onApply, close](const std::vector<AbilityConfig> &edited, const std::vector<std::string> &chosen) {
+                onApply(edited, chosen, [close] {
+                    if (*close)
+                        (*close)();
+                });
+            },
+            exerciseSelectionEnvironment(), Texts::instance());
+        *close = showSwapAbilityExercisePage(m_dialogs, page);
     };
     return s;
 }

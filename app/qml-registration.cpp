@@ -33,6 +33,8 @@ void qml_register_types_Movara_ContentCards();
 void qml_register_types_Movara_SelectionViews();
 void qml_register_types_Movara_PrescriptionEditor();
 void qml_register_types_Movara_AbilityConfigPage();
+void qml_register_types_Movara_SwapAbilityExercisePage();
+void qml_register_types_Movara_SwapProgramExercisePage();
 void qml_register_types_Movara_PresetListPage();
 void qml_register_types_Movara_TabbarPage();
 void qml_register_types_Movara_HomePage();
@@ -103,6 +105,8 @@ void registerQmlTypes()
         qml_register_types_Movara_SelectionViews();
         qml_register_types_Movara_PrescriptionEditor();
         qml_register_types_Movara_AbilityConfigPage();
+        qml_register_types_Movara_SwapAbilityExercisePage();
+        qml_register_types_Movara_SwapProgramExercisePage();
         qml_register_types_Movara_PresetListPage();
         qml_register_types_Movara_TabbarPage();
         qml_register_types_Movara_HomePage();

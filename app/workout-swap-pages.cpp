@@ -1,24 +1,28 @@
 #include "workout-swap-pages.h"
 
 #include "auto_router/page-route-info.h"
+#include "components/pages/swap-ability-exercise-page/swap-ability-exercise-page.view-model.h"
+#include "components/pages/swap-program-exercise-page/swap-program-exercise-page.view-model.h"
+#include "i18n/translations.generated.h"
 #include "auto_router/stack-router.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "my-app.state.h"
 #include "utils/logging.h"
 
+#include <utility>
+
 namespace movara {
 
 namespace {
 
-// No page is registered under these names yet: the catalog shows its stand-in, naming the route.
-constexpr const char *kSwapAbilityExerciseRoute = "SwapAbilityExerciseRoute";
-constexpr const char *kSwapProgramExerciseRoute = "SwapProgramExerciseRoute";
+// No page is registered under this name yet: the catalog shows its stand-in, naming the route.
 constexpr const char *kSwapSupersetExerciseRoute = "SwapSupersetExerciseRoute";
 
 } // namespace
 
-WorkoutSwapPages::WorkoutSwapPages(MyAppState &app)
-    : m_app(&app), m_ui(std::make_unique<RoutinePageUi>(app.commonDialogs(), app.snackbars(), RoutinePageUi::Routes{}))
+WorkoutSwapPages::WorkoutSwapPages(MyAppState &app, Environment environment)
+    : m_app(&app), m_ui(std::make_unique<RoutinePageUi>(app.commonDialogs(), app.snackbars(), RoutinePageUi::Routes{})),
+      m_environment(environment ? std::move(environment) : [&app] { return app.exerciseSelectionEnvironment(); })
 {
 }
 
@@ -33,9 +37,17 @@ void WorkoutSwapPages::push(const char *routeName)
         m_openRoute = QString::fromLatin1(routeName);
 }
 
-void WorkoutSwapPages::openAbilitySwap(std::vector<AbilityConfig>, std::vector<std::string>, AbilityApply)
+void WorkoutSwapPages::openAbilitySwap(std::vector<AbilityConfig> configs, std::vector<std::string> equipment,
+                                       AbilityApply apply)
 {
-    push(kSwapAbilityExerciseRoute);
+    if (!m_app)
+        return;
+    auto *page = new SwapAbilityExercisePageViewModel(
+        configs, std::make_shared<std::vector<std::string>>(std::move(equipment)),
+        [apply](const std::vector<AbilityConfig> &edited, const std::vector<std::string> &chosen) { apply(edited, chosen); },
+        m_environment(), Texts::instance());
+    closeSwapPage();
+    m_closeDialogPage = showSwapAbilityExercisePage(*m_app->dialogs(), page);
 }
 
 void WorkoutSwapPages::openRoutineSwap(const BaseExerciseWorkout &exercise, std::vector<std::string> equipment,
@@ -70,10 +82,19 @@ SwapExerciseRoutinePageViewModel *WorkoutSwapPages::takeRoutineSwapPage()
     return page;
 }
 
-void WorkoutSwapPages::openProgramSwap(ProgramAbility, std::vector<std::string>, std::string, SchedulePtr,
-                                       ProgramApply)
+void WorkoutSwapPages::openProgramSwap(ProgramAbility ability, std::vector<std::string> equipment, std::string optionKey,
+                                       SchedulePtr program, ProgramApply apply)
 {
-    push(kSwapProgramExerciseRoute);
+    if (!m_app)
+        return;
+    const QString scope = program ? swapProgramScopeTitle(ability, optionKey, *program, Texts::instance()) : QString();
+    // The page closes itself once it has handed the choice on; the flow's close then finds nothing open.
+    auto *page = new SwapProgramExercisePageViewModel(
+        ability, std::make_shared<std::vector<std::string>>(std::move(equipment)), std::move(optionKey), scope,
+        [apply](const ProgramAbility &edited, const std::vector<std::string> &chosen) { apply(edited, chosen); },
+        m_environment(), Texts::instance());
+    closeSwapPage();
+    m_closeDialogPage = showSwapProgramExercisePage(*m_app->dialogs(), page);
 }
 
 void WorkoutSwapPages::openSupersetSwap(std::vector<SupersetExerciseRoutine>, SupersetApply)
@@ -83,6 +104,8 @@ void WorkoutSwapPages::openSupersetSwap(std::vector<SupersetExerciseRoutine>, Su
 
 void WorkoutSwapPages::closeSwapPage()
 {
+    if (m_closeDialogPage)
+        std::exchange(m_closeDialogPage, {})();
     StackRouter *navigator = m_app ? m_app->navigator() : nullptr;
     // Only the swap page itself, never the workout under it.
     if (navigator && !m_openRoute.isEmpty() && navigator->currentRouteName() == m_openRoute)

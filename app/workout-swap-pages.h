@@ -1,11 +1,13 @@
 #pragma once
 
 #include "blocs/exercise-swap.flow.h"
+#include "components/pages/ability-config-page/exercise-selection.environment.h"
 #include "components/pages/routine-page/swap-exercise/swap-exercise-routine-page.view-model.h"
 #include "components/shared/dialogs/routine-page-ui.h"
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace movara {
@@ -13,14 +15,18 @@ namespace movara {
 class MyAppState;
 
 /// The swap pages of the running workout on this root's navigator, with its error dialog and snack bar.
-/// The library's swap is the routine page's own; the ability, program and superset swap pages are stand-ins
-/// until their pages land: they name themselves and never answer.
+/// The library's swap is the routine page's own, on the navigator; the ability and program choices are full
+/// screen pages over it. The superset swap page is a stand-in until its page lands: it names itself and never
+/// answers.
 class WorkoutSwapPages : public IExerciseSwapPages {
 public:
     /// The route of the library swap's page.
     static constexpr const char *kRoutineSwapRoute = "SwapExerciseRoutineRoute";
 
-    explicit WorkoutSwapPages(MyAppState &app);
+    /// What the ability and program choices reach; the root's presets, dialogs and personal program when unset.
+    using Environment = std::function<ExerciseSelectionEnvironment()>;
+
+    explicit WorkoutSwapPages(MyAppState &app, Environment environment = {});
 
     void openAbilitySwap(std::vector<AbilityConfig> configs, std::vector<std::string> equipment,
                          AbilityApply apply) override;
@@ -45,6 +51,9 @@ private:
     std::unique_ptr<RoutinePageUi> m_ui;
     QPointer<SwapExerciseRoutinePageViewModel> m_routineSwapPage;
     QString m_openRoute;
+    /// Closes the ability or program choice that is open; unset while none is.
+    std::function<void()> m_closeDialogPage;
+    Environment m_environment;
 };
 
 } // namespace movara

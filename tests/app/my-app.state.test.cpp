@@ -10,6 +10,9 @@
 #include "qml-registration.h"
 #include "root-view.h"
 #include "workout-actions.services.h"
+#include "workout-swap-pages.h"
+#include "components/pages/swap-ability-exercise-page/swap-ability-exercise-page.view-model.h"
+#include "components/pages/swap-program-exercise-page/swap-program-exercise-page.view-model.h"
 #include "support/event-loop.h"
 #include "utils/content-search/taggable-content.h"
 
@@ -35,8 +38,9 @@ namespace {
 
 /// The root view as start-up shows it, over services that reach no back end: nobody is signed in.
 struct MyAppFixture {
+    AppBackend backend = AppBackend::dataConnect;
     embedding::MessengerHub hub;
-    AppServices services{hub.hostMessenger(), Edition{MovaraAppId::MOVARA, AppBackend::dataConnect, true}};
+    AppServices services{hub.hostMessenger(), Edition{MovaraAppId::MOVARA, backend, true}};
     AbsentHolders holders;
     std::vector<std::string> printed;
     std::vector<QString> opened;
@@ -51,7 +55,7 @@ struct MyAppFixture {
     QQuickWidget view;
     RootView root{view};
 
-    MyAppFixture()
+    explicit MyAppFixture(AppBackend on = AppBackend::dataConnect) : backend(on)
     {
         registerQmlTypes();
         configureEngine(*view.engine());
@@ -216,4 +220,60 @@ TEST(MyApp, TheContentSearchsInviteAndKindPicksOpenTheirDialogsOverTheRoot)
             return item->objectName() == QLatin1String("createExerciseDialog");
         });
     })) << "the body is found at its address";
+}
+
+TEST(MyApp, AWorkoutsAbilityAndProgramSwapsOpenTheirPagesAndHandTheChoiceOn)
+{
+    MyAppFixture f;
+    // The root's own dialogs; no preset look-up, which no back end would answer here.
+    WorkoutSwapPages pages(f.state, [&f] {
+        ExerciseSelectionEnvironment environment;
+        environment.dialogs = f.state.dialogs();
+        environment.snackbars = f.state.snackbars();
+        return environment;
+    });
+    const auto topPage = [&f]() -> QObject * {
+        const int count = f.state.dialogs()->count();
+        return count ? f.state.dialogs()->data(f.state.dialogs()->index(count - 1), DialogStack::BodyModelRole).value<QObject *>()
+                     : nullptr;
+    };
+
+    std::vector<std::vector<AbilityConfig>> appliedConfigs;
+    AbilityConfig config = AbilityConfig::fromJson({{"key", "pull"}, {"selectedOptions", {"row"}}});
+    pages.openAbilitySwap({config, config}, {"Rings"},
+                          [&](std::vector<AbilityConfig> configs, std::vector<std::string> equipment) {
+                              EXPECT_EQ(equipment, std::vector<std::string>{"Rings"});
+                              appliedConfigs.push_back(std::move(configs));
+                          });
+    ASSERT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; }));
+    const auto shown = [&f](const char *name) {
+        return waitUntil([&f, name] {
+            std::vector<QQuickItem *> items;
+            MyAppFixture::collect(f.view.quickWindow()->contentItem(), items);
+            return std::any_of(items.begin(), items.end(), [name](QQuickItem *item) { return item->objectName() == name; });
+        });
+    };
+    auto *abilityPage = qobject_cast<SwapAbilityExercisePageViewModel *>(topPage());
+    ASSERT_NE(abilityPage, nullptr) << "the real page, not a stand-in";
+    EXPECT_TRUE(shown("swapAbilityExercisePage"));
+    abilityPage->apply();
+    ASSERT_EQ(appliedConfigs.size(), 1u);
+    EXPECT_EQ(appliedConfigs.front().size(), 2u);
+    EXPECT_EQ(f.state.dialogs()->count(), 1) << "the page waits for the flow to close it";
+    pages.closeSwapPage();
+    EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 0; }));
+
+    std::vector<std::string> appliedKeys;
+    const ProgramAbility ability = ProgramAbility::fromJson({{"key", "push"}, {"selectedOptions", {{"default", {"b"}}}}});
+    pages.openProgramSwap(ability, {}, "default", nullptr,
+                          [&](ProgramAbility edited, std::vector<std::string>) { appliedKeys.push_back(edited.key.value_or("")); });
+    ASSERT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; }));
+    auto *programPage = qobject_cast<SwapProgramExercisePageViewModel *>(topPage());
+    ASSERT_NE(programPage, nullptr);
+    EXPECT_TRUE(shown("swapProgramExercisePage"));
+    programPage->apply();
+    EXPECT_EQ(appliedKeys, std::vector<std::string>{"push"});
+    EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 0; })) << "the program's page closes itself";
+    pages.closeSwapPage(); // the flow's close after a swap finds nothing left to close
+    EXPECT_EQ(f.state.dialogs()->count(), 0);
 }

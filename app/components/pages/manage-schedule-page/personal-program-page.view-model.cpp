@@ -82,6 +82,12 @@ bool PersonalProgramPageViewModel::canAdjustProgramSettings() const
     return m_state.questionnaire().has_value() && m_state.schedule() != nullptr;
 }
 
+void PersonalProgramPageViewModel::openProgramSettings()
+{
+    if (canAdjustProgramSettings() && m_services.openProgramSettings)
+        m_services.openProgramSettings(m_state);
+}
+
 bool PersonalProgramPageViewModel::canOpenAdvancedConfigurations() const
 {
     if (!canAdjustProgramSettings())

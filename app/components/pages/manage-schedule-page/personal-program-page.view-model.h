@@ -111,6 +111,8 @@ public:
         QuickReminderViewModel::Services reminder;
         /// Closes the page or sheet on top (the evolution tree whose evolution was carried out).
         std::function<void()> closeTopRoute;
+        /// The program adjustments over the page's answers and program, both loaded.
+        std::function<void(ProgramPageState &state)> openProgramSettings;
         /// The dates' language; the default locale when none is given.
         std::optional<QLocale> locale;
     };
@@ -175,6 +177,8 @@ public:
     /// The card's "More Details" (the full page) or its invitation (the editor alone). A save there makes
     /// the edited answers the page's working answers: the program's save stores them, its discard drops them.
     Q_INVOKABLE void openNutrition(bool opensEditor = false);
+    /// "Program Settings": the program adjustments, once the answers and the program are loaded.
+    Q_INVOKABLE void openProgramSettings();
 
     bool canAdjustProgramSettings() const;
     bool canOpenAdvancedConfigurations() const;

@@ -139,6 +139,8 @@ public:
         /// The nutrition program page, from the personal program's nutrition card.
         std::function<void(const Json &questionnaire, bool opensEditor, std::function<void(const Json &edited)> onSave)>
             openNutrition;
+        /// The program adjustments, from the personal program's "Program Settings".
+        std::function<void(ProgramPageState &state)> openProgramSettings;
         /// The app's language code ("en", "de", ...).
         std::function<std::string()> languageCode;
         /// A catalogue exercise through the preset cache, for the heat map's sheet; null for none.

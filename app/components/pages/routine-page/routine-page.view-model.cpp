@@ -723,14 +723,12 @@ void RoutinePageViewModel::swapAbilityExercise(const ExerciseHandle &exercise)
     const AbilityOptionPreviewLook look = abilityOptionPreview(program.get(), routine().get(), *plain);
     if (!look.visible())
         return;
-    if (look.isCombined() || !m_services.openSwapProgramExercise || !look.programAbility) {
-        emit placeholderPageRequested(look.isCombined() ? QStringLiteral("Replace the ability's exercise")
-                                                        : QStringLiteral("Swap the ability's exercise"),
-                                      QStringLiteral("SwapProgramExercisePage and SwapAbilityExercisePage, built by the "
-                                                     "issue \"Program adjustments: the page, its tiles, the missed-workout "
-                                                     "and philosophy pages, and the ability exercise selection pages\""));
+    if (look.isCombined()) {
+        replaceAbilityExercise(program, *plain);
         return;
     }
+    if (!m_services.openSwapProgramExercise || !look.programAbility)
+        return;
     const std::vector<std::string> equipment = programEquipment(program.get()).value_or(std::vector<std::string>{});
     whenDone(
         this, futureOf([&] { return m_services.openSwapProgramExercise(*look.programAbility, equipment, look.variantKey, program); }),
@@ -747,6 +745,49 @@ void RoutinePageViewModel::swapAbilityExercise(const ExerciseHandle &exercise)
             });
         },
         [](const std::exception &error) { log().warning(std::string("The exercise swap did not open: ") + error.what()); });
+}
+
+void RoutinePageViewModel::replaceAbilityExercise(const SchedulePtr &program, const BaseExerciseRoutine &exercise)
+{
+    if (!m_services.openSwapAbilityExercise || !exercise.mainAbility)
+        return;
+    const std::string mainAbility = *exercise.mainAbility;
+    std::vector<AbilityConfig> configs;
+    for (const AbilityConfigGroup &group : abilityConfigGroups(*program)) {
+        const AbilityConfig *found = nullptr;
+        if (group.categories)
+            for (const auto &category : *group.categories)
+                if (category.abilities && !found)
+                    for (const auto &ability : *category.abilities)
+                        if (ability.key == mainAbility) {
+                            found = &ability;
+                            break;
+                        }
+        // A group that lacks the ability gets a blank configuration of its key, so that each answer still
+        // lands in its own group; saving it changes nothing there.
+        AbilityConfig config = found ? *found : AbilityConfig{};
+        if (!found)
+            config.key = mainAbility;
+        configs.push_back(std::move(config));
+    }
+    QPointer<RoutinePageViewModel> self(this);
+    m_services.openSwapAbilityExercise(
+        configs, programEquipment(program.get()).value_or(std::vector<std::string>{}),
+        [self, program, mainAbility](const std::vector<AbilityConfig> &edited, const std::vector<std::string> &equipment,
+                                     std::function<void()> closePage) {
+            if (!self)
+                return;
+            try {
+                saveReplacedAbilityConfigs(*program, mainAbility, edited, equipment);
+            } catch (const std::exception &error) {
+                log().severe(std::string("Could not swap exercise: ") + error.what());
+                return;
+            }
+            self->m_lastAction = self->regenerateProgram(program);
+            whenDone(
+                self, self->m_lastAction, [closePage] { closePage(); },
+                [](const std::exception &error) { log().severe(std::string("Could not swap exercise: ") + error.what()); });
+        });
 }
 
 bool RoutinePageViewModel::showsWarmupConfigLink(const ExerciseHandle &exercise) const

@@ -162,12 +162,21 @@ public:
             std::vector<std::string> equipment;
         };
         /// Opens the choice of a program ability's exercises under a phase key; settles with the saved
-        /// ability, or none. Unset while that page is not part of the App.
+        /// ability, or none when the user left without Apply.
         std::function<QFuture<std::optional<SwappedProgramAbility>>(const ProgramAbility &ability,
                                                                     std::vector<std::string> equipment,
                                                                     const std::string &variantKey,
                                                                     const SchedulePtr &program)>
             openSwapProgramExercise;
+        /// Opens the choice of an ability's exercises over its configuration of every phase (one per
+        /// group, in group order); each Apply hands the edited configurations, the equipment and the
+        /// page's close action to `onApply`, which closes the page once the change is through.
+        using AbilitySwapApply = std::function<void(const std::vector<AbilityConfig> &configs,
+                                                    const std::vector<std::string> &equipment,
+                                                    std::function<void()> closePage)>;
+        std::function<void(const std::vector<AbilityConfig> &configs, std::vector<std::string> equipment,
+                           AbilitySwapApply onApply)>
+            openSwapAbilityExercise;
     };
 
     struct Inputs {
@@ -326,6 +335,8 @@ private:
     void showChangedExercises();
     /// Regenerates the program after one of its configurations changed here.
     QFuture<void> regenerateProgram(const SchedulePtr &program, std::optional<std::string> spinnerMessage = {});
+    /// The combined variant's swap: the ability's configuration of every phase, saved and regenerated on Apply.
+    void replaceAbilityExercise(const SchedulePtr &program, const BaseExerciseRoutine &exercise);
     bool closeSwapPages(bool exercisePage, bool supersetPage);
 
     Services m_services;

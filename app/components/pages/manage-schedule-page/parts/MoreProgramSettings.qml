@@ -4,21 +4,19 @@ import Movara.Shared
 import Movara.Texts
 import Movara.ManageSchedulePage
 
-// The two ways into the full program settings. The pages they open come with other issues and hold their
-// place under their names until then.
+// The two ways into the full program settings: the program adjustments, and the advanced configurations,
+// which come with another issue and hold their place under their name until then.
 Flow {
     id: root
     objectName: "moreProgramSettings"
     required property PersonalProgramPageViewModel model
-    readonly property string settingsIssue: "Program adjustments: the page, its tiles, the missed-workout and philosophy pages, and the ability exercise selection pages"
     readonly property string configurationsIssue: "Ability configuration II: the settings cards and the three configuration list pages"
 
     spacing: 8
 
     Repeater {
         model: [
-            { key: "programSettings", icon: "settings", text: Texts.program.adjustProgramSettings,
-              page: "Program settings", issue: root.settingsIssue },
+            { key: "programSettings", icon: "settings", text: Texts.program.adjustProgramSettings },
             { key: "advancedConfigurations", icon: "tune", text: Texts.program.programAdjustments.advancedConfigurations,
               page: "Advanced configurations", issue: root.configurationsIssue }
         ]
@@ -30,7 +28,8 @@ Flow {
                                                          : root.model.canOpenAdvancedConfigurations
             implicitHeight: 40
             implicitWidth: entryRow.implicitWidth + 16
-            onClicked: { placeholder.name = modelData.page; placeholder.detail = modelData.issue; popup.open() }
+            onClicked: if (modelData.key === "programSettings") root.model.openProgramSettings()
+                       else { placeholder.name = modelData.page; placeholder.detail = modelData.issue; popup.open() }
             contentItem: Item {
                 Row {
                     id: entryRow

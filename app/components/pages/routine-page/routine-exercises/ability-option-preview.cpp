@@ -132,8 +132,7 @@ void saveSwappedProgramAbility(SequentialSchedule &program, const ProgramAbility
     }
 }
 
-void saveAbilityConfigGroups(SequentialSchedule &program, const std::vector<AbilityConfigGroup> &groups,
-                             const std::vector<std::string> &equipment)
+void matchAbilityConfigGroups(SequentialSchedule &program, const std::vector<AbilityConfigGroup> &groups)
 {
     if (auto *phases = program.workingPhases())
         for (auto &phase : *phases) {
@@ -155,6 +154,12 @@ void saveAbilityConfigGroups(SequentialSchedule &program, const std::vector<Abil
             if (chosen)
                 phase.abilityConfig = *chosen;
         }
+}
+
+void saveAbilityConfigGroups(SequentialSchedule &program, const std::vector<AbilityConfigGroup> &groups,
+                             const std::vector<std::string> &equipment)
+{
+    matchAbilityConfigGroups(program, groups);
     writeEquipment(program, equipment);
 }
 

@@ -70,8 +70,10 @@ void saveProgramConfig(SequentialSchedule &program, const ProgramConfig &config,
 /// equipment is written only where the answers already hold an "equipment" entry.
 void saveSwappedProgramAbility(SequentialSchedule &program, const ProgramAbility &ability,
                                const std::vector<std::string> &equipment);
-/// The phases' configuration page saved: each phase takes the first returned group of its group's key, else of
-/// its name; phases without a match keep theirs.
+/// Each phase takes the first of the groups whose key is its group's key, else whose name is its group's name
+/// (neither absent); phases without a match keep theirs.
+void matchAbilityConfigGroups(SequentialSchedule &program, const std::vector<AbilityConfigGroup> &groups);
+/// The phases' configuration page saved: the groups are matched back to their phases and the equipment written.
 void saveAbilityConfigGroups(SequentialSchedule &program, const std::vector<AbilityConfigGroup> &groups,
                              const std::vector<std::string> &equipment);
 /// The phases' replace page saved, one configuration per group in group order: every ability of the main

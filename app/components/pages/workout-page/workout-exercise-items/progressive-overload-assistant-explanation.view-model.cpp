@@ -1,5 +1,7 @@
 #include "components/pages/workout-page/workout-exercise-items/progressive-overload-assistant-explanation.view-model.h"
 
+#include "utils/when-done.h"
+
 #include "components/pages/rep-range-intensity-explanation-page/rep-range-intensity-explanation.page.h"
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
@@ -192,8 +194,9 @@ void ProgressiveOverloadAssistantExplanationViewModel::editProfile()
 {
     if (!canEditProfile())
         return;
-    // The sheet may be gone by the time the editor closes; the continuation then does not run.
-    m_openProfileEditor().then(this, [this] { syncFromProfile(); });
+    // The sheet may be gone by the time the editor closes; the continuation then does not run (a plain
+    // then with this sheet as context would abort once it is gone).
+    whenDone(this, m_openProfileEditor(), [this] { syncFromProfile(); }, [](const std::exception &) {});
 }
 
 } // namespace movara

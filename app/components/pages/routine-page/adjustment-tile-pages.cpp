@@ -1,0 +1,90 @@
+#include "components/pages/routine-page/adjustment-tile-pages.h"
+
+#include "components/pages/routine-page/adjustment-tiles.h"
+
+#include <map>
+
+namespace movara {
+
+namespace {
+
+QUrl page(const char *module, const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Movara/%1/%2").arg(QLatin1String(module), QLatin1String(file)));
+}
+
+QUrl questionPage(const char *file)
+{
+    return page("PersonalProgramQuestionnairePage", file);
+}
+
+QUrl mobilityPage(const char *file)
+{
+    return page("TolvernQuestionnaire", file);
+}
+
+AdjustmentTilePage builtBy(const char *name, const char *issue)
+{
+    AdjustmentTilePage placeholder;
+    placeholder.placeholderName = QString::fromLatin1(name);
+    placeholder.placeholderDetail = QStringLiteral("Built by the issue \"%1\"").arg(QLatin1String(issue));
+    return placeholder;
+}
+
+constexpr const char *kGoalFollowUps =
+    "Questionnaire IV: goal follow-ups, muscle priorities, skill levels and handstand scheduling";
+constexpr const char *kEquipmentQuestions = "Questionnaire V: equipment presets, follow-up questions, pickers and the "
+                                            "no-weights warning";
+constexpr const char *kInjuryQuestions = "Questionnaire VI: exercise preferences, readiness, training experience and injuries";
+constexpr const char *kOlderSchedulePages = "Questionnaire IX: the older schedule pages, phase selection, warm-up "
+                                            "configuration and the Holmgard questionnaire";
+
+} // namespace
+
+AdjustmentTilePage adjustmentTilePage(const std::string &key, bool mobilityEdition)
+{
+    namespace tile = adjustmentTile;
+    AdjustmentTilePage found;
+    if (key == tile::programSchedule || key == tile::workoutDuration) {
+        found.checksManualVolume = true;
+        if (mobilityEdition) {
+            found.source = mobilityPage("mobility-questions/mobility-schedule-definition/ProgramScheduleFrequencyPage.qml");
+        } else if (key == tile::programSchedule) {
+            found.source = questionPage("questions-components-v4/schedule-questions-v4/ProgramSchedulePage.qml");
+        } else {
+            found.source = questionPage("questions-components-v4/schedule-questions-v4/ProgramScheduleDurationPage.qml");
+            found.withDurationOptions = true;
+        }
+        return found;
+    }
+    static const std::map<std::string, QUrl> kPages = {
+        {tile::goals, questionPage("questions-components-v4/goals-questions-v4/ProgramGoalSelectionPageV4.qml")},
+        {tile::mainLifts, questionPage("questions-components-v4/goals-questions-v4/ProgramMainLiftSelectionPageV4.qml")},
+        {tile::skills, page("CalisthenicsSkillsSelection", "ProgramCalisthenicsSkillSelectionPage.qml")},
+        {tile::mobility, questionPage("questions-components-v4/mobility-questions-v4/ProgramMobilitySchedulingPageV4.qml")},
+        {tile::mobilitySkills, mobilityPage("mobility-questions/MobilityProgramSkillSelectionPage.qml")},
+        {tile::mobilityGoals, mobilityPage("mobility-questions/MobilityProgramGoalSelection.qml")},
+        {tile::mobilitySports, mobilityPage("mobility-questions/MobilityProgramSportsSelectionPage.qml")},
+        {tile::mobilityConditions, mobilityPage("mobility-questions/MobilityProgramConditionsSelection.qml")},
+        {tile::trainingPhilosophy, page("RoutinePage", "TrainingPhilosophyPage.qml")},
+        {tile::missedWorkoutBehavior, page("RoutinePage", "MissedWorkoutBehaviorPage.qml")},
+    };
+    if (const auto known = kPages.find(key); known != kPages.end()) {
+        found.source = known->second;
+        return found;
+    }
+    static const std::map<std::string, std::pair<const char *, const char *>> kPlaceholders = {
+        {tile::muscleGroup, {"ProgramPhysiqueGoalsPageV4", kGoalFollowUps}},
+        {tile::handstandSchedule, {"ProgramHandstandSchedulePage", kGoalFollowUps}},
+        {tile::mobilityAreaPrioritization, {"MobilityProgramMuscleGroupSelectionPage", kGoalFollowUps}},
+        {tile::injuries, {"InjuryLocationSelectionPage", kInjuryQuestions}},
+        {tile::equipment, {"ProgramEquipmentSelectionPage", kEquipmentQuestions}},
+        {tile::warmupSettings, {"WarmupConfigListPage", kOlderSchedulePages}},
+        {tile::phaseSelection, {"PhaseSelectionPage", kOlderSchedulePages}},
+    };
+    const auto placeholder = kPlaceholders.find(key);
+    return placeholder == kPlaceholders.end() ? AdjustmentTilePage{}
+                                              : builtBy(placeholder->second.first, placeholder->second.second);
+}
+
+} // namespace movara
