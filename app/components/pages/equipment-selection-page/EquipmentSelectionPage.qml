@@ -56,6 +56,7 @@ Rectangle {
             id: container
             width: scroller.width
             Column {
+                id: categories
                 spacing: Theme.spacing.l
                 leftPadding: Theme.spacing.l
                 rightPadding: Theme.spacing.l
@@ -67,7 +68,7 @@ Rectangle {
                         required property var modelData
                         required property int index
                         objectName: "equipmentCategorie" + index
-                        width: container.width - 2 * Theme.spacing.l
+                        width: categories.width - categories.leftPadding - categories.rightPadding
                         card: modelData
                         onEquipmentChanged: (name) => root.model.onEquipmentChanged(name)
                     }

@@ -154,18 +154,23 @@ QString equipmentPicture(const std::string &name)
     const auto asset = questionnaire::equipmentAsset(name);
     if (!asset)
         return QStringLiteral("qrc:/assets/images/equipment/default.svg");
-    // The first kind whose word the asset's file name holds; the order puts the specific words first.
-    static const std::array<std::pair<const char *, const char *>, 14> kinds = {{
-        {"cable", "cable"},     {"pulldown", "cable"}, {"row", "cable"},      {"ring", "rings"},
-        {"band", "band"},       {"bench", "bench"},    {"box", "bench"},      {"bar", "bar"},
-        {"parallette", "bar"},  {"machine", "machine"}, {"press", "machine"}, {"curl", "machine"},
-        {"leg", "machine"},     {"smith", "machine"},
+    // The first kind whose word the asset's file name holds; the order puts the specific words first
+    // ("barbell" before "bar", "row-machine" before "row").
+    static const std::array<std::pair<const char *, const char *>, 29> kinds = {{
+        {"barbell", "weights"},  {"dumbbell", "weights"}, {"kettlebell", "weights"},  {"weight", "weights"},
+        {"belt", "weights"},     {"vest", "weights"},     {"machine", "machine"},     {"cable", "cable"},
+        {"lat-pull", "cable"},   {"row", "cable"},        {"ring", "rings"},          {"band", "band"},
+        {"leg-", "machine"},     {"smith", "machine"},    {"station", "machine"},     {"bike", "machine"},
+        {"treadmill", "machine"}, {"crosstrainer", "machine"}, {"landmine", "machine"}, {"bench", "bench"},
+        {"box", "bench"},        {"chair", "bench"},      {"desk", "bench"},          {"ledge", "bench"},
+        {"back-extension", "bench"}, {"bar", "bar"},      {"rack", "bar"},            {"parallette", "bar"},
+        {"stick", "bar"},
     }};
     const std::string file = asset->substr(asset->find_last_of('/') + 1);
     for (const auto &[word, kind] : kinds)
         if (file.find(word) != std::string::npos)
             return QStringLiteral("qrc:/assets/images/equipment/%1.svg").arg(QLatin1String(kind));
-    return QStringLiteral("qrc:/assets/images/equipment/weights.svg");
+    return QStringLiteral("qrc:/assets/images/equipment/default.svg");
 }
 
 QVariantMap equipmentTile(const std::string &name, const Names &selection, const std::optional<std::string> &subtitle)

@@ -61,6 +61,7 @@ TEST_P(PresetPageFirstBuild, WritesOnlyWhatIsMissing)
     ProgramEquipmentSelectionPageState page;
     page.setActions(&actions);
     page.setQuestionnaire(&answers);
+    movara::test_support::drainEvents();
 
     EXPECT_EQ(page.canContinue(), row.answered);
     EXPECT_EQ(at(answers, {"equipment", "presets"}), row.presets);
@@ -73,6 +74,7 @@ TEST_P(PresetPageFirstBuild, WritesOnlyWhatIsMissing)
     const Json after = answers.answers();
     ProgramEquipmentSelectionPageState again;
     again.setQuestionnaire(&answers);
+    movara::test_support::drainEvents();
     EXPECT_EQ(answers.answers(), after);
 }
 
@@ -104,6 +106,7 @@ TEST_F(EquipmentQuestionsTest, PickingAPresetAnswersWithItsListAndMarksIt)
     ProgramEquipmentSelectionPageState page;
     page.setActions(&actions);
     page.setQuestionnaire(&answers);
+    movara::test_support::drainEvents();
     ASSERT_FALSE(page.canContinue());
 
     page.presets()->select(4); // "No Equipment"
@@ -123,6 +126,7 @@ TEST_F(EquipmentQuestionsTest, EditingTheChosenPresetChangesTheAnswerAndEditingA
         "presets":[{"name":"Home","equipments":["Dumbbells"]},{"name":"Work","equipments":["Bands"]}]}})"));
     ProgramEquipmentSelectionPageState page;
     page.setQuestionnaire(&answers);
+    movara::test_support::drainEvents();
 
     const auto editAndSave = [&page](int index, const QString &toggle) {
         page.presets()->edit(index);
@@ -153,6 +157,7 @@ TEST_F(EquipmentQuestionsTest, DeletingTheChosenCustomPresetLeavesTheAnswerAsItW
         return QtFuture::makeReadyFuture(true);
     });
     page.setQuestionnaire(&answers);
+    movara::test_support::drainEvents();
 
     page.presets()->remove(0); // built in: not offered, not asked
     page.presets()->remove(1);

@@ -31,7 +31,10 @@ ProgramEquipmentSelectionPageState::ProgramEquipmentSelectionPageState(QObject *
           questionnaire::getEquipmentConfig(MovaraAppId::MOVARA).value_or(std::vector<EquipmentCategory>{}), this)),
       m_confirm(confirmThroughDialogs)
 {
-    connect(this, &QuestionnaireInputPage::questionnaireChanged, this, &ProgramEquipmentSelectionPageState::prepare);
+    // After the view that set the map is made: writing the missing answers rebuilds the flow's page list,
+    // which must not happen while the flow is still making this page.
+    connect(this, &QuestionnaireInputPage::questionnaireChanged, this, &ProgramEquipmentSelectionPageState::prepare,
+            Qt::QueuedConnection);
 }
 
 ProgramEquipmentSelectionPageState::~ProgramEquipmentSelectionPageState() = default;

@@ -95,11 +95,10 @@ void ProgramEquipmentFollowupPageState::takeQuestionSet()
     QuestionnaireAnswerMap *map = questionnaire();
     if (!map || m_questionSetTaken)
         return;
-    // An older bare list would be read as no answer, and written into as if it were a map.
-    Json normalised = map->answers();
-    equipment_questions::normaliseEquipment(normalised);
-    if (normalised != map->answers())
-        map->edit([&normalised](Json &answers) { answers = std::move(normalised); });
+    // An older bare list would be read as no answer, and written into as if it were a map. Nothing else is
+    // written before an answer: a missing "equipment" takes no answers here, as on every build.
+    if (const Json *equipment = map->get({"equipment"}); equipment && equipment->is_array())
+        map->edit([](Json &answers) { equipment_questions::normaliseEquipment(answers); });
     m_questionSetTaken = true;
     switch (equipment_questions::questionSetFor(questionnaire::getSelectedEquipmentPreset(map->answers()))) {
     case equipment_questions::EquipmentQuestionSet::gym: m_questionSet = QuestionSet::Gym; break;
