@@ -24,6 +24,7 @@ void qml_register_types_Movara_EditProgramPage();
 void qml_register_types_Movara_QuestionnairePage();
 void qml_register_types_Movara_PersonalProgramQuestionnairePage();
 void qml_register_types_Movara_CalisthenicsSkillsSelection();
+void qml_register_types_Movara_EquipmentSelectionPage();
 void qml_register_types_Movara_TolvernQuestionnaire();
 void qml_register_types_Movara_HandstandScheduleDefinition();
 void qml_register_types_Movara_NutritionPage();
@@ -96,6 +97,7 @@ void registerQmlTypes()
         qml_register_types_Movara_QuestionnairePage();
         qml_register_types_Movara_PersonalProgramQuestionnairePage();
         qml_register_types_Movara_CalisthenicsSkillsSelection();
+        qml_register_types_Movara_EquipmentSelectionPage();
         qml_register_types_Movara_TolvernQuestionnaire();
         qml_register_types_Movara_HandstandScheduleDefinition();
         qml_register_types_Movara_NutritionPage();

@@ -49,6 +49,7 @@
 #include "support/manual-volume-fixture.h"
 #include "support/answer-map-fixture.h"
 #include "support/questionnaire-fixture.h"
+#include "support/equipment-selection-fixture.h"
 #include "support/workout-log-fixture.h"
 #include "support/workout-generator-fixture.h"
 #include "support/onboarding-fixture.h"
@@ -178,6 +179,7 @@ public slots:
         qmlRegisterType<movara::test_support::ManualVolumeFixture>("Movara.Testing", 1, 0, "ManualVolumeFixture");
         qmlRegisterType<movara::test_support::AnswerMapFixture>("Movara.Testing", 1, 0, "AnswerMapFixture");
         qmlRegisterType<movara::test_support::QuestionnaireFixture>("Movara.Testing", 1, 0, "QuestionnaireFixture");
+        qmlRegisterType<movara::test_support::EquipmentSelectionFixture>("Movara.Testing", 1, 0, "EquipmentSelectionFixture");
         qmlRegisterType<movara::test_support::WorkoutGeneratorFixture>("Movara.Testing", 1, 0, "WorkoutGeneratorFixture");
         qmlRegisterType<movara::test_support::OnboardingFixture>("Movara.Testing", 1, 0, "OnboardingFixture");
     }

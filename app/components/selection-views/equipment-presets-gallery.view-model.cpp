@@ -2,6 +2,7 @@
 
 #include "components/selection-views/edit-equipment-preset-page.view-model.h"
 #include "components/selection-views/equipment-preset-selection.view-model.h"
+#include "components/selection-views/in-place-preset-editor.h"
 #include "utils/questionnaire/equipment-config.h"
 #include "utils/questionnaire/questionnaire-utils.h"
 
@@ -13,6 +14,10 @@ EquipmentPresetsGalleryViewModel::EquipmentPresetsGalleryViewModel(QObject *pare
     : QObject(parent), m_presets(std::make_shared<Json>(questionnaire::getDefaultEquipmentPresets())), m_selected("Gym")
 {
     m_presets->push_back(Json{{"name", "Home Gym"}, {"equipments", Json::array({"Dumbbells", "Pull Up Bar", "Bands"})}});
+    m_editor = new InPlacePresetEditor(
+        questionnaire::getEquipmentConfig(MovaraAppId::VARESCO).value_or(std::vector<EquipmentCategory>{}), this);
+    connect(m_editor, &InPlacePresetEditor::editorChanged, this, &EquipmentPresetsGalleryViewModel::editorChanged);
+    connect(m_editor, &InPlacePresetEditor::snackbarChanged, this, &EquipmentPresetsGalleryViewModel::snackbarChanged);
     EquipmentPresetSelectionViewModel::Options options;
     options.selectedPreset = m_selected;
     options.onPresetSelected = [this](const Json &preset) {
@@ -21,27 +26,7 @@ EquipmentPresetsGalleryViewModel::EquipmentPresetsGalleryViewModel(QObject *pare
     };
     EquipmentPresetSelectionViewModel::Services services;
     services.openEditor = [this](const Json &preset, bool isDefault, bool isNew) {
-        m_editing = std::make_shared<QPromise<std::optional<Json>>>();
-        m_editing->start();
-        EditEquipmentPresetPageViewModel::Services page;
-        page.close = [this](std::optional<Json> saved) {
-            const auto editing = m_editing;
-            m_editor->deleteLater();
-            m_editor = nullptr;
-            emit editorChanged();
-            editing->addResult(std::move(saved));
-            editing->finish();
-        };
-        page.showSnackbar = [this](const QString &message) {
-            m_snackbar = message;
-            emit snackbarChanged();
-        };
-        m_editor = new EditEquipmentPresetPageViewModel(
-            preset, isDefault, isNew,
-            questionnaire::getEquipmentConfig(MovaraAppId::VARESCO).value_or(std::vector<EquipmentCategory>{}),
-            std::move(page), this);
-        emit editorChanged();
-        return m_editing->future();
+        return m_editor->open(preset, isDefault, isNew);
     };
     services.confirm = [this](const QString &title, const QString &description) {
         m_asking = std::make_shared<QPromise<bool>>();
@@ -54,6 +39,16 @@ EquipmentPresetsGalleryViewModel::EquipmentPresetsGalleryViewModel(QObject *pare
 }
 
 EquipmentPresetsGalleryViewModel::~EquipmentPresetsGalleryViewModel() = default;
+
+EditEquipmentPresetPageViewModel *EquipmentPresetsGalleryViewModel::editor() const
+{
+    return m_editor->editor();
+}
+
+QString EquipmentPresetsGalleryViewModel::snackbar() const
+{
+    return m_editor->snackbar();
+}
 
 void EquipmentPresetsGalleryViewModel::answer(bool confirmed)
 {

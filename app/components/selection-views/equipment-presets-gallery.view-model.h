@@ -15,6 +15,7 @@ namespace movara {
 
 class EditEquipmentPresetPageViewModel;
 class EquipmentPresetSelectionViewModel;
+class InPlacePresetEditor;
 
 /// The equipment presets on their own for the gallery: the built-in presets and one custom preset, the
 /// editor page shown in place and the delete question answered by the gallery's own buttons.
@@ -32,9 +33,9 @@ public:
     ~EquipmentPresetsGalleryViewModel() override;
 
     EquipmentPresetSelectionViewModel *selection() const { return m_selection; }
-    EditEquipmentPresetPageViewModel *editor() const { return m_editor; }
+    EditEquipmentPresetPageViewModel *editor() const;
     QString question() const { return m_question; }
-    QString snackbar() const { return m_snackbar; }
+    QString snackbar() const;
 
     Q_INVOKABLE void answer(bool confirmed);
 
@@ -47,11 +48,9 @@ private:
     std::shared_ptr<Json> m_presets;
     std::optional<std::string> m_selected;
     EquipmentPresetSelectionViewModel *m_selection = nullptr;
-    EditEquipmentPresetPageViewModel *m_editor = nullptr;
-    std::shared_ptr<QPromise<std::optional<Json>>> m_editing;
+    InPlacePresetEditor *m_editor = nullptr;
     std::shared_ptr<QPromise<bool>> m_asking;
     QString m_question;
-    QString m_snackbar;
 };
 
 } // namespace movara

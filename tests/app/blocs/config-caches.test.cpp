@@ -3,6 +3,7 @@
 #include "blocs/workout-categories.state.h"
 
 #include "support/event-loop.h"
+#include "support/scripted-config-document.h"
 #include "support/fake-model-services.h"
 #include "support/log-capture.h"
 
@@ -19,32 +20,7 @@ using movara::test_support::drainEvents;
 
 namespace {
 
-/// A configuration document whose reads the test answers one by one.
-struct ScriptedDocument {
-    std::vector<std::shared_ptr<QPromise<std::optional<Json>>>> reads;
-
-    ConfigDocumentRead read()
-    {
-        return [this] {
-            auto promise = std::make_shared<QPromise<std::optional<Json>>>();
-            promise->start();
-            reads.push_back(promise);
-            return promise->future();
-        };
-    }
-    void answer(size_t index, std::optional<Json> data)
-    {
-        reads.at(index)->addResult(std::move(data));
-        reads.at(index)->finish();
-        drainEvents();
-    }
-    void fail(size_t index)
-    {
-        reads.at(index)->setException(std::make_exception_ptr(std::runtime_error("offline")));
-        reads.at(index)->finish();
-        drainEvents();
-    }
-};
+using ScriptedDocument = movara::test_support::ScriptedConfigDocument;
 
 const Json kCategories = {{"superCategories", {{{"id", 1}, {"name", "Strength"}, {"categories", Json::array()}}}}};
 

@@ -5,14 +5,13 @@ import Movara.Shared
 import Movara.ManageSchedulePage
 
 // The bar of the most common program settings over the personal program's body, scrolling sideways on
-// small windows. The duration and the reminder are set here; the equipment and schedule sheets embed
+// small windows. The duration, the equipment and the reminder are set here; the schedule sheet embeds
 // questionnaire pages that hold their place until they exist.
 Flickable {
     id: root
     objectName: "quickProgramSettings"
     required property PersonalProgramPageViewModel model
     readonly property string scheduleQuestionsIssue: "Questionnaire III: training days, split, custom split builder, workout durations and the schedule pages"
-    readonly property string equipmentQuestionsIssue: "Questionnaire V: equipment presets, follow-up questions, pickers and the no-weights warning"
 
     visible: root.model.showQuickSettings
     implicitHeight: row.implicitHeight
@@ -34,7 +33,7 @@ Flickable {
             objectName: "quickEquipmentButton"
             iconName: "fitness_center"
             label: root.model.equipmentLabel
-            onClicked: { placeholder.name = label; placeholder.detail = root.equipmentQuestionsIssue; placeholderPopup.open() }
+            onClicked: equipmentSheet.open()
         }
         QuickSettingButton {
             objectName: "quickScheduleButton"
@@ -52,6 +51,7 @@ Flickable {
     }
 
     QuickDurationSheet { id: durationSheet; model: root.model }
+    QuickEquipmentSheet { id: equipmentSheet; model: root.model }
 
     Popup {
         id: placeholderPopup

@@ -572,9 +572,32 @@ void PersonalProgramPageViewModel::chooseDuration(int option)
     emit sheetChanged();
 }
 
+void PersonalProgramPageViewModel::openEquipmentSheet()
+{
+    m_sheetCopy = m_state.questionnaire();
+    if (m_equipmentSheetAnswers)
+        m_equipmentSheetAnswers->deleteLater();
+    m_equipmentSheetAnswers = new QuestionnaireAnswerMap(m_sheetCopy.value_or(Json::object()), this);
+    connect(m_equipmentSheetAnswers, &QuestionnaireAnswerMap::changed, this, [this, answers = m_equipmentSheetAnswers] {
+        if (m_sheetCopy && answers == m_equipmentSheetAnswers)
+            m_sheetCopy = answers->answers();
+    });
+    emit sheetChanged();
+}
+
+void PersonalProgramPageViewModel::dropEquipmentSheet()
+{
+    if (!m_equipmentSheetAnswers)
+        return;
+    // The sheet's page may still hold it while it closes.
+    m_equipmentSheetAnswers->deleteLater();
+    m_equipmentSheetAnswers = nullptr;
+}
+
 void PersonalProgramPageViewModel::cancelSheet()
 {
     m_sheetCopy.reset();
+    dropEquipmentSheet();
     emit sheetChanged();
 }
 
@@ -589,6 +612,7 @@ QFuture<void> PersonalProgramPageViewModel::applySheetAndAwait()
         return QtFuture::makeReadyFuture();
     const Json edited = *m_sheetCopy;
     m_sheetCopy.reset();
+    dropEquipmentSheet();
     emit sheetChanged();
     auto promise = startedPromise<void>();
     // Through the state's snapshot: a failed regeneration puts the previous answers back, so the bar never

@@ -70,6 +70,8 @@ class PersonalProgramPageViewModel : public QObject {
     /// `nutritionQuestionnaire`, kept in step with them.
     Q_PROPERTY(bool showNutrition READ showNutrition NOTIFY changed)
     Q_PROPERTY(movara::QuestionnaireAnswerMap *nutritionQuestionnaire READ nutritionQuestionnaire CONSTANT)
+    /// The equipment sheet's copy of the answers while the sheet is open; null otherwise.
+    Q_PROPERTY(movara::QuestionnaireAnswerMap *equipmentSheetAnswers READ equipmentSheetAnswers NOTIFY sheetChanged)
     Q_PROPERTY(movara::ProgramJourneySectionsViewModel *journeySections READ journeySections CONSTANT)
     /// The program's evolutions that may be applied now; it follows every change of the program.
     Q_PROPERTY(movara::FulfilledExerciseEvolutionsListNewModel *fulfilledEvolutions READ fulfilledEvolutions CONSTANT)
@@ -152,6 +154,9 @@ public:
     /// Takes a copy of the answers for the sheet; the page's stay as they are until Done.
     Q_INVOKABLE void openDurationSheet();
     Q_INVOKABLE void chooseDuration(int option);
+    /// Takes a copy of the answers for the equipment sheet's question page, which edits it in place.
+    Q_INVOKABLE void openEquipmentSheet();
+    QuestionnaireAnswerMap *equipmentSheetAnswers() const { return m_equipmentSheetAnswers; }
     Q_INVOKABLE void cancelSheet();
     /// Done: the copy becomes the page's answers and the program is made again; a failed regeneration
     /// puts the answers back.
@@ -203,6 +208,7 @@ signals:
     void explanationToggled();
 
 private:
+    void dropEquipmentSheet();
     int64_t now() const;
     void followQuestionnaire();
     QVariantMap message(const char *key, const QString &title, const QString &text, const QString &action,
@@ -213,6 +219,7 @@ private:
     /// The open sheet's copy of the answers.
     std::optional<Json> m_sheetCopy;
     QuestionnaireAnswerMap *m_nutritionQuestionnaire = nullptr;
+    QuestionnaireAnswerMap *m_equipmentSheetAnswers = nullptr;
     ProgramJourneySectionsViewModel *m_journeySections = nullptr;
     FulfilledExerciseEvolutionsListNewModel *m_fulfilledEvolutions = nullptr;
     QuickReminderViewModel *m_reminder = nullptr;

@@ -1,6 +1,7 @@
 #include "components/pages/personal-program-questionnaire-page/questionnaire-demo.flow.h"
 
 #include "blocs/questionnaire-answer-map.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/equipment-questions/equipment-answers.h"
 #include "components/pages/questionnaire-page/program-questionnaire.page-rework.h"
 #include "components/pages/questionnaire-page/questionnaire-program-creation.h"
 #include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
@@ -68,6 +69,23 @@ std::vector<QuestionnairePageEntry> schedulePages()
     };
 }
 
+/// The equipment preset, its follow-up questions and, while the chosen equipment holds no weights for the
+/// chosen main lifts, the warning.
+std::vector<QuestionnairePageEntry> equipmentPages(const QuestionnaireAnswerMap &answers)
+{
+    std::vector<QuestionnairePageEntry> pages{
+        questionPage("equipment", pageUrl("questions-components-v4/equipment-questions/ProgramEquipmentSelectionPage.qml")),
+        questionPage("equipment-followup",
+                     pageUrl("questions-components-v4/equipment-specific-questions/ProgramEquipmentFollowupPage.qml")),
+    };
+    if (equipment_questions::showNoWeightsForMainLiftsWarning(answers.answers()))
+        pages.push_back(QuestionnairePageEntry{
+            .kind = QuestionnairePageKind::InfoPage,
+            .id = "no-weights-for-main-lifts",
+            .source = pageUrl("questions-components-v4/equipment-specific-questions/NoWeightsForMainLiftsWarningPage.qml")});
+    return pages;
+}
+
 /// The schedule page of the handstand or of the mobility questionnaire, alone.
 std::vector<QuestionnairePageEntry> scheduleDefinitionPage(bool handstand)
 {
@@ -133,6 +151,8 @@ QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
                                                    return nutritionPages(*m_answers);
                                                if (m_pageSet == QLatin1String("schedule"))
                                                    return schedulePages();
+                                               if (m_pageSet == QLatin1String("equipment"))
+                                                   return equipmentPages(*m_answers);
                                                if (m_pageSet == QLatin1String("handstand-schedule") ||
                                                    m_pageSet == QLatin1String("mobility-schedule"))
                                                    return scheduleDefinitionPage(m_pageSet.startsWith('h'));

@@ -25,6 +25,7 @@ Column {
             objectName: "equipmentSelector"
             visible: root.model.showEquipmentSelector
             text: Texts.program.programPage.selectEquipment
+            onClicked: equipmentSheet.open()
         }
     }
 
@@ -50,6 +51,10 @@ Column {
 
     ScheduleSelectionSheet {
         id: sheet
+        model: root.model
+    }
+    EquipmentSelectionSheet {
+        id: equipmentSheet
         model: root.model
     }
 }

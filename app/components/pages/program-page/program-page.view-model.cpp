@@ -1,11 +1,13 @@
 #include "components/pages/program-page/program-page.view-model.h"
 
 #include "auto_router/client-routes.h"
+#include "components/pages/equipment-selection-page/equipment-selection.page.h"
 #include "components/pages/manage-schedule-page/schedule-view.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
 #include "utils/future-start.h"
 #include "utils/logging.h"
+#include "utils/questionnaire/questionnaire-utils.h"
 #include "utils/when-done.h"
 
 #include <QPromise>
@@ -375,6 +377,28 @@ void ProgramPageViewModel::runStart(const std::string &uid)
             if (m_services.dialogs)
                 m_services.dialogs->showErrorDialog(QString::fromUtf8(error.what()), texts()->startFailed());
         });
+}
+
+void ProgramPageViewModel::openEquipmentSelection()
+{
+    if (m_equipmentSelection)
+        return;
+    EquipmentSelectionPageViewModel::Services services;
+    services.close = [this](const std::optional<std::vector<std::string>> &) {
+        m_equipmentSelection->deleteLater();
+        m_equipmentSelection = nullptr;
+        emit equipmentSelectionChanged();
+    };
+    services.confirmDiscard = [this](const QString &title, const QString &description) -> QFuture<bool> {
+        if (!m_services.dialogs)
+            return QtFuture::makeReadyFuture(true);
+        return m_services.dialogs->showConfirmDialog(description, title).then(
+            [](const std::optional<bool> &answer) { return answer.value_or(false); });
+    };
+    const Json gym = questionnaire::getDefaultEquipmentPresets()[0]["equipments"];
+    m_equipmentSelection = new EquipmentSelectionPageViewModel(gym.get<std::vector<std::string>>(), true,
+                                                               MovaraAppId::MOVARA, std::move(services), this);
+    emit equipmentSelectionChanged();
 }
 
 } // namespace movara

@@ -20,6 +20,7 @@
 namespace movara {
 
 class CommonDialogs;
+class EquipmentSelectionPageViewModel;
 class ScheduleViewViewModel;
 struct ProgramRouteArgs;
 
@@ -29,6 +30,7 @@ struct ProgramRouteArgs;
 class ProgramPageViewModel : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-view.view-model.h")
+    Q_MOC_INCLUDE("components/pages/equipment-selection-page/equipment-selection.page.h")
     QML_ELEMENT
     QML_UNCREATABLE("The router makes the program page's model.")
     Q_PROPERTY(Status status READ status NOTIFY changed)
@@ -52,9 +54,10 @@ class ProgramPageViewModel : public QObject {
     /// The chosen schedule does not exist or is not the user's to read: the tab says so instead of the view.
     Q_PROPERTY(bool scheduleNotFound READ scheduleNotFound NOTIFY scheduleChanged)
     Q_PROPERTY(bool showScheduleSelector READ showScheduleSelector NOTIFY changed)
-    /// The equipment sheet is the issue "Questionnaire V: equipment presets, follow-up questions, pickers and the
-    /// no-weights warning"; until it lands the pill stays hidden.
     Q_PROPERTY(bool showEquipmentSelector READ showEquipmentSelector CONSTANT)
+    /// The equipment sheet's picker while the sheet is open; null otherwise. What is chosen there changes
+    /// neither the program nor its schedule.
+    Q_PROPERTY(movara::EquipmentSelectionPageViewModel *equipmentSelection READ equipmentSelection NOTIFY equipmentSelectionChanged)
     Q_PROPERTY(bool hasCurrentSchedule READ hasCurrentSchedule NOTIFY scheduleChanged)
     /// The schedule tab's view; null for a program without schedules.
     Q_PROPERTY(movara::ScheduleViewViewModel *scheduleView READ scheduleView NOTIFY changed)
@@ -117,7 +120,10 @@ public:
     QString scheduleLabel() const;
     bool scheduleNotFound() const { return m_state && m_state->scheduleNotFound(); }
     bool showScheduleSelector() const { return !scheduleIds().empty(); }
-    bool showEquipmentSelector() const { return false; }
+    bool showEquipmentSelector() const { return true; }
+    EquipmentSelectionPageViewModel *equipmentSelection() const { return m_equipmentSelection; }
+    /// Opens the picker on the built-in gym preset's equipment, with Done and the discard question.
+    Q_INVOKABLE void openEquipmentSelection();
     bool hasCurrentSchedule() const;
     ScheduleViewViewModel *scheduleView() const { return m_scheduleView; }
     QVariantList scheduleChoices() const;
@@ -143,8 +149,10 @@ signals:
     void startingChanged();
     /// A schedule of the sheet was chosen: the sheet closes.
     void scheduleChosen();
+    void equipmentSelectionChanged();
 
 private:
+    EquipmentSelectionPageViewModel *m_equipmentSelection = nullptr;
     enum class TabKind { schedule, lectures };
     std::vector<TabKind> tabKinds() const;
     std::vector<std::string> scheduleIds() const;

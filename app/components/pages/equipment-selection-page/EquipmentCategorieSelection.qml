@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import Movara.Shared
+
+// One titled category of equipment tiles in a card, with its further tiles behind "Show more (n)". A tap on
+// a tile reports the tile's name; the owner changes the selection and hands the new card in.
+Column {
+    id: root
+    // {title, items, moreItems, showMore, showLess}, as the view model builds it.
+    required property var card
+    property bool expanded: false
+    signal equipmentChanged(string name)
+
+    spacing: 8
+
+    EquipmentCategorieTitle {
+        width: root.width
+        visible: root.card.title.length > 0
+        title: root.card.title
+    }
+    MyCard {
+        width: root.width
+        color: Theme.foreground
+        radius: 16
+        clip: true
+        Column {
+            width: parent.width
+            Repeater {
+                model: root.card.items
+                EquipmentItem {
+                    required property var modelData
+                    objectName: "equipmentItem_" + modelData.name
+                    width: root.width
+                    title: modelData.title
+                    assetImage: modelData.picture
+                    imageUrl: modelData.imageUrl
+                    isSelected: modelData.selected
+                    subtitle: modelData.subtitle
+                    subEquipment: modelData.subEquipment
+                    includesTitle: modelData.includesTitle
+                    includes: modelData.includes
+                    onClicked: root.equipmentChanged(modelData.name)
+                }
+            }
+            ItemDelegate {
+                objectName: "showMoreRow"
+                visible: root.card.moreItems.length > 0
+                width: root.width
+                onClicked: root.expanded = !root.expanded
+                contentItem: Row {
+                    spacing: 8
+                    MaterialIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: root.expanded ? "keyboard_arrow_up" : "keyboard_arrow_down"
+                        size: 20
+                        color: Theme.mutedText
+                    }
+                    Label {
+                        objectName: "showMoreText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.expanded ? root.card.showLess : root.card.showMore
+                        font.pointSize: 14
+                        color: Theme.mutedText
+                    }
+                }
+            }
+            Item {
+                objectName: "moreSection"
+                width: root.width
+                height: root.expanded ? more.implicitHeight : 0
+                clip: true
+                Behavior on height { NumberAnimation { duration: 200 } }
+                Column {
+                    id: more
+                    width: parent.width
+                    Repeater {
+                        model: root.expanded ? root.card.moreItems : []
+                        EquipmentItem {
+                            required property var modelData
+                            objectName: "equipmentItem_" + modelData.name
+                            width: root.width
+                            title: modelData.title
+                            assetImage: modelData.picture
+                            imageUrl: modelData.imageUrl
+                            isSelected: modelData.selected
+                            subEquipment: modelData.subEquipment
+                            includesTitle: modelData.includesTitle
+                            includes: modelData.includes
+                            onClicked: root.equipmentChanged(modelData.name)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

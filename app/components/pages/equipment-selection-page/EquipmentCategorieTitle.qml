@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls
+import Movara.Shared
+
+// The heading above a category of equipment.
+Label {
+    id: root
+    property string title
+
+    objectName: "equipmentCategorieTitle"
+    text: root.title
+    font: Theme.titleMedium.font
+    color: Theme.text
+    horizontalAlignment: Text.AlignHCenter
+    wrapMode: Text.Wrap
+}

@@ -1,0 +1,124 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.QuestionnairePage
+import Movara.EquipmentSelectionPage
+import Movara.PersonalProgramQuestionnairePage
+import Movara.Testing
+
+// The equipment questions on screen: a preset tap answers the question and enables Continue, a tile or a
+// household answer reaches the answer map, the full picker opens over the follow-up page and closes again,
+// a category's further tiles open behind "Show more", and the no-weights warning moves on at a tap.
+TestCase {
+    id: testCase
+    name: "EquipmentQuestions"
+    when: windowShown
+    visible: true
+    width: 700
+    height: 900
+
+    QuestionnaireFixture { id: fixture }
+    EquipmentSelectionFixture { id: pickers }
+    // Only for its empty answer map.
+    QuestionnaireDemoFlow { id: holder }
+
+    Component {
+        id: presetPage
+        ProgramEquipmentSelectionPage { width: 700; height: 900 }
+    }
+    Component {
+        id: followupPage
+        ProgramEquipmentFollowupPage { width: 700; height: 900 }
+    }
+    Component {
+        id: warningPage
+        NoWeightsForMainLiftsWarningPage { width: 700; height: 900 }
+    }
+    Component {
+        id: pickerPage
+        EquipmentSelectionPage { width: 700; height: 900 }
+    }
+
+    function answersWith(equipment) {
+        const answers = holder.answers.deepCopy();
+        answers.removeValue("equipment");
+        if (equipment !== undefined)
+            answers.setValue("equipment", equipment);
+        return answers;
+    }
+
+    function test_aPresetTapAnswersAndEnablesContinue() {
+        const answers = answersWith();
+        const page = createTemporaryObject(presetPage, testCase,
+                                           { questionnaire: answers, actions: fixture.actions, pageId: "equipment" });
+        const button = findChild(page, "continueButton");
+        tryVerify(() => findChild(page, "presetItem_4") !== null);
+        verify(!button.enabled);
+        mouseClick(findChild(page, "presetItem_4"));
+        tryVerify(() => button.enabled);
+        compare(JSON.stringify(answers.value("equipment.equipment")), "[]");
+        compare(answers.value("equipment.selectedPreset"), "No Equipment");
+    }
+
+    function test_aTileTapReachesTheAnswerMap() {
+        const answers = answersWith({ equipment: ["Pull Up Bar", "Dip Bar"] });
+        const page = createTemporaryObject(followupPage, testCase, { questionnaire: answers, actions: fixture.actions });
+        const tile = findChild(page, "equipmentItem_Dumbbells");
+        verify(tile !== null, "the gym questions show");
+        verify(!tile.isSelected);
+        mouseClick(tile);
+        compare(JSON.stringify(answers.value("equipment.equipment")), '["Pull Up Bar","Dip Bar","Dumbbells"]');
+        tryVerify(() => findChild(page, "equipmentItem_Dumbbells").isSelected);
+        verify(findChild(page, "continueButton").enabled);
+    }
+
+    function test_aHouseholdYesAddsTheItem() {
+        const answers = answersWith({ equipment: [] });
+        const page = createTemporaryObject(followupPage, testCase, { questionnaire: answers, actions: fixture.actions });
+        const chairs = findChild(page, "householdQuestion1");
+        verify(chairs !== null);
+        compare(chairs.selectedIndex, 0);
+        mouseClick(findChild(chairs, "toggleSegment1"));
+        compare(JSON.stringify(answers.value("equipment.equipment")), '["Chairs"]');
+        tryCompare(findChild(page, "householdQuestion1"), "selectedIndex", 1);
+        compare(findChild(page, "householdQuestion3").selectedIndex, -1, "the stick is unanswered");
+    }
+
+    function test_theFullPickerOpensOverThePageAndAnswersWhenLeft() {
+        const answers = answersWith({ equipment: ["Chairs"] });
+        const page = createTemporaryObject(followupPage, testCase, { questionnaire: answers, actions: fixture.actions });
+        const scroller = findChild(page, "questionScroller");
+        scroller.contentY = scroller.contentHeight - scroller.height;
+        mouseClick(findChild(page, "viewAllEquipmentOptions"));
+        tryVerify(() => findChild(page, "equipmentSelectionPage") !== null);
+        verify(!findChild(page, "equipmentSelectionDone").visible, "no save button");
+        mouseClick(findChild(page, "equipmentItem_Kettlebells"));
+        mouseClick(findChild(page, "equipmentSelectionBack"));
+        tryVerify(() => findChild(page, "equipmentSelectionPage") === null);
+        compare(JSON.stringify(answers.value("equipment.equipment")), '["Chairs","Kettlebells"]');
+    }
+
+    function test_showMoreOpensTheFurtherTilesAndShowLessClosesThem() {
+        const picker = pickers.picker(["Landmine"], 5, true);
+        const page = createTemporaryObject(pickerPage, testCase, { model: picker });
+        const benches = findChild(page, "equipmentCategorie1");
+        const row = findChild(benches, "showMoreRow");
+        compare(findChild(row, "showMoreText").text, "Show more (3)");
+        verify(findChild(benches, "equipmentItem_Landmine") === null);
+        mouseClick(row);
+        tryVerify(() => findChild(benches, "equipmentItem_Landmine") !== null);
+        verify(findChild(benches, "equipmentItem_Landmine").isSelected, "still selected while it was hidden");
+        compare(findChild(row, "showMoreText").text, "Show less");
+        verify(!findChild(findChild(page, "equipmentCategorie0"), "showMoreRow").visible);
+        mouseClick(findChild(page, "equipmentSelectionDone"));
+        tryVerify(() => pickers.closed);
+        compare(pickers.answer, ["Landmine"]);
+    }
+
+    function test_theWarningMovesOnAtATapAnywhere() {
+        const before = fixture.nexts;
+        const page = createTemporaryObject(warningPage, testCase, { actions: fixture.actions, pageId: "no-weights-for-main-lifts" });
+        mouseClick(page, 20, 20);
+        compare(fixture.nexts, before + 1);
+    }
+}
