@@ -65,9 +65,9 @@ TestCase {
         tile(page, "equipment").clicked()
         tryCompare(stack, "depth", 2)
         tryCompare(stack, "busy", false)
-        var placeholder = findChild(stack.currentItem, "tilePagePlaceholder")
-        tryCompare(placeholder, "visible", true)
-        compare(placeholder.name, "ProgramEquipmentSelectionPage")
+        tryVerify(function() { return findChild(stack.currentItem, "programEquipmentSelectionPage") !== null },
+                  3000, "the equipment question itself, not a placeholder")
+        verify(!findChild(stack.currentItem, "tilePagePlaceholder").visible)
         mouseClick(findChild(stack.currentItem, "appBarBack"))
         tryCompare(stack, "depth", 1)
         tryCompare(stack, "busy", false)

@@ -33,8 +33,6 @@ AdjustmentTilePage builtBy(const char *name, const char *issue)
 
 constexpr const char *kGoalFollowUps =
     "Questionnaire IV: goal follow-ups, muscle priorities, skill levels and handstand scheduling";
-constexpr const char *kEquipmentQuestions = "Questionnaire V: equipment presets, follow-up questions, pickers and the "
-                                            "no-weights warning";
 constexpr const char *kInjuryQuestions = "Questionnaire VI: exercise preferences, readiness, training experience and injuries";
 constexpr const char *kOlderSchedulePages = "Questionnaire IX: the older schedule pages, phase selection, warm-up "
                                             "configuration and the Holmgard questionnaire";
@@ -68,6 +66,7 @@ AdjustmentTilePage adjustmentTilePage(const std::string &key, bool mobilityEditi
         {tile::mobilityConditions, mobilityPage("mobility-questions/MobilityProgramConditionsSelection.qml")},
         {tile::trainingPhilosophy, page("RoutinePage", "TrainingPhilosophyPage.qml")},
         {tile::missedWorkoutBehavior, page("RoutinePage", "MissedWorkoutBehaviorPage.qml")},
+        {tile::equipment, questionPage("questions-components-v4/equipment-questions/ProgramEquipmentSelectionPage.qml")},
     };
     if (const auto known = kPages.find(key); known != kPages.end()) {
         found.source = known->second;
@@ -78,7 +77,6 @@ AdjustmentTilePage adjustmentTilePage(const std::string &key, bool mobilityEditi
         {tile::handstandSchedule, {"ProgramHandstandSchedulePage", kGoalFollowUps}},
         {tile::mobilityAreaPrioritization, {"MobilityProgramMuscleGroupSelectionPage", kGoalFollowUps}},
         {tile::injuries, {"InjuryLocationSelectionPage", kInjuryQuestions}},
-        {tile::equipment, {"ProgramEquipmentSelectionPage", kEquipmentQuestions}},
         {tile::warmupSettings, {"WarmupConfigListPage", kOlderSchedulePages}},
         {tile::phaseSelection, {"PhaseSelectionPage", kOlderSchedulePages}},
     };
