@@ -33,8 +33,9 @@ class QuestionnaireDemoFlow : public QObject {
     Q_PROPERTY(int startPage READ startPage WRITE setStartPage NOTIFY startPageChanged)
     /// "mobility" for the mobility questionnaire's choice pages, "nutrition" for the body data and nutrition
     /// questions, "schedule" for the training days, split and duration pages, "handstand-schedule" and
-    /// "mobility-schedule" for those questionnaires' schedule page, instead of the program questionnaire's;
-    /// set it before startPage.
+    /// "mobility-schedule" for those questionnaires' schedule page, "goal-follow-ups" (or, for a single
+    /// workout, "workout-goal-follow-ups") for the goal page with the pages its goals and skills call for,
+    /// instead of the program questionnaire's; set it before startPage.
     Q_PROPERTY(QString pageSet READ pageSet WRITE setPageSet NOTIFY pageSetChanged)
     /// Starts from these answers (JSON text), for a look at a page with answers given; not JSON starts empty.
     Q_PROPERTY(QString startAnswers READ startAnswers WRITE setStartAnswers NOTIFY pageSetChanged)
