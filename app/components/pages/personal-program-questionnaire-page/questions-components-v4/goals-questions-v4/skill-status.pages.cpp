@@ -2,7 +2,6 @@
 
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/skill-status.answers.h"
-#include "components/pages/questionnaire-page/questionnaire-page-actions.h"
 #include "models/services/model-services.h"
 #include "utils/questionnaire/questionnaire-utils.h"
 
@@ -113,12 +112,6 @@ void answerRings(Json &answers, int index)
     answers["equipment"]["equipment"] = names;
 }
 
-const Json &noLevelAnswers()
-{
-    static const Json empty = Json::object();
-    return empty;
-}
-
 } // namespace
 
 QVariantList skillStatusQuestions(const std::string &skill, const Json &answers)
@@ -179,16 +172,7 @@ bool skillStatusPageAnswered(const std::string &skill, const Json &answers)
     });
 }
 
-SkillStatusQuestionsState::SkillStatusQuestionsState(QObject *parent) : QuestionnaireInputPage(parent)
-{
-    connect(this, &SkillStatusQuestionsState::changed, this, [this] { m_model.setRows(questions()); });
-    connect(this, &QuestionnaireInputPage::questionnaireChanged, this, [this] {
-        emit changed();
-        if (QuestionnaireAnswerMap *answers = questionnaire())
-            connect(answers, &QuestionnaireAnswerMap::changed, this, &SkillStatusQuestionsState::changed,
-                    Qt::UniqueConnection);
-    });
-}
+SkillStatusQuestionsState::SkillStatusQuestionsState(QObject *parent) : LevelQuestionsPage(parent) {}
 
 void SkillStatusQuestionsState::setSkill(const QString &skill)
 {
@@ -197,11 +181,6 @@ void SkillStatusQuestionsState::setSkill(const QString &skill)
     m_skill = skill;
     emit changed();
     reevaluate();
-}
-
-const Json &SkillStatusQuestionsState::map() const
-{
-    return questionnaire() ? questionnaire()->answers() : noLevelAnswers();
 }
 
 QVariantList SkillStatusQuestionsState::questions() const
@@ -218,12 +197,6 @@ void SkillStatusQuestionsState::answer(const QString &key, int index)
     answers->edit([&](Json &map) { movesOn = answerSkillStatus(map, m_skill.toStdString(), key.toStdString(), index); });
     if (movesOn)
         goNext();
-}
-
-void SkillStatusQuestionsState::goNext() const
-{
-    if (actions() && actions()->hasNext())
-        actions()->next();
 }
 
 bool SkillStatusQuestionsState::isAnswered() const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "components/pages/personal-program-questionnaire-page/questionnaire-input.page.h"
-#include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/level-questions.list-model.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/level-questions.page.h"
 #include "models/json.h"
 
 #include <QVariantList>
@@ -28,36 +27,25 @@ bool answerSkillStatus(Json &answers, const std::string &skill, const std::strin
 bool skillStatusPageAnswered(const std::string &skill, const Json &answers);
 
 /// One calisthenics skill's status page: short level questions whose answers move the questionnaire on by
-/// themselves, except a "Yes" that opens the next, harder one. Continue and the moves go straight to the
-/// flow's next move, without an answered event.
-class SkillStatusQuestionsState : public QuestionnaireInputPage {
+/// themselves, except a "Yes" that opens the next, harder one.
+class SkillStatusQuestionsState : public LevelQuestionsPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString skill READ skill WRITE setSkill NOTIFY changed)
-    Q_PROPERTY(QVariantList questions READ questions NOTIFY changed)
-    Q_PROPERTY(movara::goals_questions_v4::LevelQuestionsListModel *questionModel READ questionModel CONSTANT)
 public:
     explicit SkillStatusQuestionsState(QObject *parent = nullptr);
 
     QString skill() const { return m_skill; }
     void setSkill(const QString &skill);
-    QVariantList questions() const;
-    LevelQuestionsListModel *questionModel() { return &m_model; }
+    QVariantList questions() const override;
 
     Q_INVOKABLE void answer(const QString &key, int index);
-    Q_INVOKABLE void goNext() const;
-
-signals:
-    void changed();
 
 protected:
     bool isAnswered() const override;
 
 private:
-    const Json &map() const;
-
     QString m_skill;
-    LevelQuestionsListModel m_model;
 };
 
 } // namespace movara::goals_questions_v4

@@ -50,12 +50,6 @@ std::optional<int> convertedOffDays(const Json &answers)
     }
 }
 
-const Json &noScheduleAnswers()
-{
-    static const Json empty = Json::object();
-    return empty;
-}
-
 } // namespace
 
 bool needsHandstandDaysPrepared(const Json &answers)
@@ -88,39 +82,16 @@ void setHandstandSessionLength(Json &answers, int index)
                                             handstand["handstandSessionLength"].dump());
 }
 
-HandstandScheduleQuestionsState::HandstandScheduleQuestionsState(QObject *parent) : QObject(parent) {}
-
-QuestionnaireAnswerMap *HandstandScheduleQuestionsState::questionnaire() const
+HandstandScheduleQuestionsState::HandstandScheduleQuestionsState(QObject *parent) : AnswerMapView(parent)
 {
-    return m_questionnaire;
-}
-
-void HandstandScheduleQuestionsState::setQuestionnaire(QuestionnaireAnswerMap *questionnaire)
-{
-    if (m_questionnaire == questionnaire)
-        return;
-    if (m_questionnaire)
-        disconnect(m_questionnaire, nullptr, this, nullptr);
-    m_questionnaire = questionnaire;
-    if (m_questionnaire)
-        connect(m_questionnaire, &QuestionnaireAnswerMap::changed, this, [this] {
-            prepare();
-            emit changed();
-        });
-    prepare();
-    emit changed();
+    connect(this, &AnswerMapView::changed, this, &HandstandScheduleQuestionsState::prepare);
 }
 
 void HandstandScheduleQuestionsState::prepare()
 {
     // Writes only while something is missing, so the change it makes does not come round again.
-    if (m_questionnaire && needsHandstandDaysPrepared(m_questionnaire->answers()))
-        m_questionnaire->edit(prepareHandstandDays);
-}
-
-const Json &HandstandScheduleQuestionsState::map() const
-{
-    return m_questionnaire ? m_questionnaire->answers() : noScheduleAnswers();
+    if (needsHandstandDaysPrepared(map()))
+        change(prepareHandstandDays);
 }
 
 int HandstandScheduleQuestionsState::offDaysIndex() const
@@ -161,25 +132,19 @@ QVariantMap HandstandScheduleQuestionsState::answers() const
     return QuestionnaireAnswerMap::toVariant(map()).toMap();
 }
 
-void HandstandScheduleQuestionsState::change(void (*write)(Json &, int), int value)
-{
-    if (m_questionnaire)
-        m_questionnaire->edit([write, value](Json &map) { write(map, value); });
-}
-
 void HandstandScheduleQuestionsState::chooseOffDays(int choice)
 {
-    change(setHandstandOffDays, choice);
+    change([choice](Json &map) { setHandstandOffDays(map, choice); });
 }
 
 void HandstandScheduleQuestionsState::chooseSpecifyDuration(int choice)
 {
-    change(setHandstandSpecifyDuration, choice);
+    change([choice](Json &map) { setHandstandSpecifyDuration(map, choice); });
 }
 
 void HandstandScheduleQuestionsState::chooseSessionLength(int index)
 {
-    change(setHandstandSessionLength, index);
+    change([index](Json &map) { setHandstandSessionLength(map, index); });
 }
 
 } // namespace movara::handstand_status_questions

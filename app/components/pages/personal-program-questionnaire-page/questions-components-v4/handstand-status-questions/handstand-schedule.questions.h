@@ -1,17 +1,12 @@
 #pragma once
 
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/schedule-questions-v4/answer-map.view.h"
 #include "models/json.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-
-namespace movara {
-class QuestionnaireAnswerMap;
-}
 
 namespace movara::handstand_status_questions {
 
@@ -30,11 +25,9 @@ void setHandstandSessionLength(Json &answers, int index);
 
 /// The handstand schedule questions over an answer map: which days, whether the user sets the length, and
 /// the length. Opening them on a map prepares the days (prepareHandstandDays), and so does every change.
-class HandstandScheduleQuestionsState : public QObject {
+class HandstandScheduleQuestionsState : public AnswerMapView {
     Q_OBJECT
-    Q_MOC_INCLUDE("blocs/questionnaire-answer-map.h")
     QML_ELEMENT
-    Q_PROPERTY(movara::QuestionnaireAnswerMap *questionnaire READ questionnaire WRITE setQuestionnaire NOTIFY changed)
     Q_PROPERTY(int offDaysIndex READ offDaysIndex NOTIFY changed)
     Q_PROPERTY(int specifyDurationIndex READ specifyDurationIndex NOTIFY changed)
     Q_PROPERTY(int sessionLengthIndex READ sessionLengthIndex NOTIFY changed)
@@ -48,8 +41,6 @@ class HandstandScheduleQuestionsState : public QObject {
 public:
     explicit HandstandScheduleQuestionsState(QObject *parent = nullptr);
 
-    QuestionnaireAnswerMap *questionnaire() const;
-    void setQuestionnaire(QuestionnaireAnswerMap *questionnaire);
     int offDaysIndex() const;
     int specifyDurationIndex() const;
     int sessionLengthIndex() const;
@@ -63,15 +54,8 @@ public:
     Q_INVOKABLE void chooseSpecifyDuration(int choice);
     Q_INVOKABLE void chooseSessionLength(int index);
 
-signals:
-    void changed();
-
 private:
-    const Json &map() const;
     void prepare();
-    void change(void (*write)(Json &, int), int value);
-
-    QPointer<QuestionnaireAnswerMap> m_questionnaire;
 };
 
 } // namespace movara::handstand_status_questions

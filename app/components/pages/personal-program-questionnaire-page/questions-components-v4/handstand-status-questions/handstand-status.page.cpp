@@ -2,7 +2,6 @@
 
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/skill-status.answers.h"
-#include "components/pages/questionnaire-page/questionnaire-page-actions.h"
 #include "models/questionnaire-weekdays.h"
 
 namespace movara::handstand_status_questions {
@@ -14,12 +13,6 @@ using goals_questions_v4::skillStatusIsYes;
 namespace {
 
 constexpr const char *kGroup = "handstandStatus";
-
-const Json &noStatusAnswers()
-{
-    static const Json empty = Json::object();
-    return empty;
-}
 
 } // namespace
 
@@ -57,21 +50,7 @@ QVariantList handstandStatusQuestions(const Json &answers)
     return rows;
 }
 
-ProgramHandstandStatusPageState::ProgramHandstandStatusPageState(QObject *parent) : QuestionnaireInputPage(parent)
-{
-    connect(this, &ProgramHandstandStatusPageState::changed, this, [this] { m_model.setRows(questions()); });
-    connect(this, &QuestionnaireInputPage::questionnaireChanged, this, [this] {
-        emit changed();
-        if (QuestionnaireAnswerMap *answers = questionnaire())
-            connect(answers, &QuestionnaireAnswerMap::changed, this, &ProgramHandstandStatusPageState::changed,
-                    Qt::UniqueConnection);
-    });
-}
-
-const Json &ProgramHandstandStatusPageState::map() const
-{
-    return questionnaire() ? questionnaire()->answers() : noStatusAnswers();
-}
+ProgramHandstandStatusPageState::ProgramHandstandStatusPageState(QObject *parent) : LevelQuestionsPage(parent) {}
 
 QVariantList ProgramHandstandStatusPageState::questions() const
 {
@@ -87,12 +66,6 @@ void ProgramHandstandStatusPageState::answer(const QString &key, int index)
 {
     if (QuestionnaireAnswerMap *answers = questionnaire())
         answers->edit([&](Json &map) { goals_questions_v4::setSkillStatusAnswer(map, kGroup, key.toStdString(), index); });
-}
-
-void ProgramHandstandStatusPageState::goNext() const
-{
-    if (actions() && actions()->hasNext())
-        actions()->next();
 }
 
 bool ProgramHandstandStatusPageState::isAnswered() const

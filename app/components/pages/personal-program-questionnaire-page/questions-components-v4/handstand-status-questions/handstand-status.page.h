@@ -1,7 +1,6 @@
 #pragma once
 
-#include "components/pages/personal-program-questionnaire-page/questionnaire-input.page.h"
-#include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/level-questions.list-model.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/level-questions.page.h"
 #include "models/json.h"
 
 #include <QVariantList>
@@ -20,35 +19,22 @@ QVariantList handstandStatusQuestions(const Json &answers);
 /// The handstand status page ("handstand-status"): how far the user is with the handstand. Continue, once
 /// the base questions are answered, moves on without an answered event; no answer moves on by itself and
 /// none is cleared when a change hides its question.
-class ProgramHandstandStatusPageState : public QuestionnaireInputPage {
+class ProgramHandstandStatusPageState : public goals_questions_v4::LevelQuestionsPage {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList questions READ questions NOTIFY changed)
-    Q_PROPERTY(movara::goals_questions_v4::LevelQuestionsListModel *questionModel READ questionModel CONSTANT)
     /// The custom split decides the handstand days, so the note says the schedule question is ignored.
     Q_PROPERTY(bool hasCustomSplit READ hasCustomSplit NOTIFY changed)
 public:
     explicit ProgramHandstandStatusPageState(QObject *parent = nullptr);
 
-    QVariantList questions() const;
-    goals_questions_v4::LevelQuestionsListModel *questionModel() { return &m_model; }
+    QVariantList questions() const override;
     bool hasCustomSplit() const;
 
     /// Stores the tapped index of a question of "handstandStatus", making the sections on the way.
     Q_INVOKABLE void answer(const QString &key, int index);
-    /// Continue: the flow's next move itself.
-    Q_INVOKABLE void goNext() const;
-
-signals:
-    void changed();
 
 protected:
     bool isAnswered() const override;
-
-private:
-    const Json &map() const;
-
-    goals_questions_v4::LevelQuestionsListModel m_model;
 };
 
 } // namespace movara::handstand_status_questions
