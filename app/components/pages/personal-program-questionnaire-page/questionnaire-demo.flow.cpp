@@ -2,12 +2,14 @@
 
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/equipment-questions/equipment-answers.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/goal-follow-up.pages.h"
 #include "components/pages/questionnaire-page/program-questionnaire.page-rework.h"
 #include "components/pages/questionnaire-page/questionnaire-program-creation.h"
 #include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
+#include "utils/questionnaire/questionnaire-utils.h"
 #include "utils/app-themes.h"
 
 #include <algorithm>
@@ -96,6 +98,23 @@ std::vector<QuestionnairePageEntry> scheduleDefinitionPage(bool handstand)
                                              "TolvernQuestionnaire"))};
 }
 
+/// The goal page and what the chosen goals and skills call for: the goals' follow-up pages (of a single
+/// workout when `singleWorkout`), the skill level pages and, with handstand practice, its schedule page.
+std::vector<QuestionnairePageEntry> goalFollowUpPages(const QuestionnaireAnswerMap &answers, bool singleWorkout)
+{
+    std::vector<QuestionnairePageEntry> pages{
+        questionPage("goals", pageUrl("questions-components-v4/goals-questions-v4/ProgramGoalSelectionPageV4.qml"))};
+    const auto append = [&pages](std::vector<QuestionnairePageEntry> more) {
+        pages.insert(pages.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    };
+    append(goals_questions_v4::buildProgramGoalQuestions(singleWorkout, answers.answers()));
+    append(goals_questions_v4::calisthenicsSkillStatusQuestionsV4(answers.answers()));
+    if (!singleWorkout && questionnaire::hasHandstand(answers.answers()))
+        pages.push_back(questionPage(
+            "handstand", pageUrl("questions-components-v4/handstand-status-questions/ProgramHandstandSchedulePage.qml")));
+    return pages;
+}
+
 QString demoText(const char *key)
 {
     return QString::fromStdString(services::text(key));
@@ -153,6 +172,9 @@ QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
                                                    return schedulePages();
                                                if (m_pageSet == QLatin1String("equipment"))
                                                    return equipmentPages(*m_answers);
+                                               if (m_pageSet == QLatin1String("goal-follow-ups") ||
+                                                   m_pageSet == QLatin1String("workout-goal-follow-ups"))
+                                                   return goalFollowUpPages(*m_answers, m_pageSet.startsWith('w'));
                                                if (m_pageSet == QLatin1String("handstand-schedule") ||
                                                    m_pageSet == QLatin1String("mobility-schedule"))
                                                    return scheduleDefinitionPage(m_pageSet.startsWith('h'));

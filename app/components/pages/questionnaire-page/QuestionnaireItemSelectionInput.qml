@@ -4,7 +4,8 @@ import Movara.Shared
 
 // A multiple choice with option cards: `options` are {key, title, subtitle, leading, icon} rows, `leading` an
 // optional Component before the texts, `icon` an optional vector asset path drawn there instead, tinted to
-// read on the card. A chosen card (its key in `selectedKeys`) is drawn in the accent with
+// read on the card. `leadingDelegate`, when set, is made before the texts of every row that has no `leading`
+// of its own, with the row as its `modelData`. A chosen card (its key in `selectedKeys`) is drawn in the accent with
 // a check mark. A tap reports the key to `changeAction`; `cornerRadius` rounds the cards (a pill when unset).
 QuestionnaireCard {
     id: root
@@ -12,6 +13,7 @@ QuestionnaireCard {
     property var selectedKeys: []
     property var changeAction: null
     property var cornerRadius: undefined
+    property Component leadingDelegate: null
 
     input: Component {
         Column {
@@ -35,10 +37,20 @@ QuestionnaireCard {
                         visible: active
                         sourceComponent: option.modelData.leading ?? null
                     }
+                    Row {
+                        id: madeLeading
+                        objectName: "itemLeadingMade"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !option.modelData.leading && !!root.leadingDelegate
+                        Repeater {
+                            model: madeLeading.visible ? [option.modelData] : []
+                            delegate: root.leadingDelegate
+                        }
+                    }
                     SvgAsset {
                         objectName: "itemIcon"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: !option.modelData.leading && !!option.modelData.icon
+                        visible: !option.modelData.leading && !madeLeading.visible && !!option.modelData.icon
                         path: option.modelData.icon ?? ""
                         size: 35
                         color: option.ink
@@ -46,7 +58,9 @@ QuestionnaireCard {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - (option.chosen ? 40 : 0)
-                               - (option.modelData.leading ? 56 : option.modelData.icon ? 35 + Theme.spacing.m : 0)
+                               - (option.modelData.leading ? 56
+                                  : madeLeading.visible ? madeLeading.width + Theme.spacing.m
+                                  : option.modelData.icon ? 35 + Theme.spacing.m : 0)
                         Label {
                             width: parent.width
                             text: option.modelData.title

@@ -43,26 +43,11 @@ QuestionnaireQuestionPage {
             selectedIndex: page.offDaysIndex
             changeAction: (index) => page.chooseOffDays(index)
         }
-        MyCard {
+        CustomSplitNote {
             objectName: "customSplitWarning"
             visible: page.showCustomSplitWarning
             width: parent.width
-            implicitHeight: warningRow.implicitHeight + 2 * Theme.spacing.m
-            Row {
-                id: warningRow
-                x: Theme.spacing.m
-                y: Theme.spacing.m
-                width: parent.width - 2 * Theme.spacing.m
-                spacing: Theme.spacing.s
-                MaterialIcon { name: "warning_amber"; size: 16; color: Theme.textAlpha }
-                Label {
-                    width: parent.width - 16 - Theme.spacing.s
-                    wrapMode: Text.Wrap
-                    text: Texts.questionnaire.mobilitySchedule.customSplitWarning
-                    font: Theme.bodyMedium.font
-                    color: Theme.text
-                }
-            }
+            text: Texts.questionnaire.mobilitySchedule.customSplitWarning
         }
         QuestionnaireRadioButtonInput {
             objectName: "mobilitySpecifyDuration"
