@@ -31,8 +31,6 @@ AdjustmentTilePage builtBy(const char *name, const char *issue)
     return placeholder;
 }
 
-constexpr const char *kGoalFollowUps =
-    "Questionnaire IV: goal follow-ups, muscle priorities, skill levels and handstand scheduling";
 constexpr const char *kInjuryQuestions = "Questionnaire VI: exercise preferences, readiness, training experience and injuries";
 constexpr const char *kOlderSchedulePages = "Questionnaire IX: the older schedule pages, phase selection, warm-up "
                                             "configuration and the Holmgard questionnaire";
@@ -67,15 +65,17 @@ AdjustmentTilePage adjustmentTilePage(const std::string &key, bool mobilityEditi
         {tile::trainingPhilosophy, page("RoutinePage", "TrainingPhilosophyPage.qml")},
         {tile::missedWorkoutBehavior, page("RoutinePage", "MissedWorkoutBehaviorPage.qml")},
         {tile::equipment, questionPage("questions-components-v4/equipment-questions/ProgramEquipmentSelectionPage.qml")},
+        {tile::muscleGroup, questionPage("questions-components-v4/muslce-group-selection-v4/ProgramPhysiqueGoalsPageV4.qml")},
+        {tile::handstandSchedule,
+         questionPage("questions-components-v4/handstand-status-questions/ProgramHandstandSchedulePage.qml")},
+        {tile::mobilityAreaPrioritization,
+         mobilityPage("mobility-questions/mobility-musle-group-selection/MobilityProgramMuscleGroupSelectionPage.qml")},
     };
     if (const auto known = kPages.find(key); known != kPages.end()) {
         found.source = known->second;
         return found;
     }
     static const std::map<std::string, std::pair<const char *, const char *>> kPlaceholders = {
-        {tile::muscleGroup, {"ProgramPhysiqueGoalsPageV4", kGoalFollowUps}},
-        {tile::handstandSchedule, {"ProgramHandstandSchedulePage", kGoalFollowUps}},
-        {tile::mobilityAreaPrioritization, {"MobilityProgramMuscleGroupSelectionPage", kGoalFollowUps}},
         {tile::injuries, {"InjuryLocationSelectionPage", kInjuryQuestions}},
         {tile::warmupSettings, {"WarmupConfigListPage", kOlderSchedulePages}},
         {tile::phaseSelection, {"PhaseSelectionPage", kOlderSchedulePages}},
