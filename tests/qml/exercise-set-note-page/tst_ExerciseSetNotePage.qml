@@ -51,6 +51,13 @@ TestCase {
         verify(!findChild(page, "coachFeedbackCard").visible)
     }
 
+    function test_theAthleteReadsTheCoachsAnswer() {
+        var page = openPage({ isSubmitted: true, submissionClosed: true, answerMessageId: "r1" }, { answer: "Keep your chest up" })
+        tryVerify(function() { return findChild(page, "coachFeedbackCard").visible })
+        compare(findChild(page, "coachFeedbackText").text, "Keep your chest up")
+        verify(findChild(page, "closedText").text.startsWith("submission completed on "))
+    }
+
     function test_aSetThatIsNotFoundShowsOnlyThat() {
         var page = openPage({}, { missing: true })
         tryVerify(function() { return findChild(page, "setNoteNotFound").visible })
@@ -60,7 +67,7 @@ TestCase {
 
     function test_theNoteGoesIntoTheSet() {
         var page = openPage({ isSubmitted: false, note: "old" }, {})
-        var field = findChild(page, "setNoteField")
+        var field = findChild(findChild(page, "setNoteField"), "textField")
         compare(field.text, "old")
         field.forceActiveFocus()
         field.selectAll()

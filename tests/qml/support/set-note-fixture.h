@@ -3,6 +3,7 @@
 #include "support/done-recorder.h"
 
 #include "api/firestore/_base.h"
+#include "blocs/chat-thread.state.h"
 #include "components/pages/exercise-set-note.page/exercise-set-note-page.view-model.h"
 
 #include <QJsonDocument>
@@ -17,7 +18,8 @@ class SetNoteFixture : public DoneRecorder {
 public:
     using DoneRecorder::DoneRecorder;
 
-    /// Options: "viewer" ("ath" by default; "coach" is a coach), "peek", "missing" (nothing found by address).
+    /// Options: "viewer" ("ath" by default; "coach" is a coach), "peek", "missing" (nothing found by address),
+    /// "answer" (the coach's answer "r1" with this body in the review's thread "t1").
     Q_INVOKABLE movara::ExerciseSetNotePageViewModel *open(const QVariantMap &setChanges, const QVariantMap &options)
     {
         Json entry = {{"type", "BASE_EXERCISE"}, {"id", "squat"}, {"entryId", "e1"}, {"name", "Squat"}, {"createdBy", "ath"},
@@ -33,6 +35,12 @@ public:
             inputs.review.exerciseSet = exercise.sets[1];
         }
         inputs.isPeek = options.value("peek").toBool();
+        const std::string answer = options.value("answer").toString().toStdString();
+        if (!answer.empty()) {
+            MessageThread thread;
+            thread.id = "t1";
+            inputs.review.messageThread = thread;
+        }
         User viewer;
         viewer.uid = options.value("viewer", QStringLiteral("ath")).toString().toStdString();
         viewer.isCoach = viewer.uid == "coach";
@@ -48,6 +56,22 @@ public:
         s.fileExists = [](const FileAttachment::LocalFile &) { return false; };
         s.openWorkoutLog = [this](const std::string &id) { record("workout log " + QString::fromStdString(id)); };
         s.closePage = [this] { record("close"); };
+        s.makeChatThreadState = [answer](const MessageThread &thread, const std::optional<Message> &, QObject *parent) {
+            ChatThreadState::Services chat;
+            chat.signedInUid = [] { return std::optional<std::string>("ath"); };
+            chat.signedInIsCoach = [] { return false; };
+            chat.signedInIsAdmin = [] { return false; };
+            chat.listenMessages = [answer](const std::string &, ChatThreadState::MessagesListener onChange) {
+                Message reply("coach");
+                reply.id = "r1";
+                reply.body = answer;
+                reply.sendAt = 1'767'225'600'000;
+                onChange({reply});
+                return firestore::silentListener();
+            };
+            chat.getUser = [](const std::string &) { return QtFuture::makeReadyFuture(std::optional<User>()); };
+            return new ChatThreadState(thread, {}, chat, parent);
+        };
         return new ExerciseSetNotePageViewModel(std::move(s), std::move(inputs), this);
     }
 };

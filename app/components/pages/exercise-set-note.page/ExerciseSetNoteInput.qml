@@ -1,25 +1,24 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.ExerciseSetNotePage
 
 // The note of a set not yet submitted, for the athlete's coach when there is one; every change goes to the set.
-ColumnLayout {
+Item {
     id: root
     required property ExerciseSetNotePageViewModel model
 
     objectName: "setNoteInput"
-    spacing: 4
-    Text { text: root.model.noteHint; font: Theme.labelMedium.font; color: Theme.text; Layout.leftMargin: 16 }
-    TextArea {
+    implicitHeight: field.implicitHeight + 32
+
+    MyTextFormFieldWithLabel {
+        id: field
         objectName: "setNoteField"
-        Layout.fillWidth: true
-        Layout.margins: 16
-        Layout.topMargin: 0
-        placeholderText: root.model.noteHint
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+        label: root.model.noteHint
+        hintText: root.model.noteHint
         text: root.model.noteText
-        wrapMode: TextEdit.Wrap
-        onTextChanged: if (activeFocus) root.model.setNote(text)
+        maxLines: 5
+        onEdited: text => root.model.setNote(text)
     }
 }

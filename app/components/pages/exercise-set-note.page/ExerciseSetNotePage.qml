@@ -44,7 +44,7 @@ Page {
                 color: Theme.text
                 elide: Text.ElideRight
             }
-            SetNoteMenuButton { model: root.model; visible: root.model.title !== "" }
+            SetNoteMenuButton { model: root.model }
         }
     }
 

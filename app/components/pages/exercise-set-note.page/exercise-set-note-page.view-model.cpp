@@ -97,6 +97,8 @@ void ExerciseSetNotePageViewModel::syncChatState()
         m_chatState->deleteLater();
     m_chatState = m_services.makeChatThreadState(*thread, m_state->submissionMessage(), this);
     m_form->setState(m_chatState);
+    // The coach's answer arrives with the thread's messages.
+    connect(m_chatState, &ChatThreadState::changed, this, &ExerciseSetNotePageViewModel::changed);
 }
 
 ExerciseSetNotePageViewModel::Status ExerciseSetNotePageViewModel::status() const

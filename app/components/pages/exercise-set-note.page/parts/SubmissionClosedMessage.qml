@@ -19,7 +19,7 @@ ColumnLayout {
             MaterialIcon { anchors.centerIn: parent; name: "check_circle"; size: 24; color: Theme.success }
         }
         ColumnLayout {
-            Text { text: root.model.texts.submissionReviewed; font.bold: true; font.pixelSize: 15; color: Theme.success }
+            Text { text: root.model.texts.submissionReviewed; font: Theme.titleSmall.font; color: Theme.success }
             Text { objectName: "closedText"; text: root.model.closedText; font: Theme.bodySmall.font; color: Theme.mutedText }
         }
     }

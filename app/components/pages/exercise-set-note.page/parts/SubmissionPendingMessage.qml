@@ -20,7 +20,7 @@ Pane {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            Text { text: root.texts.submissionPending; font.bold: true; font.pixelSize: 15; color: Theme.primaryAccent }
+            Text { text: root.texts.submissionPending; font: Theme.titleSmall.font; color: Theme.primaryAccent }
             Text { text: root.texts.waitingForCoachReview; font: Theme.bodySmall.font; color: Theme.mutedText }
         }
     }
