@@ -14,7 +14,6 @@
 #include "components/pages/chat-thread-list-page/chat-thread-list.view-model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
 #include "content-pages.services.h"
-#include "peek-stand-in.h"
 #include "standalone-submission.ui.h"
 #include "sdk/file-picker.client.h"
 #include "utils/when-done.h"
@@ -151,22 +150,11 @@ void MyAppState::installChatPages()
         options.messageThread = opening.thread ? std::make_shared<const MessageThread>(*opening.thread) : nullptr;
         options.submissionMessage = opening.message ? std::make_shared<const Message>(*opening.message) : nullptr;
         const navigation::SignedInUser user{app.auth().uid(), app.auth().isCoach()};
-        if (!opening.isPeek)
-            return pushUntilClosed(navigation::exerciseSetRoute(user, options));
-        // Until the review page is built, its stand-in opens in the peek dialog with its arguments and says what
-        // brings the page.
         const PageRouteInfo route = navigation::exerciseSetRoute(user, options);
-        auto *peek = new PeekStandIn(QString::fromStdString(route.routeName),
-                                     route.args ? QString::fromStdString(route.args->toString()) : QString(),
-                                     QStringLiteral("Set note page I: the set review state, set video and summary, note, "
-                                                    "attached video and the coach's feedback"));
-        DialogStack::Request request;
-        request.kind = DialogStack::Kind::Peek;
-        request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/PeekStandInPage.qml"));
-        request.bodyModel = peek;
-        DialogStack::Shown shown = m_dialogs.show(std::move(request));
-        connect(peek, &PeekStandIn::closed, this, [this, id = shown.id] { m_dialogs.close(id, {}); });
-        return shown.outcome.then(continuationAnchor(), [peek](const DialogOutcome &) { peek->deleteLater(); });
+        if (!opening.isPeek)
+            return pushUntilClosed(route);
+        const auto args = std::dynamic_pointer_cast<const ExerciseSetNoteRouteArgs>(route.args);
+        return args ? showSetNotePeek(*args) : QtFuture::makeReadyFuture();
     };
     s.openWorkoutLog = [this](const WorkoutThread &thread) {
         WorkoutLogRoute::Options options;

@@ -113,6 +113,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installDeveloperPages();
     installCoachWorkspace();
     installChatPages();
+    installSetNotePage();
     installAssistantPage();
     installAssistantButtons();
     installStatisticsPages();

@@ -21,6 +21,7 @@
 #include "components/pages/routine-page/routine-page.view-model.h"
 #include "models/content/routine-workout/workout.model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
+#include "components/pages/exercise-set-note.page/exercise-set-note-page.view-model.h"
 #include "models/value-ptr.h"
 
 #include <QFuture>
@@ -41,6 +42,7 @@ namespace movara {
 
 class AppRouteSession;
 struct ChatThreadRouteArgs;
+struct ExerciseSetNoteRouteArgs;
 struct CoachClientRouteArgs;
 struct CoachSchedulesListRouteArgs;
 struct User;
@@ -214,6 +216,10 @@ private:
     void installProfilePages();
     /// The chat views' reach into the App, the thread list and the conversation pages.
     void installChatPages();
+    /// The set note page of the route and the quick look that a chat's set reference opens.
+    void installSetNotePage();
+    ExerciseSetNotePageViewModel::Services setNotePageServices();
+    QFuture<void> showSetNotePeek(const ExerciseSetNoteRouteArgs &args);
     /// The assistant conversation page and what it reaches of the App.
     void installAssistantPage();
     /// A conversation's page; with onClose it is a panel's, whose close control runs it.

@@ -17,6 +17,7 @@ void qml_register_types_Movara_WorkoutFinishPage();
 void qml_register_types_Movara_RoutinePage();
 void qml_register_types_Movara_ProgressionSelectionPage();
 void qml_register_types_Movara_WorkoutLogPage();
+void qml_register_types_Movara_ExerciseSetNotePage();
 void qml_register_types_Movara_WorkoutLogSections();
 void qml_register_types_Movara_ManageSchedulePage();
 void qml_register_types_Movara_ProgramPage();
@@ -90,6 +91,7 @@ void registerQmlTypes()
         qml_register_types_Movara_RoutinePage();
         qml_register_types_Movara_ProgressionSelectionPage();
         qml_register_types_Movara_WorkoutLogPage();
+        qml_register_types_Movara_ExerciseSetNotePage();
         qml_register_types_Movara_WorkoutLogSections();
         qml_register_types_Movara_ManageSchedulePage();
         qml_register_types_Movara_ProgramPage();

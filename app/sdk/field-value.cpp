@@ -34,4 +34,9 @@ Json increment(const Json &by)
     return Json{{kOperationKey, "increment"}, {"operand", by}};
 }
 
+Json arrayMergeWhere(const Json &match, const Json &fields)
+{
+    return Json{{kOperationKey, "arrayMergeWhere"}, {"match", match}, {"fields", fields}};
+}
+
 } // namespace movara::FieldValue

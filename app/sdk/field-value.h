@@ -16,6 +16,9 @@ Json arrayUnion(const Json &elements);
 /// Removes every occurrence of the elements.
 Json arrayRemove(const Json &elements);
 Json increment(const Json &by);
+/// Writes the fields into every map of the list that holds each key of match with its value, in the one
+/// commit: no read first, so a change of another element made meanwhile is kept.
+Json arrayMergeWhere(const Json &match, const Json &fields);
 
 } // namespace FieldValue
 

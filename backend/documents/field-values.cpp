@@ -44,6 +44,18 @@ void checkValue(const Json &value, bool allowDelete, bool inList, const std::str
                 refuse("array operation without elements (" + where + ")");
             for (const Json &element : *it)
                 checkValue(element, false, true, where, depth + 1);
+        } else if (*operation == "arrayMergeWhere") {
+            const auto match = value.find("match");
+            const auto fields = value.find("fields");
+            if (match == value.end() || !match->is_object() || match->empty() || fields == value.end() ||
+                !fields->is_object())
+                refuse("arrayMergeWhere needs a match and fields (" + where + ")");
+            for (const Json &part : {*match, *fields})
+                for (const auto &[key, child] : part.items()) {
+                    if (key.empty() || key.rfind("__", 0) == 0)
+                        refuse("empty or reserved key in arrayMergeWhere (" + where + ")");
+                    checkValue(child, false, true, where + "." + key, depth + 1);
+                }
         } else if (*operation == "increment") {
             const auto it = value.find("operand");
             if (it == value.end() || !it->is_number())
@@ -178,6 +190,26 @@ Json arrayRemove(const Json &existing, const Json &elements)
     return result;
 }
 
+/// The list with the given fields written into each map element that holds every key of match with its value;
+/// other elements and keys stay as they are, so one element changes without the rest being sent again.
+Json arrayMergeWhere(const Json &existing, const Json &match, const Json &fields)
+{
+    Json result = existing;
+    for (Json &element : result) {
+        if (!element.is_object())
+            continue;
+        bool matches = true;
+        for (const auto &[key, wanted] : match.items()) {
+            const auto it = element.find(key);
+            matches = matches && it != element.end() && *it == wanted;
+        }
+        if (matches)
+            for (const auto &[key, value] : fields.items())
+                element[key] = value;
+    }
+    return result;
+}
+
 /// The new value of a field given its current one; none removes the field. Maps merge key by key when
 /// mergeMaps is set, and replace the field otherwise.
 std::optional<Json> resolve(const Json *current, const Json &value, bool mergeMaps, int64_t nowMs)
@@ -197,6 +229,8 @@ std::optional<Json> resolve(const Json *current, const Json &value, bool mergeMa
         }
         const Json empty = Json::array();
         const Json &existing = current && current->is_array() ? *current : empty;
+        if (*operation == "arrayMergeWhere")
+            return arrayMergeWhere(existing, value["match"], value["fields"]);
         return *operation == "arrayUnion" ? arrayUnion(existing, value["elements"])
                                           : arrayRemove(existing, value["elements"]);
     }

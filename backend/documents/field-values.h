@@ -13,7 +13,8 @@ namespace movara::backend {
 /// How writes turn their data and field operations into the stored document.
 ///
 /// A field operation travels as a map holding the reserved key "__fieldValue" ("serverTimestamp", "delete",
-/// "arrayUnion" and "arrayRemove" with "elements", "increment" with "operand"). Stored data never holds
+/// "arrayUnion" and "arrayRemove" with "elements", "increment" with "operand", "arrayMergeWhere" with "match"
+/// and "fields": the fields written into the list's maps that hold every key and value of match). Stored data never holds
 /// reserved "__" keys, so an operation can never be mistaken for a value. The server timestamp is the commit
 /// time in epoch milliseconds, the instant form the records read.
 namespace fieldValues {

@@ -93,6 +93,30 @@ TEST_F(DocumentStoreTest, ArrayUnionAndRemovalMatchElementsByValue)
     EXPECT_EQ(dataOf(path)["list"], (Json{"x", {{"b", 2}, {"a", 1}}})) << "every equal element goes";
 }
 
+TEST_F(DocumentStoreTest, AnArrayMergeWritesOnlyTheMatchingMapsAndOnlyForTheOwner)
+{
+    const std::string path = "Users/alice/ExerciseEntries/e1";
+    store->set("alice", path, {{"sets", {{{"id", "s1"}, {"reps", 5}}, {{"id", "s2"}, {"reps", 6}}, "loose"}}, {"name", "Squat"}});
+    // Another writer changed the first set after the page had read the entry: the merge must not undo it.
+    Json sets = dataOf(path)["sets"];
+    sets[0]["note"] = "meanwhile";
+    store->update("alice", path, {{"sets", sets}});
+
+    const Json merge = op("arrayMergeWhere", {{"match", {{"id", "s2"}}}, {"fields", {{"feedbackSeenAt", 42}}}});
+    store->update("alice", path, {{"sets", merge}});
+    EXPECT_EQ(dataOf(path)["sets"],
+              (Json{{{"id", "s1"}, {"reps", 5}, {"note", "meanwhile"}}, {{"id", "s2"}, {"reps", 6}, {"feedbackSeenAt", 42}}, "loose"}));
+    EXPECT_EQ(dataOf(path)["name"], "Squat");
+
+    EXPECT_EQ(errorCode([&] { store->update("bob", path, {{"sets", merge}}); }), "permission-denied")
+        << "another user of the organisation who is not its coach writes nothing into the entry";
+    EXPECT_EQ(errorCode([&] { store->update("alice", path, {{"sets", op("arrayMergeWhere", {{"match", Json::object()}, {"fields", Json::object()}})}}); }),
+              "invalid-argument");
+    EXPECT_EQ(errorCode([&] { store->update("alice", path, {{"sets", op("arrayMergeWhere", {{"match", {{"id", "s1"}}}, {"fields", {{"__fieldValue", 1}}}})}}); }),
+              "invalid-argument");
+    EXPECT_FALSE(dataOf(path)["sets"][1].contains("__fieldValue"));
+}
+
 TEST_F(DocumentStoreTest, RefusesFieldPathsLongerThanTheHostedLimit)
 {
     const std::string path = "Users/alice/Stats/s";

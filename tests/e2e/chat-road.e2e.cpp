@@ -277,7 +277,7 @@ TEST(Road, AnAthleteAndTheCoachTalkAboutAFinishedWorkout)
     chatRoadSettle(app, 1500);
     app.screenshot("chat-11-coach-800");
 
-    // The set's card opens its review, a page still to come, with the set's arguments.
+    // The set's card opens the set's review page.
     app.window().resize(1280, 900);
     chatRoadSettle(app);
     QQuickItem *setMessage = app.find("messageItem_set-2");
@@ -285,7 +285,7 @@ TEST(Road, AnAthleteAndTheCoachTalkAboutAFinishedWorkout)
     const QList<QQuickItem *> setCards = app.findAll("setReferenceCard", setMessage);
     ASSERT_FALSE(setCards.isEmpty());
     ASSERT_TRUE(app.click(setCards.first()));
-    ASSERT_TRUE(app.waitFor("standInArguments")) << app.shownNames().toStdString();
-    EXPECT_TRUE(app.find("standInRouteName", "ExerciseSetNoteRoute"));
-    app.screenshot("chat-12-set-review-stand-in");
+    ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.find("setInfoSummary"));
+    app.screenshot("chat-12-set-review");
 }

@@ -51,6 +51,7 @@
 #include "support/questionnaire-fixture.h"
 #include "support/equipment-selection-fixture.h"
 #include "support/workout-log-fixture.h"
+#include "support/set-note-fixture.h"
 #include "support/workout-generator-fixture.h"
 #include "support/onboarding-fixture.h"
 
@@ -164,6 +165,7 @@ public slots:
         qmlRegisterType<movara::test_support::ProgramPagesFixture>("Movara.Testing", 1, 0, "ProgramPagesFixture");
         qmlRegisterType<movara::test_support::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
         qmlRegisterType<movara::test_support::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");
+        qmlRegisterType<movara::test_support::SetNoteFixture>("Movara.Testing", 1, 0, "SetNoteFixture");
         qmlRegisterType<movara::test_support::ProfileFixture>("Movara.Testing", 1, 0, "ProfileFixture");
         qmlRegisterType<movara::test_support::CoachWorkspaceFixture>("Movara.Testing", 1, 0, "CoachWorkspaceFixture");
         qmlRegisterType<movara::test_support::ContentLibrariesFixture>("Movara.Testing", 1, 0, "ContentLibrariesFixture");

@@ -42,6 +42,7 @@ struct ClassRouterFixture : AppTableFixture {
         });
         addRecordPage<ProgramRoute>(catalog);
         addRecordPage<EditProgramRoute>(catalog);
+        addRecordPage<ExerciseSetNoteRoute>(catalog);
         if (who == "client") {
             session.signInAsClient();
         } else if (who == "coach") {

@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Shared
+import Movara.ExerciseSetNotePage
+
+// One recorded set as a page: loading, "not found", the form before submission (video and header in a card,
+// the note) and the submitted form (the video with the header, the review's state and, for the coach, the
+// reply form). The chat column and the AI review views take their slots once they are built.
+Page {
+    id: root
+    objectName: "exerciseSetNotePage"
+    required property ExerciseSetNotePageViewModel model
+
+    background: Rectangle { color: Theme.background00 }
+    onWidthChanged: root.model.pageWidth = root.width
+    Component.onCompleted: {
+        root.model.pageWidth = root.width
+        root.model.screenWidth = root.Window.window ? root.Window.window.width : root.width
+    }
+    Connections {
+        target: root.Window.window
+        function onWidthChanged() { root.model.screenWidth = root.Window.window.width }
+    }
+
+    header: ToolBar {
+        objectName: "setNoteAppBar"
+        visible: root.model.status !== ExerciseSetNotePageViewModel.BeforeSubmission
+                 && root.model.status !== ExerciseSetNotePageViewModel.Submitted || root.model.showAppBar
+        height: visible ? implicitHeight : 0
+        Material.background: Theme.appBarBackground
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "setNoteBack"
+                contentItem: MaterialIcon { name: "arrow_back"; size: 24; color: Theme.text }
+                onClicked: root.model.close()
+            }
+            Text {
+                objectName: "setNoteTitle"
+                Layout.fillWidth: true
+                text: root.model.title
+                font: Theme.titleLarge.font
+                color: Theme.text
+                elide: Text.ElideRight
+            }
+            SetNoteMenuButton { model: root.model }
+        }
+    }
+
+    BusyIndicator {
+        objectName: "setNoteLoading"
+        anchors.centerIn: parent
+        visible: root.model.status === ExerciseSetNotePageViewModel.Loading
+        running: visible
+    }
+    Text {
+        objectName: "setNoteNotFound"
+        anchors.centerIn: parent
+        visible: root.model.status === ExerciseSetNotePageViewModel.NotFound
+        text: root.model.texts.exerciseSetNotFound
+        font: Theme.bodyMedium.font
+        color: Theme.text
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "setNoteContent"
+        anchors.fill: parent
+        visible: root.model.status === ExerciseSetNotePageViewModel.BeforeSubmission
+                 || root.model.status === ExerciseSetNotePageViewModel.Submitted
+        contentHeight: content.implicitHeight + 24
+        clip: true
+        TapHandler { onTapped: root.forceActiveFocus() }
+
+        ColumnLayout {
+            id: content
+            readonly property bool fullWidth: root.model.isCoachView
+            width: fullWidth ? scroller.width - 24 : Math.min(scroller.width - 24, 720)
+            x: (scroller.width - width) / 2
+            y: 12
+            spacing: 12
+
+            Pane {
+                objectName: "setCard"
+                Layout.fillWidth: true
+                padding: 0
+                Material.elevation: root.model.isSubmitted ? 0 : 1
+                background: Rectangle { color: Theme.background05; radius: root.model.isSubmitted ? 0 : Theme.cornerRadius }
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 0
+                    ExerciseSetVideo { Layout.fillWidth: true; model: root.model }
+                    ExerciseSetInfoSummary { Layout.fillWidth: true; model: root.model }
+                }
+            }
+            ReviewSubmissionSection {
+                Layout.fillWidth: true
+                visible: !root.model.isSubmitted
+            }
+            ExerciseSetNoteInput {
+                Layout.fillWidth: true
+                visible: !root.model.isSubmitted
+                model: root.model
+            }
+            PoseEstimationTaskStatus { Layout.fillWidth: true; review: root.model.state }
+            SetReviewSlot {
+                objectName: "aiReviewSlot"
+                Layout.fillWidth: true
+                visible: root.model.isCoachView
+                comesWith: "Set note page II: AI video review, pose estimation, snapshots and the mistake selection"
+            }
+            SubmissionPendingMessage {
+                Layout.fillWidth: true
+                visible: root.model.showsPendingMessage
+                texts: root.model.texts
+            }
+            SubmissionClosedMessage {
+                Layout.fillWidth: true
+                visible: root.model.showsClosedMessage
+                model: root.model
+            }
+            MessageForm {
+                objectName: "setNoteReplyForm"
+                Layout.fillWidth: true
+                visible: root.model.showsReviewTools
+                model: root.model.form
+                compact: root.model.isNarrow
+                Layout.preferredHeight: root.model.isNarrow ? -1 : 220
+            }
+        }
+    }
+}

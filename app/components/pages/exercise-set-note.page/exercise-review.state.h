@@ -1,0 +1,158 @@
+#pragma once
+
+#include "api/storage.h"
+#include "models/ai-assistant-task.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/message-thread.model.h"
+#include "models/message.model.h"
+#include "sdk/document-database.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace movara {
+
+class CommonDialogs;
+
+/// The review of one recorded set, one per open set note page: loads the entry (or the thread and the
+/// submission message it lacks), listens to the entry and to the set's AI task, marks the coach's closed
+/// review as seen for the athlete, and holds which video is on screen with its in-memory copy.
+class ExerciseReviewState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The set note page makes its review state.")
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(bool showAnnotatedVideo READ showAnnotatedVideo NOTIFY changed)
+    Q_PROPERTY(bool isLoadingAnnotatedVideo READ isLoadingAnnotatedVideo NOTIFY changed)
+    Q_PROPERTY(bool hasAnnotatedVideo READ hasAnnotatedVideo NOTIFY changed)
+    /// The running pose estimation's line ("annotating (42%)"); empty while none runs.
+    Q_PROPERTY(QString poseTaskStatusText READ poseTaskStatusText NOTIFY changed)
+    /// The task's progress from 0 to 1, or -1 when it reports none.
+    Q_PROPERTY(double poseTaskProgress READ poseTaskProgress NOTIFY changed)
+public:
+    struct Inputs {
+        std::optional<std::string> entryId;
+        std::optional<std::string> setId;
+        /// The athlete who owns the entry.
+        std::optional<std::string> uid;
+        std::optional<BaseExerciseWorkout> exercise;
+        std::optional<ExerciseSet> exerciseSet;
+        std::optional<MessageThread> messageThread;
+        std::optional<Message> submissionMessage;
+    };
+
+    using DocumentListener = std::function<void(const std::optional<Json> &data)>;
+
+    struct Services {
+        std::function<std::optional<std::string>()> signedInUid;
+        std::function<QFuture<std::optional<BaseExerciseWorkout>>(const std::string &uid, const std::string &entryId)>
+            fetchExerciseEntry;
+        std::function<QFuture<std::optional<MessageThread>>(const std::string &threadId)> getMessageThread;
+        std::function<QFuture<std::optional<Message>>(const std::string &messageId, const std::string &threadId)>
+            getSingleMessage;
+        /// Every snapshot of a document: its data, none while it does not exist.
+        std::function<std::unique_ptr<ListenerRegistration>(const std::string &path, DocumentListener)> listenDocument;
+        /// Sets "feedbackSeenAt" of the one set in the entry's "sets" in a single write of the store, so that a
+        /// change of another set made meanwhile is kept.
+        std::function<QFuture<void>(const std::string &owner, const std::string &entryId, const std::string &setId,
+                                    int64_t seenAtMs)>
+            markSetFeedbackSeen;
+        /// The download address of a storage path.
+        std::function<QFuture<std::string>(const std::string &storagePath)> storageDownloadUrl;
+        /// The body of a GET of the address; none for any status other than 200.
+        std::function<QFuture<std::optional<QByteArray>>(const std::string &url)> httpGet;
+        std::function<QFuture<std::optional<media::InMemoryFile>>(const FileAttachment &)> downloadAttachment;
+        /// Saves bytes to a file that the user picks: the one allowed extension and the suggested name.
+        std::function<QFuture<void>(const QString &extension, const QByteArray &bytes, const QString &suggestedName)>
+            saveFile;
+        std::function<int64_t()> nowMs;
+        CommonDialogs *dialogs = nullptr;
+    };
+
+    ExerciseReviewState(Services services, Inputs inputs, QObject *parent = nullptr);
+    /// Ends both listeners; work still running finishes without telling anyone.
+    ~ExerciseReviewState() override;
+
+    bool isLoading() const { return m_isLoading; }
+    bool showAnnotatedVideo() const { return m_showAnnotatedVideo; }
+    bool isLoadingAnnotatedVideo() const { return m_isLoadingAnnotatedVideo; }
+    /// True also for an empty "annotatedVideoPath": the map names the video, even if not where it is.
+    bool hasAnnotatedVideo() const;
+    QString poseTaskStatusText() const;
+    double poseTaskProgress() const;
+
+    const std::optional<BaseExerciseWorkout> &exercise() const { return m_exercise; }
+    /// The reviewed set; the page changes it in place (note, attachment, submission fields).
+    std::optional<ExerciseSet> &exerciseSet() { return m_set; }
+    const std::optional<ExerciseSet> &exerciseSet() const { return m_set; }
+    /// The exercise with the reviewed set written back into its list, as the entry is stored.
+    std::optional<BaseExerciseWorkout> exerciseWithSet() const;
+    /// Replaces the exercise (a deleted video changes its recording flag).
+    void setExercise(BaseExerciseWorkout exercise) { m_exercise = std::move(exercise); }
+    const std::optional<MessageThread> &messageThread() const { return m_messageThread; }
+    const std::optional<Message> &submissionMessage() const { return m_submissionMessage; }
+    const std::optional<AiAssistantTask> &task() const { return m_task; }
+    const std::optional<Json> &poseEstimation() const { return m_poseEstimation; }
+    const std::optional<std::string> &annotatedVideoUrl() const { return m_annotatedVideoUrl; }
+    const std::optional<media::InMemoryFile> &activeVideoFile() const { return m_activeVideoFile; }
+    const std::vector<CommonMistake> &classifiedMistakes() const { return m_classifiedMistakes; }
+    /// Whether the set is under an AI review call; the AI review of the later page sets it.
+    bool isAnalyzingVideo() const { return m_isAnalyzingVideo; }
+    /// "{entryId}#{setId}", the name of the set's AI task document.
+    std::optional<std::string> taskId() const;
+
+    /// Switches between the recording and the pose-overlay video; the in-memory copy belonged to the other one.
+    Q_INVOKABLE void toggleAnnotatedVideo();
+    /// Saves the video on screen to a file the user picks.
+    Q_INVOKABLE void onDownloadVideo();
+    /// Tells the views that the set changed.
+    void notifyListeners() { emit changed(); }
+
+signals:
+    void changed();
+
+private:
+    void loadFromUrl(const std::string &entryId);
+    void loadMessageThread();
+    QFuture<void> fetchMessageData();
+    void initAfterDataLoaded();
+    void startExerciseEntryListener();
+    void startTaskListener();
+    void onEntry(const Json &data);
+    void onTask(const Json &data);
+    void maybeMarkFeedbackSeen();
+    void loadAnnotatedVideoDefault();
+    std::optional<std::string> annotatedVideoPath() const;
+    QFuture<std::optional<media::InMemoryFile>> downloadActiveVideo();
+    std::optional<std::string> owner() const;
+    void setLoading(bool loading);
+    void showError(const QString &message);
+
+    Services m_services;
+    Inputs m_inputs;
+    std::optional<BaseExerciseWorkout> m_exercise;
+    std::optional<ExerciseSet> m_set;
+    std::optional<MessageThread> m_messageThread;
+    std::optional<Message> m_submissionMessage;
+    std::vector<CommonMistake> m_classifiedMistakes;
+    bool m_isLoading = false;
+    bool m_isAnalyzingVideo = false;
+    std::optional<AiAssistantTask> m_task;
+    std::optional<Json> m_poseEstimation;
+    std::optional<Json> m_annotatedSnapshots;
+    bool m_showAnnotatedVideo = false;
+    bool m_isLoadingAnnotatedVideo = false;
+    std::optional<std::string> m_annotatedVideoUrl;
+    std::optional<media::InMemoryFile> m_activeVideoFile;
+    std::unique_ptr<ListenerRegistration> m_entrySubscription;
+    std::unique_ptr<ListenerRegistration> m_taskSubscription;
+};
+
+} // namespace movara

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "blocs/chat-thread.state.h"
+#include "components/pages/exercise-set-note.page/exercise-review.state.h"
+#include "components/shared/social/message-form.view-model.h"
+#include "models/user.model.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace movara {
+
+class CommonDialogs;
+
+/// The page of one recorded set that athlete and coach share: which form it takes (loading, not found,
+/// before submission, submitted), the title, the set header, the note, the video on screen, the options
+/// menu with its actions and the coach's feedback (`handleSubmit`). It owns the set's review state, the
+/// reply form and the chat state of the review's thread.
+class ExerciseSetNotePageViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The router makes the set note page's model.")
+    Q_PROPERTY(movara::ExerciseReviewState *state READ state CONSTANT)
+    Q_PROPERTY(movara::MessageFormViewModel *form READ form CONSTANT)
+    Q_PROPERTY(movara::ChatThreadState *chatState READ chatState NOTIFY changed)
+    Q_PROPERTY(Status status READ status NOTIFY changed)
+    /// The page's texts by their keys under "app.exerciseSetNotePage".
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(bool isPeek READ isPeek CONSTANT)
+    /// The width of the screen and of the page itself; the page sets them as they change.
+    Q_PROPERTY(double screenWidth READ screenWidth WRITE setScreenWidth NOTIFY changed)
+    Q_PROPERTY(double pageWidth READ pageWidth WRITE setPageWidth NOTIFY changed)
+    Q_PROPERTY(bool showAppBar READ showAppBar NOTIFY changed)
+    Q_PROPERTY(bool isNarrow READ isNarrow NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(bool isSubmitted READ isSubmitted NOTIFY changed)
+    Q_PROPERTY(bool isCoachView READ isCoachView NOTIFY changed)
+    Q_PROPERTY(bool showsReviewTools READ showsReviewTools NOTIFY changed)
+    /// Maps of "value", "text" and "icon", in the menu's order.
+    Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY changed)
+    Q_PROPERTY(int setNumber READ setNumber NOTIFY changed)
+    Q_PROPERTY(bool isSetCompleted READ isSetCompleted NOTIFY changed)
+    Q_PROPERTY(QString exerciseName READ exerciseName NOTIFY changed)
+    Q_PROPERTY(QString setText READ setText NOTIFY changed)
+    /// Empty without a resistance band.
+    Q_PROPERTY(QString resistanceBandColor READ resistanceBandColor NOTIFY changed)
+    /// The quoted note of a submitted set; empty when there is none to show.
+    Q_PROPERTY(QString noteBoxText READ noteBoxText NOTIFY changed)
+    Q_PROPERTY(QString noteText READ noteText NOTIFY changed)
+    Q_PROPERTY(QString noteHint READ noteHint CONSTANT)
+    Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY changed)
+    Q_PROPERTY(bool isResolvingVideo READ isResolvingVideo NOTIFY videoChanged)
+    /// Empty when no video can be shown.
+    Q_PROPERTY(QString videoLocation READ videoLocation NOTIFY videoChanged)
+    Q_PROPERTY(bool videoIsFile READ videoIsFile NOTIFY videoChanged)
+    Q_PROPERTY(bool showsPendingMessage READ showsPendingMessage NOTIFY changed)
+    Q_PROPERTY(bool showsClosedMessage READ showsClosedMessage NOTIFY changed)
+    Q_PROPERTY(QString closedText READ closedText NOTIFY changed)
+    /// The coach's answer shown to the athlete; empty when none is shown.
+    Q_PROPERTY(QString coachFeedback READ coachFeedback NOTIFY changed)
+public:
+    enum Status { Loading, NotFound, BeforeSubmission, Submitted };
+    Q_ENUM(Status)
+
+    /// Under this width the screen hides the app bar over a video, and the page lays out in one column.
+    static constexpr double kSmallScreenWidth = 992;
+
+    struct Inputs {
+        ExerciseReviewState::Inputs review;
+        bool isPeek = false;
+    };
+
+    struct Services {
+        ExerciseReviewState::Services review;
+        std::function<std::optional<User>()> signedInUser;
+        bool isCoachingPlatform = true;
+        std::function<QFuture<void>(const std::string &owner, const BaseExerciseWorkout &exercise)> pushExerciseEntry;
+        /// One picked video as attachments; empty when nothing was picked.
+        std::function<QFuture<std::vector<FileAttachment>>()> pickVideo;
+        std::function<void(const FileAttachment::LocalFile &file)> removeLocalFile;
+        std::function<bool(const FileAttachment::LocalFile &file)> fileExists;
+        std::function<QFuture<void>(const std::string &videoId)> deleteSignedVideo;
+        std::function<QFuture<void>(const std::string &videoId)> deleteLegacyVideo;
+        std::function<QFuture<std::optional<std::string>>(const FileAttachment &)> resolvePlaybackUrl;
+        /// The device setting that keeps recordings.
+        std::function<bool()> storeVideoRecordings;
+        /// Tells the list of entries above the page, when there is one.
+        std::function<void(const BaseExerciseWorkout &exercise)> updateEntry;
+        std::function<void(const std::string &name, const Json &properties)> logEvent;
+        std::function<void(const std::string &workoutThreadId)> openWorkoutLog;
+        std::function<void()> closePage;
+        std::function<ChatThreadState *(const MessageThread &thread, const std::optional<Message> &submission,
+                                        QObject *parent)>
+            makeChatThreadState;
+        CommonDialogs *dialogs = nullptr;
+    };
+
+    ExerciseSetNotePageViewModel(Services services, Inputs inputs, QObject *parent = nullptr);
+    ~ExerciseSetNotePageViewModel() override;
+
+    ExerciseReviewState *state() const { return m_state; }
+    MessageFormViewModel *form() const { return m_form; }
+    ChatThreadState *chatState() const { return m_chatState; }
+    Status status() const;
+    QVariantMap texts() const;
+    bool isPeek() const { return m_inputs.isPeek; }
+    double screenWidth() const { return m_screenWidth; }
+    void setScreenWidth(double width);
+    double pageWidth() const { return m_pageWidth; }
+    void setPageWidth(double width);
+    bool showAppBar() const;
+    bool isNarrow() const { return m_pageWidth < kSmallScreenWidth; }
+    QString title() const;
+    bool isSubmitted() const;
+    bool isCoach() const;
+    bool isCoachView() const { return isCoach() && isSubmitted(); }
+    bool showsReviewTools() const { return isCoachView() && !m_inputs.isPeek; }
+    QVariantList menuEntries() const;
+    /// The set's place in its exercise, from 1; 0 for a set not in the list.
+    int setNumber() const;
+    bool isSetCompleted() const;
+    QString exerciseName() const;
+    QString setText() const;
+    QString resistanceBandColor() const;
+    QString noteBoxText() const;
+    QString noteText() const;
+    QString noteHint() const;
+    bool hasVideo() const;
+    bool isResolvingVideo() const { return m_resolvingVideo; }
+    QString videoLocation() const { return m_videoLocation; }
+    bool videoIsFile() const { return m_videoIsFile; }
+    bool showsPendingMessage() const;
+    bool showsClosedMessage() const;
+    QString closedText() const;
+    QString coachFeedback() const;
+
+    /// The menu's entries by their "value".
+    Q_INVOKABLE void activateMenuEntry(const QString &value);
+    /// The note field's text, written into the set at once (the entry is saved by whoever saves it).
+    Q_INVOKABLE void setNote(const QString &text);
+    Q_INVOKABLE void close();
+    /// Sends the coach's feedback: closes the submission and writes the entry, and sends the reply into the
+    /// thread when there is one. A failed write or send puts the set back as it was, so that the coach can
+    /// send again; the reply stays in the form.
+    QFuture<void> handleSubmit(const Message &message);
+
+signals:
+    void changed();
+    void videoChanged();
+
+private:
+    void onStateChanged();
+    void syncChatState();
+    void resolveVideoSource();
+    void attachVideo();
+    void deleteVideo();
+    QFuture<void> runDeletion();
+    std::optional<Message> answerMessage() const;
+    std::optional<std::string> signedInUid() const;
+
+    Services m_services;
+    Inputs m_inputs;
+    ExerciseReviewState *m_state = nullptr;
+    MessageFormViewModel *m_form = nullptr;
+    QPointer<ChatThreadState> m_chatState;
+    double m_screenWidth = 1280;
+    double m_pageWidth = 1280;
+    QString m_videoKey;
+    QString m_videoLocation;
+    bool m_videoIsFile = false;
+    bool m_resolvingVideo = false;
+    int m_videoResolution = 0;
+};
+
+} // namespace movara

@@ -1,0 +1,389 @@
+#include "components/pages/exercise-set-note.page/exercise-set-note-page.view-model.h"
+
+#include "api/firestore/_base.h"
+#include "blocs/chat-thread.state.h"
+#include "blocs/message-thread.state.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/social/message-form.view-model.h"
+#include "i18n/translations.generated.h"
+#include "support/dialog-answers.h"
+#include "support/english-record-texts.h"
+#include "support/event-loop.h"
+#include "support/message-thread-fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace movara {
+namespace {
+
+using test_support::drainEvents;
+using test_support::topDialog;
+
+/// Athlete "ath"'s entry "e1" of a finished workout with three sets.
+Json entryJson()
+{
+    return {{"type", "BASE_EXERCISE"},
+            {"id", "squat"},
+            {"entryId", "e1"},
+            {"presetId", "p-squat"},
+            {"name", "Squat"},
+            {"createdBy", "ath"},
+            {"sets", {{{"id", "s1"}, {"reps", 5}}, {{"id", "s2"}, {"reps", 6}}, {{"id", "s3"}, {"reps", 7}}}}};
+}
+
+User userOf(const std::string &uid, bool coach = false, bool admin = false)
+{
+    User user;
+    user.uid = uid;
+    user.isCoach = coach;
+    user.isAdmin = admin;
+    return user;
+}
+
+QStringList menuValues(const ExerciseSetNotePageViewModel &page)
+{
+    QStringList values;
+    for (const QVariant &entry : page.menuEntries())
+        values.append(entry.toMap().value("value").toString());
+    return values;
+}
+
+class ExerciseSetNotePageTest : public ::testing::Test {
+protected:
+    test::EnglishRecordTexts texts;
+    DialogStack stack;
+    CommonDialogs dialogs{stack, Texts::instance(), DialogRoutes{}};
+    std::optional<User> signedIn = userOf("ath");
+    bool coachingPlatform = true;
+    std::vector<std::string> calls;
+    std::vector<Json> pushed;
+    bool pushFails = false;
+    bool sendFails = false;
+    std::vector<FileAttachment> picked;
+    std::set<std::string> existingFiles;
+    std::unique_ptr<MessageThreadState> threads;
+
+    void SetUp() override
+    {
+        MessageThreadState::Store store = test_support::silentMessageThreadsStore();
+        store.pushMessage = [this](const Message &message, const std::string &thread) {
+            calls.push_back("send " + message.body.value_or("") + " into " + thread);
+            return sendFails ? QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("offline")))
+                             : QtFuture::makeReadyFuture();
+        };
+        store.pushMessageThread = [](const MessageThread &) { return QtFuture::makeReadyFuture(); };
+        threads = std::make_unique<MessageThreadState>(store, test_support::messageThreadsAccountOf("coach", true));
+    }
+
+    ExerciseSetNotePageViewModel::Services services()
+    {
+        ExerciseSetNotePageViewModel::Services s;
+        s.review.signedInUid = [this] { return signedIn ? std::optional<std::string>(signedIn->uid) : std::nullopt; };
+        s.review.listenDocument = [](const std::string &, ExerciseReviewState::DocumentListener) {
+            return firestore::silentListener();
+        };
+        s.review.nowMs = [] { return int64_t(0); };
+        s.review.dialogs = &dialogs;
+        s.signedInUser = [this] { return signedIn; };
+        s.isCoachingPlatform = coachingPlatform;
+        s.pushExerciseEntry = [this](const std::string &owner, const BaseExerciseWorkout &exercise) {
+            calls.push_back("push " + owner);
+            if (pushFails)
+                return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("denied")));
+            pushed.push_back(exercise.toJson());
+            return QtFuture::makeReadyFuture();
+        };
+        s.pickVideo = [this] { return QtFuture::makeReadyFuture(picked); };
+        s.removeLocalFile = [this](const FileAttachment::LocalFile &file) { calls.push_back("remove " + file.string()); };
+        s.fileExists = [this](const FileAttachment::LocalFile &file) { return existingFiles.count(file.string()) > 0; };
+        s.deleteSignedVideo = [this](const std::string &id) {
+            calls.push_back("delete signed " + id);
+            return QtFuture::makeReadyFuture();
+        };
+        s.deleteLegacyVideo = [this](const std::string &id) {
+            calls.push_back("delete legacy " + id);
+            return QtFuture::makeReadyFuture();
+        };
+        s.resolvePlaybackUrl = [](const FileAttachment &attachment) {
+            return QtFuture::makeReadyFuture(std::optional<std::string>("https://signed/" + attachment.videoId.value_or("")));
+        };
+        s.storeVideoRecordings = [] { return true; };
+        s.logEvent = [this](const std::string &name, const Json &properties) {
+            calls.push_back("event " + name + " " + properties.dump());
+        };
+        s.openWorkoutLog = [this](const std::string &id) { calls.push_back("workout log " + id); };
+        s.closePage = [this] { calls.push_back("close"); };
+        s.makeChatThreadState = [this](const MessageThread &thread, const std::optional<Message> &, QObject *parent) {
+            ChatThreadState::Services chat;
+            chat.signedInUid = [] { return std::optional<std::string>("coach"); };
+            chat.signedInIsCoach = [] { return true; };
+            chat.signedInIsAdmin = [] { return false; };
+            chat.listenMessages = [](const std::string &, ChatThreadState::MessagesListener) { return firestore::silentListener(); };
+            chat.getUser = [](const std::string &) { return QtFuture::makeReadyFuture(std::optional<User>()); };
+            chat.messageThreads = [this] { return threads.get(); };
+            return new ChatThreadState(thread, {}, chat, parent);
+        };
+        s.dialogs = &dialogs;
+        return s;
+    }
+
+    /// The page of set s2 with these changes to it and to the exercise, and with a thread and submission when given.
+    std::unique_ptr<ExerciseSetNotePageViewModel> open(Json setChanges = Json::object(), Json exerciseChanges = Json::object(),
+                                                       bool withThread = false, bool withSubmission = false,
+                                                       bool isPeek = false, bool setOutsideList = false)
+    {
+        Json entry = entryJson();
+        entry.update(exerciseChanges);
+        entry["sets"][1].update(setChanges);
+        BaseExerciseWorkout exercise = BaseExerciseWorkout::fromJson(entry);
+        ExerciseSetNotePageViewModel::Inputs inputs;
+        inputs.review.exerciseSet = exercise.sets[1];
+        if (setOutsideList)
+            exercise.sets.erase(exercise.sets.begin() + 1);
+        inputs.review.exercise = exercise;
+        if (withThread) {
+            MessageThread thread;
+            thread.id = "t1";
+            inputs.review.messageThread = thread;
+        }
+        if (withSubmission) {
+            Message submission("ath");
+            submission.id = "m1";
+            inputs.review.submissionMessage = submission;
+        }
+        inputs.isPeek = isPeek;
+        auto page = std::make_unique<ExerciseSetNotePageViewModel>(services(), std::move(inputs));
+        drainEvents();
+        return page;
+    }
+
+    QString topText(DialogStack::Role role) const { return topDialog(stack, role).toString(); }
+};
+
+TEST_F(ExerciseSetNotePageTest, FormsByRoleAndSubmission)
+{
+    struct Case {
+        const char *tag;
+        Json set;
+        std::optional<User> user;
+        bool isPeek;
+        ExerciseSetNotePageViewModel::Status status;
+        bool coachView;
+        bool reviewTools;
+        bool pending;
+    };
+    using S = ExerciseSetNotePageViewModel;
+    for (const Case &c : {
+             Case{"not submitted", {{"isSubmitted", false}}, userOf("ath"), false, S::BeforeSubmission, false, false, false},
+             Case{"flag absent", Json::object(), userOf("ath"), false, S::BeforeSubmission, false, false, false},
+             Case{"athlete waits", {{"isSubmitted", true}}, userOf("ath"), false, S::Submitted, false, false, true},
+             Case{"coach reviews", {{"isSubmitted", true}}, userOf("coach", true), false, S::Submitted, true, true, false},
+             Case{"admin reviews", {{"isSubmitted", true}}, userOf("boss", false, true), false, S::Submitted, true, true, false},
+             Case{"coach's quick look", {{"isSubmitted", true}}, userOf("coach", true), true, S::Submitted, true, false, true},
+             Case{"closed", {{"isSubmitted", true}, {"submissionClosed", true}}, userOf("ath"), false, S::Submitted, false, false, false},
+         }) {
+        signedIn = c.user;
+        const auto page = open(c.set, Json::object(), false, false, c.isPeek);
+        EXPECT_EQ(page->status(), c.status) << c.tag;
+        EXPECT_EQ(page->isCoachView(), c.coachView) << c.tag;
+        EXPECT_EQ(page->showsReviewTools(), c.reviewTools) << c.tag;
+        EXPECT_EQ(page->showsPendingMessage(), c.pending) << c.tag;
+    }
+
+    coachingPlatform = false;
+    const auto requested = open({{"reviewRequestedAt", 5}}, {{"workoutFinishedAt", 6}});
+    EXPECT_EQ(requested->status(), S::Submitted) << "off the coaching platform a requested review of a finished workout counts";
+}
+
+TEST_F(ExerciseSetNotePageTest, TitleAndAppBarFollowTheSetAndTheScreen)
+{
+    const auto open2 = open();
+    EXPECT_EQ(open2->title(), "2. Set");
+    EXPECT_EQ(open2->setNumber(), 2);
+    const auto submitted = open({{"isSubmitted", true}});
+    EXPECT_EQ(submitted->title(), "Squat Submission");
+    const auto stray = open(Json::object(), Json::object(), false, false, false, true);
+    EXPECT_EQ(stray->title(), "0. Set") << "a set not in the exercise's list is number 0";
+
+    const Json video = {{"attachment", {{"id", "a1"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}}}};
+    const auto withVideo = open(video);
+    withVideo->setScreenWidth(800);
+    EXPECT_FALSE(withVideo->showAppBar()) << "a small screen with a video closes through the button over it";
+    withVideo->setScreenWidth(1280);
+    EXPECT_TRUE(withVideo->showAppBar());
+    open2->setScreenWidth(800);
+    EXPECT_TRUE(open2->showAppBar());
+    withVideo->setPageWidth(900);
+    EXPECT_TRUE(withVideo->isNarrow());
+    withVideo->setPageWidth(992);
+    EXPECT_FALSE(withVideo->isNarrow());
+}
+
+TEST_F(ExerciseSetNotePageTest, MenuEntriesAndTheirConditions)
+{
+    const Json video = {{"id", "a1"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}};
+    struct Case {
+        const char *tag;
+        Json set;
+        Json exercise;
+        std::optional<User> user;
+        QStringList values;
+    };
+    for (const Case &c : {
+             Case{"owner with video", {{"attachment", video}, {"isSubmitted", false}}, Json::object(), userOf("ath"),
+                  {"save_to_gallery", "delete_video", "attach_video"}},
+             Case{"coach with video", {{"attachment", video}, {"isSubmitted", true}}, Json::object(), userOf("coach", true),
+                  {"save_to_gallery"}},
+             Case{"flag absent", Json::object(), Json::object(), userOf("ath"), {}},
+             Case{"finished workout", {{"isSubmitted", false}}, {{"workoutFinishedAt", 9}, {"workoutThreadId", "w1"}}, userOf("ath"),
+                  {"view_workout"}},
+         }) {
+        signedIn = c.user;
+        EXPECT_EQ(menuValues(*open(c.set, c.exercise)), c.values) << c.tag;
+    }
+}
+
+TEST_F(ExerciseSetNotePageTest, AttachDeleteAndViewWorkout)
+{
+    const auto page = open({{"isSubmitted", false}}, {{"workoutFinishedAt", 9}, {"workoutThreadId", "w1"}});
+    page->activateMenuEntry("view_workout");
+    EXPECT_EQ(calls.back(), "workout log w1");
+
+    const auto attaching = open({{"isSubmitted", false}});
+    attaching->activateMenuEntry("attach_video");
+    drainEvents();
+    EXPECT_FALSE(attaching->hasVideo()) << "nothing picked changes nothing";
+    picked = {FileAttachment::fromUploadedFile("v.mp4", "video", "https://cdn/picked.mp4", "a9")};
+    attaching->activateMenuEntry("attach_video");
+    drainEvents();
+    EXPECT_TRUE(attaching->hasVideo());
+    EXPECT_EQ(attaching->videoLocation(), "https://cdn/picked.mp4");
+
+    // A recording that was never uploaded: its local file goes, and the entry is written without a remote call.
+    calls.clear();
+    FileAttachment local = FileAttachment::fromLocalFile("/recordings/set.mp4", "video", true);
+    Json set = {{"attachment", local.toJson()}};
+    const auto deleting = open(set);
+    ASSERT_TRUE(deleting->hasVideo());
+    deleting->activateMenuEntry("delete_video");
+    drainEvents();
+    test_support::clickDialogButton(stack, QStringLiteral("Confirm"));
+    drainEvents();
+    EXPECT_EQ(calls, (std::vector<std::string>{"remove /recordings/set.mp4", "push ath"}));
+    EXPECT_FALSE(deleting->hasVideo());
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_FALSE(pushed[0]["sets"][1].contains("attachment"));
+    EXPECT_EQ(pushed[0]["hasRecordings"], false);
+}
+
+TEST_F(ExerciseSetNotePageTest, TheVideoSourceTakesTheFirstThatCanPlay)
+{
+    struct Case {
+        const char *tag;
+        Json attachment;
+        std::set<std::string> files;
+        const char *location;
+        bool isFile;
+    };
+    FileAttachment recorded = FileAttachment::fromLocalFile("/recordings/r.mp4", "video", true);
+    for (const Case &c : {
+             Case{"signed", {{"id", "a1"}, {"fileType", "video"}, {"requiresAuth", true}, {"videoId", "v7"}}, {}, "https://signed/v7", false},
+             Case{"uploaded", {{"id", "a2"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}}, {}, "https://cdn/v.mp4", false},
+             Case{"local file", recorded.toJson(), {"/recordings/r.mp4"}, "/recordings/r.mp4", true},
+             Case{"deleted local file", recorded.toJson(), {}, "", false},
+         }) {
+        existingFiles = c.files;
+        const auto page = open({{"attachment", c.attachment}});
+        EXPECT_EQ(page->videoLocation().toStdString(), c.location) << c.tag;
+        EXPECT_EQ(page->videoIsFile(), c.isFile) << c.tag;
+    }
+}
+
+TEST_F(ExerciseSetNotePageTest, HandleSubmitClosesTheReviewAndSendsTheReplyIntoTheThread)
+{
+    signedIn = userOf("coach", true);
+    const auto page = open({{"isSubmitted", true}}, Json::object(), true, true);
+    ASSERT_TRUE(page->chatState());
+    Message reply("coach");
+    reply.id = "r1";
+    reply.body = "Keep your chest up";
+    QFuture<void> done = page->handleSubmit(reply);
+    drainEvents();
+    EXPECT_TRUE(done.isFinished());
+    EXPECT_EQ(calls[0], "push ath") << "the submission's sender owns the entry";
+    EXPECT_EQ(calls[1], "send Keep your chest up into t1");
+    EXPECT_TRUE(calls[2].starts_with("event video_review_feedback_sent")) << calls[2];
+    const ExerciseSet &set = *page->state()->exerciseSet();
+    EXPECT_EQ(set.submissionClosed, true);
+    EXPECT_EQ(set.submissionMessageId, "m1");
+    EXPECT_EQ(set.submissionMessageThreadId, "t1");
+    EXPECT_EQ(set.answerMessageId, "r1");
+    EXPECT_EQ(pushed[0]["sets"][1]["submissionClosed"], true);
+}
+
+TEST_F(ExerciseSetNotePageTest, HandleSubmitWithoutThreadOrSubmissionWritesOnlyTheEntry)
+{
+    signedIn = userOf("coach", true);
+    const auto page = open({{"isSubmitted", true}});
+    Message reply("coach");
+    reply.body = "Fine set";
+    page->handleSubmit(reply);
+    drainEvents();
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "push ath");
+    EXPECT_EQ(page->state()->exerciseSet()->analysisResult, "Fine set") << "the reply becomes the set's review";
+    EXPECT_FALSE(page->state()->exerciseSet()->answerMessageId);
+
+    calls.clear();
+    signedIn.reset();
+    const auto ownerless = open({{"isSubmitted", true}}, {{"createdBy", nullptr}});
+    ownerless->handleSubmit(reply);
+    drainEvents();
+    EXPECT_TRUE(calls.empty()) << "without any owner nothing is written";
+}
+
+TEST_F(ExerciseSetNotePageTest, AFailedWriteOrSendPutsTheSetBackAndLetsTheCoachSendAgain)
+{
+    signedIn = userOf("coach", true);
+    for (const bool failSend : {false, true}) {
+        pushFails = !failSend;
+        sendFails = failSend;
+        const auto page = open({{"isSubmitted", true}}, Json::object(), true, true);
+        Message reply("coach");
+        reply.id = "r1";
+        reply.body = "Keep your chest up";
+        QFuture<void> done = page->handleSubmit(reply);
+        drainEvents();
+        EXPECT_TRUE(done.isFinished());
+        EXPECT_THROW(done.waitForFinished(), std::exception) << "the form keeps the typed reply on a failure";
+        const ExerciseSet &set = *page->state()->exerciseSet();
+        EXPECT_FALSE(set.submissionClosed) << "failSend " << failSend;
+        EXPECT_FALSE(set.answerMessageId);
+        EXPECT_EQ(page->showsClosedMessage(), false);
+        EXPECT_EQ(topText(DialogStack::KindRole).isEmpty(), false);
+
+        pushFails = sendFails = false;
+        QFuture<void> again = page->handleSubmit(reply);
+        drainEvents();
+        EXPECT_NO_THROW(again.waitForFinished());
+        EXPECT_EQ(page->state()->exerciseSet()->submissionClosed, true);
+    }
+}
+
+TEST_F(ExerciseSetNotePageTest, ASubmissionNotSentByTheExercisesOwnerIsRefused)
+{
+    signedIn = userOf("coach", true);
+    auto page = open({{"isSubmitted", true}}, {{"createdBy", "someone-else"}}, true, true);
+    Message reply("coach");
+    reply.body = "x";
+    QFuture<void> done = page->handleSubmit(reply);
+    drainEvents();
+    EXPECT_THROW(done.waitForFinished(), std::exception);
+    EXPECT_TRUE(pushed.empty());
+    EXPECT_FALSE(page->state()->exerciseSet()->submissionClosed);
+}
+
+} // namespace
+} // namespace movara

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "support/done-recorder.h"
+
+#include "api/firestore/_base.h"
+#include "blocs/chat-thread.state.h"
+#include "components/pages/exercise-set-note.page/exercise-set-note-page.view-model.h"
+
+#include <QJsonDocument>
+#include <QVariantMap>
+
+namespace movara::test_support {
+
+/// Set note pages over fakes: the set "s2" of athlete "ath"'s squat entry with the given changes, viewed by
+/// the given user ("ath", "coach"). What the page asked for is listed in `done`.
+class SetNoteFixture : public DoneRecorder {
+    Q_OBJECT
+public:
+    using DoneRecorder::DoneRecorder;
+
+    /// Options: "viewer" ("ath" by default; "coach" is a coach), "peek", "missing" (nothing found by address),
+    /// "answer" (the coach's answer "r1" with this body in the review's thread "t1").
+    Q_INVOKABLE movara::ExerciseSetNotePageViewModel *open(const QVariantMap &setChanges, const QVariantMap &options)
+    {
+        Json entry = {{"type", "BASE_EXERCISE"}, {"id", "squat"}, {"entryId", "e1"}, {"name", "Squat"}, {"createdBy", "ath"},
+                      {"sets", {{{"id", "s1"}, {"reps", 5}}, {{"id", "s2"}, {"reps", 6}}, {{"id", "s3"}, {"reps", 7}}}}};
+        entry["sets"][1].update(Json::parse(QJsonDocument::fromVariant(setChanges).toJson().toStdString()));
+        const BaseExerciseWorkout exercise = BaseExerciseWorkout::fromJson(entry);
+        ExerciseSetNotePageViewModel::Inputs inputs;
+        if (options.value("missing").toBool()) {
+            inputs.review.entryId = "gone";
+            inputs.review.uid = "ath";
+        } else {
+            inputs.review.exercise = exercise;
+            inputs.review.exerciseSet = exercise.sets[1];
+        }
+        inputs.isPeek = options.value("peek").toBool();
+        const std::string answer = options.value("answer").toString().toStdString();
+        if (!answer.empty()) {
+            MessageThread thread;
+            thread.id = "t1";
+            inputs.review.messageThread = thread;
+        }
+        User viewer;
+        viewer.uid = options.value("viewer", QStringLiteral("ath")).toString().toStdString();
+        viewer.isCoach = viewer.uid == "coach";
+        ExerciseSetNotePageViewModel::Services s;
+        s.review.signedInUid = [uid = viewer.uid] { return std::optional<std::string>(uid); };
+        s.review.fetchExerciseEntry = [](const std::string &, const std::string &) {
+            return QtFuture::makeReadyFuture(std::optional<BaseExerciseWorkout>());
+        };
+        s.review.listenDocument = [](const std::string &, ExerciseReviewState::DocumentListener) {
+            return firestore::silentListener();
+        };
+        s.signedInUser = [viewer] { return std::optional<User>(viewer); };
+        s.fileExists = [](const FileAttachment::LocalFile &) { return false; };
+        s.openWorkoutLog = [this](const std::string &id) { record("workout log " + QString::fromStdString(id)); };
+        s.closePage = [this] { record("close"); };
+        s.makeChatThreadState = [answer](const MessageThread &thread, const std::optional<Message> &, QObject *parent) {
+            ChatThreadState::Services chat;
+            chat.signedInUid = [] { return std::optional<std::string>("ath"); };
+            chat.signedInIsCoach = [] { return false; };
+            chat.signedInIsAdmin = [] { return false; };
+            chat.listenMessages = [answer](const std::string &, ChatThreadState::MessagesListener onChange) {
+                Message reply("coach");
+                reply.id = "r1";
+                reply.body = answer;
+                reply.sendAt = 1'767'225'600'000;
+                onChange({reply});
+                return firestore::silentListener();
+            };
+            chat.getUser = [](const std::string &) { return QtFuture::makeReadyFuture(std::optional<User>()); };
+            return new ChatThreadState(thread, {}, chat, parent);
+        };
+        return new ExerciseSetNotePageViewModel(std::move(s), std::move(inputs), this);
+    }
+};
+
+} // namespace movara::test_support
