@@ -245,16 +245,21 @@ void MyAppState::installChatPages()
                     }});
 }
 
+IPresetPicker &MyAppState::presetPicker()
+{
+    if (!m_presetPicker)
+        m_presetPicker = std::make_unique<LibraryPresetPicker>(
+            m_dialogs, [this] { return presetListServices(*m_services.app, [this] { return m_router->navigator(); }); });
+    return *m_presetPicker;
+}
+
 QFuture<void> MyAppState::startStandaloneSubmission(const std::string &ownerUid, const User &owner,
                                                     std::function<bool()> isShown)
 {
     AppServices &app = *m_services.app;
-    if (!m_presetPicker)
-        m_presetPicker = std::make_unique<LibraryPresetPicker>(
-            m_dialogs, [this] { return presetListServices(*m_services.app, [this] { return m_router->navigator(); }); });
     AppStandaloneSubmissionUi::Services ui;
     ui.dialogs = m_commonDialogs.get();
-    ui.presets = m_presetPicker.get();
+    ui.presets = &presetPicker();
     ui.files = &app.filePicker;
     ui.openSetPage = [this, &app](const BaseExerciseWorkout &exercise, const ExerciseSet &set,
                                   const std::optional<MessageThread> &thread, const std::optional<Message> &message) {

@@ -51,11 +51,7 @@ std::shared_ptr<ExerciseEditorEnvironment> MyAppState::exerciseEditors()
         (void)app.presets().presetsSubject().listen(context, [changed](const PresetState::Presets &) { changed(); });
     };
     basics.userId = [&app] { return app.auth().uid(); };
-    const auto pick = [this] {
-        if (!m_presetPicker)
-            return QtFuture::makeReadyFuture(std::optional<ExercisePreset>());
-        return m_presetPicker->pickPreset(Texts::instance().editRoutine()->selectExercisePreset());
-    };
+    const auto pick = [this] { return presetPicker().pickPreset(Texts::instance().editRoutine()->selectExercisePreset()); };
     basics.pickPreset = [pick] {
         return pick().then([](const std::optional<ExercisePreset> &preset) {
             return preset ? std::make_shared<const ExercisePreset>(*preset) : std::shared_ptr<const ExercisePreset>();

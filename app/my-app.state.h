@@ -199,6 +199,9 @@ private:
     coaching::ContentLibraryServices contentLibraryServices();
     /// Where the editors of one exercise open, over this root's dialogs, and what they are served with.
     std::shared_ptr<ExerciseEditorEnvironment> exerciseEditors();
+    /// The library page as a picker of one preset, made on first use: the exercise editors and a standalone
+    /// submission pick through the same one.
+    IPresetPicker &presetPicker();
     /// The add-exercise menu of a library's create button; onAdd gets the exercise it made.
     void openAddExerciseMenu(const QStringList &options, bool isTemplate, std::function<void(ValuePtr<ExerciseRoutine>)> onAdd);
     onboarding::OnboardingServices onboardingServices();
@@ -324,7 +327,6 @@ private:
     std::unique_ptr<WorkoutPageWiring> m_workoutPage;
     /// What the list views of the workspace ask of the user, through this root's dialogs.
     std::unique_ptr<KitListFeedback> m_listFeedback;
-    /// Where a standalone submission picks its exercise.
     std::unique_ptr<IPresetPicker> m_presetPicker;
     std::shared_ptr<ExerciseEditorEnvironment> m_exerciseEditors;
     std::unique_ptr<EvolutionGraphPages> m_evolutionPages;

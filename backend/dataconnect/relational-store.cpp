@@ -269,6 +269,10 @@ Json RelationalStore::execute(const RelationalCaller &caller, const std::string 
     const OperationSpec *spec = findOperation(operation);
     if (!spec)
         throw BackendError("invalid-argument", "There is no operation " + operation);
+    if (m_failNextRun == operation) {
+        m_failNextRun.reset();
+        throw BackendError("unavailable", "The database could not be reached for " + operation);
+    }
     Prepared &prepared = this->prepared(*spec);
     const OperationDefinition &definition = prepared.definition;
     Json stored;

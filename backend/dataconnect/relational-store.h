@@ -70,6 +70,9 @@ public:
     /// What the back end itself installed into the store (the built-in catalogue's version and ids), by name.
     std::optional<std::string> installedRecord(const std::string &name);
     void setInstalledRecord(const std::string &name, const std::string &value);
+    /// For tests of how the App meets a failed write: the next run of `operation` fails with "unavailable"
+    /// before it reads or writes a row; the runs after it work again.
+    void failNextRun(const std::string &operation) { m_failNextRun = operation; }
 
 private:
     struct Prepared;
@@ -79,6 +82,7 @@ private:
     Clock m_clock;
     std::function<std::string()> m_mediaAddress;
     int m_transactionDepth = 0;
+    std::optional<std::string> m_failNextRun;
     std::map<std::string, std::unique_ptr<Prepared>, std::less<>> m_prepared;
 };
 

@@ -50,6 +50,18 @@ protected:
     }
 };
 
+TEST_F(RoutineWrites, TheFailureSwitchFailsOnlyTheNextRunOfItsOperationAndWritesNothing)
+{
+    store->failNextRun("UpsertRoutineWithEmbedding");
+    // Another operation is not the one switched.
+    EXPECT_EQ(refusal("alice", "GetRoutine", {{"id", "r1"}}), "");
+    EXPECT_EQ(errorCode([&] { upsertRoutine("alice", "r1"); }), "unavailable");
+    EXPECT_EQ(countOf(R"(SELECT COUNT(*) FROM "routines")"), 0);
+    upsertRoutine("alice", "r1");
+    upsertRoutine("alice", "r1");
+    EXPECT_EQ(countOf(R"(SELECT COUNT(*) FROM "routines")"), 1);
+}
+
 TEST_F(RoutineWrites, AnUpsertOfEveryVariableReadsBackInEveryColumnAndKeepsWhatLaterUpsertsLeaveOut)
 {
     const Json every = Json::parse(R"({

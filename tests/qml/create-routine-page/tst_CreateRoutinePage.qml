@@ -66,6 +66,9 @@ TestCase {
         tryCompare(rounds, "errorText", "Not a valid number")
         verify(findChild(rounds, "errorText").visible)
         compare(root.gallery.closed, 0)
+        // Fixed, the field says nothing more.
+        typeInto(rounds, "4")
+        tryCompare(rounds, "errorText", "")
     }
 
     function test_anEmptyNameIsRequired() {

@@ -94,6 +94,11 @@ void CreateRoutineGeneralFormViewModel::setRoundsText(const QString &text)
     m_roundsText = text;
     m_routine->rounds = wholeNumber(text);
     emit roundsTextChanged();
+    // As with the name, a shown message goes once the rounds are right; a fixed field must not stay red.
+    if (!m_roundsError.isEmpty() && roundsErrorFor(text).isEmpty()) {
+        m_roundsError.clear();
+        emit errorsChanged();
+    }
 }
 
 void CreateRoutineGeneralFormViewModel::setDescription(const QString &text)
