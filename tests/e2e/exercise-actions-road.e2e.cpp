@@ -70,7 +70,20 @@ TEST(Road, TheExercisePageShowsItsNoteActionsAndCuesAtEveryWidth)
     // A best alternative, once confirmed, takes the running exercise's place and the page closes.
     ASSERT_TRUE(app.click(onFirstPage(app, "action_swap")));
     ASSERT_TRUE(app.waitFor("swapExerciseRoutinePage"));
-    ASSERT_TRUE(app.click(app.waitForText("Barbell Bench Press"))) << app.shownNames().toStdString();
+    // The name shows twice once the library's rows are in, among the best alternatives and in the library
+    // below: the walk picks the alternative.
+    QQuickItem *alternative = nullptr;
+    app.waitUntil([&] {
+        QQuickItem *best = app.find("bestAlternatives");
+        if (!best)
+            return false;
+        for (QQuickItem *name : app.findAll("presetName", best)) {
+            if (name->property("text").toString() == QLatin1String("Barbell Bench Press"))
+                alternative = name;
+        }
+        return alternative != nullptr;
+    });
+    ASSERT_TRUE(app.click(alternative)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.click(app.waitForText("Confirm"))) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("exerciseName", "Barbell Bench Press")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("swapExerciseRoutinePage"); }));
