@@ -271,7 +271,7 @@ bool TavikState::gradientIsStable() const
         std::all_of(m_gradients.begin(), m_gradients.end(), [](double g) { return std::abs(g) < kStillGradient; });
 }
 
-void TavikState::detectReps()
+void TavikState::detectReps(bool restedAtBottom)
 {
     if (m_distanceHistory.size() < kDetectorSamples)
         return;
@@ -318,7 +318,7 @@ void TavikState::detectReps()
         m_valleyDistance = b;
         return;
     }
-    if (b <= *m_valleyDistance + kTurnBand && !gradientIsStable())
+    if (b <= *m_valleyDistance + kTurnBand && !restedAtBottom && !gradientIsStable())
         return;
     if (m_peakDistance && m_repStartTime && m_peakTime && *m_peakDistance - *m_valleyDistance >= kMinRepSpan)
         countRep(now);
@@ -376,8 +376,9 @@ void TavikState::countRep(int64_t now)
 
 void TavikState::endSet()
 {
-    // A repetition whose bottom was reached with this sample still counts.
-    detectReps();
+    // A repetition whose bottom was reached with this sample still counts: the second of rest that ends the
+    // set is the bottom's settling, also when a 1 mm jitter keeps the gradient at 10 mm/s.
+    detectReps(true);
     if (BaseExercisePlayer *player = m_services.currentExercisePlayer()) {
         if (auto *emom = qobject_cast<EmomExercisePlayer *>(player)) {
             emom->playerState().setSetRunning(false);

@@ -76,7 +76,9 @@ signals:
 
 private:
     void loadDeviceProperties();
-    void detectReps();
+    /// `restedAtBottom`: the weight has just rested at the bottom for a second, so a lowering has ended even
+    /// when the resting sensor jitters by a millimetre and the gradient never reads as stable.
+    void detectReps(bool restedAtBottom = false);
     void detectWeightSlot();
     void setExerciseWeight();
     void startSet(int64_t now);

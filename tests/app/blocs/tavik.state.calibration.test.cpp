@@ -72,9 +72,9 @@ TEST_P(TavikStoredCalibration, LoadsAtCreationOrKeepsTheDefaults)
     EXPECT_TRUE(logs.has(GetParam().logged)) << GetParam().logged;
 }
 
-std::string storedText(const char *plate, const char *slots, const char *lowest, const char *max)
+std::string storedText(const char *plate, const char *pinSlots, const char *lowest, const char *max)
 {
-    return std::string(R"({"plateHeight": )") + plate + R"(, "totalPinSlots": )" + slots +
+    return std::string(R"({"plateHeight": )") + plate + R"(, "totalPinSlots": )" + pinSlots +
         R"(, "lowestPinPositionHeight": )" + lowest + R"(, "maxHeight": )" + max + R"(, "weightSteps": 5})";
 }
 

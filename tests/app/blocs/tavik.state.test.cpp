@@ -235,6 +235,23 @@ INSTANTIATE_TEST_SUITE_P(,
                              EndCase{"slowAboveRest", trace(std::vector<int>{2, 0}, ramp(0, 10, 1), hold(10, 10)), true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(TavikDetectionTest, TheLastRepetitionCountsWhenTheRestingStackJitters)
+{
+    run(workoutOf({pulldown()}));
+    feed(hold(0, 10));
+    feed(repetition(200));
+    // The second lift ends in a rest that jitters by 1 mm per sample (10 mm/s): never a stable gradient.
+    std::vector<int> jitter;
+    for (int i = 0; i < 14; ++i)
+        jitter.push_back(i % 2);
+    feed(trace(ramp(0, 200, 20), hold(200, 6), ramp(200, 0, -20), jitter));
+    EXPECT_FALSE(tavik.isExercising());
+    EXPECT_EQ(tavik.repCount(), 2);
+    const auto &stats = exercise(0).sets[0].repStatistics;
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->size(), 2u);
+}
+
 TEST_F(TavikDetectionTest, ClearDuringASetKeepsItRunningAndStartsOverFromAnEmptyHistory)
 {
     run(workoutOf({pulldown()}));

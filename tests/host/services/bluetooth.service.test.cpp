@@ -142,7 +142,8 @@ TEST(SimulatedDistanceSensorOverTheChannel, IsFoundConnectedAndMeasures)
     ASSERT_TRUE(test_support::waitFor(connecting));
     ASSERT_TRUE(ble.isConnected());
     EXPECT_EQ(ble.device()->platformName, "Movara Tavik");
-    EXPECT_EQ(ble.frequency(), 10);
+    // The start command is written once the link is up; its answer comes over the channel after the connect.
+    EXPECT_TRUE(waitUntil([&] { return ble.frequency() == 10; }));
     // The trace's first distances, notified every 100 ms once the start command was written.
     ASSERT_TRUE(waitUntil([&] { return ble.lastRawDistance() >= 249; }));
     ASSERT_TRUE(test_support::waitFor(ble.stopMeasurements()));
