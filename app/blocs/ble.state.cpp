@@ -42,6 +42,30 @@ std::shared_ptr<QPromise<void>> startedPromise()
     return promise;
 }
 
+/// Sends one command to the sensor over `write`: `taken` runs once the sensor took it, `refused` with the
+/// reason when it could not be sent (`linked` false: there is no sensor to send it to).
+QFuture<void> sendCommand(QObject *context, bool linked, const std::function<QFuture<void>()> &write,
+                          const std::function<void()> &taken, const std::function<void(const std::string &)> &refused)
+{
+    auto promise = startedPromise();
+    if (!linked) {
+        refused(kNotConnected);
+        settle(promise);
+        return promise->future();
+    }
+    whenDone(
+        context, failedOnThrow(write),
+        [promise, taken] {
+            taken();
+            settle(promise);
+        },
+        [promise, refused](const std::exception &error) {
+            refused(error.what());
+            settle(promise);
+        });
+    return promise->future();
+}
+
 } // namespace
 
 /// One auto-connect scan: its window, its subscription to the scan results and who waits for its end.
@@ -434,27 +458,14 @@ void BleState::failConnection(uint64_t attempt, const std::string &error, const 
 
 QFuture<void> BleState::writeStart()
 {
-    auto promise = startedPromise();
-    if (!m_commandCharacteristic || !m_device) {
-        setError(std::string("Failed to start 20Hz averaged mode: ") + kNotConnected);
-        settle(promise);
-        return promise->future();
-    }
-    whenDone(
-        this,
-        failedOnThrow([this] {
+    return sendCommand(
+        this, m_commandCharacteristic && m_device,
+        [this] {
             return m_central.write(m_device->remoteId, *m_serviceUuid, *m_commandCharacteristic,
                                    {tavik::kStartContinuous20HzAveraged});
-        }),
-        [this, promise] {
-            m_frequency = 10;
-            settle(promise);
         },
-        [this, promise](const std::exception &error) {
-            setError(std::string("Failed to start 20Hz averaged mode: ") + error.what());
-            settle(promise);
-        });
-    return promise->future();
+        [this] { m_frequency = 10; },
+        [this](const std::string &reason) { setError("Failed to start 20Hz averaged mode: " + reason); });
 }
 
 QFuture<void> BleState::startContinuous20HzAveraged()
@@ -469,27 +480,14 @@ QFuture<void> BleState::startContinuous20HzAveraged()
 
 QFuture<void> BleState::stopMeasurements()
 {
-    auto promise = startedPromise();
-    if (!m_commandCharacteristic || !m_device) {
-        setError(std::string("Failed to stop measurements: ") + kNotConnected);
-        settle(promise);
-        return promise->future();
-    }
-    whenDone(
-        this,
-        failedOnThrow([this] {
+    return sendCommand(
+        this, m_commandCharacteristic && m_device,
+        [this] {
             return m_central.write(m_device->remoteId, *m_serviceUuid, *m_commandCharacteristic,
                                    {tavik::kStopMeasurements});
-        }),
-        [this, promise] {
-            m_frequency = 0;
-            settle(promise);
         },
-        [this, promise](const std::exception &error) {
-            setError(std::string("Failed to stop measurements: ") + error.what());
-            settle(promise);
-        });
-    return promise->future();
+        [this] { m_frequency = 0; },
+        [this](const std::string &reason) { setError("Failed to stop measurements: " + reason); });
 }
 
 void BleState::onValue(const std::string &remoteId, const std::string &characteristic,
