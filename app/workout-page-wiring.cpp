@@ -46,9 +46,6 @@ namespace {
 constexpr const char *kExerciseNoteHistoryRoute = "ExerciseNoteHistoryRoute";
 constexpr const char *kWorkoutProgressionSelectionRoute = "WorkoutProgressionSelectionRoute";
 
-/// Whether every user is offered the distance sensor, not only those allowed to use it.
-constexpr bool kTavikForAllUsers = false;
-
 WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings &settings)
 {
     WorkoutPageServices made;
@@ -213,10 +210,11 @@ void WorkoutPageWiring::wireExerciseActions()
         if (root)
             (void)root->commonDialogs().showAlertDialog(text, title);
     };
-    actions.sensor = &m_sensor;
-    actions.sensorAllowed = [] {
-        const AuthState &auth = AuthState::instance();
-        return kTavikForAllUsers || (auth.user() && auth.user()->allowTavik.value_or(false));
+    actions.sensor = &m_app.workout().sensor();
+    actions.sensorAllowed = &WorkoutRuntime::sensorAllowed;
+    actions.showSensorError = [root](const QString &text) {
+        if (root)
+            root->snackbars()->showError(text);
     };
     actions.cachedSchedule = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatusSync(id); };
 
@@ -372,6 +370,10 @@ WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
             leaveRunning(continuationAnchor(), recorder->dispose(), "Releasing the camera");
     };
     made.wearable = &m_app.workout().wearable();
+    BleState *sensor = &m_app.workout().sensor();
+    made.sensorConnected = [sensor] { return sensor->isConnected(); };
+    made.startMeasurements = [sensor] { return sensor->startContinuous20HzAveraged(); };
+    made.stopMeasurements = [sensor] { return sensor->stopMeasurements(); };
     made.startFinish = [flow = m_finishFlow.get()] {
         leaveRunning(continuationAnchor(), flow->startFinish(), "Finishing the workout");
     };

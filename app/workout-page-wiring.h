@@ -5,7 +5,6 @@
 #include "components/pages/workout-page/workout-page.services.h"
 #include "components/pages/workout-page/workout-page.view-model.h"
 #include "components/pages/workout-page/workout-settings-page.view-model.h"
-#include "blocs/distance-sensor-link.h"
 #include "blocs/exercise-swap.flow.h"
 
 #include <QPointer>
@@ -47,8 +46,6 @@ private:
     WorkoutPageServices m_services;
     std::unique_ptr<KitWorkoutFinishUi> m_finishUi;
     std::unique_ptr<WorkoutFinishFlow> m_finishFlow;
-    /// This desktop has no distance sensor until its connection lands.
-    NoDistanceSensorLink m_sensor;
     std::unique_ptr<WorkoutSwapPages> m_swapPages;
     std::unique_ptr<ExerciseSwapFlow> m_swapFlow;
     /// The exercise whose note history is being opened: its route carries no record of its own.

@@ -12,6 +12,7 @@
 #include "models/services/model-services.h"
 #include "players/qt-audio-player.h"
 #include "blocs/unified-timeline.state.h"
+#include "players/base-exercise.player.a.h"
 #include "players/workout.player.h"
 #include "utils/when-done.h"
 
@@ -207,6 +208,26 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
                        },
                        .swapSources = &m_swapSources},
       m_wearableInstance(m_wearable),
+      m_tavik(TavikState::Services{
+          .currentExercisePlayer = []() -> BaseExercisePlayer * {
+              const WorkoutBloc *holder = WorkoutBloc::Instance::find();
+              WorkoutPlayer *running = holder ? holder->workoutPlayer() : nullptr;
+              ExercisePlayer *current = running ? running->currentExercisePlayer() : nullptr;
+              return current ? current->getCurrentBaseExercise() : nullptr;
+          },
+          .isConnected = [this] { return m_ble.isConnected(); },
+          .frequency = [this] { return m_ble.frequency(); },
+          .nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); },
+          .preferences = &services.preferences,
+          .countOutRepsLoud = [this](int64_t count) { m_audio.countOutRepsLoud(count); },
+      }),
+      m_ble(BleState::Services{
+          .central = &services.bluetooth,
+          .singleShot = ftmsQtSingleShot(),
+          .preferences = &services.preferences,
+          .tavik = &m_tavik,
+          .sensorAllowed = &WorkoutRuntime::sensorAllowed,
+      }),
       m_machine(services.ftmsConnection.machine()),
       m_uploads(RecordingUploadQueue::Services{
           .preferences = &services.preferences,
@@ -236,6 +257,7 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           .recordings = &m_uploads,
           .schedules = &m_finishServices,
           .assistantWelcomeText = [] { return AIAssistantState::workoutWelcomeMessage(); },
+          .clearDistanceSensor = [this] { m_tavik.clear(); },
           .requestPushPermission = [&services] {
               leaveRunning(&services.push, services.push.requestFCMPermission().then([](auto) {}),
                            "Requesting push permission");
@@ -257,6 +279,9 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           .connectedMachineType = [this] { return m_machine.deviceType(); },
       }))
 {
+    // The sensor is set up once someone who may use it has signed in.
+    QObject::connect(&services.auth(), &AuthState::userChanged, &m_ble, [this] { m_ble.onUserChanged(); });
+    m_ble.onUserChanged();
     services.resets.join(ResetStep::workout, [] {
         // The running workout outlives a change of account; only signing out drops it.
         if (!services::signedInUserId())
@@ -267,6 +292,15 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
 }
 
 WorkoutRuntime::~WorkoutRuntime() = default;
+
+bool WorkoutRuntime::sensorAllowed()
+{
+    // A build setting grants the sensor to every user; off, the user's own flag decides.
+    if (MOVARA_TAVIK_FOR_ALL_USERS)
+        return true;
+    const AuthState *auth = AuthState::Instance::find();
+    return auth && auth->user() && auth->user()->allowTavik.value_or(false);
+}
 
 MlRepCore::Services WorkoutRuntime::repCoreServices()
 {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "blocs/ble.state.h"
 #include "blocs/evolution-progress-delta.state.h"
 #include "blocs/machine-connection.interface.h"
 #include "blocs/ml-rep-catalog.h"
 #include "blocs/ml-rep-model-cache.h"
 #include "blocs/progress-media.state.h"
 #include "blocs/recording-upload-queue.state.h"
+#include "blocs/tavik.state.h"
 #include "blocs/workout-finish.bloc.h"
 #include "blocs/workout-finish.services.h"
 #include "components/pages/workout-page/finish/finishing-workout-progress.dialog.h"
@@ -45,6 +47,13 @@ public:
     /// The queue as the upload indicators show it.
     IRecordingUploadQueue &uploadProgress() { return m_uploadProgress; }
     IMachineConnection &machine() { return m_machine; }
+    /// The distance sensor's repetition detection and its connection; both live as long as the App, across
+    /// sign-ins. Without Bluetooth the connection reports so; the developer setting
+    /// "developer/distanceSensorTrace" gives the host a simulated sensor replaying a recorded trace.
+    TavikState &tavik() { return m_tavik; }
+    BleState &sensor() { return m_ble; }
+    /// Whether the signed-in user is offered the distance sensor.
+    static bool sensorAllowed();
     AppWorkoutFinishServices &finishServices() { return m_finishServices; }
     MlRepCatalog &repCatalog() { return m_catalog; }
     MlRepInterpreter &mlRepInterpreter() { return m_mlInterpreter; }
@@ -107,13 +116,15 @@ private:
     PoseEstimationInterpreter::Instance::Scope m_poseInterpreterInstance{m_poseInterpreter};
     MlRepInterpreter m_mlInterpreter;
     MlRepInterpreter::Instance::Scope m_mlInterpreterInstance{m_mlInterpreter};
-    CameraRepCounters m_counters{m_poseInterpreter, m_mlInterpreter};
+    CameraRepCounters m_counters{m_poseInterpreter, m_mlInterpreter, [this] { return m_tavik.repsFromSensor(); }};
     VideoCapturePlayer m_recorder;
     VideoCapturePlayer::Instance::Scope m_recorderInstance;
     AppExerciseSwapSources m_swapSources;
     PlayerServices m_playerServices;
     WearableState m_wearable;
     WearableState::Instance::Scope m_wearableInstance;
+    TavikState m_tavik;
+    BleState m_ble;
     // What the running workout and its finish reach: the fitness machine, the recordings' durable copies and
     // their uploads, the schedules, the coach's chat and the progress dialog.
     IMachineConnection &m_machine;

@@ -3,6 +3,9 @@
 #include <QFuture>
 #include <QObject>
 
+#include <optional>
+#include <string>
+
 namespace movara {
 
 /// The connection of the distance sensor as the exercise views see it: its state, and connecting or
@@ -17,6 +20,8 @@ public:
     /// Looks for the user's sensor and connects to it; settles when that ended, either way.
     virtual QFuture<void> autoConnect() = 0;
     virtual QFuture<void> disconnectSensor() = 0;
+    /// The text of the latest failure, none after a success.
+    virtual std::optional<std::string> lastError() const = 0;
 
 signals:
     void stateChanged();
@@ -30,6 +35,7 @@ public:
     State state() const override { return State::disconnected; }
     QFuture<void> autoConnect() override { return QtFuture::makeReadyFuture(); }
     QFuture<void> disconnectSensor() override { return QtFuture::makeReadyFuture(); }
+    std::optional<std::string> lastError() const override { return std::nullopt; }
 };
 
 } // namespace movara

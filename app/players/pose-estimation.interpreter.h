@@ -128,18 +128,23 @@ private:
 };
 
 /// The camera counters as the exercise players reset and report them: the angle-rule interpreter first, then
-/// the learned one, whose count is the camera's.
+/// the learned one, whose count is the camera's; and whether the distance sensor counted the set.
 class CameraRepCounters : public IRepCounters {
 public:
-    CameraRepCounters(PoseEstimationInterpreter &rules, MlRepInterpreter &learned) : m_rules(rules), m_learned(learned) {}
+    CameraRepCounters(PoseEstimationInterpreter &rules, MlRepInterpreter &learned,
+                      std::function<bool()> sensorCounted = [] { return false; })
+        : m_rules(rules), m_learned(learned), m_sensorCounted(std::move(sensorCounted))
+    {
+    }
     void resetState() override;
     void onSetFinished(bool isRecording) override;
     int64_t cameraRepCount() const override;
-    bool repsFromSensor() const override { return false; }
+    bool repsFromSensor() const override { return m_sensorCounted(); }
 
 private:
     PoseEstimationInterpreter &m_rules;
     MlRepInterpreter &m_learned;
+    std::function<bool()> m_sensorCounted;
 };
 
 } // namespace movara

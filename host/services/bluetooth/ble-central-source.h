@@ -42,6 +42,14 @@ protected:
         if (m_listener)
             m_listener(event);
     }
+    /// A notification of the characteristic's value, in the "value" event's wire form.
+    void emitValue(const std::string &remoteId, const std::string &characteristic, const Bytes &value) const
+    {
+        Json bytes = Json::array();
+        for (uint8_t b : value)
+            bytes.push_back(int(b));
+        emitEvent(Json{{"event", "value"}, {"remoteId", remoteId}, {"characteristic", characteristic}, {"value", bytes}});
+    }
 
 private:
     EventListener m_listener;

@@ -2,9 +2,11 @@
 
 #include "backend/backend-error.h"
 #include "embedding/encodable-json.h"
+#include "host/services/bluetooth/simulated-distance-sensor.h"
 #include "host/services/bluetooth/simulated-fitness-machine.h"
 #include "host/services/service-kit/event-sink-slot.h"
 #include "host/services/service-kit/shared-plugin.h"
+#include "logging/logging.h"
 
 #include <QSettings>
 
@@ -63,18 +65,27 @@ std::shared_ptr<BluetoothService> BluetoothService::create(embedding::BinaryMess
     return service;
 }
 
-std::unique_ptr<BleCentralSource> BluetoothService::sourceFor(const std::string &setting)
+std::unique_ptr<BleCentralSource> BluetoothService::sourceFor(const std::string &setting, const std::string &sensorTrace)
 {
     if (const auto kind = SimulatedFitnessMachine::kindFromSetting(setting))
         return std::make_unique<SimulatedFitnessMachine>(*kind);
+    if (!sensorTrace.empty()) {
+        try {
+            return std::make_unique<SimulatedDistanceSensor>(DistanceTrace::fromFile(sensorTrace));
+        } catch (const std::exception &error) {
+            Logger::named("BluetoothService").warning(std::string("No simulated distance sensor: ") + error.what());
+        }
+    }
     // This build has no Bluetooth stack of its own: the system's central reports none.
     return std::make_unique<NoBluetoothSource>();
 }
 
 void BluetoothService::registerWith(embedding::PluginRegistrar &registrar)
 {
-    const std::string setting = QSettings().value(QLatin1String(kSourceSettingKey), "system").toString().toStdString();
-    registrar.addPlugin(std::make_unique<SharedPlugin>(create(registrar.messenger(), sourceFor(setting))));
+    const QSettings settings;
+    const std::string setting = settings.value(QLatin1String(kSourceSettingKey), "system").toString().toStdString();
+    const std::string trace = settings.value(QLatin1String(kSensorTraceSettingKey)).toString().toStdString();
+    registrar.addPlugin(std::make_unique<SharedPlugin>(create(registrar.messenger(), sourceFor(setting, trace))));
 }
 
 void BluetoothService::send(const backend::Json &event) const

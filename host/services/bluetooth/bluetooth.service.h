@@ -23,12 +23,15 @@ public:
     static constexpr const char *kEventsChannel = "movara/bluetooth/events";
     /// "system" (the default), "simulated-bike", "simulated-treadmill" or "simulated-rower".
     static constexpr const char *kSourceSettingKey = "developer/fitnessMachine";
+    /// The path of a distance trace that a simulated distance sensor replays; empty for none.
+    static constexpr const char *kSensorTraceSettingKey = "developer/distanceSensorTrace";
 
     static std::shared_ptr<BluetoothService> create(embedding::BinaryMessenger &messenger,
                                                     std::unique_ptr<BleCentralSource> source);
     static void registerWith(embedding::PluginRegistrar &registrar);
-    /// The source a setting names; an unknown text is the system's.
-    static std::unique_ptr<BleCentralSource> sourceFor(const std::string &setting);
+    /// The source the settings name: a simulated machine, else the distance sensor replaying the trace at
+    /// sensorTrace, else the system's (also for an unknown machine or an unreadable trace).
+    static std::unique_ptr<BleCentralSource> sourceFor(const std::string &setting, const std::string &sensorTrace = {});
 
 private:
     explicit BluetoothService(std::unique_ptr<BleCentralSource> source) : m_source(std::move(source)) {}

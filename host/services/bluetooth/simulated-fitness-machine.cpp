@@ -212,10 +212,7 @@ void SimulatedFitnessMachine::disconnect(const std::string &remoteId)
 
 void SimulatedFitnessMachine::notify(const std::string &characteristic, const Bytes &value) const
 {
-    Json bytes = Json::array();
-    for (uint8_t b : value)
-        bytes.push_back(int(b));
-    emitEvent(Json{{"event", "value"}, {"remoteId", kRemoteId}, {"characteristic", characteristic}, {"value", bytes}});
+    emitValue(kRemoteId, characteristic, value);
 }
 
 BleCentralSource::Bytes SimulatedFitnessMachine::sample() const

@@ -1,9 +1,12 @@
 // The host's Bluetooth service against its simulated bike, over the real channel, with the App's own
 // client and holders on the other side.
+#include "blocs/ble.state.h"
 #include "blocs/ftms-connection.state.h"
+#include "blocs/tavik.state.h"
 #include "embedding/api-binary-messenger.h"
 #include "embedding/messenger-hub.h"
 #include "host/services/bluetooth/bluetooth.service.h"
+#include "host/services/bluetooth/simulated-distance-sensor.h"
 #include "host/services/bluetooth/simulated-fitness-machine.h"
 #include "sdk/bluetooth.client.h"
 #include "support/event-loop.h"
@@ -16,6 +19,8 @@ using namespace movara;
 using movara::test_support::waitUntil;
 
 namespace {
+
+const std::string kFiveRepsTrace = std::string(MOVARA_SOURCE_DIR) + "/tools/tavik-traces/five-reps-60kg.json";
 
 class SimulatedBikeOverTheChannel : public testing::Test {
 protected:
@@ -99,6 +104,52 @@ TEST(BluetoothServiceSetting, PicksTheSource)
     EXPECT_TRUE(host::BluetoothService::sourceFor("simulated-treadmill")->isSupported());
     EXPECT_FALSE(host::BluetoothService::sourceFor("system")->isSupported());
     EXPECT_FALSE(host::BluetoothService::sourceFor("simulated-unicycle")->isSupported());
+    // A distance trace gives the simulated sensor; one that cannot be read leaves the system's central.
+    EXPECT_TRUE(host::BluetoothService::sourceFor("system", kFiveRepsTrace)->isSupported());
+    EXPECT_FALSE(host::BluetoothService::sourceFor("system", kFiveRepsTrace + ".missing")->isSupported());
+}
+
+std::string writtenTrace(const std::string &text)
+{
+    const std::string path = testing::TempDir() + "trace.json";
+    std::FILE *file = std::fopen(path.c_str(), "w");
+    std::fputs(text.c_str(), file);
+    std::fclose(file);
+    return path;
+}
+
+TEST(DistanceTraceFile, RefusesWhatTheSensorCouldNotSend)
+{
+    for (const char *text : {R"({"distances": []})", R"({"distances": [100, 65536]})", R"({"distances": [-1]})",
+                             R"({"distances": [100.5]})", R"({"intervalMs": 0, "distances": [100]})", "[100]", "{"})
+        EXPECT_THROW(host::DistanceTrace::fromFile(writtenTrace(text)), std::runtime_error) << text;
+    const host::DistanceTrace trace = host::DistanceTrace::fromFile(writtenTrace(R"({"intervalMs": 50, "distances": [250, 300]})"));
+    EXPECT_EQ(trace.intervalMs, 50);
+    EXPECT_EQ(trace.distances, (std::vector<int>{250, 300}));
+}
+
+TEST(SimulatedDistanceSensorOverTheChannel, IsFoundConnectedAndMeasures)
+{
+    embedding::MessengerHub hub;
+    embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
+    auto service = host::BluetoothService::create(
+        hub.hostMessenger(),
+        std::make_unique<host::SimulatedDistanceSensor>(host::DistanceTrace::fromFile(kFiveRepsTrace)));
+    BluetoothClient central{appMessenger};
+    TavikState tavik{TavikState::Services{.nowMs = [] { return int64_t(0); }}};
+    BleState ble{BleState::Services{.central = &central, .singleShot = ftmsQtSingleShot(), .tavik = &tavik}};
+    QFuture<void> connecting = ble.autoConnectToMovaraTavik();
+    ASSERT_TRUE(test_support::waitFor(connecting));
+    ASSERT_TRUE(ble.isConnected());
+    EXPECT_EQ(ble.device()->platformName, "Movara Tavik");
+    // The start command is written once the link is up; its answer comes over the channel after the connect.
+    EXPECT_TRUE(waitUntil([&] { return ble.frequency() == 10; }));
+    // The trace's first distances, notified every 100 ms once the start command was written.
+    ASSERT_TRUE(waitUntil([&] { return ble.lastRawDistance() >= 249; }));
+    ASSERT_TRUE(test_support::waitFor(ble.stopMeasurements()));
+    EXPECT_EQ(ble.frequency(), 0);
+    ASSERT_TRUE(test_support::waitFor(ble.disconnect()));
+    EXPECT_FALSE(ble.isConnected());
 }
 
 TEST(SimulatedMachineControlPoint, AnswersEveryWriteWithItsOpCode)

@@ -176,16 +176,24 @@ void ExercisePlayerActionsViewModel::trigger(const QString &key)
     } else if (key == "statistics" && m_services.openStatistics) {
         m_services.openStatistics(*base);
     } else if (key == "sensor" && m_services.sensor) {
-        DistanceSensorLink *sensor = m_services.sensor;
+        QPointer<DistanceSensorLink> sensor = m_services.sensor;
         QFuture<void> done;
-        if (sensor->state() == DistanceSensorLink::State::connected) {
+        const bool connecting = sensor->state() != DistanceSensorLink::State::connected;
+        if (!connecting) {
             done = sensor->disconnectSensor();
         } else {
             emit actionsChanged();
             done = sensor->autoConnect();
         }
         whenDone(
-            this, done, [this] { emit actionsChanged(); },
+            this, done,
+            [this, sensor, connecting] {
+                emit actionsChanged();
+                if (!connecting || !sensor || sensor->state() == DistanceSensorLink::State::connected)
+                    return;
+                if (const std::optional<std::string> error = sensor->lastError(); error && m_services.showSensorError)
+                    m_services.showSensorError(QString::fromStdString(*error));
+            },
             [this](const std::exception &) { emit actionsChanged(); });
     }
 }

@@ -68,6 +68,8 @@ public:
         std::function<void(BaseExercisePlayer &)> openStatistics;
         DistanceSensorLink *sensor = nullptr;
         std::function<bool()> sensorAllowed;
+        /// Shows why the sensor could not be connected.
+        std::function<void(const QString &text)> showSensorError;
         std::function<SchedulePtr(const std::string &id)> cachedSchedule;
     };
 
