@@ -427,6 +427,13 @@ DraggedExercise EditExerciseDragListModel::draggedPayload() const
     return {m_state->exerciseAt(path), nullptr, path, m_state->routineId()};
 }
 
+std::optional<DraggedExercise> EditExerciseDragListModel::draggedExercise() const
+{
+    if (!m_dragRow || *m_dragRow < 0 || *m_dragRow >= rowCount())
+        return std::nullopt;
+    return draggedPayload();
+}
+
 void EditExerciseDragListModel::hoverCard(int row)
 {
     if (!m_dragRow || row < 0 || row >= rowCount())

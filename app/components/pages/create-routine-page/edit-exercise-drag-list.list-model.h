@@ -70,6 +70,8 @@ public:
     const ExerciseIndexPath &pathOf(int row) const { return m_rows.at(static_cast<size_t>(row)).path; }
 
     /// The measured width, on every layout.
+    /// The item being dragged out of this list; none while nothing is dragged.
+    std::optional<DraggedExercise> draggedExercise() const;
     Q_INVOKABLE void setWidth(qreal width);
     Q_INVOKABLE void startDrag(int row);
     Q_INVOKABLE void endDrag();
