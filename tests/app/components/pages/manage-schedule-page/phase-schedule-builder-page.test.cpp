@@ -164,8 +164,9 @@ TEST_P(PhaseScheduleBuilderLeave, AsksAtEveryBackAttempt)
     drainEvents();
     EXPECT_EQ(asked, 1) << "asked even without changes, and with them";
     ASSERT_EQ(closes.size(), GetParam().closes);
-    if (!closes.empty())
+    if (!closes.empty()) {
         EXPECT_EQ(closes[0].has_value(), GetParam().withPhase);
+    }
     EXPECT_EQ(routineOf(1), "r1") << "the edits stay while the page is open";
 }
 
