@@ -10,6 +10,7 @@
 #include "players/workout.player.h"
 #include "utils/app-settings.h"
 #include "utils/progressive-overload-assistant.h"
+#include "utils/when-done.h"
 
 #include <algorithm>
 
@@ -192,8 +193,9 @@ void ProgressiveOverloadAssistantExplanationViewModel::editProfile()
 {
     if (!canEditProfile())
         return;
-    // The sheet may be gone by the time the editor closes; the continuation then does not run.
-    m_openProfileEditor().then(this, [this] { syncFromProfile(); });
+    // The sheet may be gone by the time the editor closes; the continuation then does not run. In 6.4 a
+    // context that dies first aborts .then(this, ...), so it goes through whenDone.
+    whenDone(this, m_openProfileEditor(), [this] { syncFromProfile(); }, [](const std::exception &) {});
 }
 
 } // namespace movara
