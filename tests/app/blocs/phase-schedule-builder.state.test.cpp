@@ -430,14 +430,15 @@ TEST_F(PhaseScheduleBuilderFixture, AnEditorResultEqualByContentChangesNothing)
     auto &b = make(builderPhase({builderDay("r1"), builderDay("r1")}));
     b.setModifyRoutinesIndividually(true);
     QSignalSpy changes(&b, &PhaseScheduleBuilderState::changed);
-    Routine same = builderRoutine("r1");
+    // What an editor hands back untouched: the day's routine, only under another id and owner.
+    Routine same = *b.routineForDay(0);
     same.id = "other-id";
     same.creatorUid = "someone-else";
     b.updateRoutineFromEdit(0, same);
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(routineOf(0), "r1");
 
-    Routine renamed = builderRoutine("r1");
+    Routine renamed = *b.routineForDay(0);
     renamed.setName("Renamed");
     b.updateRoutineFromEdit(0, renamed);
     EXPECT_NE(routineOf(0), "r1") << "a shared routine edited individually becomes the day's own";

@@ -92,10 +92,13 @@ TestCase {
         tryVerify(() => fixture.dayRoutines(opened.model)[1] === "r1")
         compare(fixture.dayRoutines(opened.model)[0], "")
         verify(findChild(day(opened.page, 0), "restDayText").visible)
-        // The drop asks the platform for the keyboard; only the offscreen one answers with the test's events.
+        // The drop asks the platform for the keyboard, so Shift is pressed as a key (the mouse events' modifiers
+        // alone do not reach it); only the offscreen platform answers with the test's key events.
         if (Qt.platform.pluginName !== "offscreen")
             skip("the real keyboard decides Shift on this platform")
+        keyPress(Qt.Key_Shift, Qt.ShiftModifier)
         dragWithMouse(findChild(day(opened.page, 1), "routineName"), day(opened.page, 2), Qt.ShiftModifier)
+        keyRelease(Qt.Key_Shift)
         tryVerify(() => fixture.dayRoutines(opened.model)[2] === "r1")
         compare(fixture.dayRoutines(opened.model)[1], "r1")
         compare(findChild(day(opened.page, 2), "routineName").text, "Routine r1")

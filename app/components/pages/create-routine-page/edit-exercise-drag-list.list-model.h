@@ -15,6 +15,9 @@
 
 namespace movara {
 
+/// What a library row carried into an exercise list: a preset to fill a new exercise from, or a template to copy.
+std::optional<DraggedExercise> dragListLibraryPayload(const QVariant &payload);
+
 /// The rows of an editable exercise list as the view draws them: a drop gap before every item and after
 /// the last of each level, the items, and the members of open groups below their group. During a drag
 /// rows never come or go (the dragged item's handlers keep the pointer); the dragged item, its members and

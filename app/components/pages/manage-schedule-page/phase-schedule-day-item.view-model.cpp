@@ -30,18 +30,6 @@ std::optional<std::string> dayItemLibraryRoutineId(const QVariant &payload)
     return id.toStdString();
 }
 
-std::optional<DraggedExercise> dayItemLibraryExercise(const QVariant &payload)
-{
-    if (payload.metaType() != QMetaType::fromType<coaching::DraggedExercise>())
-        return std::nullopt;
-    const auto row = payload.value<coaching::DraggedExercise>();
-    if (row.exercise())
-        return DraggedExercise{DragListExercise{row.exercise(), {}}, nullptr, std::nullopt, std::nullopt};
-    if (row.preset())
-        return DraggedExercise{std::nullopt, row.preset(), std::nullopt, std::nullopt};
-    return std::nullopt;
-}
-
 } // namespace
 
 PhaseScheduleDayItemViewModel::PhaseScheduleDayItemViewModel(PhaseScheduleBuilderState &builder, int dayIndex,
@@ -116,7 +104,7 @@ bool PhaseScheduleDayItemViewModel::accepts(const QVariant &payload) const
     if (fromDay(payload))
         return true;
     // A day with a routine takes exercises through its own list, and no routines from the library.
-    return !hasRoutine() && (dayItemLibraryRoutineId(payload) || dayItemLibraryExercise(payload));
+    return !hasRoutine() && (dayItemLibraryRoutineId(payload) || dragListLibraryPayload(payload));
 }
 
 void PhaseScheduleDayItemViewModel::drop(const QVariant &payload)
@@ -135,7 +123,7 @@ void PhaseScheduleDayItemViewModel::drop(const QVariant &payload)
         leaveRunning(this, m_builder.setRoutineForDayFromDrag(m_dayIndex, *routineId), "Placing a library routine");
         return;
     }
-    if (const auto exercise = dayItemLibraryExercise(payload)) {
+    if (const auto exercise = dragListLibraryPayload(payload)) {
         auto work = [builder = &m_builder, day = m_dayIndex, dragged = *exercise] { return builder->addExerciseToDay(day, dragged); };
         leaveRunning(this, m_services.showSpinnerWhile ? m_services.showSpinnerWhile(work) : work(), "Adding an exercise to a day");
     }
