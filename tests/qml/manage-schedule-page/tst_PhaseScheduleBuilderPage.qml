@@ -73,6 +73,7 @@ TestCase {
         source.Drag.active = true
         source.Drag.drop()
         source.Drag.active = false
+        source.visible = false
     }
 
     function test_libraryRoutineOnARestDay() {
