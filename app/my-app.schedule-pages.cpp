@@ -101,6 +101,9 @@ void MyAppState::installSchedulePages()
         s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };
         s.getPreset = [this](const std::string &id) { return m_services.app->presets().getPreset(id); };
         s.editor = scheduleEditorServices();
+        s.openScheduleBuilder = [this](const SchedulePhase &phase, const std::optional<std::string> &uid) {
+            return openPhaseScheduleBuilder(phase, uid);
+        };
         return s;
     });
 }

@@ -138,6 +138,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installRoutineEditorPages();
     workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
     installSchedulePages();
+    installPhaseScheduleBuilderPage();
     installProgramPages();
     m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
     m_workoutPage->addPages(*m_catalog);

@@ -254,6 +254,10 @@ private:
     void installCommunityPages();
     /// The schedule route's page with its day preview.
     void installSchedulePages();
+    void installPhaseScheduleBuilderPage();
+    /// Pushes the phase schedule builder; settles with the saved phase, none when it was left with Discard.
+    QFuture<std::optional<SchedulePhase>> openPhaseScheduleBuilder(const SchedulePhase &phase,
+                                                                  const std::optional<std::string> &uid);
     /// The program route's page.
     void installProgramPages();
     void installSupportAdminPages();

@@ -132,6 +132,8 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/content/routines/:id", "RoutineRoute"),
         // Clients write their own routines too, so the routine editor asks only for an account.
         route("/content/routines/:id/edit", "CreateRoutineRoute", signedIn),
+        // Opened by value from the schedule editing page: its path alone names no phase.
+        route("/schedule-builder/phase", "PhaseScheduleBuilderRoute", signedIn),
         route("/content/exercises/:id", "PresetRoute"),
         route("/content/exercises/:id/edit", "EditExercisePresetRoute", organizationCoach),
         // Opened by value from the evolution views; their paths alone name no category or journey.

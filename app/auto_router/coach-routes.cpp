@@ -42,6 +42,16 @@ AdminAiConversationDetailRoute::AdminAiConversationDetailRoute(std::shared_ptr<c
 {
 }
 
+PhaseScheduleBuilderRoute::PhaseScheduleBuilderRoute(SchedulePhase phase, std::optional<std::string> userId,
+                                                     std::function<void(const SchedulePhase &)> onDone)
+    : RouteWithArgs(makeRouteArgs<PhaseScheduleBuilderRouteArgs>([&](PhaseScheduleBuilderRouteArgs &args) {
+          args.phase = std::make_shared<const SchedulePhase>(std::move(phase));
+          args.userId = std::move(userId);
+          args.onDone = std::move(onDone);
+      }))
+{
+}
+
 std::shared_ptr<const CreateRoutineRouteArgs> CreateRoutineRouteArgs::fromPath(const RouteData &data)
 {
     return makeRouteArgs<CreateRoutineRouteArgs>([&](CreateRoutineRouteArgs &args) { args.routineId = data.pathParam("id"); });

@@ -176,6 +176,28 @@ struct CreateRoutineRoute : RouteWithArgs<CreateRoutineRoute, CreateRoutineRoute
                                 bool isDuplicating = false);
 };
 
+/// The phase schedule builder over one phase of a schedule, opened by value only; `onDone` gets the edited
+/// phase after a save, and is not called when the coach leaves with Discard.
+struct PhaseScheduleBuilderRouteArgs : RouteArgsOf<PhaseScheduleBuilderRouteArgs> {
+    static constexpr const char *kClassName = "PhaseScheduleBuilderRouteArgs";
+    std::shared_ptr<const SchedulePhase> phase;
+    /// The user the schedule belongs to; none for a template.
+    std::optional<std::string> userId;
+    std::function<void(const SchedulePhase &)> onDone;
+
+    static auto fields()
+    {
+        using A = PhaseScheduleBuilderRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"phase", &A::phase}, ArgField{"userId", &A::userId},
+                          ArgField{"onDone", &A::onDone}};
+    }
+};
+struct PhaseScheduleBuilderRoute : RouteWithArgs<PhaseScheduleBuilderRoute, PhaseScheduleBuilderRouteArgs> {
+    static constexpr const char *kName = "PhaseScheduleBuilderRoute";
+    PhaseScheduleBuilderRoute(SchedulePhase phase, std::optional<std::string> userId,
+                              std::function<void(const SchedulePhase &)> onDone);
+};
+
 struct EditExercisePresetRouteArgs : RouteArgsOf<EditExercisePresetRouteArgs> {
     static constexpr const char *kClassName = "EditExercisePresetRouteArgs";
     std::optional<std::string> presetId;

@@ -36,6 +36,7 @@
 #include "support/routine-page-fixture.h"
 #include "support/evolution-pages-fixture.h"
 #include "support/schedule-page-fixture.h"
+#include "support/phase-schedule-builder-fixture.h"
 #include "support/program-pages-fixture.h"
 #include "support/fake-media-resolver.h"
 #include "support/home-fixture.h"
@@ -162,6 +163,7 @@ public slots:
         qmlRegisterType<movara::test_support::PrescriptionEditorFixture>("Movara.Testing", 1, 0, "PrescriptionEditorFixture");
         qmlRegisterType<movara::test_support::RoutinePageFixture>("Movara.Testing", 1, 0, "RoutinePageFixture");
         qmlRegisterType<movara::test_support::SchedulePageFixture>("Movara.Testing", 1, 0, "SchedulePageFixture");
+        qmlRegisterType<movara::test_support::PhaseScheduleBuilderFixture>("Movara.Testing", 1, 0, "PhaseScheduleBuilderFixture");
         qmlRegisterType<movara::test_support::ProgramPagesFixture>("Movara.Testing", 1, 0, "ProgramPagesFixture");
         qmlRegisterType<movara::test_support::NestedListFixture>("Movara.Testing", 1, 0, "NestedListFixture");
         qmlRegisterType<movara::test_support::WorkoutLogFixture>("Movara.Testing", 1, 0, "WorkoutLogFixture");

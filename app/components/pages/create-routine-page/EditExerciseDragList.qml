@@ -233,6 +233,8 @@ Item {
     Rectangle {
         id: dragProxy
         objectName: "dragProxy"
+        // Drop targets outside the list (a rest day of the schedule builder) ask the list what is dragged.
+        readonly property EditExerciseDragListModel dragList: root.model
         z: 10
         visible: root.model.dragging && root.dragged !== null
         width: Math.min(root.width, root.model.state.listWidth > 0 ? root.model.state.listWidth : 600)

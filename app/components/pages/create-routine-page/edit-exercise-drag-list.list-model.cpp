@@ -31,7 +31,8 @@ void dragListLogFailure(const QObject *receiver, QFuture<void> edit)
         [](const std::exception &error) { log().warning(std::string("An edit of the exercise list failed: ") + error.what()); });
 }
 
-/// What a library row carried into the list: a preset to fill a new exercise from, or a template to copy.
+} // namespace
+
 std::optional<DraggedExercise> dragListLibraryPayload(const QVariant &payload)
 {
     if (!payload.canConvert<coaching::DraggedExercise>())
@@ -43,8 +44,6 @@ std::optional<DraggedExercise> dragListLibraryPayload(const QVariant &payload)
         return DraggedExercise{std::nullopt, row.preset(), std::nullopt, std::nullopt};
     return std::nullopt;
 }
-
-} // namespace
 
 EditExerciseDragListModel::EditExerciseDragListModel(ExerciseDragListState *state, bool showError, bool showEmptyState,
                                                      QObject *parent)
@@ -425,6 +424,13 @@ DraggedExercise EditExerciseDragListModel::draggedPayload() const
 {
     const ExerciseIndexPath &path = m_rows[static_cast<size_t>(*m_dragRow)].path;
     return {m_state->exerciseAt(path), nullptr, path, m_state->routineId()};
+}
+
+std::optional<DraggedExercise> EditExerciseDragListModel::draggedExercise() const
+{
+    if (!m_dragRow || *m_dragRow < 0 || *m_dragRow >= rowCount())
+        return std::nullopt;
+    return draggedPayload();
 }
 
 void EditExerciseDragListModel::hoverCard(int row)

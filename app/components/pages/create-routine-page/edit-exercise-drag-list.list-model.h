@@ -15,6 +15,9 @@
 
 namespace movara {
 
+/// What a library row carried into an exercise list: a preset to fill a new exercise from, or a template to copy.
+std::optional<DraggedExercise> dragListLibraryPayload(const QVariant &payload);
+
 /// The rows of an editable exercise list as the view draws them: a drop gap before every item and after
 /// the last of each level, the items, and the members of open groups below their group. During a drag
 /// rows never come or go (the dragged item's handlers keep the pointer); the dragged item, its members and
@@ -70,6 +73,8 @@ public:
     const ExerciseIndexPath &pathOf(int row) const { return m_rows.at(static_cast<size_t>(row)).path; }
 
     /// The measured width, on every layout.
+    /// The item being dragged out of this list; none while nothing is dragged.
+    std::optional<DraggedExercise> draggedExercise() const;
     Q_INVOKABLE void setWidth(qreal width);
     Q_INVOKABLE void startDrag(int row);
     Q_INVOKABLE void endDrag();

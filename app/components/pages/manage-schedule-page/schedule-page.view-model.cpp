@@ -75,6 +75,7 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
     view.showSnackbar = m_services.showSnackbar;
     view.isCoach = m_services.isCoach;
     view.showSelectedRoutinePreview = [this](bool showCompleted) { showSelectedRoutinePreview(showCompleted); };
+    view.openScheduleBuilder = m_services.openScheduleBuilder;
     m_scheduleView = new ScheduleViewViewModel(*m_state, std::move(view), this);
     ScheduleCalendarViewModel::Services calendar;
     calendar.nowMs = now;

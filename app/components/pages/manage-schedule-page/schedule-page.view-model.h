@@ -4,6 +4,7 @@
 #include "components/content-cards/program-day-host.h"
 #include "components/pages/manage-schedule-page/edit-schedule-view.view-model.h"
 #include "components/pages/manage-schedule-page/quick-reminder.view-model.h"
+#include "components/pages/manage-schedule-page/schedule-view.view-model.h"
 
 #include <QFuture>
 #include <QObject>
@@ -145,6 +146,8 @@ public:
         std::function<std::string()> languageCode;
         /// A catalogue exercise through the preset cache, for the heat map's sheet; null for none.
         std::function<QFuture<std::shared_ptr<ExercisePreset>>(const std::string &id)> getPreset;
+        /// The phase schedule builder for the schedule view's phases; none hides its entry.
+        ScheduleViewViewModel::Services::OpenScheduleBuilder openScheduleBuilder;
         /// The editor's body; its options' spinner and error dialog default to `dialogs`.
         EditScheduleViewModel::Services editor;
     };

@@ -1,6 +1,7 @@
 #include "components/pages/manage-schedule-page/schedule-pages.h"
 
 #include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
 
 namespace movara::manageschedule {
@@ -12,6 +13,19 @@ void addSchedulePages(PageCatalog &catalog, std::function<SchedulePageViewModel:
                      auto *model = new SchedulePageViewModel(services(), *args);
                      return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ManageSchedulePage/SchedulePage.qml")),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
+                 }});
+}
+
+void addPhaseScheduleBuilderPage(
+    PageCatalog &catalog,
+    std::function<PhaseScheduleBuilderPageViewModel::Services(std::function<void(const SchedulePhase &)> onDone)> services)
+{
+    catalog.add({PhaseScheduleBuilderRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<PhaseScheduleBuilderRouteArgs>();
+                     auto *model = new PhaseScheduleBuilderPageViewModel(*args->phase, args->userId, services(args->onDone));
+                     return PageSpec{
+                         QUrl(QStringLiteral("qrc:/qt/qml/Movara/ManageSchedulePage/PhaseScheduleBuilderPage.qml")),
+                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                  }});
 }
 

@@ -72,9 +72,9 @@ public:
         std::function<void(bool showCompletedWorkouts)> showSelectedRoutinePreview;
         /// Opens the phase schedule builder for a copy of the phase and the user id; settles with the built
         /// phase, none when it was left. None while there is no builder: its entry is hidden.
-        std::function<QFuture<std::optional<SchedulePhase>>(const SchedulePhase &phase,
-                                                           const std::optional<std::string> &uid)>
-            openScheduleBuilder;
+        using OpenScheduleBuilder = std::function<QFuture<std::optional<SchedulePhase>>(
+            const SchedulePhase &phase, const std::optional<std::string> &uid)>;
+        OpenScheduleBuilder openScheduleBuilder;
     };
 
     ScheduleViewViewModel(ProgramPageState &state, Services services, QObject *parent = nullptr);
