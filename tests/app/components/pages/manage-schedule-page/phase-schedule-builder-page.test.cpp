@@ -145,14 +145,14 @@ TEST_F(PhaseScheduleBuilderPageFixture, ShiftTurnsTheSwitchOnUntilReleased)
     EXPECT_TRUE(p.modifySwitchOn());
 }
 
-struct LeaveCase {
+struct BuilderLeaveCase {
     const char *tag;
     std::optional<bool> answer;
     size_t closes;
     bool withPhase;
 };
 
-class PhaseScheduleBuilderLeave : public PhaseScheduleBuilderPageFixture, public testing::WithParamInterface<LeaveCase> {};
+class PhaseScheduleBuilderLeave : public PhaseScheduleBuilderPageFixture, public testing::WithParamInterface<BuilderLeaveCase> {};
 
 TEST_P(PhaseScheduleBuilderLeave, AsksAtEveryBackAttempt)
 {
@@ -171,8 +171,8 @@ TEST_P(PhaseScheduleBuilderLeave, AsksAtEveryBackAttempt)
 }
 
 INSTANTIATE_TEST_SUITE_P(, PhaseScheduleBuilderLeave,
-                         testing::Values(LeaveCase{"Dismissed", std::nullopt, 0, false},
-                                         LeaveCase{"Discard", false, 1, false}, LeaveCase{"Save", true, 1, true}),
+                         testing::Values(BuilderLeaveCase{"Dismissed", std::nullopt, 0, false},
+                                         BuilderLeaveCase{"Discard", false, 1, false}, BuilderLeaveCase{"Save", true, 1, true}),
                          [](const auto &info) { return std::string(info.param.tag); });
 
 TEST_F(PhaseScheduleBuilderPageFixture, ATitledPhaseShowsItsTitle)

@@ -168,14 +168,14 @@ TEST_F(AdjustmentsPageTest, LeavingTheScheduleAfterAFrequencyChangeAsksAboutManu
         << "overwritten in the shared schedule at once";
 }
 
-struct LeaveCase {
+struct AdjustmentsLeaveCase {
     const char *name;
     bool withLists;
     std::function<void(QuestionnaireUpdatePageNewViewModel &)> edit;
     bool asks;
 };
 
-class LeaveTest : public AdjustmentsPageTest, public testing::WithParamInterface<LeaveCase> {};
+class LeaveTest : public AdjustmentsPageTest, public testing::WithParamInterface<AdjustmentsLeaveCase> {};
 
 TEST_P(LeaveTest, AsksOnlyAboutChangedCopies)
 {
@@ -190,10 +190,10 @@ TEST_P(LeaveTest, AsksOnlyAboutChangedCopies)
 INSTANTIATE_TEST_SUITE_P(
     , LeaveTest,
     testing::Values(
-        LeaveCase{"openAndLeave", true, [](QuestionnaireUpdatePageNewViewModel &) {}, false},
+        AdjustmentsLeaveCase{"openAndLeave", true, [](QuestionnaireUpdatePageNewViewModel &) {}, false},
         // A missing list counts as the empty copy.
-        LeaveCase{"openAndLeaveWithoutLists", false, [](QuestionnaireUpdatePageNewViewModel &) {}, false},
-        LeaveCase{"missedWorkoutBehaviourOnly", true,
+        AdjustmentsLeaveCase{"openAndLeaveWithoutLists", false, [](QuestionnaireUpdatePageNewViewModel &) {}, false},
+        AdjustmentsLeaveCase{"missedWorkoutBehaviourOnly", true,
                   [](QuestionnaireUpdatePageNewViewModel &page) {
                       page.openTile(QString::fromLatin1(adjustmentTile::missedWorkoutBehavior));
                       page.findChild<MissedWorkoutBehaviorPageViewModel *>()->select(1);
@@ -202,14 +202,14 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false},
         // Opening the page already stores an empty philosophy map.
-        LeaveCase{"philosophyPageOpened", true,
+        AdjustmentsLeaveCase{"philosophyPageOpened", true,
                   [](QuestionnaireUpdatePageNewViewModel &page) {
                       page.openTile(QString::fromLatin1(adjustmentTile::trainingPhilosophy));
                       page.leaveTilePage();
                       page.tilePageClosed();
                   },
                   true}),
-    [](const testing::TestParamInfo<LeaveCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AdjustmentsLeaveCase> &info) { return std::string(info.param.name); });
 
 TEST_F(AdjustmentsPageTest, AMissedWorkoutChoiceIsInTheSharedScheduleAtOnce)
 {
@@ -285,7 +285,7 @@ TEST_F(AdjustmentsPageTest, TheAdvancedSaveMatchesGroupsBackAndWritesTheEquipmen
     EXPECT_EQ(page->questionnaire()->answers()["equipment"], (Json{{"equipment", {"Rings"}}, {"presets", Json::array()}}));
 }
 
-struct BehaviorCase {
+struct MissedBehaviorCase {
     const char *name;
     bool hasWeekdays;
     std::optional<int64_t> initial;
@@ -293,7 +293,7 @@ struct BehaviorCase {
     int options;
 };
 
-class MissedWorkoutPage : public testing::TestWithParam<BehaviorCase> {
+class MissedWorkoutPage : public testing::TestWithParam<MissedBehaviorCase> {
 protected:
     test::EnglishRecordTexts english;
 };
@@ -313,11 +313,11 @@ TEST_P(MissedWorkoutPage, StartsOnAnOfferedChoiceWithoutWriting)
 }
 
 INSTANTIATE_TEST_SUITE_P(, MissedWorkoutPage,
-                         testing::Values(BehaviorCase{"weekdayChoiceWithoutWeekdays", false, 2, 0, 2},
-                                         BehaviorCase{"missing", true, std::nullopt, 0, 3},
-                                         BehaviorCase{"weekdayChoice", true, 2, 2, 3},
-                                         BehaviorCase{"none", false, 1, 1, 2}),
-                         [](const testing::TestParamInfo<BehaviorCase> &info) { return std::string(info.param.name); });
+                         testing::Values(MissedBehaviorCase{"weekdayChoiceWithoutWeekdays", false, 2, 0, 2},
+                                         MissedBehaviorCase{"missing", true, std::nullopt, 0, 3},
+                                         MissedBehaviorCase{"weekdayChoice", true, 2, 2, 3},
+                                         MissedBehaviorCase{"none", false, 1, 1, 2}),
+                         [](const testing::TestParamInfo<MissedBehaviorCase> &info) { return std::string(info.param.name); });
 
 TEST(TrainingPhilosophyPage, StoresEachChoiceAtOnceAndOffAsAPresentNull)
 {
