@@ -29,6 +29,8 @@ TestCase {
     Component { id: olderExperiencePage; Older.ProgramUserExperiencePage { width: 700; height: 900 } }
     Component { id: injuryPage; InjuryLocationSelectionPage { width: 700; height: 1400 } }
     Component { id: statusInfoPage; ExerciseStatusInfoPage { width: 700; height: 900 } }
+    // The pictures show the page on its own background: a grab keeps what lies outside the cards transparent.
+    Component { id: backdrop; Rectangle { color: Theme.background00 } }
 
     function answersWith(json) {
         const answers = holder.answers.deepCopy();
@@ -171,8 +173,12 @@ TestCase {
             { name: "injury-locations", component: injuryPage, answers: '{"injuries": ["wrist", "lowerBack"]}' },
         ];
         for (const shot of pages) {
-            const page = shown(shot.component, { questionnaire: answersWith(shot.answers), width: data.width, height: 1400 });
-            grabImage(page).save(fixture.screenshotDir + "/" + shot.name + "-" + data.width + ".png");
+            const frame = backdrop.createObject(testCase, { width: data.width, height: 1400 });
+            shot.component.createObject(frame, { questionnaire: answersWith(shot.answers), width: data.width, height: 1400 });
+            waitForRendering(frame);
+            grabImage(frame).save(fixture.screenshotDir + "/" + shot.name + "-" + data.width + ".png");
+            frame.destroy();
+            wait(0);
         }
     }
 }
