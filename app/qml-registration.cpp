@@ -28,6 +28,7 @@ void qml_register_types_Movara_CalisthenicsSkillsSelection();
 void qml_register_types_Movara_EquipmentSelectionPage();
 void qml_register_types_Movara_TolvernQuestionnaire();
 void qml_register_types_Movara_HandstandScheduleDefinition();
+void qml_register_types_Movara_QuestionsComponents();
 void qml_register_types_Movara_NutritionPage();
 void qml_register_types_Movara_StatisticsPage();
 void qml_register_types_Movara_BaseExerciseStatisitcsPage();
@@ -102,6 +103,7 @@ void registerQmlTypes()
         qml_register_types_Movara_EquipmentSelectionPage();
         qml_register_types_Movara_TolvernQuestionnaire();
         qml_register_types_Movara_HandstandScheduleDefinition();
+        qml_register_types_Movara_QuestionsComponents();
         qml_register_types_Movara_NutritionPage();
         qml_register_types_Movara_StatisticsPage();
         qml_register_types_Movara_BaseExerciseStatisitcsPage();

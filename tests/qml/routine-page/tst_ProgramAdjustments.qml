@@ -78,6 +78,26 @@ TestCase {
         verify(preview.calls.indexOf("askUnsaved") >= 0)
     }
 
+    function test_theInjuriesTileOpensTheInjuryPageAndItsTicksReachTheSummary() {
+        var preview = previewComponent.createObject(testCase)
+        var page = openPage(preview)
+        var stack = findChild(page, "adjustmentsStack")
+        tile(page, "injuries").clicked()
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        var injuries = null
+        tryVerify(function() { injuries = findChild(stack.currentItem, "injuryLocationSelectionPage"); return injuries !== null },
+                  3000, "the injury page itself, not a placeholder")
+        verify(!findChild(stack.currentItem, "tilePagePlaceholder").visible)
+        verify(!findChild(injuries, "continueButton").visible, "no continue inside the adjustments")
+        verify(findChild(injuries, "itemOption8").chosen, "the stored wrist")
+        mouseClick(findChild(injuries, "itemOption0"))
+        mouseClick(findChild(stack.currentItem, "appBarBack"))
+        tryCompare(stack, "depth", 1)
+        tryCompare(stack, "busy", false)
+        tryCompare(findChild(tile(page, "injuries"), "tileSummary"), "text", "Wrist, Lower Back, Overhead Pushing")
+    }
+
     function test_theSmallPagesOfferTheirChoices() {
         var preview = previewComponent.createObject(testCase)
         var missed = createTemporaryObject(missedComponent, testCase, { model: preview.missedWorkoutPage, width: 800, height: 600 })

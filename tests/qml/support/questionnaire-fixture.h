@@ -19,6 +19,8 @@ class QuestionnaireFixture : public QObject {
     Q_PROPERTY(int nexts MEMBER m_nexts NOTIFY changed)
     Q_PROPERTY(int previouses MEMBER m_previouses NOTIFY changed)
     Q_PROPERTY(movara::QuestionnairePageActions *actions READ actions CONSTANT)
+    /// Where the screenshots go; empty (no screenshots) unless MOVARA_SCREENSHOT_DIR is set.
+    Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
 public:
     explicit QuestionnaireFixture(QObject *parent = nullptr) : QObject(parent)
     {
@@ -47,6 +49,7 @@ public:
     ~QuestionnaireFixture() override { QuestionnaireServices::install(nullptr); }
 
     QuestionnairePageActions *actions() { return &m_actions; }
+    QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
 
     /// A split builder on a stored week (JSON: a list of day lists), which therefore asks no split function.
     Q_INVOKABLE movara::ScheduleSplitBuilderState *splitBuilder(const QString &week, const QString &questionnaire = "{}")

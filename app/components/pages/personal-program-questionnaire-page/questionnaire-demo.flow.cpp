@@ -2,6 +2,8 @@
 
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/equipment-questions/equipment-answers.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/exercise-preferences-questions-v4/exercise-preferences-questions.pages.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/experience-questions-v4/experience-questions.pages.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/goal-follow-up.pages.h"
 #include "components/pages/questionnaire-page/program-questionnaire.page-rework.h"
 #include "components/pages/questionnaire-page/questionnaire-program-creation.h"
@@ -72,8 +74,9 @@ std::vector<QuestionnairePageEntry> schedulePages()
 }
 
 /// The equipment preset, its follow-up questions and, while the chosen equipment holds no weights for the
-/// chosen main lifts, the warning.
-std::vector<QuestionnairePageEntry> equipmentPages(const QuestionnaireAnswerMap &answers)
+/// chosen main lifts, the warning; then the exercise preference questions the equipment calls for, those of
+/// the calisthenics questionnaire when `calisthenics`.
+std::vector<QuestionnairePageEntry> equipmentPages(const QuestionnaireAnswerMap &answers, bool calisthenics)
 {
     std::vector<QuestionnairePageEntry> pages{
         questionPage("equipment", pageUrl("questions-components-v4/equipment-questions/ProgramEquipmentSelectionPage.qml")),
@@ -85,6 +88,10 @@ std::vector<QuestionnairePageEntry> equipmentPages(const QuestionnaireAnswerMap 
             .kind = QuestionnairePageKind::InfoPage,
             .id = "no-weights-for-main-lifts",
             .source = pageUrl("questions-components-v4/equipment-specific-questions/NoWeightsForMainLiftsWarningPage.qml")});
+    std::vector<QuestionnairePageEntry> preferences =
+        calisthenics ? exercise_preferences_v4::calisthenicsExercisePreferenceQuestions(answers.answers())
+                     : exercise_preferences_v4::exercisePreferenceQuestionsV4(answers.answers());
+    pages.insert(pages.end(), std::make_move_iterator(preferences.begin()), std::make_move_iterator(preferences.end()));
     return pages;
 }
 
@@ -170,8 +177,12 @@ QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
                                                    return nutritionPages(*m_answers);
                                                if (m_pageSet == QLatin1String("schedule"))
                                                    return schedulePages();
-                                               if (m_pageSet == QLatin1String("equipment"))
-                                                   return equipmentPages(*m_answers);
+                                               if (m_pageSet == QLatin1String("equipment") ||
+                                                   m_pageSet == QLatin1String("calisthenics-equipment"))
+                                                   return equipmentPages(*m_answers, m_pageSet.startsWith('c'));
+                                               if (m_pageSet == QLatin1String("experience"))
+                                                   return experience_questions_v4::experienceQuestionsV4(
+                                                       m_answers->answers());
                                                if (m_pageSet == QLatin1String("goal-follow-ups") ||
                                                    m_pageSet == QLatin1String("workout-goal-follow-ups"))
                                                    return goalFollowUpPages(*m_answers, m_pageSet.startsWith('w'));

@@ -34,9 +34,11 @@ class QuestionnaireDemoFlow : public QObject {
     /// "mobility" for the mobility questionnaire's choice pages, "nutrition" for the body data and nutrition
     /// questions, "schedule" for the training days, split and duration pages, "handstand-schedule" and
     /// "mobility-schedule" for those questionnaires' schedule page, "equipment" for the equipment preset, its
-    /// follow-up questions and the no-weights warning, "goal-follow-ups" (or, for a single workout,
-    /// "workout-goal-follow-ups") for the goal page with the pages its goals and skills call for, instead of
-    /// the program questionnaire's; set it before startPage.
+    /// follow-up questions, the no-weights warning and the exercise preference or readiness questions the
+    /// equipment calls for ("calisthenics-equipment" for the calisthenics questionnaire's), "experience" for
+    /// the training experience and, with injuries, their locations, "goal-follow-ups" (or, for a single
+    /// workout, "workout-goal-follow-ups") for the goal page with the pages its goals and skills call for,
+    /// instead of the program questionnaire's; set it before startPage.
     Q_PROPERTY(QString pageSet READ pageSet WRITE setPageSet NOTIFY pageSetChanged)
     /// Starts from these answers (JSON text), for a look at a page with answers given; not JSON starts empty.
     Q_PROPERTY(QString startAnswers READ startAnswers WRITE setStartAnswers NOTIFY pageSetChanged)

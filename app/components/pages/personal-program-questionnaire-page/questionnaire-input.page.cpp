@@ -3,6 +3,8 @@
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/questionnaire-page/questionnaire-page-actions.h"
 
+#include <cmath>
+
 namespace movara {
 
 QuestionnaireInputPage::QuestionnaireInputPage(QObject *parent) : QObject(parent) {}
@@ -98,6 +100,15 @@ void QuestionnaireInputPage::reevaluate()
         return;
     m_answered = answered;
     emit answeredChanged();
+}
+
+int storedOptionIndex(const Json *value, int count)
+{
+    // A JSON round trip may give a whole number back as a real.
+    if (!value || !value->is_number())
+        return -1;
+    const double index = value->get<double>();
+    return index >= 0 && index < count && index == std::trunc(index) ? static_cast<int>(index) : -1;
 }
 
 } // namespace movara

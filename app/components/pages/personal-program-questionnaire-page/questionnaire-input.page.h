@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include "models/json.h"
+
 namespace movara {
 
 class QuestionnaireAnswerMap;
@@ -71,5 +73,9 @@ private:
     QStringList m_requiredAnswers;
     bool m_answered = true;
 };
+
+/// A stored option index for a question of `count` options, as the pages show it: -1 (nothing selected) for
+/// no answer and for a value that is no whole number from 0 to count - 1, which stays in the map as it is.
+int storedOptionIndex(const Json *value, int count);
 
 } // namespace movara

@@ -31,7 +31,6 @@ AdjustmentTilePage builtBy(const char *name, const char *issue)
     return placeholder;
 }
 
-constexpr const char *kInjuryQuestions = "Questionnaire VI: exercise preferences, readiness, training experience and injuries";
 constexpr const char *kOlderSchedulePages = "Questionnaire IX: the older schedule pages, phase selection, warm-up "
                                             "configuration and the Holmgard questionnaire";
 
@@ -65,6 +64,8 @@ AdjustmentTilePage adjustmentTilePage(const std::string &key, bool mobilityEditi
         {tile::trainingPhilosophy, page("RoutinePage", "TrainingPhilosophyPage.qml")},
         {tile::missedWorkoutBehavior, page("RoutinePage", "MissedWorkoutBehaviorPage.qml")},
         {tile::equipment, questionPage("questions-components-v4/equipment-questions/ProgramEquipmentSelectionPage.qml")},
+        {tile::injuries,
+         questionPage("questions-components-v4/injury-location-selection/InjuryLocationSelectionPage.qml")},
         {tile::muscleGroup, questionPage("questions-components-v4/muslce-group-selection-v4/ProgramPhysiqueGoalsPageV4.qml")},
         {tile::handstandSchedule,
          questionPage("questions-components-v4/handstand-status-questions/ProgramHandstandSchedulePage.qml")},
@@ -76,7 +77,6 @@ AdjustmentTilePage adjustmentTilePage(const std::string &key, bool mobilityEditi
         return found;
     }
     static const std::map<std::string, std::pair<const char *, const char *>> kPlaceholders = {
-        {tile::injuries, {"InjuryLocationSelectionPage", kInjuryQuestions}},
         {tile::warmupSettings, {"WarmupConfigListPage", kOlderSchedulePages}},
         {tile::phaseSelection, {"PhaseSelectionPage", kOlderSchedulePages}},
     };
