@@ -7,6 +7,7 @@
 #include "api/bunnycdn-signed.h"
 #include "api/firestore/_base.h"
 #include "api/firestore/content.h"
+#include "api/functions.h"
 #include "api/storage.h"
 #include "app-services.h"
 #include "auto_router/client-routes.h"
@@ -16,6 +17,7 @@
 #include "components/pages/exercise-set-note.page/set-video-download.h"
 #include "components/shared/media/kit-services.singleton.h"
 #include "components/shared/media/media-services.h"
+#include "models/app-data-folder.h"
 #include "models/services/model-services.h"
 #include "sdk/field-value.h"
 #include "utils/logging.h"
@@ -91,6 +93,46 @@ ExerciseSetNotePageViewModel::Services MyAppState::setNotePageServices()
     review.saveFile = &saveIntoDownloads;
     review.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     review.dialogs = m_commonDialogs.get();
+    review.callFunction = [](const std::string &name, const Json &request) {
+        if (name == "reviewVideoExercise")
+            return functions::reviewVideoExercise(request);
+        if (name == "runPoseEstimation")
+            return functions::runPoseEstimation(request);
+        return functions::generateMistakeAnnotationImages(request);
+    };
+    review.isCoach = [&app] {
+        const std::optional<User> user = app.auth().user();
+        return user && user->isCoach.value_or(false);
+    };
+    review.organizationId = [&app] {
+        const std::optional<User> user = app.auth().user();
+        return user ? user->organizationId : std::nullopt;
+    };
+    review.locale = [] { return services::currentLanguageCode().value_or("en"); };
+    review.readOwnFile = [](const std::filesystem::path &file) -> std::optional<QByteArray> {
+        if (!isInsideAppDataFolder(file))
+            return std::nullopt;
+        QFile opened(QString::fromStdString(file.string()));
+        if (!opened.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return opened.readAll();
+    };
+    review.resolvePlaybackUrl = [](const FileAttachment &attachment) {
+        return AttachmentUrlResolver::instance().resolvePlaybackUrl(attachment);
+    };
+    review.logEvent = [this](const std::string &name, const Json &properties) {
+        leaveRunning(this, analytics::logEvent(name, properties), "Logging " + name);
+    };
+    review.getPreset = [&app](const std::string &id) { return app.presets().getPreset(id); };
+    review.addOrUpdatePreset = [&app](const ExercisePreset &preset) {
+        return app.presets().addOrUpdatePreset(preset).then([](const std::shared_ptr<ExercisePreset> &) {});
+    };
+    review.showSnackbar = [this](const QString &text, bool error) {
+        if (error)
+            m_snackbars.showError(text);
+        else
+            m_snackbars.showSuccess(text);
+    };
     s.signedInUser = [&app] { return app.auth().user(); };
     s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
     s.pushExerciseEntry = [](const std::string &owner, const BaseExerciseWorkout &exercise) {

@@ -1,5 +1,6 @@
 #include "models/file-attachment.model.h"
 
+#include "models/app-data-folder.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
 
@@ -26,23 +27,6 @@ std::map<std::string, FileAttachment::Bytes> &localThumbs()
 {
     static std::map<std::string, FileAttachment::Bytes> table;
     return table;
-}
-
-// Symbolic links and ".." are resolved before the comparison, so a path cannot point out of the folder.
-bool isInsideAppDataFolder(const std::filesystem::path &path)
-{
-    const auto folder = services::appDataFolder();
-    if (!folder || folder->empty())
-        return false;
-    std::error_code error;
-    const auto canonicalFolder = std::filesystem::weakly_canonical(*folder, error);
-    if (error)
-        return false;
-    const auto canonicalPath = std::filesystem::weakly_canonical(path, error);
-    if (error)
-        return false;
-    const auto relative = canonicalPath.lexically_relative(canonicalFolder);
-    return !relative.empty() && *relative.begin() != ".." && relative != ".";
 }
 
 } // namespace
@@ -107,6 +91,23 @@ FileAttachment FileAttachment::fromLocalFile(const LocalFile &file, std::string 
     a.fileType = std::move(fileType);
     a.isVideoRecording = isVideoRecording;
     return a;
+}
+
+// Symbolic links and ".." are resolved before the comparison, so a path cannot point out of the folder.
+bool isInsideAppDataFolder(const std::filesystem::path &path)
+{
+    const auto folder = services::appDataFolder();
+    if (!folder || folder->empty())
+        return false;
+    std::error_code error;
+    const auto canonicalFolder = std::filesystem::weakly_canonical(*folder, error);
+    if (error)
+        return false;
+    const auto canonicalPath = std::filesystem::weakly_canonical(path, error);
+    if (error)
+        return false;
+    const auto relative = canonicalPath.lexically_relative(canonicalFolder);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
 }
 
 FileAttachment FileAttachment::fromUploadedFile(std::string fileName, std::string fileType, std::string fileUrl,

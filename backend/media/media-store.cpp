@@ -305,6 +305,16 @@ std::optional<MediaVideo> MediaStore::video(const std::string &videoId) const
     return std::nullopt;
 }
 
+std::optional<fs::path> MediaStore::videoFile(const std::string &videoId) const
+{
+    const auto found = video(videoId);
+    if (!found || !found->complete)
+        return std::nullopt;
+    const fs::path file = videoFolder(found->libraryId, found->videoId) / kMediaOriginal;
+    std::error_code error;
+    return fs::is_regular_file(file, error) ? std::optional<fs::path>(file) : std::nullopt;
+}
+
 bool MediaStore::deleteVideo(const std::string &videoId)
 {
     std::lock_guard lock(m_mutex);
@@ -373,6 +383,14 @@ bool MediaStore::hasPrivateFile(const std::string &storagePath) const
     const auto segments = safeSegments(storagePath);
     std::lock_guard lock(m_mutex);
     return segments && fs::is_regular_file(m_root / "private" / storagePath);
+}
+
+std::optional<std::string> MediaStore::readPrivateFile(const std::string &storagePath) const
+{
+    if (!hasPrivateFile(storagePath))
+        return std::nullopt;
+    std::lock_guard lock(m_mutex);
+    return mediaReadFile(m_root / "private" / storagePath);
 }
 
 void MediaStore::putServerFile(const std::string &storagePath, std::string_view bytes)

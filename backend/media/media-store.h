@@ -86,6 +86,8 @@ public:
     /// The upload signature of one of uid's legacy videos: {"videoId", "libraryId", "signature", "expires"}.
     Json signVideoUpload(const std::string &uid, const std::string &videoId);
     std::optional<MediaVideo> video(const std::string &videoId) const;
+    /// The file of a video whose upload has completed, for the back end's own functions to decode.
+    std::optional<std::filesystem::path> videoFile(const std::string &videoId) const;
     /// Removes a video and its files; false when there was none.
     bool deleteVideo(const std::string &videoId);
     /// {"url", "expires"} of a file of a signed library's video ("hls", "mp4_720p", "mp4_480p", "thumbnail").
@@ -97,6 +99,8 @@ public:
     /// removal uncommitted puts them back.
     std::unique_ptr<PendingRemoval> prepareUserRemoval(const std::string &uid);
     bool hasPrivateFile(const std::string &storagePath) const;
+    /// The bytes of a private file, for the back end's own functions; none when there is no such file.
+    std::optional<std::string> readPrivateFile(const std::string &storagePath) const;
     /// Puts a file the back end itself serves (a repetition model) at its storage path among the private files,
     /// written again only when its content differs.
     void putServerFile(const std::string &storagePath, std::string_view bytes);

@@ -37,6 +37,7 @@ namespace movara::host {
 
 class AssistantFunctions;
 class PresetAiFunction;
+class VideoReviewFunction;
 
 /// The embedded back end as the host's services share it: its data and configuration folders, the worker
 /// thread that owns the stores, and the signed-in account. Services call it on the interface thread; store
@@ -138,6 +139,12 @@ public:
     /// caller's own; the generator's answer.
     backend::Json generatePersonalProgram(const backend::Json &data, const std::string &caller);
 
+    /// Worker thread: whether the caller may watch or download the owner's videos: the owner, an
+    /// administrator, or a coach of the owner's organisation.
+    bool maySeeMediaOf(const std::string &caller, const std::string &owner);
+    /// Interface thread: the longest the AI video review waits on the model (540 s); tests shorten it.
+    void setVideoReviewTimeout(std::chrono::milliseconds timeout);
+
     /// Interface thread: makes every later request run as this uid ("" signs out), without a session.
     void setCurrentUid(const std::string &uid);
     /// Interface thread: called with the account after each sign-in and sign-out.
@@ -145,6 +152,7 @@ public:
 
 private:
     PresetAiFunction &presetAi();
+    VideoReviewFunction &videoReview();
     void registerAccountFunctions(backend::FunctionRegistry &registry);
     void registerMediaFunctions(backend::FunctionRegistry &registry);
     void registerMlRepFunctions(backend::FunctionRegistry &registry);
@@ -161,9 +169,6 @@ private:
     /// The caller when their user document says they are an administrator; fails otherwise.
     std::string requireAdministrator(const std::string &caller);
     backend::StoredDocument supportTicket(const std::string &ticketId);
-    /// Whether the caller may watch or download the owner's videos: the owner, an administrator, or a coach
-    /// of the owner's organisation.
-    bool maySeeMediaOf(const std::string &caller, const std::string &owner);
 
     QString m_dataDir;
     QString m_configDir;
@@ -187,6 +192,7 @@ private:
     // Interface thread.
     std::unique_ptr<AssistantFunctions> m_assistants;
     std::unique_ptr<PresetAiFunction> m_presetAi;
+    std::unique_ptr<VideoReviewFunction> m_videoReview;
     // Last, so that it is joined before the stores it runs on go away.
     backend::SerialWorker m_worker;
 };

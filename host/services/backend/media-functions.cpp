@@ -2,6 +2,10 @@
 #include "host/services/backend/backend-host.h"
 
 #include "backend/backend-error.h"
+#include "host/services/backend/mistake-annotation.h"
+
+#include <QBuffer>
+#include <QByteArray>
 
 #include <sodium.h>
 
@@ -52,6 +56,29 @@ std::optional<std::string> mediaFunctionStoragePath(const Json &value, int depth
     return std::nullopt;
 }
 
+/// The frame a snapshot reference names: a private file of someone whose media the caller may see, or an
+/// image sent along; none for anything else.
+std::optional<QImage> annotationFrame(BackendHost &host, const std::string &caller, const Json &reference)
+{
+    QImage image;
+    if (reference.contains("storagePath") && reference["storagePath"].is_string()) {
+        const std::string path = reference["storagePath"].get<std::string>();
+        // "progress-media/{owner}/...": only the owner's frames, and only for who may see the owner's media.
+        const auto first = path.find('/');
+        const auto second = first == std::string::npos ? std::string::npos : path.find('/', first + 1);
+        if (second == std::string::npos || !host.maySeeMediaOf(caller, path.substr(first + 1, second - first - 1)))
+            throw BackendError(backend::errorCodes::permissionDenied, "The snapshot is not the caller's to annotate.");
+        const auto bytes = host.media().readPrivateFile(path);
+        if (!bytes || !image.loadFromData(QByteArray::fromStdString(*bytes)))
+            return std::nullopt;
+        return image;
+    }
+    if (reference.contains("base64") && reference["base64"].is_string()
+        && image.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(reference["base64"].get<std::string>()))))
+        return image;
+    return std::nullopt;
+}
+
 } // namespace
 
 bool BackendHost::maySeeMediaOf(const std::string &caller, const std::string &owner)
@@ -78,6 +105,35 @@ bool BackendHost::maySeeMediaOf(const std::string &caller, const std::string &ow
 
 void BackendHost::registerMediaFunctions(backend::FunctionRegistry &registry)
 {
+    // Finding repetitions in a video needs a pose model, and this machine ships none; the App shows the
+    // reason on its pose card rather than a made-up count.
+    registry.add("generateMistakeAnnotationImages", [this](const Json &data, const std::string &caller) {
+        const std::string uid = mediaFunctionCaller(caller);
+        std::vector<AnnotatedMistake> mistakes;
+        for (const Json &mistake : data.is_object() ? data.value("mistakes", Json::array()) : Json::array())
+            if (mistake.is_object())
+                mistakes.push_back({QString::fromStdString(mistake.value("title", std::string())),
+                                    QString::fromStdString(mistake.value("solution", mistake.value("description", std::string())))});
+        Json images = Json::array();
+        const Json snapshots = data.is_object() ? data.value("snapshots", Json::array()) : Json::array();
+        for (const Json &reference : snapshots.is_array() ? snapshots : Json::array()) {
+            const auto frame = reference.is_object() ? annotationFrame(*this, uid, reference) : std::nullopt;
+            if (!frame)
+                continue;
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            mistakeAnnotationImage(*frame, mistakes).save(&buffer, "PNG");
+            const std::string stored = media().storePrivateFile(uid, "annotation.png", png.toStdString());
+            images.push_back({{"publicUrl", media().signedFileUrl(stored, 86400)["url"]}, {"storagePath", stored}});
+        }
+        return Json{{"images", images}};
+    });
+    registry.add("runPoseEstimation", [](const Json &, const std::string &caller) -> Json {
+        mediaFunctionCaller(caller);
+        throw BackendError(backend::errorCodes::unavailable,
+                           "Pose estimation is not available on this machine: no pose model is installed.");
+    });
     registry.add("getMediaAccessKey", [this](const Json &, const std::string &caller) {
         const std::string uid = mediaFunctionCaller(caller);
         // Roles and the organisation are fields only the server writes; a coach's key also opens the

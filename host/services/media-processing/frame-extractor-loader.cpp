@@ -9,9 +9,11 @@ namespace movara::host {
 namespace {
 
 using FrameEntry = void (*)(const QString &videoPath, int64_t positionMs, ExtractedFrame *frame);
+using DurationEntry = int64_t (*)(const QString &videoPath);
 
 struct FrameModule {
     FrameEntry entry = nullptr;
+    DurationEntry duration = nullptr;
     std::string failure;
 };
 
@@ -22,8 +24,10 @@ const FrameModule &frameModule()
     static const FrameModule module = [] {
         QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("movara_frames")));
         FrameModule loaded;
-        if (library.load())
+        if (library.load()) {
             loaded.entry = reinterpret_cast<FrameEntry>(library.resolve("movaraExtractFrame"));
+            loaded.duration = reinterpret_cast<DurationEntry>(library.resolve("movaraVideoDuration"));
+        }
         if (!loaded.entry)
             loaded.failure = "The video decoder could not be loaded: " + library.errorString().toStdString() + "\n";
         return loaded;
@@ -43,6 +47,15 @@ ExtractedFrame extractFrame(const QString &videoPath, int64_t positionMs)
     }
     module.entry(videoPath, positionMs, &frame);
     return frame;
+}
+
+std::optional<int64_t> videoDurationMs(const QString &videoPath)
+{
+    const FrameModule &module = frameModule();
+    if (!module.duration)
+        return std::nullopt;
+    const int64_t duration = module.duration(videoPath);
+    return duration > 0 ? std::optional<int64_t>(duration) : std::nullopt;
 }
 
 } // namespace movara::host

@@ -125,7 +125,24 @@ static ExtractedFrame decodeFrame(const QString &videoPath, int64_t positionMs)
     }
 }
 
+static int64_t readDurationMs(const QString &videoPath)
+{
+    AVFormatContext *opened = nullptr;
+    if (avformat_open_input(&opened, videoPath.toUtf8().constData(), nullptr, nullptr) < 0)
+        return -1;
+    std::unique_ptr<AVFormatContext, FrameFormatCloser> format(opened);
+    if (avformat_find_stream_info(format.get(), nullptr) < 0 || format->duration == AV_NOPTS_VALUE || format->duration <= 0)
+        return -1;
+    return av_rescale(format->duration, 1000, AV_TIME_BASE);
+}
+
 } // namespace movara::host
+
+/// The duration entry: -1 when the video names none.
+extern "C" Q_DECL_EXPORT int64_t movaraVideoDuration(const QString &videoPath)
+{
+    return movara::host::readDurationMs(videoPath);
+}
 
 /// The module's entry, which extractFrame looks up by this name when it first loads the module.
 extern "C" Q_DECL_EXPORT void movaraExtractFrame(const QString &videoPath, int64_t positionMs,

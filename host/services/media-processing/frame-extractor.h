@@ -22,6 +22,10 @@ struct ExtractedFrame {
 /// every call gives no frame and says why.
 ExtractedFrame extractFrame(const QString &videoPath, int64_t positionMs);
 
+/// How long the video lasts by its container, in milliseconds; none when it cannot be read or names no
+/// duration. Loads the same module as extractFrame.
+std::optional<int64_t> videoDurationMs(const QString &videoPath);
+
 /// The position as FFmpeg's seek argument reads it: seconds with at least one decimal (0.0, 1.5, 12.345).
 std::string positionInSeconds(int64_t positionMs);
 

@@ -91,4 +91,109 @@ TestCase {
         mouseClick(close)
         compare(fixture.done, ["close"])
     }
+
+    readonly property var videoSet: ({ isSubmitted: true, attachment: { id: "a1", fileType: "video", fileUrl: "https://cdn/v.mp4" } })
+    readonly property var reviewAnswer: ({ summary: "Depth is good, knees cave in.",
+                                          mistakes: [{ id: "ai-1", title: "Knees in", solution: "Push the knees out" }],
+                                          annotatedSnapshotUrls: [] })
+
+    function test_theCoachRunsTheAiReviewAndTheReplyAndSelectionTakeIt() {
+        var page = openPage(videoSet, { viewer: "coach", aiAnswer: reviewAnswer,
+                                        presetMistakes: [{ id: "p1", title: "Knees in" }, { id: "p2", title: "Heels up" }] })
+        var card = findChild(page, "aiVideoReviewCard")
+        verify(card.visible)
+        compare(findChild(card, "aiCardSubtitle").text, "Let AI write a review and select applicable mistakes")
+        compare(findChild(card, "aiCardTrailing").text, "Run")
+        mouseClick(findChild(card, "aiCardTapArea"))
+        compare(fixture.done, ["call reviewVideoExercise"])
+        tryCompare(page.model.form, "text", "Depth is good, knees cave in.")
+        var cards = findChild(page, "mistakeCards")
+        compare(cards.count, 2)
+        verify(findChild(cards.itemAt(0), "mistakeCheck").checked, "the preset's mistake of the AI's title is selected")
+        verify(!findChild(cards.itemAt(1), "mistakeCheck").checked)
+        mouseClick(findChild(cards.itemAt(1), "mistakeCheck"))
+        compare(page.model.state.isLoadingMistakes, false)
+        verify(findChild(findChild(page, "mistakeCards").itemAt(1), "mistakeCheck").checked)
+    }
+
+    function test_withoutAnEndpointTheCardSaysSoAndThePoseCardGivesItsReason() {
+        var page = openPage(videoSet, { viewer: "coach" })
+        var card = findChild(page, "aiVideoReviewCard")
+        mouseClick(findChild(card, "aiCardTapArea"))
+        tryCompare(findChild(card, "aiCardSubtitle"), "text", "AI video review is not set up on this machine.")
+        compare(page.model.ai.aiCardSubtitleIsError, true)
+        compare(page.model.form.text, "", "no scripted answer reaches the reply")
+        verify(!findChild(page, "analysisResult").visible)
+    }
+
+    function test_theMistakesViewShowsWhatTheLibraryHas_data() {
+        return [
+            { tag: "no preset", options: {}, set: {}, message: "Exercise not found in Library", cards: 0, empty: false },
+            { tag: "an empty preset", options: { presetMistakes: [] }, set: {}, message: "", cards: 0, empty: true },
+            { tag: "closed, none selected", options: { presetMistakes: [{ id: "p1", title: "Knees in" }] },
+              set: { submissionClosed: true }, message: "No mistakes were identified for this submission.", cards: 0, empty: false },
+            { tag: "closed with a selection", options: { presetMistakes: [{ id: "p1", title: "Knees in" }, { id: "p2", title: "Heels" }] },
+              set: { submissionClosed: true, classifiedMistakes: [{ id: "x", title: "Heels" }] }, message: "", cards: 2, empty: false }
+        ]
+    }
+    function test_theMistakesViewShowsWhatTheLibraryHas(data) {
+        var set = Object.assign({}, videoSet, data.set)
+        var page = openPage(set, Object.assign({ viewer: "coach" }, data.options))
+        var view = findChild(page, "mistakesReview")
+        if (data.message !== "")
+            compare(page.model.mistakes.message, data.message)
+        compare(findChild(view, "mistakeCards").count, data.cards)
+        compare(findChild(view, "mistakesEmpty").visible, data.empty)
+        compare(findChild(view, "addMistake").visible, data.cards > 0 && !data.set.submissionClosed)
+    }
+
+    function test_snapshotTilesAreLabelledAndTheCoachRemovesThem() {
+        var set = Object.assign({}, videoSet, { poseEstimation: { repCount: 8, snapshots: [
+            { repNumber: 3, position: "top", angle: 87.6, storagePath: "gs://b/3top.jpg", rawStoragePath: "gs://b/3top-raw.jpg" },
+            { repNumber: 3, position: "bottom", storagePath: "gs://b/3bottom.jpg" },
+            { position: "manual" } ] } })
+        var page = openPage(set, { viewer: "coach" })
+        var strip = findChild(page, "snapshotStrip")
+        tryCompare(strip, "count", 3)
+        compare(findChild(page, "snapshotHeaderDetail").text, "8 reps detected")
+        var first = strip.itemAtIndex(0)
+        compare(findChild(first, "snapshotRep").text, "Rep 3 ↑")
+        compare(findChild(first, "snapshotAngle").text, "88°")
+        compare(page.model.snapshots.tiles[1].label, "Rep 3 ↓")
+        verify(!page.model.snapshots.tiles[2].showsLabel, "a manual frame has no label bar")
+        verify(findChild(page, "overlayToggle").visible)
+        page.model.snapshots.toggleSelect("gs://b/3top.jpg")
+        compare(findChild(page, "snapshotHeaderTitle").text, "1 selected")
+        page.model.snapshots.remove(0)
+        tryCompare(strip, "count", 2)
+        compare(findChild(page, "snapshotHeaderTitle").text, "Pose Analysis", "the removed snapshot left the selection")
+    }
+
+    function test_screenshots_data() {
+        return [{ tag: "800", width: 800 }, { tag: "1280", width: 1280 }]
+    }
+    function test_screenshots(data) {
+        if (fixture.screenshotDir.length === 0)
+            skip("MOVARA_SCREENSHOT_DIR is not set")
+        var set = Object.assign({}, videoSet, { poseEstimation: { repCount: 5, snapshots: [
+            { repNumber: 3, position: "top", angle: 87.6, storagePath: "gs://b/3top.jpg", rawStoragePath: "gs://b/r.jpg" },
+            { repNumber: 3, position: "bottom", angle: 164.2, storagePath: "gs://b/3bottom.jpg" }] } })
+        var page = openPage(set, { viewer: "coach", aiAnswer: reviewAnswer,
+                                   task: { status: "success", result: reviewAnswer.summary, mistakes: reviewAnswer.mistakes },
+                                   presetMistakes: [{ id: "p1", title: "Knees in", description: "Knees move inwards.", solution: "Push the knees out" },
+                                                    { id: "p2", title: "Heels up" }] }, data.width)
+        page.height = 1100
+        tryCompare(page.model.form, "text", "Depth is good, knees cave in.")
+        compare(findChild(findChild(page, "aiVideoReviewCard"), "aiCardTrailing").text, "View")
+        var content = findChild(page, "setNoteContent")
+        wait(200)
+        content.contentY = Math.max(0, content.contentHeight - content.height)
+        wait(200)
+        grabImage(page).save(fixture.screenshotDir + "/coach-review-column-" + data.tag + ".png")
+        page.model.ai.tapAiCard()
+        compare(page.model.ai.resultsSheetOpen, true)
+        wait(400)
+        grabImage(page.Window.window.contentItem).save(fixture.screenshotDir + "/results-sheet-" + data.tag + ".png")
+        page.model.ai.closeResultsSheet()
+    }
 }

@@ -5,8 +5,10 @@
 #include "api/firestore/_base.h"
 #include "blocs/chat-thread.state.h"
 #include "components/pages/exercise-set-note.page/exercise-set-note-page.view-model.h"
+#include "embedding/standard-method-codec.h"
 
 #include <QJsonDocument>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace movara::test_support {
@@ -15,14 +17,20 @@ namespace movara::test_support {
 /// the given user ("ath", "coach"). What the page asked for is listed in `done`.
 class SetNoteFixture : public DoneRecorder {
     Q_OBJECT
+    Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
 public:
     using DoneRecorder::DoneRecorder;
 
+    QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
+
     /// Options: "viewer" ("ath" by default; "coach" is a coach), "peek", "missing" (nothing found by address),
-    /// "answer" (the coach's answer "r1" with this body in the review's thread "t1").
+    /// "answer" (the coach's answer "r1" with this body in the review's thread "t1"), "aiAnswer" (the answer of
+    /// the AI review; without it the review is unavailable here), "presetMistakes" (the preset's mistakes; without
+    /// it the exercise has no preset).
     Q_INVOKABLE movara::ExerciseSetNotePageViewModel *open(const QVariantMap &setChanges, const QVariantMap &options)
     {
         Json entry = {{"type", "BASE_EXERCISE"}, {"id", "squat"}, {"entryId", "e1"}, {"name", "Squat"}, {"createdBy", "ath"},
+                      {"presetId", "squat-preset"},
                       {"sets", {{{"id", "s1"}, {"reps", 5}}, {{"id", "s2"}, {"reps", 6}}, {{"id", "s3"}, {"reps", 7}}}}};
         entry["sets"][1].update(Json::parse(QJsonDocument::fromVariant(setChanges).toJson().toStdString()));
         const BaseExerciseWorkout exercise = BaseExerciseWorkout::fromJson(entry);
@@ -49,8 +57,34 @@ public:
         s.review.fetchExerciseEntry = [](const std::string &, const std::string &) {
             return QtFuture::makeReadyFuture(std::optional<BaseExerciseWorkout>());
         };
-        s.review.listenDocument = [](const std::string &, ExerciseReviewState::DocumentListener) {
+        // "task": the set's AI task document, delivered once the page is made.
+        const QVariant task = options.value("task");
+        s.review.listenDocument = [task](const std::string &path, ExerciseReviewState::DocumentListener onData) {
+            if (task.isValid() && path.starts_with("AiAssistantTasks/")) {
+                const Json data = Json::parse(QJsonDocument::fromVariant(task).toJson().toStdString());
+                QTimer::singleShot(0, [onData, data] { onData(data); });
+            }
             return firestore::silentListener();
+        };
+        s.review.isCoach = [viewer] { return viewer.isCoach.value_or(false); };
+        s.review.storageDownloadUrl = [](const std::string &path) { return QtFuture::makeReadyFuture("http://127.0.0.1:9/" + path); };
+        s.review.nowMs = [] { return int64_t(1'767'225'600'000); };
+        const QVariant aiAnswer = options.value("aiAnswer");
+        s.review.callFunction = [this, aiAnswer](const std::string &name, const Json &) {
+            record("call " + QString::fromStdString(name));
+            if (name == "reviewVideoExercise" && aiAnswer.isValid())
+                return QtFuture::makeReadyFuture(Json::parse(QJsonDocument::fromVariant(aiAnswer).toJson().toStdString()));
+            return QtFuture::makeExceptionalFuture<Json>(std::make_exception_ptr(embedding::PlatformException(
+                "unavailable", name == "runPoseEstimation" ? "Pose estimation is not available on this machine: no pose model is installed."
+                                                           : "AI video review is not set up on this machine.")));
+        };
+        const QVariant presetMistakes = options.value("presetMistakes");
+        s.review.getPreset = [presetMistakes](const std::string &id) {
+            if (!presetMistakes.isValid())
+                return QtFuture::makeReadyFuture(std::shared_ptr<ExercisePreset>());
+            Json preset = {{"id", id}, {"name", "Squat"},
+                           {"commonMistakes", Json::parse(QJsonDocument::fromVariant(presetMistakes).toJson().toStdString())}};
+            return QtFuture::makeReadyFuture(std::make_shared<ExercisePreset>(ExercisePreset::fromJson(preset)));
         };
         s.signedInUser = [viewer] { return std::optional<User>(viewer); };
         s.fileExists = [](const FileAttachment::LocalFile &) { return false; };

@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Controls
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.ExerciseSetNotePage
 
 // One recorded set as a page: loading, "not found", the form before submission (video and header in a card,
 // the note) and the submitted form (the video with the header, the review's state and, for the coach, the
-// reply form). The chat column and the AI review views take their slots once they are built.
+// reply form), with the AI review's result and, for the coach, its cards. The chat column takes its slot
+// once it is built.
 Page {
     id: root
     objectName: "exerciseSetNotePage"
@@ -104,11 +106,38 @@ Page {
                 model: root.model
             }
             PoseEstimationTaskStatus { Layout.fillWidth: true; review: root.model.state }
-            SetReviewSlot {
-                objectName: "aiReviewSlot"
+            AnalysisResult {
+                Layout.fillWidth: true
+                ai: root.model.ai
+                texts: root.model.texts
+            }
+            PoseEstimationSnapshotPreview {
+                Layout.fillWidth: true
+                model: root.model.snapshots
+                compact: root.model.isNarrow
+            }
+            ColumnLayout {
+                objectName: "aiToolsColumn"
                 Layout.fillWidth: true
                 visible: root.model.isCoachView
-                comesWith: "Set note page II: AI video review, pose estimation, snapshots and the mistake selection"
+                spacing: 8
+                AiVideoReviewCard {
+                    Layout.fillWidth: true
+                    compact: root.model.isNarrow
+                    ai: root.model.ai
+                    texts: root.model.texts
+                }
+                PoseAnalysisCard {
+                    Layout.fillWidth: true
+                    compact: root.model.isNarrow
+                    ai: root.model.ai
+                    texts: root.model.texts
+                }
+                CommonMistakesReviewSubmission {
+                    Layout.fillWidth: true
+                    model: root.model.mistakes
+                    texts: root.model.texts
+                }
             }
             SubmissionPendingMessage {
                 Layout.fillWidth: true
@@ -129,5 +158,11 @@ Page {
                 Layout.preferredHeight: root.model.isNarrow ? -1 : 220
             }
         }
+    }
+
+    AiResultsSheet {
+        parent: Overlay.overlay
+        ai: root.model.ai
+        texts: root.model.texts
     }
 }

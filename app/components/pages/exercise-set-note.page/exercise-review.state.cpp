@@ -1,13 +1,16 @@
 #include "components/pages/exercise-set-note.page/exercise-review.state.h"
 
 #include "components/pages/exercise-set-note.page/set-video-download.h"
+#include "components/pages/exercise-set-note.page/video-review-request.h"
 #include "components/shared/dialogs/common-dialogs.h"
+#include "embedding/standard-method-codec.h"
 #include "models/services/model-services.h"
 #include "utils/all-done.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
 #include <QPointer>
+#include <QPromise>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,15 @@ namespace {
 QString noteText(const char *key) { return QString::fromStdString(services::text(std::string("app.exerciseSetNotePage.") + key)); }
 
 void print(const std::string &what, const std::exception &error) { log().warning(what + error.what()); }
+
+/// The back end's own words when it says a feature is off on this machine; else the fallback.
+QString unavailableReasonOr(const std::exception &error, const QString &fallback)
+{
+    const auto *platform = dynamic_cast<const embedding::PlatformException *>(&error);
+    if (platform && platform->code() == "unavailable" && platform->message() && !platform->message()->empty())
+        return QString::fromStdString(*platform->message());
+    return fallback;
+}
 
 const Json *findSetMap(const Json &data, const std::string &setId)
 {
@@ -165,6 +177,7 @@ void ExerciseReviewState::initAfterDataLoaded()
 {
     if (m_set && m_set->classifiedMistakes)
         m_classifiedMistakes = *m_set->classifiedMistakes;
+    fetchAvailableMistakes();
     startExerciseEntryListener();
     startTaskListener();
     if (m_set && m_set->poseEstimation) {
@@ -245,6 +258,7 @@ void ExerciseReviewState::onTask(const Json &data)
 {
     try {
         m_task = AiAssistantTask::fromJson(data);
+        applyAiResults();
         emit changed();
     } catch (const std::exception &error) {
         log().severe(std::string("A task document could not be read: ") + error.what());
@@ -422,6 +436,330 @@ std::optional<BaseExerciseWorkout> ExerciseReviewState::exerciseWithSet() const
             if (set.id && set.id == m_set->id)
                 set = *m_set;
     return exercise;
+}
+
+bool ExerciseReviewState::isAnnotatingImages() const
+{
+    return m_task && (m_task->status == "annotating" || m_task->status == "Annotating snapshots...");
+}
+
+std::vector<CommonMistake> ExerciseReviewState::selectedMistakes() const
+{
+    return setnote::selectedMistakesOf(m_availableMistakes);
+}
+
+bool ExerciseReviewState::takeAiResult(const std::optional<std::string> &result, const Json &mistakes)
+{
+    std::string key = result.value_or("");
+    if (mistakes.is_array())
+        for (const Json &mistake : mistakes)
+            key += "\n" + (mistake.is_object() ? mistake.value("title", std::string()) : std::string());
+    return !m_appliedAiResults.insert(key).second;
+}
+
+void ExerciseReviewState::updateClassifiedMistakes()
+{
+    m_classifiedMistakes = selectedMistakes();
+    if (m_set)
+        m_set->classifiedMistakes = m_classifiedMistakes;
+}
+
+void ExerciseReviewState::setClassifiedMistakesFromAI(const std::vector<CommonMistake> &mistakes)
+{
+    setnote::mergeAiMistakes(m_availableMistakes, mistakes);
+    updateClassifiedMistakes();
+    emit changed();
+}
+
+void ExerciseReviewState::fetchAvailableMistakes()
+{
+    m_isLoadingMistakes = true;
+    m_mistakesError.clear();
+    emit changed();
+    const auto build = [this](const std::vector<CommonMistake> &presetMistakes) {
+        log().info("Fetched " + std::to_string(presetMistakes.size()) + " common mistakes");
+        // Read now, not before the preset's read: selections made meanwhile (an AI answer) count.
+        const std::vector<CommonMistake> selected =
+            !m_classifiedMistakes.empty() ? m_classifiedMistakes
+                                          : (m_inputs.exerciseSet && m_inputs.exerciseSet->classifiedMistakes
+                                                 ? *m_inputs.exerciseSet->classifiedMistakes
+                                                 : std::vector<CommonMistake>{});
+        const auto matches = [](const CommonMistake &a, const CommonMistake &b) { return a.id == b.id || a.title == b.title; };
+        std::vector<CommonMistake> available;
+        for (const CommonMistake &presetMistake : presetMistakes) {
+            CommonMistake copy = presetMistake;
+            copy.isSelected = std::any_of(selected.begin(), selected.end(),
+                                          [&](const CommonMistake &chosen) { return matches(chosen, presetMistake); });
+            available.push_back(std::move(copy));
+        }
+        for (const CommonMistake &chosen : selected)
+            if (std::none_of(presetMistakes.begin(), presetMistakes.end(),
+                             [&](const CommonMistake &presetMistake) { return matches(chosen, presetMistake); }))
+                available.push_back(chosen);
+        m_availableMistakes = std::move(available);
+        m_isLoadingMistakes = false;
+        emit changed();
+    };
+    const std::optional<std::string> presetId = m_exercise ? m_exercise->getPresetId() : std::nullopt;
+    if (!presetId || !m_services.getPreset) {
+        m_exercisePreset.reset();
+        build({});
+        return;
+    }
+    whenDone(this, m_services.getPreset(*presetId), [this, build](const std::shared_ptr<ExercisePreset> &preset) {
+        m_exercisePreset = preset ? std::optional<ExercisePreset>(*preset) : std::nullopt;
+        build(m_exercisePreset && m_exercisePreset->commonMistakes ? *m_exercisePreset->commonMistakes
+                                                                   : std::vector<CommonMistake>{});
+    }, [this](const std::exception &error) {
+        // Cleared on failure too: a flag left set would keep the placeholders on screen for ever.
+        log().severe(std::string("Error fetching common mistakes: ") + error.what());
+        m_mistakesError = QString::fromUtf8(error.what());
+        m_isLoadingMistakes = false;
+        emit changed();
+    });
+}
+
+void ExerciseReviewState::toggleMistake(const std::string &mistakeId)
+{
+    const auto found = std::find_if(m_availableMistakes.begin(), m_availableMistakes.end(),
+                                    [&mistakeId](const CommonMistake &mistake) { return mistake.id == mistakeId; });
+    if (found == m_availableMistakes.end())
+        return;
+    found->isSelected = !found->isSelected.value_or(false);
+    updateClassifiedMistakes();
+    emit changed();
+}
+
+void ExerciseReviewState::toggleExpanded(const std::string &mistakeId)
+{
+    if (!m_expandedMistakeIds.erase(mistakeId))
+        m_expandedMistakeIds.insert(mistakeId);
+    emit changed();
+}
+
+void ExerciseReviewState::addMistake(CommonMistake mistake)
+{
+    mistake.isSelected = true;
+    m_availableMistakes.push_back(std::move(mistake));
+    updateClassifiedMistakes();
+    emit changed();
+}
+
+QFuture<void> ExerciseReviewState::saveMistakeToPreset(const CommonMistake &mistake)
+{
+    const std::optional<std::string> presetId = m_exercise ? m_exercise->getPresetId() : std::nullopt;
+    if (!presetId || !m_services.getPreset || !m_services.addOrUpdatePreset)
+        return QtFuture::makeReadyFuture();
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    const auto snack = [this](const char *key, bool error) {
+        if (m_services.showSnackbar)
+            m_services.showSnackbar(noteText(key), error);
+    };
+    const auto failed = [promise, snack](const std::exception &error) {
+        log().severe(std::string("Failed to add mistake to preset: ") + error.what());
+        snack("failedToAddMistakeToPreset", true);
+        promise->finish();
+    };
+    whenDone(this, m_services.getPreset(*presetId), [this, mistake, promise, snack, failed](const std::shared_ptr<ExercisePreset> &found) {
+        if (!found) {
+            promise->finish();
+            return;
+        }
+        // A copy: the cached preset changes only through the write.
+        ExercisePreset preset = *found;
+        if (!preset.commonMistakes)
+            preset.commonMistakes.emplace();
+        CommonMistake added = mistake;
+        added.isSelected.reset();
+        preset.commonMistakes->push_back(added);
+        whenDone(this, m_services.addOrUpdatePreset(preset), [promise, snack] {
+            snack("mistakeAddedToPreset", false);
+            promise->finish();
+        }, failed);
+    }, failed);
+    return promise->future();
+}
+
+void ExerciseReviewState::applyAiResults()
+{
+    // Without the reply form (not yet joined) nothing is marked applied, so the result comes in later.
+    if (!m_replyForm || !m_services.isCoach || !m_services.isCoach() || !m_task ||
+        (m_task->status != "success" && m_task->status != "annotating"))
+        return;
+    Json mistakes = Json::array();
+    if (m_task->mistakes)
+        for (const CommonMistake &mistake : *m_task->mistakes)
+            mistakes.push_back(mistake.toJson());
+    // Every delivery of the task document comes here; the coach's edits made after the first one stay.
+    if (takeAiResult(m_task->result, mistakes))
+        return;
+    if (m_task->result && !m_task->result->empty() && m_replyForm && m_replyForm->setMessageText)
+        m_replyForm->setMessageText(*m_task->result);
+    if (m_task->mistakes && !m_task->mistakes->empty())
+        setClassifiedMistakesFromAI(*m_task->mistakes);
+}
+
+void ExerciseReviewState::submitForVideoReview()
+{
+    if (m_isAnalyzingVideo || !m_exercise || !m_set || (!m_set->hasVideoAttached() && !m_set->localVideoPath()))
+        return;
+    m_isAnalyzingVideo = true;
+    m_reviewError.clear();
+    emit changed();
+    const auto failed = [this](const std::exception &error) {
+        print("Error submitting for review: ", error);
+        m_reviewError = unavailableReasonOr(error, QStringLiteral("Failed to analyze video. Please try again."));
+        m_isAnalyzingVideo = false;
+        emit changed();
+    };
+    const auto send = [this, failed](const std::optional<std::string> &playbackUrl) {
+        try {
+            if (!m_exercise || !m_set)
+                throw std::runtime_error("the set is gone");
+            setnote::VideoReviewCaller caller{.organizationId = m_services.organizationId ? m_services.organizationId() : std::nullopt,
+                                              .isCoach = m_services.isCoach && m_services.isCoach(),
+                                              .locale = m_services.locale ? m_services.locale() : std::string("en"),
+                                              .playbackUrl = playbackUrl};
+            const Json request = setnote::videoReviewRequest(*m_exercise, *m_set, caller, m_services.readOwnFile);
+            whenDone(this, m_services.callFunction("reviewVideoExercise", request), [this](const Json &answer) {
+                applyReviewAnswer(answer.is_object() ? answer : Json::object());
+                m_isAnalyzingVideo = false;
+                emit changed();
+            }, failed);
+        } catch (const std::exception &error) {
+            failed(error);
+        }
+    };
+    if (setnote::needsPlaybackUrl(*m_set) && m_set->attachment && m_services.resolvePlaybackUrl)
+        whenDone(this, m_services.resolvePlaybackUrl(*m_set->attachment), send, failed);
+    else
+        send(std::nullopt);
+}
+
+void ExerciseReviewState::applyReviewAnswer(const Json &answer)
+{
+    const std::string name = m_exercise ? m_exercise->localizedName() : std::string();
+    const bool coach = m_services.isCoach && m_services.isCoach();
+    if (m_services.logEvent)
+        m_services.logEvent("video_review_submitted",
+                            Json{{"exercise_name", name},
+                                 {"exercise_id", m_exercise ? m_exercise->entryId.value_or(m_exercise->id) : std::string()},
+                                 {"is_coach", coach ? "true" : "false"}});
+    if (!coach)
+        return;
+    const Json summary = answer.value("summary", Json());
+    const Json mistakesJson = answer.value("mistakes", Json());
+    // The task document carries the same result; it must not be put into the reply a second time.
+    (void)takeAiResult(summary.is_string() ? std::optional<std::string>(summary.get<std::string>()) : std::nullopt,
+                       mistakesJson);
+    if (summary.is_string() && !summary.get<std::string>().empty() && m_replyForm && m_replyForm->setMessageText)
+        m_replyForm->setMessageText(summary.get<std::string>());
+    const Json urls = answer.value("annotatedSnapshotUrls", Json());
+    if (urls.is_array() && m_replyForm && m_replyForm->addAttachment) {
+        const int64_t now = m_services.nowMs ? m_services.nowMs() : 0;
+        for (size_t i = 0; i < urls.size(); ++i)
+            if (urls[i].is_string())
+                m_replyForm->addAttachment(FileAttachment::fromUploadedFile(
+                    "annotation_" + std::to_string(i) + ".png", "image", urls[i].get<std::string>(),
+                    "annotation_" + std::to_string(now) + "_" + std::to_string(i), std::string("image/png")));
+    }
+    std::vector<CommonMistake> mistakes;
+    if (mistakesJson.is_array())
+        for (const Json &mistake : mistakesJson)
+            mistakes.push_back(CommonMistake::fromJson(mistake));
+    setClassifiedMistakesFromAI(mistakes);
+}
+
+void ExerciseReviewState::runPoseAnnotationCloudRun()
+{
+    if (m_isRunningPoseEstimation || !m_exercise || !m_set || !m_set->attachment || !m_set->attachment->hasUploadedFile() ||
+        !m_services.resolvePlaybackUrl)
+        return;
+    m_isRunningPoseEstimation = true;
+    m_poseError.clear();
+    emit changed();
+    const auto finish = [this] {
+        m_isRunningPoseEstimation = false;
+        emit changed();
+    };
+    const auto failed = [this, finish](const std::exception &error) {
+        print("Error running pose estimation: ", error);
+        m_poseError = unavailableReasonOr(error, {});
+        finish();
+    };
+    whenDone(this, m_services.resolvePlaybackUrl(*m_set->attachment), [this, finish, failed](const std::optional<std::string> &url) {
+        if (!url || url->empty() || !m_exercise || !m_set) {
+            finish();
+            return;
+        }
+        Json request = {{"videoUrl", *url}};
+        // A copy: asking the exercise for its preset may fill its cache, which the reviewed entry must not carry.
+        BaseExerciseWorkout exercise = *m_exercise;
+        if (const std::optional<std::string> ability = exercise.getPreset().correctedAbility())
+            request["ability"] = *ability;
+        const std::optional<std::string> uid = owner();
+        request["userId"] = uid ? Json(*uid) : Json();
+        request["exerciseSubmissionId"] = m_exercise->entryId.value_or(m_exercise->id);
+        request["exerciseSetId"] = m_set->id ? Json(*m_set->id) : Json();
+        whenDone(this, m_services.callFunction("runPoseEstimation", request), [this, finish](const Json &answer) {
+            if (!answer.is_object()) {
+                print("Error running pose estimation: ", std::runtime_error("the answer is no map"));
+                finish();
+                return;
+            }
+            m_poseEstimation = answer;
+            if (m_set)
+                m_set->poseEstimation = answer;
+            loadAnnotatedVideoDefault();
+            finish();
+        }, failed);
+    }, failed);
+}
+
+QFuture<std::vector<std::string>> ExerciseReviewState::generateAnnotationImages(
+    const std::optional<std::set<std::string>> &keys, const std::optional<std::string> &submissionContext)
+{
+    const std::vector<CommonMistake> mistakes = selectedMistakes();
+    const Json snapshots = m_poseEstimation && m_poseEstimation->is_object() ? m_poseEstimation->value("snapshots", Json::array())
+                                                                            : Json::array();
+    const Json references = mistakes.empty() ? Json::array()
+                                             : setnote::annotationSnapshotReferences(snapshots, keys, m_services.readOwnFile);
+    if (references.empty())
+        return QtFuture::makeReadyFuture(std::vector<std::string>{});
+    Json request = {{"exerciseName", m_exercise ? m_exercise->localizedName() : std::string()}, {"snapshots", references},
+                    {"mistakes", Json::array()}};
+    for (const CommonMistake &mistake : mistakes) {
+        Json entry = {{"title", mistake.title.value_or("")}};
+        if (mistake.description)
+            entry["description"] = *mistake.description;
+        request["mistakes"].push_back(entry);
+    }
+    if (submissionContext)
+        request["submissionContext"] = *submissionContext;
+    return m_services.callFunction("generateMistakeAnnotationImages", request).then([](const Json &answer) {
+        std::vector<std::string> urls;
+        const Json images = answer.is_object() ? answer.value("images", Json::array()) : Json::array();
+        if (!images.is_array())
+            throw std::runtime_error("\"images\" is no list");
+        for (const Json &image : images)
+            urls.push_back(image.at("publicUrl").get<std::string>());
+        return urls;
+    });
+}
+
+void ExerciseReviewState::removeSnapshot(int index)
+{
+    if (!m_poseEstimation || !m_poseEstimation->is_object())
+        return;
+    Json snapshots = m_poseEstimation->value("snapshots", Json::array());
+    if (!snapshots.is_array() || index < 0 || size_t(index) >= snapshots.size())
+        return;
+    snapshots.erase(snapshots.begin() + index);
+    (*m_poseEstimation)["snapshots"] = snapshots;
+    if (m_set)
+        m_set->poseEstimation = m_poseEstimation;
+    emit changed();
 }
 
 } // namespace movara

@@ -2,6 +2,7 @@
 
 #include "api/storage.h"
 #include "models/ai-assistant-task.model.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/message-thread.model.h"
 #include "models/message.model.h"
@@ -12,9 +13,11 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace movara {
@@ -36,6 +39,14 @@ class ExerciseReviewState : public QObject {
     Q_PROPERTY(QString poseTaskStatusText READ poseTaskStatusText NOTIFY changed)
     /// The task's progress from 0 to 1, or -1 when it reports none.
     Q_PROPERTY(double poseTaskProgress READ poseTaskProgress NOTIFY changed)
+    Q_PROPERTY(bool isAnalyzingVideo READ isAnalyzingVideo NOTIFY changed)
+    /// Why the last AI review failed; empty after a success and while one runs.
+    Q_PROPERTY(QString reviewError READ reviewError NOTIFY changed)
+    Q_PROPERTY(bool isRunningPoseEstimation READ isRunningPoseEstimation NOTIFY changed)
+    /// Why the last pose estimation did not run (this machine has no pose model); empty otherwise.
+    Q_PROPERTY(QString poseError READ poseError NOTIFY changed)
+    Q_PROPERTY(bool isAnnotatingImages READ isAnnotatingImages NOTIFY changed)
+    Q_PROPERTY(bool isLoadingMistakes READ isLoadingMistakes NOTIFY changed)
 public:
     struct Inputs {
         std::optional<std::string> entryId;
@@ -74,6 +85,29 @@ public:
             saveFile;
         std::function<int64_t()> nowMs;
         CommonDialogs *dialogs = nullptr;
+        /// A callable function of the back end by name.
+        std::function<QFuture<Json>(const std::string &name, const Json &request)> callFunction;
+        /// The signed-in user's coach flag; false when nobody is signed in.
+        std::function<bool()> isCoach;
+        std::function<std::optional<std::string>()> organizationId;
+        /// The language code of the App's locale.
+        std::function<std::string()> locale;
+        /// The bytes of a file inside the App's own folders; none for a missing file or one elsewhere.
+        std::function<std::optional<QByteArray>(const std::filesystem::path &file)> readOwnFile;
+        std::function<QFuture<std::optional<std::string>>(const FileAttachment &)> resolvePlaybackUrl;
+        std::function<void(const std::string &name, const Json &properties)> logEvent;
+        /// The catalogue preset by id, from the preset cache; none when there is no such preset.
+        std::function<QFuture<std::shared_ptr<ExercisePreset>>(const std::string &id)> getPreset;
+        /// Writes the preset to the database and the cache.
+        std::function<QFuture<void>(const ExercisePreset &preset)> addOrUpdatePreset;
+        /// A snack bar: a success, or an error when error is true.
+        std::function<void(const QString &text, bool error)> showSnackbar;
+    };
+
+    /// The coach's reply form, which AI results fill; absent outside the coach's review.
+    struct ReplyForm {
+        std::function<void(const std::string &text)> setMessageText;
+        std::function<void(const FileAttachment &attachment)> addAttachment;
     };
 
     ExerciseReviewState(Services services, Inputs inputs, QObject *parent = nullptr);
@@ -103,8 +137,36 @@ public:
     const std::optional<std::string> &annotatedVideoUrl() const { return m_annotatedVideoUrl; }
     const std::optional<media::InMemoryFile> &activeVideoFile() const { return m_activeVideoFile; }
     const std::vector<CommonMistake> &classifiedMistakes() const { return m_classifiedMistakes; }
-    /// Whether the set is under an AI review call; the AI review of the later page sets it.
+    /// Whether the set is under an AI review call.
     bool isAnalyzingVideo() const { return m_isAnalyzingVideo; }
+    QString reviewError() const { return m_reviewError; }
+    bool isRunningPoseEstimation() const { return m_isRunningPoseEstimation; }
+    QString poseError() const { return m_poseError; }
+    /// The set's task is drawing annotated images.
+    bool isAnnotatingImages() const;
+    const std::optional<Json> &annotatedSnapshots() const { return m_annotatedSnapshots; }
+    /// The candidate mistakes of the review with their selection.
+    const std::vector<CommonMistake> &availableMistakes() const { return m_availableMistakes; }
+    std::vector<CommonMistake> selectedMistakes() const;
+    void setReplyForm(ReplyForm form) { m_replyForm = std::move(form); }
+    bool isLoadingMistakes() const { return m_isLoadingMistakes; }
+    /// Why the preset's mistakes could not be read; empty otherwise.
+    QString mistakesError() const { return m_mistakesError; }
+    const std::optional<ExercisePreset> &exercisePreset() const { return m_exercisePreset; }
+    bool isExpanded(const std::string &mistakeId) const { return m_expandedMistakeIds.contains(mistakeId); }
+
+    /// Builds the candidates: copies of the preset's mistakes, marked when classified, then the classified
+    /// mistakes the preset does not know.
+    void fetchAvailableMistakes();
+    /// Flips the selection of the first candidate with the id.
+    void toggleMistake(const std::string &mistakeId);
+    void toggleExpanded(const std::string &mistakeId);
+    /// Appends the mistake selected.
+    void addMistake(CommonMistake mistake);
+    /// Appends a copy of the mistake to the exercise's preset and saves it; says how it went in a snack bar.
+    QFuture<void> saveMistakeToPreset(const CommonMistake &mistake);
+    /// The download address of a stored image or video.
+    QFuture<std::string> downloadUrlOf(const std::string &storagePath) const { return m_services.storageDownloadUrl(storagePath); }
     /// "{entryId}#{setId}", the name of the set's AI task document.
     std::optional<std::string> taskId() const;
 
@@ -114,6 +176,23 @@ public:
     Q_INVOKABLE void onDownloadVideo();
     /// Tells the views that the set changed.
     void notifyListeners() { emit changed(); }
+
+    /// Asks the AI video review for a written review and the set's mistakes; a coach's reply and selection
+    /// take the answer. One review at a time; a set without video is not sent.
+    Q_INVOKABLE void submitForVideoReview();
+    /// Asks the back end to find the repetitions of the uploaded video; its answer becomes the set's pose
+    /// estimation. A refusal (no pose model here) is kept in poseError for the pose card.
+    Q_INVOKABLE void runPoseAnnotationCloudRun();
+    /// Removes the snapshot at the index; an index out of range changes nothing.
+    Q_INVOKABLE void removeSnapshot(int index);
+    /// Images of the selected mistakes drawn on the chosen snapshots (none chosen: all); their addresses.
+    /// Nothing to draw (no snapshots, no mistake selected) gives an empty list without a call.
+    QFuture<std::vector<std::string>> generateAnnotationImages(const std::optional<std::set<std::string>> &keys,
+                                                               const std::optional<std::string> &submissionContext);
+    /// Puts a finished task's result into the coach's reply and selection, once for each result: a later
+    /// delivery of the same task document leaves the coach's edits alone.
+    void applyAiResults();
+    void setClassifiedMistakesFromAI(const std::vector<CommonMistake> &mistakes);
 
 signals:
     void changed();
@@ -132,6 +211,10 @@ private:
     std::optional<std::string> annotatedVideoPath() const;
     QFuture<std::optional<media::InMemoryFile>> downloadActiveVideo();
     std::optional<std::string> owner() const;
+    void applyReviewAnswer(const Json &answer);
+    void updateClassifiedMistakes();
+    /// Whether this result was put into the reply already; marks it so.
+    bool takeAiResult(const std::optional<std::string> &result, const Json &mistakes);
     void setLoading(bool loading);
     void showError(const QString &message);
 
@@ -144,6 +227,17 @@ private:
     std::vector<CommonMistake> m_classifiedMistakes;
     bool m_isLoading = false;
     bool m_isAnalyzingVideo = false;
+    QString m_reviewError;
+    bool m_isRunningPoseEstimation = false;
+    QString m_poseError;
+    std::vector<CommonMistake> m_availableMistakes;
+    std::optional<ExercisePreset> m_exercisePreset;
+    bool m_isLoadingMistakes = true;
+    QString m_mistakesError;
+    std::set<std::string> m_expandedMistakeIds;
+    std::optional<ReplyForm> m_replyForm;
+    /// The AI results already put into the reply, by their text and mistake titles.
+    std::set<std::string> m_appliedAiResults;
     std::optional<AiAssistantTask> m_task;
     std::optional<Json> m_poseEstimation;
     std::optional<Json> m_annotatedSnapshots;

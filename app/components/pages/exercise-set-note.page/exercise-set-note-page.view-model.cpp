@@ -27,7 +27,9 @@ QString pageText(const std::string &key, const IRecordTexts::Arguments &argument
 constexpr const char *kViewTexts[] = {
     "exerciseSetNotFound", "closeSubmissionPage", "loadingPoseData", "showPoseOverlay", "hidePoseOverlay",
     "addFrameToSnapshots", "annotateFrame", "editVideo", "exerciseGuide", "submissionPending", "waitingForCoachReview",
-    "submissionReviewed", "coachFeedback", "startingPoseEstimation"};
+    "submissionReviewed", "coachFeedback", "startingPoseEstimation", "aiSubmissionReview", "poseAnalysis", "run",
+    "runAgain", "reviewResult", "detectedIssues", "annotatingImagesProgress", "aiAnalysisDisclaimer", "exerciseNotInLibrary",
+    "problem", "solution", "noCommonMistakesDefined", "addCommonMistake", "addMistake"};
 
 /// The set's submission fields, which handleSubmit changes and puts back when nothing was stored.
 struct SubmissionFields {
@@ -68,6 +70,25 @@ ExerciseSetNotePageViewModel::ExerciseSetNotePageViewModel(Services services, In
     m_state = new ExerciseReviewState(m_services.review, m_inputs.review, this);
     m_form = new MessageFormViewModel(this);
     m_form->setOnSubmit([this](const Message &message) { return handleSubmit(message); });
+    m_state->setReplyForm({.setMessageText = [this](const std::string &text) { m_form->setMessageText(QString::fromStdString(text)); },
+                           .addAttachment = [this](const FileAttachment &attachment) { m_form->addFileAttachment(attachment); }});
+    m_mistakes = new MistakesReviewViewModel(*m_state, this);
+    SnapshotStripViewModel::Options strip;
+    strip.isCoach = isCoach();
+    if (strip.isCoach && !m_inputs.isPeek)
+        strip.onAnnotationsGenerated = [this](const std::vector<std::string> &urls) {
+            const int64_t now = QDateTime::currentMSecsSinceEpoch();
+            for (size_t i = 0; i < urls.size(); ++i)
+                m_form->addFileAttachment(FileAttachment::fromUploadedFile(
+                    "annotation_" + std::to_string(i) + ".png", "image", urls[i],
+                    "annotation_" + std::to_string(now) + "_" + std::to_string(i), std::string("image/png")));
+        };
+    strip.submissionContext = [this] {
+        const std::optional<Message> &submission = m_state->submissionMessage();
+        return submission ? submission->body : std::nullopt;
+    };
+    m_snapshots = new SnapshotStripViewModel(*m_state, std::move(strip), this);
+    m_ai = new AiReviewViewModel(*m_state, {.interactive = !m_inputs.isPeek, .isCoachingPlatform = m_services.isCoachingPlatform}, this);
     connect(m_state, &ExerciseReviewState::changed, this, &ExerciseSetNotePageViewModel::onStateChanged);
     onStateChanged();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "blocs/chat-thread.state.h"
+#include "components/pages/exercise-set-note.page/ai-review.view-model.h"
 #include "components/pages/exercise-set-note.page/exercise-review.state.h"
+#include "components/pages/exercise-set-note.page/mistakes-review.view-model.h"
+#include "components/pages/exercise-set-note.page/snapshot-strip.view-model.h"
 #include "components/shared/social/message-form.view-model.h"
 #include "models/user.model.h"
 
@@ -33,6 +36,9 @@ class ExerciseSetNotePageViewModel : public QObject {
     QML_UNCREATABLE("The router makes the set note page's model.")
     Q_PROPERTY(movara::ExerciseReviewState *state READ state CONSTANT)
     Q_PROPERTY(movara::MessageFormViewModel *form READ form CONSTANT)
+    Q_PROPERTY(movara::AiReviewViewModel *ai READ ai CONSTANT)
+    Q_PROPERTY(movara::MistakesReviewViewModel *mistakes READ mistakes CONSTANT)
+    Q_PROPERTY(movara::SnapshotStripViewModel *snapshots READ snapshots CONSTANT)
     Q_PROPERTY(movara::ChatThreadState *chatState READ chatState NOTIFY changed)
     Q_PROPERTY(Status status READ status NOTIFY changed)
     /// The page's texts by their keys under "app.exerciseSetNotePage".
@@ -111,6 +117,9 @@ public:
 
     ExerciseReviewState *state() const { return m_state; }
     MessageFormViewModel *form() const { return m_form; }
+    AiReviewViewModel *ai() const { return m_ai; }
+    MistakesReviewViewModel *mistakes() const { return m_mistakes; }
+    SnapshotStripViewModel *snapshots() const { return m_snapshots; }
     ChatThreadState *chatState() const { return m_chatState; }
     Status status() const;
     QVariantMap texts() const;
@@ -173,6 +182,9 @@ private:
     Inputs m_inputs;
     ExerciseReviewState *m_state = nullptr;
     MessageFormViewModel *m_form = nullptr;
+    AiReviewViewModel *m_ai = nullptr;
+    MistakesReviewViewModel *m_mistakes = nullptr;
+    SnapshotStripViewModel *m_snapshots = nullptr;
     QPointer<ChatThreadState> m_chatState;
     double m_screenWidth = 1280;
     double m_pageWidth = 1280;
