@@ -78,6 +78,8 @@ QFuture<void> PhaseScheduleBuilderState::init()
                     retire(slot);
                 m_days.clear();
                 m_order.clear();
+                // Each routine is read back once; the days that share it get plain copies of that.
+                std::map<std::string, Routine> readBack;
                 for (int day = 0; day < dayCount(); ++day) {
                     const auto &id = m_phase.schedule[static_cast<size_t>(day)].routineId;
                     if (!id)
@@ -85,9 +87,13 @@ QFuture<void> PhaseScheduleBuilderState::init()
                     const auto found = fetched->find(*id);
                     if (found == fetched->end() || !found->second)
                         continue;
-                    const Routine &routine = *found->second;
-                    rememberLoaded(routine);
-                    createDayState(day, routine, routine.storedExercises.value_or(ExerciseRoutineList{}));
+                    auto [copy, fresh] = readBack.try_emplace(*id);
+                    if (fresh) {
+                        rememberLoaded(*found->second);
+                        copy->second = builderRoutineCopy(*found->second);
+                        copy->second.storedExercises = found->second->storedExercises.value_or(ExerciseRoutineList{});
+                    }
+                    placeDayState(day, copy->second);
                 }
                 m_isLoaded = true;
                 notify();
@@ -220,11 +226,22 @@ void PhaseScheduleBuilderState::setModifyRoutinesIndividually(bool value)
 
 void PhaseScheduleBuilderState::createDayState(int day, const Routine &routine, const ExerciseRoutineList &exercises)
 {
-    Day slot;
-    slot.exercises = std::make_shared<ExerciseRoutineList>(exercises);
-    slot.routine = std::make_shared<Routine>(builderRoutineCopy(routine));
+    Routine copy = builderRoutineCopy(routine);
     // The routine always holds what its list shows, so that the editor and the save see the same exercises.
-    slot.routine->storedExercises = exercises;
+    copy.storedExercises = exercises;
+    placeDayState(day, std::move(copy));
+}
+
+void PhaseScheduleBuilderState::placeDayState(int day, Routine routine)
+{
+    // A copy shares nothing with its source; only a working copy of the exercises it may carry is dropped, so
+    // that the day's list and the routine start from the stored exercises.
+    routine.clearExercisesCopy();
+    Day slot;
+    slot.exercises = std::make_shared<ExerciseRoutineList>(routine.storedExercises.value_or(ExerciseRoutineList{}));
+    slot.routine = std::make_shared<Routine>(std::move(routine));
+    if (!slot.routine->storedExercises)
+        slot.routine->storedExercises.emplace();
     slot.token = m_nextToken++;
     ExerciseDragListState::Services services = m_services.dragList;
     const int64_t token = slot.token;
@@ -253,6 +270,8 @@ void PhaseScheduleBuilderState::createDayState(int day, const Routine &routine, 
 
 void PhaseScheduleBuilderState::rememberLoaded(const Routine &routine)
 {
+    if (m_loaded.contains(routine.id))
+        return;
     // Read back like the day's copy, so that only a change made here tells the two apart.
     Routine loaded = builderRoutineCopy(routine);
     loaded.storedExercises = routine.storedExercises.value_or(ExerciseRoutineList{});

@@ -132,6 +132,8 @@ private:
     std::optional<int> dayOfToken(int64_t token) const;
     /// The day's list from copies of the routine and the exercises, replacing any it had.
     void createDayState(int day, const Routine &routine, const ExerciseRoutineList &exercises);
+    /// The day's list from a routine already read back (a private copy), with its stored exercises.
+    void placeDayState(int day, Routine routine);
     void removeDayState(int day);
     void rememberLoaded(const Routine &routine);
     /// Lets go of a day's list: an edit it is running (behind a dialog) may still finish on it.

@@ -5,6 +5,7 @@
 //
 //   build-release/bin/compare_model_benchmark      (a Release build gives the meaningful numbers)
 
+#include "sample-exercise-json.h"
 #include "side-by-side.h"
 
 #include "models/content/routine-workout/routine.model.h"
@@ -20,17 +21,7 @@ namespace {
 
 Json plainExercise(int i)
 {
-    return {{"type", "BASE_EXERCISE"},
-            {"id", "e" + std::to_string(i)},
-            {"name", "Exercise " + std::to_string(i)},
-            {"presetId", "p" + std::to_string(i % 9)},
-            {"sets", 3 + i % 3},
-            {"repRange", "8-12"},
-            {"isWeighted", i % 2 == 0},
-            {"primaryMuscleGroups", {"Chest", "Triceps"}},
-            {"equipment", {"Barbell", "Flat Bench"}},
-            {"exerciseTimings", {{"negative", 2}, {"holdBottom", 0.5}, {"positive", 1}, {"holdTop", 0}, {"rest", 90}}},
-            {"note", std::string(120, 'n')}};
+    return bench::sampleExerciseJson(std::to_string(i), i);
 }
 
 Json fortyExerciseRoutine()

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
 
 namespace movara::bench {
 
@@ -13,15 +14,17 @@ namespace movara::bench {
 /// every iteration. The counter `directCounter` gets the direct side's time per iteration, in seconds times
 /// `unit` (1e3 for milliseconds, 1e6 for microseconds), and "ratio" ours over direct. Both sides answer what
 /// they found (a row count, whether a change was seen); when the answers differ the benchmark stops with
-/// `mismatch`, since a figure of different work means nothing.
-template <typename Ours, typename Direct>
-void sideBySide(benchmark::State &state, const char *directCounter, double unit, Ours &&ours, Direct &&direct,
-                const char *mismatch)
+/// `mismatch`, since a figure of different work means nothing. `prepare` runs untimed before each iteration:
+/// work that sets the next iteration's stage (a fresh object, the last one's clean-up) and belongs to neither.
+template <typename Prepare, typename Ours, typename Direct>
+void sideBySide(benchmark::State &state, const char *directCounter, double unit, Prepare &&prepare, Ours &&ours,
+                Direct &&direct, const char *mismatch)
 {
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
     double ourTime = 0, directTime = 0;
     for (auto _ : state) {
+        prepare();
         const auto t0 = Clock::now();
         const auto ourAnswer = ours();
         const auto t1 = Clock::now();
@@ -35,6 +38,14 @@ void sideBySide(benchmark::State &state, const char *directCounter, double unit,
     }
     state.counters[directCounter] = directTime / double(state.iterations()) * unit;
     state.counters["ratio"] = ourTime / directTime;
+}
+
+/// The same with no stage to set.
+template <typename Ours, typename Direct>
+void sideBySide(benchmark::State &state, const char *directCounter, double unit, Ours &&ours, Direct &&direct,
+                const char *mismatch)
+{
+    sideBySide(state, directCounter, unit, [] {}, std::forward<Ours>(ours), std::forward<Direct>(direct), mismatch);
 }
 
 } // namespace movara::bench

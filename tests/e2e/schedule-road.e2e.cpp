@@ -10,19 +10,28 @@
 
 using namespace movara::test_support;
 
-TEST(Road, ANewProgramOpensInTheScheduleEditor)
-{
-    FreshInstall install;
-    RoadDriver app;
-    std::string failure;
-    ASSERT_TRUE(signUpAndJoin(app, "schedule@example.com", failure)) << failure;
-    app.window().resize(1280, 900);
+namespace {
 
+/// A new user's new program from the profile's "Create Schedule", opened in the schedule editor.
+void openANewProgram(RoadDriver &app, const QString &email)
+{
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, email, failure)) << failure;
+    app.window().resize(1280, 900);
     ASSERT_TRUE(app.clickNamed("largeTab3"));
     ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("createScheduleButton")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("dialogButton_Confirm")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("editSchedulePage")) << app.shownNames().toStdString();
+}
+
+} // namespace
+
+TEST(Road, ANewProgramOpensInTheScheduleEditor)
+{
+    FreshInstall install;
+    RoadDriver app;
+    ASSERT_NO_FATAL_FAILURE(openANewProgram(app, "schedule@example.com"));
     EXPECT_TRUE(app.waitFor("editScheduleTitle", "Edit Schedule"));
     EXPECT_TRUE(app.waitFor("doneEditing")) << "a new program starts when it is made";
     app.screenshot("schedule-01-editor");
@@ -38,6 +47,39 @@ TEST(Road, ANewProgramOpensInTheScheduleEditor)
     const QQuickItem *start = app.find("startProgramButton");
     EXPECT_TRUE(!start || !start->isVisible()) << "nothing found is nothing to start";
     app.screenshot("schedule-02-personal-not-found");
+}
+
+// The phase schedule builder as a user opens it: the schedule editor's "Edit", then a phase's "Schedule
+// Builder" on a wide window, with its sidebar of libraries shown and hidden at two widths.
+TEST(Road, TheScheduleEditorOpensAPhasesScheduleBuilder)
+{
+    FreshInstall install;
+    RoadDriver app;
+    ASSERT_NO_FATAL_FAILURE(openANewProgram(app, "builder@example.com"));
+    if (!app.find("scheduleBuilderEntry"))
+        ASSERT_TRUE(app.clickNamed("calendarEditButton")) << app.shownNames().toStdString();
+    QQuickItem *entry = app.waitFor("scheduleBuilderEntry");
+    ASSERT_TRUE(entry) << app.shownNames().toStdString();
+    scrollIntoView(app, entry);
+    ASSERT_TRUE(app.click(entry));
+    ASSERT_TRUE(app.waitFor("phaseScheduleBuilderPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("builderSidebar"));
+    EXPECT_TRUE(app.waitFor("sidebarTabs"));
+    for (const int width : {1280, 1920}) {
+        app.window().resize(width, 900);
+        EXPECT_TRUE(app.waitUntil([&] {
+            const QQuickItem *sidebar = app.find("builderSidebar");
+            return sidebar && sidebar->width() > 300;
+        })) << width;
+        app.screenshot(QStringLiteral("phase-schedule-builder-%1-sidebar").arg(width));
+        ASSERT_TRUE(app.clickNamed("sidebarToggle"));
+        EXPECT_TRUE(app.waitUntil([&] {
+            const QQuickItem *sidebar = app.find("builderSidebar");
+            return !sidebar || sidebar->width() < 1;
+        })) << width;
+        app.screenshot(QStringLiteral("phase-schedule-builder-%1-no-sidebar").arg(width));
+        ASSERT_TRUE(app.clickNamed("sidebarToggle"));
+    }
 }
 
 // The personal program's nutrition card: its summary leads to the nutrition program page, whose back button

@@ -157,6 +157,8 @@ TestCase {
     function test_screenshots(data) {
         if (fixture.screenshotDir === "")
             skip("MOVARA_SCREENSHOT_DIR names where the pictures go")
+        // The window takes the picture's width, so that nothing of the page is cut off.
+        testCase.width = data.width
         const opened = openPage({ days: week(["r1", "", "r2", "r1"]).concat(["r3"]), title: "Hypertrophy Block" }, data.width)
         dropFromLibrary(fixture.templateExercise("Lunge"), day(opened.page, 5))
         if (data.hidden)
@@ -164,5 +166,6 @@ TestCase {
         wait(300)
         const image = grabImage(opened.page)
         image.save(fixture.screenshotDir + "/phase-schedule-builder-" + data.width + (data.hidden ? "-no-sidebar" : "-sidebar") + ".png")
+        testCase.width = 1280
     }
 }

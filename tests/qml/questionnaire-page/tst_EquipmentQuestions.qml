@@ -121,4 +121,41 @@ TestCase {
         mouseClick(page, 20, 20);
         compare(fixture.nexts, before + 1);
     }
+
+    function test_screenshots_data() {
+        const rows = [];
+        for (const width of [700, 1024, 1440])
+            for (const view of ["presets", "gym-followup", "household-followup", "picker-expanded"])
+                rows.push({ tag: view + " " + width, view: view, width: width });
+        return rows;
+    }
+    function test_screenshots(data) {
+        if (pickers.screenshotDir === "")
+            skip("MOVARA_SCREENSHOT_DIR names where the pictures go");
+        // The window takes the picture's size, so that nothing of the page is cut off.
+        testCase.width = data.width;
+        testCase.height = 900;
+        let page;
+        if (data.view === "presets") {
+            page = createTemporaryObject(presetPage, testCase,
+                                         { questionnaire: answersWith(), actions: fixture.actions, pageId: "equipment",
+                                           width: data.width });
+            tryVerify(() => findChild(page, "presetItem_2") !== null);
+            mouseClick(findChild(page, "presetItem_2"));
+        } else if (data.view === "picker-expanded") {
+            page = createTemporaryObject(pickerPage, testCase,
+                                         { model: pickers.picker(["Landmine", "Dumbbells"], 5, true), width: data.width });
+            mouseClick(findChild(findChild(page, "equipmentCategorie1"), "showMoreRow"));
+            tryVerify(() => findChild(page, "equipmentItem_Landmine") !== null);
+        } else {
+            const equipment = data.view === "gym-followup" ? ["Pull Up Bar", "Dip Bar", "Dumbbells"] : ["Chairs"];
+            page = createTemporaryObject(followupPage, testCase,
+                                         { questionnaire: answersWith({ equipment: equipment }), actions: fixture.actions,
+                                           width: data.width });
+        }
+        wait(300);
+        waitForRendering(page);
+        grabImage(page).save(pickers.screenshotDir + "/equipment-" + data.view + "-" + data.width + ".png");
+        testCase.width = 700;
+    }
 }

@@ -12,8 +12,12 @@ class EquipmentSelectionFixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool closed MEMBER m_closed NOTIFY changed)
     Q_PROPERTY(QStringList answer MEMBER m_answer NOTIFY changed)
+    /// Where the screenshots go; empty (no screenshots) unless MOVARA_SCREENSHOT_DIR is set.
+    Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
 public:
     using QObject::QObject;
+
+    QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
 
     /// Edition 5 is the one whose categories hide further tiles.
     Q_INVOKABLE movara::EquipmentSelectionPageViewModel *picker(const QStringList &equipment, int edition, bool confirm)

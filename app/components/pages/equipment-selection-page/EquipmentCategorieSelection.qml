@@ -46,6 +46,8 @@ Column {
                 objectName: "showMoreRow"
                 visible: root.card.moreItems.length > 0
                 width: root.width
+                // The card's own colour: the style's default would draw the row in its light look.
+                background: Rectangle { color: Theme.foreground }
                 onClicked: root.expanded = !root.expanded
                 contentItem: Row {
                     spacing: 8

@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Movara.Shared
 
-// One piece of equipment as a row: its picture in a small white box, its name and subtitle, and a check box
-// that shows the choice. A tap anywhere on the row, the check box included, is the row's tap.
+// One piece of equipment as a row: its picture in a small white box, its name and subtitle, and a check mark
+// that shows the choice. A tap anywhere on the row is the row's tap. A picker holds every tile at once, so a
+// tile makes only what it shows: the info button and its dialog of sub-equipment exist only for equipment
+// that holds other equipment, and the dialog only while it is open.
 AbstractButton {
     id: root
     property string title
@@ -39,26 +41,30 @@ AbstractButton {
                 source: root.assetImage
                 fillMode: Image.PreserveAspectFit
                 sourceSize: Qt.size(96, 96)
-                visible: catalogueImage.status !== Image.Ready
+                visible: !catalogueImage.item || catalogueImage.item.status !== Image.Ready
             }
             // The catalogue's picture over the drawing once it has loaded; a failed load leaves the drawing.
-            Image {
+            Loader {
                 id: catalogueImage
-                objectName: "catalogueImage"
                 anchors.fill: parent
-                source: root.imageUrl
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-                visible: status === Image.Ready
+                active: root.imageUrl.length > 0
+                sourceComponent: Image {
+                    objectName: "catalogueImage"
+                    source: root.imageUrl
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                    visible: status === Image.Ready
+                }
             }
         }
         Column {
             id: texts
             anchors.left: pictureBox.right
             anchors.leftMargin: 12
-            anchors.right: info.visible ? info.left : check.left
+            anchors.right: info.active ? info.left : check.left
+            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            Label {
+            Text {
                 objectName: "equipmentTitle"
                 width: parent.width
                 text: root.title
@@ -66,7 +72,7 @@ AbstractButton {
                 color: Theme.text
                 wrapMode: Text.Wrap
             }
-            Label {
+            Text {
                 objectName: "subEquipment"
                 width: parent.width
                 visible: root.subEquipment.length > 0
@@ -74,7 +80,7 @@ AbstractButton {
                 font: Theme.bodySmall.font
                 color: Theme.mutedText
             }
-            Label {
+            Text {
                 objectName: "equipmentSubtitle"
                 width: parent.width
                 visible: root.subtitle.length > 0
@@ -84,68 +90,70 @@ AbstractButton {
                 wrapMode: Text.Wrap
             }
         }
-        ToolButton {
+        Loader {
             id: info
-            objectName: "equipmentInfo"
             anchors.right: check.left
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.subEquipment.length > 0
-            contentItem: MaterialIcon { name: "info"; size: 20; color: Theme.mutedText }
-            onClicked: includesDialog.open()
+            active: root.subEquipment.length > 0
+            sourceComponent: ToolButton {
+                objectName: "equipmentInfo"
+                contentItem: MaterialIcon { name: "info"; size: 20; color: Theme.mutedText }
+                onClicked: includesDialog.createObject(root).open()
+            }
         }
-        CheckBox {
+        // Shows the choice only; the row takes the tap.
+        MaterialIcon {
             id: check
             objectName: "equipmentCheck"
             anchors.right: parent.right
+            anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            checked: root.isSelected
-            // Shows the choice only; the row takes the tap.
-            enabled: false
-            opacity: 1
-        }
-        MouseArea {
-            anchors.fill: check
-            onClicked: root.clicked()
+            name: root.isSelected ? "check_box" : "check_box_outline_blank"
+            size: 24
+            color: root.isSelected ? Theme.primaryAccent : Theme.mutedText
         }
     }
 
-    // What the combination holds; closed by a tap outside it.
-    Popup {
+    // What the combination holds; closed by a tap outside it, and gone once closed.
+    Component {
         id: includesDialog
-        objectName: "includesDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 48 : 360, 360)
-        modal: true
-        padding: 16
-        background: Rectangle { color: Theme.foreground; radius: 16 }
-        Column {
-            width: parent.width
-            spacing: 8
-            Label {
+        Popup {
+            objectName: "includesDialog"
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            width: Math.min(parent ? parent.width - 48 : 360, 360)
+            modal: true
+            padding: 16
+            background: Rectangle { color: Theme.foreground; radius: 16 }
+            onClosed: destroy()
+            Column {
                 width: parent.width
-                text: root.includesTitle
-                font: Theme.titleMedium.font
-                color: Theme.text
-                wrapMode: Text.Wrap
-            }
-            Repeater {
-                model: root.includes
-                Row {
-                    required property var modelData
-                    spacing: 8
-                    Rectangle {
-                        width: 32
-                        height: 32
-                        radius: 6
-                        color: "white"
-                        Image { anchors.fill: parent; anchors.margins: 3; source: modelData.picture; sourceSize: Qt.size(64, 64) }
-                    }
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.name
-                        font: Theme.bodyMedium.font
-                        color: Theme.text
+                spacing: 8
+                Label {
+                    width: parent.width
+                    text: root.includesTitle
+                    font: Theme.titleMedium.font
+                    color: Theme.text
+                    wrapMode: Text.Wrap
+                }
+                Repeater {
+                    model: root.includes
+                    Row {
+                        required property var modelData
+                        spacing: 8
+                        Rectangle {
+                            width: 32
+                            height: 32
+                            radius: 6
+                            color: "white"
+                            Image { anchors.fill: parent; anchors.margins: 3; source: modelData.picture; sourceSize: Qt.size(64, 64) }
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.name
+                            font: Theme.bodyMedium.font
+                            color: Theme.text
+                        }
                     }
                 }
             }

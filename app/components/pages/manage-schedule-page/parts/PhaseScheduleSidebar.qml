@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
 import Movara.Texts
@@ -12,6 +13,11 @@ Rectangle {
     objectName: "builderSidebar"
     required property PhaseScheduleBuilderPageViewModel model
     readonly property var texts: Texts.program.editSchedulePage.phaseScheduleBuilder
+
+    // The tabs and the libraries' controls take the App's light or dark look, not the style's default.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.foreground: Theme.text
+    Material.accent: Theme.primaryAccent
 
     clip: true
     color: Qt.rgba(Theme.background05.r, Theme.background05.g, Theme.background05.b, 0.5)
@@ -32,6 +38,8 @@ Rectangle {
             id: tabs
             objectName: "sidebarTabs"
             Layout.fillWidth: true
+            // The sidebar's own colour shows through the tab row.
+            Material.background: "transparent"
             TabButton { text: root.texts.workouts; font.weight: Font.DemiBold }
             TabButton { text: root.texts.exercises; font.weight: Font.DemiBold }
         }
@@ -50,7 +58,9 @@ Rectangle {
                 spacing: 0
                 TabBar {
                     id: exerciseTabs
+                    objectName: "exerciseTabs"
                     Layout.fillWidth: true
+                    Material.background: "transparent"
                     TabButton { text: root.texts.exerciseLibrary }
                     TabButton { text: root.texts.customExercises }
                 }
