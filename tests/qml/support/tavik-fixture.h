@@ -32,8 +32,18 @@ public:
     Q_INVOKABLE void load(int chartType)
     {
         m_env.preferences.values["TAVIK_CHART_TYPE_SELECTION"] = int64_t(chartType);
-        // A new workout starts the trace again.
+        // A new workout starts the trace again, on a connected sensor and a detector of its own.
         m_fed = 0;
+        m_sensor.current = DistanceSensorLink::State::connected;
+        m_tavik = std::make_unique<TavikState>(TavikState::Services{
+            .currentExercisePlayer = [this]() -> BaseExercisePlayer * {
+                return m_player ? m_player->currentBasePlayer() : nullptr;
+            },
+            .isConnected = [this] { return m_sensor.state() == DistanceSensorLink::State::connected; },
+            .frequency = [this] { return m_frequency; },
+            .nowMs = [this] { return m_nowMs; },
+            .preferences = &m_env.preferences,
+        });
         m_player = m_env.playOne(
             R"({"id": "e", "name": "Lat Pulldown", "equipment": ["Lat Pulldown"], "sets": [{}, {}, {}]})");
     }
@@ -42,7 +52,7 @@ public:
         WorkoutPageServices wired;
         wired.settings = &m_env.settings;
         wired.ticks = [this] { return std::make_unique<VirtualTickSource>(m_env.clock); };
-        wired.tavik = {.tavik = &m_tavik,
+        wired.tavik = {.tavik = m_tavik.get(),
                        .sensor = &m_sensor,
                        .frequency = [this] { return m_frequency; },
                        .samplesReceived = [this] { return m_samples; },
@@ -69,11 +79,11 @@ public:
             m_env.clock->advance(100);
             m_lastDistance = distances[m_fed];
             ++m_samples;
-            m_tavik.updateDistance(double(m_lastDistance));
+            m_tavik->updateDistance(double(m_lastDistance));
         }
     }
-    Q_INVOKABLE int repCount() const { return m_tavik.repCount(); }
-    Q_INVOKABLE bool isExercising() const { return m_tavik.isExercising(); }
+    Q_INVOKABLE int repCount() const { return m_tavik->repCount(); }
+    Q_INVOKABLE bool isExercising() const { return m_tavik->isExercising(); }
     Q_INVOKABLE int chartType() const { return m_env.settings.tavikChartTypeSelection(); }
     Q_INVOKABLE int recordedReps() const
     {
@@ -84,9 +94,9 @@ public:
     Q_INVOKABLE movara::TavikCalibrationPageViewModel *calibrationPage()
     {
         TavikCalibrationPageViewModel::Services services;
-        services.deviceProperties = [this] { return m_tavik.deviceProperties(); };
+        services.deviceProperties = [this] { return m_tavik->deviceProperties(); };
         services.updateDeviceProperties = [this](const TavikDeviceProperties &properties) {
-            return m_tavik.updateDeviceProperties(properties);
+            return m_tavik->updateDeviceProperties(properties);
         };
         services.isConnected = [this] { return m_sensor.state() == DistanceSensorLink::State::connected; };
         services.latestDistance = [this] { return m_lastDistance; };
@@ -138,13 +148,7 @@ private:
     int m_lastDistance = 0;
     size_t m_fed = 0;
     int m_calibrationsOpened = 0;
-    TavikState m_tavik{TavikState::Services{
-        .currentExercisePlayer = [this]() -> BaseExercisePlayer * { return m_player ? m_player->currentBasePlayer() : nullptr; },
-        .isConnected = [this] { return m_sensor.state() == DistanceSensorLink::State::connected; },
-        .frequency = [this] { return m_frequency; },
-        .nowMs = [this] { return m_nowMs; },
-        .preferences = &m_env.preferences,
-    }};
+    std::unique_ptr<TavikState> m_tavik;
 };
 
 } // namespace movara::test_support
