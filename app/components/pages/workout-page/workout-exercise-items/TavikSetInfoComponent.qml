@@ -11,6 +11,8 @@ ColumnLayout {
     required property BaseExercisePlayerTavikPageViewModel model
     spacing: 4
 
+    // The line's own colour for text away from the camera.
+    Binding { target: root.model.setStatus; property: "textColor"; value: Theme.text }
     CurrentSetStatus {
         Layout.alignment: Qt.AlignHCenter
         model: root.model.setStatus
