@@ -1,6 +1,7 @@
 #include "host/services/backend/backend-host.h"
 
 #include "host/services/backend/assistant-functions.h"
+#include "host/services/backend/lecture-ai-function.h"
 #include "host/services/backend/preset-ai-function.h"
 
 #include "backend/documents/config-seeds.h"
@@ -38,6 +39,7 @@ BackendHost::~BackendHost()
     // Assistant requests still waiting on the language model end here, unanswered.
     m_assistants.reset();
     m_presetAi.reset();
+    m_lectureAi.reset();
     // The stores belong to the worker's thread: close them there, before the worker is joined.
     m_worker.post([this]() {
         m_documents.reset();
@@ -362,7 +364,7 @@ void BackendHost::registerAccountFunctions(backend::FunctionRegistry &registry)
 
 bool BackendHost::isWaitingFunction(const std::string &name)
 {
-    return AssistantFunctions::handles(name) || name == PresetAiFunction::kName;
+    return AssistantFunctions::handles(name) || name == PresetAiFunction::kName || name == LectureAiFunction::kName;
 }
 
 void BackendHost::callWaitingFunction(const std::string &name, const Json &data, std::function<void(Json)> done,
@@ -370,6 +372,10 @@ void BackendHost::callWaitingFunction(const std::string &name, const Json &data,
 {
     if (name == PresetAiFunction::kName) {
         presetAi().call(data, std::move(done), std::move(failed));
+        return;
+    }
+    if (name == LectureAiFunction::kName) {
+        lectureAi().call(data, std::move(done), std::move(failed));
         return;
     }
     if (!m_assistants)
@@ -382,6 +388,18 @@ PresetAiFunction &BackendHost::presetAi()
     if (!m_presetAi)
         m_presetAi = std::make_unique<PresetAiFunction>(*this);
     return *m_presetAi;
+}
+
+LectureAiFunction &BackendHost::lectureAi()
+{
+    if (!m_lectureAi)
+        m_lectureAi = std::make_unique<LectureAiFunction>(*this);
+    return *m_lectureAi;
+}
+
+void BackendHost::setLectureAiTimeout(std::chrono::milliseconds timeout)
+{
+    lectureAi().setTimeout(timeout);
 }
 
 void BackendHost::setPresetAiTimeout(std::chrono::milliseconds timeout)
