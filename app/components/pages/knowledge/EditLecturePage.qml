@@ -14,6 +14,8 @@ Rectangle {
     /// The layout follows the window's width.
     property real windowWidth: root.Window.width
     readonly property bool large: root.model.isLargeLayout(root.windowWidth)
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
 
     objectName: "editLecturePage"
     color: Theme.background00
