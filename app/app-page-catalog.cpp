@@ -33,8 +33,6 @@ void addCoachWorkspacePages(PageCatalog &catalog, std::function<coaching::CoachD
     const QString assessments = QStringLiteral(
         "Assessment forms: template editor, automation page with results, and filling, previewing and viewing a form");
     const std::pair<std::string, std::pair<QString, QString>> standIns[] = {
-        {CoachingKnowledgeListRoute::kName,
-         {navigation->knowledge(), QStringLiteral("Knowledge: lecture lists, lecture editor and viewer, AI bulk lecture creation")}},
         {CoachingAutomationRoute::kName, {navigation->automation(), assessments}},
         {CoachingAssessmentListRoute::kName, {navigation->automation(), assessments}},
     };

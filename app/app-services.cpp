@@ -6,6 +6,7 @@
 #include "api/analytics-logging.h"
 #include "api/firestore/_base.h"
 #include "api/firestore/users.h"
+#include "api/dataconnect/lectures-db-dataconnect.h"
 #include "api/functions.h"
 #include "api/storage.h"
 #include "blocs/assessment-form.state.h"
@@ -150,6 +151,24 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     });
     // The next account never sees the tasks, nor the presets, of the one before.
     resets.join(ResetStep::bulkPresetCreation, [this] { m_bulkPresetCreation->clear(); });
+    m_lectures = std::make_unique<LectureState>(LectureState::Services{
+        .fetchLecture = &dataconnect::fetchLectureDataConnect,
+        .pushLecture = &dataconnect::pushLectureDataConnect,
+        .deleteLecture = &dataconnect::deleteLectureDataConnect,
+        .fetchPage = [](int64_t limit, int64_t offset) {
+            return dataconnect::fetchLecturesPaginatedDataConnect(limit, offset, true, std::string("title"));
+        },
+        .organizationId = [] { return OrganizationState::instance().organizationId(); },
+        .logSevere = [](const std::string &message) { log().severe(message); },
+    });
+    resets.join(ResetStep::lectures, [this] { m_lectures->reset(); });
+    m_bulkLectureCreation = std::make_unique<BulkLectureCreationState>(BulkLectureCreationState::Services{
+        .createLectureWithAI = &functions::createLectureWithAI,
+        .fetchLecture = &dataconnect::fetchLectureDataConnect,
+        .organizationId = [] { return OrganizationState::instance().organizationId(); },
+    });
+    // The next account never sees, nor deletes, the tasks of the one before.
+    resets.join(ResetStep::bulkLectureCreation, [this] { m_bulkLectureCreation->clear(); });
     m_workout = std::make_unique<WorkoutRuntime>(*this);
     m_workout->bloc().init();
     ContentSearchService::setInstance(&m_contentSearch);

@@ -6,7 +6,9 @@
 #include "blocs/ability.state.h"
 #include "blocs/auth-upload-user.h"
 #include "blocs/auth.state.h"
+#include "blocs/bulk-lecture-creation.state.h"
 #include "blocs/bulk-preset-creation.state.h"
+#include "blocs/lecture.state.h"
 #include "blocs/config.state.h"
 #include "blocs/connectivity.state.h"
 #include "blocs/exercise-entry.state.h"
@@ -151,6 +153,8 @@ public:
     PresetState &presets() { return m_presets; }
     /// The AI bulk preset tasks; they live until the process ends or the account changes.
     BulkPresetCreationState &bulkPresetCreation() { return *m_bulkPresetCreation; }
+    BulkLectureCreationState &bulkLectureCreation() { return *m_bulkLectureCreation; }
+    LectureState &lectures() { return *m_lectures; }
     /// What the schedule logic starts; the schedule status cache joins it.
     AppScheduleEnvironment &scheduleEnvironment() { return m_scheduleEnvironment; }
 
@@ -232,6 +236,8 @@ private:
     std::unique_ptr<WorkoutRuntime> m_workout;
     PresetState m_presets{presetServices()};
     std::unique_ptr<BulkPresetCreationState> m_bulkPresetCreation;
+    std::unique_ptr<BulkLectureCreationState> m_bulkLectureCreation;
+    std::unique_ptr<LectureState> m_lectures;
     ProgramCreation m_programCreation{programCreationServices()};
     AppScheduleEnvironment m_scheduleEnvironment{{.auth = &auth(), .notifications = &notifications, .settings = &settings}};
     ContentSearchService m_contentSearch{contentSearchSources()};

@@ -2,6 +2,8 @@
 // holders, the relational database's member and lead lists and this root's dialogs and navigator.
 #include "my-app.state.h"
 
+#include "components/pages/knowledge/knowledge-pages.h"
+
 #include "api/dataconnect/coaching-leads-db-dataconnect.h"
 #include "api/dataconnect/users-db-dataconnect.h"
 #include "api/analytics-logging.h"
@@ -391,6 +393,7 @@ void MyAppState::installCoachWorkspace()
             .makeBulkPresetPage = [this] { return makeBulkPresetPage(); },
         };
     });
+    knowledge::addKnowledgePages(*m_catalog, [this] { return knowledgePagesServices(); });
 }
 
 namespace {

@@ -189,28 +189,7 @@ EditScheduleViewModel::Services MyAppState::scheduleEditorServices()
         return dataconnect::fetchSchedulesByTemplateDataConnect(templateId);
     };
     e.clients.getUser = e.getUser;
-    e.clients.pickClients = [this] {
-        auto promise = std::make_shared<QPromise<std::optional<std::vector<std::string>>>>();
-        promise->start();
-        auto args = std::make_shared<CoachUsersRouteArgs>();
-        args->allowMultiSelection = true;
-        args->showActions = false;
-        args->onConfirmSelection = [this, promise](const std::vector<std::string> &ids) {
-            if (promise->future().isFinished())
-                return;
-            promise->addResult(std::optional(ids));
-            promise->finish();
-            m_router->navigator()->pop();
-        };
-        // Leaving the page without confirming chooses nobody.
-        pushUntilLeft(CoachUsersRoute(args)).then(continuationAnchor(), [promise] {
-            if (promise->future().isFinished())
-                return;
-            promise->addResult(std::nullopt);
-            promise->finish();
-        });
-        return promise->future();
-    };
+    e.clients.pickClients = [this] { return pickClients(std::nullopt); };
     e.clients.isRelationalBackend = [] { return !ScheduleStatusState::instance().useCache(); };
     e.clients.getScheduleStatus = e.getScheduleStatus;
     e.clients.updateScheduleStatus = [](const SchedulePtr &schedule, bool finalize) {
@@ -233,6 +212,31 @@ EditScheduleViewModel::Services MyAppState::scheduleEditorServices()
         return library;
     };
     return e;
+}
+
+QFuture<std::optional<std::vector<std::string>>> MyAppState::pickClients(std::optional<std::set<std::string>> initial)
+{
+    auto promise = std::make_shared<QPromise<std::optional<std::vector<std::string>>>>();
+    promise->start();
+    auto args = std::make_shared<CoachUsersRouteArgs>();
+    args->allowMultiSelection = true;
+    args->showActions = false;
+    args->initialSelectedIds = std::move(initial);
+    args->onConfirmSelection = [this, promise](const std::vector<std::string> &ids) {
+        if (promise->future().isFinished())
+            return;
+        promise->addResult(std::optional(ids));
+        promise->finish();
+        m_router->navigator()->pop();
+    };
+    // Leaving the page without confirming chooses nobody.
+    pushUntilLeft(CoachUsersRoute(args)).then(continuationAnchor(), [promise] {
+        if (promise->future().isFinished())
+            return;
+        promise->addResult(std::nullopt);
+        promise->finish();
+    });
+    return promise->future();
 }
 
 } // namespace movara

@@ -34,7 +34,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 class QGuiApplication;
 
@@ -70,6 +73,9 @@ struct MembersServices;
 class SchedulesTabLazyViewModel;
 struct ContentLibraryServices;
 } // namespace coaching
+namespace knowledge {
+struct KnowledgeServices;
+} // namespace knowledge
 namespace landing {
 struct LandingEditorServices;
 struct LandingPagesServices;
@@ -191,12 +197,15 @@ private:
     void installContentLinks();
     /// Opens the route on the navigator; settles when the page it opened is closed again.
     QFuture<void> pushUntilClosed(const PageRouteInfo &route);
+    /// The workspace's client picker over the initial selection; none when left without confirming.
+    QFuture<std::optional<std::vector<std::string>>> pickClients(std::optional<std::set<std::string>> initial);
     /// The nutrition program page over the user's personal program; its editor's save goes onto the program's
     /// questionnaire and the program is stored.
     void openPersonalNutritionProgram();
     /// What the workspace's exercise, template, prescription and routine libraries and the program picker
     /// work with.
     coaching::ContentLibraryServices contentLibraryServices();
+    knowledge::KnowledgeServices knowledgePagesServices();
     /// Where the editors of one exercise open, over this root's dialogs, and what they are served with.
     std::shared_ptr<ExerciseEditorEnvironment> exerciseEditors();
     /// The library page as a picker of one preset, made on first use: the exercise editors and a standalone

@@ -187,6 +187,11 @@ QFuture<Json> createPresetWithAI(const Json &request)
     return functionsClient().call("createPresetWithAI", request, kPresetCreationTimeout, "europe-west3").then(mapCopy);
 }
 
+QFuture<Json> createLectureWithAI(const Json &request)
+{
+    return functionsClient().call("createLectureWithAI", request, kPresetCreationTimeout, "europe-west3").then(mapCopy);
+}
+
 QFuture<Json> syncScheduleFromTemplate(const Json &schedule)
 {
     return functionsClient().call("syncScheduleFromTemplateEU", schedule, std::nullopt, "europe-west3").then(mapCopy);

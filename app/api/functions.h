@@ -76,6 +76,9 @@ QFuture<AIAssistantResponse> callPersonalProgramAssistant(const ProgramAssistant
 /// One AI bulk creation task: {"task", "organizationId"} in, the answer map ({"success", "presetId"} or
 /// {"success", "error"}) out.
 QFuture<Json> createPresetWithAI(const Json &request);
+/// One AI lecture task: {"task": {"title", "description"}, "organizationId"} in, the answer map
+/// ({"success", "lectureId"} or {"success", "error"}) out.
+QFuture<Json> createLectureWithAI(const Json &request);
 
 /// The running phases of a program instance brought in line with its edited template phases: the answer
 /// map with "changed" and, when changed, "phases" and "startedAt".

@@ -141,6 +141,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/evolutions/goal-journey", "GoalJourneyGraphRoute"),
         route("/evolutions/goal-journeys", "GoalJourneyProgressesRoute"),
         route("/coaching/bulk-preset-creation", "BulkPresetAiCreationRoute", organizationCoach),
+        route("/coaching/bulk-lecture-creation", "BulkLectureAiCreationRoute", organizationCoach),
         route("/content/programs/:id", "ProgramRoute"),
         route("/content/programs/:id/edit", "EditProgramRoute", organizationCoach),
         route("/content/lectures/:id", "LectureRoute"),

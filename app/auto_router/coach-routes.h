@@ -38,6 +38,7 @@ struct CoachingServicesRoute : PlainRoute<CoachingServicesRoute> { static conste
 struct CoachingMapRoute : PlainRoute<CoachingMapRoute> { static constexpr const char *kName = "CoachingMapRoute"; };
 struct AdminDashboardRoute : PlainRoute<AdminDashboardRoute> { static constexpr const char *kName = "AdminDashboardRoute"; };
 struct BulkPresetAiCreationRoute : PlainRoute<BulkPresetAiCreationRoute> { static constexpr const char *kName = "BulkPresetAiCreationRoute"; };
+struct BulkLectureAiCreationRoute : PlainRoute<BulkLectureAiCreationRoute> { static constexpr const char *kName = "BulkLectureAiCreationRoute"; };
 
 struct AdminAiConversationDetailRouteArgs : RouteArgsOf<AdminAiConversationDetailRouteArgs> {
     static constexpr const char *kClassName = "AdminAiConversationDetailRouteArgs";

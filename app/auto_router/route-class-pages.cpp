@@ -31,9 +31,9 @@ void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::Categor
     // Every route of these classes opens something from the start: the stand-in page naming the route. The
     // modules that build a route's page register it after this, and their page replaces the stand-in.
     addStandInPages<RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute,
-                    EditLectureRoute, ProductDetailRoute,
+                    ProductDetailRoute,
                     AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute, LandingGalleryEditRoute>(catalog);
-    addStandInPages<WorkoutRoute, ScheduleRoute, LectureRoute,
+    addStandInPages<WorkoutRoute, ScheduleRoute,
                     PresetRoute, RoutineRoute, LectureListRoute, ProgramListRoute,
                     RoutineListRoute, ContentRoute, QuestionnaireRoute, SignUpRoute,
                     LoginRoute, LandingRoute>(catalog);

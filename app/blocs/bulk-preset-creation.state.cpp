@@ -3,7 +3,7 @@
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "embedding/standard-method-codec.h"
 #include "models/file-attachment.model.h"
-#include "utils/all-done.h"
+#include "utils/run-in-groups.h"
 #include "utils/then-for.h"
 #include "utils/when-done.h"
 
@@ -138,39 +138,22 @@ QFuture<void> BulkPresetCreationState::startTasks()
 
 QFuture<void> BulkPresetCreationState::runBatches(std::vector<std::string> ids, size_t from)
 {
-    if (from >= ids.size())
-        return QtFuture::makeReadyFuture();
-    QList<QFuture<void>> batch;
-    const size_t end = std::min(ids.size(), from + size_t(kBatchSize));
-    for (size_t i = from; i < end; ++i)
-        batch.append(startTaskSafely(ids[i]));
-    // The next batch starts only when the slowest task of this one has finished.
-    return chainFor<void>(this, allDone(batch), [this, ids = std::move(ids), end]() mutable {
-        return runBatches(std::move(ids), end);
-    });
-}
-
-QFuture<void> BulkPresetCreationState::startTaskSafely(const std::string &id)
-{
     const uint64_t generation = m_generation;
-    QPromise<void> promise;
-    QFuture<void> finished = promise.future();
-    promise.start();
-    auto done = std::make_shared<QPromise<void>>(std::move(promise));
-    whenDone(this, startTask(id), [done] { done->finish(); },
-             [this, done, id, generation](const std::exception &e) {
-                 if (BulkPresetCreation *task = live(id, generation)) {
-                     task->isScheduled = false;
-                     task->isInProgress = false;
-                     task->hasFailed = true;
-                     task->errorMessage = failureText(e);
-                     const auto *refusal = dynamic_cast<const embedding::PlatformException *>(&e);
-                     task->errorCode = refusal ? std::optional<std::string>(refusal->code()) : std::nullopt;
-                     Q_EMIT changed();
-                 }
-                 done->finish();
-             });
-    return finished;
+    const auto held = std::make_shared<std::vector<std::string>>(std::move(ids));
+    return runInGroups(
+        this, held->size(), kBatchSize, [this, held](size_t index) { return startTask((*held)[index]); },
+        [this, held, generation](size_t index, const std::exception &e) {
+            if (BulkPresetCreation *task = live((*held)[index], generation)) {
+                task->isScheduled = false;
+                task->isInProgress = false;
+                task->hasFailed = true;
+                task->errorMessage = failureText(e);
+                const auto *refusal = dynamic_cast<const embedding::PlatformException *>(&e);
+                task->errorCode = refusal ? std::optional<std::string>(refusal->code()) : std::nullopt;
+                Q_EMIT changed();
+            }
+        },
+        from);
 }
 
 QFuture<void> BulkPresetCreationState::startTask(const std::string &id)

@@ -100,7 +100,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QFuture<void> startTaskSafely(const std::string &id);
     QFuture<void> runBatches(std::vector<std::string> ids, size_t from);
     QFuture<void> fetchCreated(const std::string &id, const std::string &presetId, uint64_t generation);
     /// The task with the id in this generation of the list; none when it was removed or the list cleared.

@@ -30,6 +30,7 @@ enum class ResetStep {
     abilities,
     exercises,
     bulkPresetCreation,
+    bulkLectureCreation,
 };
 
 /// The one place from which every per-account holder is reset when the signed-in account changes.

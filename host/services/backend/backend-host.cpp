@@ -1,6 +1,7 @@
 #include "host/services/backend/backend-host.h"
 
 #include "host/services/backend/assistant-functions.h"
+#include "host/services/backend/lecture-ai-function.h"
 #include "host/services/backend/preset-ai-function.h"
 #include "host/services/backend/video-review-function.h"
 
@@ -40,6 +41,7 @@ BackendHost::~BackendHost()
     m_assistants.reset();
     m_presetAi.reset();
     m_videoReview.reset();
+    m_lectureAi.reset();
     // The stores belong to the worker's thread: close them there, before the worker is joined.
     m_worker.post([this]() {
         m_documents.reset();
@@ -364,7 +366,8 @@ void BackendHost::registerAccountFunctions(backend::FunctionRegistry &registry)
 
 bool BackendHost::isWaitingFunction(const std::string &name)
 {
-    return AssistantFunctions::handles(name) || name == PresetAiFunction::kName || name == VideoReviewFunction::kName;
+    return AssistantFunctions::handles(name) || name == PresetAiFunction::kName ||
+           name == VideoReviewFunction::kName || name == LectureAiFunction::kName;
 }
 
 void BackendHost::callWaitingFunction(const std::string &name, const Json &data, std::function<void(Json)> done,
@@ -376,6 +379,10 @@ void BackendHost::callWaitingFunction(const std::string &name, const Json &data,
     }
     if (name == VideoReviewFunction::kName) {
         videoReview().call(data, std::move(done), std::move(failed));
+        return;
+    }
+    if (name == LectureAiFunction::kName) {
+        lectureAi().call(data, std::move(done), std::move(failed));
         return;
     }
     if (!m_assistants)
@@ -400,6 +407,18 @@ VideoReviewFunction &BackendHost::videoReview()
 void BackendHost::setVideoReviewTimeout(std::chrono::milliseconds timeout)
 {
     videoReview().setTimeout(timeout);
+}
+
+LectureAiFunction &BackendHost::lectureAi()
+{
+    if (!m_lectureAi)
+        m_lectureAi = std::make_unique<LectureAiFunction>(*this);
+    return *m_lectureAi;
+}
+
+void BackendHost::setLectureAiTimeout(std::chrono::milliseconds timeout)
+{
+    lectureAi().setTimeout(timeout);
 }
 
 void BackendHost::setPresetAiTimeout(std::chrono::milliseconds timeout)

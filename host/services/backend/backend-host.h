@@ -36,6 +36,7 @@ class ProgramGenerator;
 namespace movara::host {
 
 class AssistantFunctions;
+class LectureAiFunction;
 class PresetAiFunction;
 class VideoReviewFunction;
 
@@ -135,6 +136,7 @@ public:
     void setAssistantTimeout(std::chrono::milliseconds timeout);
     /// Interface thread: the longest the AI preset function waits on the model (120 s); tests shorten it.
     void setPresetAiTimeout(std::chrono::milliseconds timeout);
+    void setLectureAiTimeout(std::chrono::milliseconds timeout);
     /// Worker thread: a personal program for the questionnaire of the request, its routines stored as the
     /// caller's own; the generator's answer.
     backend::Json generatePersonalProgram(const backend::Json &data, const std::string &caller);
@@ -153,6 +155,7 @@ public:
 private:
     PresetAiFunction &presetAi();
     VideoReviewFunction &videoReview();
+    LectureAiFunction &lectureAi();
     void registerAccountFunctions(backend::FunctionRegistry &registry);
     void registerMediaFunctions(backend::FunctionRegistry &registry);
     void registerMlRepFunctions(backend::FunctionRegistry &registry);
@@ -193,6 +196,7 @@ private:
     std::unique_ptr<AssistantFunctions> m_assistants;
     std::unique_ptr<PresetAiFunction> m_presetAi;
     std::unique_ptr<VideoReviewFunction> m_videoReview;
+    std::unique_ptr<LectureAiFunction> m_lectureAi;
     // Last, so that it is joined before the stores it runs on go away.
     backend::SerialWorker m_worker;
 };

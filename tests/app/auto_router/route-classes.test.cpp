@@ -4,7 +4,11 @@
 #include "auto_router/route-class-pages.h"
 #include "auto_router/routed-page.h"
 #include "auto_router/stack-router.h"
+#include "components/pages/knowledge/edit-lecture-page.view-model.h"
+#include "components/pages/knowledge/knowledge-pages.h"
+#include "components/pages/knowledge/lecture-page.view-model.h"
 #include "router-fixture.h"
+#include "support/event-loop.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +29,43 @@ template <typename Route> void addRecordPage(PageCatalog &catalog)
                          }});
 }
 
-/// The App's router over stand-in pages, with the route classes' descriptors and one known category.
+/// The knowledge pages' services over lectures titled after their ids, remembering which ids were asked.
+struct RouteClassLectures {
+    std::vector<std::string> asked;
+
+    knowledge::KnowledgeServices services()
+    {
+        knowledge::KnowledgeServices s;
+        const auto emptyPage = [] { return QtFuture::makeReadyFuture(knowledge::LecturePage{}); };
+        s.lecturePages.fetch = [emptyPage](int64_t, int64_t, bool, const std::optional<std::string> &) { return emptyPage(); };
+        s.lecturePages.search = [emptyPage](const std::string &, int64_t, int64_t, bool, const std::optional<std::string> &) {
+            return emptyPage();
+        };
+        s.getLecture = [this](const std::string &id) {
+            asked.push_back(id);
+            Tutor lecture;
+            lecture.id = id;
+            lecture.title = "Lecture " + id;
+            return QtFuture::makeReadyFuture(std::optional<Tutor>(lecture));
+        };
+        s.nowMs = [] { return int64_t(0); };
+        s.aiConfigured = [] { return false; };
+        s.editorServices = [] {
+            EditLectureState::Services editor;
+            editor.uid = [] { return std::optional<std::string>("coach"); };
+            editor.nowMs = [] { return int64_t(0); };
+            editor.newId = [] { return std::string("fresh"); };
+            return editor;
+        };
+        return s;
+    }
+};
+
+/// The App's router over stand-in pages, with the route classes' descriptors, one known category and the
+/// real knowledge pages.
 struct ClassRouterFixture : AppTableFixture {
     PageCatalog catalog = movara::test_support::standInCatalog();
+    RouteClassLectures lectures;
     std::unique_ptr<AppRouter> router;
 
     explicit ClassRouterFixture(const std::string &who)
@@ -43,6 +81,7 @@ struct ClassRouterFixture : AppTableFixture {
         addRecordPage<ProgramRoute>(catalog);
         addRecordPage<EditProgramRoute>(catalog);
         addRecordPage<ExerciseSetNoteRoute>(catalog);
+        knowledge::addKnowledgePages(catalog, [this] { return lectures.services(); });
         if (who == "client") {
             session.signInAsClient();
         } else if (who == "coach") {
@@ -256,6 +295,44 @@ TEST(RouteClasses, TheRoutineEditorsRecordIsTheDefaultOneWithThePathsRoutine)
               "shouldSaveRoutine: true, onSave: null}");
 }
 
+// The lecture routes show the reader and the editor rather than the stand-in, so their records are read here
+// directly and their pages are looked at below.
+TEST(RouteClasses, TheLectureRoutesRecordsAreTheDefaultOnesWithThePathsLecture)
+{
+    RouteData link;
+    link.pathParams["id"] = "l1";
+    EXPECT_EQ(LectureRouteArgs::fromPath(link)->toString(), "LectureRouteArgs{key: null, lectureId: l1}");
+    EXPECT_EQ(EditLectureRouteArgs::fromPath(link)->toString(),
+              "EditLectureRouteArgs{key: null, lectureId: l1, initialLecture: null, isDuplicating: false, updateOnSave: true}");
+}
+
+TEST(RouteClasses, ALecturesPathOpensTheReaderOfThatLectureAndItsEditPathANewLecture)
+{
+    ClassRouterFixture f("coach");
+    ASSERT_TRUE(f.router->navigate(std::string("/content/lectures/l1")));
+    EXPECT_EQ(f.shown(), "LectureRoute");
+    EXPECT_EQ(f.top().failure(), "");
+    EXPECT_TRUE(f.top().url().toString().endsWith("/LecturePage.qml")) << f.top().url().toString().toStdString();
+    auto *reader = qobject_cast<knowledge::LecturePageViewModel *>(f.top().properties().value("model").value<QObject *>());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(f.lectures.asked, std::vector<std::string>{"l1"}) << "the reader loads the path's lecture";
+    movara::test_support::drainEvents();
+    EXPECT_EQ(reader->title(), "Lecture l1");
+    EXPECT_FALSE(reader->notFound());
+
+    // Opened by its path alone the editor is given no lecture and starts a new one of the caller.
+    ASSERT_TRUE(f.router->navigate(std::string("/content/lectures/l1/edit")));
+    EXPECT_EQ(f.shown(), "EditLectureRoute");
+    EXPECT_EQ(f.top().failure(), "");
+    EXPECT_TRUE(f.top().url().toString().endsWith("/EditLecturePage.qml")) << f.top().url().toString().toStdString();
+    auto *editor = qobject_cast<knowledge::EditLecturePageViewModel *>(f.top().properties().value("model").value<QObject *>());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->state()->openedLecture().has_value());
+    EXPECT_EQ(editor->state()->lecture().id, "fresh");
+    EXPECT_EQ(editor->state()->lecture().createdBy, "coach");
+    EXPECT_EQ(f.lectures.asked, std::vector<std::string>{"l1"}) << "the editor loads nothing";
+}
+
 TEST_P(RecordFromPath, IsTheDefaultRecordWithThePathParameters)
 {
     ClassRouterFixture f("admin");
@@ -271,8 +348,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PathRecordCase{"/coaching/client/u1", "CoachClientRouteArgs{key: null, userId: u1, user: null}"},
         PathRecordCase{"/affiliate/p7", "AffiliateDashboardRouteArgs{key: null, affiliatePartnerId: p7}"},
-        PathRecordCase{"/content/lectures/l1/edit", "EditLectureRouteArgs{key: null, lectureId: l1, initialLecture: null, "
-                                                    "isDuplicating: false, updateOnSave: true}"},
         PathRecordCase{"/content/programs/p1/edit", "EditProgramRouteArgs{key: null, programId: p1, isDuplicating: false}"},
         // A link to a product opens it: the path's identifier is the product's.
         PathRecordCase{"/content/products/x1", "ProductDetailRouteArgs{key: null, productId: x1}"},
@@ -297,7 +372,6 @@ INSTANTIATE_TEST_SUITE_P(
         PathRecordCase{"/content/category/c1", "CategoryWorkoutsRouteArgs{key: null, categoryName: Legs, routineIds: [r1, r2]}"},
         PathRecordCase{"/content/category/c9", "\"c9\""},
         PathRecordCase{"/content/programs/p1", "ProgramRouteArgs{key: null, heroTag: null, program: null, programId: p1}"},
-        PathRecordCase{"/content/lectures/l1", "LectureRouteArgs{key: null, lectureId: l1}"},
         PathRecordCase{"/coaching/routines",
                        "RoutinesListLazyRouteArgs{key: null, showAppBar: true, onRoutineSelected: null, "
                        "allowMultiSelection: true, showActions: true, allowDragging: false, rowWrapper: null}"}));
@@ -356,7 +430,7 @@ TEST(RouteClasses, AMissingOrWrongArgumentShowsTheFailurePageWithItsReason)
 {
     ClassRouterFixture f("admin");
     f.router->navigate(std::string("/settings"));
-    // Opened by value without the record or the identifier the page needs.
+    // Opened by value without the record or the identifier the lecture reader needs.
     f.router->navigator()->push(PageRouteInfo{LectureRoute::kName, nullptr, {}, {}, {}});
     EXPECT_EQ(f.shown(), "LectureRoute");
     EXPECT_NE(f.top().failure().find("\"id\""), std::string::npos) << f.top().failure();

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Router
+import Movara.Shared
+import Movara.CoachDashboard
+import Movara.Knowledge
+
+// The workspace's "Knowledge": the lecture table and the courses placeholder as two tabs.
+Rectangle {
+    id: root
+    property RoutedPage routedPage: null
+    required property CoachingLecturesListLazyPageViewModel model
+
+    objectName: "coachingKnowledgeListPage"
+    color: Theme.background00
+
+    CoachingNavigationAppBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: root.model.texts.title
+        routedPage: root.routedPage
+        tabRow: Component {
+            TabBar {
+                objectName: "knowledgeTabBar"
+                currentIndex: pages.currentIndex
+                onCurrentIndexChanged: pages.currentIndex = currentIndex
+                TabButton { objectName: "knowledgeTab0"; text: root.model.texts.lecturesTab }
+                TabButton { objectName: "knowledgeTab1"; text: root.model.texts.coursesTab }
+            }
+        }
+    }
+
+    StackLayout {
+        id: pages
+        objectName: "knowledgePages"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+
+        CoachingLecturesListLazyPage { model: root.model }
+        CoachingCoursesListPage { texts: root.model.texts }
+    }
+}

@@ -1,0 +1,151 @@
+#include "components/pages/knowledge/knowledge-gallery.h"
+
+#include "blocs/bulk-lecture-creation.state.h"
+#include "components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h"
+#include "components/pages/knowledge/coaching-lectures-list-lazy-page.h"
+#include "components/pages/knowledge/edit-lecture-page.view-model.h"
+#include "components/pages/knowledge/lecture-page.view-model.h"
+#include "components/shared/lists/list-row.h"
+
+#include "api/dataconnect/_base.h"
+
+#include <QDateTime>
+#include <QPromise>
+#include <QTimer>
+
+namespace movara::knowledge {
+
+namespace {
+
+constexpr int64_t kGalleryDayMs = 24LL * 3600 * 1000;
+
+class GalleryListFeedback : public IListFeedback {
+public:
+    QFuture<bool> confirm(const QString &, const QString &) override { return QtFuture::makeReadyFuture(false); }
+    QFuture<void> whileBusy(QFuture<void> work) override { return work; }
+    void showError(const QString &) override {}
+    void showMessage(const QString &) override {}
+};
+
+InfoItem gallerySection(const std::string &id, const std::string &title, const std::string &body,
+                        std::vector<InfoItem> items = {})
+{
+    InfoItem item;
+    item.id = id;
+    item.title = title;
+    item.body = body;
+    if (!items.empty())
+        item.items = std::move(items);
+    return item;
+}
+
+std::vector<Tutor> galleryLectures(int64_t now)
+{
+    const char *titles[] = {"Breathing under load", "Hip hinge basics", "Mobility for desk workers", "Protein timing",
+                            "Sleep and recovery", "Squat depth", "Warm-up routines"};
+    const char *types[] = {"video", "text", "image", "audio", "text", "video", "text"};
+    std::vector<Tutor> lectures;
+    for (int i = 0; i < 7; ++i) {
+        Tutor t;
+        t.id = "gallery-" + std::to_string(i);
+        t.title = titles[i];
+        t.body = "What every client should know.";
+        t.mediaType = types[i];
+        t.createdAt = now - int64_t(i) * 2 * kGalleryDayMs;
+        t.availability = i % 3 == 0 ? "public" : "private";
+        if (i == 1)
+            t.assignedUserIds = std::vector<std::string>{"lea", "max"};
+        lectures.push_back(t);
+    }
+    return lectures;
+}
+
+Tutor galleryLecture()
+{
+    Tutor t;
+    t.id = "gallery-sections";
+    t.title = "Hip hinge basics";
+    t.createdBy = "gallery-coach";
+    t.availability = "private";
+    t.body = "The **hip hinge** is the pattern behind deadlifts, swings and good mornings.\n\n"
+             "- Push the hips back\n- Keep a neutral spine\n- Feel the hamstrings load";
+    t.infoItems = std::vector{
+        gallerySection("setup", "Set-up", "Feet hip-width apart, soft knees.",
+                       {gallerySection("stance", "Stance", "Weight over mid-foot."),
+                        gallerySection("grip", "Grip", "Hands just outside the knees.")}),
+        gallerySection("cues", "Coaching cues", "Long spine, proud chest, push the floor away.")};
+    return t;
+}
+
+} // namespace
+
+KnowledgeGalleryState::KnowledgeGalleryState(QObject *parent)
+    : QObject(parent), m_feedback(std::make_unique<GalleryListFeedback>())
+{
+    const int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const auto lectures = std::make_shared<std::vector<Tutor>>(galleryLectures(now));
+    KnowledgeServices s;
+    const auto page = [lectures](int64_t limit, int64_t offset) {
+        LecturePage result;
+        for (int64_t i = offset; i < std::min<int64_t>(offset + limit, int64_t(lectures->size())); ++i)
+            result.items.push_back((*lectures)[size_t(i)]);
+        result.totalCount = int64_t(lectures->size());
+        result.hasMore = offset + limit < int64_t(lectures->size());
+        return QtFuture::makeReadyFuture(result);
+    };
+    s.lecturePages.fetch = [page](int64_t limit, int64_t offset, bool, const std::optional<std::string> &) {
+        return page(limit, offset);
+    };
+    s.lecturePages.search = [page](const std::string &, int64_t limit, int64_t offset, bool,
+                                   const std::optional<std::string> &) { return page(limit, offset); };
+    s.nowMs = [now] { return now; };
+    s.aiConfigured = [] { return true; };
+    s.webUrl = [] { return QStringLiteral("https://app.movara.example"); };
+    s.editorServices = [now] {
+        EditLectureState::Services e;
+        e.uid = [] { return std::optional<std::string>("gallery-coach"); };
+        e.nowMs = [now] { return now; };
+        e.newId = [] { return std::string("gallery-new"); };
+        return e;
+    };
+    // Held for the gallery's life: the tasks they answer stay in progress.
+    const auto running = std::make_shared<std::vector<std::shared_ptr<QPromise<Json>>>>();
+    m_bulk = std::make_unique<BulkLectureCreationState>(BulkLectureCreationState::Services{
+        .createLectureWithAI = [running](const Json &request) {
+            // The first task is answered at once; the others keep running.
+            if (request["task"]["title"] != "Sleep and recovery") {
+                running->push_back(std::make_shared<QPromise<Json>>());
+                running->back()->start();
+                return running->back()->future();
+            }
+            return QtFuture::makeReadyFuture(Json{{"success", true}, {"lectureId", "made"}});
+        },
+        .fetchLecture = [](const std::string &) { return QtFuture::makeReadyFuture(std::optional<Tutor>(galleryLecture())); },
+        .organizationId = [] { return std::optional<std::string>("gallery-org"); }});
+    s.bulk = m_bulk.get();
+    s.listFeedback = m_feedback.get();
+    m_listPage = new CoachingLecturesListLazyPageViewModel(s, this);
+    m_lecturePage = new LecturePageViewModel("gallery-sections", galleryLecture(), s, this);
+    m_editPage = new EditLecturePageViewModel(galleryLecture(), s, this);
+    m_bulkPage = new BulkLectureAiCreationPageViewModel(s, this);
+}
+
+KnowledgeGalleryState::~KnowledgeGalleryState()
+{
+    delete m_bulkPage;
+    m_bulkPage = nullptr;
+}
+
+void KnowledgeGalleryState::showMidRun()
+{
+    const char *titles[] = {"Sleep and recovery", "Protein timing", "Breathing under load", "Mobility for desk workers"};
+    for (const char *title : titles) {
+        BulkLectureCreation task;
+        task.title = title;
+        task.description = "A short lecture for beginners on this topic.";
+        m_bulk->addTask(task);
+    }
+    (void)m_bulk->startTasks();
+}
+
+} // namespace movara::knowledge

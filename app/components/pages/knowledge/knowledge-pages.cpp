@@ -1,0 +1,47 @@
+#include "components/pages/knowledge/knowledge-pages.h"
+
+#include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
+#include "auto_router/page-catalog.h"
+#include "components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h"
+#include "components/pages/knowledge/coaching-lectures-list-lazy-page.h"
+#include "components/pages/knowledge/edit-lecture-page.view-model.h"
+#include "components/pages/knowledge/lecture-page.view-model.h"
+#include "i18n/translations.generated.h"
+
+namespace movara::knowledge {
+
+namespace {
+
+PageSpec knowledgePage(const char *file, QObject *model)
+{
+    return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/Knowledge/") + QLatin1String(file)),
+                    {{QStringLiteral("model"), QVariant::fromValue(model)}},
+                    true};
+}
+
+} // namespace
+
+void addKnowledgePages(PageCatalog &catalog, std::function<KnowledgeServices()> services)
+{
+    catalog.add({CoachingKnowledgeListRoute::kName, [services](const RouteData &) {
+                     return knowledgePage("CoachingKnowledgeListPage.qml", new CoachingLecturesListLazyPageViewModel(services()));
+                 }});
+    catalog.add({LectureRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<LectureRouteArgs>(&LectureRouteArgs::fromPath);
+                     return knowledgePage("LecturePage.qml", new LecturePageViewModel(args->lectureId, std::nullopt, services()));
+                 }});
+    catalog.add({EditLectureRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<EditLectureRouteArgs>(&EditLectureRouteArgs::fromPath);
+                     // Opened by its path alone (or with "new") the editor starts a new lecture.
+                     std::optional<Tutor> lecture;
+                     if (args->initialLecture)
+                         lecture = *args->initialLecture;
+                     return knowledgePage("EditLecturePage.qml", new EditLecturePageViewModel(std::move(lecture), services()));
+                 }});
+    catalog.add({BulkLectureAiCreationRoute::kName, [services](const RouteData &) {
+                     return knowledgePage("BulkLectureAiCreationPage.qml", new BulkLectureAiCreationPageViewModel(services()));
+                 }});
+}
+
+} // namespace movara::knowledge

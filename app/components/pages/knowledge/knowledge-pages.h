@@ -1,0 +1,17 @@
+#pragma once
+
+#include "components/pages/knowledge/knowledge-services.h"
+
+#include <functional>
+
+namespace movara {
+class PageCatalog;
+} // namespace movara
+
+namespace movara::knowledge {
+
+/// The knowledge page of the coach workspace, the lecture viewer, the lecture editor and the AI bulk
+/// lecture creation.
+void addKnowledgePages(PageCatalog &catalog, std::function<KnowledgeServices()> services);
+
+} // namespace movara::knowledge

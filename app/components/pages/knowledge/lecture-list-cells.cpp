@@ -1,0 +1,74 @@
+#include "components/pages/knowledge/lecture-list-cells.h"
+
+#include "components/pages/coach-dashboard/content-library-cells.h"
+#include "components/shared/lectures/lecture-media.h"
+#include "i18n/translations.generated.h"
+
+#include <QDateTime>
+
+namespace movara::knowledge {
+
+namespace {
+
+constexpr int64_t kLectureDayMs = 24LL * 60 * 60 * 1000;
+
+/// Absent dates read "-"; the compact line then shows none.
+QString lectureCreatedText(const std::optional<int64_t> &createdAt, int64_t nowMs)
+{
+    return createdAt ? formatLectureDate(nowMs, *createdAt) : Texts::instance().coaching()->libraries()->none();
+}
+
+} // namespace
+
+QString formatLectureDate(int64_t nowMs, int64_t epochMs)
+{
+    auto *texts = Texts::instance().knowledge();
+    const int64_t days = (nowMs - epochMs) / kLectureDayMs;
+    if (days <= 0)
+        return texts->today();
+    if (days == 1)
+        return texts->yesterday();
+    if (days < 7)
+        return texts->daysAgo(int(days));
+    return QDateTime::fromMSecsSinceEpoch(epochMs).date().toString(QStringLiteral("d/M/yyyy"));
+}
+
+QVariant lectureLeading(const Tutor &lecture)
+{
+    if (const auto thumbnail = lectureThumbnailUrl(lecture))
+        return QString::fromStdString(*thumbnail);
+    return QVariantMap{{QStringLiteral("icon"), lectureMediaIcon(lectureRowMediaType(lecture))}};
+}
+
+ListRow lectureRow(const Tutor &lecture, bool narrowWindow, int64_t nowMs)
+{
+    ListRow row;
+    row.id = QString::fromStdString(lecture.id.value_or(std::string()));
+    const QString title = lectureTitle(lecture);
+    const coaching::Availability availability = coaching::availabilityOf(lecture.availability, lecture.assignedUserIds, false);
+    if (narrowWindow) {
+        QVariantMap line = coaching::compactAvailabilityLine(availability, std::nullopt);
+        const QString date = lecture.createdAt ? formatLectureDate(nowMs, *lecture.createdAt) : QString();
+        auto *libraries = Texts::instance().coaching()->libraries();
+        if (availability.isPublic)
+            line.insert(QStringLiteral("text"), date.isEmpty() ? libraries->public_() : libraries->public_() + libraries->compactSeparator() + date);
+        else
+            line.insert(QStringLiteral("text"), date);
+        line.insert(QStringLiteral("custom"), QStringLiteral("compactName"));
+        line.insert(QStringLiteral("name"), title);
+        row.cells.append(line);
+    } else {
+        row.cells.append(QVariantMap{{QStringLiteral("text"), title}, {QStringLiteral("emphasised"), true}});
+    }
+    row.cells.append(QVariantMap{{QStringLiteral("chips"),
+                                  QVariantList{QVariantMap{{QStringLiteral("label"),
+                                                            lecture.mediaType ? QString::fromStdString(*lecture.mediaType).toUpper()
+                                                                              : Texts::instance().knowledge()->textType()}}}}});
+    row.cells.append(lectureCreatedText(lecture.createdAt, nowMs));
+    row.cells.append(coaching::availabilityCell(availability));
+    row.leading = lectureLeading(lecture);
+    row.item = lecture;
+    return row;
+}
+
+} // namespace movara::knowledge

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "components/shared/lists/list-row.h"
+#include "models/tutor.model.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace movara::knowledge {
+
+/// The lecture table's creation date: whole 24-hour periods between t and now give "Today", "Yesterday",
+/// "<d> days ago" up to six days, then the local date as day/month/year without leading zeros.
+QString formatLectureDate(int64_t nowMs, int64_t epochMs);
+/// The leading cell: the thumbnail picture, else the media icon.
+QVariant lectureLeading(const Tutor &lecture);
+/// A row of the lecture table: title (with the compact availability line on narrow windows), type chip,
+/// creation date ("-" when absent) and availability; the lecture itself as the row's item.
+ListRow lectureRow(const Tutor &lecture, bool narrowWindow, int64_t nowMs);
+
+} // namespace movara::knowledge

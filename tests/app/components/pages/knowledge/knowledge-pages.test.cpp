@@ -1,0 +1,293 @@
+// The knowledge pages over fed lectures: the content builder's items and positions, copied links, the
+// lecture table's cells and paging, the editor's layout, and the bulk page's texts.
+#include "blocs/bulk-lecture-creation.state.h"
+#include "components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h"
+#include "components/pages/knowledge/coaching-lectures-list-lazy-page.h"
+#include "components/pages/knowledge/edit-lecture-page.view-model.h"
+#include "components/pages/knowledge/lecture-list-cells.h"
+#include "components/pages/knowledge/tutor-content-builder.h"
+#include "components/shared/lectures/lecture-media.h"
+#include "components/shared/lists/lazy-list.view-model.h"
+
+#include "api/dataconnect/_base.h"
+#include "support/event-loop.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+namespace movara::knowledge {
+namespace {
+
+using movara::test_support::drainEvents;
+
+InfoItem knowledgeSection(std::optional<std::string> id, std::optional<std::string> title, std::vector<InfoItem> items = {})
+{
+    InfoItem item;
+    item.id = std::move(id);
+    item.title = std::move(title);
+    if (!items.empty())
+        item.items = std::move(items);
+    return item;
+}
+
+QStringList contentKinds(const QVariantList &items)
+{
+    QStringList out;
+    for (const QVariant &item : items)
+        out.append(item.toMap().value("kind").toString());
+    return out;
+}
+
+struct ContentBuilderCase {
+    const char *name;
+    std::function<void(Tutor &)> arrange;
+    QStringList kinds;
+    int itemsBefore;
+};
+
+class ContentBuilderItems : public ::testing::TestWithParam<ContentBuilderCase> {};
+
+TEST_P(ContentBuilderItems, OrdersTheItemsAndCountsThoseBeforeTheFirstSection)
+{
+    Tutor lecture;
+    lecture.id = "l1";
+    GetParam().arrange(lecture);
+    const TutorContentBuilder builder(lecture, true);
+    EXPECT_EQ(contentKinds(builder.buildContentItems()), GetParam().kinds);
+    EXPECT_EQ(builder.itemsBeforeInfoItems(), GetParam().itemsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ContentBuilderItems,
+    ::testing::Values(
+        ContentBuilderCase{"bare", [](Tutor &) {}, {"spacer"}, 1},
+        ContentBuilderCase{"emptyMedia",
+                           [](Tutor &t) {
+                               t.attachment = FileAttachment{};
+                               t.mediaUrl = "";
+                               t.body = "";
+                           },
+                           {"spacer"}, 1},
+        ContentBuilderCase{"mediaAndBody",
+                           [](Tutor &t) {
+                               t.mediaUrl = "https://cdn.example/v.mp4";
+                               t.body = "Text";
+                           },
+                           {"media", "body", "spacer"}, 3},
+        ContentBuilderCase{"oneSectionOneSub",
+                           [](Tutor &t) { t.infoItems = std::vector{knowledgeSection("a", "A", {knowledgeSection("a1", "A1")})}; },
+                           {"spacer", "section", "section"}, 1},
+        ContentBuilderCase{"oneSectionTwoSubs",
+                           [](Tutor &t) { t.infoItems = std::vector{knowledgeSection("a", "A", {knowledgeSection("a1", "A1"), knowledgeSection("a2", "A2")})}; },
+                           {"spacer", "overview", "section", "section", "section"}, 2},
+        ContentBuilderCase{"thirdLevelIgnored",
+                           [](Tutor &t) {
+                               t.infoItems = std::vector{knowledgeSection("a", "A", {knowledgeSection("a1", "A1", {knowledgeSection("deep", "Deep")})}),
+                                                         knowledgeSection("b", "B")};
+                           },
+                           {"spacer", "overview", "section", "section", "section"}, 2}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ContentBuilderMedia, AttachmentFirstThenMediaAddressAndImageWithoutAType)
+{
+    Tutor lecture;
+    lecture.mediaUrl = "https://cdn.example/picture";
+    EXPECT_EQ(TutorContentBuilder(lecture).media()->type, "image") << "no type anywhere shows an image";
+    FileAttachment file;
+    file.fileUrl = "https://cdn.example/clip.mp4";
+    file.fileType = "video";
+    lecture.attachment = file;
+    lecture.mediaType = "image";
+    const auto media = TutorContentBuilder(lecture).media();
+    EXPECT_EQ(media->url, "https://cdn.example/clip.mp4");
+    EXPECT_EQ(media->type, "video");
+}
+
+TEST(ContentBuilderOverview, EntriesFollowThePositionsAndLandOnTheirCards)
+{
+    Tutor lecture;
+    lecture.mediaUrl = "https://cdn.example/v.mp4";
+    lecture.body = "Body";
+    lecture.infoItems = std::vector{knowledgeSection("a", std::nullopt, {knowledgeSection("a1", "A1"), knowledgeSection("a2", "A2", {knowledgeSection("x", "Deep")})}),
+                                    knowledgeSection("b", "B")};
+    const TutorContentBuilder builder(lecture, true);
+    const QVariantList entries = builder.buildOverview();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0].toMap()["title"], "Missing");
+    EXPECT_EQ(entries[1].toMap()["nested"], true);
+    EXPECT_EQ(entries[3].toMap()["title"], "B") << "the third level shifts nothing";
+    const QVariantList items = builder.buildContentItems();
+    for (int entry = 0; entry < entries.size(); ++entry) {
+        // goTo lands on itemsBeforeInfoItems + index + 1.
+        const int target = builder.itemsBeforeInfoItems() + entries[entry].toMap()["index"].toInt() + 1;
+        EXPECT_EQ(items[target].toMap()["position"], entry) << "entry " << entry;
+    }
+}
+
+TEST(ContentBuilderLinks, MatchesByIdOrBlankFreeTitleTheLaterWinsAndEncodesTheLink)
+{
+    Tutor lecture;
+    lecture.infoItems = std::vector{knowledgeSection(std::nullopt, "Warm Up"), knowledgeSection("b", "B"), knowledgeSection(std::nullopt, "WarmUp")};
+    const TutorContentBuilder builder(lecture, true);
+    EXPECT_EQ(builder.linkTarget(std::nullopt, "Warm Up"), 1) << "the later of two titles, position 2 minus one";
+    EXPECT_EQ(builder.linkTarget("b", "B"), 0);
+    EXPECT_EQ(builder.linkTarget(std::nullopt, std::nullopt), std::nullopt);
+
+    const QString base = "https://app.example";
+    EXPECT_EQ(TutorContentBuilder::lectureLink(base, "l1", std::nullopt, std::nullopt), "https://app.example/content/lectures/l1");
+    EXPECT_EQ(TutorContentBuilder::lectureLink(base, "l1", "s&1", std::nullopt),
+              "https://app.example/content/lectures/l1?section=s%261");
+    EXPECT_EQ(TutorContentBuilder::lectureLink(base, "l1", std::nullopt, "Knie & Hüfte"),
+              "https://app.example/content/lectures/l1?title=Knie%26H%C3%BCfte")
+        << "blanks removed, the rest percent-encoded";
+}
+
+TEST(LectureDates, TodayYesterdayDaysAgoThenTheDate)
+{
+    const int64_t now = QDateTime(QDate(2026, 3, 20), QTime(12, 0)).toMSecsSinceEpoch();
+    const int64_t hour = 3600 * 1000;
+    EXPECT_EQ(formatLectureDate(now, now - 23 * hour), "Today");
+    EXPECT_EQ(formatLectureDate(now, now - 25 * hour), "Yesterday");
+    EXPECT_EQ(formatLectureDate(now, now - 3 * 24 * hour), "3 days ago");
+    const int64_t tenDays = now - 10 * 24 * hour;
+    EXPECT_EQ(formatLectureDate(now, tenDays), QDateTime::fromMSecsSinceEpoch(tenDays).date().toString("d/M/yyyy"));
+    EXPECT_EQ(formatLectureDate(now, QDateTime(QDate(2026, 3, 5), QTime(12, 0)).toMSecsSinceEpoch()), "5/3/2026");
+}
+
+TEST(LectureCells, ThumbnailsIconsAndAvailability)
+{
+    Tutor video;
+    FileAttachment clip;
+    clip.fileType = "video";
+    clip.fileUrl = "https://cdn.example/v.mp4";
+    clip.thumbnailUrl = "https://cdn.example/poster.jpg";
+    video.attachment = clip;
+    EXPECT_EQ(lectureLeading(video), "https://cdn.example/poster.jpg");
+    video.attachment->thumbnailUrl.reset();
+    EXPECT_EQ(lectureLeading(video).toMap()["icon"], "play_circle_outline") << "no poster: the play circle";
+
+    Tutor image;
+    image.mediaType = "image";
+    image.mediaUrl = "https://cdn.example/i.jpg";
+    EXPECT_EQ(lectureThumbnailUrl(image), "https://cdn.example/i.jpg");
+    EXPECT_EQ(lectureMediaIcon(std::string("AUDIO")), "headphones");
+    EXPECT_EQ(lectureMediaIcon(std::nullopt), "school");
+    EXPECT_EQ(lectureMediaTypeLabel(std::string("text")), "Text Content");
+
+    Tutor plain;
+    plain.id = "p";
+    const ListRow wide = lectureRow(plain, false, 0);
+    EXPECT_EQ(wide.cells[0].toMap()["text"], "Untitled Lecture");
+    EXPECT_EQ(wide.cells[1].toMap()["chips"].toList()[0].toMap()["label"], "TEXT");
+    EXPECT_EQ(wide.cells[2], "-");
+    EXPECT_EQ(wide.cells[3], "Private (No clients assigned)") << "no availability counts as private";
+    plain.createdAt = 0;
+    const ListRow narrow = lectureRow(plain, true, 1000);
+    EXPECT_EQ(narrow.cells[0].toMap()["text"], "Today") << "narrow: only its date";
+}
+
+/// The lecture pages as the access layer answers them, each answer held until the test releases it.
+struct LecturePagesFake {
+    struct Request {
+        std::string query;
+        int64_t limit;
+        int64_t offset;
+        std::optional<std::string> sortKey;
+        std::shared_ptr<QPromise<LecturePage>> answer;
+    };
+    std::vector<Request> requests;
+    int total = 45;
+
+    KnowledgeServices services(IListFeedback &feedback)
+    {
+        KnowledgeServices s;
+        const auto hold = [this](std::string query, int64_t limit, int64_t offset, const std::optional<std::string> &key) {
+            auto promise = std::make_shared<QPromise<LecturePage>>();
+            promise->start();
+            requests.push_back({std::move(query), limit, offset, key, promise});
+            return promise->future();
+        };
+        s.lecturePages.fetch = [hold](int64_t limit, int64_t offset, bool, const std::optional<std::string> &key) {
+            return hold("", limit, offset, key);
+        };
+        s.lecturePages.search = [hold](const std::string &query, int64_t limit, int64_t offset, bool,
+                                       const std::optional<std::string> &key) { return hold(query, limit, offset, key); };
+        s.nowMs = [] { return int64_t(0); };
+        s.aiConfigured = [] { return false; };
+        s.listFeedback = &feedback;
+        return s;
+    }
+    void answer(size_t request, const std::string &prefix)
+    {
+        Request &r = requests.at(request);
+        LecturePage page;
+        for (int64_t i = r.offset; i < std::min<int64_t>(r.offset + r.limit, total); ++i) {
+            Tutor t;
+            t.id = prefix + std::to_string(i);
+            t.title = prefix + std::to_string(i);
+            page.items.push_back(t);
+        }
+        page.totalCount = total;
+        page.hasMore = r.offset + r.limit < total;
+        r.answer->addResult(page);
+        r.answer->finish();
+        drainEvents();
+    }
+};
+
+class SilentLectureFeedback : public IListFeedback {
+public:
+    QFuture<bool> confirm(const QString &, const QString &) override { return QtFuture::makeReadyFuture(true); }
+    QFuture<void> whileBusy(QFuture<void> work) override { return work; }
+    void showError(const QString &) override {}
+    void showMessage(const QString &) override {}
+};
+
+TEST(LectureTable, TheFirstPageIsFiftyByTitle)
+{
+    SilentLectureFeedback feedback;
+    LecturePagesFake pages;
+    CoachingLecturesListLazyPageViewModel page(pages.services(feedback));
+    EXPECT_FALSE(page.aiEnabled()) << "no language model: the bulk creation is off";
+    page.list()->refresh();
+    drainEvents();
+    ASSERT_FALSE(pages.requests.empty());
+    const size_t last = pages.requests.size() - 1;
+    EXPECT_EQ(pages.requests[last].limit, 50);
+    EXPECT_EQ(pages.requests[last].offset, 0);
+    EXPECT_EQ(pages.requests[last].sortKey, "title") << "sorted by the first sortable column";
+    pages.answer(last, "all");
+    EXPECT_EQ(page.list()->items().size(), 45u);
+
+    EXPECT_FALSE(page.list()->hasMore()) << "45 rows fit one page of 50";
+}
+
+TEST(EditLecturePageLayout, TabsBelowSixHundredPixelsSideBySideFromThere)
+{
+    EXPECT_FALSE(EditLecturePageViewModel::isLargeLayout(599));
+    EXPECT_TRUE(EditLecturePageViewModel::isLargeLayout(600));
+}
+
+TEST(BulkLecturePage, CountsCompletionAndRefusesBlankTasks)
+{
+    BulkLectureCreationState state({});
+    KnowledgeServices s;
+    s.bulk = &state;
+    s.aiConfigured = [] { return true; };
+    BulkLectureAiCreationPageViewModel page(s);
+    EXPECT_FALSE(page.saveTask("   ", "x"));
+    EXPECT_FALSE(page.saveTask("Title", " "));
+    EXPECT_FALSE(page.hasTasks());
+    EXPECT_TRUE(page.saveTask("  Sleep ", " Why it matters "));
+    EXPECT_EQ(state.tasks()[0].title, "Sleep");
+    EXPECT_EQ(state.tasks()[0].description, "Why it matters");
+    EXPECT_EQ(page.countText(), "1 Task");
+    page.saveTask("Food", "Protein");
+    EXPECT_EQ(page.countText(), "2 Tasks");
+    EXPECT_FALSE(page.showsProgress());
+    EXPECT_EQ(page.data(page.index(0), BulkLectureAiCreationPageViewModel::StatusTextRole), "Not Started");
+}
+
+} // namespace
+} // namespace movara::knowledge

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Movara.Shared
+import Movara.Knowledge
+import Movara.Testing
+
+TestCase {
+    id: testCase
+    name: "KnowledgePages"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    AssistantFixture { id: shots }
+
+    Component {
+        id: galleryComponent
+        KnowledgeGalleryState {}
+    }
+    Component {
+        id: holderComponent
+        Rectangle { color: "white" }
+    }
+    Component {
+        id: listComponent
+        CoachingLecturesListLazyPage { anchors.fill: parent }
+    }
+    Component {
+        id: lectureComponent
+        LecturePage { anchors.fill: parent }
+    }
+    Component {
+        id: editComponent
+        EditLecturePage {}
+    }
+    Component {
+        id: bulkComponent
+        BulkLectureAiCreationPage { anchors.fill: parent }
+    }
+
+    function shoot(item, file) {
+        if (shots.screenshotDir.length > 0)
+            grabImage(item).save(shots.screenshotDir + "/" + file)
+    }
+
+    function test_theLectureTableShowsItsRowsAndTheNewLectureButton_data() {
+        return [{ tag: "560", width: 560 }, { tag: "1280", width: 1280 }]
+    }
+    function test_theLectureTableShowsItsRowsAndTheNewLectureButton(data) {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: data.width, height: 800 })
+        const page = createTemporaryObject(listComponent, holder, { model: gallery.listPage })
+        gallery.listPage.list.reload()
+        tryVerify(() => !gallery.listPage.list.isLoading)
+        verify(findChild(page, "newLectureButton"))
+        verify(!findChild(page, "lecturesAiOff").visible, "a configured model leaves the bulk creation on")
+        wait(50)
+        shoot(holder, "knowledge-list-" + data.tag + ".png")
+    }
+
+    function test_theReaderShowsTheOverviewAndTheSectionCards() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(lectureComponent, testCase, { model: gallery.lecturePage })
+        compare(findChild(page, "lectureTitle").text, "Hip hinge basics")
+        tryVerify(() => findChild(page, "lectureOverview") !== null)
+        verify(findChild(page, "overviewEntry2"))
+        verify(findChild(page, "sectionLink0"), "the reader offers links")
+        wait(50)
+        shoot(page, "lecture-viewer-sections.png")
+    }
+
+    function test_theEditorShowsTabsBelowSixHundredPixels_data() {
+        return [{ tag: "599", width: 599, tabs: true }, { tag: "1200", width: 1200, tabs: false }]
+    }
+    function test_theEditorShowsTabsBelowSixHundredPixels(data) {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(editComponent, testCase,
+                                           { model: gallery.editPage, width: data.width, height: 800, windowWidth: data.width })
+        compare(findChild(page, "editLectureTabs").visible, data.tabs)
+        compare(findChild(page, "lectureTitleField").text, "Hip hinge basics")
+        wait(50)
+        shoot(page, "lecture-editor-" + data.tag + ".png")
+    }
+
+    function test_theBulkPageDuringARun() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(bulkComponent, testCase, { model: gallery.bulkPage })
+        verify(findChild(page, "bulkLectureEmptyState").visible)
+        gallery.showMidRun()
+        tryCompare(findChild(page, "bulkLectureCount"), "text", "4 Tasks")
+        tryCompare(findChild(page, "bulkLectureCompleted"), "text", "1 completed")
+        compare(findChild(page, "bulkLectureRun").text, "Processing...")
+        verify(!findChild(page, "bulkLectureRun").enabled)
+        wait(50)
+        shoot(page, "bulk-lecture-run.png")
+    }
+}
