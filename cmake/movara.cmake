@@ -36,3 +36,18 @@ function(movara_precompile target)
     endif()
     target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
+
+# Without the QML compiler the modules carry their QML as text, which the engine compiles when it first loads a
+# file. The debug build that the tests run on skips it: the compiler and the compiling of its C++ output took a
+# twelfth of a cold build's processor time, and what the tests check does not depend on it. The release build
+# that users run keeps it (faster start-up and bindings).
+option(MOVARA_QML_CACHEGEN "Compile the QML modules ahead of time" ON)
+if(NOT MOVARA_QML_CACHEGEN)
+    function(qt_add_qml_module)
+        qt6_add_qml_module(${ARGV} NO_CACHEGEN)
+        cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_TARGETS" "")
+        if(arg_OUTPUT_TARGETS)
+            set(${arg_OUTPUT_TARGETS} ${${arg_OUTPUT_TARGETS}} PARENT_SCOPE)
+        endif()
+    endfunction()
+endif()
