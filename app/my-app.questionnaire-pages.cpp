@@ -51,7 +51,7 @@ void MyAppState::installQuestionnairePages()
     m_questionnaireCreation = std::make_shared<AppQuestionnaireProgramCreation>(
         m_services.app->programCreation(),
         [this](const SchedulePtr &program, std::function<QFuture<void>(const Schedule &)> onSave) {
-            return pushUntilLeft(ScheduleRoute(program->id, ScheduleRoute::Options{.schedule = program,
+            return pushUntilLeft(ScheduleRoute(program->id.value_or(""), ScheduleRoute::Options{.schedule = program,
                                                                                    .isResult = true,
                                                                                    .onSave = std::move(onSave)}));
         });
@@ -76,7 +76,8 @@ void MyAppState::installQuestionnairePages()
                         }
                         sources.uid = args->uid;
                         sources.signedInUid = app.auth().uid();
-                        const SchedulePtr program = ScheduleStatusState::instance().personalProgram();
+                        ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+                        const SchedulePtr program = schedules ? schedules->personalProgram() : nullptr;
                         if (program && program->questionnaire)
                             sources.personalProgramQuestionnaire = &*program->questionnaire;
                         if (const std::optional<Json> &local = app.settings.localQuestionnaire())
