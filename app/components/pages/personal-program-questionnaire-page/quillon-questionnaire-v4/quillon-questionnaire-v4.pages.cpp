@@ -44,26 +44,23 @@ void append(std::vector<QuestionnairePageEntry> &pages, std::vector<Questionnair
     pages.insert(pages.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
-const Json *at(const Json &answers, std::initializer_list<const char *> path)
+bool wantsNutritionPlan(const Json &answers)
 {
-    const Json *value = &answers;
-    for (const char *key : path) {
-        if (!value->is_object())
-            return nullptr;
-        const auto found = value->find(key);
-        if (found == value->end())
-            return nullptr;
-        value = &*found;
-    }
-    return value;
+    if (!answers.is_object())
+        return false;
+    const auto nutrition = answers.find("nutrition");
+    if (nutrition == answers.end() || !nutrition->is_object())
+        return false;
+    const auto include = nutrition->find("include");
+    return include != nutrition->end() && isIndex(&*include, 0);
 }
 
 bool hasStationsIn(const Json &answers)
 {
     // The reader rewrites an older list in place; the page list must not change the flow's answers.
     Json probe = Json::object();
-    if (const Json *equipment = at(answers, {"equipment"}))
-        probe["equipment"] = *equipment;
+    if (answers.is_object() && answers.contains("equipment"))
+        probe["equipment"] = answers.at("equipment");
     return questionnaire::hasStrengthStations(probe);
 }
 
@@ -119,7 +116,7 @@ std::vector<QuestionnairePageEntry> quillonQuestionnairePages(const Json &answer
     append(pages, goals_questions_v4::buildProgramGoalQuestions(false, answers));
     pages.push_back(entry(QuestionnairePageKind::SingleQuestionPage, "nutrition-info",
                           "questions-components/nutrition-questions/IncludeNutritionProgramOptionPage.qml"));
-    if (isIndex(at(answers, {"nutrition", "include"}), 0))
+    if (wantsNutritionPlan(answers))
         pages.push_back(inputPage("nutrition", "questions-components/nutrition-questions/NutritionInputPage.qml"));
     pages.push_back(inputPage("equipment", "questions-components-v4/equipment-questions/ProgramEquipmentSelectionPage.qml"));
     pages.push_back(
