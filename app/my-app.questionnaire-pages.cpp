@@ -12,8 +12,12 @@
 #include "blocs/schedule.state.h"
 #include "components/pages/personal-program-questionnaire-page/quillon-questionnaire-v4/quillon-program-questionnaire-v4.flow.h"
 #include "components/pages/questionnaire-page/questionnaire-program-creation.h"
+#include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
 #include "components/pages/questionnaire-page/questionnaire.page.h"
 #include "models/content/routine-workout/exercises/exercise-status/exercise-preference-status.model.h"
+#include "models/services/model-services.h"
+#include "models/user.model.h"
+#include "utils/app-themes.h"
 #include "utils/program-creation.h"
 
 namespace movara {
@@ -48,6 +52,40 @@ private:
 
 void MyAppState::installQuestionnairePages()
 {
+    AppServices &appServices = *m_services.app;
+    auto *questions = new QuestionnaireServices(this);
+    questions->setAppName(QString::fromStdString(themes::themeForEdition(appServices.editionGlobals.movaraAppId()).displayName));
+    questions->setDialogs(m_commonDialogs.get());
+    questions->setLinkOpener([this](const QString &address) {
+        if (m_services.openLink)
+            m_services.openLink(address);
+    });
+    questions->setUnits({.useInch = [&appServices] { return appServices.settings.useInch(); },
+                         .setUseInch = [&appServices](bool use) { appServices.settings.setUseInch(use); },
+                         .useLbs = [&appServices] { return appServices.settings.useLbs(); },
+                         .setUseLbs = [&appServices](bool use) { appServices.settings.setUseLbs(use); }});
+    questions->setConsent({
+        .requireAgreeTerms = [] { return services::requireAgreeTerms(); },
+        .isSignedIn = [&appServices] { return appServices.auth().hasUser(); },
+        .userAgreedToTerms = [&appServices]() -> std::optional<bool> {
+            const std::optional<User> &user = appServices.auth().user();
+            return user ? user->agreedToTerms : std::nullopt;
+        },
+        .saveUserAgreedToTerms = [&appServices](bool agreed) -> QFuture<void> {
+            std::optional<User> &user = appServices.auth().user();
+            if (!user)
+                return QtFuture::makeReadyFuture();
+            user->agreedToTerms = agreed;
+            return appServices.auth().saveUserChanges();
+        },
+        .deviceAgreedToTerms = [&appServices] { return appServices.settings.agreedToTerms(); },
+        .saveDeviceAgreedToTerms = [&appServices](bool agreed) {
+            appServices.settings.setAgreedToTerms(agreed);
+            return QtFuture::makeReadyFuture();
+        },
+    });
+    QuestionnaireServices::install(questions);
+
     m_questionnaireCreation = std::make_shared<AppQuestionnaireProgramCreation>(
         m_services.app->programCreation(),
         [this](const SchedulePtr &program, std::function<QFuture<void>(const Schedule &)> onSave) {
