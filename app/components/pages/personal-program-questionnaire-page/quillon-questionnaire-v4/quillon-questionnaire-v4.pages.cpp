@@ -55,15 +55,6 @@ bool wantsNutritionPlan(const Json &answers)
     return include != nutrition->end() && isIndex(&*include, 0);
 }
 
-bool hasStationsIn(const Json &answers)
-{
-    // The reader rewrites an older list in place; the page list must not change the flow's answers.
-    Json probe = Json::object();
-    if (answers.is_object() && answers.contains("equipment"))
-        probe["equipment"] = answers.at("equipment");
-    return questionnaire::hasStrengthStations(probe);
-}
-
 } // namespace
 
 bool isForLoggedInUser(const StartingAnswerSources &sources)
@@ -125,7 +116,7 @@ std::vector<QuestionnairePageEntry> quillonQuestionnairePages(const Json &answer
         pages.push_back(entry(QuestionnairePageKind::InfoPage, "no-weights-for-main-lifts",
                               "questions-components-v4/equipment-specific-questions/NoWeightsForMainLiftsWarningPage.qml"));
     // A strength station makes the program choose the exercises itself: no preference and no level pages.
-    if (!hasStationsIn(answers)) {
+    if (!exercise_preferences_v4::hasStrengthStationsIn(answers)) {
         append(pages, exercise_preferences_v4::exercisePreferenceQuestionsV4(answers));
         append(pages, goals_questions_v4::calisthenicsSkillStatusQuestionsV4(answers));
     }
