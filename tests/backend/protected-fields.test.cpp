@@ -94,7 +94,7 @@ TEST_F(ProtectedFields, AWholeRecordWriteChangesNoRoleOrLink)
         {"the answers and an administrator's flag", "alice", "Users/alice", withChange("isAdmin", true), "permission-denied"},
         {"the answers and a coach's flag", "alice", "Users/alice", withChange("isCoach", true), "permission-denied"},
         {"the answers and the developer tools", "alice", "Users/alice", withChange("isDevUser", true), "permission-denied"},
-        {"the answers and an organisation", "alice", "Users/alice", withChange("organizationId", "org1"), "permission-denied"},
+        {"the answers and another organisation", "alice", "Users/alice", withChange("organizationId", "org2"), "permission-denied"},
         {"the answers and clients", "alice", "Users/alice", withChange("clientIds", Json::array({"bob"})), "permission-denied"},
         {"the answers without the coach", "alice", "Users/alice", withChange("coachUid", nullptr), "permission-denied"},
         {"a coach's record without the flag", "dave", "Users/dave", [this] {
