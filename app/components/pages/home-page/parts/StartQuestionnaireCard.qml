@@ -1,6 +1,7 @@
 import QtQuick
 import Movara.Shared
 import Movara.Texts
+import Movara.HomePage
 
 // The way into the program questionnaire while the user has no personal program.
 ActionCard {
