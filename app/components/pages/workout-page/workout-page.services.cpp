@@ -32,6 +32,8 @@ std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercise
                     new ExerciseFormCuesViewModel(player, services.openPresetPage),
                     new ExerciseNoteInputViewModel(player, services.notes));
     page->setProgressionPrompt(new InitialProgressionSelectionViewModel(player, services.actions.openProgressionSelection));
+    if (services.tavik.tavik)
+        page->setTavik(new BaseExercisePlayerTavikPageViewModel(player, services.tavik));
     return page;
 }
 

@@ -42,6 +42,8 @@ struct WorkoutPageServices {
     /// The finish and the discard of the running workout; every way to finish goes through its startFinish,
     /// which checks the sign-in first.
     WorkoutFinishFlow *finish = nullptr;
+    /// What the distance sensor's part of each page reads; without its state the pages have none.
+    BaseExercisePlayerTavikPageViewModel::Services tavik;
 };
 
 /// The page of one base exercise of the running workout, wired to everything it opens.
