@@ -90,6 +90,9 @@ WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings
             navigation::openTutorPagePreset(*root->navigator(), target, true);
     };
     made.openEditProfile = [root] { return root ? root->openEditProfile() : QtFuture::makeReadyFuture(); };
+    made.openWorkoutSettings = [root] {
+        return root ? root->pushUntilLeft(WorkoutSettingsRoute()) : QtFuture::makeReadyFuture();
+    };
     made.openSupport = [root] {
         if (root && root->navigator())
             root->navigator()->push(SupportRoute());
@@ -193,6 +196,7 @@ void WorkoutPageWiring::wireDistanceSensor()
     tavik.samplesReceived = [sensor] { return sensor->samplesReceived(); };
     tavik.settings = &m_app.settings;
     tavik.preferences = &m_app.preferences;
+    tavik.wearable = &m_app.workout().wearable();
     tavik.openCalibration = [root] {
         if (!root || !root->navigator())
             return;
@@ -450,9 +454,7 @@ WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
         return ask(texts->message(), texts->title(), Texts::instance().app()->general()->include());
     };
     // Settles once the settings page is left; the overview and the app bar then refresh the player views.
-    overview.openSettings = [root] {
-        return root ? root->pushUntilLeft(WorkoutSettingsRoute()) : QtFuture::makeReadyFuture();
-    };
+    overview.openSettings = m_services.openWorkoutSettings;
     overview.assistantAllowed = [root] { return root && root->workoutAssistantAllowed(); };
     // The running workout's conversation over the whole window; closing it pops its route.
     overview.openAssistant = [root] {

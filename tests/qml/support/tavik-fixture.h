@@ -28,10 +28,16 @@ class TavikFixture : public QObject {
     Q_PROPERTY(int calibrationsOpened MEMBER m_calibrationsOpened CONSTANT)
 public:
     using QObject::QObject;
+    /// The pages go before the workouts they read.
+    ~TavikFixture() override { qDeleteAll(findChildren<QObject *>(Qt::FindDirectChildrenOnly)); }
 
     Q_INVOKABLE void load(int chartType)
     {
         m_env.preferences.values["TAVIK_CHART_TYPE_SELECTION"] = int64_t(chartType);
+        // A page made for the previous workout stays on screen until its test function ends, and its frame
+        // animation keeps reading that workout's detector and player: they are kept as long as the pages.
+        if (m_tavik)
+            m_previous.push_back({std::move(m_tavik), std::move(m_player)});
         // A new workout starts the trace again, on a connected sensor and a detector of its own.
         m_fed = 0;
         m_sensor.current = DistanceSensorLink::State::connected;
@@ -138,6 +144,11 @@ private:
         return distances;
     }
 
+    struct LoadedTavikWorkout {
+        std::unique_ptr<TavikState> tavik;
+        std::unique_ptr<WorkoutPlayer> player;
+    };
+
     VirtualPlayerEnvironment m_env;
     std::unique_ptr<WorkoutPlayer> m_player;
     FakeDistanceSensorLink m_sensor;
@@ -149,6 +160,7 @@ private:
     size_t m_fed = 0;
     int m_calibrationsOpened = 0;
     std::unique_ptr<TavikState> m_tavik;
+    std::vector<LoadedTavikWorkout> m_previous;
 };
 
 } // namespace movara::test_support

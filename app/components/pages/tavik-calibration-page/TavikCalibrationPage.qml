@@ -13,6 +13,20 @@ Page {
 
     background: Rectangle { color: Theme.background00 }
 
+    // A number of the configuration, in the kit's input frame with its label above.
+    component CalibrationNumberField: TextField {
+        id: field
+        property string label
+        Layout.fillWidth: true
+        leftPadding: Theme.spacing.s
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        font: Theme.inputText.font
+        color: Theme.inputText.color
+        placeholderTextColor: Theme.hintText
+        background: InputDecoration { implicitHeight: Theme.sizes.control; focused: field.activeFocus }
+        Label { anchors.bottom: parent.top; text: field.label; font: Theme.labelSmall.font; color: Theme.text }
+    }
+
     header: ToolBar {
         Material.background: Theme.appBarBackground
         RowLayout {
@@ -69,6 +83,7 @@ Page {
                         Button {
                             objectName: "resetToCurrent"
                             flat: true
+                            Material.foreground: Theme.primaryAccent
                             icon.name: "refresh"
                             text: "Reset to Current"
                             onClicked: root.model.loadCurrentDeviceProperties()
@@ -76,24 +91,21 @@ Page {
                     }
                     RowLayout {
                         Layout.fillWidth: true
+                        Layout.topMargin: 12
                         spacing: 12
-                        TextField {
+                        CalibrationNumberField {
                             objectName: "plateHeight"
-                            Layout.fillWidth: true
                             placeholderText: "25"
-                            inputMethodHints: Qt.ImhFormattedNumbersOnly
+                            label: "Plate Height (mm)"
                             text: root.model.plateHeightText
                             onTextEdited: root.model.plateHeightText = text
-                            Label { anchors.bottom: parent.top; text: "Plate Height (mm)"; font: Theme.labelSmall.font; color: Theme.text }
                         }
-                        TextField {
+                        CalibrationNumberField {
                             objectName: "pinSlots"
-                            Layout.fillWidth: true
                             placeholderText: "12"
-                            inputMethodHints: Qt.ImhFormattedNumbersOnly
+                            label: "Total Pin Slots"
                             text: root.model.pinSlotsText
                             onTextEdited: root.model.pinSlotsText = text
-                            Label { anchors.bottom: parent.top; text: "Total Pin Slots"; font: Theme.labelSmall.font; color: Theme.text }
                         }
                     }
                     Rectangle {

@@ -28,6 +28,8 @@ struct WorkoutPageServices {
     std::function<void(const navigation::PresetTarget &target)> openPresetPage;
     /// The profile editor of the workout's user, for the overload explanation; settles when it was closed.
     std::function<QFuture<void>()> openEditProfile;
+    /// The workout's settings page; settles when it was left.
+    std::function<QFuture<void>()> openWorkoutSettings;
     /// The support form, over the page and any sheet on it.
     std::function<void()> openSupport;
     /// The page of the recording of the set in play, for the camera overlay.

@@ -143,6 +143,12 @@ Item {
             visible: active
             sourceComponent: ExerciseNoteInput { model: root.model.note }
         }
+        Loader {
+            Layout.fillWidth: true
+            active: root.tavik.belowOptions !== null
+            visible: active
+            sourceComponent: BelowExercisePlayerOptions { model: root.tavik.belowOptions }
+        }
         Actions { Layout.fillWidth: true; Layout.topMargin: 4; Layout.bottomMargin: 8 }
     }
     ColumnLayout {

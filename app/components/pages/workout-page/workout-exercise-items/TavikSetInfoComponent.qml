@@ -5,7 +5,7 @@ import Movara.PoseEstimation
 import Movara.WorkoutPage
 
 // The set panel above the sensor's content: the running set's status with the sensor's count, and the
-// weight the pin selects when it differs from the set's.
+// weight the pin selects when it differs from the set's, and the watch's heart rate and calories.
 ColumnLayout {
     id: root
     required property BaseExercisePlayerTavikPageViewModel model
@@ -30,5 +30,14 @@ ColumnLayout {
             font.weight: Font.Bold
             color: Theme.primaryText
         }
+    }
+    WorkoutHealthColumn {
+        objectName: "tavikHealth"
+        Layout.alignment: Qt.AlignHCenter
+        visible: root.model.heartRateText.length > 0
+        showsHeartRate: root.model.heartRateText.length > 0
+        heartRateText: root.model.heartRateText
+        showsCalories: root.model.caloriesText.length > 0
+        caloriesText: root.model.caloriesText
     }
 }

@@ -1,6 +1,8 @@
 #include "components/pages/workout-page/workout-exercise-items/base-exercise-player-tavik.page.h"
 
 #include "blocs/tavik.state.h"
+#include "blocs/wearable.state.h"
+#include "components/pages/workout-page/workout-controls.rules.h"
 #include "components/shared/pose-estimation/current-set-status.view-model.h"
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
@@ -74,6 +76,16 @@ BaseExercisePlayerTavikPageViewModel::BaseExercisePlayerTavikPageViewModel(BaseE
             emit connectionChanged();
             emit changed();
         });
+    if (m_services.wearable)
+        connect(m_services.wearable, &WearableState::healthDataChanged, this,
+                &BaseExercisePlayerTavikPageViewModel::healthChanged);
+}
+
+void BaseExercisePlayerTavikPageViewModel::setBelowOptions(BelowExercisePlayerOptionsViewModel *options)
+{
+    if (options)
+        options->setParent(this);
+    m_belowOptions = options;
 }
 
 QString BaseExercisePlayerTavikPageViewModel::connection() const
@@ -140,6 +152,16 @@ QString BaseExercisePlayerTavikPageViewModel::distanceState() const
 qulonglong BaseExercisePlayerTavikPageViewModel::sampleCounter() const
 {
     return m_services.samplesReceived();
+}
+
+QString BaseExercisePlayerTavikPageViewModel::heartRateText() const
+{
+    return workoutControls::healthColumn(m_services.wearable).heartRate;
+}
+
+QString BaseExercisePlayerTavikPageViewModel::caloriesText() const
+{
+    return workoutControls::healthColumn(m_services.wearable).calories;
 }
 
 QVariantMap BaseExercisePlayerTavikPageViewModel::dialogContent() const

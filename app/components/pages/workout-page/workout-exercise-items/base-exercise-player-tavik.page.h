@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocs/distance-sensor-link.h"
+#include "components/pages/workout-page/exercise-actions/below-exercise-player-options.view-model.h"
 #include "components/shared/pose-estimation/current-set-status.view-model.h"
 #include "components/pages/workout-page/workout-exercise-items/tavik-rep-progress.h"
 #include "models/content/routine-workout/exercises/exercise-workout/rep-statistics.model.h"
@@ -23,6 +24,7 @@ class AppSettings;
 class BaseExercisePlayer;
 class IPreferences;
 class TavikState;
+class WearableState;
 
 /// The content areas the chart setting chooses between.
 enum class TavikContent { repBarChart, distanceChart, coinGame, empty };
@@ -54,6 +56,11 @@ class BaseExercisePlayerTavikPageViewModel : public QObject {
     /// samples.
     Q_PROPERTY(qulonglong sampleCounter READ sampleCounter NOTIFY changed)
     Q_PROPERTY(movara::CurrentSetStatusViewModel *setStatus READ setStatus CONSTANT)
+    /// The watch's heart rate and calories under the set status; an empty text is not shown.
+    Q_PROPERTY(QString heartRateText READ heartRateText NOTIFY healthChanged)
+    Q_PROPERTY(QString caloriesText READ caloriesText NOTIFY healthChanged)
+    /// The options block under the desktop layout's exercise; null when the page was made without one.
+    Q_PROPERTY(movara::BelowExercisePlayerOptionsViewModel *belowOptions READ belowOptions CONSTANT)
 public:
     struct Services {
         TavikState *tavik = nullptr;
@@ -67,6 +74,8 @@ public:
         IPreferences *preferences = nullptr;
         /// The calibration page as a full-screen dialog.
         std::function<void()> openCalibration = [] {};
+        /// The watch readings; none shows no health data.
+        WearableState *wearable = nullptr;
     };
 
     BaseExercisePlayerTavikPageViewModel(BaseExercisePlayer &player, Services services, QObject *parent = nullptr);
@@ -79,7 +88,12 @@ public:
     bool showsBars() const;
     QString distanceState() const;
     qulonglong sampleCounter() const;
+    QString heartRateText() const;
+    QString caloriesText() const;
     CurrentSetStatusViewModel *setStatus() const { return m_setStatus; }
+    BelowExercisePlayerOptionsViewModel *belowOptions() const { return m_belowOptions; }
+    /// Takes the options block; set once, before the view reads the page.
+    void setBelowOptions(BelowExercisePlayerOptionsViewModel *options);
 
     /// What the settings dialog shows, read once as it opens: "options" (maps of text, icon and selected)
     /// and "showsSensorRows" (Disconnect and Calibrate, only while connected) with their texts.
@@ -103,11 +117,13 @@ signals:
     void changed();
     void connectionChanged();
     void contentChanged();
+    void healthChanged();
 
 private:
     QPointer<BaseExercisePlayer> m_player;
     Services m_services;
     CurrentSetStatusViewModel *m_setStatus = nullptr;
+    BelowExercisePlayerOptionsViewModel *m_belowOptions = nullptr;
 };
 
 } // namespace movara

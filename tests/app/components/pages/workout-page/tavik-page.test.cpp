@@ -45,6 +45,12 @@ protected:
         wired.settings = &settings;
         wired.ticks = [this] { return std::make_unique<VirtualTickSource>(clock); };
         wired.tavik = services();
+        wired.actions.swapExercise = [this](BaseExercisePlayer &swapped) { swaps.push_back(&swapped); };
+        wired.actions.openStatistics = [this](BaseExercisePlayer &shown) { statistics.push_back(&shown); };
+        wired.openWorkoutSettings = [this] {
+            ++settingsOpened;
+            return QtFuture::makeReadyFuture();
+        };
         return makeExercisePlayerPage(player, wired);
     }
     void feedCounted(const std::vector<int> &distances)
@@ -59,6 +65,9 @@ protected:
     FakeDistanceSensorLink sensor;
     uint64_t samples = 0;
     int calibrations = 0;
+    std::vector<BaseExercisePlayer *> swaps;
+    std::vector<BaseExercisePlayer *> statistics;
+    int settingsOpened = 0;
 };
 
 TEST_F(TavikPageTest, TheChartSettingChoosesTheContentAndTheDialogMarksIt)
@@ -114,6 +123,42 @@ TEST_F(TavikPageTest, APageWithoutACurrentSetOrAssistantHasNoHintsCard)
     EXPECT_EQ(page->layoutFor(1499), "tablet");
     EXPECT_EQ(page->layoutFor(1500), "tablet");
     EXPECT_EQ(page->layoutFor(1501), "desktop");
+}
+
+TEST_F(TavikPageTest, TheHintsCardFollowsTheCurrentSetOnlyWhileTheExerciseHasAnAssistant)
+{
+    run(workoutOf({pulldown()}));
+    auto page = pageOf(base(0));
+    ASSERT_NE(base(0).overloadAssistant, nullptr);
+    ASSERT_NE(exercise(0).getCurrentSet(), nullptr);
+    EXPECT_EQ(page->hintsRow(), 0);
+    base(0).startSet(1);
+    ASSERT_EQ(base(0).currentSetIndex(), 1);
+    EXPECT_EQ(page->hintsRow(), 1);
+
+    base(0).overloadAssistant.reset();
+    EXPECT_EQ(page->hintsRow(), -1) << "no assistant, no hints card, also with a current set";
+}
+
+TEST_F(TavikPageTest, TheOptionsBlockActsOnThePagesExerciseAndTheWatchColumnStaysEmptyWithoutAWatch)
+{
+    run(workoutOf({pulldown(), pulldown()}));
+    auto page = pageOf(base(1));
+    BelowExercisePlayerOptionsViewModel *options = page->tavik()->belowOptions();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->parent(), page->tavik());
+    options->swap();
+    options->openStatistics();
+    EXPECT_EQ(swaps, std::vector<BaseExercisePlayer *>{&base(1)});
+    EXPECT_EQ(statistics, std::vector<BaseExercisePlayer *>{&base(1)});
+    const int builds = options->builds();
+    options->settingsButton()->open();
+    drainEvents();
+    EXPECT_EQ(settingsOpened, 1);
+    EXPECT_EQ(options->builds(), builds + 1) << "leaving the settings rebuilds the block";
+
+    EXPECT_EQ(page->tavik()->heartRateText(), "");
+    EXPECT_EQ(page->tavik()->caloriesText(), "");
 }
 
 TEST_F(TavikPageTest, AFiveRepetitionSetFillsTheBarsAndTheDistanceChartFollowsPastAThousandSamples)
