@@ -16,6 +16,7 @@ void qml_register_types_Movara_WorkoutPage();
 void qml_register_types_Movara_WorkoutFinishPage();
 void qml_register_types_Movara_RoutinePage();
 void qml_register_types_Movara_ProgressionSelectionPage();
+void qml_register_types_Movara_TavikCalibrationPage();
 void qml_register_types_Movara_WorkoutLogPage();
 void qml_register_types_Movara_ExerciseSetNotePage();
 void qml_register_types_Movara_WorkoutLogSections();
@@ -92,6 +93,7 @@ void registerQmlTypes()
         qml_register_types_Movara_WorkoutPage();
         qml_register_types_Movara_RoutinePage();
         qml_register_types_Movara_ProgressionSelectionPage();
+        qml_register_types_Movara_TavikCalibrationPage();
         qml_register_types_Movara_WorkoutLogPage();
         qml_register_types_Movara_ExerciseSetNotePage();
         qml_register_types_Movara_WorkoutLogSections();

@@ -19,6 +19,8 @@
 #include "components/shared/pose-estimation/last-recording.h"
 #include "players/pose-estimation.interpreter.h"
 #include "players/video-capture.player.h"
+#include "components/pages/tavik-calibration-page/tavik-calibration.page.h"
+#include "components/pages/workout-page/player-pages.list-model.h"
 #include "i18n/translations.generated.h"
 #include "my-app.state.h"
 #include "utils/logging.h"
@@ -38,6 +40,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QTimer>
 
 namespace movara {
 
@@ -45,6 +48,7 @@ namespace {
 
 constexpr const char *kExerciseNoteHistoryRoute = "ExerciseNoteHistoryRoute";
 constexpr const char *kWorkoutProgressionSelectionRoute = "WorkoutProgressionSelectionRoute";
+constexpr const char *kTavikCalibrationRoute = "TavikCalibrationRoute";
 
 WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings &settings)
 {
@@ -86,6 +90,9 @@ WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings
             navigation::openTutorPagePreset(*root->navigator(), target, true);
     };
     made.openEditProfile = [root] { return root ? root->openEditProfile() : QtFuture::makeReadyFuture(); };
+    made.openWorkoutSettings = [root] {
+        return root ? root->pushUntilLeft(WorkoutSettingsRoute()) : QtFuture::makeReadyFuture();
+    };
     made.openSupport = [root] {
         if (root && root->navigator())
             root->navigator()->push(SupportRoute());
@@ -175,6 +182,28 @@ WorkoutPageWiring::WorkoutPageWiring(MyAppState &app, AppServices &services, IUn
         *m_finishUi);
     m_services.finish = m_finishFlow.get();
     wireExerciseActions();
+    wireDistanceSensor();
+}
+
+void WorkoutPageWiring::wireDistanceSensor()
+{
+    QPointer<MyAppState> root = m_root;
+    BleState *sensor = &m_app.workout().sensor();
+    BaseExercisePlayerTavikPageViewModel::Services &tavik = m_services.tavik;
+    tavik.tavik = &m_app.workout().tavik();
+    tavik.sensor = sensor;
+    tavik.frequency = [sensor] { return sensor->frequency(); };
+    tavik.samplesReceived = [sensor] { return sensor->samplesReceived(); };
+    tavik.settings = &m_app.settings;
+    tavik.preferences = &m_app.preferences;
+    tavik.wearable = &m_app.workout().wearable();
+    tavik.openCalibration = [root] {
+        if (!root || !root->navigator())
+            return;
+        PageRouteInfo route;
+        route.routeName = kTavikCalibrationRoute;
+        root->navigator()->push(route);
+    };
 }
 
 void WorkoutPageWiring::wireExerciseActions()
@@ -276,6 +305,40 @@ void WorkoutPageWiring::addPages(PageCatalog &catalog)
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
                  }});
     QPointer<MyAppState> root = m_root;
+    catalog.add({kTavikCalibrationRoute, [this, root](const RouteData &) {
+                     TavikState *tavik = &m_app.workout().tavik();
+                     BleState *sensor = &m_app.workout().sensor();
+                     TavikCalibrationPageViewModel::Services services;
+                     services.deviceProperties = [tavik] { return tavik->deviceProperties(); };
+                     services.updateDeviceProperties = [tavik](const TavikDeviceProperties &properties) {
+                         return tavik->updateDeviceProperties(properties);
+                     };
+                     services.isConnected = [sensor] { return sensor->isConnected(); };
+                     services.latestDistance = [sensor] { return sensor->lastRawDistance(); };
+                     services.samplesReceived = [sensor] { return sensor->samplesReceived(); };
+                     services.singleShot = [](std::chrono::milliseconds delay, std::function<void()> run) {
+                         QTimer::singleShot(delay, std::move(run));
+                     };
+                     services.showSuccess = [root](const QString &text) {
+                         if (root)
+                             root->snackbars()->showSuccess(text);
+                     };
+                     services.showError = [root](const QString &text) {
+                         if (root)
+                             root->snackbars()->showError(text);
+                     };
+                     services.close = [root] {
+                         if (root && root->navigator() &&
+                             root->navigator()->currentRouteName() == QLatin1String(kTavikCalibrationRoute))
+                             root->navigator()->pop();
+                     };
+                     auto *page = new TavikCalibrationPageViewModel(std::move(services));
+                     QObject::connect(sensor, &DistanceSensorLink::stateChanged, page,
+                                      &TavikCalibrationPageViewModel::connectionChanged);
+                     return PageSpec{QUrl(QStringLiteral(
+                                         "qrc:/qt/qml/Movara/TavikCalibrationPage/TavikCalibrationPage.qml")),
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
+                 }});
     catalog.add({kWorkoutProgressionSelectionRoute, [this, root, standIn = catalog.standIn()](const RouteData &data) {
                      if (!m_progressionPlayer || !root)
                          return standIn(data);
@@ -307,6 +370,9 @@ WorkoutPageWiring::~WorkoutPageWiring() = default;
 WorkoutPageViewModel *WorkoutPageWiring::makeWorkoutPage()
 {
     auto *page = new WorkoutPageViewModel(workoutPageServices());
+    // Connecting or losing the sensor turns the measured exercises' pages into the sensor page and back.
+    QObject::connect(&m_app.workout().sensor(), &DistanceSensorLink::stateChanged, page->pages(),
+                     &PlayerPagesModel::refreshSensorPages);
     if (WorkoutBloc *bloc = WorkoutBloc::Instance::find())
         QObject::connect(bloc, &WorkoutBloc::workoutChanged, page, &WorkoutPageViewModel::onWorkoutChanged);
     return page;
@@ -388,9 +454,7 @@ WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
         return ask(texts->message(), texts->title(), Texts::instance().app()->general()->include());
     };
     // Settles once the settings page is left; the overview and the app bar then refresh the player views.
-    overview.openSettings = [root] {
-        return root ? root->pushUntilLeft(WorkoutSettingsRoute()) : QtFuture::makeReadyFuture();
-    };
+    overview.openSettings = m_services.openWorkoutSettings;
     overview.assistantAllowed = [root] { return root && root->workoutAssistantAllowed(); };
     // The running workout's conversation over the whole window; closing it pops its route.
     overview.openAssistant = [root] {

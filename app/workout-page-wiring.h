@@ -39,6 +39,7 @@ private:
     WorkoutPageViewModel::Services workoutPageServices();
     /// The action row's pages, the swap of exercises and the distance sensor.
     void wireExerciseActions();
+    void wireDistanceSensor();
 
     QPointer<MyAppState> m_root;
     AppServices &m_app;

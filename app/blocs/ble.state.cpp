@@ -508,6 +508,7 @@ void BleState::handleDistanceUpdate(const IBluetoothCentral::Bytes &value)
     if (!distance)
         return;
     m_lastRawDistance = *distance;
+    ++m_samplesReceived;
     if (*distance == 0) {
         log().fine("ignoring distance update: 0");
         return;

@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QPromise>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,6 +58,8 @@ public:
     bool isConnecting() const { return m_isConnecting; }
     int frequency() const { return m_frequency; }
     int lastRawDistance() const { return m_lastRawDistance; }
+    /// Counts every distance the sensor reported, zeros included, so that a reader sees whether one came.
+    uint64_t samplesReceived() const { return m_samplesReceived; }
     const std::optional<std::string> &errorMessage() const { return m_errorMessage; }
     const std::vector<BleDevice> &scanResults() const { return m_scanResults; }
     const std::optional<BleDevice> &device() const { return m_device; }
@@ -105,6 +108,7 @@ private:
     bool m_isConnecting = false;
     int m_frequency = 0;
     int m_lastRawDistance = 0;
+    uint64_t m_samplesReceived = 0;
     std::optional<std::string> m_errorMessage;
     std::vector<BleDevice> m_scanResults;
     std::optional<BleDevice> m_device;

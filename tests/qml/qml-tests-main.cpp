@@ -30,6 +30,7 @@
 #include "support/workout-page-fixture.h"
 #include "support/workout-settings-fixture.h"
 #include "support/set-row-fixture.h"
+#include "support/tavik-fixture.h"
 #include "support/last-views-fixture.h"
 #include "support/exercise-actions-fixture.h"
 #include "support/workout-controls-fixture.h"
@@ -128,6 +129,7 @@ public slots:
             });
         qmlRegisterType<movara::test_support::FakeUploadQueue>("Movara.Testing", 1, 0, "FakeUploadQueue");
         qmlRegisterType<movara::test_support::SetRowFixture>("Movara.Testing", 1, 0, "SetRowFixture");
+        qmlRegisterType<movara::test_support::TavikFixture>("Movara.Testing", 1, 0, "TavikFixture");
         qmlRegisterType<movara::test_support::LastViewsFixture>("Movara.Testing", 1, 0, "LastViewsFixture");
         qmlRegisterType<movara::test_support::ExerciseActionsFixture>("Movara.Testing", 1, 0, "ExerciseActionsFixture");
         qmlRegisterType<movara::test_support::FinishDialogFixture>("Movara.Testing", 1, 0, "FinishDialogFixture");

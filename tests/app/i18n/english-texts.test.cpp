@@ -427,6 +427,9 @@ INSTANTIATE_TEST_SUITE_P(, GroupKeyList,
                              GroupKeys{"questionnaire-keys.txt", u"questionnaire", 671,
                                        u"questionnaire.equipment.equipmentSelection."},
                              GroupKeys{"edit-base-exercise-keys.txt", u"editRoutine.editBaseExercise", 67, u""},
-                             GroupKeys{"nutrition-keys.txt", u"nutrition", 35, u""}));
+                             GroupKeys{"nutrition-keys.txt", u"nutrition", 35, u""},
+                             // The one-workout swap of the options below an exercise came after the group's list.
+                             GroupKeys{"workout-keys.txt", u"workout", 383,
+                                       u"workout.belowExerciseOptions.swapForThisWorkoutOnly"}));
 
 } // namespace

@@ -230,25 +230,22 @@ QString WorkoutControlsFloatingViewModel::phaseLabel() const
 
 bool WorkoutControlsFloatingViewModel::showsHeartRate() const
 {
-    return m_services.wearable && m_services.wearable->heartRate().value_or(0) > 0;
+    return !heartRateText().isEmpty();
 }
 
 QString WorkoutControlsFloatingViewModel::heartRateText() const
 {
-    return showsHeartRate() ? QString::number(*m_services.wearable->heartRate()) : QString();
+    return workoutControls::healthColumn(m_services.wearable).heartRate;
 }
 
 bool WorkoutControlsFloatingViewModel::showsCalories() const
 {
-    return showsHeartRate() && m_services.wearable->calories().value_or(0) >= 0;
+    return !caloriesText().isEmpty();
 }
 
 QString WorkoutControlsFloatingViewModel::caloriesText() const
 {
-    if (!showsCalories())
-        return {};
-    const auto calories = m_services.wearable->calories();
-    return calories && *calories >= 1 ? QString::number(*calories) : QStringLiteral("--");
+    return workoutControls::healthColumn(m_services.wearable).calories;
 }
 
 bool WorkoutControlsFloatingViewModel::dialogShowsTempo() const

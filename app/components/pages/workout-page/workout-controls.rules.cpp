@@ -1,5 +1,6 @@
 #include "components/pages/workout-page/workout-controls.rules.h"
 
+#include "blocs/wearable.state.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
 #include "players/alternatives-exercise.player.h"
@@ -173,6 +174,21 @@ TopPanel topPanel(WorkoutPlayer &workoutPlayer, const AppSettings &settings, con
     if (!shouldShowUpcomingExercise(current, settings) || isWarmup(current) || inputs.specialPage)
         return TopPanel::none;
     return TopPanel::preview;
+}
+
+HealthColumn healthColumn(std::optional<int> heartRate, std::optional<int> calories)
+{
+    if (heartRate.value_or(0) <= 0)
+        return {};
+    HealthColumn column{QString::number(*heartRate), {}};
+    if (calories.value_or(0) >= 0)
+        column.calories = calories && *calories >= 1 ? QString::number(*calories) : QStringLiteral("--");
+    return column;
+}
+
+HealthColumn healthColumn(const WearableState *wearable)
+{
+    return wearable ? healthColumn(wearable->heartRate(), wearable->calories()) : HealthColumn{};
 }
 
 namespace strip {

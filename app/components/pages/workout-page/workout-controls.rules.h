@@ -2,6 +2,8 @@
 
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-state.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace movara {
@@ -10,6 +12,7 @@ class AppSettings;
 class BaseExercisePlayer;
 class ExercisePlayer;
 class FutureTimer;
+class WearableState;
 class WorkoutPlayer;
 
 /// What the workout's control surfaces decide from the players: which buttons show and act, which panel
@@ -55,6 +58,16 @@ ExercisePlayer *upNextPlayer(ExercisePlayer &player);
 bool shouldShowUpcomingExercise(ExercisePlayer &player, const AppSettings &settings);
 /// Whether the page on view shows the exercise in play.
 bool countsAsCurrent(ExercisePlayer &visible, ExercisePlayer &current);
+
+/// The watch's column: nothing while it reports no heart rate; the calories with it unless negative, "--"
+/// below one. An empty text is not shown.
+struct HealthColumn {
+    QString heartRate;
+    QString calories;
+};
+HealthColumn healthColumn(std::optional<int> heartRate, std::optional<int> calories);
+/// The column of the watch's latest readings; none without a watch.
+HealthColumn healthColumn(const WearableState *wearable);
 
 enum class TopPanel { none, disclaimer, finished, preview };
 

@@ -32,6 +32,15 @@ std::unique_ptr<ExercisePlayerPageViewModel> makeExercisePlayerPage(BaseExercise
                     new ExerciseFormCuesViewModel(player, services.openPresetPage),
                     new ExerciseNoteInputViewModel(player, services.notes));
     page->setProgressionPrompt(new InitialProgressionSelectionViewModel(player, services.actions.openProgressionSelection));
+    if (services.tavik.tavik) {
+        auto *tavik = new BaseExercisePlayerTavikPageViewModel(player, services.tavik);
+        tavik->setBelowOptions(new BelowExercisePlayerOptionsViewModel(
+            player, {.settings = services.settings,
+                     .openSettings = services.openWorkoutSettings,
+                     .swapExercise = services.actions.swapExercise,
+                     .openStatistics = services.actions.openStatistics}));
+        page->setTavik(tavik);
+    }
     return page;
 }
 

@@ -28,6 +28,8 @@ struct WorkoutPageServices {
     std::function<void(const navigation::PresetTarget &target)> openPresetPage;
     /// The profile editor of the workout's user, for the overload explanation; settles when it was closed.
     std::function<QFuture<void>()> openEditProfile;
+    /// The workout's settings page; settles when it was left.
+    std::function<QFuture<void>()> openWorkoutSettings;
     /// The support form, over the page and any sheet on it.
     std::function<void()> openSupport;
     /// The page of the recording of the set in play, for the camera overlay.
@@ -42,6 +44,8 @@ struct WorkoutPageServices {
     /// The finish and the discard of the running workout; every way to finish goes through its startFinish,
     /// which checks the sign-in first.
     WorkoutFinishFlow *finish = nullptr;
+    /// What the distance sensor's part of each page reads; without its state the pages have none.
+    BaseExercisePlayerTavikPageViewModel::Services tavik;
 };
 
 /// The page of one base exercise of the running workout, wired to everything it opens.

@@ -41,11 +41,15 @@ ListView {
         required property string pageKey
         required property QtObject pageModel
         required property string name
+        required property bool isSensorPage
 
         objectName: page.pageKey
         width: ListView.view.width
         height: ListView.view.height
-        sourceComponent: page.kind === "base" ? basePage : page.kind === "warmup" ? warmupPage : emptyPage
+        // While the form is recorded the base page keeps the camera area; the sensor page has no camera yet.
+        sourceComponent: page.kind === "base" ? (page.isSensorPage && page.pageModel.tavik !== null
+                                                 && page.pageModel.videoArea !== "camera" ? tavikPage : basePage)
+                       : page.kind === "warmup" ? warmupPage : emptyPage
 
         Component {
             id: basePage
@@ -58,6 +62,22 @@ ListView {
                 BaseExercisePlayerNewPage {
                     id: baseContent
                     width: parent.width
+                    model: page.pageModel
+                }
+            }
+        }
+        Component {
+            id: tavikPage
+            Flickable {
+                id: tavikFlick
+                contentHeight: tavikContent.implicitHeight + (root.isHorizontal ? 0 : 200)
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                BaseExercisePlayerTavikPage {
+                    id: tavikContent
+                    width: parent.width
+                    viewportHeight: tavikFlick.height
                     model: page.pageModel
                 }
             }

@@ -221,3 +221,15 @@ void ExercisePlayerPageViewModel::toggleShowAllSets()
 
 } // namespace movara
 
+
+namespace movara {
+
+int ExercisePlayerPageViewModel::hintsRow() const
+{
+    if (!m_player || !m_player->overloadAssistant || !m_player->baseExercise().getCurrentSet())
+        return -1;
+    const auto index = static_cast<int>(m_player->currentSetIndex());
+    return index < m_rows.size() ? index : -1;
+}
+
+} // namespace movara

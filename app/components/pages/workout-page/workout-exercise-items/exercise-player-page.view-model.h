@@ -6,6 +6,7 @@
 #include "components/pages/workout-page/exercise-actions/exercise-player-actions.view-model.h"
 #include "components/pages/workout-page/exercise-actions/initial-progression-selection.view-model.h"
 #include "components/pages/workout-page/exercise-actions/next-prev-progression-preview.view-model.h"
+#include "components/pages/workout-page/workout-exercise-items/base-exercise-player-tavik.page.h"
 #include "components/pages/workout-page/workout-exercise-items/exercise-rest-edit.component.h"
 #include "components/shared/exercises/exercise-handle.h"
 #include "components/shared/exercises/exercise-video.h"
@@ -63,6 +64,11 @@ class ExercisePlayerPageViewModel : public QObject {
     Q_PROPERTY(movara::ExerciseNoteInputViewModel *note READ note CONSTANT)
     /// The card asking for a first level; none on pages made without it.
     Q_PROPERTY(movara::InitialProgressionSelectionViewModel *progressionPrompt READ progressionPrompt CONSTANT)
+    /// The distance sensor's part of the page; none on pages made without it.
+    Q_PROPERTY(movara::BaseExercisePlayerTavikPageViewModel *tavik READ tavik CONSTANT)
+    /// The set row of the current set when its overload hints show on the sensor page, else -1: without a
+    /// current set or an overload assistant there is no hints card.
+    Q_PROPERTY(int hintsRow READ hintsRow NOTIFY changed)
 public:
     using TickSourceFactory = std::function<std::unique_ptr<ITickSource>()>;
 
@@ -140,6 +146,15 @@ public:
         m_progressionPrompt = prompt;
     }
     InitialProgressionSelectionViewModel *progressionPrompt() const { return m_progressionPrompt; }
+    /// Takes the sensor's part as its child.
+    void setTavik(BaseExercisePlayerTavikPageViewModel *tavik)
+    {
+        if (tavik)
+            tavik->setParent(this);
+        m_tavik = tavik;
+    }
+    BaseExercisePlayerTavikPageViewModel *tavik() const { return m_tavik; }
+    int hintsRow() const;
 
 signals:
     void changed();
@@ -169,6 +184,7 @@ private:
     ExerciseFormCuesViewModel *m_formCues = nullptr;
     ExerciseNoteInputViewModel *m_note = nullptr;
     InitialProgressionSelectionViewModel *m_progressionPrompt = nullptr;
+    BaseExercisePlayerTavikPageViewModel *m_tavik = nullptr;
 };
 
 } // namespace movara

@@ -1,5 +1,6 @@
 #include "components/pages/workout-page/finished-workout-bottom-sheet.component.h"
 #include "components/pages/workout-page/workout-controls.component.h"
+#include "components/pages/workout-page/workout-controls.rules.h"
 #include "components/pages/workout-page/workout-player-appbar.view-model.h"
 
 #include "app/auto_router/router-fixture.h"
@@ -307,3 +308,23 @@ TEST_F(WorkoutStripTest, AWarmUpBlockGetsNoUpNextPreview)
 }
 
 } // namespace
+
+TEST(WorkoutHealthColumnTest, ShowsTheWatchReadingsOnlyWithAHeartRate)
+{
+    struct WorkoutHealthCase {
+        std::optional<int> heartRate;
+        std::optional<int> calories;
+        const char *heartRateText;
+        const char *caloriesText;
+    };
+    const std::vector<WorkoutHealthCase> cases = {
+        {std::nullopt, 120, "", ""}, {0, 120, "", ""},  {72, std::nullopt, "72", "--"},
+        {72, 0, "72", "--"},         {72, -1, "72", ""}, {72, 250, "72", "250"},
+    };
+    for (const auto &c : cases) {
+        const workoutControls::HealthColumn column = workoutControls::healthColumn(c.heartRate, c.calories);
+        EXPECT_EQ(column.heartRate, c.heartRateText) << c.heartRate.value_or(-99) << " " << c.calories.value_or(-99);
+        EXPECT_EQ(column.calories, c.caloriesText) << c.heartRate.value_or(-99) << " " << c.calories.value_or(-99);
+    }
+    EXPECT_EQ(workoutControls::healthColumn(nullptr).heartRate, "") << "no watch, no column";
+}
