@@ -6,6 +6,8 @@
 #include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
 
+#include <utility>
+
 namespace movara::assessments {
 namespace {
 
