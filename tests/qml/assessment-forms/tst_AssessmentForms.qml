@@ -49,7 +49,8 @@ TestCase {
     }
 
     function test_theSidePanelFrom1200AndThePreviewButtonBelow_data() {
-        return [{ tag: "1000", width: 1000, panel: false }, { tag: "1400", width: 1400, panel: true }]
+        return [{ tag: "1000", width: 1000, panel: false }, { tag: "1199", width: 1199, panel: false },
+                { tag: "1400", width: 1400, panel: true }]
     }
     function test_theSidePanelFrom1200AndThePreviewButtonBelow(data) {
         const e = editorAt(data.width)
@@ -65,7 +66,7 @@ TestCase {
     }
 
     function test_typingInTheQuestionDialogUpdatesTheCardAndThePreview() {
-        const e = editorAt(1400)
+        const e = editorAt(1200)
         e.page.openEditor(0)
         const dialog = findChild(e.page, "editQuestionDialog")
         verify(dialog, "the question dialog opened")

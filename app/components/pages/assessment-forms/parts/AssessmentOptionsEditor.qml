@@ -83,7 +83,6 @@ Column {
     Button {
         objectName: "addOptionButton"
         flat: true
-        icon.name: "add"
         text: "+ " + root.editor.texts.addOption
         onClicked: root.editor.addOption()
     }

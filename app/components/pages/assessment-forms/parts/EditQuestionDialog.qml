@@ -15,7 +15,9 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: Overlay.overlay
     width: Math.min(560, (parent ? parent.width : 560) - 32)
-    height: Math.min(implicitHeight, (parent ? parent.height : 800) * 0.85)
+    // From the editor's own height, so that the body's height does not feed back into the dialog's.
+    height: Math.min(header.height + 1 + footer.height + loader.height + 2 * Theme.spacing.l,
+                     (parent ? parent.height : 800) * 0.85)
     padding: 0
     background: Rectangle { radius: 16; color: Theme.background00 }
 
@@ -48,7 +50,6 @@ Popup {
             height: Math.max(0, root.height - header.height - footer.height)
             contentHeight: loader.height + 2 * Theme.spacing.l
             clip: true
-            implicitHeight: contentHeight
             Loader {
                 id: loader
                 x: Theme.spacing.l
