@@ -26,6 +26,9 @@ class AssessmentFormEditPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the router.")
+    Q_MOC_INCLUDE("components/pages/assessment-forms/assessment-form-page.view-model.h")
+    Q_MOC_INCLUDE("components/pages/assessment-forms/assessment-question-cards.list-model.h")
+    Q_MOC_INCLUDE("components/pages/assessment-forms/assessment-question-editor.view-model.h")
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString titleError READ titleError NOTIFY titleErrorChanged)
     Q_PROPERTY(QString questionCountText READ questionCountText NOTIFY changed)

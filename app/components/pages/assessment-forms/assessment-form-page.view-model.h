@@ -22,6 +22,7 @@ class AssessmentFormPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the router or the editor.")
+    Q_MOC_INCLUDE("components/pages/assessment-forms/assessment-form.list-model.h")
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(bool notFound READ notFound NOTIFY stateChanged)
     Q_PROPERTY(QString title READ title NOTIFY stateChanged)

@@ -18,6 +18,7 @@ class UserAssessmentFormPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the router.")
+    Q_MOC_INCLUDE("components/pages/assessment-forms/assessment-form.list-model.h")
     Q_PROPERTY(movara::assessments::AssessmentFormModel *form READ form CONSTANT)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 public:
