@@ -7,6 +7,7 @@
 #include "auto_router/page-catalog.h"
 #include "api/firestore/content.h"
 #include "auto_router/navigation-shortcuts.h"
+#include "auto_router/routed-page.h"
 #include "blocs/exercise-status.state.h"
 #include "blocs/progress-media.state.h"
 #include "blocs/schedule.state.h"

@@ -90,8 +90,10 @@ public:
             return m_result;
         if (!seekToStart() || !transcode())
             return m_result;
-        if (const int code = av_write_trailer(m_output); code < 0)
-            return fail("Finishing the file", code);
+        if (const int code = av_write_trailer(m_output); code < 0) {
+            fail("Finishing the file", code);
+            return m_result;
+        }
         m_result.ok = m_result.frames > 0;
         if (!m_result.ok)
             m_result.log += "No frame lies in the trimmed part\n";

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 namespace movara {
@@ -162,10 +163,16 @@ void VideoEditPageModel::onDurationChange()
 {
     m_playTimeMs = m_player->positionMs();
     emit playTimeChanged();
+    std::optional<TrimSpan> loop;
     if (m_currentSpan && m_playTimeMs >= m_currentSpan->endMs)
-        seekToPosition(*m_currentSpan);
+        loop = m_currentSpan;
     else if (m_metadata && m_metadata->durationMs > 0 && m_playTimeMs >= m_metadata->durationMs)
-        seekToPosition({0, m_metadata->durationMs});
+        loop = TrimSpan{0, m_metadata->durationMs};
+    if (!loop)
+        return;
+    // Back to the start of the span; a video the user set playing goes on playing from there.
+    m_resumeAfterSeek = m_resumeAfterSeek || m_userPlaying;
+    seekToPosition(*loop);
 }
 
 void VideoEditPageModel::seekToPosition(TrimSpan span)
@@ -186,6 +193,8 @@ void VideoEditPageModel::seekToPosition(TrimSpan span)
             const TrimSpan next = *m_pendingSpan;
             m_pendingSpan.reset();
             seekToPosition(next);
+        } else if (std::exchange(m_resumeAfterSeek, false) && m_userPlaying && m_phase == Editing) {
+            m_player->play();
         }
         emit playTimeChanged();
     };
@@ -197,6 +206,7 @@ void VideoEditPageModel::seekToPosition(TrimSpan span)
 
 void VideoEditPageModel::play()
 {
+    m_userPlaying = true;
     if (m_player)
         m_player->play();
     emit playTimeChanged();
@@ -204,6 +214,7 @@ void VideoEditPageModel::play()
 
 void VideoEditPageModel::pause()
 {
+    m_userPlaying = false;
     if (m_player)
         m_player->pause();
     emit playTimeChanged();
@@ -284,8 +295,7 @@ void VideoEditPageModel::generateVideo(const VideoEditCompletion &completion, st
     };
     QFuture<QByteArray> rendering;
     try {
-        if (m_player)
-            m_player->pause();
+        pause();
         rendering = m_services.editing->renderVideo(source(), videoRenderRequestFor(completion, m_muted, m_taskId.toStdString()));
     } catch (const std::exception &e) {
         failed(e.what());
@@ -325,17 +335,13 @@ QFuture<std::optional<EditedVideo>> openVideoEditPage(CommonDialogs &dialogs, Pi
     // it the player and the temporary copy.
     auto *model = new VideoEditPageModel(std::move(video), std::move(services));
     DialogStack &stack = dialogs.stack();
-    DialogStack::Request request;
-    request.kind = DialogStack::Kind::FullScreen;
-    request.dismissible = false;
-    request.body = QUrl(QString::fromLatin1(kVideoEditBody));
-    request.bodyModel = model;
-    const DialogStack::Shown shown = stack.show(std::move(request));
+    const DialogStack::Shown shown = showFullScreenEditor(dialogs, kVideoEditBody, model);
     QObject::connect(model, &VideoEditPageModel::finishedWith, model,
                      [&stack, id = shown.id](const std::optional<EditedVideo> &result) {
                          stack.close(id, result ? QVariant::fromValue(*result) : QVariant());
                      });
-    return shown.outcome.then([model](const DialogOutcome &outcome) -> std::optional<EditedVideo> {
+    QFuture<DialogOutcome> outcome = shown.outcome;
+    return outcome.then([model](const DialogOutcome &outcome) -> std::optional<EditedVideo> {
         model->deleteLater();
         if (outcome.value.metaType() != QMetaType::fromType<EditedVideo>())
             return std::nullopt;

@@ -96,7 +96,7 @@ public:
     bool muted() const { return m_muted; }
     qint64 spanStartMs() const { return m_currentSpan ? m_currentSpan->startMs : 0; }
     qint64 spanEndMs() const { return m_currentSpan ? m_currentSpan->endMs : durationMs(); }
-    static qint64 shortestSpanMs() { return kShortestTrimSpanMs; }
+    qint64 shortestSpanMs() const { return kShortestTrimSpanMs; }
     int quarterTurns() const { return m_quarterTurns; }
     bool flipHorizontal() const { return m_flipHorizontal; }
     bool generating() const { return m_generating; }
@@ -151,6 +151,9 @@ private:
     std::optional<TrimSpan> m_currentSpan;
     std::optional<TrimSpan> m_pendingSpan;
     bool m_isSeeking = false;
+    /// The user pressed play and not pause since: a loop back to the span's start plays on.
+    bool m_userPlaying = false;
+    bool m_resumeAfterSeek = false;
     std::optional<EditedVideo> m_renderedVideo;
     Phase m_phase = Loading;
     QString m_loadError;

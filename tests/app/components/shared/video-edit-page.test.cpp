@@ -243,6 +243,14 @@ TEST_F(VideoEditPageTest, LoopsInsideTheSpanOrTheWholeVideo)
     EXPECT_TRUE(player->seeks.empty());
     player->moveTo(5000);
     EXPECT_EQ(player->seeks, std::vector<int64_t>{2000}) << "back to 2 s at 5 s";
+    drainEvents();
+    EXPECT_FALSE(player->playingNow) << "a paused video stays paused";
+
+    page->play();
+    player->moveTo(5000);
+    drainEvents();
+    EXPECT_EQ(player->seeks.back(), 2000);
+    EXPECT_TRUE(player->playingNow) << "a playing video loops on";
 }
 
 TEST_F(VideoEditPageTest, OfSpansSetDuringASeekOnlyTheLastIsSought)
