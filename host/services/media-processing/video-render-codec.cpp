@@ -350,5 +350,8 @@ extern "C" Q_DECL_EXPORT bool movaraVideoMetadata(const QString &videoPath, mova
 extern "C" Q_DECL_EXPORT void movaraRenderVideo(const movara::host::RenderRequest *request,
                                                 movara::host::RenderResult *result)
 {
+    // The encoders report every render at length; only trouble is worth the log.
+    if (av_log_get_level() > AV_LOG_WARNING)
+        av_log_set_level(AV_LOG_WARNING);
     *result = movara::host::Renderer(*request).run();
 }
