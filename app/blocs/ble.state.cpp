@@ -2,6 +2,7 @@
 
 #include "blocs/tavik-protocol.h"
 #include "blocs/tavik.state.h"
+#include "utils/future-start.h"
 #include "utils/logging.h"
 #include "utils/preferences.interface.h"
 #include "utils/when-done.h"
@@ -35,19 +36,12 @@ void settle(const std::shared_ptr<QPromise<void>> &promise)
         promise->finish();
 }
 
-std::shared_ptr<QPromise<void>> startedPromise()
-{
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    return promise;
-}
-
 /// Sends one command to the sensor over `write`: `taken` runs once the sensor took it, `refused` with the
 /// reason when it could not be sent (`linked` false: there is no sensor to send it to).
 QFuture<void> sendCommand(QObject *context, bool linked, const std::function<QFuture<void>()> &write,
                           const std::function<void()> &taken, const std::function<void(const std::string &)> &refused)
 {
-    auto promise = startedPromise();
+    auto promise = startedPromise<void>();
     if (!linked) {
         refused(kNotConnected);
         settle(promise);
@@ -70,7 +64,7 @@ QFuture<void> sendCommand(QObject *context, bool linked, const std::function<QFu
 
 /// One auto-connect scan: its window, its subscription to the scan results and who waits for its end.
 struct BleState::Scan {
-    std::shared_ptr<QPromise<void>> promise = startedPromise();
+    std::shared_ptr<QPromise<void>> promise = startedPromise<void>();
     QMetaObject::Connection results;
     bool active = true;
     /// A sensor of the name that is not the remembered one, taken only when the window closes without it.
@@ -132,7 +126,7 @@ void BleState::initTavik()
 
 QFuture<void> BleState::initializeBluetooth()
 {
-    auto promise = startedPromise();
+    auto promise = startedPromise<void>();
     whenDone(
         this, failedOnThrow([this] { return m_central.isSupported(); }),
         [this, promise](bool supported) {
@@ -308,7 +302,7 @@ QFuture<void> BleState::stopScan()
     }
     m_isScanning = false;
     emit stateChanged();
-    auto promise = startedPromise();
+    auto promise = startedPromise<void>();
     whenDone(
         this, failedOnThrow([this] { return m_central.stopScan(); }), [promise] { settle(promise); },
         [this, promise](const std::exception &error) {
@@ -328,7 +322,7 @@ QFuture<void> BleState::connect(const BleDevice &device)
     setConnecting(true);
     emit connectionStateChanged(false);
     const uint64_t attempt = ++m_attempt;
-    auto promise = startedPromise();
+    auto promise = startedPromise<void>();
 
     QPointer<BleState> guard(this);
     m_services.singleShot(kConnectTimeout, [guard, attempt, promise] {
@@ -473,7 +467,7 @@ QFuture<void> BleState::startContinuous20HzAveraged()
     if (m_commandCharacteristic && m_isConnected)
         return writeStart();
     log().info("Waiting for connection before starting measurements...");
-    auto waiting = startedPromise();
+    auto waiting = startedPromise<void>();
     m_waitingStarts.push_back(waiting);
     return waiting->future();
 }
@@ -531,7 +525,7 @@ QFuture<void> BleState::disconnect()
         handleDisconnection();
         return QtFuture::makeReadyFuture();
     }
-    auto promise = startedPromise();
+    auto promise = startedPromise<void>();
     const std::string id = m_device->remoteId;
     // The link is gone or unusable either way: a failed platform call still leaves the holder disconnected.
     whenDone(
