@@ -108,10 +108,7 @@ public:
     }
     void endSeek()
     {
-        // The page seeks again from the ending seek's continuation, which replaces `seek`: the promise being
-        // finished must outlive its own finish.
-        const auto ending = seek;
-        ending->finish();
+        seek->finish();
         drainEvents();
     }
 
