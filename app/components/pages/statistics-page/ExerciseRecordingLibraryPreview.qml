@@ -8,6 +8,7 @@ import Movara.StatisticsPage
 Column {
     id: root
     required property ExerciseRecordingLibraryPreviewViewModel model
+    required property string gridStandIn
 
     objectName: "exerciseRecordingLibraryPreview"
 
@@ -37,12 +38,13 @@ Column {
             onClicked: root.model.openLibrary()
         }
     }
-    ExerciseRecordingGridView {
+    StatisticsStandIn {
         visible: root.model.hasVideos
         x: 8
         width: root.width - 16
         height: visible ? implicitHeight : 0
-        model: root.model.grid
+        viewName: "ExerciseRecordingGridView"
+        standInFor: root.gridStandIn
     }
     StatisticsTextButton {
         objectName: "addVideoSubmissionButton"

@@ -101,6 +101,7 @@ Rectangle {
                     ExerciseRecordingLibraryPreview {
                         width: sections.width
                         model: root.model.recordings
+                        gridStandIn: "ExerciseRecordingGridView"
                     }
                 }
                 SkeletonCover {
