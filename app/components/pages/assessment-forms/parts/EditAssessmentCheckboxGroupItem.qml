@@ -1,5 +1,0 @@
-import QtQuick
-import Movara.AssessmentForms
-
-// The editor of a multiple-selection question.
-AssessmentOptionsEditor {}

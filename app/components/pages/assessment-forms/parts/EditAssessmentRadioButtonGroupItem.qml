@@ -1,5 +1,0 @@
-import QtQuick
-import Movara.AssessmentForms
-
-// The editor of a single-choice question.
-AssessmentOptionsEditor {}
