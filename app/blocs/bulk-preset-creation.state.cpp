@@ -35,6 +35,19 @@ void putIfSet(Json &map, const char *key, const std::optional<std::string> &text
 
 } // namespace
 
+BulkPresetCreation::Status BulkPresetCreation::status() const
+{
+    if (hasFailed)
+        return Status::failed;
+    if (isCompleted)
+        return Status::completed;
+    if (isInProgress)
+        return Status::inProgress;
+    if (isScheduled)
+        return Status::scheduled;
+    return Status::notStarted;
+}
+
 BulkPresetCreationState::BulkPresetCreationState(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
 {
@@ -58,12 +71,12 @@ int BulkPresetCreationState::indexOf(const std::string &id) const
 
 bool BulkPresetCreationState::isInProgress() const
 {
-    return anyBulkTaskRunning(m_tasks);
+    return std::any_of(m_tasks.begin(), m_tasks.end(), [](const BulkPresetCreation &t) { return t.isRunning(); });
 }
 
 int BulkPresetCreationState::completedCount() const
 {
-    return completedBulkTasks(m_tasks);
+    return int(std::count_if(m_tasks.begin(), m_tasks.end(), [](const BulkPresetCreation &t) { return t.isCompleted; }));
 }
 
 BulkPresetCreation *BulkPresetCreationState::live(const std::string &id, uint64_t generation)
@@ -113,7 +126,7 @@ QFuture<void> BulkPresetCreationState::startTasks()
 {
     std::vector<std::string> pending;
     for (BulkPresetCreation &task : m_tasks)
-        if (task.isPending()) {
+        if (!task.isScheduled && !task.isInProgress && !task.isCompleted) {
             task.isScheduled = true;
             pending.push_back(task.id);
         }
@@ -131,7 +144,10 @@ QFuture<void> BulkPresetCreationState::runBatches(std::vector<std::string> ids, 
         this, held->size(), kBatchSize, [this, held](size_t index) { return startTask((*held)[index]); },
         [this, held, generation](size_t index, const std::exception &e) {
             if (BulkPresetCreation *task = live((*held)[index], generation)) {
-                task->markFailed(failureText(e));
+                task->isScheduled = false;
+                task->isInProgress = false;
+                task->hasFailed = true;
+                task->errorMessage = failureText(e);
                 const auto *refusal = dynamic_cast<const embedding::PlatformException *>(&e);
                 task->errorCode = refusal ? std::optional<std::string>(refusal->code()) : std::nullopt;
                 Q_EMIT changed();
@@ -146,7 +162,11 @@ QFuture<void> BulkPresetCreationState::startTask(const std::string &id)
     BulkPresetCreation *task = live(id, generation);
     if (!task)
         return QtFuture::makeReadyFuture();
-    task->markStarted();
+    task->isScheduled = false;
+    task->isInProgress = true;
+    task->isCompleted = false;
+    task->hasFailed = false;
+    task->errorMessage.reset();
     task->errorCode.reset();
     Q_EMIT changed();
 
@@ -202,7 +222,9 @@ QFuture<void> BulkPresetCreationState::fetchCreated(const std::string &id, const
         if (!task)
             return;
         task->createdPreset = created;
-        task->markCompleted();
+        task->isScheduled = false;
+        task->isInProgress = false;
+        task->isCompleted = true;
         Q_EMIT changed();
     });
 }

@@ -236,21 +236,10 @@ Page {
                 model: root.model
                 windowWidth: root.width
             }
-            // The lectures section comes from the knowledge pages, which the App links.
-            Loader {
+            LecturesStandIn {
                 id: lectures
-                objectName: "lecturesGroupLoader"
                 width: parent.width
                 visible: root.model.currentTabKind === "lectures"
-                readonly property QtObject group: root.model.lecturesGroup
-                function showGroup() {
-                    if (group)
-                        setSource("qrc:/qt/qml/Movara/Knowledge/LecturesGroup.qml", { model: group })
-                    else
-                        source = ""
-                }
-                onGroupChanged: showGroup()
-                Component.onCompleted: showGroup()
             }
         }
     }
