@@ -132,11 +132,6 @@ Rectangle {
                 visible: active
                 sourceComponent: AssessmentFormButton { model: root.model.assessmentForm }
             }
-            StartQuestionnaireCard {
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.spacing.l
-                model: root.model
-            }
             WorkoutStreakCard {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing.l
@@ -196,10 +191,6 @@ Rectangle {
                 CurrentWorkout {
                     Layout.fillWidth: true
                     model: root.model.currentWorkout
-                }
-                StartQuestionnaireCard {
-                    Layout.fillWidth: true
-                    model: root.model
                 }
                 WorkoutStreakCard { Layout.fillWidth: true }
                 Loader {

@@ -30,9 +30,7 @@ QuestionnairePageEntry readiness()
                 preferencePage("ProgramExerciseReadinessQuestionsPage.qml"));
 }
 
-} // namespace
-
-bool hasStrengthStationsIn(const Json &answers)
+bool hasStationsIn(const Json &answers)
 {
     // The reader may rewrite an older bare list; the flow's map stays as it is.
     Json probe = Json::object();
@@ -41,9 +39,11 @@ bool hasStrengthStationsIn(const Json &answers)
     return questionnaire::hasStrengthStations(probe);
 }
 
+} // namespace
+
 std::vector<QuestionnairePageEntry> exercisePreferenceQuestionsV4(const Json &answers)
 {
-    if (hasStrengthStationsIn(answers))
+    if (hasStationsIn(answers))
         return {};
     if (questionnaire::hasWeightsAvailable(answers))
         return {page(QuestionnairePageKind::InfoPage, "exercise-selection-info",
