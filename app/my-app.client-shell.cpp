@@ -219,6 +219,11 @@ HomeDynamicPageState *MyAppState::makeHomePage()
         return movara::showProgramCompletedDialog(completionDialogHostOf(this), *schedule);
     };
     home.openDashboard = [this] { m_router->navigator()->replace(CoachingNavigationRoute()); };
+    home.hasPersonalProgram = [] {
+        ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+        return schedules && schedules->personalProgram() != nullptr;
+    };
+    home.startQuestionnaire = [this] { m_router->navigator()->push(QuestionnaireRoute()); };
     home.afterFrame = [this](std::function<void()> action) { QTimer::singleShot(0, this, std::move(action)); };
 
     auto *page = new HomeDynamicPageState(std::move(home), std::make_unique<HomePageUpcomingWorkoutsComponent>(upcoming),

@@ -50,7 +50,7 @@ void MyAppState::installSchedulePages()
                 for (const auto &[key, value] : questionnaire->items())
                     (*answers)[key] = value;
             }
-            // The questionnaire's page is a stand-in that makes no program: it always comes back empty.
+            // A program made by the questionnaire is saved and shown from the home page, not handed back here.
             return pushUntilLeft(QuestionnaireRoute(answers, uid)).then([] { return false; });
         };
         s.goHome = [this] { m_router->navigator()->replace(HomeRoute()); };

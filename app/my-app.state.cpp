@@ -140,6 +140,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
     installSchedulePages();
     installPhaseScheduleBuilderPage();
     installProgramPages();
+    installQuestionnairePages();
     m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
     m_workoutPage->addPages(*m_catalog);
     addWorkoutPages(

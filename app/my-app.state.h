@@ -19,6 +19,8 @@
 #include "components/pages/manage-schedule-page/edit-schedule-view.view-model.h"
 #include "components/pages/ability-config-page/exercise-selection.environment.h"
 #include "components/pages/routine-page/routine-page.view-model.h"
+#include "components/pages/questionnaire-page/program-questionnaire.page-rework.h"
+#include "components/pages/questionnaire-page/questionnaire-program-creation.h"
 #include "models/content/routine-workout/workout.model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
 #include "components/pages/exercise-set-note.page/exercise-set-note-page.view-model.h"
@@ -274,6 +276,9 @@ private:
     void installWorkoutGeneratorPage();
     void installCardioPages();
     void installFollowAlongPlayer();
+    /// The questionnaire route's page: the edition's flow over the starting answers and program creation.
+    void installQuestionnairePages();
+    ProgramQuestionnaireServices questionnaireServices();
     /// The console's list of a tab, owned by the parent; none for the tabs whose views load by themselves.
     QObject *makeAdminList(int tab, QObject *parent);
     PostFeedModel::Services postFeedServices();
@@ -326,6 +331,7 @@ private:
     DialogStack m_dialogs;
     SnackbarHost m_snackbars;
     std::unique_ptr<CommonDialogs> m_commonDialogs;
+    std::shared_ptr<IQuestionnaireProgramCreation> m_questionnaireCreation;
     std::unique_ptr<ContentSearchCreateActions> m_createActions;
     /// The product editor's saves and deletions, which the products list follows.
     std::unique_ptr<organization::ProductChanges> m_productChanges;

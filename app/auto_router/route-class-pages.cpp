@@ -35,7 +35,7 @@ void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::Categor
                     AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute, LandingGalleryEditRoute>(catalog);
     addStandInPages<WorkoutRoute, ScheduleRoute,
                     PresetRoute, RoutineRoute, LectureListRoute, ProgramListRoute,
-                    RoutineListRoute, ContentRoute, QuestionnaireRoute, SignUpRoute,
+                    RoutineListRoute, ContentRoute, SignUpRoute,
                     LoginRoute, LandingRoute>(catalog);
     addStandInPage<CategoryWorkoutsRoute>(catalog, [categories = std::move(categories)](const RouteData &data) {
         return CategoryWorkoutsRouteArgs::fromPath(data, categories);

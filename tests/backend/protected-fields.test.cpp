@@ -75,6 +75,45 @@ TEST_F(ProtectedFields, OnlyTheRightCallerChangesThem)
     }
 }
 
+// The App saves a user by writing the whole record it holds, answers and all: a record that carries a role
+// or a link the server did not grant, or leaves out one it did, is refused as a whole.
+TEST_F(ProtectedFields, AWholeRecordWriteChangesNoRoleOrLink)
+{
+    const Json stored = storedData("Users/alice");
+    const auto withChange = [&stored](const char *field, Json value) {
+        Json record = stored;
+        record["questionnaire"] = {{"meta", {{"weight", 80}}}};
+        if (value.is_null())
+            record.erase(field);
+        else
+            record[field] = std::move(value);
+        return record;
+    };
+    const Case cases[] = {
+        {"the answers with the record as stored", "alice", "Users/alice", withChange("name", "Al"), ""},
+        {"the answers and an administrator's flag", "alice", "Users/alice", withChange("isAdmin", true), "permission-denied"},
+        {"the answers and a coach's flag", "alice", "Users/alice", withChange("isCoach", true), "permission-denied"},
+        {"the answers and the developer tools", "alice", "Users/alice", withChange("isDevUser", true), "permission-denied"},
+        {"the answers and another organisation", "alice", "Users/alice", withChange("organizationId", "org2"), "permission-denied"},
+        {"the answers and clients", "alice", "Users/alice", withChange("clientIds", Json::array({"bob"})), "permission-denied"},
+        {"the answers without the coach", "alice", "Users/alice", withChange("coachUid", nullptr), "permission-denied"},
+        {"a coach's record without the flag", "dave", "Users/dave", [this] {
+             Json record = storedData("Users/dave");
+             record.erase("isCoach");
+             return record;
+         }(), "permission-denied"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json before = storedData(c.path);
+        EXPECT_EQ(errorCode([&] { store->set(c.uid, c.path, c.data, false); }), c.code);
+        if (std::string(c.code) != "")
+            EXPECT_EQ(storedData(c.path), before) << "a refused write changes nothing";
+        else
+            EXPECT_EQ(storedData(c.path), c.data);
+    }
+}
+
 TEST_F(ProtectedFields, ARefusedSelfJoinReachesNothingOfTheOtherOrganisation)
 {
     EXPECT_EQ(errorCode([&] { store->update("alice", "Users/alice", {{"organizationId", "org2"}}); }), "permission-denied");

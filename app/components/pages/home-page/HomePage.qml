@@ -132,6 +132,11 @@ Rectangle {
                 visible: active
                 sourceComponent: AssessmentFormButton { model: root.model.assessmentForm }
             }
+            StartQuestionnaireCard {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing.l
+                model: root.model
+            }
             WorkoutStreakCard {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing.l
@@ -191,6 +196,10 @@ Rectangle {
                 CurrentWorkout {
                     Layout.fillWidth: true
                     model: root.model.currentWorkout
+                }
+                StartQuestionnaireCard {
+                    Layout.fillWidth: true
+                    model: root.model
                 }
                 WorkoutStreakCard { Layout.fillWidth: true }
                 Loader {

@@ -103,6 +103,12 @@ bool HomeDynamicPageState::hasPrograms() const
     return !userSchedules().empty();
 }
 
+bool HomeDynamicPageState::showsStartQuestionnaire() const
+{
+    return m_services.startQuestionnaire && signedIn() && !showsSkeleton() &&
+           !(m_services.hasPersonalProgram && m_services.hasPersonalProgram());
+}
+
 bool HomeDynamicPageState::showsLeftColumn() const
 {
     if (hasPrograms())
@@ -178,6 +184,12 @@ void HomeDynamicPageState::start()
 bool HomeDynamicPageState::usesTwoColumns(qreal windowWidth)
 {
     return !breakpoints::isSmallScreen(windowWidth);
+}
+
+void HomeDynamicPageState::startQuestionnaire()
+{
+    if (showsStartQuestionnaire())
+        m_services.startQuestionnaire();
 }
 
 void HomeDynamicPageState::openDashboard()

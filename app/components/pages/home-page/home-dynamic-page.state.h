@@ -36,6 +36,9 @@ class HomeDynamicPageState : public QObject {
     Q_PROPERTY(bool showsLeftColumn READ showsLeftColumn NOTIFY changed)
     /// Whether the user has a program, which puts the "Your Programs" header above the cards.
     Q_PROPERTY(bool hasPrograms READ hasPrograms NOTIFY changed)
+    /// The card that starts the program questionnaire: shown to a signed-in user without a personal program
+    /// once the schedules are loaded.
+    Q_PROPERTY(bool showsStartQuestionnaire READ showsStartQuestionnaire NOTIFY changed)
     /// One map per program of the user: "title", "progress" (a whole percentage).
     Q_PROPERTY(QVariantList programs READ programs NOTIFY changed)
     /// The program updates of every cached schedule, one FulfilledExerciseEvolutionsListNewModel each, in
@@ -71,6 +74,10 @@ public:
         std::function<QFuture<void>(const SchedulePtr &schedule)> showProgramCompletedDialog;
         /// Replaces the route with the coach workspace.
         std::function<void()> openDashboard;
+        /// Whether the signed-in user's personal program is among the cached schedules.
+        std::function<bool()> hasPersonalProgram;
+        /// Opens the program questionnaire; none shows no card for it.
+        std::function<void()> startQuestionnaire;
         /// Runs after the next frame is drawn.
         std::function<void(std::function<void()>)> afterFrame;
     };
@@ -90,6 +97,7 @@ public:
     bool isCoachingPlatform() const { return m_services.isCoachingPlatform; }
     bool showsLeftColumn() const;
     bool hasPrograms() const;
+    bool showsStartQuestionnaire() const;
     QVariantList programs() const;
     QVariantList evolutionLists() const;
     HomePageUpcomingWorkoutsComponent *upcoming() const { return m_upcoming.get(); }
@@ -103,6 +111,7 @@ public:
     /// Whether a window of this width takes the two-column layout.
     Q_INVOKABLE static bool usesTwoColumns(qreal windowWidth);
     Q_INVOKABLE void openDashboard();
+    Q_INVOKABLE void startQuestionnaire();
 
 public slots:
     /// The user or the schedules changed: the page renders again.

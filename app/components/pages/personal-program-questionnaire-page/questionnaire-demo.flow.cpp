@@ -5,6 +5,7 @@
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/exercise-preferences-questions-v4/exercise-preferences-questions.pages.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/experience-questions-v4/experience-questions.pages.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/goal-follow-up.pages.h"
+#include "components/pages/personal-program-questionnaire-page/quillon-questionnaire-v4/quillon-questionnaire-v4.pages.h"
 #include "components/pages/questionnaire-page/program-questionnaire.page-rework.h"
 #include "components/pages/questionnaire-page/questionnaire-program-creation.h"
 #include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
@@ -173,6 +174,9 @@ QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
                                            [this](QuestionnairePageActions &actions) {
                                                if (m_pageSet == QLatin1String("mobility"))
                                                    return mobilityPages();
+                                               if (m_pageSet == QLatin1String("program"))
+                                                   return quillon_questionnaire_v4::quillonQuestionnairePages(
+                                                       m_answers->answers());
                                                if (m_pageSet == QLatin1String("nutrition"))
                                                    return nutritionPages(*m_answers);
                                                if (m_pageSet == QLatin1String("schedule"))

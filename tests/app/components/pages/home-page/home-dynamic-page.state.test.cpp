@@ -31,6 +31,8 @@ protected:
     std::vector<std::string> shown;
     std::deque<std::function<void()>> frame;
     bool ratingFails = false;
+    bool personalProgram = false;
+    int questionnairesStarted = 0;
 
     HomeDynamicPageTest() { HomeDynamicPageState::resetStartupDialogsScheduled(); }
     ~HomeDynamicPageTest() override { HomeDynamicPageState::resetStartupDialogsScheduled(); }
@@ -63,6 +65,8 @@ protected:
             return QtFuture::makeReadyFuture();
         };
         s.afterFrame = [this](std::function<void()> action) { frame.push_back(std::move(action)); };
+        s.hasPersonalProgram = [this] { return personalProgram; };
+        s.startQuestionnaire = [this] { ++questionnairesStarted; };
         HomePageUpcomingWorkoutsComponent::Services upcoming;
         upcoming.schedules = [this] { return schedules; };
         upcoming.nowMs = [] { return localMs(2024, 5, 6, 10); };
@@ -215,3 +219,49 @@ TEST_F(HomeDynamicPageTest, TheLeftColumnNeedsProgramsOrComingDays)
     EXPECT_TRUE(HomeDynamicPageState::usesTwoColumns(992));
     EXPECT_FALSE(HomeDynamicPageState::usesTwoColumns(991));
 }
+
+namespace {
+
+struct HomeQuestionnaireCardCase {
+    const char *tag;
+    bool signedIn;
+    bool loaded;
+    bool personalProgram;
+    bool shown;
+};
+
+class HomeQuestionnaireCard : public HomeDynamicPageTest,
+                              public testing::WithParamInterface<HomeQuestionnaireCardCase> {};
+
+TEST_P(HomeQuestionnaireCard, OffersTheQuestionnaireOnlyToASignedInUserWithoutPersonalProgram)
+{
+    const HomeQuestionnaireCardCase &row = GetParam();
+    if (!row.signedIn)
+        uid.reset();
+    loaded = row.loaded;
+    personalProgram = row.personalProgram;
+    auto home = page();
+    EXPECT_EQ(home->showsStartQuestionnaire(), row.shown);
+    home->startQuestionnaire();
+    EXPECT_EQ(questionnairesStarted, row.shown ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HomeQuestionnaireCard,
+    testing::Values(HomeQuestionnaireCardCase{"withoutProgram", true, true, false, true},
+                    HomeQuestionnaireCardCase{"withProgram", true, true, true, false},
+                    HomeQuestionnaireCardCase{"whileSchedulesLoad", true, false, false, false},
+                    HomeQuestionnaireCardCase{"signedOut", false, true, false, false}),
+    [](const testing::TestParamInfo<HomeQuestionnaireCardCase> &info) { return std::string(info.param.tag); });
+
+TEST_F(HomeDynamicPageTest, TheQuestionnaireCardGoesOnceTheProgramArrives)
+{
+    loaded = true;
+    auto home = page();
+    ASSERT_TRUE(home->showsStartQuestionnaire());
+    personalProgram = true;
+    home->refresh();
+    EXPECT_FALSE(home->showsStartQuestionnaire());
+}
+
+} // namespace

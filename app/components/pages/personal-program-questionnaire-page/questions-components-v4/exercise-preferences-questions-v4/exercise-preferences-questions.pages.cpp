@@ -30,7 +30,9 @@ QuestionnairePageEntry readiness()
                 preferencePage("ProgramExerciseReadinessQuestionsPage.qml"));
 }
 
-bool hasStationsIn(const Json &answers)
+} // namespace
+
+bool hasStrengthStationsIn(const Json &answers)
 {
     // The reader may rewrite an older bare list; the flow's map stays as it is.
     Json probe = Json::object();
@@ -39,11 +41,9 @@ bool hasStationsIn(const Json &answers)
     return questionnaire::hasStrengthStations(probe);
 }
 
-} // namespace
-
 std::vector<QuestionnairePageEntry> exercisePreferenceQuestionsV4(const Json &answers)
 {
-    if (hasStationsIn(answers))
+    if (hasStrengthStationsIn(answers))
         return {};
     if (questionnaire::hasWeightsAvailable(answers))
         return {page(QuestionnairePageKind::InfoPage, "exercise-selection-info",

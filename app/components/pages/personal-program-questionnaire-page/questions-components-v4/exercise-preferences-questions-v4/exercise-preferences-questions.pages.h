@@ -10,6 +10,9 @@ namespace movara::exercise_preferences_v4 {
 // The exercise preference pages that follow the equipment questions, built again from the answers on every
 // rebuild of a flow. Equipment with a strength station calls for none of them.
 
+/// Whether the chosen equipment holds a strength station; reads a copy, so an older bare list stays as stored.
+bool hasStrengthStationsIn(const Json &answers);
+
 /// The main program questionnaire: with weights the explanation "exercise-selection-info" and the
 /// preferences ("exercise-preference"); without, the explanation "exercise-status-info" and the readiness
 /// questions ("exercise-readiness").
