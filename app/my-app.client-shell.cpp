@@ -23,6 +23,7 @@
 #include "i18n/translations.generated.h"
 #include "utils/future-start.h"
 #include "utils/qt-tick-source.h"
+#include "utils/then-for.h"
 #include "utils/when-done.h"
 
 #include <QDateTime>
@@ -219,9 +220,13 @@ HomeDynamicPageState *MyAppState::makeHomePage()
         return movara::showProgramCompletedDialog(completionDialogHostOf(this), *schedule);
     };
     home.openDashboard = [this] { m_router->navigator()->replace(CoachingNavigationRoute()); };
-    home.hasPersonalProgram = [] {
+    // Asked as the program page reads it: with the relational back end the cache of the documents never
+    // holds a program read by id, so asking the cache alone offered the questionnaire beside a program.
+    home.hasPersonalProgram = [this]() -> QFuture<bool> {
         ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
-        return schedules && schedules->personalProgram() != nullptr;
+        if (!schedules)
+            return QtFuture::makeReadyFuture(false);
+        return thenFor<bool>(this, schedules->getPersonalProgram(), [](const SchedulePtr &program) { return program != nullptr; });
     };
     home.startQuestionnaire = [this] { m_router->navigator()->push(QuestionnaireRoute()); };
     home.afterFrame = [this](std::function<void()> action) { QTimer::singleShot(0, this, std::move(action)); };

@@ -2,6 +2,7 @@
 
 #include "components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h"
 #include "components/shared/layout/breakpoints.h"
+#include "utils/future-start.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
@@ -105,8 +106,35 @@ bool HomeDynamicPageState::hasPrograms() const
 
 bool HomeDynamicPageState::showsStartQuestionnaire() const
 {
-    return m_services.startQuestionnaire && signedIn() && !showsSkeleton() &&
-           !(m_services.hasPersonalProgram && m_services.hasPersonalProgram());
+    if (!m_services.startQuestionnaire || !signedIn() || showsSkeleton() || !m_personalProgram)
+        return false;
+    return m_personalProgram->uid == *m_services.uid() && !m_personalProgram->hasProgram;
+}
+
+void HomeDynamicPageState::lookUpPersonalProgram()
+{
+    if (!m_services.startQuestionnaire || !m_services.hasPersonalProgram || !signedIn() || showsSkeleton())
+        return;
+    const quint64 lookup = ++m_personalProgramLookups;
+    const std::string uid = *m_services.uid();
+    QPointer<HomeDynamicPageState> self(this);
+    whenDone(
+        this, futureOf([this] { return m_services.hasPersonalProgram(); }),
+        [self, lookup, uid](bool hasProgram) {
+            if (!self || self->m_disposed || lookup != self->m_personalProgramLookups)
+                return;
+            self->m_personalProgram = PersonalProgramAnswer{uid, hasProgram};
+            emit self->changed();
+        },
+        [self, lookup](const std::exception &error) {
+            // Without an answer the card stays away: a fresh questionnaire is no offer beside a program that
+            // may well exist.
+            log().info(std::string("The personal program was not looked up: ") + error.what());
+            if (!self || self->m_disposed || lookup != self->m_personalProgramLookups)
+                return;
+            self->m_personalProgram.reset();
+            emit self->changed();
+        });
 }
 
 bool HomeDynamicPageState::showsLeftColumn() const
@@ -174,6 +202,7 @@ void HomeDynamicPageState::start()
     if (m_started)
         return;
     m_started = true;
+    lookUpPersonalProgram();
     if (!homeStartupDialogsScheduled) {
         homeStartupDialogsScheduled = true;
         runWhenSchedulesLoaded([this] { runStartupDialogs(); });
@@ -289,6 +318,7 @@ void HomeDynamicPageState::refresh()
     m_upcoming->refresh();
     m_currentWorkout->refresh();
     followEvolutionLists();
+    lookUpPersonalProgram();
     emit changed();
     if (m_started)
         render();

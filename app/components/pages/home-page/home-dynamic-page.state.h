@@ -36,8 +36,8 @@ class HomeDynamicPageState : public QObject {
     Q_PROPERTY(bool showsLeftColumn READ showsLeftColumn NOTIFY changed)
     /// Whether the user has a program, which puts the "Your Programs" header above the cards.
     Q_PROPERTY(bool hasPrograms READ hasPrograms NOTIFY changed)
-    /// The card that starts the program questionnaire: shown to a signed-in user without a personal program
-    /// once the schedules are loaded.
+    /// The card that starts the program questionnaire: shown to a signed-in user once the schedules are loaded
+    /// and the look-up of the personal program found none.
     Q_PROPERTY(bool showsStartQuestionnaire READ showsStartQuestionnaire NOTIFY changed)
     /// One map per program of the user: "title", "progress" (a whole percentage).
     Q_PROPERTY(QVariantList programs READ programs NOTIFY changed)
@@ -74,8 +74,9 @@ public:
         std::function<QFuture<void>(const SchedulePtr &schedule)> showProgramCompletedDialog;
         /// Replaces the route with the coach workspace.
         std::function<void()> openDashboard;
-        /// Whether the signed-in user's personal program is among the cached schedules.
-        std::function<bool()> hasPersonalProgram;
+        /// Looks up whether the signed-in user has a personal program, where reads by id go: the relational
+        /// store holds programs that the documents' cache never lists.
+        std::function<QFuture<bool>()> hasPersonalProgram;
         /// Opens the program questionnaire; none shows no card for it.
         std::function<void()> startQuestionnaire;
         /// Runs after the next frame is drawn.
@@ -131,6 +132,8 @@ private:
     void render();
     void followEvolutionLists();
     std::vector<SchedulePtr> userSchedules() const;
+    /// Asks again whether the user has a personal program; the answer of the latest look-up stands.
+    void lookUpPersonalProgram();
 
     Services m_services;
     std::unique_ptr<HomePageUpcomingWorkoutsComponent> m_upcoming;
@@ -139,6 +142,13 @@ private:
     /// Kept per schedule across refreshes, so that a list on view is not made anew.
     std::vector<FulfilledExerciseEvolutionsListNewModel *> m_evolutionLists;
     std::function<void()> m_waitingForSchedules;
+    /// The last look-up's answer and the user it was for; the card waits for an answer for the current user.
+    struct PersonalProgramAnswer {
+        std::string uid;
+        bool hasProgram = false;
+    };
+    std::optional<PersonalProgramAnswer> m_personalProgram;
+    quint64 m_personalProgramLookups = 0;
     bool m_started = false;
     bool m_disposed = false;
 };

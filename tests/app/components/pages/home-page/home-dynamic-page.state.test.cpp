@@ -32,6 +32,8 @@ protected:
     std::deque<std::function<void()>> frame;
     bool ratingFails = false;
     bool personalProgram = false;
+    bool programLookupFails = false;
+    int programLookups = 0;
     int questionnairesStarted = 0;
 
     HomeDynamicPageTest() { HomeDynamicPageState::resetStartupDialogsScheduled(); }
@@ -65,7 +67,12 @@ protected:
             return QtFuture::makeReadyFuture();
         };
         s.afterFrame = [this](std::function<void()> action) { frame.push_back(std::move(action)); };
-        s.hasPersonalProgram = [this] { return personalProgram; };
+        s.hasPersonalProgram = [this] {
+            ++programLookups;
+            return programLookupFails
+                       ? QtFuture::makeExceptionalFuture<bool>(std::make_exception_ptr(std::runtime_error("offline")))
+                       : QtFuture::makeReadyFuture(personalProgram);
+        };
         s.startQuestionnaire = [this] { ++questionnairesStarted; };
         HomePageUpcomingWorkoutsComponent::Services upcoming;
         upcoming.schedules = [this] { return schedules; };
@@ -227,6 +234,7 @@ struct HomeQuestionnaireCardCase {
     bool signedIn;
     bool loaded;
     bool personalProgram;
+    bool lookupFails;
     bool shown;
 };
 
@@ -240,7 +248,10 @@ TEST_P(HomeQuestionnaireCard, OffersTheQuestionnaireOnlyToASignedInUserWithoutPe
         uid.reset();
     loaded = row.loaded;
     personalProgram = row.personalProgram;
+    programLookupFails = row.lookupFails;
     auto home = page();
+    home->start();
+    drainEvents();
     EXPECT_EQ(home->showsStartQuestionnaire(), row.shown);
     home->startQuestionnaire();
     EXPECT_EQ(questionnairesStarted, row.shown ? 1 : 0);
@@ -248,20 +259,40 @@ TEST_P(HomeQuestionnaireCard, OffersTheQuestionnaireOnlyToASignedInUserWithoutPe
 
 INSTANTIATE_TEST_SUITE_P(
     , HomeQuestionnaireCard,
-    testing::Values(HomeQuestionnaireCardCase{"withoutProgram", true, true, false, true},
-                    HomeQuestionnaireCardCase{"withProgram", true, true, true, false},
-                    HomeQuestionnaireCardCase{"whileSchedulesLoad", true, false, false, false},
-                    HomeQuestionnaireCardCase{"signedOut", false, true, false, false}),
+    testing::Values(HomeQuestionnaireCardCase{"withoutProgram", true, true, false, false, true},
+                    HomeQuestionnaireCardCase{"withProgram", true, true, true, false, false},
+                    HomeQuestionnaireCardCase{"lookupFailed", true, true, false, true, false},
+                    HomeQuestionnaireCardCase{"whileSchedulesLoad", true, false, false, false, false},
+                    HomeQuestionnaireCardCase{"signedOut", false, true, false, false, false}),
     [](const testing::TestParamInfo<HomeQuestionnaireCardCase> &info) { return std::string(info.param.tag); });
 
-TEST_F(HomeDynamicPageTest, TheQuestionnaireCardGoesOnceTheProgramArrives)
+// The program may live where the schedules' cache never lists it: the card follows the look-up, which runs
+// again at each refresh, and waits for an answer for the user now signed in.
+TEST_F(HomeDynamicPageTest, TheQuestionnaireCardFollowsTheLookUpOfThePersonalProgram)
 {
-    loaded = true;
     auto home = page();
+    home->start();
+    drainEvents();
+    EXPECT_EQ(programLookups, 0) << "no look-up while the schedules load";
+    EXPECT_FALSE(home->showsStartQuestionnaire());
+
+    loaded = true;
+    home->refresh();
+    drainEvents();
     ASSERT_TRUE(home->showsStartQuestionnaire());
+
     personalProgram = true;
     home->refresh();
+    drainEvents();
+    EXPECT_FALSE(home->showsStartQuestionnaire()) << "the card stays beside the program";
+
+    // Another account: the first account's answer is not taken for it.
+    personalProgram = false;
+    uid = "someone-else";
     EXPECT_FALSE(home->showsStartQuestionnaire());
+    home->refresh();
+    drainEvents();
+    EXPECT_TRUE(home->showsStartQuestionnaire());
 }
 
 } // namespace
