@@ -108,7 +108,10 @@ public:
     }
     void endSeek()
     {
-        seek->finish();
+        // The page seeks again from the ending seek's continuation, which replaces `seek`: the promise being
+        // finished must outlive its own finish.
+        const auto ending = seek;
+        ending->finish();
         drainEvents();
     }
 

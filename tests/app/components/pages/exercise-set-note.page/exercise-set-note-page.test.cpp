@@ -299,6 +299,7 @@ TEST_F(ExerciseSetNotePageTest, TrimmingKeepsTheNewestTrimAsTheSetsRecording)
 {
     FileAttachment local = FileAttachment::fromLocalFile("/recordings/set.mp4", "video", true);
     local.mimeType = "video/quicktime";
+    existingFiles = {"/recordings/set.mp4"};
     const auto page = open({{"attachment", local.toJson()}});
     page->activateMenuEntry("trim_video");
     drainEvents();
