@@ -63,6 +63,10 @@ TestCase {
         tryCompare(fixture, "done", [])
         tryVerify(() => cards(page).length === 5)
         const first = cards(page)[0]
+        // Until the grid has placed its cards they all lie at its corner, the last on top: a click then
+        // lands on another set.
+        waitForItemPolished(first.parent)
+        verify(cards(page)[4].y > first.y)
         const chips = findChild(first, "recordingChips")
         verify(chips)
         compare(findChild(first, "recordingName").text, "Pull-up")

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPromise>
+#include <QQmlEngine>
 
 #include <memory>
 #include <vector>
@@ -29,7 +30,12 @@ public:
     /// A library whose first page holds `sets` recorded sets, the first two with reviews closed.
     Q_INVOKABLE QObject *library(int sets)
     {
+        // The library before goes first, then its state and history: the history's record services must end
+        // before the next ones begin, or ending them puts back services of a history already gone.
         delete m_model.data();
+        m_setPage.reset();
+        m_state.reset();
+        m_history.reset();
         m_history = std::make_unique<StatisticsStateFixture>();
         auto services = m_history->services();
         services.fetchExerciseEntriesWithVideo = [this, sets](const std::string &, const std::optional<DocumentSnapshot> &) {
@@ -63,6 +69,8 @@ public:
             return m_setPage->future();
         };
         auto *model = new statistics::ExerciseRecordingLibraryPageViewModel(m_state, grid, [] { return true; });
+        // The fixture deletes its models; the engine must not collect them first.
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
         m_model = model;
         return model;
     }
@@ -88,6 +96,7 @@ public:
         services.screenWidth = [] { return 1280.0; };
         services.pixelRatio = [] { return 1.0; };
         auto *page = new VideoEditPageModel(PickedVideo{std::nullopt, std::string("video/mp4"), QByteArray(16, 'v')}, services);
+        QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
         m_trim = page;
         return page;
     }
