@@ -17,6 +17,7 @@
 #include "components/pages/exercise-set-note.page/set-video-download.h"
 #include "components/shared/media/kit-services.singleton.h"
 #include "components/shared/media/media-services.h"
+#include "components/shared/media/video-edit.page-model.h"
 #include "models/app-data-folder.h"
 #include "models/services/model-services.h"
 #include "sdk/field-value.h"
@@ -170,6 +171,15 @@ ExerciseSetNotePageViewModel::Services MyAppState::setNotePageServices()
         return new ChatThreadState(thread, std::move(options), chatThreadServices(), parent);
     };
     s.dialogs = m_commonDialogs.get();
+    s.editVideo = [this, &app](const PickedVideo &video) {
+        VideoEditPageModel::Services page;
+        page.editing = &app.mediaProcessing;
+        page.makePlayer = [] { return std::unique_ptr<IVideoEditPlayer>(std::make_unique<QtVideoEditPlayer>()); };
+        page.showError = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog(message, message); };
+        return openVideoEditPage(*m_commonDialogs, video, page);
+    };
+    s.setRecordingsFolder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("set-recordings"));
     return s;
 }
 

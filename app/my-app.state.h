@@ -24,6 +24,7 @@
 #include "models/content/routine-workout/workout.model.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
 #include "components/pages/exercise-set-note.page/exercise-set-note-page.view-model.h"
+#include "components/pages/statistics-page/exercise-recording-grid.view-model.h"
 #include "models/value-ptr.h"
 
 #include <QFuture>
@@ -256,6 +257,7 @@ private:
     class ProfilePageViewModel *makeProfilePage();
     /// The statistics tab and the full list of logged exercises.
     void installStatisticsPages();
+    statistics::ExerciseRecordingGridViewModel::Services recordingGridServices();
     class AppSettingsPageViewModel *makeAppSettingsPage();
     /// The developer pages: the live repetition classifier and the pose test page.
     void installDeveloperPages();

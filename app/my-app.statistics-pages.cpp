@@ -7,6 +7,7 @@
 #include "auto_router/page-catalog.h"
 #include "api/firestore/content.h"
 #include "auto_router/navigation-shortcuts.h"
+#include "auto_router/routed-page.h"
 #include "blocs/exercise-status.state.h"
 #include "blocs/progress-media.state.h"
 #include "blocs/schedule.state.h"
@@ -16,13 +17,19 @@
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics-page.view-model.h"
 #include "components/pages/statistics-page/all-logged-exercises.view-model.h"
 #include "components/pages/statistics-page/exercise-entries.instance.h"
+#include "components/pages/statistics-page/exercise-recording-library-page.view-model.h"
 #include "components/pages/statistics-page/statistics-page.view-model.h"
 #include "utils/personal-records-switch.h"
 #include "utils/when-done.h"
 
 #include <QDateTime>
+#include <QPointer>
+#include <QPromise>
 #include <QLocale>
 #include <QTimeZone>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace movara {
 
@@ -113,8 +120,10 @@ void MyAppState::installStatisticsPages()
                                          (void)m_commonDialogs->showErrorDialog(QString::fromUtf8(error.what()));
                                      });
                         };
-                        // The recording library is a view still to come.
-                        s.recordings.openLibrary = [this] { m_commonDialogs->showUnimplementedDialog(); };
+                        s.recordings.openLibrary = [this, raw = state.get()] {
+                            m_router->navigator()->push(ExerciseRecordingLibraryRoute(raw));
+                        };
+                        s.recordings.grid = recordingGridServices();
                         installTimeline(s.timeline);
                         auto *model = new statistics::StatisticsPageViewModel(std::move(state), std::move(s));
                         *page = model;
@@ -153,6 +162,15 @@ void MyAppState::installStatisticsPages()
                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/BaseExerciseStatisitcsPage/BaseExerciseStatisticsPage.qml")),
                             {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});
+    m_catalog->add({ExerciseRecordingLibraryRoute::kName, [this, &app](const RouteData &data) {
+                        const auto args =
+                            data.argsAs<ExerciseRecordingLibraryRouteArgs>(&ExerciseRecordingLibraryRouteArgs::fromPath);
+                        auto *model = new statistics::ExerciseRecordingLibraryPageViewModel(
+                            stateFor(args->state), recordingGridServices(), [&app] { return app.auth().uid().has_value(); });
+                        return PageSpec{
+                            QUrl(QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/ExerciseRecordingLibraryPage.qml")),
+                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
+                    }});
     m_catalog->add({AllLoggedExercisesRoute::kName, [&app, openStatistics](const RouteData &data) {
                         const auto args = data.argsAs<AllLoggedExercisesRouteArgs>(&AllLoggedExercisesRouteArgs::fromPath);
                         auto *model = new statistics::AllLoggedExercisesViewModel(stateFor(args->state), &app.presets(),
@@ -161,6 +179,45 @@ void MyAppState::installStatisticsPages()
                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/AllLoggedExercisesListItem.qml")),
                             {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});
+}
+
+statistics::ExerciseRecordingGridViewModel::Services MyAppState::recordingGridServices()
+{
+    AppServices &app = *m_services.app;
+    statistics::ExerciseRecordingGridViewModel::Services s;
+    s.fileExists = [](const FileAttachment::LocalFile &file) {
+        std::error_code ignored;
+        return std::filesystem::is_regular_file(file, ignored);
+    };
+    s.signedInUid = [&app] { return app.auth().uid(); };
+    s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
+    s.frameOf = [&app](const std::string &path) {
+        return app.mediaProcessing.extractImageFromVideo(0, VideoFile{path, std::nullopt, std::nullopt}, 80);
+    };
+    // The set note page of the set; done when that page has left the stack.
+    s.openSet = [this, &app](const BaseExerciseWorkout &entry, const ExerciseSet &set) {
+        StackRouter *navigator = m_router->navigator();
+        auto promise = std::make_shared<QPromise<void>>();
+        promise->start();
+        QFuture<void> closed = promise->future();
+        if (!navigation::openExerciseSetPage(*navigator, navigation::SignedInUser{app.auth().uid(), app.auth().isCoach()},
+                                             {.exercise = std::make_shared<const BaseExerciseWorkout>(entry),
+                                              .exerciseSet = std::make_shared<const ExerciseSet>(set)})) {
+            promise->finish();
+            return closed;
+        }
+        QPointer<QObject> page = navigator->top();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(navigator, &StackRouter::stackChanged, navigator, [navigator, page, promise, connection] {
+            const auto &stack = navigator->stack();
+            if (page && std::find(stack.begin(), stack.end(), page.data()) != stack.end())
+                return;
+            QObject::disconnect(*connection);
+            promise->finish();
+        });
+        return closed;
+    };
+    return s;
 }
 
 } // namespace movara

@@ -173,6 +173,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         fullscreenDialog(route("/messages/:threadId", "ChatThreadRoute", signedIn)),
         fullscreenDialog(route("/statistics/exercises/:presetId", "BaseExerciseStatisticsRoute", signedIn)),
         route("/statistics/logged-exercises", "AllLoggedExercisesRoute", signedIn),
+        route("/statistics/recordings", "ExerciseRecordingLibraryRoute", signedIn),
         route("/content/category/:categoryId", "CategoryWorkoutsRoute"),
         route("/pose-estimation-test", "PoseEstimationTestRoute"),
         route("/landing-page/header", "LandingHeaderEditRoute", organizationCoach),

@@ -143,6 +143,17 @@ std::shared_ptr<const AllLoggedExercisesRouteArgs> AllLoggedExercisesRouteArgs::
     return makeRouteArgs<AllLoggedExercisesRouteArgs>([](AllLoggedExercisesRouteArgs &) {});
 }
 
+std::shared_ptr<const ExerciseRecordingLibraryRouteArgs> ExerciseRecordingLibraryRouteArgs::fromPath(const RouteData &)
+{
+    return makeRouteArgs<ExerciseRecordingLibraryRouteArgs>([](ExerciseRecordingLibraryRouteArgs &) {});
+}
+
+ExerciseRecordingLibraryRoute::ExerciseRecordingLibraryRoute(statistics::ExerciseEntriesState *state)
+    : RouteWithArgs(makeRouteArgs<ExerciseRecordingLibraryRouteArgs>(
+          [&](ExerciseRecordingLibraryRouteArgs &args) { args.state = state; }))
+{
+}
+
 AllLoggedExercisesRoute::AllLoggedExercisesRoute(statistics::ExerciseEntriesState *state)
     : RouteWithArgs(makeRouteArgs<AllLoggedExercisesRouteArgs>([&](AllLoggedExercisesRouteArgs &args) { args.state = state; }))
 {

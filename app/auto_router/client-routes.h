@@ -300,6 +300,24 @@ struct AllLoggedExercisesRoute : RouteWithArgs<AllLoggedExercisesRoute, AllLogge
     explicit AllLoggedExercisesRoute(statistics::ExerciseEntriesState *state = nullptr);
 };
 
+/// The recording library over a statistics state, which the opener keeps alive.
+struct ExerciseRecordingLibraryRouteArgs : RouteArgsOf<ExerciseRecordingLibraryRouteArgs> {
+    static constexpr const char *kClassName = "ExerciseRecordingLibraryRouteArgs";
+    /// The state whose recorded entries the page shows and pages on; none means the signed-in user's.
+    statistics::ExerciseEntriesState *state = nullptr;
+
+    static auto fields()
+    {
+        using A = ExerciseRecordingLibraryRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"state", &A::state}};
+    }
+    static std::shared_ptr<const ExerciseRecordingLibraryRouteArgs> fromPath(const RouteData &);
+};
+struct ExerciseRecordingLibraryRoute : RouteWithArgs<ExerciseRecordingLibraryRoute, ExerciseRecordingLibraryRouteArgs> {
+    static constexpr const char *kName = "ExerciseRecordingLibraryRoute";
+    explicit ExerciseRecordingLibraryRoute(statistics::ExerciseEntriesState *state = nullptr);
+};
+
 struct RoutineRouteArgs : RouteArgsOf<RoutineRouteArgs> {
     static constexpr const char *kClassName = "RoutineRouteArgs";
     std::shared_ptr<const Routine> routine;

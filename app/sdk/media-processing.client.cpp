@@ -3,6 +3,7 @@
 #include "utils/logging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -36,6 +37,23 @@ std::string temporaryVideoExtension(const std::optional<std::string> &mimeType, 
     return extension.empty() ? "mp4" : extension;
 }
 
+MediaProcessingClient::VideoOnDisk MediaProcessingClient::onDisk(const VideoFile &video, const std::string &operation) const
+{
+    if (video.path && !video.path->empty())
+        return {*video.path, nullptr};
+    if (!video.bytes)
+        throw std::invalid_argument(operation + ": the video has neither a file nor bytes");
+    if (!QDir().mkpath(m_cacheFolder))
+        throw std::runtime_error(operation + ": cannot create " + m_cacheFolder.toStdString());
+    const std::string extension = temporaryVideoExtension(video.mimeType, video.path);
+    auto copy = std::make_shared<QTemporaryFile>(
+        QDir(m_cacheFolder).filePath(QStringLiteral("video-XXXXXX.") + QString::fromStdString(extension)));
+    if (!copy->open() || copy->write(reinterpret_cast<const char *>(video.bytes->data()), qint64(video.bytes->size()))
+                             != qint64(video.bytes->size()) || !copy->flush())
+        throw std::runtime_error(operation + ": cannot write the video copy");
+    return {copy->fileName().toStdString(), copy};
+}
+
 MediaProcessingClient::MediaProcessingClient(embedding::BinaryMessenger &messenger, QString cacheFolder)
     : m_channel(messenger, kChannel), m_cacheFolder(std::move(cacheFolder))
 {
@@ -44,23 +62,9 @@ MediaProcessingClient::MediaProcessingClient(embedding::BinaryMessenger &messeng
 QFuture<std::optional<std::string>> MediaProcessingClient::extractImageFromVideo(int64_t positionMs, const VideoFile &video,
                                                                                  std::optional<int> jpegQuality)
 {
-    std::string path;
-    std::shared_ptr<QTemporaryFile> copy;
-    if (video.path && !video.path->empty()) {
-        path = *video.path;
-    } else if (video.bytes) {
-        if (!QDir().mkpath(m_cacheFolder))
-            throw std::runtime_error("Error extracting frame: cannot create " + m_cacheFolder.toStdString());
-        const std::string extension = temporaryVideoExtension(video.mimeType, video.path);
-        copy = std::make_shared<QTemporaryFile>(QDir(m_cacheFolder).filePath(
-            QStringLiteral("video-XXXXXX.") + QString::fromStdString(extension)));
-        if (!copy->open() || copy->write(reinterpret_cast<const char *>(video.bytes->data()), qint64(video.bytes->size()))
-                                 != qint64(video.bytes->size()) || !copy->flush())
-            throw std::runtime_error("Error extracting frame: cannot write the video copy");
-        path = copy->fileName().toStdString();
-    } else {
-        throw std::invalid_argument("Error extracting frame: the video has neither a file nor bytes");
-    }
+    const VideoOnDisk file = onDisk(video, "Error extracting frame");
+    const std::string &path = file.path;
+    const std::shared_ptr<void> copy = file.copy;
     log().info("video path: " + path);
     log().info("FFmpeg command: one frame at " + std::to_string(positionMs) + " ms of " + path);
     // The copy lives until the host has answered.
@@ -82,6 +86,59 @@ QFuture<std::optional<std::string>> MediaProcessingClient::extractImageFromVideo
             log().info("Extracted Image: " + file.get<std::string>());
             return file.get<std::string>();
         });
+}
+
+QFuture<VideoMetadata> MediaProcessingClient::videoMetadata(const VideoFile &video)
+{
+    const VideoOnDisk file = onDisk(video, "Error getting metadata");
+    return m_channel.call("videoMetadata", Json{{"path", file.path}}).then([copy = file.copy](const Json &answer) {
+        VideoMetadata metadata;
+        metadata.durationMs = answer.value("durationMs", int64_t(0));
+        metadata.width = answer.value("width", 0);
+        metadata.height = answer.value("height", 0);
+        metadata.rotation = answer.value("rotation", 0);
+        return metadata;
+    });
+}
+
+QFuture<std::vector<QByteArray>> MediaProcessingClient::videoThumbnails(const VideoFile &video,
+                                                                         const std::vector<int64_t> &timesMs, QSize box)
+{
+    const VideoOnDisk file = onDisk(video, "Error making thumbnails");
+    const Json request{{"path", file.path}, {"timesMs", timesMs}, {"width", box.width()}, {"height", box.height()}};
+    return m_channel.call("videoThumbnails", request).then([copy = file.copy](const Json &answer) {
+        std::vector<QByteArray> images;
+        for (const Json &image : answer.value("images", Json::array()))
+            images.push_back(image.is_string() ? QByteArray::fromBase64(QByteArray::fromStdString(image.get<std::string>()))
+                                               : QByteArray());
+        return images;
+    });
+}
+
+QFuture<QByteArray> MediaProcessingClient::renderVideo(const VideoFile &video, const VideoRenderRequest &request)
+{
+    const VideoOnDisk file = onDisk(video, "Error generating video");
+    Json arguments{{"path", file.path}, {"taskId", request.taskId}, {"startMs", request.startMs},
+                   {"endMs", request.endMs ? Json(*request.endMs) : Json()}, {"blur", request.blur},
+                   {"keepAudio", request.keepAudio}, {"colorMatrices", Json::array()}};
+    if (const auto &t = request.transform)
+        arguments["transform"] = Json{{"cropWidth", t->cropWidth}, {"cropHeight", t->cropHeight},
+                                      {"quarterTurns", t->quarterTurns}, {"cropX", t->cropX}, {"cropY", t->cropY},
+                                      {"flipHorizontal", t->flipHorizontal}, {"flipVertical", t->flipVertical}};
+    if (request.overlayPng)
+        arguments["overlay"] = request.overlayPng->toBase64().toStdString();
+    for (const auto &matrix : request.colorMatrices)
+        arguments["colorMatrices"].push_back(Json(std::vector<float>(matrix.begin(), matrix.end())));
+    return m_channel.call("renderVideo", arguments).then([copy = file.copy](const Json &answer) {
+        const QString path = QString::fromStdString(answer.value("path", std::string()));
+        QFile rendered(path);
+        if (!rendered.open(QIODevice::ReadOnly))
+            throw std::runtime_error("Error generating video: the rendered file cannot be read");
+        QByteArray bytes = rendered.readAll();
+        rendered.close();
+        rendered.remove();
+        return bytes;
+    });
 }
 
 } // namespace movara

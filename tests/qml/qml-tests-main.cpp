@@ -47,6 +47,7 @@
 #include "support/chat-fixture.h"
 #include "support/assistant-fixture.h"
 #include "support/statistics-page-fixture.h"
+#include "support/recording-library-fixture.h"
 #include "support/exercise-statistics-fixture.h"
 #include "support/manual-volume-fixture.h"
 #include "support/answer-map-fixture.h"
@@ -147,6 +148,7 @@ public slots:
                 return resolver;
             });
         qmlRegisterType<movara::test_support::KitFixture>("Movara.Testing", 1, 0, "KitFixture");
+        qmlRegisterType<movara::test_support::RecordingLibraryFixture>("Movara.Testing", 1, 0, "RecordingLibraryFixture");
         qmlRegisterType<movara::test_support::MachineScanFixture>("Movara.Testing", 1, 0, "MachineScanFixture");
         qmlRegisterType<movara::test_support::CardioPagesFixture>("Movara.Testing", 1, 0, "CardioPagesFixture");
         qmlRegisterType<movara::test_support::PoseOverlayFixture>("Movara.Testing", 1, 0, "PoseOverlayFixture");

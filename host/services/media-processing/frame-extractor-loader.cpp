@@ -1,4 +1,5 @@
 #include "host/services/media-processing/frame-extractor.h"
+#include "host/services/media-processing/video-render.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,10 +11,14 @@ namespace {
 
 using FrameEntry = void (*)(const QString &videoPath, int64_t positionMs, ExtractedFrame *frame);
 using DurationEntry = int64_t (*)(const QString &videoPath);
+using MetadataEntry = bool (*)(const QString &videoPath, VideoMetadata *metadata, std::string *log);
+using RenderEntry = void (*)(const RenderRequest *request, RenderResult *result);
 
 struct FrameModule {
     FrameEntry entry = nullptr;
     DurationEntry duration = nullptr;
+    MetadataEntry metadata = nullptr;
+    RenderEntry render = nullptr;
     std::string failure;
 };
 
@@ -27,6 +32,8 @@ const FrameModule &frameModule()
         if (library.load()) {
             loaded.entry = reinterpret_cast<FrameEntry>(library.resolve("movaraExtractFrame"));
             loaded.duration = reinterpret_cast<DurationEntry>(library.resolve("movaraVideoDuration"));
+            loaded.metadata = reinterpret_cast<MetadataEntry>(library.resolve("movaraVideoMetadata"));
+            loaded.render = reinterpret_cast<RenderEntry>(library.resolve("movaraRenderVideo"));
         }
         if (!loaded.entry)
             loaded.failure = "The video decoder could not be loaded: " + library.errorString().toStdString() + "\n";
@@ -56,6 +63,33 @@ std::optional<int64_t> videoDurationMs(const QString &videoPath)
         return std::nullopt;
     const int64_t duration = module.duration(videoPath);
     return duration > 0 ? std::optional<int64_t>(duration) : std::nullopt;
+}
+
+std::optional<VideoMetadata> videoMetadata(const QString &videoPath, std::string *log)
+{
+    const FrameModule &module = frameModule();
+    std::string ignored;
+    std::string &messages = log ? *log : ignored;
+    if (!module.metadata) {
+        messages += module.failure;
+        return std::nullopt;
+    }
+    VideoMetadata metadata;
+    if (!module.metadata(videoPath, &metadata, &messages))
+        return std::nullopt;
+    return metadata;
+}
+
+RenderResult renderVideo(const RenderRequest &request)
+{
+    const FrameModule &module = frameModule();
+    RenderResult result;
+    if (!module.render) {
+        result.log = module.failure;
+        return result;
+    }
+    module.render(&request, &result);
+    return result;
 }
 
 } // namespace movara::host

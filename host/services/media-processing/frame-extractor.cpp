@@ -1,8 +1,7 @@
 #include "host/services/media-processing/frame-extractor.h"
+#include "host/services/media-processing/ffmpeg-handles.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
@@ -11,27 +10,12 @@ extern "C" {
 
 namespace movara::host {
 
-namespace {
-
 std::string frameAvError(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return text;
 }
-
-struct FrameFormatCloser {
-    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
-};
-struct FrameCodecCloser {
-    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
-};
-struct FramePacketFree {
-    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
-};
-struct FrameFree {
-    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
-};
 
 QImage frameToImage(const AVFrame *frame)
 {
@@ -46,8 +30,6 @@ QImage frameToImage(const AVFrame *frame)
     sws_freeContext(scaler);
     return image;
 }
-
-} // namespace
 
 static ExtractedFrame decodeFrame(const QString &videoPath, int64_t positionMs)
 {

@@ -78,7 +78,7 @@ TestCase {
     function test_theMenuButtonShowsWhenTheModelOffersEntries() {
         var page = openPage({ isSubmitted: false, attachment: { id: "a1", fileType: "video", fileUrl: "https://cdn/v.mp4" } }, {})
         var values = page.model.menuEntries.map(function(e) { return e.value })
-        compare(values, ["save_to_gallery", "delete_video", "attach_video"])
+        compare(values, ["trim_video", "save_to_gallery", "delete_video", "attach_video"])
         verify(findChild(page, "setNoteMenuButton").visible)
     }
 

@@ -10,6 +10,8 @@
 #include "utils/when-done.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QPromise>
 
 namespace movara {
@@ -284,7 +286,8 @@ QVariantList ExerciseSetNotePageViewModel::menuEntries() const
                                    {QStringLiteral("text"), pageText(textKey)},
                                    {QStringLiteral("icon"), QString::fromLatin1(icon)}});
     };
-    // Trimming waits for the trimming page and stays out of the menu until then.
+    if (hasVideo() && !isSubmitted())
+        add("trim_video", "trimVideo", "content_cut");
     if (hasVideo())
         add("save_to_gallery", "downloadVideo", "save");
     if (hasVideo() && exercise && exercise->createdBy && exercise->createdBy == signedInUid())
@@ -303,6 +306,8 @@ void ExerciseSetNotePageViewModel::activateMenuEntry(const QString &value)
         m_state->onDownloadVideo();
     else if (value == QLatin1String("attach_video"))
         attachVideo();
+    else if (value == QLatin1String("trim_video"))
+        trimVideo();
     else if (value == QLatin1String("delete_video"))
         deleteVideo();
     else if (value == QLatin1String("view_workout") && m_state->exercise() && m_state->exercise()->workoutThreadId &&
@@ -322,6 +327,59 @@ void ExerciseSetNotePageViewModel::attachVideo()
             (void)m_services.dialogs->showErrorDialog(pageText("failedToAttachVideo", {{"error", std::string(error.what())}}),
                                                       pageText("videoAttachmentFailed"));
     });
+}
+
+void ExerciseSetNotePageViewModel::trimVideo()
+{
+    const std::optional<ExerciseSet> &set = m_state->exerciseSet();
+    if (!set || !set->attachment || !m_services.editVideo)
+        return;
+    const auto fail = [this](const std::exception &error) {
+        log().severe(std::string("Error trimming video: ") + error.what());
+        if (m_services.dialogs)
+            (void)m_services.dialogs->showErrorDialog(QString::fromUtf8(error.what()),
+                                                      pageText("errorTrimmingVideo", {{"error", std::string(error.what())}}));
+    };
+    const auto edit = [this, fail](const PickedVideo &source) {
+        whenDone(this, m_services.editVideo(source), [this, fail](const std::optional<EditedVideo> &edited) {
+            if (!edited || !m_state->exerciseSet())
+                return;
+            try {
+                std::optional<ExerciseSet> &current = m_state->exerciseSet();
+                // An earlier trim's file goes: only the newest trim of a set is kept.
+                if (const auto local = current->localVideoPath();
+                    local && local->generic_string().find("/set-recordings/trimmed_") != std::string::npos
+                    && m_services.removeLocalFile)
+                    m_services.removeLocalFile(*local);
+                if (!QDir().mkpath(m_services.setRecordingsFolder))
+                    throw std::runtime_error("cannot create " + m_services.setRecordingsFolder.toStdString());
+                const qint64 at = m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch();
+                const QString path = QDir(m_services.setRecordingsFolder)
+                                         .filePath(QStringLiteral("trimmed_") + QString::number(at) + QStringLiteral(".mp4"));
+                QFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(edited->bytes) != edited->bytes.size())
+                    throw std::runtime_error("cannot write " + path.toStdString());
+                file.close();
+                current->attachment = FileAttachment::fromLocalFile(path.toStdString(), "video", true);
+                m_state->notifyListeners();
+            } catch (const std::exception &error) {
+                fail(error);
+            }
+        }, fail);
+    };
+    if (const auto local = set->localVideoPath()) {
+        edit(PickedVideo{local->string(), set->attachment->mimeType, std::nullopt});
+        return;
+    }
+    if (!set->attachment->fileUrl || !m_services.review.downloadAttachment)
+        return;
+    QFuture<std::optional<media::InMemoryFile>> download = m_services.review.downloadAttachment(*set->attachment);
+    if (m_services.dialogs)
+        download = m_services.dialogs->showSpinnerWhile(download, {.message = pageText("downloadingVideo")});
+    whenDone(this, download, [edit](const std::optional<media::InMemoryFile> &file) {
+        if (file)
+            edit(PickedVideo{std::nullopt, file->mimeType, file->bytes});
+    }, fail);
 }
 
 void ExerciseSetNotePageViewModel::deleteVideo()

@@ -5,6 +5,7 @@
 #include "components/pages/exercise-set-note.page/exercise-review.state.h"
 #include "components/pages/exercise-set-note.page/mistakes-review.view-model.h"
 #include "components/pages/exercise-set-note.page/snapshot-strip.view-model.h"
+#include "components/shared/media/video-edit.page-model.h"
 #include "components/shared/social/message-form.view-model.h"
 #include "models/user.model.h"
 
@@ -110,6 +111,11 @@ public:
                                         QObject *parent)>
             makeChatThreadState;
         CommonDialogs *dialogs = nullptr;
+        /// The trimming page on a video; its rendered video, or none when it was left.
+        std::function<QFuture<std::optional<EditedVideo>>(const PickedVideo &video)> editVideo;
+        /// Where trimmed recordings are kept ("set-recordings" in the cache folder).
+        QString setRecordingsFolder;
+        std::function<qint64()> nowMs;
     };
 
     ExerciseSetNotePageViewModel(Services services, Inputs inputs, QObject *parent = nullptr);
@@ -173,6 +179,7 @@ private:
     void syncChatState();
     void resolveVideoSource();
     void attachVideo();
+    void trimVideo();
     void deleteVideo();
     QFuture<void> runDeletion();
     std::optional<Message> answerMessage() const;

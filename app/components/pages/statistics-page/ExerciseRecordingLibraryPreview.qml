@@ -8,7 +8,6 @@ import Movara.StatisticsPage
 Column {
     id: root
     required property ExerciseRecordingLibraryPreviewViewModel model
-    required property string gridStandIn
 
     objectName: "exerciseRecordingLibraryPreview"
 
@@ -38,13 +37,12 @@ Column {
             onClicked: root.model.openLibrary()
         }
     }
-    StatisticsStandIn {
+    ExerciseRecordingGridView {
         visible: root.model.hasVideos
         x: 8
         width: root.width - 16
         height: visible ? implicitHeight : 0
-        viewName: "ExerciseRecordingGridView"
-        standInFor: root.gridStandIn
+        model: root.model.grid
     }
     StatisticsTextButton {
         objectName: "addVideoSubmissionButton"

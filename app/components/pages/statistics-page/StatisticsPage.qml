@@ -101,7 +101,6 @@ Rectangle {
                     ExerciseRecordingLibraryPreview {
                         width: sections.width
                         model: root.model.recordings
-                        gridStandIn: "ExerciseRecordingGridView"
                     }
                 }
                 SkeletonCover {

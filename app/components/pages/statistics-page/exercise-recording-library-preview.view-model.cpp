@@ -7,7 +7,8 @@ namespace movara::statistics {
 
 ExerciseRecordingLibraryPreviewViewModel::ExerciseRecordingLibraryPreviewViewModel(
     std::shared_ptr<ExerciseEntriesState> state, Services services, QObject *parent)
-    : QObject(parent), m_state(std::move(state)), m_services(std::move(services))
+    : QObject(parent), m_state(state), m_services(std::move(services)),
+      m_grid(new ExerciseRecordingGridViewModel(std::move(state), true, m_services.grid, this))
 {
     connect(m_state.get(), &ExerciseEntriesState::changed, this, &ExerciseRecordingLibraryPreviewViewModel::changed);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/pages/statistics-page/exercise-recording-grid.view-model.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -25,6 +27,8 @@ class ExerciseRecordingLibraryPreviewViewModel : public QObject {
     Q_PROPERTY(QString addText READ addText CONSTANT)
     Q_PROPERTY(QString addVideoSubmissionText READ addVideoSubmissionText CONSTANT)
     Q_PROPERTY(QString viewText READ viewText CONSTANT)
+    /// Two rows of the recording grid.
+    Q_PROPERTY(movara::statistics::ExerciseRecordingGridViewModel *grid READ grid CONSTANT)
 public:
     struct Services {
         bool isCoachingPlatform = false;
@@ -32,6 +36,7 @@ public:
         std::function<void()> startSubmission;
         /// The recording library over the same state.
         std::function<void()> openLibrary;
+        ExerciseRecordingGridViewModel::Services grid;
     };
 
     ExerciseRecordingLibraryPreviewViewModel(std::shared_ptr<ExerciseEntriesState> state, Services services,
@@ -44,6 +49,7 @@ public:
     QString addText() const;
     QString addVideoSubmissionText() const { return QStringLiteral("Add Video Submission"); }
     QString viewText() const;
+    ExerciseRecordingGridViewModel *grid() const { return m_grid; }
 
     Q_INVOKABLE void addSubmission();
     Q_INVOKABLE void openLibrary();
@@ -54,6 +60,7 @@ signals:
 private:
     std::shared_ptr<ExerciseEntriesState> m_state;
     Services m_services;
+    ExerciseRecordingGridViewModel *m_grid;
 };
 
 } // namespace movara::statistics

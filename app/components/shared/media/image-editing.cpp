@@ -98,6 +98,16 @@ void ImageAnnotationEditorModel::close()
     emit closed();
 }
 
+DialogStack::Shown showFullScreenEditor(CommonDialogs &dialogs, const char *body, QObject *model)
+{
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::FullScreen;
+    request.dismissible = false;
+    request.body = QUrl(QString::fromLatin1(body));
+    request.bodyModel = model;
+    return dialogs.stack().show(std::move(request));
+}
+
 QFuture<std::optional<EditedImage>> ImageEditing::editImageOfVideoFrame(const QString &baseName, qint64 positionMs,
                                                                         const VideoFile &video)
 {
@@ -140,12 +150,7 @@ QFuture<std::optional<EditedImage>> ImageEditing::openEditor(const Services &ser
     // The dialog stack keeps the view model only by a weak pointer: it lives until the editor closes.
     auto *model = new ImageAnnotationEditorModel(source);
     DialogStack &stack = services.dialogs->stack();
-    DialogStack::Request request;
-    request.kind = DialogStack::Kind::FullScreen;
-    request.dismissible = false;
-    request.body = QUrl(QString::fromLatin1(kImageEditorBody));
-    request.bodyModel = model;
-    const DialogStack::Shown shown = stack.show(std::move(request));
+    const DialogStack::Shown shown = showFullScreenEditor(*services.dialogs, kImageEditorBody, model);
     QObject::connect(model, &ImageAnnotationEditorModel::finished, model,
                      [&stack, id = shown.id, baseName, now = services.now](const QByteArray &jpeg) {
                          const qint64 at = now ? now() : QDateTime::currentMSecsSinceEpoch();

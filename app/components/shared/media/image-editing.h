@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/shared/dialogs/dialog-stack.h"
 #include "sdk/media-processing.client.h"
 
 #include <QByteArray>
@@ -70,6 +71,9 @@ private:
     QVariantList m_strokes;
     QColor m_color;
 };
+
+/// Shows an editor's QML body over the whole window, closed only by the editor itself.
+DialogStack::Shown showFullScreenEditor(CommonDialogs &dialogs, const char *body, QObject *model);
 
 /// Opens the annotation editor over the window on a frame of a video or on a picture at an address.
 class ImageEditing {

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <memory>
 
 namespace movara {
@@ -64,6 +67,10 @@ protected:
     std::vector<FileAttachment> picked;
     std::set<std::string> existingFiles;
     std::unique_ptr<MessageThreadState> threads;
+    QTemporaryDir cache;
+    std::optional<EditedVideo> trimmed;
+    std::vector<PickedVideo> trimSources;
+    qint64 nowMs = 1700000000000;
 
     void SetUp() override
     {
@@ -126,6 +133,16 @@ protected:
             return new ChatThreadState(thread, {}, chat, parent);
         };
         s.dialogs = &dialogs;
+        s.editVideo = [this](const PickedVideo &video) {
+            trimSources.push_back(video);
+            return QtFuture::makeReadyFuture(trimmed);
+        };
+        s.review.downloadAttachment = [](const FileAttachment &attachment) {
+            return QtFuture::makeReadyFuture(std::optional<media::InMemoryFile>(
+                media::InMemoryFile{QByteArray::fromStdString("downloaded " + *attachment.fileUrl), "video/mp4"}));
+        };
+        s.setRecordingsFolder = cache.filePath("set-recordings");
+        s.nowMs = [this] { return nowMs; };
         return s;
     }
 
@@ -233,7 +250,7 @@ TEST_F(ExerciseSetNotePageTest, MenuEntriesAndTheirConditions)
     };
     for (const Case &c : {
              Case{"owner with video", {{"attachment", video}, {"isSubmitted", false}}, Json::object(), userOf("ath"),
-                  {"save_to_gallery", "delete_video", "attach_video"}},
+                  {"trim_video", "save_to_gallery", "delete_video", "attach_video"}},
              Case{"coach with video", {{"attachment", video}, {"isSubmitted", true}}, Json::object(), userOf("coach", true),
                   {"save_to_gallery"}},
              Case{"flag absent", Json::object(), Json::object(), userOf("ath"), {}},
@@ -276,6 +293,59 @@ TEST_F(ExerciseSetNotePageTest, AttachDeleteAndViewWorkout)
     ASSERT_EQ(pushed.size(), 1u);
     EXPECT_FALSE(pushed[0]["sets"][1].contains("attachment"));
     EXPECT_EQ(pushed[0]["hasRecordings"], false);
+}
+
+TEST_F(ExerciseSetNotePageTest, TrimmingKeepsTheNewestTrimAsTheSetsRecording)
+{
+    FileAttachment local = FileAttachment::fromLocalFile("/recordings/set.mp4", "video", true);
+    local.mimeType = "video/quicktime";
+    existingFiles = {"/recordings/set.mp4"};
+    const auto page = open({{"attachment", local.toJson()}});
+    page->activateMenuEntry("trim_video");
+    drainEvents();
+    ASSERT_EQ(trimSources.size(), 1u);
+    EXPECT_EQ(trimSources[0].path, "/recordings/set.mp4");
+    EXPECT_EQ(trimSources[0].mimeType, "video/quicktime");
+    EXPECT_EQ(page->videoLocation(), "/recordings/set.mp4") << "left without a result: nothing changes";
+
+    trimmed = EditedVideo{"shorter", "submission_edit_1.mp4"};
+    page->activateMenuEntry("trim_video");
+    drainEvents();
+    const QString first = cache.filePath("set-recordings/trimmed_1700000000000.mp4");
+    QFile saved(first);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "shorter");
+    const std::optional<ExerciseSet> &set = page->state()->exerciseSet();
+    ASSERT_TRUE(set && set->attachment);
+    EXPECT_EQ(set->localVideoPath(), FileAttachment::LocalFile(first.toStdString()));
+    EXPECT_TRUE(set->attachment->isVideoRecording);
+    EXPECT_EQ(set->attachment->fileType, "video");
+    EXPECT_TRUE(calls.empty()) << "the entry is not written, and the original recording stays";
+
+    nowMs += 5;
+    page->activateMenuEntry("trim_video");
+    drainEvents();
+    EXPECT_EQ(calls, std::vector<std::string>{"remove " + first.toStdString()}) << "the earlier trim goes";
+    EXPECT_EQ(trimSources.back().path, first.toStdString());
+}
+
+TEST_F(ExerciseSetNotePageTest, TrimmingAnUploadedVideoDownloadsItFirstAndASignedOneDoesNothing)
+{
+    const auto uploaded = open({{"attachment", {{"id", "a1"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}}}});
+    trimmed = EditedVideo{"shorter", "submission_edit_1.mp4"};
+    uploaded->activateMenuEntry("trim_video");
+    drainEvents();
+    ASSERT_EQ(trimSources.size(), 1u);
+    EXPECT_FALSE(trimSources[0].path);
+    EXPECT_EQ(trimSources[0].bytes, QByteArray("downloaded https://cdn/v.mp4"));
+    const auto local = uploaded->state()->exerciseSet()->localVideoPath();
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->filename().string(), "trimmed_1700000000000.mp4");
+
+    const auto signedOnly = open({{"attachment", {{"id", "a2"}, {"fileType", "video"}, {"requiresAuth", true}, {"videoId", "v7"}}}});
+    signedOnly->activateMenuEntry("trim_video");
+    drainEvents();
+    EXPECT_EQ(trimSources.size(), 1u) << "neither a local file nor a file address: nothing to trim";
 }
 
 TEST_F(ExerciseSetNotePageTest, TheVideoSourceTakesTheFirstThatCanPlay)

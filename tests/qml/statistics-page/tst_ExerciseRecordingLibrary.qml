@@ -1,0 +1,113 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.StatisticsPage
+import Movara.Testing
+
+// The recording library: the first page loads by itself, the columns follow the window's width, a card opens
+// its set and the grid shows the changed review when that page closes; and the trimming page with its
+// thumbnails.
+TestCase {
+    id: testCase
+    name: "ExerciseRecordingLibrary"
+    when: windowShown
+    visible: true
+    width: 1920
+    height: 900
+
+    RecordingLibraryFixture { id: fixture }
+
+    Component {
+        id: libraryComponent
+        ExerciseRecordingLibraryPage {}
+    }
+    Component {
+        id: trimComponent
+        VideoEditPage {}
+    }
+
+    function makeLibrary(sets, width) {
+        const page = createTemporaryObject(libraryComponent, testCase, {
+            model: fixture.library(sets), width: width, height: testCase.height
+        })
+        const grid = findChild(page, "exerciseRecordingGridView")
+        tryCompare(grid.model, "ready", true)
+        return page
+    }
+
+    function cards(page) {
+        const found = []
+        for (let i = 0; i < 100; ++i) {
+            const card = findChild(page, "recordingCard" + i)
+            if (!card)
+                break
+            found.push(card)
+        }
+        return found
+    }
+
+    function shoot(item, name) {
+        const path = fixture.shotPath(name)
+        if (path !== "") {
+            waitForRendering(item)
+            grabImage(item).save(path)
+        }
+    }
+
+    function cleanup() {
+        fixture.clear()
+    }
+
+    function test_theFirstPageLoadsAndACardOpensItsSet() {
+        const page = makeLibrary(5, 1280)
+        tryCompare(fixture, "done", [])
+        tryVerify(() => cards(page).length === 5)
+        const first = cards(page)[0]
+        // Until the grid has placed its cards they all lie at its corner, the last on top: a click then
+        // lands on another set.
+        waitForItemPolished(first.parent)
+        verify(cards(page)[4].y > first.y)
+        const chips = findChild(first, "recordingChips")
+        verify(chips)
+        compare(findChild(first, "recordingName").text, "Pull-up")
+        mouseClick(first)
+        compare(fixture.done, ["open e0/s0"])
+        fixture.closeSetPage()
+        // The closed review, now seen, no longer shows "New feedback".
+        tryVerify(() => {
+            const texts = []
+            const chipRow = findChild(cards(page)[0], "recordingChips")
+            for (let i = 0; i < chipRow.children.length; ++i)
+                if (chipRow.children[i].objectName === "recordingChip")
+                    texts.push(chipRow.children[i].text)
+            return texts.indexOf("New feedback") < 0 && texts.indexOf("Closed") >= 0
+        })
+    }
+
+    function test_columnsFollowTheWindow_data() {
+        return [
+            { tag: "991", width: 991, columns: 6 },
+            { tag: "992", width: 992, columns: 2 },
+            { tag: "1920", width: 1920, columns: 4 },
+        ]
+    }
+
+    function test_columnsFollowTheWindow(data) {
+        testCase.Window.window.width = data.width
+        const page = makeLibrary(10, data.width)
+        tryVerify(() => cards(page).length === 10)
+        const grid = findChild(page, "exerciseRecordingGridView")
+        tryCompare(grid.model, "columns", data.columns)
+        shoot(page, "recording-library-" + data.tag)
+    }
+
+    function test_trimPageShowsItsSevenThumbnails() {
+        testCase.Window.window.width = 1280
+        const page = createTemporaryObject(trimComponent, testCase, { model: fixture.trimPage(), width: 1280, height: 800 })
+        tryCompare(page.model, "phase", 1)
+        tryCompare(page.model.thumbnails, "length", 7)
+        verify(findChild(page, "videoEditThumbnails").visible)
+        compare(page.model.spanEndMs, 7000)
+        shoot(page, "trim-page-1280")
+    }
+}
