@@ -373,8 +373,10 @@ TEST_F(EditProgramPageTest, TheLecturePickerStartsOnTheProgramsLecturesAndOnlyDo
     EXPECT_EQ(picker.initial, (std::vector<std::string>{"l2", "l1"}));
     picker.selectionChanged({"l1", "l3"});
     page->dismissPicker();
-    drainEvents();
     EXPECT_EQ(page->lecturePicker(), nullptr);
+    // The picker goes on the return to the event loop (its own "Done" may be the call that closes it); a
+    // test has no loop to return to, so it runs the deferred deletions itself.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(picker.object.isNull()) << "a closed picker is gone";
     EXPECT_EQ(page->lectureIds(), (std::vector<std::string>{"l2", "l1"}));
     EXPECT_FALSE(page->hasChanges());
@@ -385,6 +387,8 @@ TEST_F(EditProgramPageTest, TheLecturePickerStartsOnTheProgramsLecturesAndOnlyDo
     picker.done();
     drainEvents();
     EXPECT_FALSE(page->lecturePickerOpen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(picker.object.isNull()) << "a picker closed by its own Done is gone too";
     EXPECT_EQ(page->lectureIds(), (std::vector<std::string>{"l1", "l3"}));
     EXPECT_TRUE(page->hasChanges());
     ASSERT_EQ(page->lectureRows().size(), 1);
