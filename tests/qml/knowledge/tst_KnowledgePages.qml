@@ -124,7 +124,9 @@ TestCase {
         const list = findChild(page, "lectureList")
         tryCompare(list, "count", 7)
         verify(!findChild(page, "lectureLoadMore").visible, "seven lectures fit one page")
-        const first = list.itemAtIndex(0)
+        // The rows came as a new list: the view makes their delegates on its next layout, not at once.
+        let first = null
+        tryVerify(() => (first = list.itemAtIndex(0)) !== null && !first.row.skeleton)
         compare(findChild(first, "lectureTypeBadge").visible, true)
         verify(findChild(first, "lectureMediaIcon").visible, "no picture: the media icon stands there")
         mouseClick(first)
