@@ -8,17 +8,24 @@
 #include "app-services.h"
 #include "auto_router/client-routes.h"
 #include "blocs/auth.state.h"
+#include "blocs/lecture.state.h"
 #include "blocs/program.state.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
 #include "auto_router/coach-routes.h"
 #include "components/pages/edit-program-page/edit-program-pages.h"
+#include "components/pages/knowledge/coaching-lectures-list-page.view-model.h"
+#include "components/pages/knowledge/lectures-group.view-model.h"
 #include "components/pages/program-page/program-pages.h"
+#include "components/shared/lectures/lecture-media.h"
+#include "components/shared/lists/kit-list-feedback.h"
 #include "components/shared/dialogs/program-page-ui.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
 
 #include <QPromise>
+
+#include <algorithm>
 
 namespace movara {
 
@@ -109,6 +116,14 @@ void MyAppState::installProgramPages()
         s.openProgramList = [this] { m_router->navigator()->replace(ProgramListRoute()); };
         s.closePage = [this] { m_router->navigator()->pop(); };
         s.openEditor = [this](const std::string &id) { m_router->navigator()->push(EditProgramRoute(id)); };
+        s.makeLecturesGroup = [this](const std::vector<std::string> &ids, QObject *parent) -> QObject * {
+            knowledge::LecturesGroupServices group;
+            group.getLecture = [this](const std::string &id) { return m_services.app->lectures().getLecture(id); };
+            group.openLecture = [this](const Tutor &lecture) {
+                m_router->navigator()->push(LectureRoute(lecture.id.value_or("missing")));
+            };
+            return new knowledge::LecturesGroupViewModel(ids, std::move(group), parent);
+        };
         // Bundled, so that the header has its picture offline.
         s.defaultHeaderImage = QStringLiteral("qrc:/assets/images/jump.jpg");
         return s;
@@ -130,11 +145,49 @@ void MyAppState::installProgramPages()
             s.dialogs = m_commonDialogs.get();
             s.showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); };
             s.closePage = [this] { m_router->navigator()->pop(); };
+            s.lectureTitleSync = [this](const std::string &id) -> std::optional<QString> {
+                const auto &held = m_services.app->lectures().lectures();
+                if (held)
+                    for (const Tutor &lecture : *held)
+                        if (lecture.id == id)
+                            return lectureTitle(lecture);
+                return std::nullopt;
+            };
+            s.makeLecturePicker = [this](const std::vector<std::string> &initial,
+                                         std::function<void(std::vector<std::string>)> selectionChanged,
+                                         std::function<void()> done, QObject *parent) -> QObject * {
+                LectureState &holder = m_services.app->lectures();
+                knowledge::LecturePickerServices picker;
+                picker.lectures = [&holder] { return holder.lectures().value_or(std::vector<Tutor>{}); };
+                picker.isLoaded = [&holder] { return holder.isLoaded(); };
+                picker.loadAll = [&holder] { (void)holder.loadAll(); };
+                picker.followLectures = [&holder](QObject *context, std::function<void()> changed) {
+                    QObject::connect(&holder, &LectureState::lecturesChanged, context, std::move(changed));
+                };
+                QSet<QString> ids;
+                for (const std::string &id : initial)
+                    ids.insert(QString::fromStdString(id));
+                return new knowledge::CoachingLecturesListPageViewModel(
+                    std::move(picker), *m_listFeedback, ids,
+                    [selectionChanged](const QSet<QString> &set) {
+                        std::vector<std::string> picked;
+                        for (const QString &id : set)
+                            picked.push_back(id.toStdString());
+                        std::sort(picked.begin(), picked.end());
+                        selectionChanged(std::move(picked));
+                    },
+                    [done](const QSet<QString> &) { done(); }, parent);
+            };
             return s;
         },
-        [](EditProgramPageViewModel &page) {
+        [this](EditProgramPageViewModel &page) {
             QObject::connect(&ScheduleStatusState::instance(), &ScheduleStatusState::schedulesChanged, &page,
                              &EditProgramPageViewModel::refreshSelection);
+            // The selected lectures are listed from the lecture holder, which reads its whole list once.
+            LectureState &lectures = m_services.app->lectures();
+            QObject::connect(&lectures, &LectureState::lecturesChanged, &page, &EditProgramPageViewModel::refreshSelection);
+            if (!lectures.isLoaded())
+                (void)lectures.loadAll();
         });
 }
 

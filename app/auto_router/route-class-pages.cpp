@@ -34,7 +34,7 @@ void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::Categor
                     ProductDetailRoute,
                     AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute, LandingGalleryEditRoute>(catalog);
     addStandInPages<WorkoutRoute, ScheduleRoute,
-                    PresetRoute, RoutineRoute, LectureListRoute, ProgramListRoute,
+                    PresetRoute, RoutineRoute, ProgramListRoute,
                     RoutineListRoute, ContentRoute, SignUpRoute,
                     LoginRoute, LandingRoute>(catalog);
     addStandInPage<CategoryWorkoutsRoute>(catalog, [categories = std::move(categories)](const RouteData &data) {

@@ -10,19 +10,6 @@
 
 namespace movara {
 
-BulkLectureCreation::Status BulkLectureCreation::status() const
-{
-    if (hasFailed)
-        return Status::failed;
-    if (isCompleted)
-        return Status::completed;
-    if (isInProgress)
-        return Status::inProgress;
-    if (isScheduled)
-        return Status::scheduled;
-    return Status::notStarted;
-}
-
 BulkLectureCreationState::BulkLectureCreationState(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
 {
@@ -32,12 +19,12 @@ BulkLectureCreationState::~BulkLectureCreationState() = default;
 
 bool BulkLectureCreationState::isInProgress() const
 {
-    return std::any_of(m_tasks.begin(), m_tasks.end(), [](const BulkLectureCreation &t) { return t.isRunning(); });
+    return anyBulkTaskRunning(m_tasks);
 }
 
 int BulkLectureCreationState::completedCount() const
 {
-    return int(std::count_if(m_tasks.begin(), m_tasks.end(), [](const BulkLectureCreation &t) { return t.isCompleted; }));
+    return completedBulkTasks(m_tasks);
 }
 
 BulkLectureCreation *BulkLectureCreationState::live(const std::string &id, uint64_t generation)
@@ -104,10 +91,7 @@ QFuture<void> BulkLectureCreationState::runBatches(std::vector<std::string> ids)
         this, held->size(), kBatchSize, [this, held](size_t index) { return run((*held)[index]); },
         [this, held, generation](size_t index, const std::exception &e) {
             if (BulkLectureCreation *task = live((*held)[index], generation)) {
-                task->isScheduled = false;
-                task->isInProgress = false;
-                task->hasFailed = true;
-                task->errorMessage = e.what();
+                task->markFailed(e.what());
                 Q_EMIT changed();
             }
         });
@@ -119,11 +103,7 @@ QFuture<void> BulkLectureCreationState::run(const std::string &id)
     BulkLectureCreation *task = live(id, generation);
     if (!task)
         return QtFuture::makeReadyFuture();
-    task->isScheduled = false;
-    task->isInProgress = true;
-    task->isCompleted = false;
-    task->hasFailed = false;
-    task->errorMessage.reset();
+    task->markStarted();
     Q_EMIT changed();
 
     Json request{{"task", {{"title", task->title}, {"description", task->description}}}};
@@ -149,9 +129,7 @@ QFuture<void> BulkLectureCreationState::run(const std::string &id)
         if (!task)
             return;
         task->lecture = *lecture;
-        task->isScheduled = false;
-        task->isInProgress = false;
-        task->isCompleted = true;
+        task->markCompleted();
         Q_EMIT changed();
     });
 }

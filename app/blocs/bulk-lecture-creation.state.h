@@ -2,6 +2,7 @@
 
 #include "models/json.h"
 #include "models/tutor.model.h"
+#include "utils/bulk-task-progress.h"
 
 #include <QFuture>
 #include <QObject>
@@ -17,25 +18,12 @@
 namespace movara {
 
 /// One AI lecture task: the title and description the coach gave, and how its last run went.
-struct BulkLectureCreation {
-    enum class Status { failed, completed, inProgress, scheduled, notStarted };
-
+struct BulkLectureCreation : BulkTaskProgress {
     /// Stays with the task through edits, so that a run updates the task it started with.
     std::string id;
     std::string title;
     std::string description;
-    bool isScheduled = false;
-    bool isInProgress = false;
-    bool isCompleted = false;
-    bool hasFailed = false;
-    std::optional<std::string> errorMessage;
     std::optional<Tutor> lecture;
-
-    /// The first of failed, completed, in progress, scheduled that holds; not started otherwise.
-    Status status() const;
-    /// Waiting for or in its run: neither edited nor removed then.
-    bool isRunning() const { return isScheduled || isInProgress; }
-    bool isPending() const { return !isScheduled && !isInProgress && !isCompleted; }
 };
 
 /// The process-wide holder of the AI lecture tasks: runs the pending ones three at a time through the

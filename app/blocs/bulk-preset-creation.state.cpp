@@ -35,19 +35,6 @@ void putIfSet(Json &map, const char *key, const std::optional<std::string> &text
 
 } // namespace
 
-BulkPresetCreation::Status BulkPresetCreation::status() const
-{
-    if (hasFailed)
-        return Status::failed;
-    if (isCompleted)
-        return Status::completed;
-    if (isInProgress)
-        return Status::inProgress;
-    if (isScheduled)
-        return Status::scheduled;
-    return Status::notStarted;
-}
-
 BulkPresetCreationState::BulkPresetCreationState(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
 {
@@ -71,12 +58,12 @@ int BulkPresetCreationState::indexOf(const std::string &id) const
 
 bool BulkPresetCreationState::isInProgress() const
 {
-    return std::any_of(m_tasks.begin(), m_tasks.end(), [](const BulkPresetCreation &t) { return t.isRunning(); });
+    return anyBulkTaskRunning(m_tasks);
 }
 
 int BulkPresetCreationState::completedCount() const
 {
-    return int(std::count_if(m_tasks.begin(), m_tasks.end(), [](const BulkPresetCreation &t) { return t.isCompleted; }));
+    return completedBulkTasks(m_tasks);
 }
 
 BulkPresetCreation *BulkPresetCreationState::live(const std::string &id, uint64_t generation)
@@ -126,7 +113,7 @@ QFuture<void> BulkPresetCreationState::startTasks()
 {
     std::vector<std::string> pending;
     for (BulkPresetCreation &task : m_tasks)
-        if (!task.isScheduled && !task.isInProgress && !task.isCompleted) {
+        if (task.isPending()) {
             task.isScheduled = true;
             pending.push_back(task.id);
         }
@@ -144,10 +131,7 @@ QFuture<void> BulkPresetCreationState::runBatches(std::vector<std::string> ids, 
         this, held->size(), kBatchSize, [this, held](size_t index) { return startTask((*held)[index]); },
         [this, held, generation](size_t index, const std::exception &e) {
             if (BulkPresetCreation *task = live((*held)[index], generation)) {
-                task->isScheduled = false;
-                task->isInProgress = false;
-                task->hasFailed = true;
-                task->errorMessage = failureText(e);
+                task->markFailed(failureText(e));
                 const auto *refusal = dynamic_cast<const embedding::PlatformException *>(&e);
                 task->errorCode = refusal ? std::optional<std::string>(refusal->code()) : std::nullopt;
                 Q_EMIT changed();
@@ -162,11 +146,7 @@ QFuture<void> BulkPresetCreationState::startTask(const std::string &id)
     BulkPresetCreation *task = live(id, generation);
     if (!task)
         return QtFuture::makeReadyFuture();
-    task->isScheduled = false;
-    task->isInProgress = true;
-    task->isCompleted = false;
-    task->hasFailed = false;
-    task->errorMessage.reset();
+    task->markStarted();
     task->errorCode.reset();
     Q_EMIT changed();
 
@@ -222,9 +202,7 @@ QFuture<void> BulkPresetCreationState::fetchCreated(const std::string &id, const
         if (!task)
             return;
         task->createdPreset = created;
-        task->isScheduled = false;
-        task->isInProgress = false;
-        task->isCompleted = true;
+        task->markCompleted();
         Q_EMIT changed();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/json.h"
+#include "utils/bulk-task-progress.h"
 
 #include <QFuture>
 #include <QObject>
@@ -19,9 +20,7 @@ class ExercisePreset;
 class FileAttachment;
 
 /// One AI creation task of the bulk preset page: what the coach asked for and how its last run went.
-struct BulkPresetCreation {
-    enum class Status { failed, completed, inProgress, scheduled, notStarted };
-
+struct BulkPresetCreation : BulkTaskProgress {
     /// Stays with the task through edits, so that a run updates the task it started with.
     std::string id;
     std::string name;
@@ -29,22 +28,12 @@ struct BulkPresetCreation {
     /// The run uploads it and fills its addresses in place; the created preset takes it over.
     std::shared_ptr<FileAttachment> attachment;
     std::vector<std::string> progressions;
-    bool isScheduled = false;
-    bool isInProgress = false;
-    bool isCompleted = false;
-    bool hasFailed = false;
-    std::optional<std::string> errorMessage;
     /// The server's code of the last failure ("failed-precondition" without a language model); none for
     /// a failure of another kind.
     std::optional<std::string> errorCode;
     std::shared_ptr<const ExercisePreset> createdPreset;
     /// The preset the server made, kept when it could not be fetched, so that a retry only fetches it.
     std::optional<std::string> createdPresetId;
-
-    /// The first of failed, completed, in progress, scheduled that holds; not started otherwise.
-    Status status() const;
-    /// Waiting for or in its run: neither edited nor deleted then.
-    bool isRunning() const { return isScheduled || isInProgress; }
 };
 
 /// The process-wide holder of the bulk AI preset tasks: runs the pending ones five at a time, each through

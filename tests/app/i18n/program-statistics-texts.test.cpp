@@ -232,13 +232,13 @@ TEST(ProgramTexts, EveryTableRowHasItsKey)
 {
     // Rows per group as listed for statistics, routine statistics, the personal program and prescriptions;
     // "program." also counts the schedule editor's seven texts (template clients, name fallbacks), the
-    // program page's 22, the program editor's 48, the four of the goal journey previews and the phase schedule
+    // program page's 21, the program editor's 47, the four of the goal journey previews and the phase schedule
     // builder's 31.
     struct Group {
         const char16_t *prefix;
         int keys;
     };
-    for (const Group &group : {Group{u"statistics.", 105}, Group{u"routine.statistics.", 67}, Group{u"program.", 616},
+    for (const Group &group : {Group{u"statistics.", 105}, Group{u"routine.statistics.", 67}, Group{u"program.", 614},
                                Group{u"program.faq.", 25}, Group{u"editRoutine.baseExerciseProgramming.", 66}}) {
         int keys = 0;
         for (const TextKeyInfo &info : textCatalog().keys)

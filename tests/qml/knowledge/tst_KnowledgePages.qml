@@ -40,6 +40,24 @@ TestCase {
         BulkLectureAiCreationPage { anchors.fill: parent }
     }
 
+    Component {
+        id: athleteListComponent
+        LectureListPage { anchors.fill: parent }
+    }
+    Component {
+        id: groupComponent
+        Rectangle {
+            id: groupHolder
+            required property LecturesGroupViewModel groupModel
+            color: Theme.background00
+            LecturesGroup { width: parent.width; model: groupHolder.groupModel }
+        }
+    }
+    Component {
+        id: pickerComponent
+        CoachingLecturesListPage { anchors.fill: parent }
+    }
+
     function shoot(item, file) {
         if (shots.screenshotDir.length > 0)
             grabImage(item).save(shots.screenshotDir + "/" + file)
@@ -95,5 +113,62 @@ TestCase {
         verify(!findChild(page, "bulkLectureRun").enabled)
         wait(50)
         shoot(page, "bulk-lecture-run.png")
+    }
+
+    function test_theAthleteListShowsRowsWithBadgesAndOpensTheTappedLecture() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 700, height: 800 })
+        const page = createTemporaryObject(athleteListComponent, holder, { model: gallery.athleteList })
+        tryVerify(() => !gallery.athleteList.isLoading)
+        compare(findChild(page, "lectureSearchField").placeholderText, "Search Lectures")
+        const list = findChild(page, "lectureList")
+        tryCompare(list, "count", 7)
+        verify(!findChild(page, "lectureLoadMore").visible, "seven lectures fit one page")
+        // The rows came as a new list: the view makes their delegates on its next layout, not at once.
+        let first = null
+        tryVerify(() => (first = list.itemAtIndex(0)) !== null && !first.row.skeleton)
+        compare(findChild(first, "lectureTypeBadge").visible, true)
+        verify(findChild(first, "lectureMediaIcon").visible, "no picture: the media icon stands there")
+        mouseClick(first)
+        compare(gallery.opened, ["gallery-0"])
+        wait(50)
+        shoot(page, "lecture-list-athlete.png")
+    }
+
+    function test_aProgramsLecturesSectionLeavesOutAMissingLecture() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(groupComponent, testCase, { width: 600, height: 500, groupModel: gallery.group })
+        tryVerify(() => !gallery.group.isLoading)
+        const rows = findChildren(holder, "lectureGroupRow")
+        compare(rows.length, 2)
+        compare(findChild(holder, "lecturesCount").visible, true)
+        verify(!findChild(holder, "lecturesNone").visible)
+        mouseClick(rows[0])
+        compare(gallery.opened, ["gallery-5"])
+        wait(50)
+        shoot(holder, "lectures-group.png")
+    }
+
+    function test_thePickerKeepsTheInitialSelectionAndDoneHandsItOver() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 800, height: 600 })
+        const page = createTemporaryObject(pickerComponent, holder, { model: gallery.picker })
+        compare(gallery.picker.list.selectedCount, 1)
+        mouseClick(findChild(page, "lecturePickerDone"))
+        compare(gallery.picked, ["gallery-1"])
+        wait(50)
+        shoot(page, "lecture-picker.png")
+    }
+
+    function findChildren(item, name) {
+        let found = []
+        if (!item)
+            return found
+        if (item.objectName === name)
+            found.push(item)
+        const kids = item.children
+        for (let i = 0; i < kids.length; ++i)
+            found = found.concat(findChildren(kids[i], name))
+        return found
     }
 }

@@ -47,11 +47,18 @@ TestCase {
         compare(scheduleTab !== null && scheduleTab.visible, data.schedule)
     }
 
-    function test_lecturesTabShowsTheStandIn() {
-        const page = openPage({ lectures: ["l1"] }, 800)
+    function test_lecturesTabListsTheProgramsLecturesAndOpensOne() {
+        const page = openPage({ lectures: ["l9", "l1"] }, 800)
         mouseClick(findChild(page, "programTab_1"))
         tryCompare(page.model, "currentTabKind", "lectures")
-        tryVerify(() => findChild(page, "lecturesStandIn").visible)
+        tryVerify(() => findChild(page, "lecturesGroup") !== null && findChild(page, "lecturesGroup").visible)
+        const group = findChild(page, "lecturesGroup")
+        tryVerify(() => !group.model.isLoading)
+        compare(group.model.rows.length, 1, "the id without a lecture is left out")
+        const row = findChild(group, "lectureGroupRow")
+        verify(row)
+        mouseClick(row)
+        compare(fixture.calls[fixture.calls.length - 1], "lecture l1")
     }
 
     function test_scheduleSheetChoosesTheScheduleShown() {

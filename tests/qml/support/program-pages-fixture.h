@@ -3,6 +3,7 @@
 #include "auto_router/client-routes.h"
 #include "blocs/program-page.state.h"
 #include "components/pages/edit-program-page/edit-program-page.view-model.h"
+#include "components/pages/knowledge/lectures-group.view-model.h"
 #include "components/pages/program-page/program-page.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/program-page-ui.h"
@@ -170,6 +171,18 @@ private:
         s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
         s.openSchedule = [this](const std::string &id) { record(QString::fromStdString("open " + id)); };
         s.defaultHeaderImage = QStringLiteral("qrc:/assets/images/jump.jpg");
+        // "l1" is the only lecture there is.
+        s.makeLecturesGroup = [this](const std::vector<std::string> &ids, QObject *parent) -> QObject * {
+            knowledge::LecturesGroupServices group;
+            group.getLecture = [](const std::string &id) {
+                std::optional<Tutor> found;
+                if (id == "l1")
+                    found = Tutor::fromJson({{"id", "l1"}, {"title", "Warm-up Basics"}, {"mediaType", "video"}});
+                return QtFuture::makeReadyFuture(found);
+            };
+            group.openLecture = [this](const Tutor &lecture) { record(QString::fromStdString("lecture " + *lecture.id)); };
+            return new knowledge::LecturesGroupViewModel(ids, std::move(group), parent);
+        };
         return s;
     }
 

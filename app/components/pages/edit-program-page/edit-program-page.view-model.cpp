@@ -230,7 +230,45 @@ void EditProgramPageViewModel::openLecturePicker()
 {
     m_picked = m_lectureIds;
     m_pickerOpen = Picker::lectures;
+    if (m_services.makeLecturePicker && !m_lecturePicker) {
+        m_lecturePicker = m_services.makeLecturePicker(
+            m_lectureIds,
+            [this](std::vector<std::string> ids) {
+                // The picker hands over a set: the lectures kept hold their places, new ones follow.
+                std::vector<std::string> picked;
+                for (const std::string &id : m_picked)
+                    if (std::find(ids.begin(), ids.end(), id) != ids.end())
+                        picked.push_back(id);
+                for (const std::string &id : ids)
+                    if (std::find(picked.begin(), picked.end(), id) == picked.end())
+                        picked.push_back(id);
+                m_picked = std::move(picked);
+            },
+            [this] { confirmPicker(); }, this);
+    }
     emit pickerChanged();
+}
+
+QVariantList EditProgramPageViewModel::lectureRows() const
+{
+    QVariantList rows;
+    if (!m_services.lectureTitleSync)
+        return rows;
+    for (const std::string &id : m_lectureIds) {
+        const std::optional<QString> title = m_services.lectureTitleSync(id);
+        if (title)
+            rows.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(id)}, {QStringLiteral("title"), *title}});
+    }
+    return rows;
+}
+
+void EditProgramPageViewModel::closePicker()
+{
+    m_pickerOpen = Picker::none;
+    // Its "Done" may be what runs now: the picker goes once that call has returned.
+    if (m_lecturePicker)
+        m_lecturePicker->deleteLater();
+    m_lecturePicker = nullptr;
 }
 
 QVariantList EditProgramPageViewModel::pickerRows() const
@@ -268,7 +306,7 @@ void EditProgramPageViewModel::confirmPicker()
     if (m_pickerOpen == Picker::none)
         return;
     (m_pickerOpen == Picker::schedules ? m_scheduleIds : m_lectureIds) = m_picked;
-    m_pickerOpen = Picker::none;
+    closePicker();
     emit pickerChanged();
     emit selectionChanged();
     markHasChanges();
@@ -278,7 +316,7 @@ void EditProgramPageViewModel::dismissPicker()
 {
     if (m_pickerOpen == Picker::none)
         return;
-    m_pickerOpen = Picker::none;
+    closePicker();
     emit pickerChanged();
 }
 

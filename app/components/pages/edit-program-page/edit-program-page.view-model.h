@@ -46,8 +46,10 @@ class EditProgramPageViewModel : public QObject {
     Q_PROPERTY(movara::SingleFileInputViewModel *thumbnailInput READ thumbnailInput CONSTANT)
     /// The selected schedules found in the cache, in set order: maps with "id", "title" and "kind".
     Q_PROPERTY(QVariantList scheduleRows READ scheduleRows NOTIFY selectionChanged)
-    /// The selected lectures found in the lecture cache; none until the lecture lists are built.
+    /// The selected lectures found in the lecture holder, in set order: maps with "id" and "title".
     Q_PROPERTY(QVariantList lectureRows READ lectureRows NOTIFY selectionChanged)
+    /// The lecture picker (the knowledge pages' CoachingLecturesListPage) while it is open; null otherwise.
+    Q_PROPERTY(QObject *lecturePicker READ lecturePicker NOTIFY pickerChanged)
     Q_PROPERTY(bool schedulePickerOpen READ schedulePickerOpen NOTIFY pickerChanged)
     Q_PROPERTY(bool lecturePickerOpen READ lecturePickerOpen NOTIFY pickerChanged)
     /// The schedule picker's rows: maps with "id", "title" and "checked".
@@ -75,6 +77,14 @@ public:
         CommonDialogs *dialogs = nullptr;
         std::function<void(const QString &message)> showSuccess;
         std::function<void()> closePage;
+        /// The title of a lecture the lecture holder has; none when it has not.
+        std::function<std::optional<QString>(const std::string &id)> lectureTitleSync;
+        /// The lecture picker over the initial ids, owned by parent: every change of its selection and its
+        /// "Done" call back.
+        std::function<QObject *(const std::vector<std::string> &initial,
+                                std::function<void(std::vector<std::string>)> selectionChanged, std::function<void()> done,
+                                QObject *parent)>
+            makeLecturePicker;
     };
 
     EditProgramPageViewModel(Services services, std::string programId, QObject *parent = nullptr);
@@ -98,7 +108,8 @@ public:
     QString nameError() const { return m_nameError; }
     SingleFileInputViewModel *thumbnailInput() const { return m_thumbnailInput; }
     QVariantList scheduleRows() const;
-    QVariantList lectureRows() const { return {}; }
+    QVariantList lectureRows() const;
+    QObject *lecturePicker() const { return m_lecturePicker; }
     bool schedulePickerOpen() const { return m_pickerOpen == Picker::schedules; }
     bool lecturePickerOpen() const { return m_pickerOpen == Picker::lectures; }
     QVariantList pickerRows() const;
@@ -137,6 +148,7 @@ signals:
 
 private:
     enum class Picker { none, schedules, lectures };
+    void closePicker();
     void load();
     void fill(Program program);
     void markHasChanges();
@@ -158,6 +170,7 @@ private:
     std::vector<std::string> m_scheduleIds;
     std::vector<std::string> m_lectureIds;
     Picker m_pickerOpen = Picker::none;
+    QObject *m_lecturePicker = nullptr;
     std::vector<std::string> m_picked;
     bool m_saving = false;
     /// The thumbnail was picked or removed here, so the stored picture fields follow it.

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Blocs
 import Movara.Knowledge
+import Movara.AiAssistantPage
 
 // The lecture editor: the form and the preview side by side from 600 px, as the Edit and Preview tabs
 // below. Back asks the editor state first; save and delete close the page themselves.
@@ -119,6 +120,14 @@ Rectangle {
                     font: Theme.bodySmall.font
                     color: Theme.error
                 }
+                Text { Layout.leftMargin: Theme.spacing.m; text: root.model.texts.lecturePreview; font: Theme.titleMedium.font; color: Theme.text }
+                SingleFileInput {
+                    objectName: "lectureAttachmentInput"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.spacing.m
+                    Layout.rightMargin: Theme.spacing.m
+                    model: root.model.attachmentInput
+                }
                 Text { Layout.leftMargin: Theme.spacing.m; text: root.model.texts.availability; font: Theme.titleMedium.font; color: Theme.text }
                 ComboBox {
                     objectName: "lectureAvailability"
@@ -200,5 +209,13 @@ Rectangle {
             visible: root.large || tabs.currentIndex === 1
             sourceComponent: preview
         }
+    }
+
+    FloatingAIAssistantButton {
+        objectName: "lectureAssistantButton"
+        anchors.fill: parent
+        instanceId: "default"
+        page: root.model.assistantPageContext
+        bottomOffset: 50
     }
 }

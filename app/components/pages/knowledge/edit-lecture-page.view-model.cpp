@@ -1,8 +1,12 @@
 #include "components/pages/knowledge/edit-lecture-page.view-model.h"
 
+#include "components/pages/ai-assistant-page/assistant-page-context.h"
 #include "components/pages/knowledge/tutor-content-builder.h"
+#include "components/shared/media/single-file-input.view-model.h"
 #include "i18n/translations.generated.h"
 #include "utils/when-done.h"
+
+#include <QPointer>
 
 namespace movara::knowledge {
 
@@ -11,6 +15,33 @@ EditLecturePageViewModel::EditLecturePageViewModel(std::optional<Tutor> lecture,
 {
     m_state = new EditLectureState(std::move(lecture), m_services.editorServices(), this);
     connect(m_state, &EditLectureState::changed, this, &EditLecturePageViewModel::previewChanged);
+
+    // Pictures and videos, neither a video link nor the tutorial mark.
+    m_attachmentInput = new SingleFileInputViewModel(this);
+    m_attachmentInput->setAllowYoutube(false);
+    m_attachmentInput->setShowTutorialToggle(false);
+    m_attachmentInput->setAttachment(m_state->lecture().attachment);
+    m_attachmentInput->setOnAttachmentChanged([this](const std::optional<FileAttachment> &attachment) {
+        m_attachmentInput->setAttachment(attachment);
+        m_state->updateAttachment(attachment);
+    });
+
+    QPointer<EditLecturePageViewModel> self(this);
+    AssistantPageContext::Parts assistant;
+    assistant.provider = [self]() -> QFuture<std::string> {
+        if (!self)
+            return QtFuture::makeReadyFuture(std::string());
+        return self->m_state->assistantContext().then([](const QString &context) { return context.toStdString(); });
+    };
+    // The assistant's answers change nothing on this page.
+    assistant.handler = [](ChatMessage &) {};
+    assistant.label = [self] { return self ? self->assistantContextLabel() : QString(); };
+    m_assistantPageContext = new AssistantPageContext(std::move(assistant), this);
+}
+
+QString EditLecturePageViewModel::assistantContextLabel() const
+{
+    return Texts::instance().knowledge()->editor()->contextAware(QString::fromStdString(m_state->lecture().title.value_or("")));
 }
 
 EditLecturePageViewModel::~EditLecturePageViewModel() = default;

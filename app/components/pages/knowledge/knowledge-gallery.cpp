@@ -3,8 +3,11 @@
 #include "blocs/bulk-lecture-creation.state.h"
 #include "components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h"
 #include "components/pages/knowledge/coaching-lectures-list-lazy-page.h"
+#include "components/pages/knowledge/coaching-lectures-list-page.view-model.h"
 #include "components/pages/knowledge/edit-lecture-page.view-model.h"
+#include "components/pages/knowledge/lecture-list-page.view-model.h"
 #include "components/pages/knowledge/lecture-page.view-model.h"
+#include "components/pages/knowledge/lectures-group.view-model.h"
 #include "components/shared/lists/list-row.h"
 
 #include "api/dataconnect/_base.h"
@@ -128,6 +131,33 @@ KnowledgeGalleryState::KnowledgeGalleryState(QObject *parent)
     m_lecturePage = new LecturePageViewModel("gallery-sections", galleryLecture(), s, this);
     m_editPage = new EditLecturePageViewModel(galleryLecture(), s, this);
     m_bulkPage = new BulkLectureAiCreationPageViewModel(s, this);
+
+    const auto open = [this](const std::string &id) {
+        m_opened.append(QString::fromStdString(id));
+        emit openedChanged();
+    };
+    m_athleteList = new LectureListPageViewModel({s.lecturePages, {}, open}, this);
+    LecturesGroupServices group;
+    group.getLecture = [lectures](const std::string &id) {
+        for (const Tutor &lecture : *lectures)
+            if (lecture.id == id)
+                return QtFuture::makeReadyFuture(std::optional<Tutor>(lecture));
+        return QtFuture::makeReadyFuture(std::optional<Tutor>());
+    };
+    group.openLecture = [open](const Tutor &lecture) { open(lecture.id.value_or("")); };
+    m_group = new LecturesGroupViewModel(std::vector<std::string>{"gallery-5", "gallery-missing", "gallery-0"},
+                                         std::move(group), this);
+    LecturePickerServices picker;
+    picker.lectures = [lectures] { return *lectures; };
+    picker.isLoaded = [] { return true; };
+    m_picker = new CoachingLecturesListPageViewModel(
+        std::move(picker), *m_feedback, {QStringLiteral("gallery-1")}, {},
+        [this](const QSet<QString> &ids) {
+            m_picked = QStringList(ids.begin(), ids.end());
+            m_picked.sort();
+            emit pickedChanged();
+        },
+        this);
 }
 
 KnowledgeGalleryState::~KnowledgeGalleryState()

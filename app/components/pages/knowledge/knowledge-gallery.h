@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -15,6 +16,9 @@ namespace movara::knowledge {
 
 class BulkLectureAiCreationPageViewModel;
 class CoachingLecturesListLazyPageViewModel;
+class CoachingLecturesListPageViewModel;
+class LectureListPageViewModel;
+class LecturesGroupViewModel;
 class EditLecturePageViewModel;
 class LecturePageViewModel;
 
@@ -28,10 +32,22 @@ class KnowledgeGalleryState : public QObject {
     Q_MOC_INCLUDE("components/pages/knowledge/coaching-lectures-list-lazy-page.h")
     Q_MOC_INCLUDE("components/pages/knowledge/edit-lecture-page.view-model.h")
     Q_MOC_INCLUDE("components/pages/knowledge/lecture-page.view-model.h")
+    Q_MOC_INCLUDE("components/pages/knowledge/coaching-lectures-list-page.view-model.h")
+    Q_MOC_INCLUDE("components/pages/knowledge/lecture-list-page.view-model.h")
+    Q_MOC_INCLUDE("components/pages/knowledge/lectures-group.view-model.h")
     Q_PROPERTY(movara::knowledge::CoachingLecturesListLazyPageViewModel *listPage READ listPage CONSTANT)
     Q_PROPERTY(movara::knowledge::LecturePageViewModel *lecturePage READ lecturePage CONSTANT)
     Q_PROPERTY(movara::knowledge::EditLecturePageViewModel *editPage READ editPage CONSTANT)
     Q_PROPERTY(movara::knowledge::BulkLectureAiCreationPageViewModel *bulkPage READ bulkPage CONSTANT)
+    /// The athlete's list over the same lectures, answered at once.
+    Q_PROPERTY(movara::knowledge::LectureListPageViewModel *athleteList READ athleteList CONSTANT)
+    /// A program's section over three ids, one of them without a lecture.
+    Q_PROPERTY(movara::knowledge::LecturesGroupViewModel *group READ group CONSTANT)
+    /// The picker, loaded, with the second lecture selected; "Done" lists the selection in `picked`.
+    Q_PROPERTY(movara::knowledge::CoachingLecturesListPageViewModel *picker READ picker CONSTANT)
+    Q_PROPERTY(QStringList picked READ picked NOTIFY pickedChanged)
+    /// The lecture ids the list and the section opened, in order.
+    Q_PROPERTY(QStringList opened READ opened NOTIFY openedChanged)
 public:
     explicit KnowledgeGalleryState(QObject *parent = nullptr);
     ~KnowledgeGalleryState() override;
@@ -40,8 +56,17 @@ public:
     LecturePageViewModel *lecturePage() const { return m_lecturePage; }
     EditLecturePageViewModel *editPage() const { return m_editPage; }
     BulkLectureAiCreationPageViewModel *bulkPage() const { return m_bulkPage; }
+    LectureListPageViewModel *athleteList() const { return m_athleteList; }
+    LecturesGroupViewModel *group() const { return m_group; }
+    CoachingLecturesListPageViewModel *picker() const { return m_picker; }
+    QStringList picked() const { return m_picked; }
+    QStringList opened() const { return m_opened; }
 
     Q_INVOKABLE void showMidRun();
+
+signals:
+    void pickedChanged();
+    void openedChanged();
 
 private:
     std::unique_ptr<IListFeedback> m_feedback;
@@ -50,6 +75,11 @@ private:
     LecturePageViewModel *m_lecturePage = nullptr;
     EditLecturePageViewModel *m_editPage = nullptr;
     BulkLectureAiCreationPageViewModel *m_bulkPage = nullptr;
+    LectureListPageViewModel *m_athleteList = nullptr;
+    LecturesGroupViewModel *m_group = nullptr;
+    CoachingLecturesListPageViewModel *m_picker = nullptr;
+    QStringList m_picked;
+    QStringList m_opened;
 };
 
 } // namespace movara::knowledge

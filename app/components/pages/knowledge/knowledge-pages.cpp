@@ -6,6 +6,7 @@
 #include "components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h"
 #include "components/pages/knowledge/coaching-lectures-list-lazy-page.h"
 #include "components/pages/knowledge/edit-lecture-page.view-model.h"
+#include "components/pages/knowledge/lecture-list-page.view-model.h"
 #include "components/pages/knowledge/lecture-page.view-model.h"
 #include "i18n/translations.generated.h"
 
@@ -26,6 +27,11 @@ void addKnowledgePages(PageCatalog &catalog, std::function<KnowledgeServices()> 
 {
     catalog.add({CoachingKnowledgeListRoute::kName, [services](const RouteData &) {
                      return knowledgePage("CoachingKnowledgeListPage.qml", new CoachingLecturesListLazyPageViewModel(services()));
+                 }});
+    catalog.add({LectureListRoute::kName, [services](const RouteData &) {
+                     const KnowledgeServices s = services();
+                     return knowledgePage("LectureListPage.qml",
+                                          new LectureListPageViewModel({s.lecturePages, s.singleShot, s.openLecture}));
                  }});
     catalog.add({LectureRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<LectureRouteArgs>(&LectureRouteArgs::fromPath);

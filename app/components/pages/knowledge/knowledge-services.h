@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,8 @@ struct KnowledgeServices {
     /// Whether a language model server is configured; the AI features are off without one.
     std::function<bool()> aiConfigured;
     std::function<int64_t()> nowMs;
+    /// Runs the callback once after the delay; empty for the pages' own timers.
+    std::function<void(std::chrono::milliseconds delay, std::function<void()> callback)> singleShot;
     /// The web app's address the copied links start with.
     std::function<QString()> webUrl;
     std::function<void(const QString &text)> copyToClipboard;

@@ -40,6 +40,13 @@ QVariant lectureLeading(const Tutor &lecture)
     return QVariantMap{{QStringLiteral("icon"), lectureMediaIcon(lectureRowMediaType(lecture))}};
 }
 
+QVariantMap lectureTypeChip(const Tutor &lecture)
+{
+    const QString label = lecture.mediaType ? QString::fromStdString(*lecture.mediaType).toUpper()
+                                            : Texts::instance().knowledge()->textType();
+    return {{QStringLiteral("chips"), QVariantList{QVariantMap{{QStringLiteral("label"), label}}}}};
+}
+
 ListRow lectureRow(const Tutor &lecture, bool narrowWindow, int64_t nowMs)
 {
     ListRow row;
@@ -60,10 +67,7 @@ ListRow lectureRow(const Tutor &lecture, bool narrowWindow, int64_t nowMs)
     } else {
         row.cells.append(QVariantMap{{QStringLiteral("text"), title}, {QStringLiteral("emphasised"), true}});
     }
-    row.cells.append(QVariantMap{{QStringLiteral("chips"),
-                                  QVariantList{QVariantMap{{QStringLiteral("label"),
-                                                            lecture.mediaType ? QString::fromStdString(*lecture.mediaType).toUpper()
-                                                                              : Texts::instance().knowledge()->textType()}}}}});
+    row.cells.append(lectureTypeChip(lecture));
     row.cells.append(lectureCreatedText(lecture.createdAt, nowMs));
     row.cells.append(coaching::availabilityCell(availability));
     row.leading = lectureLeading(lecture);

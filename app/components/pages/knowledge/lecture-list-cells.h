@@ -4,6 +4,7 @@
 #include "models/tutor.model.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,8 @@ namespace movara::knowledge {
 QString formatLectureDate(int64_t nowMs, int64_t epochMs);
 /// The leading cell: the thumbnail picture, else the media icon.
 QVariant lectureLeading(const Tutor &lecture);
+/// The type column's chip: the media type in upper case, "TEXT" without one.
+QVariantMap lectureTypeChip(const Tutor &lecture);
 /// A row of the lecture table: title (with the compact availability line on narrow windows), type chip,
 /// creation date ("-" when absent) and availability; the lecture itself as the row's item.
 ListRow lectureRow(const Tutor &lecture, bool narrowWindow, int64_t nowMs);

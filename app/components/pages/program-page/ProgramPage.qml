@@ -236,10 +236,21 @@ Page {
                 model: root.model
                 windowWidth: root.width
             }
-            LecturesStandIn {
+            // The lectures section comes from the knowledge pages, which the App links.
+            Loader {
                 id: lectures
+                objectName: "lecturesGroupLoader"
                 width: parent.width
                 visible: root.model.currentTabKind === "lectures"
+                readonly property QtObject group: root.model.lecturesGroup
+                function showGroup() {
+                    if (group)
+                        setSource("qrc:/qt/qml/Movara/Knowledge/LecturesGroup.qml", { model: group })
+                    else
+                        source = ""
+                }
+                onGroupChanged: showGroup()
+                Component.onCompleted: showGroup()
             }
         }
     }

@@ -67,6 +67,11 @@ void ProgramPageViewModel::show(std::optional<Program> program)
     m_program = std::move(program);
     m_status = m_program ? Status::Shown : Status::NotFound;
     m_currentTab = 0;
+    // The section reads the program's lecture ids once, when the program shows.
+    delete m_lecturesGroup;
+    m_lecturesGroup = nullptr;
+    if (m_program && m_program->lectureIds && !m_program->lectureIds->empty() && m_services.makeLecturesGroup)
+        m_lecturesGroup = m_services.makeLecturesGroup(*m_program->lectureIds, this);
     const std::vector<std::string> ids = scheduleIds();
     if (!ids.empty() && m_services.makeState) {
         ProgramPageState::Options options;

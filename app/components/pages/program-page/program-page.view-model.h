@@ -67,6 +67,8 @@ class ProgramPageViewModel : public QObject {
     Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
     /// A coach's way to the editor of a program the coach may change.
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
+    /// The lectures tab's section (drawn by the knowledge pages' LecturesGroup); null without lectures.
+    Q_PROPERTY(QObject *lecturesGroup READ lecturesGroup NOTIFY changed)
 public:
     enum class Status { Waiting, NotFound, Failed, Shown };
     Q_ENUM(Status)
@@ -100,6 +102,8 @@ public:
         std::function<void()> closePage;
         /// Opens the program's editor ("/content/programs/<id>/edit").
         std::function<void(const std::string &programId)> openEditor;
+        /// The lectures section over the program's lecture ids, owned by the page's model.
+        std::function<QObject *(const std::vector<std::string> &lectureIds, QObject *parent)> makeLecturesGroup;
         /// The default header picture's address.
         QString defaultHeaderImage;
     };
@@ -130,6 +134,7 @@ public:
     bool starting() const { return m_starting; }
     /// A coach of the program's organisation, or its creator; the shipped catalogue's programs are nobody's to edit.
     bool canEdit() const;
+    QObject *lecturesGroup() const { return m_lecturesGroup; }
 
     const std::optional<Program> &program() const { return m_program; }
     ProgramPageState *scheduleState() const { return m_state.get(); }
@@ -173,6 +178,7 @@ private:
     /// schedule cache holds none (the relational back end keeps no cache).
     std::map<std::string, QString> m_readTitles;
     std::optional<Program> m_program;
+    QObject *m_lecturesGroup = nullptr;
     Status m_status = Status::Waiting;
     int m_currentTab = 0;
     QString m_errorText;

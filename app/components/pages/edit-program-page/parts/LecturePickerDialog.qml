@@ -5,8 +5,8 @@ import Movara.Shared
 import Movara.Texts
 import Movara.EditProgramPage
 
-// "Select Lectures": stands in for the lecture list in selection mode, which the issue "Knowledge: lecture
-// lists, lecture editor and viewer, AI bulk lecture creation" builds; "Done" keeps the selection as it is.
+// "Select Lectures": the knowledge pages' lecture picker over the editor's lectures; its "Done" keeps the
+// selection, closing the dialog any other way keeps the lectures as they were.
 Dialog {
     id: root
     objectName: "lecturePicker"
@@ -23,37 +23,18 @@ Dialog {
     onClosed: if (root.model.lecturePickerOpen) root.model.dismissPicker()
     background: Rectangle { color: Theme.background00; radius: Theme.cornerRadius }
 
-    ColumnLayout {
+    // The picker's page comes from the knowledge pages, which the App links; without one nothing is drawn.
+    readonly property QtObject picker: root.model.lecturePicker
+    onPickerChanged: {
+        if (root.picker)
+            pickerPage.setSource("qrc:/qt/qml/Movara/Knowledge/CoachingLecturesListPage.qml", { model: root.picker })
+        else
+            pickerPage.source = ""
+    }
+
+    Loader {
+        id: pickerPage
+        objectName: "lecturePickerPage"
         anchors.fill: parent
-        spacing: 0
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: Theme.spacing.s
-            Text {
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.spacing.s
-                text: Texts.program.editProgramPage.selectLectures
-                font: Theme.titleMedium.font
-                color: Theme.text
-            }
-            Button {
-                objectName: "lecturePickerDone"
-                flat: true
-                text: Texts.program.editProgramPage.done
-                onClicked: root.model.confirmPicker()
-            }
-        }
-        Text {
-            objectName: "lecturePickerStandIn"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.margins: Theme.spacing.l
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            text: Texts.program.editProgramPage.lecturePickerStandIn
-            font: Theme.bodyMedium.font
-            color: Theme.mutedText
-        }
     }
 }

@@ -3,8 +3,7 @@ import Movara.Shared
 import Movara.Texts
 import Movara.EditProgramPage
 
-// The program's lectures. The lecture cache comes with the lecture lists (the issue "Knowledge: lecture
-// lists, lecture editor and viewer, AI bulk lecture creation"); until then no lecture can be listed.
+// The program's lectures that the lecture holder has, in the program's order.
 Column {
     id: root
     objectName: "selectedLectures"
@@ -23,5 +22,22 @@ Column {
         icon: "school"
         title: Texts.program.editProgramPage.noLecturesSelected
         hint: Texts.program.editProgramPage.noLecturesSelectedHint
+    }
+    Repeater {
+        model: root.model.lectureRows
+        delegate: Rectangle {
+            required property var modelData
+            objectName: "selectedLecture"
+            width: root.width
+            height: 48
+            radius: 20
+            color: Theme.background10
+            Row {
+                anchors { left: parent.left; leftMargin: Theme.spacing.m; verticalCenter: parent.verticalCenter }
+                spacing: Theme.spacing.s
+                MaterialIcon { name: "school"; size: Theme.sizes.iconSmall; color: Theme.text }
+                Text { text: modelData.title; font: Theme.titleSmall.font; color: Theme.text }
+            }
+        }
     }
 }

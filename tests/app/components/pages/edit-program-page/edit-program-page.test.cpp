@@ -9,6 +9,7 @@
 #include "support/fake-model-services.h"
 #include "utils/logging.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -337,3 +338,59 @@ TEST_F(EditProgramPageTest, FailedSaveKeepsEveryEditAndOffersSaveAgain)
 }
 
 } // namespace
+
+/// A lecture picker stand-in for the editor: what the editor gave it and the callbacks it holds.
+struct EditProgramLecturePicker {
+    std::vector<std::string> initial;
+    std::function<void(std::vector<std::string>)> selectionChanged;
+    std::function<void()> done;
+    QPointer<QObject> object;
+};
+
+TEST_F(EditProgramPageTest, TheLecturePickerStartsOnTheProgramsLecturesAndOnlyDoneKeepsItsChoice)
+{
+    programs.insert_or_assign("p1", storedProgram({{"lectureIds", {"l2", "l1"}}}));
+    EditProgramLecturePicker picker;
+    auto s = services();
+    s.makeLecturePicker = [&picker](const std::vector<std::string> &initial, std::function<void(std::vector<std::string>)> changed,
+                                    std::function<void()> done, QObject *parent) {
+        picker.initial = initial;
+        picker.selectionChanged = std::move(changed);
+        picker.done = std::move(done);
+        picker.object = new QObject(parent);
+        return picker.object.data();
+    };
+    s.lectureTitleSync = [](const std::string &id) -> std::optional<QString> {
+        if (id == "l3")
+            return std::nullopt; // not held: not listed
+        return QString::fromStdString("Lecture " + id);
+    };
+    auto page = std::make_unique<EditProgramPageViewModel>(std::move(s), "p1");
+    drainEvents();
+
+    page->openLecturePicker();
+    ASSERT_NE(page->lecturePicker(), nullptr);
+    EXPECT_EQ(picker.initial, (std::vector<std::string>{"l2", "l1"}));
+    picker.selectionChanged({"l1", "l3"});
+    page->dismissPicker();
+    EXPECT_EQ(page->lecturePicker(), nullptr);
+    // The picker goes on the return to the event loop (its own "Done" may be the call that closes it); a
+    // test has no loop to return to, so it runs the deferred deletions itself.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(picker.object.isNull()) << "a closed picker is gone";
+    EXPECT_EQ(page->lectureIds(), (std::vector<std::string>{"l2", "l1"}));
+    EXPECT_FALSE(page->hasChanges());
+
+    page->openLecturePicker();
+    picker.selectionChanged({"l1", "l2", "l3"}); // the set comes sorted: the kept ones hold their places
+    picker.selectionChanged({"l1", "l3"});
+    picker.done();
+    drainEvents();
+    EXPECT_FALSE(page->lecturePickerOpen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(picker.object.isNull()) << "a picker closed by its own Done is gone too";
+    EXPECT_EQ(page->lectureIds(), (std::vector<std::string>{"l1", "l3"}));
+    EXPECT_TRUE(page->hasChanges());
+    ASSERT_EQ(page->lectureRows().size(), 1);
+    EXPECT_EQ(page->lectureRows()[0].toMap().value("title").toString(), "Lecture l1");
+}
