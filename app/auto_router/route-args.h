@@ -41,6 +41,8 @@ template <typename Record, typename T> struct ArgField {
     const char *name;
     T Record::*member;
 };
+// Spelled out because not every compiler deduces an aggregate's template arguments from its initialiser.
+template <typename Record, typename T> ArgField(const char *, T Record::*) -> ArgField<Record, T>;
 
 #ifndef Q_MOC_RUN
 namespace route_args {
