@@ -359,9 +359,6 @@ struct LandingGalleryEditRoute : RouteWithArgs<LandingGalleryEditRoute, LandingG
     explicit LandingGalleryEditRoute(std::string galleryId);
 };
 
-/// The route of a landing page section's editor by its section key: "content_", "banner_" and
-/// "gallery_" keys open the editor of the item after the prefix, the named sections their own editors.
-/// Nothing for a key that has no editor.
 /// The assessment form editor over a template; onSave takes the template when the coach saves. Opened by
 /// value only.
 struct AssessmentFormEditRouteArgs : RouteArgsOf<AssessmentFormEditRouteArgs> {
@@ -380,6 +377,9 @@ struct AssessmentFormEditRoute : RouteWithArgs<AssessmentFormEditRoute, Assessme
     AssessmentFormEditRoute(AssessmentFormTemplate formTemplate, std::function<void(const AssessmentFormTemplate &)> onSave);
 };
 
+/// The route of a landing page section's editor by its section key: "content_", "banner_" and
+/// "gallery_" keys open the editor of the item after the prefix, the named sections their own editors.
+/// Nothing for a key that has no editor.
 std::optional<PageRouteInfo> landingSectionEditRoute(const std::string &sectionKey);
 
 } // namespace movara

@@ -123,7 +123,7 @@ TEST_P(EveryPath, ResolvesToItsOwnRouteWithItsParameters)
         ++checked;
     });
     // The root's entries without the shell at "/", the shell's tabs and lists, the workspace's tabs.
-    EXPECT_EQ(checked, GetParam() ? 66 + 11 + 16 : 66 + 10);
+    EXPECT_EQ(checked, GetParam() ? 69 + 11 + 16 : 69 + 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(CoachingOnAndOff, EveryPath, ::testing::Bool());

@@ -41,9 +41,11 @@ TestCase {
             grabImage(item).save(shots.screenshotDir + "/" + file)
     }
 
+    // The holder is made before the gallery in every case: temporary objects go in the order they were
+    // made, so the pages, the holder's children, go before the view models they bind to.
     function editorAt(width) {
-        const gallery = createTemporaryObject(galleryComponent, testCase)
         const holder = createTemporaryObject(holderComponent, testCase, { width: width, height: 900 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
         const page = createTemporaryObject(editComponent, holder, { model: gallery.editPage })
         return { gallery: gallery, holder: holder, page: page }
     }
@@ -77,9 +79,9 @@ TestCase {
         field.forceActiveFocus()
         field.selectAll()
         keyClick(Qt.Key_Delete)
-        keySequence("G")
+        keyClick("G")
         tryCompare(findChild(e.page, "questionCardTitle"), "text", "G")
-        keySequence("o")
+        keyClick("o")
         tryCompare(findChild(e.page, "questionCardTitle"), "text", "Go")
         const heading = findChild(findChild(e.page, "previewPanel"), "questionHeading")
         verify(heading)
@@ -90,8 +92,8 @@ TestCase {
     }
 
     function test_aFilledFormAndAViewedSubmission() {
-        const gallery = createTemporaryObject(galleryComponent, testCase)
         const holder = createTemporaryObject(holderComponent, testCase, { width: 900, height: 1400 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
         const fill = createTemporaryObject(formComponent, holder, { model: gallery.fillPage })
         verify(findChild(fill, "submitButton").visible)
         verify(!findChild(fill, "submittedByHeader").visible, "a form being filled has no header")
@@ -109,8 +111,8 @@ TestCase {
     }
 
     function test_theAutomationPageShowsBothTabs() {
-        const gallery = createTemporaryObject(galleryComponent, testCase)
         const holder = createTemporaryObject(holderComponent, testCase, { width: 1200, height: 800 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
         const page = createTemporaryObject(automationComponent, holder, { model: gallery.automationPage })
         verify(findChild(page, "assessmentFormListItem1"))
         wait(50)

@@ -43,18 +43,19 @@ Rectangle {
     }
 
     Column {
+        id: loading
         objectName: "assessmentFormLoading"
         visible: root.model.isLoading
         anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: Theme.spacing.l }
         spacing: Theme.spacing.l
-        Rectangle { width: parent.width * 0.5; height: 24; radius: 4; color: Theme.background10 }
+        Rectangle { width: loading.width * 0.5; height: 24; radius: 4; color: Theme.background10 }
         Repeater {
             model: 4
             Column {
-                width: parent.width
+                width: loading.width
                 spacing: Theme.spacing.s
-                Rectangle { width: parent.width * 0.7; height: 16; radius: 4; color: Theme.background10 }
-                Rectangle { width: parent.width; height: 48; radius: 8; color: Theme.background10 }
+                Rectangle { width: loading.width * 0.7; height: 16; radius: 4; color: Theme.background10 }
+                Rectangle { width: loading.width; height: 48; radius: 8; color: Theme.background10 }
             }
         }
     }

@@ -181,8 +181,15 @@ QVariantMap CoachingAutomationPageViewModel::submitter(const QString &userId)
         m_submitters.emplace(uid, std::nullopt);
         const auto found = [this, uid](const std::optional<User> &user) {
             m_submitters[uid] = user;
-            ++m_submittersRevision;
-            emit submittersChanged();
+            // A lookup that answers at once would otherwise notify inside the very binding that asked,
+            // which QML reports as a binding loop.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    ++m_submittersRevision;
+                    emit submittersChanged();
+                },
+                Qt::QueuedConnection);
         };
         whenDone(this, m_services.getUser(uid, std::nullopt), found,
                  [found](const std::exception &) { found(std::nullopt); });

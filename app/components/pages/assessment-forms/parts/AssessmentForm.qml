@@ -6,7 +6,7 @@ import Movara.AssessmentForms
 Column {
     id: root
     required property AssessmentFormModel form
-    required property QVariantMap texts
+    required property var texts
 
     objectName: "assessmentForm"
     spacing: Theme.spacing.l

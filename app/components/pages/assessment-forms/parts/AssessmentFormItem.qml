@@ -9,7 +9,7 @@ import Movara.AssessmentForms
 Rectangle {
     id: root
     required property AssessmentFormModel form
-    required property QVariantMap texts
+    required property var texts
     required property int index
     required property string heading
     required property string explanation

@@ -10,7 +10,7 @@ MyCard {
     required property string typeLabel
     required property string icon
     required property string title
-    required property QVariantMap texts
+    required property var texts
     signal editRequested(int index)
     signal deleteRequested(int index)
     signal dropped(int index, real y)

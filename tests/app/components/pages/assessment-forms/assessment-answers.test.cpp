@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckboxStepCase{"sameLabelTwice", {"Same", "Same"}, Json::array(), "typed"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(AssessmentCheckboxAnswer, OptionsWithTheSameLabelShowTickedTogether)
+TEST(AssessmentCheckboxLabel, OptionsWithTheSameLabelShowTickedTogether)
 {
     Json q{{"type", "checkbox"}};
     toggleCheckbox(q, "Same");
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubmitterHeaderCase{"onlyNameForAClient", Json{{"name", "Bo"}}, false, std::nullopt, false, true, "Bo", "", false, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(AssessmentSubmitterHeader, LooksUpByIdFirstAndByEmailOnlyForACoach)
+TEST(AssessmentSubmitterLookup, ByIdFirstAndByEmailOnlyForACoach)
 {
     EXPECT_EQ(submitterLookup(Json{{"submittedBy", "u"}, {"completedBy", "c"}}, false).key, "u");
     EXPECT_EQ(submitterLookup(Json{{"completedBy", "c"}}, false).kind, SubmitterLookup::ById);
@@ -206,7 +206,7 @@ TEST(AssessmentSubmitterHeader, LooksUpByIdFirstAndByEmailOnlyForACoach)
     EXPECT_EQ(submitterLookup(Json{{"email", "e@x"}}, false).kind, SubmitterLookup::None);
 }
 
-TEST(AssessmentSubmitterHeader, AvatarLetterAndTime)
+TEST(AssessmentSubmitterAvatar, AvatarLetterAndTime)
 {
     EXPECT_EQ(avatarLetter("ann"), "A");
     EXPECT_EQ(avatarLetter(""), "?");
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Untitled Assessment", "", "s1"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(AssessmentResultCells, DateOnlyWithASubmissionTime)
+TEST(AssessmentResultDate, DateOnlyWithASubmissionTime)
 {
     const qint64 ms = QDateTime(QDate(2026, 12, 1), QTime(9, 0)).toMSecsSinceEpoch();
     EXPECT_EQ(resultDate(Json{{"submittedAt", ms}}), "01.12.2026");

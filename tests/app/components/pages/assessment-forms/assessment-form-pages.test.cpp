@@ -440,6 +440,34 @@ TEST(AssessmentAutomationTemplates, UntitledAndUndatedTemplates)
     EXPECT_EQ(page.templates()[0].toMap()["date"], "");
 }
 
+TEST(AssessmentAutomationResults, ASubmitterLabelNotifiesOnlyAfterTheReadThatAskedForIt)
+{
+    AutomationFake fake;
+    User user;
+    user.uid = "u1";
+    user.username = "ann";
+    fake.foundUser = user;
+    CoachingAutomationPageViewModel page(fake.automation());
+    int notified = 0;
+    QObject::connect(&page, &CoachingAutomationPageViewModel::submittersChanged, [&] { ++notified; });
+    // The fake answers at once: a notification inside this call would be a binding loop in the cell.
+    page.submitter("u1");
+    EXPECT_EQ(notified, 0);
+    drainEvents();
+    EXPECT_EQ(notified, 1);
+    const QVariantMap label = page.submitter("u1");
+    EXPECT_EQ(label["name"], "ann");
+    EXPECT_EQ(label["letter"], "A");
+    EXPECT_TRUE(label["found"].toBool());
+    EXPECT_EQ(fake.lookups, 1) << "a known submitter is not looked up again";
+    fake.foundUser.reset();
+    const QVariantMap unknown = page.submitter("u2");
+    drainEvents();
+    EXPECT_EQ(page.submitter("u2")["name"], "u2") << "an unknown user shows the stored id";
+    EXPECT_FALSE(page.submitter("u2")["found"].toBool());
+    EXPECT_EQ(unknown["found"], false);
+}
+
 TEST(AssessmentAutomationResults, OldestFirstThenOneTapForNewestFirst)
 {
     AutomationFake fake;
