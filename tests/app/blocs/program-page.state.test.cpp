@@ -181,7 +181,7 @@ TEST(ProgramPageState, SavingStoresTheCopyAndItsProvisionalRoutinesThenClosesThe
     Json template_ = ownProgram({{"id", "t1"}});
     template_.erase("uid");
     template_.erase("phases");
-    template_["templatePhases"] = {phase("a", {day("r1"), day("r2")})};
+    template_["templatePhases"] = Json::array({phase("a", {day("r1"), day("r2")})});
     template_["isTemplate"] = true;
     auto page = fakes.page(template_);
     page->schedule()->title = "Edited";

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace movara;
 
@@ -27,17 +28,18 @@ Json ability(const std::string &key, int64_t totalVolume, Json primary, Json sel
             {"selectedOptions", std::move(selected)}};
 }
 
-Json phase(const std::string &id, std::optional<int64_t> weekCount, Json abilities)
+// The lists are vectors: a braced list of one Json would be that Json itself to some compilers, not an array of it.
+Json phase(const std::string &id, std::optional<int64_t> weekCount, const std::vector<Json> &abilities)
 {
-    Json config = {{"categories", Json::array({{{"abilities", std::move(abilities)}}})}};
+    Json config = {{"categories", Json::array({{{"abilities", Json(abilities)}}})}};
     if (weekCount)
         config["weekCount"] = *weekCount;
     return {{"id", id}, {"schedule", Json::array()}, {"abilityConfig", std::move(config)}};
 }
 
-SequentialSchedule scheduleOf(Json phases, const char *list = "phases")
+SequentialSchedule scheduleOf(const std::vector<Json> &phases, const char *list = "phases")
 {
-    return SequentialSchedule::recordFromJson({{"id", "program"}, {list, std::move(phases)}});
+    return SequentialSchedule::recordFromJson({{"id", "program"}, {list, Json(phases)}});
 }
 
 const Map &primary(const std::optional<MuscleGroupVolumes> &volumes) { return volumes->of(MuscleGroupKind::primary); }
@@ -47,7 +49,7 @@ TEST(MuscleGroupVolume, NoScheduleOrNoPhasesGiveNone)
     EXPECT_FALSE(Volume::getMuscleGroupVolume(nullptr, std::nullopt, "entire"));
     EXPECT_FALSE(Volume::getDetailsForMuscleGroup(nullptr, "Chest", std::nullopt, "entire"));
     for (const SequentialSchedule &empty :
-         {SequentialSchedule::recordFromJson({{"id", "program"}}), scheduleOf(Json::array())}) {
+         {SequentialSchedule::recordFromJson({{"id", "program"}}), scheduleOf({})}) {
         EXPECT_FALSE(Volume::getMuscleGroupVolume(&empty, "program", "entire"));
         EXPECT_FALSE(Volume::getDetailsForMuscleGroup(&empty, "Chest", "program", "weekly"));
     }

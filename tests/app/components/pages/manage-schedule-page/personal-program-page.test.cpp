@@ -376,7 +376,7 @@ TEST(PersonalProgramQuickSettings, TheScheduleLabelPrefersTheProgramsTags)
         const char *label;
     } cases[] = {
         {"both tags", {frequency, split}, fourDays, "4x \u00b7 Upper/Lower"},
-        {"only the split tag", {split}, fourDays, "Upper/Lower"},
+        {"only the split tag", Json::array({split}), fourDays, "Upper/Lower"},
         {"no tags, the program chooses", Json::array(), fourDays, "4x \u00b7 Choose Optimal for me"},
         {"no tags, a chosen split", Json::array(),
          {{"schedule", {{"selectedDays", {true, true, false, true, true, false, false}}, {"split", 4}}}},

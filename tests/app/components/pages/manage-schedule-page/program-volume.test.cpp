@@ -211,12 +211,13 @@ Json ability(const std::string &name, int64_t volume, Json muscles, Json selecte
             {"selectedOptions", std::move(selected)}};
 }
 
-Json abilityPhase(const std::string &id, Json abilities, int64_t weeks = 2)
+// A vector, as a braced list of one Json would be that Json itself to some compilers, not an array of it.
+Json abilityPhase(const std::string &id, const std::vector<Json> &abilities, int64_t weeks = 2)
 {
     return {{"id", id},
             {"title", "Phase " + id},
             {"schedule", Json::array({day("r1")})},
-            {"abilityConfig", {{"weekCount", weeks}, {"categories", {{{"abilities", std::move(abilities)}}}}}}};
+            {"abilityConfig", {{"weekCount", weeks}, {"categories", {{{"abilities", Json(abilities)}}}}}}};
 }
 
 /// The personal program page's heat map over phases with ability configurations.
