@@ -1,9 +1,7 @@
 #include "app-page-catalog.h"
 
-#include "auto_router/coach-routes.h"
 #include "auto_router/route-class-pages.h"
 #include "components/pages/coach-dashboard/coach-dashboard-pages.h"
-#include "i18n/translations.generated.h"
 
 namespace movara {
 
@@ -29,15 +27,6 @@ PageCatalog appPageCatalog()
 void addCoachWorkspacePages(PageCatalog &catalog, std::function<coaching::CoachDashboardServices()> services)
 {
     coaching::addCoachDashboardPages(catalog, std::move(services));
-    auto *navigation = Texts::instance().coaching()->navigation();
-    const QString assessments = QStringLiteral(
-        "Assessment forms: template editor, automation page with results, and filling, previewing and viewing a form");
-    const std::pair<std::string, std::pair<QString, QString>> standIns[] = {
-        {CoachingAutomationRoute::kName, {navigation->automation(), assessments}},
-        {CoachingAssessmentListRoute::kName, {navigation->automation(), assessments}},
-    };
-    for (const auto &[route, page] : standIns)
-        coaching::addWorkspaceStandInPage(catalog, route, page.first, page.second);
 }
 
 } // namespace movara

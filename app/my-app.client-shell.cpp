@@ -236,8 +236,7 @@ HomeDynamicPageState *MyAppState::makeHomePage()
     page->setAssessmentForm(std::make_unique<AssessmentFormButtonViewModel>(AssessmentFormButtonViewModel::Services{
         .uid = [&app] { return app.auth().hasUser() ? app.auth().uid() : std::nullopt; },
         .listenAssignedAssessmentForms = &firestore::listenAssignedAssessmentForms,
-        // The form page is still to come.
-        .openForm = [this](const Json &) { m_commonDialogs->showUnimplementedDialog(); },
+        .openForm = [this](const Json &form) { m_router->navigator()->push(UserAssessmentFormRoute(form)); },
     }));
     new HomeHolderFollower(app, *page);
     // Back home after a finished workout: the page looks for the rating prompt again.

@@ -110,8 +110,10 @@ coaching::MembersServices MyAppState::membersServices()
     s.isCoach = [&app] { return app.auth().isCoach(); };
     s.openClient = [this](const std::string &uid) { m_router->navigator()->push(CoachClientRoute(uid)); };
     s.openClientFaded = s.openClient;
-    // The submitted answers' page comes with the assessment forms.
-    s.openAssessmentSubmission = [this](const std::string &) { m_commonDialogs->showUnimplementedDialog(); };
+    // Loaded by the page itself: a lead carries only the submission's id.
+    s.openAssessmentSubmission = [this](const std::string &id) {
+        m_router->navigator()->push(AssessmentFormRoute(std::nullopt, id, false));
+    };
     s.copyText = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
     s.print = m_services.print;
     s.dialogs = m_commonDialogs.get();
@@ -394,6 +396,7 @@ void MyAppState::installCoachWorkspace()
         };
     });
     knowledge::addKnowledgePages(*m_catalog, [this] { return knowledgePagesServices(); });
+    installAssessmentForms();
 }
 
 namespace {

@@ -39,8 +39,6 @@ namespace {
 /// The parts of the App that bring the editors the actions open while they are stand-ins here.
 const QString kTemplateEditors = QStringLiteral(
     "The editable exercise list, the add-exercise menu and the editors of one exercise");
-const QString kAssessmentForms = QStringLiteral(
-    "Assessment forms: template editor, automation page with results, and filling, previewing and viewing a form");
 
 /// Shows the body as a modal dialog that a tap beside it closes, closes it when the model asks, and lets
 /// the model go once it is closed.
@@ -116,10 +114,8 @@ ContentSearchCreateActions::Services MyAppState::contentSearchCreateServices()
         return PrescriptionState::instance().savePrescription(prescription).then([](const ExerciseBehavior &) {});
     };
     s.openLectureEditor = [this](QObject *) { return pushUntilClosed(EditLectureRoute()); };
-    s.openAssessmentFormEditor = [this](const AssessmentFormTemplate &) {
-        (void)m_commonDialogs->showAlertDialog(Texts::instance().coaching()->libraries()->comingWith(kAssessmentForms),
-                                               Texts::instance().coaching()->navigation()->automation());
-        return QtFuture::makeReadyFuture(std::optional<AssessmentFormTemplate>());
+    s.openAssessmentFormEditor = [this](const AssessmentFormTemplate &formTemplate) {
+        return openAssessmentFormEditor(formTemplate);
     };
     s.saveAssessmentForm = [](const AssessmentFormTemplate &form) { return AssessmentFormState::instance().save(form); };
     s.showSpinnerWhile = [this](QFuture<void> work) { return m_commonDialogs->showSpinnerWhile(std::move(work)); };

@@ -79,6 +79,10 @@ struct ContentLibraryServices;
 namespace knowledge {
 struct KnowledgeServices;
 } // namespace knowledge
+namespace assessments {
+struct AssessmentFormsServices;
+} // namespace assessments
+class AssessmentFormTemplate;
 namespace landing {
 struct LandingEditorServices;
 struct LandingPagesServices;
@@ -209,6 +213,10 @@ private:
     /// work with.
     coaching::ContentLibraryServices contentLibraryServices();
     knowledge::KnowledgeServices knowledgePagesServices();
+    /// What the automation page, the form editor and the form pages work with.
+    assessments::AssessmentFormsServices assessmentFormsServices();
+    /// The form editor over the template; the edited template when the coach saved, none otherwise.
+    QFuture<std::optional<AssessmentFormTemplate>> openAssessmentFormEditor(const AssessmentFormTemplate &formTemplate);
     /// Where the editors of one exercise open, over this root's dialogs, and what they are served with.
     std::shared_ptr<ExerciseEditorEnvironment> exerciseEditors();
     /// The library page as a picker of one preset, made on first use: the exercise editors and a standalone
@@ -296,6 +304,7 @@ private:
     void showFirstLoginDialog(AppServices &app);
     /// The coach's workspace: its frame, members page and messages page.
     void installCoachWorkspace();
+    void installAssessmentForms();
     coaching::CoachingNavigationPageViewModel *makeCoachingNavigationPage();
     /// The members page's lists, changes, pages and dialogs over this root.
     coaching::MembersServices membersServices();

@@ -57,6 +57,7 @@ void qml_register_types_Movara_MlRepClassifierPage();
 void qml_register_types_Movara_PoseEstimationTestPage();
 void qml_register_types_Movara_CoachDashboard();
 void qml_register_types_Movara_Knowledge();
+void qml_register_types_Movara_AssessmentForms();
 void qml_register_types_Movara_Organization();
 void qml_register_types_Movara_OrganizationLandingPage();
 void qml_register_types_Movara_ChatPage();
@@ -134,6 +135,7 @@ void registerQmlTypes()
         qml_register_types_Movara_PoseEstimationTestPage();
         qml_register_types_Movara_CoachDashboard();
         qml_register_types_Movara_Knowledge();
+        qml_register_types_Movara_AssessmentForms();
         qml_register_types_Movara_Organization();
         qml_register_types_Movara_OrganizationLandingPage();
         qml_register_types_Movara_ChatPage();

@@ -190,6 +190,10 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/landing-page/gallery/:galleryId", "LandingGalleryEditRoute", organizationCoach),
         route("/landing-page/certifications", "LandingCertificationsEditRoute", organizationCoach),
         route("/products/:productId", "EditOrganizationProductRoute", organizationCoach),
+        // Opened by value: the editor with its template, the form pages with their form.
+        route("/coaching/assessment-form/edit", "AssessmentFormEditRoute", organizationCoach),
+        route("/assessment-form", "AssessmentFormRoute", signedIn),
+        route("/assessment-form/assigned", "UserAssessmentFormRoute", signedIn),
     };
     routes.insert(routes.end(), pages.begin(), pages.end());
     table.validate();

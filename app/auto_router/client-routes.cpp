@@ -339,4 +339,23 @@ NutritionProgramRoute::NutritionProgramRoute(Json questionnaire, std::function<v
 {
 }
 
+AssessmentFormRoute::AssessmentFormRoute(std::optional<Json> submission, std::optional<std::string> submissionId,
+                                         bool allowSubmit)
+    : RouteWithArgs(makeRouteArgs<AssessmentFormRouteArgs>([&](AssessmentFormRouteArgs &args) {
+          if (submission)
+              args.submission = std::make_shared<const Json>(std::move(*submission));
+          args.submissionId = std::move(submissionId);
+          args.allowSubmit = allowSubmit;
+      }))
+{
+}
+
+UserAssessmentFormRoute::UserAssessmentFormRoute(std::optional<Json> assessmentForm)
+    : RouteWithArgs(makeRouteArgs<UserAssessmentFormRouteArgs>([&](UserAssessmentFormRouteArgs &args) {
+          if (assessmentForm)
+              args.assessmentForm = std::make_shared<const Json>(std::move(*assessmentForm));
+      }))
+{
+}
+
 } // namespace movara

@@ -744,4 +744,39 @@ struct NutritionProgramRoute : RouteWithArgs<NutritionProgramRoute, NutritionPro
     NutritionProgramRoute(Json questionnaire, std::function<void(const Json &)> onSave, bool opensEditor = false);
 };
 
+/// The form page over a form map, or over the submission of an id that it loads itself. Opened by value only.
+struct AssessmentFormRouteArgs : RouteArgsOf<AssessmentFormRouteArgs> {
+    static constexpr const char *kClassName = "AssessmentFormRouteArgs";
+    std::shared_ptr<const Json> submission;
+    std::optional<std::string> submissionId;
+    bool allowSubmit = false;
+
+    static auto fields()
+    {
+        using A = AssessmentFormRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"submission", &A::submission},
+                          ArgField{"submissionId", &A::submissionId}, ArgField{"allowSubmit", &A::allowSubmit}};
+    }
+};
+struct AssessmentFormRoute : RouteWithArgs<AssessmentFormRoute, AssessmentFormRouteArgs> {
+    static constexpr const char *kName = "AssessmentFormRoute";
+    AssessmentFormRoute(std::optional<Json> submission, std::optional<std::string> submissionId, bool allowSubmit);
+};
+
+/// The signed-in client's page of the form assigned to them. Opened by value only.
+struct UserAssessmentFormRouteArgs : RouteArgsOf<UserAssessmentFormRouteArgs> {
+    static constexpr const char *kClassName = "UserAssessmentFormRouteArgs";
+    std::shared_ptr<const Json> assessmentForm;
+
+    static auto fields()
+    {
+        using A = UserAssessmentFormRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"assessmentForm", &A::assessmentForm}};
+    }
+};
+struct UserAssessmentFormRoute : RouteWithArgs<UserAssessmentFormRoute, UserAssessmentFormRouteArgs> {
+    static constexpr const char *kName = "UserAssessmentFormRoute";
+    explicit UserAssessmentFormRoute(std::optional<Json> assessmentForm);
+};
+
 } // namespace movara

@@ -42,6 +42,15 @@ AdminAiConversationDetailRoute::AdminAiConversationDetailRoute(std::shared_ptr<c
 {
 }
 
+AssessmentFormEditRoute::AssessmentFormEditRoute(AssessmentFormTemplate formTemplate,
+                                                 std::function<void(const AssessmentFormTemplate &)> onSave)
+    : RouteWithArgs(makeRouteArgs<AssessmentFormEditRouteArgs>([&](AssessmentFormEditRouteArgs &args) {
+          args.formTemplate = std::make_shared<const AssessmentFormTemplate>(std::move(formTemplate));
+          args.onSave = std::move(onSave);
+      }))
+{
+}
+
 PhaseScheduleBuilderRoute::PhaseScheduleBuilderRoute(SchedulePhase phase, std::optional<std::string> userId,
                                                      std::function<void(const SchedulePhase &)> onDone)
     : RouteWithArgs(makeRouteArgs<PhaseScheduleBuilderRouteArgs>([&](PhaseScheduleBuilderRouteArgs &args) {

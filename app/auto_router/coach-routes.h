@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auto_router/route-class.h"
+#include "models/assessment-form-template.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/content/routine-workout/routine.model.h"
 #include "models/schedule/schedule.model.h"
@@ -356,6 +357,24 @@ struct LandingGalleryEditRouteArgs : RouteArgsOf<LandingGalleryEditRouteArgs> {
 struct LandingGalleryEditRoute : RouteWithArgs<LandingGalleryEditRoute, LandingGalleryEditRouteArgs> {
     static constexpr const char *kName = "LandingGalleryEditRoute";
     explicit LandingGalleryEditRoute(std::string galleryId);
+};
+
+/// The assessment form editor over a template; onSave takes the template when the coach saves. Opened by
+/// value only.
+struct AssessmentFormEditRouteArgs : RouteArgsOf<AssessmentFormEditRouteArgs> {
+    static constexpr const char *kClassName = "AssessmentFormEditRouteArgs";
+    std::shared_ptr<const AssessmentFormTemplate> formTemplate;
+    std::function<void(const AssessmentFormTemplate &)> onSave;
+
+    static auto fields()
+    {
+        using A = AssessmentFormEditRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"formTemplate", &A::formTemplate}, ArgField{"onSave", &A::onSave}};
+    }
+};
+struct AssessmentFormEditRoute : RouteWithArgs<AssessmentFormEditRoute, AssessmentFormEditRouteArgs> {
+    static constexpr const char *kName = "AssessmentFormEditRoute";
+    AssessmentFormEditRoute(AssessmentFormTemplate formTemplate, std::function<void(const AssessmentFormTemplate &)> onSave);
 };
 
 /// The route of a landing page section's editor by its section key: "content_", "banner_" and

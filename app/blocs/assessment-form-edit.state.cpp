@@ -109,4 +109,30 @@ void AssessmentFormEditState::reorderOptionsInItem(int itemIndex, int oldIndex, 
     emit changed();
 }
 
+void AssessmentFormEditState::setItemField(int itemIndex, const std::string &key, Json value)
+{
+    Json *entry = item(itemIndex);
+    if (!entry)
+        return;
+    (*entry)[key] = std::move(value);
+    emit changed();
+}
+
+void AssessmentFormEditState::setOptionLabel(int itemIndex, int optionIndex, const std::string &label)
+{
+    Json *entry = item(itemIndex);
+    if (!entry || !entry->contains("options") || !formIndexIn((*entry)["options"], optionIndex))
+        return;
+    Json &option = (*entry)["options"][size_t(optionIndex)];
+    if (!option.is_object())
+        option = Json::object();
+    option["label"] = label;
+    emit changed();
+}
+
+const Json *AssessmentFormEditState::formItem(int index) const
+{
+    return formIndexIn(*m_template.form, index) ? &(*m_template.form)[size_t(index)] : nullptr;
+}
+
 } // namespace movara

@@ -31,6 +31,12 @@ public:
     void addOptionToItem(int itemIndex);
     void removeOptionFromItem(int itemIndex, int optionIndex);
     void reorderOptionsInItem(int itemIndex, int oldIndex, int newIndex);
+    /// The question editors' writes: one key of an item ("title", "explanation", "hasOtherOption"), and the
+    /// label of one option; both stored as given, untrimmed.
+    void setItemField(int itemIndex, const std::string &key, Json value);
+    void setOptionLabel(int itemIndex, int optionIndex, const std::string &label);
+    /// The item, none outside the list.
+    const Json *formItem(int index) const;
 
 signals:
     void changed();

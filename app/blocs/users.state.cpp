@@ -1,5 +1,6 @@
 #include "blocs/users.state.h"
 
+#include "api/dataconnect/assessment-forms-db-dataconnect.h"
 #include "api/dataconnect/users-db-dataconnect.h"
 #include "api/firestore/users.h"
 #include "api/functions.h"
@@ -7,11 +8,13 @@
 #include "blocs/organization.state.h"
 #include "embedding/standard-method-codec.h"
 #include "models/services/model-services.h"
+#include "models/unique-id.h"
 #include "sdk/document-database.h"
 #include "utils/logging.h"
 #include "utils/debug-print.h"
 #include "utils/then-for.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 #include <algorithm>
@@ -155,6 +158,56 @@ QFuture<void> UsersState::unarchiveUser(const std::string &uid)
     const auto marked =
         markOnCoachingPlatform(firestore::unarchiveUser(uid), dataconnect::unarchiveUser, uid, "Error unarchiving user");
     return thenFor<void>(this, marked, [this] { emit usersChanged(); });
+}
+
+Json UsersState::asNewSubmission(Json form, const std::string &newId)
+{
+    const auto names = [&form](const char *key) { return form.contains(key) && !form[key].is_null(); };
+    if (!form.is_object() || names("templateId") || names("assignedTo") || names("status"))
+        return form;
+    if (form.contains("id") && form["id"].is_string())
+        form["templateId"] = form["id"];
+    form["id"] = newId;
+    // The author and times of the template describe the template, not this submission.
+    form.erase("createdBy");
+    form.erase("createdAt");
+    form.erase("updatedAt");
+    return form;
+}
+
+QFuture<Json> UsersState::saveAssessmentForm(Json form)
+{
+    if (!form.is_object())
+        return QtFuture::makeExceptionalFuture<Json>(std::make_exception_ptr(std::invalid_argument("The form is no map")));
+    form = asNewSubmission(std::move(form), generateUniqueId());
+    const auto absent = [&form](const char *key) { return !form.contains(key) || form[key].is_null(); };
+    const int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const AuthState *auth = AuthState::Instance::find();
+    const OrganizationState *organization = OrganizationState::Instance::find();
+    const std::optional<std::string> uid = auth ? auth->uid() : std::nullopt;
+    if (absent("id"))
+        form["id"] = generateUniqueId();
+    form["updatedAt"] = now;
+    form["status"] = "user_completed";
+    form["completedBy"] = uid ? Json(*uid) : Json();
+    if (absent("organizationId") && organization && organization->organizationId())
+        form["organizationId"] = *organization->organizationId();
+    if (absent("submittedBy") && uid)
+        form["submittedBy"] = *uid;
+    if (absent("submittedAt"))
+        form["submittedAt"] = now;
+    return dataconnect::upsertAssessmentFormSubmissionDataConnect(form).then([form] { return form; });
+}
+
+QFuture<void> UsersState::deleteQuestionnaire(const std::string &uid)
+{
+    return thenFor<void>(this, firestore::deleteUserQuestionnaire(uid), [this, uid] {
+        const auto cached = m_usersById.find(uid);
+        if (cached != m_usersById.end() && cached->second.questionnaire) {
+            cached->second.questionnaire.reset();
+            emit usersChanged();
+        }
+    });
 }
 
 QFuture<std::optional<Json>> UsersState::onCreateMember(const std::string &email, const std::string &username,

@@ -58,6 +58,19 @@ public:
     QFuture<void> archiveUser(const std::string &uid);
     QFuture<void> unarchiveUser(const std::string &uid);
 
+    /// Stores a filled form as a submission and gives back the stored map: a new id when it has none, the
+    /// status "user_completed", the signed-in user as completer (and as submitter when none is named), the
+    /// selected organisation when it names none, and the times. A template being filled becomes a submission
+    /// of its own first (asNewSubmission), so that a second filling never replaces the first. Store failures
+    /// are passed on.
+    QFuture<Json> saveAssessmentForm(Json form);
+    /// A template's map as a new submission: a new id, with the template's id as "templateId", without the
+    /// template's author and times. A map that already is a submission (it names a template, an assignee or a
+    /// status) comes back unchanged.
+    static Json asNewSubmission(Json form, const std::string &newId);
+    /// Deletes the user's stored questionnaire results and forgets them in the cache; failures are passed on.
+    QFuture<void> deleteQuestionnaire(const std::string &uid);
+
     /// Invites a client to the selected organisation in the signed-in coach's name: the server's answer,
     /// or none after a failure, which is logged and announced as inviteFailed.
     QFuture<std::optional<Json>> onCreateMember(const std::string &email, const std::string &username,

@@ -154,6 +154,12 @@ QFuture<void> addFcmToken(const std::string &uid, const std::string &deviceId, c
                         OnFailure::logAndRethrow, "error adding push token of user " + uid);
 }
 
+QFuture<void> deleteUserQuestionnaire(const std::string &uid)
+{
+    return guardedWrite([uid] { return userDocument(uid).update(Json{{"questionnaire", FieldValue::deleteField()}}); },
+                        OnFailure::logAndRethrow, "error deleting the questionnaire of user " + uid);
+}
+
 QFuture<void> removeFcmToken(const std::string &uid, const std::string &deviceId)
 {
     return guardedWrite(

@@ -25,6 +25,9 @@ Json userWritableJson(const User &user);
 QFuture<void> saveUser(const std::string &uid, const User &user);
 /// Merges the user into "Users/{user's uid}"; completes at once under the test harness.
 QFuture<void> updateUser(const User &user);
+/// Removes "questionnaire" from "Users/{uid}" with an explicit field delete: a merge that leaves the key out
+/// would keep it. Failures are logged and passed on.
+QFuture<void> deleteUserQuestionnaire(const std::string &uid);
 /// None for a missing document.
 QFuture<std::optional<User>> fetchUser(const std::string &uid);
 /// The first user whose "email" is the address, or none.

@@ -199,14 +199,15 @@ TEST(EnglishTexts, EveryKeyOfTheDataFileAnswersWithItsExactText)
     EXPECT_EQ(static_cast<std::size_t>(keys), textCatalog().keys.size());
 }
 
-TEST(EnglishTexts, TheRootHoldsTheTwelveGroupsInOrder)
+TEST(EnglishTexts, TheRootHoldsTheThirteenGroupsInOrder)
 {
     const QMetaObject &meta = Translations::staticMetaObject;
     QStringList groups;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
         groups.append(meta.property(i).name());
     EXPECT_EQ(groups, (QStringList{"app", "constants", "editRoutine", "nutrition", "program", "questionnaire", "routine",
-                                   "statistics", "workout", "coaching", "organization", "knowledge"}));
+                                   "statistics", "workout", "coaching", "organization", "knowledge",
+                                   "assessments"}));
     Translations &tree = currentTree();
     EXPECT_EQ(tree.app(), tree.app());
 }

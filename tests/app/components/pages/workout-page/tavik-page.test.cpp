@@ -3,6 +3,7 @@
 #include "components/pages/workout-page/workout-exercise-items/tavik-distance-chart.geometry.h"
 #include "components/pages/workout-page/workout-exercise-items/tavik-painted.item.h"
 #include "components/pages/workout-page/workout-page.services.h"
+#include "utils/progressive-overload-assistant.h"
 
 #include "app/blocs/tavik-detection.h"
 #include "support/fake-distance-sensor-link.h"

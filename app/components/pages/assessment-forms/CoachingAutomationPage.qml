@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Movara.Router
+import Movara.Shared
+import Movara.CoachDashboard
+import Movara.AssessmentForms
+
+// "Automation & Funnels": the organisation's assessment form templates and the submitted results, as two tabs.
+Rectangle {
+    id: root
+    property RoutedPage routedPage: null
+    required property CoachingAutomationPageViewModel model
+
+    objectName: "coachingAutomationPage"
+    color: Theme.background00
+
+    CoachingNavigationAppBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: root.model.texts.title
+        routedPage: root.routedPage
+        actions: Component {
+            ToolButton {
+                objectName: "createAssessmentButton"
+                ToolTip.text: root.model.texts.create
+                ToolTip.visible: hovered
+                contentItem: MaterialIcon { name: "add"; color: Theme.appBarForeground }
+                onClicked: root.model.createAssessment()
+            }
+        }
+        tabRow: Component {
+            TabBar {
+                objectName: "automationTabBar"
+                currentIndex: pages.currentIndex
+                onCurrentIndexChanged: pages.currentIndex = currentIndex
+                TabButton { objectName: "automationTab0"; text: root.model.texts.assessmentsTab }
+                TabButton { objectName: "automationTab1"; text: root.model.texts.resultsTab }
+            }
+        }
+    }
+
+    StackLayout {
+        id: pages
+        objectName: "automationPages"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+
+        Flickable {
+            id: assessments
+            contentHeight: container.height + 2 * Theme.spacing.l
+            clip: true
+            ResponsiveContainer {
+                id: container
+                y: Theme.spacing.l
+                width: assessments.width
+                height: column.implicitHeight
+                Column {
+                    id: column
+                    spacing: Theme.spacing.l
+                    Text {
+                        width: column.width
+                        text: root.model.texts.hint
+                        font: Theme.bodyMedium.font
+                        color: Theme.mutedText
+                        wrapMode: Text.Wrap
+                    }
+                    AssessmentFormsList {
+                        width: column.width
+                        model: root.model
+                    }
+                }
+            }
+        }
+
+        DataConnectLazyListView {
+            objectName: "assessmentResultsList"
+            model: root.model.results
+            customCell: Component { SubmittedByText { model: root.model } }
+        }
+    }
+}

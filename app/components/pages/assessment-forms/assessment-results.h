@@ -1,0 +1,31 @@
+#pragma once
+
+// The cells of one row of the submitted forms and the rules of their table.
+
+#include "components/shared/lists/list-row.h"
+#include "models/json.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace movara::assessments {
+
+inline constexpr int kResultsPageSize = 20;
+inline constexpr int kResultsSearchDelayMs = 500;
+
+/// The title, "Untitled Assessment" when it is absent or empty.
+QString resultTitle(const Json &submission);
+/// "name - email" of those that are present; empty with neither.
+QString resultContact(const Json &submission);
+/// "submittedBy", else "completedBy"; none with neither.
+std::optional<std::string> resultSubmitter(const Json &submission);
+/// "dd.MM.yyyy" of "submittedAt", empty without one.
+QString resultDate(const Json &submission);
+
+/// One row of the table: the title with the contact line under it, the submitter's label (a custom cell
+/// naming the user id), the date. The row keeps its map for the row's actions.
+ListRow resultRow(const Json &submission);
+
+} // namespace movara::assessments

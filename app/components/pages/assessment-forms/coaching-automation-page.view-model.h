@@ -1,0 +1,71 @@
+#pragma once
+
+#include "assessment-forms-services.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <map>
+
+namespace movara {
+class DataConnectLazyListViewModel;
+} // namespace movara
+
+namespace movara::coaching {
+class RefreshCounter;
+} // namespace movara::coaching
+
+namespace movara::assessments {
+
+/// The automation page: the organisation's form templates, created and edited in the form editor and
+/// stored when it gives them back, and the submitted forms as a paged, searchable table that views and
+/// deletes them. A failed store or delete shows the error dialog and leaves the lists as they were.
+class CoachingAutomationPageViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the router.")
+    Q_MOC_INCLUDE("components/shared/lists/lazy-list.view-model.h")
+    Q_PROPERTY(QVariantList templates READ templates NOTIFY templatesChanged)
+    Q_PROPERTY(movara::DataConnectLazyListViewModel *results READ results CONSTANT)
+    Q_PROPERTY(int submittersRevision READ submittersRevision NOTIFY submittersChanged)
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+public:
+    explicit CoachingAutomationPageViewModel(AssessmentFormsServices services, QObject *parent = nullptr);
+    ~CoachingAutomationPageViewModel() override;
+
+    /// {title, date} per template, in the cache's order.
+    QVariantList templates() const;
+    DataConnectLazyListViewModel *results() const { return m_results; }
+    int submittersRevision() const { return m_submittersRevision; }
+    QVariantMap texts() const;
+
+    Q_INVOKABLE void createAssessment();
+    Q_INVOKABLE void editAssessment(int index);
+    /// The compact submitter label of a user id: {name, letter, found}; looked up once, announced when known.
+    Q_INVOKABLE QVariantMap submitter(const QString &userId);
+    Q_INVOKABLE void openSubmitter(const QString &userId);
+
+public slots:
+    /// The template cache changed.
+    void reloadTemplates();
+
+signals:
+    void templatesChanged();
+    void submittersChanged();
+
+private:
+    void storeTemplate(const AssessmentFormTemplate &formTemplate);
+    void deleteSubmission(const Json &submission);
+
+    AssessmentFormsServices m_services;
+    std::vector<AssessmentFormTemplate> m_templates;
+    coaching::RefreshCounter *m_refresh;
+    DataConnectLazyListViewModel *m_results = nullptr;
+    /// None while the lookup runs or when nobody was found.
+    std::map<std::string, std::optional<User>> m_submitters;
+    int m_submittersRevision = 0;
+};
+
+} // namespace movara::assessments

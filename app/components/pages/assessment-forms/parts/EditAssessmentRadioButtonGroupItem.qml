@@ -1,0 +1,5 @@
+import QtQuick
+import Movara.AssessmentForms
+
+// The editor of a single-choice question.
+AssessmentOptionsEditor {}

@@ -1,0 +1,538 @@
+// The assessment pages over fakes: the editor and its question editor, the three uses of the form page,
+// the client's page, and the automation page's templates and results with their failures.
+#include "blocs/users.state.h"
+#include "components/pages/assessment-forms/assessment-form-edit-page.view-model.h"
+#include "components/pages/assessment-forms/assessment-form-page.view-model.h"
+#include "components/pages/assessment-forms/assessment-form.list-model.h"
+#include "components/pages/assessment-forms/assessment-question-cards.list-model.h"
+#include "components/pages/assessment-forms/assessment-question-editor.view-model.h"
+#include "components/pages/assessment-forms/coaching-automation-page.view-model.h"
+#include "components/pages/assessment-forms/user-assessment-form-page.view-model.h"
+#include "components/shared/lists/lazy-list.view-model.h"
+
+#include "support/event-loop.h"
+
+#include <QPromise>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace movara::assessments {
+namespace {
+
+using movara::test_support::drainEvents;
+using movara::test_support::waitUntil;
+
+template <typename T> QFuture<T> assessmentFailure()
+{
+    return QtFuture::makeExceptionalFuture<T>(std::make_exception_ptr(std::runtime_error("store down")));
+}
+
+/// Records what the pages ask of the dialogs and the router.
+struct AssessmentPagesFake {
+    int errors = 0;
+    int closes = 0;
+    QStringList successes;
+    std::vector<std::string> severe;
+    std::vector<Json> saved;
+    bool failSave = false;
+    std::vector<std::pair<QString, QString>> invites;
+    std::optional<User> foundUser;
+    int lookups = 0;
+
+    AssessmentFormsServices services()
+    {
+        AssessmentFormsServices s;
+        s.showError = [this] { ++errors; };
+        s.close = [this] { ++closes; };
+        s.showSuccess = [this](const QString &text) { successes << text; };
+        s.logSevere = [this](const std::string &text) { severe.push_back(text); };
+        s.saveAssessmentForm = [this](const Json &form) {
+            if (failSave)
+                return assessmentFailure<Json>();
+            saved.push_back(form);
+            return QtFuture::makeReadyFuture(form);
+        };
+        s.getUser = [this](const std::optional<std::string> &, const std::optional<std::string> &) {
+            ++lookups;
+            return QtFuture::makeReadyFuture(foundUser);
+        };
+        s.viewerIsCoach = [] { return true; };
+        s.inviteClient = [this](const QString &email, const QString &name) { invites.emplace_back(email, name); };
+        s.confirm = [](const QString &, const QString &) { return QtFuture::makeReadyFuture(true); };
+        s.nowMs = [] { return int64_t(1000); };
+        return s;
+    }
+};
+
+AssessmentFormTemplate assessmentTemplate(std::vector<Json> form = {})
+{
+    AssessmentFormTemplate t;
+    t.id = "tpl";
+    t.organizationId = "org";
+    t.title = "Intake";
+    t.form = std::move(form);
+    return t;
+}
+
+QString cardTitle(AssessmentFormEditPageViewModel &page, int row)
+{
+    return page.questions()->data(page.questions()->index(row), AssessmentQuestionCardsModel::TitleRole).toString();
+}
+
+TEST(AssessmentFormEditor, EmptyTemplateAddsQuestionsOfEachKind)
+{
+    AssessmentFormEditPageViewModel page(assessmentTemplate(), {});
+    EXPECT_EQ(page.questionCountText(), "(0)");
+    EXPECT_FALSE(page.hasQuestions());
+    EXPECT_EQ(page.kinds().size(), 4);
+    for (const char *type : {"text", "radio", "checkbox", "equipment"})
+        EXPECT_EQ(page.addQuestion(type), int(page.formTemplate().form->size()) - 1);
+    const auto &form = *page.formTemplate().form;
+    EXPECT_EQ(form[0].size(), 3u) << "text: id, type and title only";
+    EXPECT_EQ(form[3].size(), 3u) << "equipment: id, type and title only";
+    EXPECT_EQ(form[1]["options"], Json::array());
+    EXPECT_EQ(form[2]["explanation"], "");
+    EXPECT_NE(form[1]["id"], form[2]["id"]);
+    EXPECT_EQ(page.questionCountText(), "(4)");
+    EXPECT_EQ(page.questions()->rowCount(), 4);
+    EXPECT_EQ(cardTitle(page, 0), "Untitled question");
+}
+
+TEST(AssessmentFormEditor, MovesDeletesAndNamesUnknownKinds)
+{
+    AssessmentFormEditPageViewModel page(assessmentTemplate({Json{{"id", "a"}, {"type", "text"}, {"title", "A"}},
+                                                             Json{{"id", "b"}, {"type", "poll"}, {"title", "  "}},
+                                                             Json{{"id", "c"}, {"type", "text"}, {"title", "C"}}}),
+                                         {});
+    EXPECT_EQ(page.questions()->data(page.questions()->index(1), AssessmentQuestionCardsModel::TypeLabelRole), "Unknown Type");
+    EXPECT_EQ(cardTitle(page, 1), "Untitled question");
+    page.moveQuestion(0, 3);
+    EXPECT_EQ((*page.formTemplate().form)[2]["id"], "a") << "the first of three dragged to the end is third";
+    EXPECT_EQ(cardTitle(page, 2), "A");
+    page.removeQuestion(0);
+    page.removeQuestion(0);
+    page.removeQuestion(0);
+    EXPECT_FALSE(page.hasQuestions()) << "deleting the last question brings the empty state back at once";
+    EXPECT_EQ(page.questions()->rowCount(), 0);
+}
+
+TEST(AssessmentFormEditor, SaveNeedsAVisibleTitle)
+{
+    std::optional<AssessmentFormTemplate> returned;
+    AssessmentFormEditPageViewModel page(assessmentTemplate(), [&](const AssessmentFormTemplate &t) { returned = t; });
+    page.setTitle("   ");
+    EXPECT_EQ(page.formTemplate().title, "   ") << "held while typing";
+    EXPECT_FALSE(page.save());
+    EXPECT_EQ(page.titleError(), "Please enter an assessment title");
+    EXPECT_FALSE(returned);
+    page.setTitle(" Onboarding");
+    EXPECT_EQ(page.titleError(), "");
+    EXPECT_TRUE(page.save());
+    ASSERT_TRUE(returned);
+    EXPECT_EQ(returned->title, " Onboarding") << "stored as typed";
+}
+
+TEST(AssessmentFormEditor, QuestionEditsReachTheCardAndAFreshPreview)
+{
+    AssessmentFormEditPageViewModel page(assessmentTemplate(), {});
+    const int index = page.addQuestion("text");
+    AssessmentFormPageViewModel *before = page.preview();
+    ASSERT_NE(before, nullptr);
+    std::unique_ptr<AssessmentQuestionEditorViewModel> editor(page.editorFor(index));
+    EXPECT_EQ(editor->header(), "Edit Text Question");
+    editor->setTitle("G");
+    editor->setTitle("Goals");
+    EXPECT_EQ(cardTitle(page, 0), "Goals");
+    AssessmentFormPageViewModel *preview = page.preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->form()->data(preview->form()->index(0), AssessmentFormModel::HeadingRole), "1. Goals");
+    EXPECT_FALSE(preview->headerVisible());
+    EXPECT_FALSE(preview->showSubmit());
+    EXPECT_FALSE(preview->form()->readOnly());
+    preview->form()->setText(0, "typed in the preview");
+    EXPECT_FALSE((*page.formTemplate().form)[0].contains("value")) << "the preview works on a copy";
+}
+
+TEST(AssessmentQuestionEditor, OptionsKeepTheirLabelsAndRenumberTheirHints)
+{
+    AssessmentFormEditPageViewModel page(assessmentTemplate({Json{{"id", "q"}, {"type", "radio"}, {"title", "Time"}}}), {});
+    std::unique_ptr<AssessmentQuestionEditorViewModel> editor(page.editorFor(0));
+    EXPECT_EQ((*page.formTemplate().form)[0]["options"], Json::array()) << "a question without options gets a list";
+    for (int i = 0; i < 3; ++i)
+        editor->addOption();
+    const auto hint = [&](int row) { return editor->data(editor->index(row), AssessmentQuestionEditorViewModel::HintRole); };
+    const auto label = [&](int row) { return editor->data(editor->index(row), AssessmentQuestionEditorViewModel::LabelRole); };
+    EXPECT_EQ(hint(2), "Option 3");
+    editor->setOptionLabel(0, "Morning");
+    editor->setOptionLabel(1, "Noon");
+    editor->setOptionLabel(2, "Evening");
+    editor->moveOption(0, 3);
+    EXPECT_EQ(label(2), "Morning");
+    EXPECT_EQ(hint(2), "Option 3");
+    editor->removeOption(1);
+    EXPECT_EQ(editor->rowCount(), 2);
+    EXPECT_EQ(label(0), "Noon");
+    EXPECT_EQ(label(1), "Morning");
+    EXPECT_EQ(hint(1), "Option 2");
+    editor->setHasOtherOption(true);
+    editor->setHasOtherOption(false);
+    EXPECT_EQ((*page.formTemplate().form)[0]["hasOtherOption"], false) << "switched off, the key stays";
+    editor->setExplanation("");
+    EXPECT_EQ((*page.formTemplate().form)[0]["explanation"], "");
+}
+
+TEST(AssessmentQuestionEditor, DoneRefusesBlankQuestionsAndOptions)
+{
+    AssessmentFormEditPageViewModel page(assessmentTemplate({Json{{"id", "q"}, {"type", "checkbox"}, {"title", " "}}}), {});
+    std::unique_ptr<AssessmentQuestionEditorViewModel> editor(page.editorFor(0));
+    editor->addOption();
+    editor->addOption();
+    editor->setOptionLabel(1, "Bands");
+    EXPECT_FALSE(editor->done());
+    EXPECT_EQ(editor->questionError(), "Question cannot be empty");
+    EXPECT_EQ(editor->data(editor->index(0), AssessmentQuestionEditorViewModel::ErrorRole), "Option cannot be empty");
+    EXPECT_EQ(editor->data(editor->index(1), AssessmentQuestionEditorViewModel::ErrorRole), "");
+    editor->setTitle("Gear");
+    editor->setOptionLabel(0, "Rings");
+    EXPECT_TRUE(editor->done());
+    editor->removeOption(0);
+    editor->removeOption(0);
+    EXPECT_TRUE(editor->done()) << "a choice question without options is accepted";
+}
+
+Json assessmentSubmission()
+{
+    return Json{{"id", "s1"},
+                {"title", "Intake"},
+                {"submittedBy", "u1"},
+                {"submittedAt", 0},
+                {"form", Json::array({Json{{"type", "text"}, {"title", "Goals"}, {"value", "Strength"}},
+                                      Json{{"type", "radio"}, {"options", Json::array({Json{{"label", "A"}}})}, {"value", 0}},
+                                      Json{{"type", "equipment"}, {"title", "Gear"}}})}};
+}
+
+TEST(AssessmentFormPageUse, ViewingASubmissionIsReadOnlyUnderItsHeader)
+{
+    AssessmentPagesFake fake;
+    User ann;
+    ann.uid = "u1";
+    ann.username = "ann";
+    fake.foundUser = ann;
+    AssessmentFormPageViewModel page(fake.services(), assessmentSubmission(), std::nullopt, false);
+    drainEvents();
+    EXPECT_EQ(page.title(), "Intake");
+    EXPECT_FALSE(page.showSubmit());
+    ASSERT_TRUE(page.form());
+    EXPECT_TRUE(page.form()->readOnly());
+    page.form()->setText(0, "changed");
+    page.form()->chooseRadio(1, -1);
+    EXPECT_EQ(page.form()->form()["form"][0]["value"], "Strength");
+    EXPECT_EQ(page.form()->form()["form"][1]["value"], 0);
+    page.form()->toggleEquipment(2, "Bands");
+    EXPECT_EQ(page.form()->form()["form"][2]["equipment"], Json::array({"Bands"})) << "equipment toggles in every use";
+    EXPECT_TRUE(page.headerVisible());
+    EXPECT_EQ(page.headerName(), "ann");
+    EXPECT_EQ(page.headerLetter(), "A");
+    EXPECT_TRUE(page.headerTappable());
+}
+
+TEST(AssessmentFormPageUse, ACoachCanInviteAnUnknownSubmitterUntilFound)
+{
+    AssessmentPagesFake fake;
+    const Json contact{{"name", "Bo"}, {"email", "bo@x.io"}, {"form", Json::array({Json{{"type", "text"}}})}};
+    AssessmentFormPageViewModel page(fake.services(), contact, std::nullopt, false);
+    drainEvents();
+    EXPECT_FALSE(page.form()->readOnly()) << "contact data alone does not lock the answers";
+    EXPECT_TRUE(page.showInvite());
+    page.invite();
+    ASSERT_EQ(fake.invites.size(), 1u);
+    EXPECT_EQ(fake.invites[0], std::make_pair(QString("bo@x.io"), QString("Bo")));
+
+    AssessmentPagesFake client;
+    auto services = client.services();
+    services.viewerIsCoach = [] { return false; };
+    AssessmentFormPageViewModel seenByClient(services, contact, std::nullopt, false);
+    drainEvents();
+    EXPECT_TRUE(seenByClient.headerVisible());
+    EXPECT_FALSE(seenByClient.showInvite());
+    EXPECT_EQ(client.lookups, 0) << "nobody but a coach looks a person up by e-mail";
+}
+
+TEST(AssessmentFormPageUse, LoadsBySubmissionIdOrSaysNotFound)
+{
+    AssessmentPagesFake fake;
+    auto services = fake.services();
+    auto promise = std::make_shared<QPromise<std::optional<Json>>>();
+    promise->start();
+    services.fetchSubmission = [promise](const std::string &) { return promise->future(); };
+    AssessmentFormPageViewModel page(services, std::nullopt, std::string("s1"), false);
+    EXPECT_TRUE(page.isLoading());
+    EXPECT_FALSE(page.notFound());
+    EXPECT_EQ(page.title(), "");
+    promise->addResult(std::optional<Json>());
+    promise->finish();
+    drainEvents();
+    EXPECT_FALSE(page.isLoading());
+    EXPECT_TRUE(page.notFound()) << "no organisation or no such submission";
+}
+
+TEST(AssessmentFormPageUse, SubmitClosesOnSuccessAndKeepsTheAnswersOnFailure)
+{
+    AssessmentPagesFake fake;
+    fake.failSave = true;
+    const Json form{{"id", "tpl"}, {"form", Json::array({Json{{"type", "text"}}})}};
+    AssessmentFormPageViewModel page(fake.services(), form, std::nullopt, true);
+    page.form()->setText(0, "Hi");
+    page.submit();
+    drainEvents();
+    EXPECT_EQ(fake.errors, 1);
+    EXPECT_EQ(fake.closes, 0);
+    fake.failSave = false;
+    page.submit();
+    drainEvents();
+    ASSERT_EQ(fake.saved.size(), 1u);
+    EXPECT_EQ(fake.saved[0]["form"][0]["value"], "Hi");
+    EXPECT_EQ(fake.successes, QStringList{"Assessment form submitted"});
+    EXPECT_EQ(fake.closes, 1);
+}
+
+TEST(UserAssessmentFormPage, DoneStoresTheCopyAndLogsFailures)
+{
+    AssessmentPagesFake fake;
+    UserAssessmentFormPageViewModel empty(fake.services(), std::nullopt);
+    empty.done();
+    drainEvents();
+    EXPECT_TRUE(fake.saved.empty()) << "without a form Done does nothing";
+    EXPECT_EQ(fake.errors, 0);
+
+    const Json assigned{{"id", "a1"}, {"assignedTo", "u1"}, {"form", Json::array({Json{{"type", "checkbox"}}})}};
+    UserAssessmentFormPageViewModel page(fake.services(), assigned);
+    fake.failSave = true;
+    page.done();
+    drainEvents();
+    EXPECT_EQ(fake.errors, 1);
+    ASSERT_EQ(fake.severe.size(), 1u);
+    EXPECT_EQ(fake.severe[0].rfind("Error saving assessment form", 0), 0u);
+    fake.failSave = false;
+    page.done();
+    drainEvents();
+    EXPECT_EQ(fake.successes, QStringList{"Assessment form completed"});
+    EXPECT_EQ(fake.saved[0]["form"][0]["values"], Json::array()) << "the copy carries the prepared answers";
+}
+
+struct AssessmentSubmissionCase {
+    const char *name;
+    Json form;
+    const char *id;
+    Json templateId;
+};
+
+class AssessmentNewSubmission : public ::testing::TestWithParam<AssessmentSubmissionCase> {};
+
+TEST_P(AssessmentNewSubmission, ATemplateBecomesASubmissionOfItsOwn)
+{
+    const Json made = UsersState::asNewSubmission(GetParam().form, "new");
+    EXPECT_EQ(made["id"], GetParam().id);
+    EXPECT_EQ(made.value("templateId", Json()), GetParam().templateId);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AssessmentNewSubmission,
+    ::testing::Values(AssessmentSubmissionCase{"template", Json{{"id", "tpl"}, {"createdBy", "coach"}}, "new", "tpl"},
+                      AssessmentSubmissionCase{"assigned", Json{{"id", "a1"}, {"assignedTo", "u"}}, "a1", Json()},
+                      AssessmentSubmissionCase{"resubmitted", Json{{"id", "s1"}, {"templateId", "tpl"}}, "s1", "tpl"},
+                      AssessmentSubmissionCase{"completed", Json{{"id", "s2"}, {"status", "user_completed"}}, "s2", Json()}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class SilentAssessmentFeedback : public IListFeedback {
+public:
+    QFuture<bool> confirm(const QString &, const QString &) override { return QtFuture::makeReadyFuture(true); }
+    QFuture<void> whileBusy(QFuture<void> work) override { return work; }
+    void showError(const QString &) override {}
+    void showMessage(const QString &) override {}
+};
+
+struct AutomationFake : AssessmentPagesFake {
+    SilentAssessmentFeedback feedback;
+    std::vector<AssessmentFormTemplate> cache{assessmentTemplate()};
+    std::optional<AssessmentFormTemplate> editorResult;
+    std::vector<AssessmentFormTemplate> stored;
+    bool failStore = false;
+    bool failDelete = false;
+    std::vector<std::string> deleted;
+    struct Request {
+        std::string query;
+        int64_t offset;
+        bool ascending;
+    };
+    std::vector<Request> requests;
+
+    AssessmentFormsServices automation()
+    {
+        AssessmentFormsServices s = services();
+        s.listFeedback = &feedback;
+        s.templates = [this] { return cache; };
+        s.emptyTemplate = [] { return AssessmentFormTemplate{}; };
+        s.openEditor = [this](const AssessmentFormTemplate &) { return QtFuture::makeReadyFuture(editorResult); };
+        s.saveTemplate = [this](const AssessmentFormTemplate &t) {
+            if (failStore)
+                return assessmentFailure<void>();
+            stored.push_back(t);
+            return QtFuture::makeReadyFuture();
+        };
+        const auto page = [this](std::string query, int64_t offset, bool ascending) {
+            requests.push_back({std::move(query), offset, ascending});
+            SubmissionPage answer;
+            answer.items = {Json{{"id", "s1"}, {"title", "First"}}};
+            answer.totalCount = 1;
+            return QtFuture::makeReadyFuture(answer);
+        };
+        s.fetchSubmissions = [page](int64_t, int64_t offset, bool ascending) { return page("", offset, ascending); };
+        s.searchSubmissions = [page](const std::string &query, int64_t, int64_t offset, bool ascending) {
+            return page(query, offset, ascending);
+        };
+        s.deleteSubmission = [this](const std::string &id) {
+            if (failDelete)
+                return assessmentFailure<void>();
+            deleted.push_back(id);
+            return QtFuture::makeReadyFuture();
+        };
+        return s;
+    }
+};
+
+TEST(AssessmentAutomationTemplates, StoresOnlyWhatTheEditorGivesBack)
+{
+    AutomationFake fake;
+    CoachingAutomationPageViewModel page(fake.automation());
+    EXPECT_EQ(page.templates()[0].toMap()["title"], "Intake");
+    page.createAssessment();
+    drainEvents();
+    EXPECT_TRUE(fake.stored.empty()) << "leaving the editor without Save stores nothing";
+
+    AssessmentFormTemplate edited = assessmentTemplate();
+    edited.id = "other";
+    edited.organizationId = "elsewhere";
+    edited.title = "Renamed";
+    fake.editorResult = edited;
+    page.editAssessment(0);
+    drainEvents();
+    ASSERT_EQ(fake.stored.size(), 1u);
+    EXPECT_EQ(fake.stored[0].id, "tpl");
+    EXPECT_EQ(fake.stored[0].organizationId, "org");
+    EXPECT_EQ(fake.stored[0].updatedAt, 1000);
+
+    fake.failStore = true;
+    page.editAssessment(0);
+    drainEvents();
+    EXPECT_EQ(fake.errors, 1) << "a failed store shows the error dialog";
+    EXPECT_EQ(page.templates()[0].toMap()["title"], "Intake") << "the list stays as it was";
+}
+
+TEST(AssessmentAutomationTemplates, UntitledAndUndatedTemplates)
+{
+    AutomationFake fake;
+    fake.cache = {AssessmentFormTemplate{}};
+    CoachingAutomationPageViewModel page(fake.automation());
+    EXPECT_EQ(page.templates()[0].toMap()["title"], "Untitled");
+    EXPECT_EQ(page.templates()[0].toMap()["date"], "");
+}
+
+TEST(AssessmentAutomationResults, ASubmitterLabelNotifiesOnlyAfterTheReadThatAskedForIt)
+{
+    AutomationFake fake;
+    User user;
+    user.uid = "u1";
+    user.username = "ann";
+    fake.foundUser = user;
+    CoachingAutomationPageViewModel page(fake.automation());
+    int notified = 0;
+    QObject::connect(&page, &CoachingAutomationPageViewModel::submittersChanged, [&] { ++notified; });
+    // The fake answers at once: a notification inside this call would be a binding loop in the cell.
+    page.submitter("u1");
+    EXPECT_EQ(notified, 0);
+    drainEvents();
+    EXPECT_EQ(notified, 1);
+    const QVariantMap label = page.submitter("u1");
+    EXPECT_EQ(label["name"], "ann");
+    EXPECT_EQ(label["letter"], "A");
+    EXPECT_TRUE(label["found"].toBool());
+    EXPECT_EQ(fake.lookups, 1) << "a known submitter is not looked up again";
+    fake.foundUser.reset();
+    const QVariantMap unknown = page.submitter("u2");
+    drainEvents();
+    EXPECT_EQ(page.submitter("u2")["name"], "u2") << "an unknown user shows the stored id";
+    EXPECT_FALSE(page.submitter("u2")["found"].toBool());
+    EXPECT_EQ(unknown["found"], false);
+}
+
+TEST(AssessmentAutomationResults, OldestFirstThenOneTapForNewestFirst)
+{
+    AutomationFake fake;
+    CoachingAutomationPageViewModel page(fake.automation());
+    page.results()->refresh();
+    drainEvents();
+    ASSERT_FALSE(fake.requests.empty());
+    EXPECT_TRUE(fake.requests.back().ascending) << "opens oldest first";
+    page.results()->sortBy("title");
+    drainEvents();
+    EXPECT_FALSE(fake.requests.back().ascending) << "one tap on the active Title header: newest first";
+    page.results()->sortBy("submittedAt");
+    drainEvents();
+    EXPECT_TRUE(fake.requests.back().ascending) << "another column starts ascending again";
+}
+
+TEST(AssessmentAutomationResults, OnlyTheTitleColumnBelow576)
+{
+    AutomationFake fake;
+    CoachingAutomationPageViewModel page(fake.automation());
+    const auto shown = [&] {
+        int visible = 0;
+        for (const QVariant &column : page.results()->columns())
+            visible += column.toMap()["visible"].toBool() ? 1 : 0;
+        return visible;
+    };
+    page.results()->setAvailableWidth(575);
+    const auto narrow = shown();
+    page.results()->setAvailableWidth(576);
+    EXPECT_EQ(narrow, 1);
+    EXPECT_EQ(shown(), 3);
+}
+
+TEST(AssessmentAutomationResults, SearchesHalfASecondAfterTyping)
+{
+    AutomationFake fake;
+    CoachingAutomationPageViewModel page(fake.automation());
+    page.results()->refresh();
+    drainEvents();
+    const size_t before = fake.requests.size();
+    page.results()->searchChanged("  Ann ");
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(fake.requests.size(), before) << "nothing before the pause";
+    ASSERT_TRUE(waitUntil([&] { return fake.requests.size() > before; }));
+    EXPECT_EQ(fake.requests.back().query, "ann");
+}
+
+TEST(AssessmentAutomationResults, DeleteReloadsAfterwardsAndShowsAFailure)
+{
+    AutomationFake fake;
+    CoachingAutomationPageViewModel page(fake.automation());
+    page.results()->refresh();
+    drainEvents();
+    const size_t before = fake.requests.size();
+    fake.failDelete = true;
+    page.results()->triggerAction(0, 1);
+    drainEvents();
+    EXPECT_EQ(fake.errors, 1);
+    EXPECT_EQ(fake.requests.size(), before) << "a failed delete does not reload";
+    fake.failDelete = false;
+    page.results()->triggerAction(0, 1);
+    drainEvents();
+    EXPECT_EQ(fake.deleted, std::vector<std::string>{"s1"});
+    EXPECT_GT(fake.requests.size(), before);
+}
+
+} // namespace
+} // namespace movara::assessments

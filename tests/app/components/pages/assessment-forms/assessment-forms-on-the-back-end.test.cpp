@@ -1,0 +1,168 @@
+// The assessment forms over the embedded back end: a coach builds a template with every kind of question,
+// a client fills it twice, the coach finds two submissions, views one by its id and deletes it, and a
+// coach of another organisation sees none of them.
+#include "app/blocs/relational-signed-in-fixture.h"
+
+#include "api/dataconnect/assessment-forms-db-dataconnect.h"
+#include "blocs/assessment-form.state.h"
+#include "components/pages/assessment-forms/assessment-form-edit-page.view-model.h"
+#include "components/pages/assessment-forms/assessment-form-page.view-model.h"
+#include "components/pages/assessment-forms/assessment-form.list-model.h"
+#include "components/pages/assessment-forms/coaching-automation-page.view-model.h"
+#include "components/pages/assessment-forms/user-assessment-form-page.view-model.h"
+#include "components/shared/lists/lazy-list.view-model.h"
+
+#include <set>
+
+namespace movara::assessments {
+namespace {
+
+using movara::test_support::drainEvents;
+using movara::test_support::settled;
+using movara::test_support::waitUntil;
+
+class AgreeingAssessmentFeedback : public IListFeedback {
+public:
+    QFuture<bool> confirm(const QString &, const QString &) override { return QtFuture::makeReadyFuture(true); }
+    QFuture<void> whileBusy(QFuture<void> work) override { return work; }
+    void showError(const QString &) override {}
+    void showMessage(const QString &) override {}
+};
+
+class AssessmentFormsOnTheBackEnd : public movara::test_support::RelationalSignedInTest {
+protected:
+    AgreeingAssessmentFeedback feedback;
+    int errors = 0;
+    int closes = 0;
+
+    void TearDown() override
+    {
+        AssessmentFormState::reset();
+        RelationalSignedInTest::TearDown();
+    }
+
+    AssessmentFormsServices services()
+    {
+        AssessmentFormsServices s;
+        s.templates = [] { return AssessmentFormState::instance().assessmentForms(); };
+        s.saveTemplate = [](const AssessmentFormTemplate &t) { return AssessmentFormState::instance().save(t); };
+        s.emptyTemplate = &AssessmentFormTemplate::empty;
+        // The coach's editing: a title and one question of each kind, then Save.
+        s.openEditor = [](const AssessmentFormTemplate &t) {
+            std::optional<AssessmentFormTemplate> saved;
+            AssessmentFormEditPageViewModel editor(t, [&saved](const AssessmentFormTemplate &edited) { saved = edited; });
+            editor.setTitle("Intake");
+            for (const char *type : {"text", "radio", "checkbox", "equipment"})
+                editor.addQuestion(type);
+            editor.save();
+            return QtFuture::makeReadyFuture(saved);
+        };
+        s.fetchSubmissions = &dataconnect::fetchAssessmentFormSubmissionsPaginatedDataConnect;
+        s.searchSubmissions = &dataconnect::searchAssessmentFormSubmissionsPaginatedDataConnect;
+        s.deleteSubmission = &dataconnect::deleteAssessmentFormSubmissionDataConnect;
+        s.fetchSubmission = &dataconnect::fetchAssessmentFormSubmissionDataConnect;
+        s.saveAssessmentForm = [](const Json &form) { return UsersState::instance().saveAssessmentForm(form); };
+        s.getUser = [](const std::optional<std::string> &uid, const std::optional<std::string> &email) {
+            return UsersState::instance().getUser(uid, email);
+        };
+        s.viewerIsCoach = [this] { return authState().isCoach(); };
+        s.confirm = [](const QString &, const QString &) { return QtFuture::makeReadyFuture(true); };
+        s.showError = [this] { ++errors; };
+        s.close = [this] { ++closes; };
+        s.listFeedback = &feedback;
+        s.nowMs = [] { return int64_t(1700000000000); };
+        return s;
+    }
+
+    void signInAgain(const std::string &email)
+    {
+        settled(connection.auth().signOut());
+        ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
+        AssessmentFormState::reset();
+        settled(connection.auth().signIn(email, "secret-password-1"));
+        ASSERT_TRUE(waitUntil([&] { return authState().hasUser() && OrganizationState::instance().organizationId(); }));
+    }
+
+    std::vector<std::string> resultIds(DataConnectLazyListViewModel &list)
+    {
+        settled(list.refresh());
+        std::vector<std::string> ids;
+        for (const ListRow &row : list.items())
+            ids.push_back(row.id.toStdString());
+        return ids;
+    }
+};
+
+TEST_F(AssessmentFormsOnTheBackEnd, ACoachReadsWhatAClientFilledTwice)
+{
+    const std::string coach = signInCoach("cora@example.com", "org1");
+    (void)coach;
+    CoachingAutomationPageViewModel automation(services());
+    automation.createAssessment();
+    ASSERT_TRUE(waitUntil([&] { return automation.templates().size() == 1; }));
+    EXPECT_EQ(errors, 0);
+    const auto stored = settled(dataconnect::fetchAssessmentFormTemplatesDataConnect());
+    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_TRUE(stored[0].form);
+    ASSERT_EQ(stored[0].form->size(), 4u);
+    const Json templateJson = stored[0].toJson();
+
+    // The client fills the form on the assigned-form page twice, with different answers.
+    settled(connection.auth().signOut());
+    ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
+    const std::string client = signInMember("cleo@example.com", {{"username", "Cleo"}});
+    for (const char *answer : {"Strength", "Mobility"}) {
+        UserAssessmentFormPageViewModel page(services(), Json::parse(templateJson.dump()));
+        page.form()->setText(0, answer);
+        page.form()->toggleEquipment(3, "Dumbbells");
+        const int before = closes;
+        page.done();
+        ASSERT_TRUE(waitUntil([&] { return closes == before + 1 || errors > 0; }));
+    }
+    EXPECT_EQ(errors, 0);
+
+    // Back as the coach: two submissions of the one template, oldest first.
+    signInAgain("cora@example.com");
+    CoachingAutomationPageViewModel results(services());
+    const std::vector<std::string> ids = resultIds(*results.results());
+    ASSERT_EQ(ids.size(), 2u) << "a second filling does not replace the first";
+    EXPECT_NE(ids[0], ids[1]);
+    const auto first = settled(dataconnect::fetchAssessmentFormSubmissionDataConnect(ids[0]));
+    ASSERT_TRUE(first);
+    EXPECT_EQ((*first)["templateId"], templateJson["id"]);
+    EXPECT_EQ((*first)["submittedBy"], client) << "the signed-in client is the submitter";
+    EXPECT_EQ((*first)["status"], "user_completed");
+    const auto second = settled(dataconnect::fetchAssessmentFormSubmissionDataConnect(ids[1]));
+    ASSERT_TRUE(second);
+    const std::set<std::string> answers{(*first)["form"][0].value("value", ""), (*second)["form"][0].value("value", "")};
+    EXPECT_EQ(answers, (std::set<std::string>{"Strength", "Mobility"})) << "each filling keeps its own answers";
+    EXPECT_EQ((*first)["form"][3]["equipment"], Json::array({"Dumbbells", "Dumbbells or Kettlebells"}));
+
+    // A lead's "View Results" opens the submission by its id, read-only under its header.
+    AssessmentFormPageViewModel viewed(services(), std::nullopt, ids[0], false);
+    ASSERT_TRUE(waitUntil([&] { return !viewed.isLoading(); }));
+    ASSERT_TRUE(viewed.form());
+    EXPECT_TRUE(viewed.form()->readOnly());
+    EXPECT_EQ(viewed.form()->data(viewed.form()->index(0), AssessmentFormModel::TextValueRole).toString().toStdString(),
+              (*first)["form"][0].value("value", ""));
+    ASSERT_TRUE(waitUntil([&] { return viewed.headerVisible(); }));
+    EXPECT_EQ(viewed.headerName(), "Cleo");
+
+    // Deleting one leaves the other after the reload.
+    results.results()->triggerAction(0, 1);
+    ASSERT_TRUE(waitUntil([&] { return results.results()->items().size() == 1 && !results.results()->isLoading(); }));
+    EXPECT_EQ(resultIds(*results.results()), std::vector<std::string>{ids[1]});
+
+    // A coach of another organisation sees none of it.
+    settled(connection.auth().signOut());
+    ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
+    AssessmentFormState::reset();
+    signInCoach("owen@example.com", "org2");
+    CoachingAutomationPageViewModel other(services());
+    EXPECT_TRUE(resultIds(*other.results()).empty());
+    EXPECT_FALSE(settled(dataconnect::fetchAssessmentFormSubmissionDataConnect(ids[1])));
+    EXPECT_TRUE(settled(dataconnect::fetchAssessmentFormTemplatesDataConnect()).empty());
+}
+
+} // namespace
+} // namespace movara::assessments

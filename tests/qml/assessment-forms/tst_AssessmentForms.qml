@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Movara.Shared
+import Movara.AssessmentForms
+import Movara.Testing
+
+TestCase {
+    id: testCase
+    name: "AssessmentForms"
+    when: windowShown
+    visible: true
+    width: 1400
+    height: 900
+
+    AssistantFixture { id: shots }
+
+    Component {
+        id: galleryComponent
+        AssessmentFormsGalleryState {}
+    }
+    Component {
+        id: holderComponent
+        Rectangle { color: "white" }
+    }
+    Component {
+        id: editComponent
+        AssessmentFormEditPage { anchors.fill: parent }
+    }
+    Component {
+        id: formComponent
+        AssessmentFormPage { anchors.fill: parent }
+    }
+    Component {
+        id: automationComponent
+        CoachingAutomationPage { anchors.fill: parent }
+    }
+
+    function shoot(item, file) {
+        if (shots.screenshotDir.length > 0)
+            grabImage(item).save(shots.screenshotDir + "/" + file)
+    }
+
+    // The holder is made before the gallery in every case: temporary objects go in the order they were
+    // made, so the pages, the holder's children, go before the view models they bind to.
+    function editorAt(width) {
+        const holder = createTemporaryObject(holderComponent, testCase, { width: width, height: 900 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(editComponent, holder, { model: gallery.editPage })
+        return { gallery: gallery, holder: holder, page: page }
+    }
+
+    function test_theSidePanelFrom1200AndThePreviewButtonBelow_data() {
+        return [{ tag: "1000", width: 1000, panel: false }, { tag: "1199", width: 1199, panel: false },
+                { tag: "1400", width: 1400, panel: true }]
+    }
+    function test_theSidePanelFrom1200AndThePreviewButtonBelow(data) {
+        const e = editorAt(data.width)
+        compare(findChild(e.page, "previewPanel").visible, data.panel)
+        compare(findChild(e.page, "previewButton").visible, !data.panel)
+        compare(findChild(e.page, "questionCount").text, "(4)")
+        wait(50)
+        shoot(e.holder, "assessment-editor-" + data.tag + ".png")
+        if (!data.panel) {
+            mouseClick(findChild(e.page, "previewButton"))
+            tryVerify(() => findChild(e.page, "previewSheet") !== null)
+        }
+    }
+
+    function test_typingInTheQuestionDialogUpdatesTheCardAndThePreview() {
+        const e = editorAt(1200)
+        e.page.openEditor(0)
+        const dialog = findChild(e.page, "editQuestionDialog")
+        verify(dialog, "the question dialog opened")
+        tryVerify(() => dialog.opened)
+        compare(findChild(dialog, "questionDialogHeader").text, "Edit Text Question")
+        const field = findChild(findChild(dialog, "questionField"), "textField")
+        verify(field)
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        keyClick("G")
+        tryCompare(findChild(e.page, "questionCardTitle"), "text", "G")
+        keyClick("o")
+        tryCompare(findChild(e.page, "questionCardTitle"), "text", "Go")
+        const heading = findChild(findChild(e.page, "previewPanel"), "questionHeading")
+        verify(heading)
+        tryCompare(heading, "text", "1. Go")
+        wait(50)
+        shoot(e.holder, "assessment-question-dialog.png")
+        dialog.close()
+    }
+
+    function test_aFilledFormAndAViewedSubmission() {
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 900, height: 1400 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const fill = createTemporaryObject(formComponent, holder, { model: gallery.fillPage })
+        verify(findChild(fill, "submitButton").visible)
+        verify(!findChild(fill, "submittedByHeader").visible, "a form being filled has no header")
+        wait(50)
+        shoot(holder, "assessment-filled-form.png")
+        fill.destroy()
+
+        const view = createTemporaryObject(formComponent, holder, { model: gallery.viewPage })
+        tryVerify(() => findChild(view, "submittedByHeader").visible)
+        compare(findChild(view, "submitterName").text, "Mia Keller")
+        verify(!findChild(view, "submitButton").visible)
+        verify(findChild(view, "textAnswer").readOnly, "a submitted answer cannot be changed")
+        wait(50)
+        shoot(holder, "assessment-viewed-submission.png")
+    }
+
+    function test_theAutomationPageShowsBothTabs() {
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 1200, height: 800 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(automationComponent, holder, { model: gallery.automationPage })
+        verify(findChild(page, "assessmentFormListItem1"))
+        wait(50)
+        shoot(holder, "automation-assessments.png")
+        mouseClick(findChild(page, "automationTab1"))
+        gallery.automationPage.results.reload()
+        tryVerify(() => !gallery.automationPage.results.isLoading)
+        wait(100)
+        shoot(holder, "automation-results.png")
+    }
+}
