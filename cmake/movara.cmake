@@ -37,6 +37,81 @@ function(movara_precompile target)
     target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# With clang, one precompiled header can serve every library and test that links the texts: the standard, JSON
+# and Qt headers and the generated text tree (some 700 kB of declarations that nearly every view includes) are
+# then parsed once for the whole build instead of once per batch and per moc file, which took a quarter to a
+# third of those translation units' time. Only for clang: it accepts a header precompiled with fewer Qt module
+# macros than the target defines, where GCC would silently fall back to parsing the text. The targets that have
+# a precompiled header of their own keep it.
+option(MOVARA_SHARED_PCH "Share one precompiled header among the targets that link the texts (clang)" OFF)
+
+# Sets ${out} in the caller to whether ${target} links ${wanted}, itself or through what it links.
+function(movara_links_to target wanted out)
+    get_property(known GLOBAL PROPERTY movara_links_to_${target} SET)
+    if(NOT known)
+        set(result FALSE)
+        if(target STREQUAL wanted)
+            set(result TRUE)
+        elseif(TARGET ${target})
+            get_target_property(imported ${target} IMPORTED)
+            get_target_property(type ${target} TYPE)
+            if(NOT imported)
+                set(links)
+                if(NOT type STREQUAL "INTERFACE_LIBRARY")
+                    get_target_property(links ${target} LINK_LIBRARIES)
+                endif()
+                get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
+                foreach(link IN LISTS links interface_links)
+                    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+                    if(link MATCHES "^[A-Za-z0-9_]+$" AND TARGET ${link})
+                        movara_links_to(${link} ${wanted} linked)
+                        if(linked)
+                            set(result TRUE)
+                            break()
+                        endif()
+                    endif()
+                endforeach()
+            endif()
+        endif()
+        set_property(GLOBAL PROPERTY movara_links_to_${target} ${result})
+    endif()
+    get_property(result GLOBAL PROPERTY movara_links_to_${target})
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Collects the targets defined in ${dir} and the folders below it.
+function(movara_targets_below dir out)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        movara_targets_below(${subdir} below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Lets every compiled target that links ${wanted} (but not ${wanted} itself, which the header is made from) use
+# the precompiled header of ${owner}.
+function(movara_share_precompiled_header owner wanted)
+    movara_targets_below(${PROJECT_SOURCE_DIR} targets)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(target STREQUAL owner OR target STREQUAL wanted
+           OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+            continue()
+        endif()
+        get_target_property(own ${target} PRECOMPILE_HEADERS)
+        get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+        if(own OR reused)
+            continue()
+        endif()
+        movara_links_to(${target} ${wanted} linked)
+        if(linked)
+            target_precompile_headers(${target} REUSE_FROM ${owner})
+        endif()
+    endforeach()
+endfunction()
+
 # Without the QML compiler the modules carry their QML as text, which the engine compiles when it first loads a
 # file. The debug build that the tests run on skips it: the compiler and the compiling of its C++ output took a
 # twelfth of a cold build's processor time, and what the tests check does not depend on it. The release build
