@@ -15,7 +15,7 @@ class Program;
 class Routine;
 class SequentialSchedule;
 class Tutor;
-class User;
+struct User;
 
 /// The kinds of content that can be searched for and tagged, then the actions that create each kind.
 enum class ContentType {

@@ -17,7 +17,7 @@
 namespace movara {
 
 class UnifiedTimelineState;
-class User;
+struct User;
 
 namespace statistics {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 namespace movara {
-struct ExercisePreset;
+class ExercisePreset;
 }
 
 namespace movara::anatomy {

@@ -10,7 +10,7 @@
 namespace movara {
 
 struct Post;
-struct Program;
+class Program;
 struct User;
 
 /// What a post's views show of it, ready to bind: its author, texts, media and linked program.
