@@ -98,6 +98,14 @@ DerivedColumn submittedAt(const OperationSpec &spec)
 
 } // namespace
 
+bool organizationHoldsSubmissionFrom(RelationalStore &store, const std::string &organizationId, const std::string &email)
+{
+    auto statement = store.database().prepared(
+        "SELECT 1 FROM \"assessmentFormSubmissions\" WHERE \"organizationId\" = ? AND \"email\" = ? LIMIT 1");
+    statement->bind(organizationId).bind(email);
+    return statement->step();
+}
+
 std::vector<OperationDefinition> assessmentFormOperations()
 {
     return {

@@ -20,6 +20,9 @@ std::vector<OperationDefinition> tutorOperations();
 std::vector<OperationDefinition> prescriptionOperations();
 std::vector<OperationDefinition> assessmentFormOperations();
 
+/// Whether the organisation holds a submission whose sender left this e-mail.
+bool organizationHoldsSubmissionFrom(RelationalStore &store, const std::string &organizationId, const std::string &email);
+
 /// An operation of the back office: only a coach runs it, on the organisation it coaches.
 OperationDefinition backOfficeOperation(std::string name, std::function<std::string(const OperationSpec &)> sql,
                                         std::function<Json(OperationRun &)> answer,

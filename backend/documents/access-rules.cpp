@@ -89,6 +89,8 @@ AccessRules AccessRules::standard()
     // authors): the name, the picture, and whether the coach archived them, which closes a chat with them.
     // Body data, notes, contacts, devices and roles stay with the member and the organisation's coaches.
     users.peerFields = {"username", "userImageUrl", "isArchived"};
+    // Looking a user up by e-mail tells whether that address has an account.
+    users.contactField = "email";
     rules.set("Users", users);
     // A lead is kept under its user's id and followed up by the coaches of that user's organisation.
     rules.set("Leads", CollectionRule{.ownerIsDocumentId = true, .coachesOfOwnerOrganization = true,
@@ -452,6 +454,26 @@ SqlFragment AccessRules::sqlCondition(const Caller &caller, const std::optional<
     for (const auto &[collection, rule] : m_rules)
         f.append(" OR (d.root_collection = ").bind(collection).append(" AND ").append(ruleCondition(caller, rule, fieldsRead, rootAlias)).append(")");
     return f.append(")");
+}
+
+void AccessRules::checkContactLookup(const Caller &caller, const std::string &rootCollection,
+                                     const std::vector<FieldFilter> &filters) const
+{
+    const CollectionRule *rule = ruleFor(rootCollection);
+    if (!rule || !rule->contactField || caller.isAdmin)
+        return;
+    for (const FieldFilter &filter : filters) {
+        if (filter.field != *rule->contactField)
+            continue;
+        const bool equality = filter.op == "==" && filter.value.is_string();
+        const std::string contact = equality ? filter.value.get<std::string>() : std::string();
+        const bool own = equality && caller.email == contact;
+        const bool heldByCoachedOrganization = equality && caller.isCoach && caller.organizationId && m_contactHeld &&
+                                               m_contactHeld(*caller.organizationId, contact);
+        if (!own && !heldByCoachedOrganization)
+            throw BackendError("permission-denied", "Missing or insufficient permissions to look up " + rootCollection +
+                                                        " by " + filter.field);
+    }
 }
 
 bool AccessRules::grantedByFilters(const Caller &caller, const std::string &rootCollection,

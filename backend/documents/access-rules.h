@@ -18,6 +18,8 @@ struct Caller {
     std::optional<std::string> organizationId;
     bool isCoach = false;
     bool isAdmin = false;
+    /// The e-mail on the caller's own user document, when it has one.
+    std::optional<std::string> email;
 };
 
 /// How much of a top-level document a caller reaches.
@@ -103,6 +105,12 @@ struct CollectionRule {
     std::optional<std::string> sharedCreatorUid;
     /// Administrators reach every document of the collection (the administrator console).
     bool administratorsReach = false;
+    /// A field that holds a person's contact address: a query that filters on it tells whether somebody with
+    /// that address has an account, whatever the rows it answers. Such a query is answered to an
+    /// administrator, to a caller asking for the address on their own record, and, by an equality on the
+    /// address, to a coach of an organisation that holds something the person sent it under that address
+    /// (a form a coach may invite them from); anybody else is refused.
+    std::optional<std::string> contactField;
     /// Only the server writes the collection (logs it keeps of its own work); callers at most read it.
     bool serverWritten = false;
     /// Callers only add documents that name them as owner and never read, change or delete one again;
@@ -128,6 +136,17 @@ public:
     void setUserOrganization(UserOrganization lookup) { m_userOrganization = std::move(lookup); }
 
     void set(const std::string &rootCollection, CollectionRule rule) { m_rules[rootCollection] = std::move(rule); }
+
+    /// Whether an organisation holds something a person sent it under this contact address (for
+    /// contactField); the host that keeps those records installs it. Until then no organisation holds any.
+    using ContactHeld = std::function<bool(const std::string &organizationId, const std::string &contact)>;
+    void setContactHeld(ContactHeld held) { m_contactHeld = std::move(held); }
+
+    /// Whether the caller may ask a query with these filters of the collection (see contactField); throws
+    /// BackendError("permission-denied") when not. rootCollection is the collection a collection-group query
+    /// names, or the top-level collection of a query over one.
+    void checkContactLookup(const Caller &caller, const std::string &rootCollection,
+                            const std::vector<FieldFilter> &filters) const;
 
     /// The address prefix of this back end's media host ("http://127.0.0.1:port/cdn/"); the store that
     /// serves the media installs it. Empty until then.
@@ -215,6 +234,7 @@ private:
 
     std::map<std::string, CollectionRule> m_rules;
     UserOrganization m_userOrganization;
+    ContactHeld m_contactHeld;
     std::function<std::string()> m_mediaAddress;
 };
 

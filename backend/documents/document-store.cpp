@@ -178,6 +178,9 @@ Caller DocumentStore::callerFor(const std::string &uid)
             caller.organizationId = organization->get<std::string>();
         caller.isCoach = data.value("isCoach", Json()) == true;
         caller.isAdmin = data.value("isAdmin", Json()) == true;
+        const Json email = data.value("email", Json());
+        if (email.is_string() && !email.get_ref<const std::string &>().empty())
+            caller.email = email.get<std::string>();
     }
     return caller;
 }
@@ -457,10 +460,13 @@ DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuer
     if (query.collectionGroup) {
         DocumentPath::checkSegment(query.collection);
         scope = query.collection;
+        m_rules.checkContactLookup(caller, query.collection, query.filters);
     } else {
         collection = DocumentPath::collection(query.collection);
         rootCollection = collection->rootCollection();
         scope = collection->text();
+        if (collection->segments().size() == 1)
+            m_rules.checkContactLookup(caller, *rootCollection, query.filters);
     }
     const auto readCursor = [this, &caller](const std::string &path) -> std::optional<Json> {
         const auto document = readChecked(caller, DocumentPath::document(path));

@@ -98,6 +98,8 @@ public:
     void onCreated(CreatedCallback callback) { m_onCreated = std::move(callback); }
     /// Where this back end serves uploaded media, for the tickets of signed-out senders (AccessRules::setMediaAddress).
     void setMediaAddress(std::function<std::string()> address) { m_rules.setMediaAddress(std::move(address)); }
+    /// Which organisations hold what a person sent under a contact address (AccessRules::setContactHeld).
+    void setContactHeld(AccessRules::ContactHeld held) { m_rules.setContactHeld(std::move(held)); }
     /// One document a commit changes: its data after the commit, none when removed, and whether it is new.
     struct CommittedChange {
         std::string path;

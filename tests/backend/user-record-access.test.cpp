@@ -152,7 +152,7 @@ TEST_P(PeerQueries, AFieldAPeerDoesNotSeeMatchesNothingOfAPeersRecord)
               std::vector<std::string>{"bob"});
     EXPECT_EQ(idsOf("dave", {.collection = "Users", .filters = {{"organizationId", "==", "org1"}}}),
               (std::vector<std::string>{"alice", "bob", "dave"}));
-    EXPECT_EQ(idsOf("bob", {.collection = "Users", .filters = {{"email", "==", "alice@example.com"}}}),
+    EXPECT_EQ(idsOf("bob", {.collection = "Users", .filters = {{"allowedReviewSubmissions", "==", 2}}}),
               std::vector<std::string>{});
 
     // A peer's record as a cursor gives the values the peer sees, so it cannot place the caller's own rows
@@ -174,6 +174,66 @@ INSTANTIATE_TEST_SUITE_P(, PeerQueries,
                          [](const auto &info) {
                              return info.param == DocumentStore::QueryPlanning::indexed ? "indexed" : "scan";
                          });
+
+/// A lookup of alice's record by e-mail: who asks, with which filter on "email", and whether it is answered
+/// (with what the caller reaches of her record) or refused. Organisation org1 holds a form alice sent it
+/// under her address; org2 holds one from "zoe@example.com".
+struct ContactLookupCase {
+    const char *name;
+    const char *uid;
+    FieldFilter filter;
+    bool answered;
+
+    friend void PrintTo(const ContactLookupCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class UserContactLookup : public UserRecordTest, public ::testing::WithParamInterface<ContactLookupCase> {
+protected:
+    void SetUp() override
+    {
+        UserRecordTest::SetUp();
+        serverSet("Users/bob", {{"email", "bob@example.com"}});
+        store->setContactHeld([](const std::string &organization, const std::string &email) {
+            return (organization == "org1" && email == "alice@example.com") || (organization == "org2" && email == "zoe@example.com");
+        });
+    }
+};
+
+TEST_P(UserContactLookup, IsAnsweredOnlyToAdministratorsTheOwnerAndCoachesOfAnOrganisationHoldingTheAddress)
+{
+    const ContactLookupCase &c = GetParam();
+    const DocumentQuery lookup{.collection = "Users", .filters = {c.filter}, .limit = 1};
+    std::vector<StoredDocument> found;
+    EXPECT_EQ(errorCode([&] { found = store->query(c.uid, lookup); }), c.answered ? "" : "permission-denied") << "query";
+    EXPECT_EQ(errorCode([&] { store->count(c.uid, lookup); }), c.answered ? "" : "permission-denied") << "count";
+    DocumentQuery group = lookup;
+    group.collectionGroup = true;
+    EXPECT_EQ(errorCode([&] { store->query(c.uid, group); }), c.answered ? "" : "permission-denied") << "group query";
+    std::vector<std::string> errors;
+    int deliveries = 0;
+    store->listenQuery(c.uid, lookup, [&](const auto &) { ++deliveries; }, [&](const BackendError &e) { errors.push_back(e.code()); });
+    EXPECT_EQ(deliveries, c.answered ? 1 : 0);
+    EXPECT_EQ(errors, c.answered ? std::vector<std::string>{} : std::vector<std::string>{"permission-denied"}) << "listen";
+    if (c.answered && c.filter.value == "alice@example.com") {
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].id(), "alice");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UserContactLookup,
+    ::testing::Values(
+        ContactLookupCase{"coachOfTheOrganisationHoldingTheAddress", "dave", {"email", "==", "alice@example.com"}, true},
+        ContactLookupCase{"coachOfAnotherOrganisation", "owen", {"email", "==", "alice@example.com"}, false},
+        ContactLookupCase{"memberOfTheOrganisationHoldingTheAddress", "bob", {"email", "==", "alice@example.com"}, false},
+        ContactLookupCase{"theOwnerOfTheAddress", "alice", {"email", "==", "alice@example.com"}, true},
+        ContactLookupCase{"aMemberAskingForTheirOwnAddress", "bob", {"email", "==", "bob@example.com"}, true},
+        ContactLookupCase{"anAdministrator", "erin", {"email", "==", "alice@example.com"}, true},
+        ContactLookupCase{"coachAskingForAnAddressNoFormOfTheirsNames", "dave", {"email", "==", "zoe@example.com"}, false},
+        ContactLookupCase{"coachAskingForARangeOfAddresses", "dave", {"email", ">=", "a"}, false},
+        ContactLookupCase{"coachAskingForSeveralAddresses", "dave", {"email", "in", Json::array({"alice@example.com"})}, false},
+        ContactLookupCase{"anAdministratorAskingForARange", "erin", {"email", ">=", "a"}, true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(UserRecordTest, AListenerWhoseCallerLosesTheCoachRoleHearsLaterChangesAsAPeer)
 {

@@ -11,6 +11,7 @@
 #include "backend/catalogue/catalogue-media.h"
 #include "backend/catalogue/catalogue-programs.h"
 #include "backend/dataconnect/back-office-rows.h"
+#include "backend/dataconnect/domain-operations.h"
 #include "backend/dataconnect/relational-store.h"
 #include "backend/programs/program-generator.h"
 #include "logging/logging.h"
@@ -124,6 +125,10 @@ backend::DocumentStore &BackendHost::documents()
         m_documents->onCommitting([this](const std::vector<backend::DocumentStore::CommittedChange> &changes) {
             if (backend::dataconnect::BackOfficeRows::concerns(changes))
                 backend::dataconnect::BackOfficeRows(relational()).keep(changes);
+        });
+        // A coach looks up by e-mail the person who sent the organisation a form, to invite them.
+        m_documents->setContactHeld([this](const std::string &organizationId, const std::string &email) {
+            return backend::dataconnect::organizationHoldsSubmissionFrom(relational(), organizationId, email);
         });
         m_documents->onCreated([this](const std::string &writerUid, const backend::StoredDocument &created) {
             // The write has committed; a push that cannot go out must not undo or fail it.

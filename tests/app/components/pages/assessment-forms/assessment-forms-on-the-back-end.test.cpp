@@ -1,15 +1,22 @@
 // The assessment forms over the embedded back end: a coach builds a template with every kind of question,
 // a client fills it twice, the coach finds two submissions, views one by its id and deletes it, and a
-// coach of another organisation sees none of them.
+// coach of another organisation sees none of them. The person who sent a form with only a name and an
+// e-mail is looked up by that e-mail for the coach of the form's organisation alone.
 #include "app/blocs/relational-signed-in-fixture.h"
 
 #include "api/dataconnect/assessment-forms-db-dataconnect.h"
+#include "api/firestore/content.h"
+#include "api/firestore/users.h"
+#include "backend/dataconnect/relational-store.h"
+#include "embedding/standard-method-codec.h"
 #include "blocs/assessment-form.state.h"
 #include "components/pages/assessment-forms/assessment-form-edit-page.view-model.h"
 #include "components/pages/assessment-forms/assessment-form-page.view-model.h"
 #include "components/pages/assessment-forms/assessment-form.list-model.h"
 #include "components/pages/assessment-forms/coaching-automation-page.view-model.h"
 #include "components/pages/assessment-forms/user-assessment-form-page.view-model.h"
+#include "components/pages/coach-dashboard/member-dialogs.h"
+#include "components/pages/home-page/assessment-form-button.view-model.h"
 #include "components/shared/lists/lazy-list.view-model.h"
 
 #include <set>
@@ -18,6 +25,7 @@ namespace movara::assessments {
 namespace {
 
 using movara::test_support::drainEvents;
+using movara::test_support::failureOf;
 using movara::test_support::settled;
 using movara::test_support::waitUntil;
 
@@ -83,6 +91,35 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return authState().hasUser() && OrganizationState::instance().organizationId(); }));
     }
 
+    void signOut()
+    {
+        settled(connection.auth().signOut());
+        ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
+        AssessmentFormState::reset();
+    }
+
+    /// Stores a submission of org1 as a form sent from outside the App would arrive: a name and an e-mail,
+    /// no user id.
+    void storeSubmissionFrom(const std::string &id, const std::string &name, const std::string &email)
+    {
+        bool done = false;
+        backend.run<int>(
+            [this, id, name, email] {
+                auto insert = backend.relational().database().prepared(
+                    "INSERT INTO \"assessmentFormSubmissions\" (\"id\", \"organizationId\", \"title\", \"name\", \"email\", "
+                    "\"form\") VALUES (?, 'org1', 'Intake', ?, ?, '[]')");
+                insert->bind(id).bind(name).bind(email).step();
+                return 0;
+            },
+            [&done](int) { done = true; }, [&done](const backend::BackendError &) { done = true; });
+        ASSERT_TRUE(waitUntil([&done] { return done; }));
+    }
+
+    static std::string lookupRefusal(const std::string &email)
+    {
+        return failureOf<embedding::PlatformException>(firestore::fetchUserByEmail(email)).code();
+    }
+
     std::vector<std::string> resultIds(DataConnectLazyListViewModel &list)
     {
         settled(list.refresh());
@@ -107,18 +144,31 @@ TEST_F(AssessmentFormsOnTheBackEnd, ACoachReadsWhatAClientFilledTwice)
     ASSERT_EQ(stored[0].form->size(), 4u);
     const Json templateJson = stored[0].toJson();
 
-    // The client fills the form on the assigned-form page twice, with different answers.
+    // The form is assigned to the client, whose home card opens it; the client fills it twice, with
+    // different answers.
     settled(connection.auth().signOut());
     ASSERT_TRUE(waitUntil([&] { return !authState().isSignedIn(); }));
     const std::string client = signInMember("cleo@example.com", {{"username", "Cleo"}});
+    serverSet("Users/" + client + "/AssessmentForms/" + templateJson["id"].get<std::string>(), templateJson);
+    std::vector<Json> opened;
+    AssessmentFormButtonViewModel card(AssessmentFormButtonViewModel::Services{
+        .uid = [this] { return authState().uid(); },
+        .listenAssignedAssessmentForms = &firestore::listenAssignedAssessmentForms,
+        .openForm = [&opened](const Json &form) { opened.push_back(form); },
+    });
+    ASSERT_TRUE(waitUntil([&] { return card.hasForm(); }));
+    EXPECT_EQ(card.title(), "Intake");
     for (const char *answer : {"Strength", "Mobility"}) {
-        UserAssessmentFormPageViewModel page(services(), Json::parse(templateJson.dump()));
+        card.start();
+        ASSERT_FALSE(opened.empty()) << "the card opens the assigned form";
+        UserAssessmentFormPageViewModel page(services(), opened.back());
         page.form()->setText(0, answer);
         page.form()->toggleEquipment(3, "Dumbbells");
         const int before = closes;
         page.done();
         ASSERT_TRUE(waitUntil([&] { return closes == before + 1 || errors > 0; }));
     }
+    EXPECT_EQ(opened.size(), 2u);
     EXPECT_EQ(errors, 0);
 
     // Back as the coach: two submissions of the one template, oldest first.
@@ -139,7 +189,19 @@ TEST_F(AssessmentFormsOnTheBackEnd, ACoachReadsWhatAClientFilledTwice)
     EXPECT_EQ((*first)["form"][3]["equipment"], Json::array({"Dumbbells", "Dumbbells or Kettlebells"}));
 
     // A lead's "View Results" opens the submission by its id, read-only under its header.
-    AssessmentFormPageViewModel viewed(services(), std::nullopt, ids[0], false);
+    std::vector<std::string> openedSubmissions;
+    MembersServices members;
+    members.getAssessmentForm = [](const std::string &id) { return AssessmentFormState::instance().get(id); };
+    members.openAssessmentSubmission = [&openedSubmissions](const std::string &id) { openedSubmissions.push_back(id); };
+    CoachingLead lead;
+    lead.assessmentId = templateJson["id"].get<std::string>();
+    lead.assessmentSubmissionId = ids[0];
+    LeadDetailsDialogViewModel leadDialog(lead, members);
+    ASSERT_TRUE(waitUntil([&] { return leadDialog.canViewResults(); }));
+    EXPECT_EQ(leadDialog.formTitle(), "Intake");
+    leadDialog.viewResults();
+    ASSERT_EQ(openedSubmissions, std::vector<std::string>{ids[0]});
+    AssessmentFormPageViewModel viewed(services(), std::nullopt, openedSubmissions[0], false);
     ASSERT_TRUE(waitUntil([&] { return !viewed.isLoading(); }));
     ASSERT_TRUE(viewed.form());
     EXPECT_TRUE(viewed.form()->readOnly());
@@ -162,6 +224,33 @@ TEST_F(AssessmentFormsOnTheBackEnd, ACoachReadsWhatAClientFilledTwice)
     EXPECT_TRUE(resultIds(*other.results()).empty());
     EXPECT_FALSE(settled(dataconnect::fetchAssessmentFormSubmissionDataConnect(ids[1])));
     EXPECT_TRUE(settled(dataconnect::fetchAssessmentFormTemplatesDataConnect()).empty());
+}
+
+TEST_F(AssessmentFormsOnTheBackEnd, TheSenderOfAFormIsLookedUpByEMailOnlyForACoachOfItsOrganisation)
+{
+    const std::string nina = signInMember("nina@example.com", {{"username", "Nina"}});
+    storeSubmissionFrom("sent-by-nina", "N. Example", "nina@example.com");
+    signOut();
+    signInMember("cleo@example.com", {{"username", "Cleo"}});
+    EXPECT_EQ(lookupRefusal("nina@example.com"), "permission-denied") << "a client of the organisation";
+    EXPECT_EQ(settled(firestore::fetchUserByEmail("cleo@example.com"))->uid, authState().uid()) << "the own address";
+    signOut();
+
+    signInCoach("owen@example.com", "org2");
+    EXPECT_EQ(lookupRefusal("nina@example.com"), "permission-denied") << "a coach of another organisation";
+    signOut();
+
+    signInCoach("cora@example.com", "org1");
+    const auto found = settled(firestore::fetchUserByEmail("nina@example.com"));
+    ASSERT_TRUE(found) << "the coach of the submission's organisation";
+    EXPECT_EQ(found->uid, nina);
+    EXPECT_EQ(lookupRefusal("cleo@example.com"), "permission-denied") << "an address no form of the organisation names";
+
+    // Viewed from the results, the header names the user found and offers no invitation.
+    AssessmentFormPageViewModel viewed(services(), std::nullopt, std::string("sent-by-nina"), false);
+    ASSERT_TRUE(waitUntil([&] { return !viewed.isLoading() && viewed.headerName() == "Nina"; }));
+    EXPECT_FALSE(viewed.showInvite());
+    EXPECT_EQ(viewed.headerEmail(), "nina@example.com");
 }
 
 } // namespace
