@@ -91,6 +91,60 @@ TestCase {
         dialog.close()
     }
 
+    function cardTitles(page) {
+        const titles = []
+        for (let i = 0; findChild(page, "editAssessmentFormItem" + i); ++i)
+            titles.push(findChild(findChild(page, "editAssessmentFormItem" + i), "questionCardTitle").text)
+        return titles
+    }
+
+    function cleanup() {
+        AnimationClock.thaw()
+    }
+
+    // Dragged by its handle, the first card follows the pointer down while the cards it passes slide up,
+    // and, let go over the third place, settles there.
+    function test_draggingACardByItsHandleReordersTheQuestions() {
+        const e = editorAt(1400)
+        const before = cardTitles(e.page)
+        compare(before.length, 4)
+        const first = findChild(e.page, "editAssessmentFormItem0")
+        const second = findChild(e.page, "editAssessmentFormItem1")
+        const handle = findChild(first, "dragHandle")
+        tryVerify(() => second.y - first.y > first.height, 1000, "the cards are laid out apart")
+        const step = second.y - first.y
+        AnimationClock.freeze()
+        const x = handle.width / 2
+        const y = handle.height / 2
+        const grabbed = handle.mapToItem(e.page, x, y)
+        mousePress(handle, x, y)
+        // Relative to the page, which stays where it is while the handle moves with its card.
+        for (let dy = 8; dy < 2 * step; dy += 8)
+            mouseMove(e.page, grabbed.x, grabbed.y + dy, -1, Qt.LeftButton)
+        mouseMove(e.page, grabbed.x, grabbed.y + 2 * step, -1, Qt.LeftButton)
+        const held = handle.mapToItem(e.page, x, y)
+        verify(Math.abs(held.y - (grabbed.y + 2 * step)) < 2, "the card stays under the pointer: " + (held.y - grabbed.y))
+        verify(first.z > 0, "the dragged card is drawn above the others")
+        compare(cardTitles(e.page), [before[1], before[2], before[0], before[3]], "the order while held")
+        // The column places its rows when the window is drawn next.
+        waitForRendering(e.page)
+        AnimationClock.advanceBy(80)
+        verify(second.y > 0 && second.y < step, "the card passed over slides up: " + second.y)
+        AnimationClock.advanceBy(300)
+        compare(second.y, 0)
+        shoot(e.holder, "assessment-editor-dragging.png")
+
+        mouseRelease(e.page, grabbed.x, grabbed.y + 2 * step)
+        compare(cardTitles(e.page), [before[1], before[2], before[0], before[3]], "the order after the drop")
+        compare(findChild(e.page, "editAssessmentFormItem2"), first, "the dragged card was moved, not made anew")
+        waitForRendering(e.page)
+        AnimationClock.advanceBy(300)
+        compare(handle.shift, 0)
+        compare(first.y, 2 * step, "the dropped card settles into the third place")
+        const heading = findChild(findChild(e.page, "previewPanel"), "questionHeading")
+        tryCompare(heading, "text", "1. " + before[1])
+    }
+
     function test_aFilledFormAndAViewedSubmission() {
         const holder = createTemporaryObject(holderComponent, testCase, { width: 900, height: 1400 })
         const gallery = createTemporaryObject(galleryComponent, testCase)

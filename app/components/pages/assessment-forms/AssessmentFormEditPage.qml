@@ -137,6 +137,8 @@ Rectangle {
                     visible: root.model.hasQuestions
                     width: column.width
                     spacing: Theme.spacing.s
+                    // The cards a dragged card passes, or that close up after a deletion, slide to their places.
+                    move: Transition { NumberAnimation { properties: "y"; duration: 200; easing.type: Easing.OutCubic } }
                     Repeater {
                         model: root.model.questions
                         delegate: EditAssessmentFormItem {
@@ -144,7 +146,7 @@ Rectangle {
                             texts: root.model.texts
                             onEditRequested: index => root.openEditor(index)
                             onDeleteRequested: index => root.model.removeQuestion(index)
-                            onDropped: (index, y) => root.model.moveQuestion(index, Math.max(0, Math.round(y / (height + cards.spacing))))
+                            onDragged: (index, top) => root.model.dragQuestion(index, top, height + cards.spacing)
                         }
                     }
                 }

@@ -4,6 +4,7 @@
 #include "assessment-question-cards.list-model.h"
 #include "assessment-question-editor.view-model.h"
 #include "assessment-question-kinds.h"
+#include "drag-reorder.h"
 #include "blocs/assessment-form-edit.state.h"
 #include "i18n/translations.generated.h"
 
@@ -73,6 +74,14 @@ int AssessmentFormEditPageViewModel::addQuestion(const QString &type)
 void AssessmentFormEditPageViewModel::removeQuestion(int index) { m_state->removeFormItem(index); }
 
 void AssessmentFormEditPageViewModel::moveQuestion(int index, int newIndex) { m_state->reorderFormItems(index, newIndex); }
+
+int AssessmentFormEditPageViewModel::dragQuestion(int index, qreal top, qreal step)
+{
+    const auto move = dragMoveOf(index, int(formTemplate().form->size()), top, step);
+    if (move)
+        moveQuestion(index, move->target);
+    return move ? move->slot : index;
+}
 
 AssessmentQuestionEditorViewModel *AssessmentFormEditPageViewModel::editorFor(int index)
 {

@@ -59,6 +59,9 @@ public:
     Q_INVOKABLE void removeQuestion(int index);
     /// newIndex counts the positions before the card is taken out, as a drop reports it.
     Q_INVOKABLE void moveQuestion(int index, int newIndex);
+    /// Moves the card held by the pointer, its upper edge at top in the list of cards step apart, into the
+    /// slot under it, while it is dragged; its index afterwards.
+    Q_INVOKABLE int dragQuestion(int index, qreal top, qreal step);
     /// The question dialog's editor; the caller (the dialog) owns it.
     Q_INVOKABLE movara::assessments::AssessmentQuestionEditorViewModel *editorFor(int index);
     /// A preview of its own over a new copy, for the preview sheet; the caller owns it.

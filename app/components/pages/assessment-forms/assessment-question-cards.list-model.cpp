@@ -4,7 +4,36 @@
 #include "blocs/assessment-form-edit.state.h"
 #include "i18n/translations.generated.h"
 
+#include <optional>
+#include <utility>
+
 namespace movara::assessments {
+
+namespace {
+
+/// When after is before with one key taken out and put back elsewhere: the row it left and the row it is
+/// moved before, as a move of rows is announced.
+std::optional<std::pair<int, int>> singleMove(const QStringList &before, const QStringList &after)
+{
+    if (before.size() != after.size())
+        return std::nullopt;
+    int first = 0;
+    int last = int(before.size()) - 1;
+    while (first <= last && before[first] == after[first])
+        ++first;
+    while (last >= first && before[last] == after[last])
+        --last;
+    if (first >= last)
+        return std::nullopt;
+    // Down: the first differing key now ends the changed stretch; up: the last one now starts it.
+    if (after[last] == before[first] && before.mid(first + 1, last - first) == after.mid(first, last - first))
+        return std::pair{first, last + 1};
+    if (after[first] == before[last] && before.mid(first, last - first) == after.mid(first + 1, last - first))
+        return std::pair{last, first};
+    return std::nullopt;
+}
+
+} // namespace
 
 AssessmentQuestionCardsModel::AssessmentQuestionCardsModel(AssessmentFormEditState &state, QObject *parent)
     : QAbstractListModel(parent), m_state(&state), m_keys(currentKeys())
@@ -34,12 +63,19 @@ void AssessmentQuestionCardsModel::follow()
             emit dataChanged(index(0), index(int(keys.size()) - 1));
         return;
     }
-    // One question added, removed or moved at a time; anything else is shown anew.
+    // One question added, removed or moved at a time, so that its card stays (a drag holds on to it) and
+    // the others slide; anything else is shown anew.
     const auto sizeBefore = m_keys.size();
     if (keys.size() == sizeBefore + 1 && keys.mid(0, sizeBefore) == m_keys) {
         beginInsertRows({}, int(sizeBefore), int(sizeBefore));
         m_keys = keys;
         endInsertRows();
+        return;
+    }
+    if (const auto moved = singleMove(m_keys, keys)) {
+        beginMoveRows({}, moved->first, moved->first, {}, moved->second);
+        m_keys = keys;
+        endMoveRows();
         return;
     }
     if (keys.size() == sizeBefore - 1) {

@@ -1,6 +1,7 @@
 #include "assessment-question-editor.view-model.h"
 
 #include "assessment-question-kinds.h"
+#include "drag-reorder.h"
 #include "blocs/assessment-form-edit.state.h"
 #include "i18n/translations.generated.h"
 
@@ -181,6 +182,14 @@ void AssessmentQuestionEditorViewModel::moveOption(int row, int newRow)
     m_optionErrors.insert(m_optionErrors.begin() + (row < newRow ? newRow - 1 : newRow), error);
     endMoveRows();
     emit dataChanged(index(0), index(count - 1), {HintRole});
+}
+
+int AssessmentQuestionEditorViewModel::dragOption(int row, qreal top, qreal step)
+{
+    const auto move = dragMoveOf(row, optionCount(), top, step);
+    if (move)
+        moveOption(row, move->target);
+    return move ? move->slot : row;
 }
 
 void AssessmentQuestionEditorViewModel::setOptionLabel(int row, const QString &text)

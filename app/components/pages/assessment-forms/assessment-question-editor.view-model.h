@@ -59,6 +59,9 @@ public:
     Q_INVOKABLE void removeOption(int row);
     /// newRow counts the positions before the row is taken out, as a drop reports it.
     Q_INVOKABLE void moveOption(int row, int newRow);
+    /// Moves the option row held by the pointer, its upper edge at top in the list of rows step apart, into
+    /// the slot under it, while it is dragged; its row afterwards.
+    Q_INVOKABLE int dragOption(int row, qreal top, qreal step);
     Q_INVOKABLE void setOptionLabel(int row, const QString &text);
     /// Runs the checks; true when the dialog may close.
     Q_INVOKABLE bool done();

@@ -4,7 +4,7 @@ import Movara.Shared
 import Movara.AssessmentForms
 
 // The editor of a choice question: question, explanation, the options (dragged by their handles to
-// reorder) and the "Other" switch, 20 apart.
+// reorder, the others sliding out of the way) and the "Other" switch, 20 apart.
 Column {
     id: root
     required property AssessmentQuestionEditorViewModel editor
@@ -25,6 +25,7 @@ Column {
         objectName: "optionRows"
         width: root.width
         spacing: Theme.spacing.s
+        move: Transition { NumberAnimation { properties: "y"; duration: 200; easing.type: Easing.OutCubic } }
         Repeater {
             model: root.editor
             delegate: Row {
@@ -36,22 +37,15 @@ Column {
                 objectName: "optionRow" + index
                 width: options.width
                 spacing: Theme.spacing.s
-                MaterialIcon {
-                    name: "drag_indicator"
-                    size: 24
-                    color: Theme.mutedText
+                z: handle.held ? 1 : 0
+                transform: Translate { y: handle.shift }
+                ReorderHandle {
+                    id: handle
+                    objectName: "optionDragHandle"
                     anchors.verticalCenter: parent.verticalCenter
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.SizeAllCursor
-                        // The drop position counts rows before the dragged one is taken out.
-                        onReleased: mouse => {
-                            const y = mapToItem(options, mouse.x, mouse.y).y
-                            const step = optionRow.height + options.spacing
-                            const target = Math.max(0, Math.min(root.editor.rowCount(), Math.round(y / step)))
-                            root.editor.moveOption(optionRow.index, target)
-                        }
-                    }
+                    row: optionRow
+                    list: options
+                    onMoved: top => root.editor.dragOption(optionRow.index, top, optionRow.height + options.spacing)
                 }
                 TextField {
                     objectName: "optionField"

@@ -3,7 +3,7 @@ import QtQuick.Controls.Material
 import Movara.Shared
 
 // One question card of the editor: the drag handle, the kind's icon and label over the question, Edit and
-// Delete. A click anywhere opens the question dialog.
+// Delete. A click anywhere opens the question dialog; dragged by the handle, the card follows the pointer.
 MyCard {
     id: root
     required property int index
@@ -13,30 +13,33 @@ MyCard {
     required property var texts
     signal editRequested(int index)
     signal deleteRequested(int index)
-    signal dropped(int index, real y)
+    /// Held by its handle, the card's upper edge is at top in the list.
+    signal dragged(int index, real top)
 
     objectName: "editAssessmentFormItem" + root.index
     implicitHeight: 64
     radius: 12
     borderWidth: 1
-    borderColor: Theme.inputBorder
+    borderColor: handle.held ? Theme.primaryAccent : Theme.inputBorder
+    elevation: handle.held ? 6 : 0
     tappable: true
     onTapped: root.editRequested(root.index)
+    // Lifted above the others while dragged.
+    z: handle.held ? 1 : 0
+    scale: handle.held ? 1.02 : 1
+    transform: Translate { y: handle.shift }
+    Behavior on scale { NumberAnimation { duration: 120 } }
 
     Row {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.spacing.m }
         spacing: Theme.spacing.m
-        MaterialIcon {
+        ReorderHandle {
+            id: handle
             objectName: "dragHandle"
             anchors.verticalCenter: parent.verticalCenter
-            name: "drag_indicator"
-            size: 24
-            color: Theme.mutedText
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.SizeAllCursor
-                onReleased: mouse => root.dropped(root.index, mapToItem(root.parent, mouse.x, mouse.y).y)
-            }
+            row: root
+            list: root.parent
+            onMoved: top => root.dragged(root.index, top)
         }
         Rectangle {
             width: 36

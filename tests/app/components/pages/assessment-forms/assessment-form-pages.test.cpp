@@ -13,6 +13,7 @@
 #include "support/event-loop.h"
 
 #include <QPromise>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,53 @@ TEST(AssessmentFormEditor, MovesDeletesAndNamesUnknownKinds)
     EXPECT_EQ(page.questions()->rowCount(), 0);
 }
 
+std::vector<std::string> questionIds(const AssessmentFormEditPageViewModel &page)
+{
+    std::vector<std::string> ids;
+    for (const Json &question : *page.formTemplate().form)
+        ids.push_back(question.value("id", ""));
+    return ids;
+}
+
+TEST(AssessmentFormEditor, ADraggedCardTakesTheSlotItIsOverAndTheOthersMoveRatherThanReappear)
+{
+    AssessmentFormEditPageViewModel page(assessmentTemplate({Json{{"id", "a"}, {"type", "text"}, {"title", "A"}},
+                                                             Json{{"id", "b"}, {"type", "text"}, {"title", "B"}},
+                                                             Json{{"id", "c"}, {"type", "text"}, {"title", "C"}}}),
+                                         {});
+    QSignalSpy moves(page.questions(), &QAbstractItemModel::rowsMoved);
+    QSignalSpy resets(page.questions(), &QAbstractItemModel::modelReset);
+    constexpr double step = 72;
+    // The upper edge of the first card as the pointer takes it down past both others, beyond the end, and
+    // back up above the top.
+    struct DragStep {
+        double top;
+        int index;
+        std::vector<std::string> order;
+    };
+    const std::vector<DragStep> path{{0.4 * step, 0, {"a", "b", "c"}}, {0.6 * step, 1, {"b", "a", "c"}},
+                                     {1.2 * step, 1, {"b", "a", "c"}}, {1.7 * step, 2, {"b", "c", "a"}},
+                                     {9 * step, 2, {"b", "c", "a"}},   {-3 * step, 0, {"a", "b", "c"}}};
+    int index = 0;
+    for (const DragStep &at : path) {
+        SCOPED_TRACE(at.top);
+        index = page.dragQuestion(index, at.top, step);
+        EXPECT_EQ(index, at.index);
+        EXPECT_EQ(questionIds(page), at.order);
+    }
+    EXPECT_EQ(moves.count(), 3) << "down one, down one, up two";
+    EXPECT_EQ(resets.count(), 0) << "the dragged card is never made anew";
+    ASSERT_EQ(moves.count(), 3);
+    EXPECT_EQ(moves[2][1].toInt(), 2) << "the last move takes row 2";
+    EXPECT_EQ(moves[2][4].toInt(), 0) << "to the top";
+    EXPECT_EQ(cardTitle(page, 0), "A");
+
+    index = page.dragQuestion(0, 2 * step, step);
+    EXPECT_EQ(questionIds(page), (std::vector<std::string>{"b", "c", "a"})) << "the first of three dropped at the end";
+    EXPECT_EQ(page.dragQuestion(7, 0, step), 7) << "no card there, nothing moves";
+    EXPECT_EQ(questionIds(page), (std::vector<std::string>{"b", "c", "a"}));
+}
+
 TEST(AssessmentFormEditor, SaveNeedsAVisibleTitle)
 {
     std::optional<AssessmentFormTemplate> returned;
@@ -176,6 +224,10 @@ TEST(AssessmentQuestionEditor, OptionsKeepTheirLabelsAndRenumberTheirHints)
     EXPECT_EQ(label(0), "Noon");
     EXPECT_EQ(label(1), "Morning");
     EXPECT_EQ(hint(1), "Option 2");
+    EXPECT_EQ(editor->dragOption(1, 0.2 * 56, 56), 0) << "dragged up by its handle";
+    EXPECT_EQ(label(0), "Morning");
+    EXPECT_EQ(label(1), "Noon");
+    EXPECT_EQ(hint(0), "Option 1");
     editor->setHasOtherOption(true);
     editor->setHasOtherOption(false);
     EXPECT_EQ((*page.formTemplate().form)[0]["hasOtherOption"], false) << "switched off, the key stays";
