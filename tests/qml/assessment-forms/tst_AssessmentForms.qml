@@ -145,6 +145,21 @@ TestCase {
         tryCompare(heading, "text", "1. " + before[1])
     }
 
+    // Deleting every question by its card's button, the last one too, brings the empty state back.
+    function test_deletingTheLastQuestionShowsTheEmptyState() {
+        const e = editorAt(1000)
+        verify(!findChild(e.page, "noQuestionsState").visible)
+        for (let left = 4; left > 0; --left) {
+            waitForRendering(e.page)
+            mouseClick(findChild(findChild(e.page, "editAssessmentFormItem0"), "deleteQuestionButton"))
+            tryCompare(findChild(e.page, "questionCount"), "text", "(" + (left - 1) + ")")
+        }
+        const empty = findChild(e.page, "noQuestionsState")
+        verify(empty.visible)
+        compare(findChild(empty, "emptyStateMessage").text, "No questions yet")
+        verify(!findChild(e.page, "questionCards").visible)
+    }
+
     function test_aFilledFormAndAViewedSubmission() {
         const holder = createTemporaryObject(holderComponent, testCase, { width: 900, height: 1400 })
         const gallery = createTemporaryObject(galleryComponent, testCase)
@@ -174,7 +189,8 @@ TestCase {
         mouseClick(findChild(page, "automationTab1"))
         gallery.automationPage.results.reload()
         tryVerify(() => !gallery.automationPage.results.isLoading)
-        wait(100)
+        // The tab's underline slides over first.
+        wait(400)
         shoot(holder, "automation-results.png")
     }
 }

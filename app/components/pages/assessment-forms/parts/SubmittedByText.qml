@@ -8,8 +8,9 @@ Item {
     id: root
     required property CoachingAutomationPageViewModel model
     property var cellData: ({})
-    // Read again whenever a lookup answers.
-    readonly property var submitter: root.model.submittersRevision >= 0 ? root.model.submitter(root.cellData.userId ?? "") : ({})
+    // Read again whenever a lookup answers; nothing once the page's model is gone while the row still is.
+    readonly property var submitter: root.model && root.model.submittersRevision >= 0
+                                     ? root.model.submitter(root.cellData.userId ?? "") : ({})
 
     implicitHeight: 28
     Row {
