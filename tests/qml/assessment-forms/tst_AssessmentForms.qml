@@ -145,6 +145,34 @@ TestCase {
         tryCompare(heading, "text", "1. " + before[1])
     }
 
+    // An option of a choice question is dragged by its handle in the question dialog the same way.
+    function test_draggingAnOptionInTheQuestionDialogReordersTheOptions() {
+        const e = editorAt(1400)
+        e.page.openEditor(1)
+        const dialog = findChild(e.page, "editQuestionDialog")
+        verify(dialog, "the question dialog opened")
+        tryVerify(() => dialog.opened)
+        // Looked for in their column, where the repeater puts them.
+        const rows = findChild(dialog, "optionRows")
+        verify(rows)
+        const labels = () => [0, 1, 2].map(i => findChild(findChild(rows, "optionRow" + i), "optionField").text)
+        compare(labels(), ["Morning", "Noon", "Evening"])
+        const first = findChild(rows, "optionRow0")
+        const second = findChild(rows, "optionRow1")
+        tryVerify(() => second.y - first.y >= first.height, 1000, "the rows are laid out apart")
+        const step = second.y - first.y
+        const handle = findChild(first, "optionDragHandle")
+        const grabbed = handle.mapToItem(e.page, handle.width / 2, handle.height / 2)
+        mousePress(handle, handle.width / 2, handle.height / 2)
+        for (let dy = 6; dy < 2 * step; dy += 6)
+            mouseMove(e.page, grabbed.x, grabbed.y + dy, -1, Qt.LeftButton)
+        mouseMove(e.page, grabbed.x, grabbed.y + 2 * step, -1, Qt.LeftButton)
+        mouseRelease(e.page, grabbed.x, grabbed.y + 2 * step)
+        compare(labels(), ["Noon", "Evening", "Morning"])
+        compare(findChild(rows, "optionRow2"), first, "the dragged row was moved, not made anew")
+        dialog.close()
+    }
+
     // Deleting every question by its card's button, the last one too, brings the empty state back.
     function test_deletingTheLastQuestionShowsTheEmptyState() {
         const e = editorAt(1000)
