@@ -84,14 +84,20 @@ TestCase {
         const open = wall.height;
         verify(!findChild(page, "continueButton").enabled);
         AnimationClock.freeze();
-        mouseClick(findChild(findChild(page, "statusQuestion_canFreestand10Sec"), "toggleSegment1"));
+        const yes = findChild(findChild(page, "statusQuestion_canFreestand10Sec"), "toggleSegment1");
+        // The segments take their places once the row is laid out.
+        tryVerify(() => yes.x > 0);
+        mouseClick(yes);
         compare(holder.answers.value("status.canFreestand10Sec"), 1);
         AnimationClock.advanceBy(100);
         verify(wall.height > 0 && wall.height < open, "half way: " + wall.height);
         AnimationClock.advanceBy(120);
         compare(wall.height, 0);
         verify(!wall.visible);
-        mouseClick(findChild(findChild(page, "statusQuestion_canFreestand10Sec"), "toggleSegment0"));
+        const no = findChild(findChild(page, "statusQuestion_canFreestand10Sec"), "toggleSegment0");
+        tryVerify(() => no.x === 0 && findChild(findChild(page, "statusQuestion_canFreestand10Sec"), "toggleSegment1").x > 0);
+        mouseClick(no);
+        compare(holder.answers.value("status.canFreestand10Sec"), 0);
         AnimationClock.advanceBy(220);
         compare(wall.height, open);
         AnimationClock.thaw();
