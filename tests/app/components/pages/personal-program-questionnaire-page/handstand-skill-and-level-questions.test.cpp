@@ -6,6 +6,7 @@
 #include "components/pages/personal-program-questionnaire-page/questions-components/handstand-skills-selection/handstand-skills.selection.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components/handstand-status/handstand-status-questions.page.h"
 #include "components/pages/questionnaire-page/questionnaire-page-actions.h"
+#include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
 
@@ -145,6 +146,20 @@ INSTANTIATE_TEST_SUITE_P(
                           "/assets/images/jump.webp", true},
         HandstandCardCase{"straddlePress", "Straddle Press", {"60%", "70%", "60%"}, "/assets/images/jump.webp", true}),
     [](const testing::TestParamInfo<HandstandCardCase> &info) { return std::string(info.param.key); });
+
+TEST(HandstandDefaultImage, LoadsFromItsOwnHostOnlyOverHttpsElseThePlaceholder)
+{
+    QuestionnaireServices services{nullptr};
+    const QString path = QString::fromLatin1(handstand_skills_selection::kDefaultSkillImage);
+    // Only the preview host set: the default image is not looked for there.
+    services.setPreviewHost(QStringLiteral("https://media.example"));
+    EXPECT_EQ(services.defaultImageSource(path), services.previewPlaceholder());
+    services.setDefaultImageHost(QStringLiteral("https://images.example/"));
+    EXPECT_EQ(services.defaultImageSource(path), QUrl(QStringLiteral("https://images.example/assets/images/jump.webp")));
+    EXPECT_EQ(services.previewImageSource(path), QUrl(QStringLiteral("https://media.example/assets/images/jump.webp")));
+    services.setDefaultImageHost(QStringLiteral("http://images.example"));
+    EXPECT_EQ(services.defaultImageSource(path), services.previewPlaceholder());
+}
 
 // Level questions ------------------------------------------------------------------------------------------
 
