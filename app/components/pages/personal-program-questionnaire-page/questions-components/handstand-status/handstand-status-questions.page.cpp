@@ -24,7 +24,7 @@ const HandstandLevelQuestion kHandstandLevelQuestions[] = {
     {"canBail", "canBailOut", "/assets/images/jump.webp", true},
 };
 
-const Json *statusAnswer(const Json &answers, const char *key)
+const Json *handstandStatusAnswer(const Json &answers, const char *key)
 {
     if (!answers.is_object())
         return nullptr;
@@ -39,7 +39,7 @@ const Json *statusAnswer(const Json &answers, const char *key)
 
 bool canFreestand10Sec(const Json &answers)
 {
-    const Json *value = statusAnswer(answers, "canFreestand10Sec");
+    const Json *value = handstandStatusAnswer(answers, "canFreestand10Sec");
     return value && value->is_number() && value->get<double>() == 1;
 }
 
@@ -48,7 +48,7 @@ bool answeredValid(const Json &answers)
     if (canFreestand10Sec(answers))
         return true;
     for (const char *key : {"canHoldAgainstWall45Sec", "canKickupAgainstWall", "canBail"}) {
-        const Json *value = statusAnswer(answers, key);
+        const Json *value = handstandStatusAnswer(answers, key);
         if (!value || value->is_null())
             return false;
     }
@@ -81,7 +81,7 @@ QVariantList HandstandStatusQuestionsPageState::questions() const
                          services::text(std::string("questionnaire.brisade.statusQuestions.") + question.textKey))},
             {"imageUrl", QString::fromLatin1(question.image)},
             {"defaultImage", question.defaultImage},
-            {"selectedIndex", storedOptionIndex(statusAnswer(map(), question.key), 3)}});
+            {"selectedIndex", storedOptionIndex(handstandStatusAnswer(map(), question.key), 3)}});
     return rows;
 }
 
