@@ -74,13 +74,14 @@ MyCard {
             Repeater {
                 model: root.option.bars ?? []
                 delegate: Skills.SkillDemandBar {
+                    id: demandBar
                     required property var modelData
                     required property int index
-                    objectName: "demandBar" + index
+                    objectName: "demandBar" + demandBar.index
                     width: texts.width
-                    label: modelData.label
-                    value: modelData.value
-                    percent: modelData.percent
+                    label: demandBar.modelData.label
+                    value: demandBar.modelData.value
+                    percent: demandBar.modelData.percent
                     fill: Theme.secondaryAccent
                     ink: Theme.colorForBackground(root.fill)
                 }

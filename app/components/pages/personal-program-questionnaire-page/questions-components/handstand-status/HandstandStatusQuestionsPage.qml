@@ -28,7 +28,7 @@ QuestionnaireQuestionPage {
     Column {
         width: parent.width - parent.leftPadding - parent.rightPadding
         Repeater {
-            model: page.questions.slice(0, 1)
+            model: page.freestandingQuestion
             delegate: SkillStatusQuestion {
                 required property var modelData
                 objectName: "statusQuestion_" + modelData.key
@@ -47,7 +47,7 @@ QuestionnaireQuestionPage {
             Column {
                 width: parent.width
                 Repeater {
-                    model: page.questions.slice(1)
+                    model: page.wallQuestions
                     delegate: Column {
                         id: wallQuestion
                         required property var modelData

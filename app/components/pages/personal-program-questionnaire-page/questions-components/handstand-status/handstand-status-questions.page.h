@@ -22,12 +22,17 @@ class HandstandStatusQuestionsPageState : public QuestionnaireInputPage {
     QML_ELEMENT
     /// The four questions in order: [{key, text, imageUrl, defaultImage, selectedIndex}], -1 for no answer.
     Q_PROPERTY(QVariantList questions READ questions NOTIFY changed)
+    /// The first of them, alone, and the three wall questions, as the page shows them apart.
+    Q_PROPERTY(QVariantList freestandingQuestion READ freestandingQuestion NOTIFY changed)
+    Q_PROPERTY(QVariantList wallQuestions READ wallQuestions NOTIFY changed)
     /// The three wall questions are collapsed.
     Q_PROPERTY(bool canFreestand10Sec READ canFreestand10Sec NOTIFY changed)
 public:
     explicit HandstandStatusQuestionsPageState(QObject *parent = nullptr);
 
     QVariantList questions() const;
+    QVariantList freestandingQuestion() const { return questions().mid(0, 1); }
+    QVariantList wallQuestions() const { return questions().mid(1); }
     bool canFreestand10Sec() const;
 
     /// Stores the tapped index under "status" (made a map first when it is none), then moves on when the
