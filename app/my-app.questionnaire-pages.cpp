@@ -10,10 +10,13 @@
 #include "auto_router/page-catalog.h"
 #include "blocs/auth.state.h"
 #include "blocs/schedule.state.h"
+#include "components/pages/personal-program-questionnaire-page/brisade-questionnaire-page/brisade-questionnaire.page.h"
 #include "components/pages/personal-program-questionnaire-page/quillon-questionnaire-v4/quillon-program-questionnaire-v4.flow.h"
+#include "components/pages/personal-program-questionnaire-page/ravelin-questionnaire-v4/ravelin-questionnaire-v4.pages.h"
 #include "components/pages/questionnaire-page/questionnaire-program-creation.h"
 #include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
 #include "components/pages/questionnaire-page/questionnaire.page.h"
+#include "components/pages/tolvern-questionnaire/tolvern-questionnaire.page.h"
 #include "models/content/routine-workout/exercises/exercise-status/exercise-preference-status.model.h"
 #include "models/services/model-services.h"
 #include "models/user.model.h"
@@ -47,6 +50,24 @@ private:
     ProgramCreation &m_creation;
     ProgramCreation::ProgramReview m_review;
 };
+
+/// The flow of an edition's questionnaire over its starting answers; the Holmgard flow has a page of its own.
+QObject *makeQuestionnaireFlow(QuestionnaireFlowKind kind, const quillon_questionnaire_v4::StartingAnswerSources &sources,
+                               ProgramQuestionnaireServices services)
+{
+    switch (kind) {
+    case QuestionnaireFlowKind::RavelinProgramQuestionnaireV4:
+        return new RavelinProgramQuestionnaireV4(sources, std::move(services));
+    case QuestionnaireFlowKind::BrisadeQuestionnairePage:
+        return new BrisadeQuestionnairePage(sources, std::move(services));
+    case QuestionnaireFlowKind::TolvernProgramQuestionnairePage:
+        return new TolvernProgramQuestionnairePage(sources, std::move(services));
+    case QuestionnaireFlowKind::QuillonProgramQuestionnaireV4:
+    case QuestionnaireFlowKind::HolmgardProgramQuestionnaireReword:
+        break;
+    }
+    return new QuillonProgramQuestionnaireV4(sources, std::move(services));
+}
 
 } // namespace
 
@@ -98,7 +119,7 @@ void MyAppState::installQuestionnairePages()
                         AppServices &app = *m_services.app;
                         const QuestionnaireFlowKind kind =
                             questionnaireFlowForEdition(static_cast<int>(app.editionGlobals.movaraAppId()));
-                        if (kind != QuestionnaireFlowKind::QuillonProgramQuestionnaireV4) {
+                        if (kind == QuestionnaireFlowKind::HolmgardProgramQuestionnaireReword) {
                             // The edition's own flow is not built yet: its page names it.
                             PageSpec spec = standIn(data);
                             spec.properties.insert(QStringLiteral("arguments"),
@@ -120,7 +141,7 @@ void MyAppState::installQuestionnairePages()
                             sources.personalProgramQuestionnaire = &*program->questionnaire;
                         if (const std::optional<Json> &local = app.settings.localQuestionnaire())
                             sources.localQuestionnaire = &*local;
-                        auto *flow = new QuillonProgramQuestionnaireV4(sources, questionnaireServices());
+                        QObject *flow = makeQuestionnaireFlow(kind, sources, questionnaireServices());
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/QuestionnairePage/QuestionnairePage.qml")),
                                         {{QStringLiteral("flow"), QVariant::fromValue<QObject *>(flow)}}};
                     }});

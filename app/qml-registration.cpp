@@ -1,5 +1,7 @@
 #include "qml-registration.h"
 
+#include "components/pages/personal-program-questionnaire-page/questionnaire-demo.flow.h"
+#include "components/pages/tolvern-questionnaire/tolvern-questionnaire.page.h"
 #include "components/shared/media/cached-network-access.h"
 
 #include <QQmlEngine>
@@ -106,6 +108,8 @@ void registerQmlTypes()
         qml_register_types_Movara_CalisthenicsSkillsSelection();
         qml_register_types_Movara_EquipmentSelectionPage();
         qml_register_types_Movara_TolvernQuestionnaire();
+        // The demo questionnaire sits below the mobility family, so that family hands it its flow.
+        QuestionnaireDemoFlow::addPageSet(QStringLiteral("tolvern"), tolvern_questionnaire::tolvernQuestionnairePages);
         qml_register_types_Movara_HandstandScheduleDefinition();
         qml_register_types_Movara_QuestionsComponents();
         qml_register_types_Movara_NutritionPage();

@@ -9,6 +9,8 @@ Column {
     id: root
     property var changeAction: null
     property string imageUrl
+    /// The picture's path is one on the default-image host.
+    property bool defaultImage: false
     property string question
     property int selectedIndex: -1
 
@@ -18,6 +20,7 @@ Column {
     QuestionnaireExercisePreviewImage {
         anchors.horizontalCenter: parent.horizontalCenter
         imageUrl: root.imageUrl
+        defaultImage: root.defaultImage
     }
     QuestionnaireToggleButtonInput {
         width: root.width

@@ -5,7 +5,9 @@
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/exercise-preferences-questions-v4/exercise-preferences-questions.pages.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/experience-questions-v4/experience-questions.pages.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/goal-follow-up.pages.h"
+#include "components/pages/personal-program-questionnaire-page/brisade-questionnaire-page/brisade-questionnaire.page.h"
 #include "components/pages/personal-program-questionnaire-page/quillon-questionnaire-v4/quillon-questionnaire-v4.pages.h"
+#include "components/pages/personal-program-questionnaire-page/ravelin-questionnaire-v4/ravelin-questionnaire-v4.pages.h"
 #include "components/pages/questionnaire-page/program-questionnaire.page-rework.h"
 #include "components/pages/questionnaire-page/questionnaire-program-creation.h"
 #include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
@@ -16,6 +18,7 @@
 #include "utils/app-themes.h"
 
 #include <algorithm>
+#include <map>
 
 namespace movara {
 
@@ -123,6 +126,14 @@ std::vector<QuestionnairePageEntry> goalFollowUpPages(const QuestionnaireAnswerM
     return pages;
 }
 
+using DemoPageSet = std::function<std::vector<QuestionnairePageEntry>(const Json &answers)>;
+
+std::map<QString, DemoPageSet> &addedDemoPageSets()
+{
+    static std::map<QString, DemoPageSet> sets;
+    return sets;
+}
+
 QString demoText(const char *key)
 {
     return QString::fromStdString(services::text(key));
@@ -174,6 +185,15 @@ QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
                                            [this](QuestionnairePageActions &actions) {
                                                if (m_pageSet == QLatin1String("mobility"))
                                                    return mobilityPages();
+                                               if (m_pageSet == QLatin1String("ravelin"))
+                                                   return ravelin_questionnaire_v4::ravelinQuestionnairePages(
+                                                       m_answers->answers());
+                                               if (m_pageSet == QLatin1String("brisade"))
+                                                   return brisade_questionnaire::brisadeQuestionnairePages(
+                                                       m_answers->answers());
+                                               if (const auto added = addedDemoPageSets().find(m_pageSet);
+                                                   added != addedDemoPageSets().end())
+                                                   return added->second(m_answers->answers());
                                                if (m_pageSet == QLatin1String("program"))
                                                    return quillon_questionnaire_v4::quillonQuestionnairePages(
                                                        m_answers->answers());
@@ -201,6 +221,11 @@ QuestionnaireDemoFlow::~QuestionnaireDemoFlow()
 {
     if (QuestionnaireServices::current().dialogs() == m_dialogs.get())
         QuestionnaireServices::current().setDialogs(nullptr);
+}
+
+void QuestionnaireDemoFlow::addPageSet(const QString &name, DemoPageSet pages)
+{
+    addedDemoPageSets()[name] = std::move(pages);
 }
 
 void QuestionnaireDemoFlow::setPageSet(const QString &pageSet)

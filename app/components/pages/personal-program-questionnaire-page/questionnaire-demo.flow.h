@@ -4,7 +4,12 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
+
+#include "components/pages/questionnaire-page/questionnaire-page-entry.h"
+#include "models/json.h"
 
 namespace movara {
 
@@ -13,7 +18,6 @@ class DialogStack;
 class IQuestionnaireProgramCreation;
 class ProgramQuestionnairePageState;
 class QuestionnaireAnswerMap;
-struct QuestionnairePageEntry;
 class QuestionnairePageActions;
 
 /// A short questionnaire for looking at the kit, the pager and the question pages outside the App: the goal
@@ -38,13 +42,17 @@ class QuestionnaireDemoFlow : public QObject {
     /// equipment calls for ("calisthenics-equipment" for the calisthenics questionnaire's), "experience" for
     /// the training experience and, with injuries, their locations, "goal-follow-ups" (or, for a single
     /// workout, "workout-goal-follow-ups") for the goal page with the pages its goals and skills call for,
-    /// instead of the program questionnaire's; set it before startPage.
+    /// instead of the program questionnaire's; "ravelin" and "brisade" for those editions' questionnaires, and
+    /// any page set a flow of a later family added; set it before startPage.
     Q_PROPERTY(QString pageSet READ pageSet WRITE setPageSet NOTIFY pageSetChanged)
     /// Starts from these answers (JSON text), for a look at a page with answers given; not JSON starts empty.
     Q_PROPERTY(QString startAnswers READ startAnswers WRITE setStartAnswers NOTIFY pageSetChanged)
 public:
     explicit QuestionnaireDemoFlow(QObject *parent = nullptr);
     ~QuestionnaireDemoFlow() override;
+
+    /// Lets the demo show a flow that a family above this one builds: its page list for the answers.
+    static void addPageSet(const QString &name, std::function<std::vector<QuestionnairePageEntry>(const Json &answers)> pages);
 
     ProgramQuestionnairePageState *pager() const { return m_pager.get(); }
     DialogStack *dialogs() const { return m_stack.get(); }

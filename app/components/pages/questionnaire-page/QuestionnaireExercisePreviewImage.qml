@@ -4,12 +4,14 @@ import Movara.QuestionnairePage
 
 // The square preview picture of an exercise asked about, 150 points across, scaled to cover. A path is
 // loaded from the configured preview host; with no host, no address or a failed load the bundled
-// placeholder shows.
+// placeholder shows. With `defaultImage` the path is one on the default-image host instead.
 MyCard {
     id: root
     property string imageUrl
+    property bool defaultImage: false
 
-    readonly property url source: QuestionnaireServices.previewImageSource(root.imageUrl)
+    readonly property url source: root.defaultImage ? QuestionnaireServices.defaultImageSource(root.imageUrl)
+                                                    : QuestionnaireServices.previewImageSource(root.imageUrl)
 
     objectName: "exercisePreviewImage"
     width: 150

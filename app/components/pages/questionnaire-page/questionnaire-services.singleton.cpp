@@ -57,6 +57,11 @@ void QuestionnaireServices::setPreviewHost(const QString &host)
     m_previewHost = host;
 }
 
+void QuestionnaireServices::setDefaultImageHost(const QString &host)
+{
+    m_defaultImageHost = host;
+}
+
 bool QuestionnaireServices::useInch() const
 {
     return m_units.useInch ? m_units.useInch() : m_useInch;
@@ -107,14 +112,24 @@ bool QuestionnaireServices::openWebLink(const QString &address) const
 
 QUrl QuestionnaireServices::previewImageSource(const QString &imageUrl) const
 {
+    return imageSource(m_previewHost, imageUrl);
+}
+
+QUrl QuestionnaireServices::defaultImageSource(const QString &imageUrl) const
+{
+    return imageSource(m_defaultImageHost, imageUrl);
+}
+
+QUrl QuestionnaireServices::imageSource(const QString &imageHost, const QString &imageUrl) const
+{
     const QString trimmed = imageUrl.trimmed();
     if (trimmed.isEmpty())
         return previewPlaceholder();
     QUrl url(trimmed, QUrl::StrictMode);
     if (url.isRelative()) {
-        if (m_previewHost.isEmpty())
+        if (imageHost.isEmpty())
             return previewPlaceholder();
-        QString host = m_previewHost.trimmed();
+        QString host = imageHost.trimmed();
         while (host.endsWith(QLatin1Char('/')))
             host.chop(1);
         QString path = trimmed;

@@ -66,6 +66,9 @@ public:
     /// The host that preview picture paths are relative to; empty when none is configured.
     QString previewHost() const { return m_previewHost; }
     void setPreviewHost(const QString &host);
+    /// The host of the pictures that stand in for an exercise without one; empty when none is configured.
+    QString defaultImageHost() const { return m_defaultImageHost; }
+    void setDefaultImageHost(const QString &host);
     QUrl previewPlaceholder() const;
 
     const Consent &consent() const { return m_consent; }
@@ -91,6 +94,8 @@ public:
     /// host is an https one, and the bundled placeholder for everything else (no address, no host, or an
     /// address of another scheme).
     Q_INVOKABLE QUrl previewImageSource(const QString &imageUrl) const;
+    /// The same for a path on the default-image host.
+    Q_INVOKABLE QUrl defaultImageSource(const QString &imageUrl) const;
     /// The older layout's answer: with a callable next move, the answered event of the page id (none without
     /// one), then the move; without one nothing at all.
     Q_INVOKABLE void answer(const QString &pageId, QJSValue next) const;
@@ -102,10 +107,13 @@ signals:
     void unitsChanged();
 
 private:
+    QUrl imageSource(const QString &host, const QString &imageUrl) const;
+
     QString m_appName;
     QString m_termsAddress;
     QString m_privacyAddress;
     QString m_previewHost;
+    QString m_defaultImageHost;
     Consent m_consent;
     Units m_units;
     bool m_useInch = false;

@@ -3,6 +3,7 @@
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/calisthenics-skills-selection-v4/calisthenics-skills.selection.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/goals-questions.pages.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/skill-demand.bars.h"
 #include "components/pages/questionnaire-page/questionnaire-page-actions.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
@@ -162,8 +163,8 @@ TEST_F(ChoiceQuestionsTest, TheSkillPageTogglesItsListAndTheCardsCarryTheDemandB
         bars << bar.toMap()["label"].toString() + " " + bar.toMap()["percent"].toString();
     EXPECT_EQ(bars, (QStringList{"Balance 75%", "Mobility 30%", "Strength 30%"}));
     EXPECT_EQ(cards[10].toMap()["key"], "planch");
-    EXPECT_EQ(calisthenics_skills_selection_v4::percentText(0.35), "35%");
-    EXPECT_EQ(calisthenics_skills_selection_v4::percentText(0.05), "5%");
+    EXPECT_EQ(goals_questions_v4::skillDemandPercent(0.35), "35%");
+    EXPECT_EQ(goals_questions_v4::skillDemandPercent(0.05), "5%");
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/calisthenics-skills-selection-v4/calisthenics-skills.selection.h"
 
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/skill-demand.bars.h"
 #include "models/services/model-services.h"
 #include "utils/values.h"
 
 #include <QVariantMap>
 
 #include <algorithm>
-#include <cmath>
 
 namespace movara::calisthenics_skills_selection_v4 {
 
@@ -39,11 +39,6 @@ const SkillRow kSkillRows[] = {
 // The beginner and core skills, which the advice on too many skills leaves out.
 const char *const kUncountedSkills[] = {"dragonflag", "lsit", "pullups", "dips"};
 
-QString textOf(std::string_view key)
-{
-    return QString::fromStdString(services::text(key));
-}
-
 } // namespace
 
 const std::vector<std::string> &skillOrder()
@@ -75,25 +70,13 @@ const std::map<std::string, SkillOption> &skills()
     return table;
 }
 
-QString percentText(double share)
-{
-    // 0.35 * 100 is 34.99...; a hair of tolerance keeps the cut from losing a whole percent.
-    return QString::number(static_cast<long long>(std::floor(share * 100 + 1e-9))) + QLatin1Char('%');
-}
-
 QVariantMap skillCard(const std::string &key, const SkillOption &option)
 {
-    const auto bar = [](const char *label, double value) {
-        return QVariantMap{{"label", textOf(std::string("questionnaire.goals.calisthenics.") + label)},
-                           {"value", value},
-                           {"percent", percentText(value)}};
-    };
     return QVariantMap{{"key", QString::fromStdString(key)},
                        {"title", QString::fromStdString(option.title)},
                        {"subtitle", QString::fromStdString(option.subtitle)},
                        {"imageUrl", QString::fromStdString(option.imageUrl)},
-                       {"bars", QVariantList{bar("balance", option.balance), bar("mobility", option.mobility),
-                                             bar("strength", option.strength)}}};
+                       {"bars", goals_questions_v4::skillDemandBars(option.balance, option.mobility, option.strength)}};
 }
 
 SkillWarnings skillWarnings(const std::vector<std::string> &chosen)

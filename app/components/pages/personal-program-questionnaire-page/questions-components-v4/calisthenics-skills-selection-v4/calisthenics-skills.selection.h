@@ -29,8 +29,6 @@ const std::map<std::string, SkillOption> &skills();
 
 /// The card view of a skill: {key, title, subtitle, imageUrl, bars: [{label, value, percent}]}.
 QVariantMap skillCard(const std::string &key, const SkillOption &option);
-/// "35%": the share as a whole percent, cut rather than rounded.
-QString percentText(double share);
 
 /// Which advice the chosen skills call for.
 struct SkillWarnings {
