@@ -49,4 +49,9 @@ TEST(Road, TheWorkoutGeneratorMakesAWorkoutAndOpensIt)
     ASSERT_TRUE(app.waitFor("routinePage", {}, 30000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitForText("Full Body Workout", 20000)) << app.shownNames().toStdString();
     app.screenshot("workout-generator-03-routine");
+    for (const int width : {700, 1024, 1440}) {
+        app.window().resize(width, 800);
+        ASSERT_TRUE(app.waitFor("routinePage"));
+        app.screenshot(QStringLiteral("workout-generator-04-routine-%1").arg(width));
+    }
 }

@@ -1,6 +1,10 @@
 // The sign-in link footer: the terms agreement, the address check, the request and its failures, the address
 // kept on the device across a restart, and the landing footer once someone is signed in.
+#include "../../../auto_router/router-fixture.h"
+#include "auto_router/client-routes.h"
+#include "auto_router/page-catalog.h"
 #include "components/pages/onboarding/email-link-login-footer.view-model.h"
+#include "components/pages/onboarding/onboarding-pages.h"
 #include "components/pages/onboarding/ravelin-landing-page.view-model.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/shared/dialogs/common-dialogs.h"
@@ -251,6 +255,18 @@ TEST_F(LinkFooterTest, TheLandingPageListsTheBulletsReportsItselfOnceAndLeadsIn)
     account.signedIn = true;
     RavelinLandingViewModel signedIn(made);
     EXPECT_TRUE(signedIn.isSignedIn());
+}
+
+TEST_F(LinkFooterTest, TheGetStartedRouteShowsTheLandingPageInPlaceOfItsStandIn)
+{
+    PageCatalog catalog = test_support::standInCatalog();
+    addOnboardingPages(catalog, [this] { return made; });
+    RouteData data;
+    data.route = RavelinLandingRoute();
+    const PageSpec spec = catalog.build(data);
+    EXPECT_EQ(spec.url.toString(), "qrc:/qt/qml/Movara/Onboarding/RavelinLandingPage.qml");
+    std::unique_ptr<QObject> model(spec.properties.value("model").value<QObject *>());
+    EXPECT_TRUE(qobject_cast<RavelinLandingViewModel *>(model.get()));
 }
 
 } // namespace
