@@ -21,24 +21,6 @@ constexpr int64_t kHandstandWorkSeconds = 30;
 constexpr int64_t kHandstandRestSeconds = 60;
 constexpr int kMostPartSets = 6;
 
-const Json *generatorMember(const Json &map, const char *key)
-{
-    if (!map.is_object())
-        return nullptr;
-    const auto it = map.find(key);
-    return it == map.end() || it->is_null() ? nullptr : &*it;
-}
-
-std::vector<std::string> generatorTexts(const Json *list)
-{
-    std::vector<std::string> out;
-    if (list && list->is_array())
-        for (const Json &item : *list)
-            if (item.is_string())
-                out.push_back(item.get<std::string>());
-    return out;
-}
-
 bool generatorHolds(const std::vector<std::string> &names, const std::string &name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -48,7 +30,7 @@ std::optional<int64_t> wholeAt(const Json &map, std::initializer_list<const char
 {
     const Json *at = &map;
     for (const char *key : path)
-        if (!(at = generatorMember(*at, key)))
+        if (!(at = answerMember(*at, key)))
             return std::nullopt;
     if (at->is_number_integer())
         return at->get<int64_t>();
@@ -67,9 +49,9 @@ struct WorkoutPlan {
 
 WorkoutPlan planFor(const Json &questionnaire)
 {
-    const Json *priorities = generatorMember(questionnaire, "priorities");
-    const auto goals = generatorTexts(priorities ? generatorMember(*priorities, "goals") : nullptr);
-    const auto skills = generatorTexts(priorities ? generatorMember(*priorities, "skills") : nullptr);
+    const Json *priorities = answerMember(questionnaire, "priorities");
+    const auto goals = answerTexts(priorities ? answerMember(*priorities, "goals") : nullptr);
+    const auto skills = answerTexts(priorities ? answerMember(*priorities, "skills") : nullptr);
     WorkoutPlan plan;
     const auto add = [&plan](const char *component) {
         if (!generatorHolds(plan.components, component))
@@ -118,12 +100,12 @@ int workoutMinutes(const Json &questionnaire)
 /// body-weight leg training leaves out the loaded leg exercises.
 Json presetsFor(const Json &presets, const Json &questionnaire)
 {
-    const Json *preferences = generatorMember(questionnaire, "exercisePreferences");
+    const Json *preferences = answerMember(questionnaire, "exercisePreferences");
     const auto answeredNo = [preferences](const char *key) {
-        const Json *answer = preferences ? generatorMember(*preferences, key) : nullptr;
+        const Json *answer = preferences ? answerMember(*preferences, key) : nullptr;
         return answer && answer->is_number() && answer->get<double>() != 0;
     };
-    const Json *lower = preferences ? generatorMember(*preferences, "lowerEquipmentPreference") : nullptr;
+    const Json *lower = preferences ? answerMember(*preferences, "lowerEquipmentPreference") : nullptr;
     const bool bodyweightLegs = lower && *lower == "bodyweight";
     static const std::set<std::string> legAbilities = {"squat", "hinge", "single-leg", "glutes", "calves"};
     Json kept = Json::array();
@@ -243,7 +225,7 @@ WorkoutGenerator::WorkoutGenerator(Json presets, IdSource newId) : m_presets(std
 
 Json WorkoutGenerator::generate(const Json &request, const std::string &) const
 {
-    const Json *questionnaire = generatorMember(request, "questionnaire");
+    const Json *questionnaire = answerMember(request, "questionnaire");
     if (!questionnaire || !questionnaire->is_object())
         throw BackendError(errorCodes::invalidArgument, "\"questionnaire\" must be a map of answers");
     const WorkoutPlan plan = planFor(*questionnaire);
@@ -257,8 +239,8 @@ Json WorkoutGenerator::generate(const Json &request, const std::string &) const
         const RoutineBuilder builder(pool, none, m_newId);
         const BuiltRoutine main = builder.build(DayPlan{plan.name, plan.components, 0, 0}, PhasePlan::at(0), int64_t(minutes) * 60);
         exercises = main.routine["exercises"];
-        const Json *philosophy = generatorMember(*questionnaire, "philosophy");
-        const Json *supersets = philosophy ? generatorMember(*philosophy, "supersetsWithReducedRest") : nullptr;
+        const Json *philosophy = answerMember(*questionnaire, "philosophy");
+        const Json *supersets = philosophy ? answerMember(*philosophy, "supersetsWithReducedRest") : nullptr;
         if (supersets && *supersets == true)
             exercises = pairedAsSupersets(exercises, m_newId);
     }
