@@ -132,6 +132,7 @@ protected:
     std::shared_ptr<QPromise<Routine>> generation;
     std::vector<std::string> saved;
     bool failSave = false;
+    bool failUserSave = false;
     std::unique_ptr<RavelinWorkoutQuestionnaire> flow;
 
     void TearDown() override
@@ -148,7 +149,8 @@ protected:
         s.pager.signedInUser = [this]() -> User * { return uid ? &user : nullptr; };
         s.pager.saveUserChanges = [this] {
             steps.push_back("user saved with " + user.questionnaire.value_or(Json()).value("schedule", Json()).dump());
-            return QtFuture::makeReadyFuture();
+            return failUserSave ? QtFuture::makeExceptionalFuture<void>(std::make_exception_ptr(std::runtime_error("offline")))
+                                : QtFuture::makeReadyFuture();
         };
         s.pager.dialogs = &dialogs;
         s.generateWorkout = [this](const Json &answers) {
@@ -277,6 +279,17 @@ TEST_F(RavelinWorkoutFlowTest, AGeneratedWorkoutIsSavedToTheLibraryAndOpened)
                                                "snackbar Saved to workout library", "open routine r1"}));
     EXPECT_EQ(stack.rowCount(), 0) << "the progress dialog closed";
     EXPECT_FALSE(flow->isGenerating());
+}
+
+TEST_F(RavelinWorkoutFlowTest, AnswersThatCannotBeSavedOnTheUserStillGiveAWorkout)
+{
+    failUserSave = true;
+    make(Json{{"schedule", {{"duration", 1}}}});
+    continueLastPage();
+    ASSERT_EQ(generatorCalls.size(), 1u);
+    settleGeneration("r3", "Short");
+    EXPECT_EQ(saved, std::vector<std::string>{"r3"});
+    EXPECT_TRUE(dialogTitles().empty());
 }
 
 TEST_F(RavelinWorkoutFlowTest, AFailedGenerationShowsTheErrorKeepsTheAnswersAndMayBeContinuedAgain)
