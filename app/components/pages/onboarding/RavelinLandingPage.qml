@@ -69,6 +69,7 @@ ThemeBrightnessOverride {
                 width: content.width
                 spacing: 24
                 Column {
+                    id: bulletList
                     objectName: "landingBullets"
                     width: Math.min(lower.width, 600)
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -78,7 +79,7 @@ ThemeBrightnessOverride {
                         delegate: Row {
                             id: bullet
                             required property string modelData
-                            width: parent.width
+                            width: bulletList.width
                             spacing: 12
                             Rectangle {
                                 width: 26

@@ -16,6 +16,7 @@ Column {
     spacing: 12
 
     AbstractButton {
+        id: programButton
         objectName: "personalizedProgramButton"
         width: Math.min(root.width, 600)
         anchors.horizontalCenter: parent.horizontalCenter
@@ -23,7 +24,7 @@ Column {
         background: Rectangle {
             radius: 30
             color: root.theme.secondaryAccent
-            opacity: parent.down ? 0.8 : 1
+            opacity: programButton.down ? 0.8 : 1
         }
         contentItem: Text {
             text: Texts.app.landing.getYourPersonalizedProgram
