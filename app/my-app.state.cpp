@@ -34,6 +34,7 @@
 #include "components/shared/uploads/download-all-recordings.view-model.h"
 #include "utils/personal-records-switch.h"
 #include "models/services/model-services.h"
+#include "models/user.model.h"
 #include "components/pages/onboarding/onboarding-pages.h"
 #include "content-pages.services.h"
 #include "blocs/ai-assistant.state.h"
@@ -720,11 +721,38 @@ onboarding::OnboardingServices MyAppState::onboardingServices()
                                             links.privacyAddress};
     services.homePageBanner = QString::fromStdString(m_services.app->theme.appTheme().homePageBanner);
     services.reportPresentLandingPage = &analytics::logPresentLandingPage;
+    services.startQuestionnaireFromLanding = [this] {
+        m_router->navigator()->push(QuestionnaireRoute(std::nullopt, std::nullopt, true));
+    };
+    AppServices &app = *m_services.app;
+    services.linkFooter = {
+        .storedLinkEmail = [&app]() -> std::optional<QString> {
+            const auto &stored = app.settings.loginLinkEmail();
+            return stored ? std::optional<QString>(QString::fromStdString(*stored)) : std::nullopt;
+        },
+        .setStoredLinkEmail = [&app](const std::optional<QString> &email) {
+            (void)app.settings.setLoginLinkEmail(email ? std::optional<std::string>(email->toStdString()) : std::nullopt);
+        },
+        .requireAgreeTerms = [] { return services::requireAgreeTerms(); },
+        .userAgreedToTerms = [&app]() -> std::optional<bool> {
+            const std::optional<User> &user = app.auth().user();
+            return user ? user->agreedToTerms : std::nullopt;
+        },
+        .deviceAgreedToTerms = [&app] { return app.settings.agreedToTerms(); },
+        .setDeviceAgreedToTerms = [&app](bool agreed) { (void)app.settings.setAgreedToTerms(agreed); },
+        .logEmailSubmitted = &analytics::logEmailSubmitted,
+        .watchSignIn = [&app](QObject *receiver, std::function<void()> changed) {
+            QObject::connect(&app.auth(), &AuthState::uidChanged, receiver, changed);
+        },
+    };
     const EditionGlobals &globals = m_services.app->editionGlobals;
     const PartnerOnboardingContent partner =
         getPartnerOnboardingContent(globals.movaraAppId.isSet() ? globals.movaraAppId() : MovaraAppId::MOVARA);
     services.partnerLearnMoreAddress = QString::fromStdString(partner.learnMoreAddress);
     services.partnerExerciseImage = QString::fromStdString(partner.exerciseImage);
+    for (const std::string &bullet :
+         getMovaraProgramValues(globals.movaraAppId.isSet() ? globals.movaraAppId() : MovaraAppId::MOVARA).landingBullets)
+        services.landingBullets.append(QString::fromStdString(bullet));
     const EditionConfig &edition = m_services.app->editionConfig;
     try {
         services.authMethods = edition.AUTH_METHODS();

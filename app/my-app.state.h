@@ -52,6 +52,7 @@ struct ExerciseSetNoteRouteArgs;
 struct CoachClientRouteArgs;
 struct CoachSchedulesListRouteArgs;
 struct User;
+struct RavelinWorkoutServices;
 class AppServices;
 class AppBarState;
 class EditProfilePageViewModel;
@@ -284,6 +285,7 @@ private:
     void installSupportAdminPages();
     /// The workout generator's page, over the answers stored on the device and the signed-in user's.
     void installWorkoutGeneratorPage();
+    RavelinWorkoutServices workoutQuestionnaireServices();
     void installCardioPages();
     void installFollowAlongPlayer();
     /// The questionnaire route's page: the edition's flow over the starting answers and program creation.

@@ -32,12 +32,20 @@ void MainAppWindow::buildMainMenu()
 
     // Switches for walking the App's paths that a working back end never takes; they last as long as the run.
     QMenu *developerMenu = menuBar()->addMenu(tr("&Developer"));
-    QAction *generatorFails = developerMenu->addAction(tr("Program Generator Fails"));
-    generatorFails->setObjectName(QStringLiteral("programGeneratorFails"));
-    generatorFails->setCheckable(true);
-    generatorFails->setStatusTip(tr("Every personal program generation fails with an internal error."));
-    connect(generatorFails, &QAction::toggled, this,
-            [](bool fails) { movara::host::BackendHost::instance().setProgramGeneratorFails(fails); });
+    const auto addFailureSwitch = [this, developerMenu](const QString &title, const char *name, const QString &tip,
+                                                        void (movara::host::BackendHost::*set)(bool)) {
+        QAction *action = developerMenu->addAction(title);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        action->setStatusTip(tip);
+        connect(action, &QAction::toggled, this, [set](bool fails) { (movara::host::BackendHost::instance().*set)(fails); });
+    };
+    addFailureSwitch(tr("Program Generator Fails"), "programGeneratorFails",
+                     tr("Every personal program generation fails with an internal error."),
+                     &movara::host::BackendHost::setProgramGeneratorFails);
+    addFailureSwitch(tr("Workout Generator Fails"), "workoutGeneratorFails",
+                     tr("Every generated single workout fails with an internal error."),
+                     &movara::host::BackendHost::setWorkoutGeneratorFails);
 }
 
 QString MainAppWindow::setUp(const QString &appLibraryPath)

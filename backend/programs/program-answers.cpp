@@ -6,6 +6,24 @@
 
 namespace movara::backend::programs {
 
+const Json *answerMember(const Json &map, const char *key)
+{
+    if (!map.is_object())
+        return nullptr;
+    const auto it = map.find(key);
+    return it == map.end() || it->is_null() ? nullptr : &*it;
+}
+
+std::vector<std::string> answerTexts(const Json *list)
+{
+    std::vector<std::string> out;
+    if (list && list->is_array())
+        for (const Json &item : *list)
+            if (item.is_string())
+                out.push_back(item.get<std::string>());
+    return out;
+}
+
 namespace {
 
 /// What a piece of equipment stands for beside itself; the names joined by " or " are the requirements that
@@ -26,24 +44,6 @@ const std::map<std::string, std::vector<std::string>> &equipmentCombinations()
         {"Weight Plates", {"Weight Plates or Kettlebells"}},
     };
     return combinations;
-}
-
-const Json *member(const Json &map, const char *key)
-{
-    if (!map.is_object())
-        return nullptr;
-    const auto it = map.find(key);
-    return it == map.end() || it->is_null() ? nullptr : &*it;
-}
-
-std::vector<std::string> texts(const Json *list)
-{
-    std::vector<std::string> out;
-    if (list && list->is_array())
-        for (const Json &item : *list)
-            if (item.is_string())
-                out.push_back(item.get<std::string>());
-    return out;
 }
 
 std::vector<std::string> splitAtHash(const std::string &text)
@@ -80,7 +80,7 @@ std::optional<int64_t> wholeNumber(const Json &value)
 
 std::optional<std::vector<std::vector<std::string>>> customSplitOf(const Json *schedule)
 {
-    const Json *selections = schedule ? member(*schedule, "scheduleBuilderSelections") : nullptr;
+    const Json *selections = schedule ? answerMember(*schedule, "scheduleBuilderSelections") : nullptr;
     if (!selections || !selections->is_array())
         return std::nullopt;
     std::vector<std::vector<std::string>> days;
@@ -102,9 +102,9 @@ bool trainsOn(std::vector<std::string> components)
 /// handstand.
 bool hasGeneralConditioning(const Json &questionnaire)
 {
-    const Json *priorities = member(questionnaire, "priorities");
-    const auto goals = texts(priorities ? member(*priorities, "goals") : nullptr);
-    const auto skills = texts(priorities ? member(*priorities, "skills") : nullptr);
+    const Json *priorities = answerMember(questionnaire, "priorities");
+    const auto goals = answerTexts(priorities ? answerMember(*priorities, "goals") : nullptr);
+    const auto skills = answerTexts(priorities ? answerMember(*priorities, "skills") : nullptr);
     const auto isSpecial = [](const std::string &goal) {
         return goal == "Improve Mobility" || goal == "Bodyweight/Calisthenics Skills" || goal == "Achieve Mobility Skills";
     };
@@ -140,12 +140,12 @@ int minutesOfDurationStep(int64_t step)
 ProgramAnswers ProgramAnswers::read(const Json &questionnaire)
 {
     ProgramAnswers answers;
-    const Json *schedule = member(questionnaire, "schedule");
-    const bool byCount = schedule && member(*schedule, "useFrequency") && *member(*schedule, "useFrequency") == true;
+    const Json *schedule = answerMember(questionnaire, "schedule");
+    const bool byCount = schedule && answerMember(*schedule, "useFrequency") && *answerMember(*schedule, "useFrequency") == true;
     answers.customSplit = byCount ? std::nullopt : customSplitOf(schedule);
 
     if (byCount) {
-        const Json *frequency = member(*schedule, "frequency");
+        const Json *frequency = answerMember(*schedule, "frequency");
         const auto count = frequency ? wholeNumber(*frequency) : std::nullopt;
         answers.frequency = count ? int(std::clamp<int64_t>(*count + 1, 0, 7)) : 0;
     } else if (answers.customSplit) {
@@ -154,7 +154,7 @@ ProgramAnswers ProgramAnswers::read(const Json &questionnaire)
             days.push_back(trainsOn(components));
         answers.weekdays = days;
     } else if (schedule) {
-        const Json *selected = member(*schedule, "selectedDays");
+        const Json *selected = answerMember(*schedule, "selectedDays");
         if (selected && selected->is_array()) {
             std::vector<bool> days;
             for (const Json &day : *selected)
@@ -169,19 +169,19 @@ ProgramAnswers ProgramAnswers::read(const Json &questionnaire)
         answers.frequency = int((trained + int64_t(weeks) - 1) / int64_t(weeks));
     }
 
-    const Json *step = schedule ? member(*schedule, "duration") : nullptr;
-    const Json *specify = schedule ? member(*schedule, "specifyDuration") : nullptr;
+    const Json *step = schedule ? answerMember(*schedule, "duration") : nullptr;
+    const Json *specify = schedule ? answerMember(*schedule, "specifyDuration") : nullptr;
     if (step && step->is_number_integer() && specify && *specify == 0 && hasGeneralConditioning(questionnaire)) {
         answers.minutes = std::clamp(minutesOfDurationStep(step->get<int64_t>()), kShortestMinutes, kLongestMinutes);
         answers.minutesChosen = true;
     }
 
-    if (const Json *equipment = member(questionnaire, "equipment"))
-        answers.equipment = expandedEquipment(texts(equipment->is_array() ? equipment : member(*equipment, "equipment")));
+    if (const Json *equipment = answerMember(questionnaire, "equipment"))
+        answers.equipment = expandedEquipment(answerTexts(equipment->is_array() ? equipment : answerMember(*equipment, "equipment")));
 
-    if (const Json *weekday = member(questionnaire, "startingWeekday"); weekday && weekday->is_number_integer())
+    if (const Json *weekday = answerMember(questionnaire, "startingWeekday"); weekday && weekday->is_number_integer())
         answers.startingWeekday = int(((weekday->get<int64_t>() % 7) + 7) % 7);
-    if (const Json *locale = member(questionnaire, "locale"); locale && locale->is_string())
+    if (const Json *locale = answerMember(questionnaire, "locale"); locale && locale->is_string())
         answers.locale = locale->get<std::string>();
     return answers;
 }

@@ -41,6 +41,11 @@ struct ProgramAnswers {
     bool has(const std::string &item) const { return equipment.count(item) > 0; }
 };
 
+/// The value under the key of a map; none when the map is no map, or the key is missing or null.
+const Json *answerMember(const Json &map, const char *key);
+/// The texts of a list answer, other items left out; empty for none or no list.
+std::vector<std::string> answerTexts(const Json *list);
+
 /// Minutes of a workout for a duration step: 0 is 30 minutes, each step adds 15.
 int minutesOfDurationStep(int64_t step);
 

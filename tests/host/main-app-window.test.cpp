@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -71,15 +72,20 @@ TEST(MainAppWindow, KeepsItsFrameWhenTheAppViewIsInstalled)
     EXPECT_EQ(window.centralWidget(), window.viewController()->view());
 }
 
-TEST(MainAppWindow, TheDeveloperMenuMakesTheProgramGeneratorFail)
+TEST(MainAppWindow, TheDeveloperMenuMakesEachGeneratorFail)
 {
     MainAppWindow window;
-    auto *generatorFails = window.findChild<QAction *>("programGeneratorFails");
-    ASSERT_NE(generatorFails, nullptr);
-    ASSERT_TRUE(generatorFails->isCheckable());
     auto &backend = movara::host::BackendHost::instance();
-    generatorFails->trigger();
-    EXPECT_TRUE(backend.programGeneratorFails());
-    generatorFails->trigger();
-    EXPECT_FALSE(backend.programGeneratorFails());
+    const std::pair<const char *, bool (movara::host::BackendHost::*)() const> switches[] = {
+        {"programGeneratorFails", &movara::host::BackendHost::programGeneratorFails},
+        {"workoutGeneratorFails", &movara::host::BackendHost::workoutGeneratorFails}};
+    for (const auto &[name, fails] : switches) {
+        auto *action = window.findChild<QAction *>(name);
+        ASSERT_NE(action, nullptr) << name;
+        ASSERT_TRUE(action->isCheckable());
+        action->trigger();
+        EXPECT_TRUE((backend.*fails)()) << name;
+        action->trigger();
+        EXPECT_FALSE((backend.*fails)()) << name;
+    }
 }

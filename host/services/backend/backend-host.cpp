@@ -334,7 +334,14 @@ void BackendHost::registerAccountFunctions(backend::FunctionRegistry &registry)
     registry.add("requestEmailLink", [this](const Json &data, const std::string &) {
         if (!data.is_object() || !data.contains("email") || !data["email"].is_string())
             throw BackendError("invalid-argument", "an e-mail address is needed");
-        accounts().sendSignInLink(data["email"].get<std::string>());
+        // The footer that asks for the link tells a malformed address from a failure by this code.
+        try {
+            accounts().sendSignInLink(data["email"].get<std::string>());
+        } catch (const BackendError &error) {
+            if (error.code() == "invalid-email")
+                throw BackendError("invalid-argument", error.what());
+            throw;
+        }
         return Json(true);
     });
     // An administrator continues as another user: the administrator's own password confirms the request,

@@ -125,6 +125,9 @@ public:
     bool programGeneratorFails() const { return m_programGeneratorFails; }
     /// Makes the split recommendation fail, for tests of the split builder's fallback.
     void setCustomSplitFails(bool fails) { m_customSplitFails = fails; }
+    /// Makes the single-workout generator fail with "internal", for tests of the questionnaire's error path.
+    void setWorkoutGeneratorFails(bool fails) { m_workoutGeneratorFails = fails; }
+    bool workoutGeneratorFails() const { return m_workoutGeneratorFails; }
 
     /// Interface thread: whether the function waits on an outside server (the assistants on the language model),
     /// and so runs through callWaitingFunction rather than on the worker, which it would hold up meanwhile.
@@ -183,6 +186,7 @@ private:
     std::vector<std::weak_ptr<AuthListener>> m_authListeners;
     std::atomic<bool> m_programGeneratorFails = false;
     std::atomic<bool> m_customSplitFails = false;
+    std::atomic<bool> m_workoutGeneratorFails = false;
     // Worker-owned state.
     std::optional<std::optional<backend::Account>> m_signedIn;
     std::unique_ptr<backend::DocumentStore> m_documents;

@@ -9,6 +9,7 @@
 #include "backend/programs/custom-split-recommendation.h"
 #include "backend/programs/program-generator.h"
 #include "backend/programs/template-sync.h"
+#include "backend/programs/workout-generator.h"
 
 namespace movara::host {
 
@@ -59,6 +60,16 @@ void BackendHost::registerProgramFunctions(backend::FunctionRegistry &registry)
     // The routines of a saved program. Generated routines live in the relational store, the store of training
     // content in this build, whichever store the App names; a routine the caller may not change is refused.
     // The week the split builder starts from, worked out from the answers sent with the call.
+    // One standalone workout from the workout questionnaire. It is only made, not stored: the App saves it to
+    // the caller's library, where the store takes the signed-in account as its owner.
+    registry.add("generateRavelinWorkout", [this](const Json &data, const std::string &caller) {
+        requireSignedIn(caller);
+        if (m_workoutGeneratorFails)
+            throw BackendError(backend::errorCodes::internal, "The workout generator was made to fail.");
+        static const backend::programs::WorkoutGenerator generator(
+            Json::parse(backend::catalogue::builtInCatalogueText()).at("presets"), &backend::DocumentStore::generateId);
+        return generator.generate(data, caller);
+    });
     registry.add("getCustomSplitComponentsEU", [this](const Json &data, const std::string &caller) {
         requireSignedIn(caller);
         if (m_customSplitFails)

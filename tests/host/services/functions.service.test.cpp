@@ -37,7 +37,7 @@ TEST_F(FunctionsServiceTest, AnswersWithAResultAnErrorOrATimeOut)
         EXPECT_EQ(e.code(), "unavailable");
         EXPECT_NE(e.message().value_or("").find("getQuillonProgramEU"), std::string::npos);
     }
-    EXPECT_EQ(failureCode(client.call("requestEmailLink", Json{{"email", "bad"}})), "invalid-email");
+    EXPECT_EQ(failureCode(client.call("requestEmailLink", Json{{"email", "bad"}})), "invalid-argument");
     EXPECT_EQ(failureCode(client.call("deleteAccount")), "unauthenticated");
 
     // A function that answers only when the test lets it, so that its time-out passes first, on virtual time.

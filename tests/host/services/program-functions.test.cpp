@@ -293,6 +293,21 @@ TEST_F(ProgramFunctionsTest, TheSplitRecommendationAnswersAWeekToSignedInCallers
     EXPECT_EQ(failureCode(client.call("getCustomSplitComponentsEU", questionnaire)), "unauthenticated");
 }
 
+TEST_F(ProgramFunctionsTest, TheWorkoutGeneratorAnswersARoutineToSignedInCallersAndFailsWhenSetTo)
+{
+    const Json request{{"questionnaire", {{"priorities", {{"goals", {"Build Muscle"}}}}}}};
+    const Json answer = settled(client.call("generateRavelinWorkout", request));
+    ASSERT_TRUE(answer.contains("routine"));
+    EXPECT_EQ(answer["routine"]["name"], "Full Body Workout");
+    EXPECT_FALSE(answer["routine"]["exercises"].empty());
+    EXPECT_EQ(failureCode(client.call("generateRavelinWorkout", Json{{"questionnaire", "gym"}})), "invalid-argument");
+    backend.setWorkoutGeneratorFails(true);
+    EXPECT_EQ(failureCode(client.call("generateRavelinWorkout", request)), "internal");
+    backend.setWorkoutGeneratorFails(false);
+    signIn("");
+    EXPECT_EQ(failureCode(client.call("generateRavelinWorkout", request)), "unauthenticated");
+}
+
 TEST_F(ProgramFunctionsTest, TemplateSyncAnswersWhatTheProgramPageReads)
 {
     const Json phase{{"id", "p1"}, {"schedule", Json::array({Json{{"routineId", "a"}, {"dayId", "d1"}}})}};

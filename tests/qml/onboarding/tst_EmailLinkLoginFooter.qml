@@ -13,6 +13,8 @@ TestCase {
     visible: true
     width: 500
     height: 400
+    // The footer shows dark over the start page's photograph.
+    Rectangle { anchors.fill: parent; color: "black" }
 
     OnboardingFixture { id: fixture }
 
@@ -38,21 +40,40 @@ TestCase {
     function test_theNoticeAndTheCheckSpeakTheLanguage(data) {
         Texts.setLocale(data.tag)
         tryCompare(Texts, "locale", data.tag)
-        const model = fixture.landing()
+        const model = fixture.landing().linkFooter
         const footer = createTemporaryObject(footerComponent, testCase, { model: model })
         // Markup is no address: the field says so and nothing is sent.
-        model.linkEmail = "<b>x</b>@example.org"
-        model.sendLoginLink()
-        compare(model.linkEmailError, data.invalid)
-        compare(model.linkSentNotice, "")
+        model.enteredEmail = "<b>x</b>@example.org"
+        model.send()
+        compare(model.emailError, data.invalid)
+        verify(!model.showsSentNotice)
         verify(findChild(footer, "linkEmailField").visible)
 
-        model.linkEmail = "o'hara&co@example.org"
-        model.sendLoginLink()
+        model.enteredEmail = "o'hara&co@example.org"
+        model.send()
         const notice = findChild(footer, "linkSentNotice")
         tryCompare(notice, "visible", true)
         compare(notice.text, data.sent)
         compare(notice.textFormat, Text.PlainText)
         verify(!findChild(footer, "linkEmailField").visible)
+    }
+
+    function test_theFooterBeforeAndAfterSending() {
+        const model = fixture.landing().linkFooter
+        const footer = createTemporaryObject(footerComponent, testCase, { model: model })
+        compare(findChild(footer, "linkEmailField").hintText, "Your VARESCO Email Address")
+        verify(findChild(footer, "footerTermsLine").text.indexOf("By continuing you agree to the ") === 0)
+        verify(!findChild(footer, "termsBox").visible)
+        if (fixture.screenshotDir.length > 0)
+            grabImage(testCase).save(fixture.screenshotDir + "/email-link-footer-before.png")
+        model.enteredEmail = "ann@example.com"
+        mouseClick(findChild(footer, "sendLoginLinkButton"))
+        tryCompare(findChild(footer, "linkSentInfo"), "visible", true)
+        verify(!findChild(footer, "linkRequestForm").visible)
+        if (fixture.screenshotDir.length > 0)
+            grabImage(testCase).save(fixture.screenshotDir + "/email-link-footer-after.png")
+        mouseClick(findChild(footer, "resendLoginLinkButton"))
+        tryCompare(findChild(footer, "linkRequestForm"), "visible", true)
+        compare(findChild(footer, "linkEmailField").text, "")
     }
 }

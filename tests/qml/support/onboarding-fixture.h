@@ -4,6 +4,7 @@
 
 #include "components/pages/onboarding/jory5-onboarding-page.view-model.h"
 #include "components/pages/onboarding/landing-page.view-model.h"
+#include "components/pages/onboarding/ravelin-landing-page.view-model.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/shared/cards/workout-generator-cta.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
@@ -27,7 +28,8 @@ public:
     }
     QFuture<std::string> loginGoogle(bool) override { return QtFuture::makeReadyFuture(std::string()); }
     QFuture<std::string> signInWithApple(bool) override { return QtFuture::makeReadyFuture(std::string()); }
-    bool isSignedIn() const override { return false; }
+    bool isSignedIn() const override { return signedIn; }
+    bool signedIn = false;
     const std::optional<User> &user() const override { return m_user; }
     QFuture<std::optional<User>> getCurrentUser() override { return QtFuture::makeReadyFuture(std::optional<User>()); }
 
@@ -39,8 +41,11 @@ private:
 /// ask for is listed in `done` ("push SignUpRoute shouldPop=false", "open https://...", "Present Landing Page").
 class OnboardingFixture : public DoneRecorder {
     Q_OBJECT
+    Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
 public:
     using DoneRecorder::DoneRecorder;
+
+    QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
 
     Q_INVOKABLE QObject *carousel(const QString &learnMoreAddress = QStringLiteral("https://partner.example/big-5"))
     {
@@ -63,6 +68,22 @@ public:
     {
         return new onboarding::LandingViewModel(
             {m_account, m_dialogs, Texts::instance(), {}, m_time.singleShot(), false, {}, {}, {}}, false, this);
+    }
+
+    /// The calisthenics edition's landing page, signed in or out, with its bullets; its questionnaire and
+    /// login are recorded as "questionnaire fromLanding" and "push LandingRoute shouldPop=false".
+    Q_INVOKABLE QObject *ravelinLanding(bool signedIn)
+    {
+        m_account.signedIn = signedIn;
+        onboarding::OnboardingServices s{m_account, m_dialogs, Texts::instance(), {}, m_time.singleShot(), false, {}, {}, {}};
+        s.routes.push = [this](const std::string &route, bool shouldPop) {
+            record(QStringLiteral("push %1 shouldPop=%2").arg(QString::fromStdString(route), shouldPop ? "true" : "false"));
+        };
+        s.startQuestionnaireFromLanding = [this] { record(QStringLiteral("questionnaire fromLanding")); };
+        s.reportPresentLandingPage = [this] { record(QStringLiteral("Present Landing Page")); };
+        s.landingBullets = {QStringLiteral("Tailored to your Goals and current Level"), QStringLiteral("Using your available Equipment"),
+                            QStringLiteral("Flexible programming to fit your Schedule and Preferences")};
+        return new onboarding::RavelinLandingViewModel(std::move(s), this);
     }
 
     /// The card of the edition named by its value's name: "TOLVERN", else MOVARA.

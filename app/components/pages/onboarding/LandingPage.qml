@@ -70,7 +70,7 @@ ThemeBrightnessOverride {
                         active: root.model.showsEmailLinkFooter
                         visible: active
                         width: lower.width
-                        sourceComponent: EmailLinkLoginFooter { model: root.model }
+                        sourceComponent: EmailLinkLoginFooter { model: root.model.linkFooter }
                     }
                     Item { width: 1; height: root.model.showsEmailLinkFooter ? 16 : 0 }
                     LandingButton {

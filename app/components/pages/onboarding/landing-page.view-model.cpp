@@ -1,11 +1,7 @@
 #include "components/pages/onboarding/landing-page.view-model.h"
 
 #include "components/pages/onboarding/sign-in-account.h"
-#include "components/pages/onboarding/sign-in-validators.h"
-#include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
-#include "utils/logging.h"
-#include "utils/when-done.h"
 
 #include <algorithm>
 
@@ -20,6 +16,7 @@ LandingViewModel::LandingViewModel(OnboardingServices services, bool shouldPop, 
     connect(m_providers, &AuthProviderButtonsViewModel::signedIn, this, [this] {
         onSignupOrLoginSuccess(this->services().routes, m_shouldPop, this->services().account.user());
     });
+    m_linkFooter = new EmailLinkLoginFooterViewModel(s, this);
 }
 
 bool LandingViewModel::allowSkipLogin() const
@@ -31,14 +28,6 @@ bool LandingViewModel::showsEmailLinkFooter() const
 {
     const auto &methods = services().authMethods;
     return std::ranges::find(methods, AUTH_METHOD::LINK) != methods.end();
-}
-
-void LandingViewModel::setLinkEmail(const QString &email)
-{
-    if (email == m_linkEmail)
-        return;
-    m_linkEmail = email;
-    emit linkChanged();
 }
 
 void LandingViewModel::openLogin()
@@ -55,43 +44,6 @@ void LandingViewModel::skip()
 {
     // Nobody is signed in, so there is no user document and never the coach workspace.
     onSignupOrLoginSuccess(services().routes, m_shouldPop, std::nullopt);
-}
-
-void LandingViewModel::sendLoginLink()
-{
-    OnboardingServices &s = services();
-    m_linkEmailError = emailFieldError(m_linkEmail, *s.texts.app()->login());
-    emit linkChanged();
-    if (!m_linkEmailError.isEmpty())
-        return;
-    const QString email = m_linkEmail.trimmed();
-    const auto failed = [this] {
-        const auto &landing = *services().texts.app()->landing();
-        services().dialogs.showAlertDialog(landing.emailLoginLinkFailedMessage(), landing.emailLoginLinkFailedTitle());
-    };
-    whenDone(
-        this, s.dialogs.showSpinnerWhile(s.account.requestLoginLink(email.toStdString())),
-        [this, email, failed](const std::optional<bool> &sent) {
-            if (sent == false)
-                return failed();
-            m_linkSentNotice = services().texts.app()->landing()->loginLinkSentMessage(email);
-            emit linkChanged();
-        },
-        [failed](const std::exception &error) {
-            log().severe(std::string("The sign-in link could not be requested: ") + error.what());
-            failed();
-        });
-}
-
-void LandingViewModel::resetLoginLink()
-{
-    m_linkSentNotice.clear();
-    emit linkChanged();
-}
-
-void LandingViewModel::openPasswordLogin()
-{
-    services().routes.push("LoginRoute", false);
 }
 
 } // namespace movara::onboarding

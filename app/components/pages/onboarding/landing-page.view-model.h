@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pages/onboarding/auth-provider-buttons.view-model.h"
+#include "components/pages/onboarding/email-link-login-footer.view-model.h"
 #include "components/pages/onboarding/sign-in-page.view-model.h"
 
 namespace movara::onboarding {
@@ -16,10 +17,7 @@ class LandingViewModel : public SignInPageViewModel {
     Q_PROPERTY(bool allowSkipLogin READ allowSkipLogin CONSTANT)
     Q_PROPERTY(bool showsEmailLinkFooter READ showsEmailLinkFooter CONSTANT)
     Q_PROPERTY(movara::onboarding::AuthProviderButtonsViewModel *providers READ providers CONSTANT)
-    Q_PROPERTY(QString linkEmail READ linkEmail WRITE setLinkEmail NOTIFY linkChanged)
-    Q_PROPERTY(QString linkEmailError READ linkEmailError NOTIFY linkChanged)
-    /// The notice after a sign-in link was mailed; empty before.
-    Q_PROPERTY(QString linkSentNotice READ linkSentNotice NOTIFY linkChanged)
+    Q_PROPERTY(movara::onboarding::EmailLinkLoginFooterViewModel *linkFooter READ linkFooter CONSTANT)
 public:
     LandingViewModel(OnboardingServices services, bool shouldPop, QObject *parent = nullptr);
 
@@ -27,32 +25,17 @@ public:
     bool allowSkipLogin() const;
     bool showsEmailLinkFooter() const;
     AuthProviderButtonsViewModel *providers() const { return m_providers; }
-    QString linkEmail() const { return m_linkEmail; }
-    void setLinkEmail(const QString &email);
-    QString linkEmailError() const { return m_linkEmailError; }
-    QString linkSentNotice() const { return m_linkSentNotice; }
+    EmailLinkLoginFooterViewModel *linkFooter() const { return m_linkFooter; }
 
     /// Opens the login or the sign-up page above this one; they inherit `shouldPop`.
     Q_INVOKABLE void openLogin();
     Q_INVOKABLE void openSignUp();
     /// Goes on without an account: a dialog closes, otherwise the client home becomes the whole stack.
     Q_INVOKABLE void skip();
-    /// Mails a sign-in link to the address of the footer, behind the spinner.
-    Q_INVOKABLE void sendLoginLink();
-    /// Back to the footer's field, to send again or to another address.
-    Q_INVOKABLE void resetLoginLink();
-    /// The footer's way to the password login, as a page of its own rather than above this one.
-    Q_INVOKABLE void openPasswordLogin();
-
-signals:
-    void linkChanged();
-
 private:
     bool m_shouldPop;
     AuthProviderButtonsViewModel *m_providers;
-    QString m_linkEmail;
-    QString m_linkEmailError;
-    QString m_linkSentNotice;
+    EmailLinkLoginFooterViewModel *m_linkFooter;
 };
 
 } // namespace movara::onboarding

@@ -6,6 +6,7 @@
 #include "components/pages/onboarding/landing-page.view-model.h"
 #include "components/pages/onboarding/login-page.view-model.h"
 #include "components/pages/onboarding/movara-landing-page.view-model.h"
+#include "components/pages/onboarding/ravelin-landing-page.view-model.h"
 
 namespace movara::onboarding {
 
@@ -30,6 +31,9 @@ void addOnboardingPages(PageCatalog &catalog, std::function<OnboardingServices()
                          return onboardingPage("MovaraLandingPage.qml",
                                                new MovaraLandingViewModel(std::move(made), args->initialSignup));
                      return onboardingPage("LandingPage.qml", new LandingViewModel(std::move(made), args->shouldPop));
+                 }});
+    catalog.add({RavelinLandingRoute::kName, [services](const RouteData &) {
+                     return onboardingPage("RavelinLandingPage.qml", new RavelinLandingViewModel(services()));
                  }});
     catalog.add({"LoginRoute", [services](const RouteData &data) {
                      const auto args = data.argsAs<LoginRouteArgs>(&LoginRouteArgs::fromPath);

@@ -5,9 +5,12 @@
 
 #include "utils/assets.h"
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace movara {
@@ -38,10 +41,33 @@ struct OnboardingServices {
     QString homePageBanner;
     /// Reports that a landing page was presented.
     std::function<void()> reportPresentLandingPage;
+    /// What the edition's personal program offers, as its landing page lists it.
+    QStringList landingBullets;
+    /// Opens the edition's program questionnaire from a start page.
+    std::function<void()> startQuestionnaireFromLanding;
     /// The partner's page about its programme, and the image of the programme's exercises (a path below
     /// "assets/" or a web address); both from the edition's content.
     QString partnerLearnMoreAddress;
     QString partnerExerciseImage;
+
+    /// What the sign-in link footer keeps on the device and reads of the terms agreement.
+    struct LinkFooter {
+        /// The address the last link went to ("LOGIN_LINK_EMAIL"); none forgets it.
+        std::function<std::optional<QString>()> storedLinkEmail;
+        std::function<void(const std::optional<QString> &email)> setStoredLinkEmail;
+        /// The edition asks for the terms agreement ("REQUIRE_AGREE_TERMS").
+        std::function<bool()> requireAgreeTerms;
+        /// The loaded user record's agreement; none without a record or a value.
+        std::function<std::optional<bool>()> userAgreedToTerms;
+        /// The device's agreement ("AGREED_TO_TERMS").
+        std::function<bool()> deviceAgreedToTerms;
+        std::function<void(bool agreed)> setDeviceAgreedToTerms;
+        /// The analytics event "Email Submitted"; not awaited.
+        std::function<void()> logEmailSubmitted;
+        /// Calls `changed` on every change of the signed-in user for as long as the receiver lives.
+        std::function<void(QObject *receiver, std::function<void()> changed)> watchSignIn;
+    };
+    LinkFooter linkFooter;
 };
 
 } // namespace onboarding

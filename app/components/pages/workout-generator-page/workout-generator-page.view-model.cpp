@@ -2,8 +2,6 @@
 
 #include "utils/questionnaire/questionnaire-constants.h"
 
-#include <QVariantMap>
-
 namespace movara {
 
 namespace {
@@ -19,6 +17,11 @@ const Json *present(const std::function<const Json *()> &read)
 WorkoutGeneratorPageViewModel::WorkoutGeneratorPageViewModel(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_defaultQuestionnaire(defaultQuestionnaire()), m_start(build())
 {
+    if (m_services.makeFlow) {
+        m_flow = m_services.makeFlow(m_start);
+        if (m_flow)
+            m_flow->setParent(this);
+    }
 }
 
 Json WorkoutGeneratorPageViewModel::defaultQuestionnaire()
@@ -59,53 +62,6 @@ WorkoutQuestionnaireStart WorkoutGeneratorPageViewModel::build() const
         start.source = WorkoutGeneratorAnswerSource::defaults;
     }
     return start;
-}
-
-void WorkoutGeneratorPageViewModel::refresh()
-{
-    m_start = build();
-    emit startChanged();
-}
-
-QString WorkoutGeneratorPageViewModel::flowName() const
-{
-    return QStringLiteral("RavelinWorkoutQuestionnaire");
-}
-
-QString WorkoutGeneratorPageViewModel::flowIssue() const
-{
-    return QStringLiteral(
-        "Questionnaire X: the workout generator questionnaire, the program landing page and the e-mail link footer");
-}
-
-QString WorkoutGeneratorPageViewModel::userIdText() const
-{
-    return QStringLiteral("userId: %1").arg(m_start.userId ? QString::fromStdString(*m_start.userId) : QStringLiteral("null"));
-}
-
-QString WorkoutGeneratorPageViewModel::sourceText() const
-{
-    switch (m_start.source) {
-    case WorkoutGeneratorAnswerSource::device:
-        return QStringLiteral("LOCAL_QUESTIONNAIRE");
-    case WorkoutGeneratorAnswerSource::user:
-        return QStringLiteral("questionnaire");
-    case WorkoutGeneratorAnswerSource::defaults:
-        break;
-    }
-    return QStringLiteral("defaultQuestionnaire");
-}
-
-QVariantList WorkoutGeneratorPageViewModel::answerRows() const
-{
-    QVariantList rows;
-    if (!m_start.answers.is_object())
-        return rows;
-    for (const auto &[key, value] : m_start.answers.items())
-        rows.append(QVariantMap{{QStringLiteral("key"), QString::fromStdString(key)},
-                                {QStringLiteral("value"), QString::fromStdString(value.dump(-1, ' ', false,
-                                                                                            Json::error_handler_t::replace))}});
-    return rows;
 }
 
 } // namespace movara

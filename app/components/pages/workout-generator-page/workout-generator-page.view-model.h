@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -25,20 +24,14 @@ struct WorkoutQuestionnaireStart {
 };
 
 /// The page that asks for one generated workout: chooses the answers the questionnaire flow starts from
-/// (those stored on the device, else the user's, else its own defaults) and hands the flow a copy, so that
-/// the stored answers change only when the flow saves them.
+/// (those stored on the device, else the user's, else its own defaults) and makes the flow once with a copy
+/// of them, so that the stored answers change only when the flow saves them.
 class WorkoutGeneratorPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The router builds the workout generator page")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString subtitle READ subtitle CONSTANT)
-    Q_PROPERTY(QString flowName READ flowName CONSTANT)
-    Q_PROPERTY(QString flowIssue READ flowIssue CONSTANT)
-    Q_PROPERTY(QString userIdText READ userIdText NOTIFY startChanged)
-    Q_PROPERTY(QString sourceText READ sourceText NOTIFY startChanged)
-    /// The chosen answers as {key, value} rows, the value in its compact JSON form.
-    Q_PROPERTY(QVariantList answerRows READ answerRows NOTIFY startChanged)
+    /// The questionnaire flow; the page shows its pager.
+    Q_PROPERTY(QObject *flow READ flow CONSTANT)
 
 public:
     struct Services {
@@ -47,9 +40,8 @@ public:
         /// The signed-in user's "questionnaire"; null for none or nobody signed in.
         std::function<const Json *()> userQuestionnaire;
         std::function<std::optional<std::string>()> signedInUid;
-        /// The card texts of the edition's workout generator.
-        std::string title;
-        std::string subtitle;
+        /// Makes the questionnaire flow from what it starts with; the page owns what it returns.
+        std::function<QObject *(const WorkoutQuestionnaireStart &start)> makeFlow;
     };
 
     explicit WorkoutGeneratorPageViewModel(Services services, QObject *parent = nullptr);
@@ -57,29 +49,18 @@ public:
     /// The answers a run starts from when none are stored, key by key as the generator expects them.
     static Json defaultQuestionnaire();
 
-    /// Chooses the answers again, as every build of the page does, and hands out a copy of them.
+    /// Chooses the answers as they stand now and hands out a copy of them.
     WorkoutQuestionnaireStart build() const;
-    /// What the flow was last started with.
+    /// What the flow was started with.
     const WorkoutQuestionnaireStart &start() const { return m_start; }
-    /// Builds again: after a sign-in, or when the page comes back into view.
-    Q_INVOKABLE void refresh();
-
-    QString title() const { return QString::fromStdString(m_services.title); }
-    QString subtitle() const { return QString::fromStdString(m_services.subtitle); }
-    QString flowName() const;
-    QString flowIssue() const;
-    QString userIdText() const;
-    QString sourceText() const;
-    QVariantList answerRows() const;
-
-signals:
-    void startChanged();
+    QObject *flow() const { return m_flow; }
 
 private:
     Services m_services;
     /// The page's own defaults, made with it; every run gets a copy.
     const Json m_defaultQuestionnaire;
     WorkoutQuestionnaireStart m_start;
+    QObject *m_flow = nullptr;
 };
 
 } // namespace movara

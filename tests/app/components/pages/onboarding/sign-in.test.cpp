@@ -585,18 +585,20 @@ TEST_F(SignInFlow, EmailLinkFooterChecksTheAddressThenMailsTheLink)
     OnboardingServices made = services();
     made.authMethods = {AUTH_METHOD::EMAIL, AUTH_METHOD::LINK};
     LandingViewModel landing(made, false);
-    landing.setLinkEmail("anna@");
-    landing.sendLoginLink();
-    EXPECT_EQ(landing.linkEmailError(), "Please enter a valid email address");
+    EmailLinkLoginFooterViewModel &footer = *landing.linkFooter();
+    footer.setEnteredEmail("anna@");
+    footer.send();
+    EXPECT_EQ(footer.emailError(), "Please enter a valid email address");
     EXPECT_TRUE(account.linkRequests.empty());
-    landing.setLinkEmail("anna@example.org");
-    landing.sendLoginLink();
+    footer.setEnteredEmail("anna@example.org");
+    footer.send();
     drainEvents();
     EXPECT_EQ(account.linkRequests, std::vector<std::string>{"anna@example.org"});
-    EXPECT_TRUE(landing.linkSentNotice().contains("anna@example.org"));
+    EXPECT_TRUE(footer.sentNotice().contains("anna@example.org"));
+    EXPECT_TRUE(footer.showsSentNotice());
     EXPECT_EQ(stack.count(), 0);
-    landing.resetLoginLink();
-    EXPECT_TRUE(landing.linkSentNotice().isEmpty());
+    footer.resend();
+    EXPECT_FALSE(footer.showsSentNotice());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // with the flow.
 #include "components/pages/workout-generator-page/workout-generator-page.view-model.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -23,7 +25,6 @@ struct Stores {
         s.localQuestionnaire = [this]() -> const Json * { return local ? &*local : nullptr; };
         s.userQuestionnaire = [this]() -> const Json * { return user ? &*user : nullptr; };
         s.signedInUid = [this] { return uid; };
-        s.title = "Create Individual Workout";
         return s;
     }
 };
@@ -120,26 +121,26 @@ TEST(WorkoutGeneratorPage, DefaultAnswersKeepWholeNumbersAndRealsApart)
               R"("schedule":{"duration":3}})");
 }
 
-TEST(WorkoutGeneratorPage, ShowsWhatTheFlowStartsWithAndFollowsASignIn)
+TEST(WorkoutGeneratorPage, MakesTheFlowOnceFromTheChosenAnswersAndOwnsIt)
 {
-    Stores stores;
-    WorkoutGeneratorPageViewModel page(stores.services());
-    EXPECT_EQ(page.userIdText(), "userId: null");
-    EXPECT_EQ(page.sourceText(), "defaultQuestionnaire");
-    const QVariantList rows = page.answerRows();
-    ASSERT_EQ(rows.size(), 7);
-    EXPECT_EQ(rows.back().toMap().value("key").toString(), "schedule");
-    EXPECT_EQ(rows.back().toMap().value("value").toString(), R"({"duration":3})");
-
-    int changes = 0;
-    QObject::connect(&page, &WorkoutGeneratorPageViewModel::startChanged, [&changes] { ++changes; });
-    stores.uid = "alice";
-    stores.user = kUser;
-    page.refresh();
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(page.userIdText(), "userId: alice");
-    EXPECT_EQ(page.sourceText(), "questionnaire");
-    EXPECT_EQ(page.answerRows().size(), 1);
+    Stores stores{kLocal, kUser, "alice"};
+    std::vector<WorkoutQuestionnaireStart> made;
+    WorkoutGeneratorPageViewModel::Services services = stores.services();
+    services.makeFlow = [&made](const WorkoutQuestionnaireStart &start) -> QObject * {
+        made.push_back(start);
+        return new QObject;
+    };
+    QPointer<QObject> flow;
+    {
+        WorkoutGeneratorPageViewModel page(std::move(services));
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0].userId, "alice");
+        EXPECT_EQ(made[0].answers, kLocal);
+        flow = page.flow();
+        ASSERT_TRUE(flow);
+        EXPECT_EQ(flow->parent(), &page);
+    }
+    EXPECT_FALSE(flow) << "the flow goes with its page";
 }
 
 } // namespace
