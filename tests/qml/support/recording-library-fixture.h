@@ -90,6 +90,7 @@ public:
     Q_INVOKABLE QObject *trimPage()
     {
         delete m_trim.data();
+        m_editing.lastRequest.reset();
         VideoEditPageModel::Services services;
         services.editing = &m_editing;
         services.makePlayer = [] { return std::unique_ptr<IVideoEditPlayer>(std::make_unique<StillPlayer>()); };
@@ -99,6 +100,26 @@ public:
         QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
         m_trim = page;
         return page;
+    }
+
+    /// What the trimming page asked the last render for: {"colorMatrices": [[20 numbers]], "blur", "cropWidth",
+    /// "cropHeight"} (no crop: 0); empty before any render.
+    Q_INVOKABLE QVariantMap lastRender() const
+    {
+        if (!m_editing.lastRequest)
+            return {};
+        const VideoRenderRequest &request = *m_editing.lastRequest;
+        QVariantList matrices;
+        for (const auto &matrix : request.colorMatrices) {
+            QVariantList values;
+            for (const float value : matrix)
+                values.append(double(value));
+            matrices.append(QVariant(values));
+        }
+        return {{"colorMatrices", matrices},
+                {"blur", request.blur},
+                {"cropWidth", request.transform ? request.transform->cropWidth : 0},
+                {"cropHeight", request.transform ? request.transform->cropHeight : 0}};
     }
 
     Q_INVOKABLE QString shotPath(const QString &name) const
@@ -138,10 +159,12 @@ private:
             }
             return QtFuture::makeReadyFuture(images);
         }
-        QFuture<QByteArray> renderVideo(const VideoFile &, const VideoRenderRequest &) override
+        QFuture<QByteArray> renderVideo(const VideoFile &, const VideoRenderRequest &request) override
         {
+            lastRequest = request;
             return QtFuture::makeReadyFuture(QByteArray("rendered"));
         }
+        std::optional<VideoRenderRequest> lastRequest;
     };
     /// A player standing still at its first frame.
     class StillPlayer : public IVideoEditPlayer {

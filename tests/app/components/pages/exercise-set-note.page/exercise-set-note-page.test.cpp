@@ -133,7 +133,7 @@ protected:
             return new ChatThreadState(thread, {}, chat, parent);
         };
         s.dialogs = &dialogs;
-        s.editVideo = [this](const PickedVideo &video) {
+        s.review.editVideo = [this](const PickedVideo &video) {
             trimSources.push_back(video);
             return QtFuture::makeReadyFuture(trimmed);
         };
@@ -142,6 +142,7 @@ protected:
                 media::InMemoryFile{QByteArray::fromStdString("downloaded " + *attachment.fileUrl), "video/mp4"}));
         };
         s.setRecordingsFolder = cache.filePath("set-recordings");
+        s.editedVideosFolder = cache.filePath("edited-videos");
         s.nowMs = [this] { return nowMs; };
         return s;
     }
@@ -327,6 +328,41 @@ TEST_F(ExerciseSetNotePageTest, TrimmingKeepsTheNewestTrimAsTheSetsRecording)
     drainEvents();
     EXPECT_EQ(calls, std::vector<std::string>{"remove " + first.toStdString()}) << "the earlier trim goes";
     EXPECT_EQ(trimSources.back().path, first.toStdString());
+}
+
+TEST_F(ExerciseSetNotePageTest, TheCoachsEditedVideoJoinsTheReplyAsAVideo)
+{
+    signedIn = userOf("coach", true);
+    const auto page = open({{"isSubmitted", true}, {"attachment", {{"id", "a1"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}}}});
+    ASSERT_TRUE(page->showsReviewTools());
+    page->editReplyVideo();
+    drainEvents();
+    ASSERT_EQ(trimSources.size(), 1u);
+    EXPECT_EQ(trimSources[0].bytes, QByteArray("downloaded https://cdn/v.mp4"));
+    EXPECT_TRUE(page->form()->message().attachments.value_or(std::vector<FileAttachment>{}).empty())
+        << "left without a result: the reply gets nothing";
+
+    // A name that tries to leave the folder keeps only its last part.
+    for (const QString &name : {QStringLiteral("submission_edit_1.mp4"), QStringLiteral("../../outside.mp4")}) {
+        trimmed = EditedVideo{"edited", name};
+        page->editReplyVideo();
+        drainEvents();
+    }
+    EXPECT_EQ(trimSources.size(), 3u);
+    const std::optional<std::vector<FileAttachment>> &attached = page->form()->message().attachments;
+    ASSERT_TRUE(attached);
+    ASSERT_EQ(attached->size(), 2u);
+    const QString expected[] = {cache.filePath("edited-videos/submission_edit_1.mp4"), cache.filePath("edited-videos/outside.mp4")};
+    for (size_t i = 0; i < 2; ++i) {
+        const FileAttachment &video = (*attached)[i];
+        EXPECT_EQ(video.fileType, "video");
+        EXPECT_EQ(video.localFile(), FileAttachment::LocalFile(expected[i].toStdString()));
+        QFile file(expected[i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << expected[i].toStdString();
+        EXPECT_EQ(file.readAll(), "edited");
+    }
+    EXPECT_FALSE(QFile::exists(cache.filePath("outside.mp4")));
+    EXPECT_FALSE(page->state()->exerciseSet()->localVideoPath()) << "the set's own video is not replaced";
 }
 
 TEST_F(ExerciseSetNotePageTest, TrimmingAnUploadedVideoDownloadsItFirstAndASignedOneDoesNothing)
