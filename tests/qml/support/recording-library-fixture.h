@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/done-recorder.h"
+#include "support/standing-edit-player.h"
 #include "support/statistics-fixture.h"
 
 #include "components/pages/statistics-page/exercise-recording-library-page.view-model.h"
@@ -93,7 +94,7 @@ public:
         m_editing.lastRequest.reset();
         VideoEditPageModel::Services services;
         services.editing = &m_editing;
-        services.makePlayer = [] { return std::unique_ptr<IVideoEditPlayer>(std::make_unique<StillPlayer>()); };
+        services.makePlayer = [] { return std::unique_ptr<IVideoEditPlayer>(std::make_unique<StandingEditPlayer>()); };
         services.screenWidth = [] { return 1280.0; };
         services.pixelRatio = [] { return 1.0; };
         auto *page = new VideoEditPageModel(PickedVideo{std::nullopt, std::string("video/mp4"), QByteArray(16, 'v')}, services);
@@ -165,20 +166,6 @@ private:
             return QtFuture::makeReadyFuture(QByteArray("rendered"));
         }
         std::optional<VideoRenderRequest> lastRequest;
-    };
-    /// A player standing still at its first frame.
-    class StillPlayer : public IVideoEditPlayer {
-    public:
-        QFuture<void> open(const QString &) override { return QtFuture::makeReadyFuture(); }
-        void setLooping(bool) override {}
-        void setVolume(double) override {}
-        void play() override {}
-        void pause() override {}
-        QFuture<void> seekTo(int64_t) override { return QtFuture::makeReadyFuture(); }
-        int64_t positionMs() const override { return 0; }
-        bool isPlaying() const override { return false; }
-        void setListener(std::function<void()>) override {}
-        QObject *mediaPlayer() override { return nullptr; }
     };
 
     std::unique_ptr<StatisticsStateFixture> m_history;

@@ -14,6 +14,7 @@
 #include "support/event-loop.h"
 #include "support/future-results.h"
 #include "support/message-thread-fakes.h"
+#include "support/standing-edit-player.h"
 
 #include <gtest/gtest.h>
 
@@ -62,21 +63,6 @@ QStringList menuValues(const ExerciseSetNotePageViewModel &page)
         values.append(entry.toMap().value("value").toString());
     return values;
 }
-
-/// A player that stands still: the trimming page needs one, the render does not.
-class StandingTrimPlayer : public IVideoEditPlayer {
-public:
-    QFuture<void> open(const QString &) override { return QtFuture::makeReadyFuture(); }
-    void setLooping(bool) override {}
-    void setVolume(double) override {}
-    void play() override {}
-    void pause() override {}
-    QFuture<void> seekTo(int64_t) override { return QtFuture::makeReadyFuture(); }
-    int64_t positionMs() const override { return 0; }
-    bool isPlaying() const override { return false; }
-    void setListener(std::function<void()>) override {}
-    QObject *mediaPlayer() override { return nullptr; }
-};
 
 class ExerciseSetNotePageTest : public ::testing::Test {
 protected:
@@ -414,7 +400,7 @@ TEST_F(ExerciseSetNotePageTest, TrimVideoOnARecordedFixtureGivesAShorterTrimmedR
         result->start();
         VideoEditPageModel::Services page;
         page.editing = &client;
-        page.makePlayer = [] { return std::unique_ptr<IVideoEditPlayer>(std::make_unique<StandingTrimPlayer>()); };
+        page.makePlayer = [] { return std::unique_ptr<IVideoEditPlayer>(std::make_unique<test_support::StandingEditPlayer>()); };
         page.temporaryRoot = cache.filePath("trim");
         trimPage = std::make_unique<VideoEditPageModel>(video, page);
         QObject::connect(trimPage.get(), &VideoEditPageModel::finishedWith, [result](const std::optional<EditedVideo> &edited) {
