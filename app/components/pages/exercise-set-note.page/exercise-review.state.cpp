@@ -368,13 +368,13 @@ void ExerciseReviewState::showError(const QString &message)
         (void)m_services.dialogs->showErrorDialog({}, message);
 }
 
-bool ExerciseReviewState::withActiveVideo(std::function<void(const media::InMemoryFile &file)> use,
+void ExerciseReviewState::withActiveVideo(std::function<void(const media::InMemoryFile &file)> use,
                                           std::function<void(const std::exception &error)> failed)
 {
     const bool overlayElsewhere = m_showAnnotatedVideo && m_annotatedVideoUrl && !isFetchableVideoAddress(*m_annotatedVideoUrl);
     if (!m_set || !m_set->attachment || overlayElsewhere) {
         showError(noteText("noVideoUploaded"));
-        return false;
+        return;
     }
     const auto useHeld = [this, use, failed] {
         if (!m_activeVideoFile) {
@@ -385,7 +385,7 @@ bool ExerciseReviewState::withActiveVideo(std::function<void(const media::InMemo
     };
     if (m_activeVideoFile) {
         useHeld();
-        return true;
+        return;
     }
     QFuture<std::optional<media::InMemoryFile>> download = downloadActiveVideo();
     if (m_services.dialogs)
@@ -397,7 +397,6 @@ bool ExerciseReviewState::withActiveVideo(std::function<void(const media::InMemo
         print("Error downloading active video: ", error);
         failed(error);
     });
-    return true;
 }
 
 /// The error of a video operation: printed under its own prefix and shown as "Error <message>".
@@ -413,7 +412,7 @@ std::function<void(const std::exception &)> ExerciseReviewState::videoFailure(co
 void ExerciseReviewState::onDownloadVideo()
 {
     const auto failed = videoFailure("Error onDownloadVideo: ");
-    (void)withActiveVideo([this, failed](const media::InMemoryFile &file) {
+    withActiveVideo([this, failed](const media::InMemoryFile &file) {
         const std::string &mime = file.mimeType;
         const auto slash = mime.find('/');
         const QString extension = slash == std::string::npos || slash + 1 == mime.size()
@@ -428,7 +427,7 @@ void ExerciseReviewState::onDownloadVideo()
 void ExerciseReviewState::onVideoEdited(std::function<void(const EditedVideo &video)> onEdited)
 {
     const auto failed = videoFailure("Error onVideoEdited: ");
-    (void)withActiveVideo([this, failed, onEdited = std::move(onEdited)](const media::InMemoryFile &file) {
+    withActiveVideo([this, failed, onEdited = std::move(onEdited)](const media::InMemoryFile &file) {
         if (!m_services.editVideo) {
             failed(std::runtime_error("No video editor"));
             return;

@@ -217,9 +217,9 @@ private:
     std::optional<std::string> annotatedVideoPath() const;
     QFuture<std::optional<media::InMemoryFile>> downloadActiveVideo();
     /// Runs `use` on the in-memory copy of the video on screen, downloading it under a spinner first when
-    /// none is held. False, after the "No video uploaded" dialog, when there is no video to take; every
-    /// failure (none downloaded included) goes to `failed`.
-    bool withActiveVideo(std::function<void(const media::InMemoryFile &file)> use,
+    /// none is held. Without a video to take it shows "No video uploaded"; every failure (none downloaded
+    /// included) goes to `failed`.
+    void withActiveVideo(std::function<void(const media::InMemoryFile &file)> use,
                          std::function<void(const std::exception &error)> failed);
     std::optional<std::string> owner() const;
     void applyReviewAnswer(const Json &answer);

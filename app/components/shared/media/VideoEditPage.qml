@@ -190,12 +190,13 @@ Rectangle {
                         anchors.fill: parent
                         fillMode: VideoOutput.Stretch
                     }
-                    // The filter and blur tools show their look on the frame at the play time.
+                    // The filter and blur tools show their look on the frame at the play time; a playing video
+                    // shows itself.
                     Image {
                         objectName: "videoEditLookStill"
                         anchors.fill: parent
                         visible: (root.model.tool === VideoEditPageModel.Filter || root.model.tool === VideoEditPageModel.Blur)
-                                 && root.model.lookStill !== ""
+                                 && root.model.lookStill !== "" && !root.model.playing
                         source: visible ? root.model.lookStill : ""
                         fillMode: Image.Stretch
                         cache: false

@@ -226,6 +226,9 @@ void VideoEditPageModel::pause()
     if (m_player)
         m_player->pause();
     emit playTimeChanged();
+    // The look is shown again on the frame where the video stopped.
+    if (m_tool == Filter || m_tool == Blur)
+        refreshLookStill();
 }
 
 void VideoEditPageModel::setMuted(bool muted)
@@ -345,11 +348,9 @@ void VideoEditPageModel::setTool(Tool tool)
         return;
     m_tool = tool;
     emit changed();
-    if (tool == Filter || tool == Blur) {
-        // The look is shown on a still frame: the video stands while it is chosen.
+    // The look is shown on a still frame: the video stands while it is chosen.
+    if (tool == Filter || tool == Blur)
         pause();
-        refreshLookStill();
-    }
 }
 
 std::vector<VideoColourMatrix> VideoEditPageModel::chosenMatrices() const

@@ -538,6 +538,12 @@ TEST_F(VideoEditPageTest, TheFilterAndBlurToolsShowTheFrameWithItsLook)
     drainEvents();
     EXPECT_TRUE(editing.askedTimes.empty()) << "the frame at the same time is taken once";
     EXPECT_FALSE(page->lookStill().isEmpty());
+
+    page->play();
+    player->moveTo(4000);
+    page->pause();
+    drainEvents();
+    EXPECT_EQ(editing.askedTimes, std::vector<int64_t>{4000}) << "a video stopped elsewhere shows its look there";
 }
 
 TEST_F(VideoEditPageTest, AFailedRenderSaysSoAndKeepsTheEarlierResult)
