@@ -98,6 +98,22 @@ TestCase {
         compare(fixture.fileSize(page.model.videoLocation), 2048)
     }
 
+    function test_editVideoIsTheCoachsAndWaitsForTheVideo_data() {
+        return [
+            { tag: "coach", options: { viewer: "coach" }, shown: true },
+            { tag: "coach's quick look", options: { viewer: "coach", peek: true }, shown: false },
+            { tag: "athlete", options: {}, shown: false }
+        ]
+    }
+    function test_editVideoIsTheCoachsAndWaitsForTheVideo(data) {
+        var page = openPage(videoSet, data.options)
+        var button = findChild(page, "editVideoButton")
+        verify(button)
+        compare(button.visible, data.shown)
+        // The address cannot be played here: the button stays off until a player has the video.
+        verify(!button.enabled)
+    }
+
     function test_narrowScreenWithVideoHasTheCloseButton() {
         var page = openPage({ isSubmitted: false, attachment: { id: "a1", fileType: "video", fileUrl: "https://cdn/v.mp4" } }, {}, 800)
         page.model.screenWidth = 800
