@@ -171,15 +171,16 @@ ExerciseSetNotePageViewModel::Services MyAppState::setNotePageServices()
         return new ChatThreadState(thread, std::move(options), chatThreadServices(), parent);
     };
     s.dialogs = m_commonDialogs.get();
-    s.editVideo = [this, &app](const PickedVideo &video) {
+    review.editVideo = [this, &app](const PickedVideo &video) {
         VideoEditPageModel::Services page;
         page.editing = &app.mediaProcessing;
         page.makePlayer = [] { return std::unique_ptr<IVideoEditPlayer>(std::make_unique<QtVideoEditPlayer>()); };
         page.showError = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog(message, message); };
         return openVideoEditPage(*m_commonDialogs, video, page);
     };
-    s.setRecordingsFolder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("set-recordings"));
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    s.setRecordingsFolder = cache.filePath(QStringLiteral("set-recordings"));
+    s.editedVideosFolder = cache.filePath(QStringLiteral("edited-videos"));
     return s;
 }
 

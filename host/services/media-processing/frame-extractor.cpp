@@ -3,9 +3,11 @@
 
 extern "C" {
 #include <libavutil/imgutils.h>
+#include <libavutil/mem.h>
 #include <libswscale/swscale.h>
 }
 
+#include <cstring>
 #include <memory>
 
 namespace movara::host {
@@ -19,15 +21,26 @@ std::string frameAvError(int code)
 
 QImage frameToImage(const AVFrame *frame)
 {
-    QImage image(frame->width, frame->height, QImage::Format_RGB888);
     SwsContext *scaler = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
                                         frame->height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr);
     if (!scaler)
         return {};
-    uint8_t *planes[4] = {image.bits(), nullptr, nullptr, nullptr};
-    int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
+    // The converter writes whole vector blocks, past a row's end and past the last row for some widths: it
+    // writes into aligned rows of 64-byte multiples with a spare row, and the picture is copied out of them.
+    const int stride = FFALIGN(frame->width * 3, 64);
+    const std::unique_ptr<uint8_t, decltype(&av_free)> rows(
+        static_cast<uint8_t *>(av_malloc(size_t(stride) * size_t(frame->height + 1) + 64)), &av_free);
+    if (!rows) {
+        sws_freeContext(scaler);
+        return {};
+    }
+    uint8_t *planes[4] = {rows.get(), nullptr, nullptr, nullptr};
+    int strides[4] = {stride, 0, 0, 0};
     sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
     sws_freeContext(scaler);
+    QImage image(frame->width, frame->height, QImage::Format_RGB888);
+    for (int y = 0; y < frame->height; ++y)
+        std::memcpy(image.scanLine(y), rows.get() + size_t(y) * size_t(stride), size_t(frame->width) * 3);
     return image;
 }
 

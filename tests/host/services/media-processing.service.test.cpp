@@ -117,6 +117,25 @@ TEST_F(MediaProcessingTest, GivesNoFrameForAPositionPastTheEndOrAFileThatIsNoVid
     EXPECT_ANY_THROW(settled(client.extractImageFromVideo(0, {dir.filePath("missing.mp4").toStdString(), {}, {}}, std::nullopt)));
 }
 
+TEST_F(MediaProcessingTest, TakesFramesOfVideosOfEverySize)
+{
+    // Small and unaligned widths, as crops give them: the converted rows are written into the picture's own
+    // memory only.
+    for (const QSize size : {QSize(120, 120), QSize(122, 90), QSize(66, 98), QSize(1000, 562)}) {
+        const QString file = dir.filePath(QStringLiteral("sized-%1x%2.mp4").arg(size.width()).arg(size.height()));
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                                QStringLiteral("testsrc=duration=1:size=%1x%2:rate=25").arg(size.width()).arg(size.height()),
+                                "-pix_fmt", "yuv420p", "-c:v", "mpeg4", "-y", file});
+        ASSERT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
+        for (int round = 0; round < 3; ++round) {
+            const auto frame = settled(client.extractImageFromVideo(400, {file.toStdString(), {}, {}}, std::nullopt));
+            ASSERT_TRUE(frame) << size.width() << "x" << size.height();
+            EXPECT_EQ(QImage(QString::fromStdString(*frame)).size(), size);
+        }
+    }
+}
+
 TEST(TemporaryVideoExtension, ComesFromTheMimeTypeOrPathAndCannotNameAFolder)
 {
     EXPECT_EQ(temporaryVideoExtension(std::string("video/quicktime"), std::nullopt), "quicktime");

@@ -82,6 +82,38 @@ TestCase {
         verify(findChild(page, "setNoteMenuButton").visible)
     }
 
+    function test_trimVideoCutsTheRecordingIntoAShorterTrimmedFile() {
+        var page = openPage({ isSubmitted: false }, { recording: 4096 })
+        tryVerify(function() { return page.model.videoIsFile && page.model.videoLocation.endsWith("/recordings/set.mp4") })
+        mouseClick(findChild(page, "setNoteMenuButton"))
+        var menu = findChild(page, "setNoteMenu")
+        tryCompare(menu, "opened", true)
+        var entry = menu.itemAt(0)
+        compare(entry.objectName, "menu_trim_video")
+        compare(entry.contentItem.children[1].text, "Trim Video")
+        mouseClick(entry)
+        compare(fixture.done, ["trim 4096"])
+        tryVerify(function() { return page.model.videoLocation.indexOf("/set-recordings/trimmed_") >= 0 })
+        verify(page.model.videoLocation.endsWith(".mp4"))
+        compare(fixture.fileSize(page.model.videoLocation), 2048)
+    }
+
+    function test_editVideoIsTheCoachsAndWaitsForTheVideo_data() {
+        return [
+            { tag: "coach", options: { viewer: "coach" }, shown: true },
+            { tag: "coach's quick look", options: { viewer: "coach", peek: true }, shown: false },
+            { tag: "athlete", options: {}, shown: false }
+        ]
+    }
+    function test_editVideoIsTheCoachsAndWaitsForTheVideo(data) {
+        var page = openPage(videoSet, data.options)
+        var button = findChild(page, "editVideoButton")
+        verify(button)
+        compare(button.visible, data.shown)
+        // The address cannot be played here: the button stays off until a player has the video.
+        verify(!button.enabled)
+    }
+
     function test_narrowScreenWithVideoHasTheCloseButton() {
         var page = openPage({ isSubmitted: false, attachment: { id: "a1", fileType: "video", fileUrl: "https://cdn/v.mp4" } }, {}, 800)
         page.model.screenWidth = 800

@@ -110,4 +110,62 @@ TestCase {
         compare(page.model.spanEndMs, 7000)
         shoot(page, "trim-page-1280")
     }
+
+    function openTrimPage() {
+        testCase.Window.window.width = 1280
+        const page = createTemporaryObject(trimComponent, testCase, { model: fixture.trimPage(), width: 1280, height: 800 })
+        tryCompare(page.model, "phase", 1)
+        tryCompare(page.model.thumbnails, "length", 7)
+        return page
+    }
+
+    function test_aColourFilterChosenOnItsPreviewIsRendered() {
+        const page = openTrimPage()
+        mouseClick(findChild(page, "videoEditToolFilter"))
+        const strip = findChild(page, "videoEditFilters")
+        tryVerify(() => strip.visible)
+        tryVerify(() => page.model.lookStill !== "", 2000, "the frame at the play time shows the look")
+        tryVerify(() => findChild(page, "videoEditFilter1") !== null, 2000, "the filters with their previews")
+        const mono = findChild(page, "videoEditFilter1")
+        mouseClick(mono, mono.width / 2, 20)
+        compare(page.model.filterIndex, 1)
+        const still = findChild(page, "videoEditLookStill")
+        verify(still.visible)
+        tryCompare(still, "status", Image.Ready)
+        shoot(page, "trim-page-filter-1280")
+
+        mouseClick(findChild(page, "videoEditDone"))
+        tryVerify(() => fixture.lastRender().colorMatrices !== undefined, 3000, "the finish renders")
+        const matrices = fixture.lastRender().colorMatrices
+        compare(matrices.length, 1)
+        // The grey: every colour row weighs red, green and blue alike.
+        compare(matrices[0][0], matrices[0][5])
+        compare(matrices[0][1], matrices[0][11])
+        verify(matrices[0][1] > matrices[0][0])
+    }
+
+    function test_theCropToolFramesAShapeThatTheRenderKeeps() {
+        const page = openTrimPage()
+        mouseClick(findChild(page, "videoEditToolCrop"))
+        const square = findChild(page, "videoEditCropAspect1")
+        tryVerify(() => square.visible)
+        mouseClick(square)
+        const frame = findChild(page, "videoEditCropFrame")
+        tryCompare(frame, "width", 720)
+        compare(frame.height, 720)
+        shoot(page, "trim-page-crop-1280")
+        mouseClick(findChild(page, "videoEditDone"))
+        compare(page.model.tool, 0, "the check applies the crop first")
+        compare(page.model.outputSize.width, 720)
+        mouseClick(findChild(page, "videoEditToolBlur"))
+        const blur = findChild(page, "videoEditBlur")
+        tryVerify(() => blur.visible)
+        page.model.blur = 6
+        tryVerify(() => page.model.lookStill !== "")
+        shoot(page, "trim-page-blur-1280")
+        mouseClick(findChild(page, "videoEditDone"))
+        tryVerify(() => fixture.lastRender().cropWidth === 720, 3000, "the finish renders the crop")
+        compare(fixture.lastRender().cropHeight, 720)
+        compare(fixture.lastRender().blur, 6)
+    }
 }

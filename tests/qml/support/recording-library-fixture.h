@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/done-recorder.h"
+#include "support/standing-edit-player.h"
 #include "support/statistics-fixture.h"
 
 #include "components/pages/statistics-page/exercise-recording-library-page.view-model.h"
@@ -90,15 +91,36 @@ public:
     Q_INVOKABLE QObject *trimPage()
     {
         delete m_trim.data();
+        m_editing.lastRequest.reset();
         VideoEditPageModel::Services services;
         services.editing = &m_editing;
-        services.makePlayer = [] { return std::unique_ptr<IVideoEditPlayer>(std::make_unique<StillPlayer>()); };
+        services.makePlayer = [] { return std::unique_ptr<IVideoEditPlayer>(std::make_unique<StandingEditPlayer>()); };
         services.screenWidth = [] { return 1280.0; };
         services.pixelRatio = [] { return 1.0; };
         auto *page = new VideoEditPageModel(PickedVideo{std::nullopt, std::string("video/mp4"), QByteArray(16, 'v')}, services);
         QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
         m_trim = page;
         return page;
+    }
+
+    /// What the trimming page asked the last render for: {"colorMatrices": [[20 numbers]], "blur", "cropWidth",
+    /// "cropHeight"} (no crop: 0); empty before any render.
+    Q_INVOKABLE QVariantMap lastRender() const
+    {
+        if (!m_editing.lastRequest)
+            return {};
+        const VideoRenderRequest &request = *m_editing.lastRequest;
+        QVariantList matrices;
+        for (const auto &matrix : request.colorMatrices) {
+            QVariantList values;
+            for (const float value : matrix)
+                values.append(double(value));
+            matrices.append(QVariant(values));
+        }
+        return {{"colorMatrices", matrices},
+                {"blur", request.blur},
+                {"cropWidth", request.transform ? request.transform->cropWidth : 0},
+                {"cropHeight", request.transform ? request.transform->cropHeight : 0}};
     }
 
     Q_INVOKABLE QString shotPath(const QString &name) const
@@ -138,24 +160,12 @@ private:
             }
             return QtFuture::makeReadyFuture(images);
         }
-        QFuture<QByteArray> renderVideo(const VideoFile &, const VideoRenderRequest &) override
+        QFuture<QByteArray> renderVideo(const VideoFile &, const VideoRenderRequest &request) override
         {
+            lastRequest = request;
             return QtFuture::makeReadyFuture(QByteArray("rendered"));
         }
-    };
-    /// A player standing still at its first frame.
-    class StillPlayer : public IVideoEditPlayer {
-    public:
-        QFuture<void> open(const QString &) override { return QtFuture::makeReadyFuture(); }
-        void setLooping(bool) override {}
-        void setVolume(double) override {}
-        void play() override {}
-        void pause() override {}
-        QFuture<void> seekTo(int64_t) override { return QtFuture::makeReadyFuture(); }
-        int64_t positionMs() const override { return 0; }
-        bool isPlaying() const override { return false; }
-        void setListener(std::function<void()>) override {}
-        QObject *mediaPlayer() override { return nullptr; }
+        std::optional<VideoRenderRequest> lastRequest;
     };
 
     std::unique_ptr<StatisticsStateFixture> m_history;

@@ -7,9 +7,15 @@
 #include "components/pages/exercise-set-note.page/exercise-set-note-page.view-model.h"
 #include "embedding/standard-method-codec.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVariantMap>
+
+#include <filesystem>
 
 namespace movara::test_support {
 
@@ -23,7 +29,8 @@ public:
 
     QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
 
-    /// Options: "viewer" ("ath" by default; "coach" is a coach), "peek", "missing" (nothing found by address),
+    /// Options: "viewer" ("ath" by default; "coach" is a coach), "recording" (the set's video is a local recording
+    /// of this many bytes, which "Trim Video" cuts to its first half), "peek", "missing" (nothing found by address),
     /// "answer" (the coach's answer "r1" with this body in the review's thread "t1"), "aiAnswer" (the answer of
     /// the AI review; without it the review is unavailable here), "presetMistakes" (the preset's mistakes; without
     /// it the exercise has no preset).
@@ -33,6 +40,16 @@ public:
                       {"presetId", "squat-preset"},
                       {"sets", {{{"id", "s1"}, {"reps", 5}}, {{"id", "s2"}, {"reps", 6}}, {{"id", "s3"}, {"reps", 7}}}}};
         entry["sets"][1].update(Json::parse(QJsonDocument::fromVariant(setChanges).toJson().toStdString()));
+        if (const int recording = options.value("recording").toInt(); recording > 0) {
+            const QString path = m_files.filePath(QStringLiteral("recordings/set.mp4"));
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QByteArray(recording, 'v'));
+            FileAttachment local = FileAttachment::fromLocalFile(path.toStdString(), "video", true);
+            local.mimeType = "video/mp4";
+            entry["sets"][1]["attachment"] = local.toJson();
+        }
         const BaseExerciseWorkout exercise = BaseExerciseWorkout::fromJson(entry);
         ExerciseSetNotePageViewModel::Inputs inputs;
         if (options.value("missing").toBool()) {
@@ -87,7 +104,28 @@ public:
             return QtFuture::makeReadyFuture(std::make_shared<ExercisePreset>(ExercisePreset::fromJson(preset)));
         };
         s.signedInUser = [viewer] { return std::optional<User>(viewer); };
-        s.fileExists = [](const FileAttachment::LocalFile &) { return false; };
+        s.fileExists = [](const FileAttachment::LocalFile &file) {
+            std::error_code ignored;
+            return std::filesystem::is_regular_file(file, ignored);
+        };
+        s.removeLocalFile = [](const FileAttachment::LocalFile &file) {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        };
+        // The trimming page stands in as a cut to the video's first half.
+        s.review.editVideo = [this](const PickedVideo &video) {
+            QByteArray bytes = video.bytes.value_or(QByteArray());
+            if (video.path) {
+                QFile file(QString::fromStdString(*video.path));
+                if (file.open(QIODevice::ReadOnly))
+                    bytes = file.readAll();
+            }
+            record(QStringLiteral("trim ") + QString::number(bytes.size()));
+            return QtFuture::makeReadyFuture(std::optional<EditedVideo>(EditedVideo{bytes.left(bytes.size() / 2), "submission_edit_1.mp4"}));
+        };
+        s.setRecordingsFolder = m_files.filePath(QStringLiteral("set-recordings"));
+        s.editedVideosFolder = m_files.filePath(QStringLiteral("edited-videos"));
+        s.nowMs = [] { return qint64(1'767'225'600'000); };
         s.openWorkoutLog = [this](const std::string &id) { record("workout log " + QString::fromStdString(id)); };
         s.closePage = [this] { record("close"); };
         s.makeChatThreadState = [answer](const MessageThread &thread, const std::optional<Message> &, QObject *parent) {
@@ -108,6 +146,16 @@ public:
         };
         return new ExerciseSetNotePageViewModel(std::move(s), std::move(inputs), this);
     }
+
+    /// The size of a file in bytes; -1 when there is none.
+    Q_INVOKABLE qint64 fileSize(const QString &path) const
+    {
+        const QFileInfo file(path);
+        return file.isFile() ? file.size() : -1;
+    }
+
+private:
+    QTemporaryDir m_files;
 };
 
 } // namespace movara::test_support

@@ -4,8 +4,8 @@ import Movara.Shared
 import Movara.ExerciseSetNotePage
 
 // The set's video as the model resolved it (pose overlay, signed recording, file address or local file): a
-// 16:9 progress box while it resolves, nothing without one; the coach's pose-overlay switch and, without an
-// app bar, the close button over it.
+// 16:9 progress box while it resolves, nothing without one; the coach's pose-overlay switch and "Edit video"
+// and, without an app bar, the close button over it.
 Item {
     id: root
     required property ExerciseSetNotePageViewModel model
@@ -43,6 +43,16 @@ Item {
                                                                 : root.model.texts.showPoseOverlay
             contentItem: MaterialIcon { name: "accessibility_new"; size: 20; color: Theme.text }
             onClicked: root.model.state.toggleAnnotatedVideo()
+        }
+        RoundButton {
+            objectName: "editVideoButton"
+            visible: root.model.showsReviewTools
+            // Only a video the player could load is worth editing.
+            enabled: player.loadState.loaded
+            ToolTip.visible: hovered
+            ToolTip.text: root.model.texts.editVideo
+            contentItem: MaterialIcon { name: "movie_creation"; size: 20; color: Theme.text; opacity: parent.enabled ? 1 : 0.4 }
+            onClicked: root.model.editReplyVideo()
         }
         RoundButton {
             objectName: "closeSubmissionButton"

@@ -368,46 +368,76 @@ void ExerciseReviewState::showError(const QString &message)
         (void)m_services.dialogs->showErrorDialog({}, message);
 }
 
-void ExerciseReviewState::onDownloadVideo()
+void ExerciseReviewState::withActiveVideo(std::function<void(const media::InMemoryFile &file)> use,
+                                          std::function<void(const std::exception &error)> failed)
 {
     const bool overlayElsewhere = m_showAnnotatedVideo && m_annotatedVideoUrl && !isFetchableVideoAddress(*m_annotatedVideoUrl);
     if (!m_set || !m_set->attachment || overlayElsewhere) {
         showError(noteText("noVideoUploaded"));
         return;
     }
-    const auto failed = [this](const std::exception &error) {
-        print("Error onDownloadVideo: ", error);
-        showError(QString::fromStdString(
-            services::text("app.exerciseSetNotePage.errorWithMessage", {{"error", std::string(error.what())}})));
-    };
-    const auto save = [this, failed] {
+    const auto useHeld = [this, use, failed] {
         if (!m_activeVideoFile) {
             failed(std::runtime_error("No video file"));
             return;
         }
-        const std::string &mime = m_activeVideoFile->mimeType;
-        const auto slash = mime.find('/');
-        const QString extension = slash == std::string::npos || slash + 1 == mime.size()
-                                      ? QStringLiteral("mp4")
-                                      : QString::fromStdString(mime.substr(slash + 1));
-        // Files held in memory have no path of their own, so they get the fixed name.
-        whenDone(this, m_services.saveFile(extension, m_activeVideoFile->bytes, QStringLiteral("exercise-submission-video.mp4")),
-                 [] { log().info("Downloaded video"); }, failed);
+        use(*m_activeVideoFile);
     };
     if (m_activeVideoFile) {
-        save();
+        useHeld();
         return;
     }
     QFuture<std::optional<media::InMemoryFile>> download = downloadActiveVideo();
     if (m_services.dialogs)
         download = m_services.dialogs->showSpinnerWhile(std::move(download), {.message = noteText("downloadingVideo")});
-    whenDone(this, std::move(download), [this, save](const std::optional<media::InMemoryFile> &file) {
+    whenDone(this, std::move(download), [this, useHeld](const std::optional<media::InMemoryFile> &file) {
         m_activeVideoFile = file;
-        save();
+        useHeld();
     }, [failed](const std::exception &error) {
         print("Error downloading active video: ", error);
         failed(error);
     });
+}
+
+/// The error of a video operation: printed under its own prefix and shown as "Error <message>".
+std::function<void(const std::exception &)> ExerciseReviewState::videoFailure(const char *printed)
+{
+    return [this, printed](const std::exception &error) {
+        print(printed, error);
+        showError(QString::fromStdString(
+            services::text("app.exerciseSetNotePage.errorWithMessage", {{"error", std::string(error.what())}})));
+    };
+}
+
+void ExerciseReviewState::onDownloadVideo()
+{
+    const auto failed = videoFailure("Error onDownloadVideo: ");
+    withActiveVideo([this, failed](const media::InMemoryFile &file) {
+        const std::string &mime = file.mimeType;
+        const auto slash = mime.find('/');
+        const QString extension = slash == std::string::npos || slash + 1 == mime.size()
+                                      ? QStringLiteral("mp4")
+                                      : QString::fromStdString(mime.substr(slash + 1));
+        // Files held in memory have no path of their own, so they get the fixed name.
+        whenDone(this, m_services.saveFile(extension, file.bytes, QStringLiteral("exercise-submission-video.mp4")),
+                 [] { log().info("Downloaded video"); }, failed);
+    }, failed);
+}
+
+void ExerciseReviewState::onVideoEdited(std::function<void(const EditedVideo &video)> onEdited)
+{
+    const auto failed = videoFailure("Error onVideoEdited: ");
+    withActiveVideo([this, failed, onEdited = std::move(onEdited)](const media::InMemoryFile &file) {
+        if (!m_services.editVideo) {
+            failed(std::runtime_error("No video editor"));
+            return;
+        }
+        whenDone(this, m_services.editVideo(PickedVideo{std::nullopt, file.mimeType, file.bytes}),
+                 [onEdited](const std::optional<EditedVideo> &edited) {
+                     if (edited && onEdited)
+                         onEdited(*edited);
+                 }, failed);
+    }, failed);
 }
 
 QString ExerciseReviewState::poseTaskStatusText() const

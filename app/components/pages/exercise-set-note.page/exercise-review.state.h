@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/storage.h"
+#include "components/shared/media/video-edit.rules.h"
 #include "models/ai-assistant-task.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
@@ -102,6 +103,8 @@ public:
         std::function<QFuture<void>(const ExercisePreset &preset)> addOrUpdatePreset;
         /// A snack bar: a success, or an error when error is true.
         std::function<void(const QString &text, bool error)> showSnackbar;
+        /// The trimming page on a video; its rendered video, or none when it was left.
+        std::function<QFuture<std::optional<EditedVideo>>(const PickedVideo &video)> editVideo;
     };
 
     /// The coach's reply form, which AI results fill; absent outside the coach's review.
@@ -174,6 +177,9 @@ public:
     Q_INVOKABLE void toggleAnnotatedVideo();
     /// Saves the video on screen to a file the user picks.
     Q_INVOKABLE void onDownloadVideo();
+    /// Opens the trimming page on the video on screen (downloaded first when no copy is held); the edited
+    /// video goes to `onEdited`, nothing when the page was left without one.
+    void onVideoEdited(std::function<void(const EditedVideo &video)> onEdited);
     /// Tells the views that the set changed.
     void notifyListeners() { emit changed(); }
 
@@ -210,6 +216,11 @@ private:
     void loadAnnotatedVideoDefault();
     std::optional<std::string> annotatedVideoPath() const;
     QFuture<std::optional<media::InMemoryFile>> downloadActiveVideo();
+    /// Runs `use` on the in-memory copy of the video on screen, downloading it under a spinner first when
+    /// none is held. Without a video to take it shows "No video uploaded"; every failure (none downloaded
+    /// included) goes to `failed`.
+    void withActiveVideo(std::function<void(const media::InMemoryFile &file)> use,
+                         std::function<void(const std::exception &error)> failed);
     std::optional<std::string> owner() const;
     void applyReviewAnswer(const Json &answer);
     void updateClassifiedMistakes();
@@ -217,6 +228,7 @@ private:
     bool takeAiResult(const std::optional<std::string> &result, const Json &mistakes);
     void setLoading(bool loading);
     void showError(const QString &message);
+    std::function<void(const std::exception &error)> videoFailure(const char *printed);
 
     Services m_services;
     Inputs m_inputs;

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPromise>
 
 namespace movara {
@@ -57,6 +58,19 @@ struct SubmissionFields {
         set.analysisResult = analysisResult;
     }
 };
+
+/// Writes the video into the folder under the name, the folder made when missing; the file's path. Throws
+/// when either cannot be written.
+QString writeVideoInto(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("cannot create " + folder.toStdString());
+    const QString path = QDir(folder).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+    return path;
+}
 
 template <typename T> void fillWhenEmpty(std::optional<T> &field, const std::optional<T> &value)
 {
@@ -332,7 +346,7 @@ void ExerciseSetNotePageViewModel::attachVideo()
 void ExerciseSetNotePageViewModel::trimVideo()
 {
     const std::optional<ExerciseSet> &set = m_state->exerciseSet();
-    if (!set || !set->attachment || !m_services.editVideo)
+    if (!set || !set->attachment || !m_services.review.editVideo)
         return;
     const auto fail = [this](const std::exception &error) {
         log().severe(std::string("Error trimming video: ") + error.what());
@@ -341,7 +355,7 @@ void ExerciseSetNotePageViewModel::trimVideo()
                                                       pageText("errorTrimmingVideo", {{"error", std::string(error.what())}}));
     };
     const auto edit = [this, fail](const PickedVideo &source) {
-        whenDone(this, m_services.editVideo(source), [this, fail](const std::optional<EditedVideo> &edited) {
+        whenDone(this, m_services.review.editVideo(source), [this, fail](const std::optional<EditedVideo> &edited) {
             if (!edited || !m_state->exerciseSet())
                 return;
             try {
@@ -351,15 +365,10 @@ void ExerciseSetNotePageViewModel::trimVideo()
                     local && local->generic_string().find("/set-recordings/trimmed_") != std::string::npos
                     && m_services.removeLocalFile)
                     m_services.removeLocalFile(*local);
-                if (!QDir().mkpath(m_services.setRecordingsFolder))
-                    throw std::runtime_error("cannot create " + m_services.setRecordingsFolder.toStdString());
                 const qint64 at = m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch();
-                const QString path = QDir(m_services.setRecordingsFolder)
-                                         .filePath(QStringLiteral("trimmed_") + QString::number(at) + QStringLiteral(".mp4"));
-                QFile file(path);
-                if (!file.open(QIODevice::WriteOnly) || file.write(edited->bytes) != edited->bytes.size())
-                    throw std::runtime_error("cannot write " + path.toStdString());
-                file.close();
+                const QString path = writeVideoInto(m_services.setRecordingsFolder,
+                                                    QStringLiteral("trimmed_") + QString::number(at) + QStringLiteral(".mp4"),
+                                                    edited->bytes);
                 current->attachment = FileAttachment::fromLocalFile(path.toStdString(), "video", true);
                 m_state->notifyListeners();
             } catch (const std::exception &error) {
@@ -380,6 +389,25 @@ void ExerciseSetNotePageViewModel::trimVideo()
         if (file)
             edit(PickedVideo{std::nullopt, file->mimeType, file->bytes});
     }, fail);
+}
+
+void ExerciseSetNotePageViewModel::editReplyVideo()
+{
+    m_state->onVideoEdited([this](const EditedVideo &edited) {
+        try {
+            // The name is the page's own; only its last part is used, so that it never leaves the folder.
+            QString name = QFileInfo(edited.fileName).fileName();
+            if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+                name = editedVideoName(m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch());
+            const QString path = writeVideoInto(m_services.editedVideosFolder, name, edited.bytes);
+            m_form->addFileAttachment(FileAttachment::fromLocalFile(path.toStdString(), "video"));
+        } catch (const std::exception &error) {
+            log().severe(std::string("Error onVideoEdited: ") + error.what());
+            if (m_services.dialogs)
+                (void)m_services.dialogs->showErrorDialog(
+                    {}, pageText("errorWithMessage", {{"error", std::string(error.what())}}));
+        }
+    });
 }
 
 void ExerciseSetNotePageViewModel::deleteVideo()

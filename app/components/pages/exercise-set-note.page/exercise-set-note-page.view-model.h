@@ -111,10 +111,10 @@ public:
                                         QObject *parent)>
             makeChatThreadState;
         CommonDialogs *dialogs = nullptr;
-        /// The trimming page on a video; its rendered video, or none when it was left.
-        std::function<QFuture<std::optional<EditedVideo>>(const PickedVideo &video)> editVideo;
         /// Where trimmed recordings are kept ("set-recordings" in the cache folder).
         QString setRecordingsFolder;
+        /// Where the coach's edited reply videos wait for their upload with the reply.
+        QString editedVideosFolder;
         std::function<qint64()> nowMs;
     };
 
@@ -165,6 +165,9 @@ public:
     /// The note field's text, written into the set at once (the entry is saved by whoever saves it).
     Q_INVOKABLE void setNote(const QString &text);
     Q_INVOKABLE void close();
+    /// The coach's "Edit video": the trimming page on the video on screen; its result joins the reply as a
+    /// video attachment.
+    Q_INVOKABLE void editReplyVideo();
     /// Sends the coach's feedback: closes the submission and writes the entry, and sends the reply into the
     /// thread when there is one. A failed write or send puts the set back as it was, so that the coach can
     /// send again; the reply stays in the form.

@@ -62,8 +62,10 @@ Item {
                     visible: card.modelData.localVideo !== "" && card.modelData.thumbnail === ""
                     running: visible
                 }
+                // Centred in the part the chips and the caption leave free.
                 MaterialIcon {
-                    anchors.centerIn: parent
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: Math.max(4, (parent.height - cardOverlay.height - height) / 2)
                     visible: card.modelData.localVideo === "" && card.modelData.attachmentThumbnail === ""
                     name: "image"
                     color: Theme.hintText
@@ -71,6 +73,7 @@ Item {
                 }
 
                 Column {
+                    id: cardOverlay
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom

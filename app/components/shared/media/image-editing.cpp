@@ -80,6 +80,24 @@ void ImageAnnotationEditorModel::clear()
     emit strokesChanged();
 }
 
+void ImageAnnotationEditorModel::transformStrokes(const QTransform &transform)
+{
+    if (m_strokes.isEmpty() || transform.isIdentity())
+        return;
+    for (QVariant &entry : m_strokes) {
+        QVariantMap stroke = entry.toMap();
+        const QVariantList points = stroke["points"].toList();
+        QVariantList moved;
+        for (qsizetype i = 0; i + 1 < points.size(); i += 2) {
+            const QPointF point = transform.map(QPointF(points[i].toReal(), points[i + 1].toReal()));
+            moved << point.x() << point.y();
+        }
+        stroke["points"] = moved;
+        entry = stroke;
+    }
+    emit strokesChanged();
+}
+
 void ImageAnnotationEditorModel::finish(const QVariant &rendered)
 {
     const QImage image = rendered.value<QImage>();

@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QString>
+#include <QTransform>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -56,6 +57,9 @@ public:
     Q_INVOKABLE void extendStroke(qreal x, qreal y);
     Q_INVOKABLE void undo();
     Q_INVOKABLE void clear();
+    /// Moves every stroke's points with the picture when it is turned, flipped or cropped, so that the
+    /// drawing stays on what it marks.
+    void transformStrokes(const QTransform &transform);
     /// The view's rendering of the picture with its strokes (a grabbed image), encoded as JPEG.
     Q_INVOKABLE void finish(const QVariant &rendered);
     Q_INVOKABLE void close();

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <stdexcept>
 
@@ -46,6 +47,8 @@ VideoEditPageModel::VideoEditPageModel(PickedVideo video, Services services, QOb
 {
     const qint64 createdUs = m_services.nowUs ? m_services.nowUs() : QDateTime::currentMSecsSinceEpoch() * 1000;
     m_taskId = QString::number(createdUs);
+    for (const VideoColourFilter &filter : videoColourFilters())
+        m_filters.append(QVariantMap{{QStringLiteral("name"), QString::fromLatin1(filter.name)}, {QStringLiteral("preview"), QString()}});
     QTimer::singleShot(0, this, [this] { initializePlayer(); });
 }
 
@@ -154,6 +157,9 @@ void VideoEditPageModel::generateThumbnails()
             m_thumbnails.clear();
             for (const QByteArray &jpeg : made)
                 m_thumbnails.append(QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(jpeg.toBase64()));
+            if (made.size() > size_t(kTrimThumbnailCount / 2))
+                m_filterSample = QImage::fromData(made[size_t(kTrimThumbnailCount / 2)]);
+            makeFilterPreviews();
             emit thumbnailsChanged();
         },
         [](const std::exception &e) { log().severe(std::string("Error generating thumbnails: ") + e.what()); });
@@ -195,6 +201,8 @@ void VideoEditPageModel::seekToPosition(TrimSpan span)
             seekToPosition(next);
         } else if (std::exchange(m_resumeAfterSeek, false) && m_userPlaying && m_phase == Editing) {
             m_player->play();
+        } else if (m_tool == Filter || m_tool == Blur) {
+            refreshLookStill();
         }
         emit playTimeChanged();
     };
@@ -218,6 +226,9 @@ void VideoEditPageModel::pause()
     if (m_player)
         m_player->pause();
     emit playTimeChanged();
+    // The look is shown again on the frame where the video stopped.
+    if (m_tool == Filter || m_tool == Blur)
+        refreshLookStill();
 }
 
 void VideoEditPageModel::setMuted(bool muted)
@@ -251,14 +262,169 @@ void VideoEditPageModel::setSpan(qint64 startMs, qint64 endMs)
 
 void VideoEditPageModel::turn()
 {
-    m_quarterTurns = (m_quarterTurns + 1) % 4;
-    emit changed();
+    VideoEditTransform next = m_transform;
+    next.quarterTurns = (next.quarterTurns + 1) % 4;
+    changeTransform(next);
 }
 
 void VideoEditPageModel::flip()
 {
-    m_flipHorizontal = !m_flipHorizontal;
+    VideoEditTransform next = m_transform;
+    next.flipHorizontal = !next.flipHorizontal;
+    changeTransform(next);
+}
+
+void VideoEditPageModel::changeTransform(const VideoEditTransform &next)
+{
+    const QSize upright = displaySize();
+    if (!upright.isEmpty())
+        m_ink->transformStrokes(uprightToRendered(upright, m_transform).inverted() * uprightToRendered(upright, next));
+    m_transform = next;
     emit changed();
+}
+
+bool VideoEditPageModel::cropped() const
+{
+    return uprightCrop(displaySize(), m_transform) != QRect(QPoint(0, 0), displaySize());
+}
+
+QSize VideoEditPageModel::outputSize() const
+{
+    return turnedSize(uprightCrop(displaySize(), m_transform).size(), m_transform.quarterTurns);
+}
+
+void VideoEditPageModel::setCropRect(const QRectF &viewRect)
+{
+    if (displaySize().isEmpty())
+        return;
+    const QRectF before = cropRect();
+    changeTransform(withCropFromView(displaySize(), m_transform, viewRect));
+    // A frame moved keeps its shape; one resized by hand is free.
+    const QSizeF after = cropRect().size();
+    if (std::abs(after.width() - before.width()) > 1 || std::abs(after.height() - before.height()) > 1)
+        m_cropAspect = 0;
+    emit changed();
+}
+
+QStringList VideoEditPageModel::cropAspectNames()
+{
+    QStringList names;
+    for (const CropAspect &aspect : cropAspects())
+        names.append(QString::fromLatin1(aspect.name));
+    return names;
+}
+
+void VideoEditPageModel::setCropAspect(int index)
+{
+    if (index < 0 || size_t(index) >= cropAspects().size() || displaySize().isEmpty())
+        return;
+    changeTransform(withCropFromView(displaySize(), m_transform, centredCropOfAspect(viewSize(), cropAspects()[size_t(index)].ratio)));
+    m_cropAspect = index;
+    emit changed();
+}
+
+void VideoEditPageModel::setFilter(int index)
+{
+    if (index < 0 || size_t(index) >= videoColourFilters().size() || index == m_filterIndex)
+        return;
+    m_filterIndex = index;
+    emit changed();
+    showLookStill();
+}
+
+void VideoEditPageModel::setBlur(double blur)
+{
+    blur = std::clamp(blur, 0.0, kMaxBlur);
+    if (blur == m_blur)
+        return;
+    m_blur = blur;
+    emit changed();
+    showLookStill();
+}
+
+void VideoEditPageModel::setTool(Tool tool)
+{
+    if (tool == m_tool)
+        return;
+    m_tool = tool;
+    emit changed();
+    // The look is shown on a still frame: the video stands while it is chosen.
+    if (tool == Filter || tool == Blur)
+        pause();
+}
+
+std::vector<VideoColourMatrix> VideoEditPageModel::chosenMatrices() const
+{
+    const std::optional<VideoColourMatrix> &matrix = videoColourFilters()[size_t(m_filterIndex)].matrix;
+    return matrix ? std::vector<VideoColourMatrix>{*matrix} : std::vector<VideoColourMatrix>{};
+}
+
+namespace {
+
+QString jpegAddressOf(const QImage &image)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 90);
+    return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(jpeg.toBase64());
+}
+
+} // namespace
+
+void VideoEditPageModel::makeFilterPreviews()
+{
+    if (m_filterSample.isNull())
+        return;
+    const QImage sample = m_filterSample.scaled(96, 96, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const std::vector<VideoColourFilter> &filters = videoColourFilters();
+    for (size_t i = 0; i < filters.size(); ++i) {
+        QVariantMap entry = m_filters[qsizetype(i)].toMap();
+        const std::vector<VideoColourMatrix> matrices =
+            filters[i].matrix ? std::vector<VideoColourMatrix>{*filters[i].matrix} : std::vector<VideoColourMatrix>{};
+        entry[QStringLiteral("preview")] = jpegAddressOf(withVideoLook(sample, matrices, 0));
+        m_filters[qsizetype(i)] = entry;
+    }
+}
+
+void VideoEditPageModel::refreshLookStill()
+{
+    if (!m_metadata || m_phase != Editing)
+        return;
+    const qint64 at = m_playTimeMs;
+    if (m_stillAtMs == at && !m_stillFrame.isNull()) {
+        showLookStill();
+        return;
+    }
+    QFuture<std::vector<QByteArray>> frame;
+    try {
+        // A box of the picture's own shape: the frame comes back whole, upright.
+        frame = m_services.editing->videoThumbnails(source(), {at}, displaySize());
+    } catch (const std::exception &e) {
+        log().warning(std::string("Error taking the look's frame: ") + e.what());
+        return;
+    }
+    const int request = ++m_stillRequests;
+    whenDone(
+        this, frame,
+        [this, at, request](const std::vector<QByteArray> &made) {
+            // Only the newest request's frame is shown.
+            if (request != m_stillRequests || made.empty())
+                return;
+            m_stillFrame = QImage::fromData(made.front());
+            m_stillAtMs = at;
+            showLookStill();
+        },
+        [](const std::exception &e) { log().warning(std::string("Error taking the look's frame: ") + e.what()); });
+}
+
+void VideoEditPageModel::showLookStill()
+{
+    const QString still = m_stillFrame.isNull() ? QString() : jpegAddressOf(withVideoLook(m_stillFrame, chosenMatrices(), m_blur));
+    if (still == m_lookStill)
+        return;
+    m_lookStill = still;
+    emit lookStillChanged();
 }
 
 void VideoEditPageModel::finish(const QVariantMap &completion)
@@ -274,11 +440,25 @@ void VideoEditPageModel::finish(const QVariantMap &completion)
     fill("startMs", spanStartMs());
     fill("endMs", spanEndMs());
     fill("layerCount", int(m_ink->strokes().size()));
-    fill("transformed", m_quarterTurns != 0 || m_flipHorizontal);
-    fill("cropWidth", shown.width());
-    fill("cropHeight", shown.height());
-    fill("quarterTurns", m_quarterTurns);
-    fill("flipHorizontal", m_flipHorizontal);
+    fill("transformed", changesPicture(shown, m_transform));
+    // The crop on the upright picture: the whole of it when none was chosen.
+    const QRect crop = uprightCrop(shown, m_transform);
+    fill("cropX", crop.x());
+    fill("cropY", crop.y());
+    fill("cropWidth", crop.width());
+    fill("cropHeight", crop.height());
+    fill("quarterTurns", m_transform.quarterTurns);
+    fill("flipHorizontal", m_transform.flipHorizontal);
+    fill("flipVertical", m_transform.flipVertical);
+    fill("blur", m_blur);
+    QVariantList matrices;
+    for (const VideoColourMatrix &matrix : chosenMatrices()) {
+        QVariantList values;
+        for (const float value : matrix)
+            values.append(value);
+        matrices.append(QVariant(values));
+    }
+    fill("colorMatrices", matrices);
     filled.insert(QStringLiteral("overlay"), pngOf(completion.value(QStringLiteral("overlay"))));
     generateVideo(videoEditCompletionOf(filled), [this] { close(); });
 }

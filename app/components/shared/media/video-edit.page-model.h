@@ -7,9 +7,12 @@
 
 #include <QByteArray>
 #include <QFuture>
+#include <QImage>
 #include <QObject>
+#include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <QVariantMap>
@@ -23,20 +26,6 @@
 namespace movara {
 
 class CommonDialogs;
-
-/// The video to trim: a picked file's path, its MIME type and its bytes, each optional (a path or bytes).
-struct PickedVideo {
-    std::optional<std::string> path;
-    std::optional<std::string> mimeType;
-    std::optional<QByteArray> bytes;
-};
-
-/// A rendered edit: in memory only.
-struct EditedVideo {
-    QByteArray bytes;
-    QString fileName;
-    QString mimeType = QStringLiteral("video/mp4");
-};
 
 /// The trimming page: reads the video and its metadata, plays a temporary copy of its own, makes the trim
 /// bar's thumbnails, keeps the player inside the trim span (seeks never overlap: spans set during a seek
@@ -61,6 +50,26 @@ class VideoEditPageModel : public QObject {
     Q_PROPERTY(qint64 shortestSpanMs READ shortestSpanMs CONSTANT)
     Q_PROPERTY(int quarterTurns READ quarterTurns NOTIFY changed)
     Q_PROPERTY(bool flipHorizontal READ flipHorizontal NOTIFY changed)
+    /// The tool the editor shows below the picture; drawing unless another is chosen.
+    Q_PROPERTY(Tool tool READ tool WRITE setTool NOTIFY changed)
+    /// The whole picture as shown (turned), and the part of it the render keeps, on it.
+    Q_PROPERTY(QSize viewSize READ viewSize NOTIFY changed)
+    Q_PROPERTY(QRectF cropRect READ cropRect NOTIFY changed)
+    /// The rendered picture's size: the crop, turned.
+    Q_PROPERTY(QSize outputSize READ outputSize NOTIFY changed)
+    Q_PROPERTY(bool cropped READ cropped NOTIFY changed)
+    /// The crop tool's shapes: their names, "Free" first.
+    Q_PROPERTY(QStringList cropAspectNames READ cropAspectNames CONSTANT)
+    Q_PROPERTY(int cropAspect READ cropAspect NOTIFY changed)
+    /// [{name, preview}]: each colour filter with the middle thumbnail as it makes it look (empty until the
+    /// thumbnails are made).
+    Q_PROPERTY(QVariantList filters READ filters NOTIFY thumbnailsChanged)
+    Q_PROPERTY(int filterIndex READ filterIndex NOTIFY changed)
+    Q_PROPERTY(double blur READ blur WRITE setBlur NOTIFY changed)
+    Q_PROPERTY(double maxBlur READ maxBlur CONSTANT)
+    /// The frame at the play time with the chosen filter and blur, shown in place of the video while the
+    /// filter or blur tool is open; empty until made.
+    Q_PROPERTY(QString lookStill READ lookStill NOTIFY lookStillChanged)
     Q_PROPERTY(bool generating READ generating NOTIFY changed)
     Q_PROPERTY(QString renderError READ renderError NOTIFY changed)
     Q_PROPERTY(QObject *mediaPlayer READ mediaPlayer NOTIFY changed)
@@ -69,6 +78,11 @@ class VideoEditPageModel : public QObject {
 public:
     enum Phase { Loading, Editing, Closed };
     Q_ENUM(Phase)
+    enum Tool { Draw, Crop, Filter, Blur };
+    Q_ENUM(Tool)
+
+    /// The strongest blur the slider offers (the render takes up to 50).
+    static constexpr double kMaxBlur = 20;
 
     struct Services {
         IVideoEditingService *editing = nullptr;
@@ -97,8 +111,24 @@ public:
     qint64 spanStartMs() const { return m_currentSpan ? m_currentSpan->startMs : 0; }
     qint64 spanEndMs() const { return m_currentSpan ? m_currentSpan->endMs : durationMs(); }
     qint64 shortestSpanMs() const { return kShortestTrimSpanMs; }
-    int quarterTurns() const { return m_quarterTurns; }
-    bool flipHorizontal() const { return m_flipHorizontal; }
+    int quarterTurns() const { return m_transform.quarterTurns; }
+    bool flipHorizontal() const { return m_transform.flipHorizontal; }
+    Tool tool() const { return m_tool; }
+    void setTool(Tool tool);
+    QSize viewSize() const { return turnedSize(displaySize(), m_transform.quarterTurns); }
+    QRectF cropRect() const { return cropInView(displaySize(), m_transform); }
+    bool cropped() const;
+    QSize outputSize() const;
+    static QStringList cropAspectNames();
+    int cropAspect() const { return m_cropAspect; }
+    QVariantList filters() const { return m_filters; }
+    int filterIndex() const { return m_filterIndex; }
+    double blur() const { return m_blur; }
+    void setBlur(double blur);
+    double maxBlur() const { return kMaxBlur; }
+    QString lookStill() const { return m_lookStill; }
+    /// The crop, turns and flips as the render will apply them.
+    const VideoEditTransform &transform() const { return m_transform; }
     bool generating() const { return m_generating; }
     QString renderError() const { return m_renderError; }
     QObject *mediaPlayer() const { return m_player ? m_player->mediaPlayer() : nullptr; }
@@ -116,6 +146,11 @@ public:
     Q_INVOKABLE void setSpan(qint64 startMs, qint64 endMs);
     Q_INVOKABLE void turn();
     Q_INVOKABLE void flip();
+    /// The crop frame the user drew or moved, on the shown picture.
+    Q_INVOKABLE void setCropRect(const QRectF &viewRect);
+    /// The largest crop of the shape at that index, centred; "Free" gives the whole picture back.
+    Q_INVOKABLE void setCropAspect(int index);
+    Q_INVOKABLE void setFilter(int index);
     /// The editor's finish: {"overlay" (PNG of the drawing, or an image), "layerCount", …} of
     /// videoEditCompletionOf; the page's own turns and flips and trim span fill what the map leaves out.
     Q_INVOKABLE void finish(const QVariantMap &completion);
@@ -131,11 +166,20 @@ signals:
     void thumbnailsChanged();
     void playTimeChanged();
     void finishedWith(const std::optional<movara::EditedVideo> &result);
+    void lookStillChanged();
 
 private:
     void onDurationChange();
     void generateThumbnails();
     void failLoading(const std::string &error);
+    void makeFilterPreviews();
+    /// Sets the transform, moving the drawing with the picture.
+    void changeTransform(const VideoEditTransform &next);
+    /// The chosen filter's matrices: none for the unfiltered picture.
+    std::vector<VideoColourMatrix> chosenMatrices() const;
+    /// Takes the frame at the play time once per position, then shows it with the chosen look.
+    void refreshLookStill();
+    void showLookStill();
     VideoFile source() const;
 
     PickedVideo m_video;
@@ -161,8 +205,19 @@ private:
     qint64 m_playTimeMs = 0;
     bool m_muted = true;
     bool m_generating = false;
-    int m_quarterTurns = 0;
-    bool m_flipHorizontal = false;
+    VideoEditTransform m_transform;
+    Tool m_tool = Draw;
+    int m_cropAspect = 0;
+    QVariantList m_filters;
+    int m_filterIndex = 0;
+    double m_blur = 0;
+    /// The frame the look still is made of, and the play time it was taken at.
+    QImage m_stillFrame;
+    /// The middle thumbnail, which the filter previews show.
+    QImage m_filterSample;
+    std::optional<qint64> m_stillAtMs;
+    int m_stillRequests = 0;
+    QString m_lookStill;
     ImageAnnotationEditorModel *m_ink = nullptr;
 };
 
@@ -172,4 +227,3 @@ QFuture<std::optional<EditedVideo>> openVideoEditPage(CommonDialogs &dialogs, Pi
 
 } // namespace movara
 
-Q_DECLARE_METATYPE(movara::EditedVideo)

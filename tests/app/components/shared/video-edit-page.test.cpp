@@ -5,6 +5,7 @@
 #include "i18n/translations.generated.h"
 #include "support/future-results.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPromise>
@@ -12,11 +13,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace movara {
 namespace {
 
 using movara::test_support::drainEvents;
 using movara::test_support::settled;
+
+/// The picture of a data address of an image.
+QImage imageOfAddress(const QString &address)
+{
+    return QImage::fromData(QByteArray::fromBase64(address.section(QLatin1Char(','), 1).toLatin1()));
+}
+
+/// Whether two colours differ by at most the tolerance in each channel (JPEG is not exact).
+bool nearColour(QRgb pixel, int red, int green, int blue, int tolerance = 8)
+{
+    return std::abs(qRed(pixel) - red) <= tolerance && std::abs(qGreen(pixel) - green) <= tolerance
+           && std::abs(qBlue(pixel) - blue) <= tolerance;
+}
 
 template <typename T> QFuture<T> readyFutureOf(T value)
 {
@@ -50,7 +66,14 @@ public:
     {
         askedTimes = timesMs;
         askedBox = box;
-        return readyFutureOf(std::vector<QByteArray>(timesMs.size(), QByteArray("\xFF\xD8\xFF")));
+        // Frames of one colour, as JPEG.
+        QImage frame(box, QImage::Format_RGB32);
+        frame.fill(frameColour);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        frame.save(&buffer, "JPEG", 95);
+        return readyFutureOf(std::vector<QByteArray>(timesMs.size(), jpeg));
     }
     QFuture<QByteArray> renderVideo(const VideoFile &, const VideoRenderRequest &request) override
     {
@@ -61,6 +84,7 @@ public:
     }
 
     VideoMetadata metadata{7000, 1920, 1080, 0};
+    QColor frameColour = QColor(200, 40, 40);
     bool metadataFails = false;
     bool renderFails = false;
     size_t sourceSize = 0;
@@ -167,6 +191,97 @@ TEST(TrimThumbnails, SitAtTheCentresOfSevenSlices)
     EXPECT_EQ(trimThumbnailTimes(0), std::vector<int64_t>(7, 0));
     EXPECT_EQ(trimThumbnailSide(1400, 2), 400);
     EXPECT_EQ(trimThumbnailSide(1000, 1), 143);
+}
+
+TEST(VideoCrop, MapsBetweenTheShownAndTheUprightPicture)
+{
+    // A 160 x 120 picture cropped to 80 x 60 at (10, 20), as each turn and flip shows it.
+    struct VideoCropCase {
+        int turns;
+        bool flip;
+        QRectF shown;
+    };
+    const QSize upright(160, 120);
+    const std::vector<VideoCropCase> cases{
+        {0, false, {10, 20, 80, 60}}, {1, false, {40, 10, 60, 80}}, {2, false, {70, 40, 80, 60}},
+        {3, false, {20, 70, 60, 80}}, {0, true, {70, 20, 80, 60}},  {1, true, {20, 10, 60, 80}},
+    };
+    for (const VideoCropCase &c : cases) {
+        VideoEditTransform transform{80, 60, c.turns, 10, 20, c.flip, false};
+        EXPECT_EQ(cropInView(upright, transform), c.shown) << c.turns << " turns, flip " << c.flip;
+        VideoEditTransform whole{0, 0, c.turns, 0, 0, c.flip, false};
+        EXPECT_EQ(withCropFromView(upright, whole, c.shown), transform) << "back onto the upright picture";
+        EXPECT_TRUE(changesPicture(upright, transform));
+    }
+    EXPECT_FALSE(changesPicture(upright, VideoEditTransform{}));
+    EXPECT_FALSE(changesPicture(upright, VideoEditTransform{160, 120, 4, 0, 0, false, false})) << "a full turn";
+    EXPECT_EQ(turnedSize(upright, 3), QSize(120, 160));
+
+    // The rendered picture's origin is the crop's corner, then turned: the crop's top-left corner ends at the
+    // top-right of the turned crop.
+    const QTransform rendered = uprightToRendered(upright, VideoEditTransform{80, 60, 1, 10, 20, false, false});
+    EXPECT_EQ(rendered.map(QPointF(10, 20)), QPointF(60, 0));
+    EXPECT_EQ(rendered.map(QPointF(90, 80)), QPointF(0, 80));
+}
+
+TEST(VideoCrop, StaysInsideThePictureAndKeepsItsShortestSide)
+{
+    const QSize upright(160, 120);
+    const VideoEditTransform none{};
+    struct VideoCropLimitCase {
+        const char *tag;
+        QRectF drawn;
+        VideoEditTransform expected;
+    };
+    const std::vector<VideoCropLimitCase> cases{
+        {"past the edges, then too low", {-20, 100, 200, 50}, {160, 32, 0, 0, 88, false, false}},
+        {"too small", {50, 50, 4, 4}, {32, 32, 0, 50, 50, false, false}},
+        {"too small at the far corner", {158, 118, 2, 2}, {32, 32, 0, 128, 88, false, false}},
+        {"not at all on the picture", {500, 500, 10, 10}, {32, 32, 0, 0, 0, false, false}},
+    };
+    for (const VideoCropLimitCase &c : cases)
+        EXPECT_EQ(withCropFromView(upright, none, c.drawn), c.expected) << c.tag;
+    EXPECT_EQ(withCropFromView(QSize(20, 10), none, {0, 0, 1, 1}), (VideoEditTransform{20, 10, 0, 0, 0, false, false}))
+        << "a picture smaller than the shortest side is kept whole";
+}
+
+TEST(VideoCrop, AShapeCentresTheLargestFrameOfIt)
+{
+    EXPECT_EQ(centredCropOfAspect({160, 120}, 1.0), QRectF(20, 0, 120, 120));
+    EXPECT_EQ(centredCropOfAspect({160, 120}, 16.0 / 9.0), QRectF(0, 15, 160, 90));
+    EXPECT_EQ(centredCropOfAspect({160, 120}, 0), QRectF(0, 0, 160, 120));
+    EXPECT_EQ(QString::fromLatin1(cropAspects().front().name), "Free");
+}
+
+TEST(VideoLook, FiltersRunInTurnAndBlurSmoothsEdges)
+{
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    const std::vector<VideoColourFilter> &filters = videoColourFilters();
+    ASSERT_GE(filters.size(), 3u);
+    EXPECT_EQ(QString::fromLatin1(filters[0].name), "Original");
+    EXPECT_FALSE(filters[0].matrix) << "the unfiltered picture carries no matrix";
+    EXPECT_EQ(QString::fromLatin1(filters[1].name), "Mono");
+    EXPECT_EQ(withVideoLook(red, {*filters[1].matrix}, 0).pixel(1, 1), qRgb(54, 54, 54));
+    EXPECT_EQ(withVideoLook(red, {}, 0).pixel(1, 1), qRgb(255, 0, 0));
+
+    // Each matrix is clamped before the next: doubling then halving a 200 red gives 128, not 200.
+    VideoColourMatrix doubled{2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+    VideoColourMatrix halved{0.5f, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+    QImage dim(2, 2, QImage::Format_RGB32);
+    dim.fill(QColor(200, 10, 10));
+    EXPECT_EQ(qRed(withVideoLook(dim, {doubled, halved}, 0).pixel(0, 0)), 128);
+
+    QImage halves(40, 10, QImage::Format_RGB32);
+    halves.fill(Qt::black);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 20; x < 40; ++x)
+            halves.setPixel(x, y, qRgb(255, 255, 255));
+    const QImage blurred = withVideoLook(halves, {}, 4);
+    EXPECT_EQ(blurred.size(), halves.size());
+    EXPECT_GT(qRed(blurred.pixel(19, 5)), 0) << "the edge is soft";
+    EXPECT_LT(qRed(blurred.pixel(20, 5)), 255);
+    EXPECT_EQ(withVideoLook(halves, {}, 0), halves);
 }
 
 TEST(TrimCopyExtension, IsAKnownVideoTypeOrMp4)
@@ -327,6 +442,108 @@ TEST_F(VideoEditPageTest, TheRequestCarriesSoundDrawingAndTransformOnlyWhenAsked
     const VideoRenderRequest none = videoRenderRequestFor(plain, true, "t");
     EXPECT_FALSE(none.overlayPng) << "no layer, no overlay";
     EXPECT_FALSE(none.transform) << "not transformed, no transform";
+}
+
+TEST_F(VideoEditPageTest, CropFilterAndBlurReachTheRequest)
+{
+    auto page = open();
+    EXPECT_FALSE(page->cropped());
+    page->setCropAspect(1); // 1:1
+    EXPECT_EQ(page->cropRect(), QRectF(420, 0, 1080, 1080));
+    EXPECT_TRUE(page->cropped());
+    EXPECT_EQ(page->outputSize(), QSize(1080, 1080));
+    page->setCropRect(QRectF(300, 0, 1080, 1080));
+    EXPECT_EQ(page->cropAspect(), 1) << "a frame moved keeps its shape";
+    page->setCropRect(QRectF(300, 0, 600, 1080));
+    EXPECT_EQ(page->cropAspect(), 0) << "one resized by hand is free";
+    page->turn();
+    EXPECT_EQ(page->outputSize(), QSize(1080, 600));
+    page->setFilter(1);
+    page->setBlur(35);
+    EXPECT_EQ(page->blur(), VideoEditPageModel::kMaxBlur);
+    page->setFilter(99);
+    EXPECT_EQ(page->filterIndex(), 1) << "an unknown filter changes nothing";
+    page->finish({});
+    drainEvents();
+    ASSERT_EQ(editing.requests.size(), 1u);
+    const VideoRenderRequest &request = editing.requests[0];
+    ASSERT_TRUE(request.transform);
+    EXPECT_EQ(*request.transform, (VideoEditTransform{600, 1080, 1, 300, 0, false, false}));
+    EXPECT_EQ(request.blur, VideoEditPageModel::kMaxBlur);
+    ASSERT_EQ(request.colorMatrices.size(), 1u);
+    EXPECT_EQ(request.colorMatrices[0], *videoColourFilters()[1].matrix);
+
+    auto plain = open();
+    plain->setCropAspect(0);
+    plain->finish({});
+    drainEvents();
+    ASSERT_EQ(editing.requests.size(), 2u);
+    EXPECT_FALSE(editing.requests[1].transform) << "the whole picture is no crop";
+    EXPECT_TRUE(editing.requests[1].colorMatrices.empty());
+    EXPECT_EQ(editing.requests[1].blur, 0);
+}
+
+TEST_F(VideoEditPageTest, TheDrawingStaysOnWhatItMarksWhenThePictureIsTurnedOrCropped)
+{
+    auto page = open();
+    page->ink()->beginStroke(100, 50, 4);
+    page->ink()->extendStroke(200, 60);
+    // The points, rounded to a hundredth: turns are exact, but matrices are doubles.
+    const auto points = [&page] {
+        QVariantList rounded;
+        for (const QVariant &value : page->ink()->strokes().front().toMap().value("points").toList())
+            rounded.append(std::round(value.toDouble() * 100) / 100 + 0.0);
+        return rounded;
+    };
+    page->turn();
+    // Turned clockwise, a point 50 below the top of a 1080 high picture lies 50 left of its right edge.
+    EXPECT_EQ(points(), (QVariantList{1030.0, 100.0, 1020.0, 200.0}));
+    page->flip();
+    EXPECT_EQ(points(), (QVariantList{50.0, 100.0, 60.0, 200.0}));
+    page->flip();
+    page->turn();
+    page->turn();
+    page->turn();
+    EXPECT_EQ(points(), (QVariantList{100.0, 50.0, 200.0, 60.0})) << "a full turn puts it back";
+    page->setCropRect(QRectF(80, 40, 800, 600));
+    EXPECT_EQ(points(), (QVariantList{20.0, 10.0, 120.0, 20.0})) << "the crop's corner is the new origin";
+}
+
+TEST_F(VideoEditPageTest, TheFilterAndBlurToolsShowTheFrameWithItsLook)
+{
+    auto page = open();
+    const QVariantList filters = page->filters();
+    ASSERT_EQ(filters.size(), qsizetype(videoColourFilters().size()));
+    const QImage monoPreview = imageOfAddress(filters[1].toMap().value("preview").toString());
+    ASSERT_FALSE(monoPreview.isNull()) << "each filter shows the middle thumbnail with its look";
+    EXPECT_TRUE(nearColour(monoPreview.pixel(10, 10), 74, 74, 74)) << std::hex << monoPreview.pixel(10, 10);
+
+    page->play();
+    player->moveTo(2500);
+    page->setTool(VideoEditPageModel::Filter);
+    drainEvents();
+    EXPECT_FALSE(player->playingNow) << "the look is chosen on a standing frame";
+    EXPECT_EQ(editing.askedTimes, std::vector<int64_t>{2500});
+    EXPECT_EQ(editing.askedBox, QSize(1920, 1080)) << "the whole frame";
+    QImage still = imageOfAddress(page->lookStill());
+    ASSERT_EQ(still.size(), QSize(1920, 1080));
+    EXPECT_TRUE(nearColour(still.pixel(900, 500), 200, 40, 40));
+
+    page->setFilter(1);
+    still = imageOfAddress(page->lookStill());
+    EXPECT_TRUE(nearColour(still.pixel(900, 500), 74, 74, 74)) << std::hex << still.pixel(900, 500);
+
+    editing.askedTimes.clear();
+    page->setTool(VideoEditPageModel::Blur);
+    drainEvents();
+    EXPECT_TRUE(editing.askedTimes.empty()) << "the frame at the same time is taken once";
+    EXPECT_FALSE(page->lookStill().isEmpty());
+
+    page->play();
+    player->moveTo(4000);
+    page->pause();
+    drainEvents();
+    EXPECT_EQ(editing.askedTimes, std::vector<int64_t>{4000}) << "a video stopped elsewhere shows its look there";
 }
 
 TEST_F(VideoEditPageTest, AFailedRenderSaysSoAndKeepsTheEarlierResult)

@@ -50,6 +50,8 @@ protected:
     bool urlFails = false;
     std::optional<QByteArray> overlayBody = QByteArray("overlay");
     std::vector<std::pair<QString, QString>> saved;
+    std::optional<EditedVideo> edited;
+    bool editFails = false;
 
     ExerciseReviewState::Services services()
     {
@@ -103,6 +105,13 @@ protected:
         };
         s.nowMs = [] { return kNow; };
         s.dialogs = &dialogs;
+        s.editVideo = [this](const PickedVideo &video) {
+            calls.push_back("edit " + video.mimeType.value_or("") + " " + video.bytes.value_or(QByteArray()).toStdString());
+            if (editFails)
+                return QtFuture::makeExceptionalFuture<std::optional<EditedVideo>>(
+                    std::make_exception_ptr(std::runtime_error("render broke")));
+            return QtFuture::makeReadyFuture(edited);
+        };
         return s;
     }
 
@@ -319,6 +328,55 @@ TEST_F(ExerciseReviewStateTest, SavingTheVideoOnScreen)
     none->onDownloadVideo();
     drainEvents();
     EXPECT_EQ(topMessage(), QStringLiteral("No video uploaded"));
+}
+
+TEST_F(ExerciseReviewStateTest, EditingTheVideoOnScreenHandsTheEditorsResultOn)
+{
+    const Json attachment = {{"id", "a1"}, {"fileType", "video"}, {"fileUrl", "http://127.0.0.1:9/v.mp4"}};
+    const auto state = open(inHand({{"submissionMessageThreadId", nullptr}, {"attachment", attachment}}));
+    std::vector<QString> received;
+    const auto onEdited = [&received](const EditedVideo &video) { received.push_back(video.fileName); };
+
+    calls.clear();
+    state->onVideoEdited(onEdited);
+    drainEvents();
+    EXPECT_EQ(calls, (std::vector<std::string>{"download attachment", "edit video/quicktime rec"}));
+    EXPECT_TRUE(received.empty()) << "the editor was left without a result";
+
+    calls.clear();
+    edited = EditedVideo{"cut", "submission_edit_5.mp4"};
+    state->onVideoEdited(onEdited);
+    drainEvents();
+    EXPECT_EQ(calls, std::vector<std::string>{"edit video/quicktime rec"}) << "the copy in memory is used again";
+    EXPECT_EQ(received, std::vector<QString>{"submission_edit_5.mp4"});
+
+    editFails = true;
+    state->onVideoEdited(onEdited);
+    drainEvents();
+    EXPECT_EQ(topMessage(), QStringLiteral("Error render broke"));
+    EXPECT_EQ(received.size(), 1u);
+    EXPECT_TRUE(state->activeVideoFile()) << "the downloaded copy stays";
+
+    // The pose overlay answering 404 gives no file to edit.
+    editFails = false;
+    overlayBody.reset();
+    const auto overlay = open(inHand({{"submissionMessageThreadId", nullptr},
+                                      {"attachment", attachment},
+                                      {"poseEstimation", {{"annotatedVideoPath", "poses/a.mp4"}}}}));
+    calls.clear();
+    overlay->onVideoEdited(onEdited);
+    drainEvents();
+    EXPECT_EQ(topMessage(), QStringLiteral("Error No video file"));
+    for (const std::string &call : calls)
+        EXPECT_FALSE(call.starts_with("edit ")) << call;
+
+    const auto none = open(inHand({{"submissionMessageThreadId", nullptr}}));
+    calls.clear();
+    none->onVideoEdited(onEdited);
+    drainEvents();
+    EXPECT_EQ(topMessage(), QStringLiteral("No video uploaded"));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(received.size(), 1u);
 }
 
 TEST_F(ExerciseReviewStateTest, AnOverlayAddressOffTheBackEndIsNeverFetched)

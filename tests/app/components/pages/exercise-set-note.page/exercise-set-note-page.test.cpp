@@ -5,15 +5,25 @@
 #include "blocs/message-thread.state.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/social/message-form.view-model.h"
+#include "embedding/api-binary-messenger.h"
+#include "embedding/messenger-hub.h"
+#include "host/services/media-processing/media-processing.service.h"
 #include "i18n/translations.generated.h"
 #include "support/dialog-answers.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
+#include "support/future-results.h"
 #include "support/message-thread-fakes.h"
+#include "support/standing-edit-player.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPromise>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -23,6 +33,7 @@ namespace {
 
 using test_support::drainEvents;
 using test_support::topDialog;
+using test_support::waitUntil;
 
 /// Athlete "ath"'s entry "e1" of a finished workout with three sets.
 Json entryJson()
@@ -133,7 +144,7 @@ protected:
             return new ChatThreadState(thread, {}, chat, parent);
         };
         s.dialogs = &dialogs;
-        s.editVideo = [this](const PickedVideo &video) {
+        s.review.editVideo = [this](const PickedVideo &video) {
             trimSources.push_back(video);
             return QtFuture::makeReadyFuture(trimmed);
         };
@@ -142,6 +153,7 @@ protected:
                 media::InMemoryFile{QByteArray::fromStdString("downloaded " + *attachment.fileUrl), "video/mp4"}));
         };
         s.setRecordingsFolder = cache.filePath("set-recordings");
+        s.editedVideosFolder = cache.filePath("edited-videos");
         s.nowMs = [this] { return nowMs; };
         return s;
     }
@@ -327,6 +339,116 @@ TEST_F(ExerciseSetNotePageTest, TrimmingKeepsTheNewestTrimAsTheSetsRecording)
     drainEvents();
     EXPECT_EQ(calls, std::vector<std::string>{"remove " + first.toStdString()}) << "the earlier trim goes";
     EXPECT_EQ(trimSources.back().path, first.toStdString());
+}
+
+TEST_F(ExerciseSetNotePageTest, TheCoachsEditedVideoJoinsTheReplyAsAVideo)
+{
+    signedIn = userOf("coach", true);
+    const auto page = open({{"isSubmitted", true}, {"attachment", {{"id", "a1"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}}}});
+    ASSERT_TRUE(page->showsReviewTools());
+    page->editReplyVideo();
+    drainEvents();
+    ASSERT_EQ(trimSources.size(), 1u);
+    EXPECT_EQ(trimSources[0].bytes, QByteArray("downloaded https://cdn/v.mp4"));
+    EXPECT_TRUE(page->form()->message().attachments.value_or(std::vector<FileAttachment>{}).empty())
+        << "left without a result: the reply gets nothing";
+
+    // A name that tries to leave the folder keeps only its last part.
+    for (const QString &name : {QStringLiteral("submission_edit_1.mp4"), QStringLiteral("../../outside.mp4")}) {
+        trimmed = EditedVideo{"edited", name};
+        page->editReplyVideo();
+        drainEvents();
+    }
+    EXPECT_EQ(trimSources.size(), 3u);
+    const std::optional<std::vector<FileAttachment>> &attached = page->form()->message().attachments;
+    ASSERT_TRUE(attached);
+    ASSERT_EQ(attached->size(), 2u);
+    const QString expected[] = {cache.filePath("edited-videos/submission_edit_1.mp4"), cache.filePath("edited-videos/outside.mp4")};
+    for (size_t i = 0; i < 2; ++i) {
+        const FileAttachment &video = (*attached)[i];
+        EXPECT_EQ(video.fileType, "video");
+        EXPECT_EQ(video.localFile(), FileAttachment::LocalFile(expected[i].toStdString()));
+        QFile file(expected[i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << expected[i].toStdString();
+        EXPECT_EQ(file.readAll(), "edited");
+    }
+    EXPECT_FALSE(QFile::exists(cache.filePath("outside.mp4")));
+    EXPECT_FALSE(page->state()->exerciseSet()->localVideoPath()) << "the set's own video is not replaced";
+}
+
+TEST_F(ExerciseSetNotePageTest, TrimVideoOnARecordedFixtureGivesAShorterTrimmedRecordingAsEdited)
+{
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
+        GTEST_SKIP() << "ffmpeg is needed to make the recording (scripts/install-deps installs it)";
+    const QString recording = cache.filePath("recordings/set.mp4");
+    QDir().mkpath(cache.filePath("recordings"));
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=4:size=160x120:rate=25", "-pix_fmt",
+                            "yuv420p", "-c:v", "mpeg4", "-y", recording});
+    ASSERT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
+
+    // The trimming page over the host's media service, as the App joins them; the user keeps 1 s to 3 s, crops
+    // a square and chooses the grey filter.
+    embedding::MessengerHub hub;
+    embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
+    const auto media = host::MediaProcessingService::create(hub.hostMessenger(), cache.filePath("frames"));
+    MediaProcessingClient client{appMessenger, cache.filePath("media")};
+    std::unique_ptr<VideoEditPageModel> trimPage;
+    ExerciseSetNotePageViewModel::Services s = services();
+    s.review.editVideo = [&](const PickedVideo &video) {
+        auto result = std::make_shared<QPromise<std::optional<EditedVideo>>>();
+        result->start();
+        VideoEditPageModel::Services page;
+        page.editing = &client;
+        page.makePlayer = [] { return std::unique_ptr<IVideoEditPlayer>(std::make_unique<test_support::StandingEditPlayer>()); };
+        page.temporaryRoot = cache.filePath("trim");
+        trimPage = std::make_unique<VideoEditPageModel>(video, page);
+        QObject::connect(trimPage.get(), &VideoEditPageModel::finishedWith, [result](const std::optional<EditedVideo> &edited) {
+            result->addResult(edited);
+            result->finish();
+        });
+        return result->future();
+    };
+    existingFiles = {recording.toStdString()};
+    FileAttachment local = FileAttachment::fromLocalFile(recording.toStdString(), "video", true);
+    local.mimeType = "video/mp4";
+    Json entry = entryJson();
+    entry["sets"][1]["attachment"] = local.toJson();
+    const BaseExerciseWorkout exercise = BaseExerciseWorkout::fromJson(entry);
+    ExerciseSetNotePageViewModel page(s, {.review = {.exercise = exercise, .exerciseSet = exercise.sets[1]}});
+    drainEvents();
+
+    page.activateMenuEntry("trim_video");
+    ASSERT_TRUE(waitUntil([&trimPage] { return trimPage && trimPage->phase() == VideoEditPageModel::Editing; }, 20000));
+    EXPECT_EQ(trimPage->durationMs(), 4000);
+    trimPage->setSpan(1000, 3000);
+    drainEvents();
+    trimPage->setCropAspect(1);
+    trimPage->setFilter(1);
+    ASSERT_EQ(QString::fromLatin1(videoColourFilters()[1].name), "Mono");
+    trimPage->finish({});
+    const auto trimmedPath = [&page]() -> std::string {
+        const auto path = page.state()->exerciseSet()->localVideoPath();
+        return path ? path->string() : std::string();
+    };
+    ASSERT_TRUE(waitUntil([&] { return trimmedPath().find("/set-recordings/trimmed_") != std::string::npos; }, 60000));
+
+    const VideoMetadata trimmed = test_support::settled(client.videoMetadata({trimmedPath(), std::nullopt, std::nullopt}));
+    EXPECT_NEAR(double(trimmed.durationMs), 2000, 40) << "two seconds, within a frame";
+    EXPECT_EQ(QSize(trimmed.width, trimmed.height), QSize(120, 120)) << "the square the user framed";
+    const std::optional<std::string> frame =
+        test_support::settled(client.extractImageFromVideo(500, {trimmedPath(), std::nullopt, std::nullopt}, std::nullopt));
+    ASSERT_TRUE(frame);
+    const QImage picture(QString::fromStdString(*frame));
+    ASSERT_FALSE(picture.isNull());
+    // The test pattern's colour bars come out grey, as the filter's preview showed them.
+    for (const QPoint at : {QPoint(10, 20), QPoint(60, 20), QPoint(110, 20)}) {
+        const QRgb pixel = picture.pixel(at);
+        EXPECT_LE(std::abs(qRed(pixel) - qGreen(pixel)), 6) << at.x();
+        EXPECT_LE(std::abs(qGreen(pixel) - qBlue(pixel)), 6) << at.x();
+    }
+    EXPECT_LT(QFileInfo(QString::fromStdString(trimmedPath())).size(), QFileInfo(recording).size());
+    EXPECT_TRUE(QFileInfo::exists(recording)) << "the original recording stays";
 }
 
 TEST_F(ExerciseSetNotePageTest, TrimmingAnUploadedVideoDownloadsItFirstAndASignedOneDoesNothing)
