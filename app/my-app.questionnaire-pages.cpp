@@ -67,9 +67,23 @@ public:
             return m_creation.onCreatePersonalProgram(review, status, questionnaire, uid)
                 .then([](const std::optional<PersonalProgramResult> &saved) { return saved.has_value(); });
         });
-        whenDone(continuationAnchor(), created, [generated](bool) { generated(); },
-                 [generated](const std::exception &) { generated(); });
-        return created;
+        // The creation's own future goes on to the caller through a promise of its own: a future takes a
+        // single continuation, and a second one attached by the caller would silently replace this one.
+        auto settled = std::make_shared<QPromise<bool>>();
+        settled->start();
+        whenDone(
+            continuationAnchor(), created,
+            [generated, settled](bool saved) {
+                generated();
+                settled->addResult(saved);
+                settled->finish();
+            },
+            [generated, settled](const std::exception &) {
+                generated();
+                settled->setException(std::current_exception());
+                settled->finish();
+            });
+        return settled->future();
     }
 
     bool showsOwnProgress() const override { return m_dialogs != nullptr; }
