@@ -197,15 +197,21 @@ std::vector<QString> answerToTheLastPage(RoadDriver &app, const FreshInstall &in
         // A page whose last question is answered may go on by itself. An answer that adds or drops a
         // later page makes the pager's pages anew: the one shown is looked up again.
         const bool wentOn = app.waitUntil([&] { return questionnaireIndex(app) != before; }, 700);
+        // The step stores the answers as they stand when it goes on; the page that follows may add its
+        // own defaults once it has loaded, so either state is what the device may keep.
+        const RoadAnswers answered = questionnaireAnswers(app);
         if ((!wentOn && !continueQuestionnaire(app, shownQuestionnairePage(app)))
             || !app.waitUntil([&] { return questionnaireIndex(app) == before + 1; })) {
             failure = "\"" + id.toStdString() + "\" does not go on; shown: " + app.shownNames().toStdString();
             return passed;
         }
         const RoadAnswers answers = questionnaireAnswers(app);
-        if (!app.waitUntil([&] { return storedLocalQuestionnaire(install) == answers; })) {
+        if (!app.waitUntil([&] {
+                const RoadAnswers stored = storedLocalQuestionnaire(install);
+                return stored == answered || stored == answers;
+            })) {
             failure = "after \"" + id.toStdString() + "\" the device keeps " + storedLocalQuestionnaire(install).dump()
-                      + " instead of " + answers.dump();
+                      + " instead of " + answered.dump();
             return passed;
         }
     }
