@@ -290,7 +290,8 @@ TEST(Road, AnAthleteAnswersTheQuestionnaireToTheirProgram)
     EXPECT_EQ(storedLocalQuestionnaire(install), answers);
     EXPECT_EQ(questionnairePageId(app), passed.back());
 
-    // A second Continue makes the program and opens it for review; saving it leads home, which shows it.
+    // A second Continue makes the program and opens it for review, with no spinner left over it; saving it
+    // leads home, where the card is gone.
     movara::host::BackendHost::instance().setProgramGeneratorFails(false);
     last = shownQuestionnairePage(app);
     ASSERT_TRUE(last);
