@@ -17,22 +17,28 @@
 #include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
 #include "components/pages/questionnaire-page/questionnaire.page.h"
 #include "components/pages/tolvern-questionnaire/tolvern-questionnaire.page.h"
+#include "components/shared/dialogs/common-dialogs.h"
 #include "models/content/routine-workout/exercises/exercise-status/exercise-preference-status.model.h"
 #include "models/services/model-services.h"
 #include "models/user.model.h"
 #include "utils/app-themes.h"
 #include "utils/program-creation.h"
+#include "utils/then-for.h"
+#include "utils/when-done.h"
+
+#include <QPromise>
 
 namespace movara {
 
 namespace {
 
-/// Program creation of a finished questionnaire: generates the program and opens it on the schedule page
-/// for review; settles with whether the athlete saved it.
+/// Program creation of a finished questionnaire: generates the program under a spinner and opens it on the
+/// schedule page for review; settles with whether the athlete saved it. The spinner goes as the review
+/// opens: it lies above every page and would cover the program the athlete is to save.
 class AppQuestionnaireProgramCreation : public IQuestionnaireProgramCreation {
 public:
-    AppQuestionnaireProgramCreation(ProgramCreation &creation, ProgramCreation::ProgramReview review)
-        : m_creation(creation), m_review(std::move(review))
+    AppQuestionnaireProgramCreation(ProgramCreation &creation, CommonDialogs *dialogs, ProgramCreation::ProgramReview review)
+        : m_creation(creation), m_dialogs(dialogs), m_review(std::move(review))
     {
     }
 
@@ -42,19 +48,84 @@ public:
         std::optional<ExercisePreferenceStatus> status;
         if (exercisePreferenceStatus && exercisePreferenceStatus->is_object())
             status = ExercisePreferenceStatus::fromJson(*exercisePreferenceStatus);
-        return m_creation.onCreatePersonalProgram(m_review, status, questionnaire, uid)
-            .then([](const std::optional<PersonalProgramResult> &saved) { return saved.has_value(); });
+        auto generating = std::make_shared<QPromise<void>>();
+        generating->start();
+        const auto generated = [generating] {
+            if (!generating->future().isFinished())
+                generating->finish();
+        };
+        if (m_dialogs) {
+            (void)m_dialogs->showSpinnerWhile(
+                generating->future(),
+                SpinnerOptions{.message = QString::fromStdString(services::text("questionnaire.creatingSchedule")),
+                               .subtitle = QString::fromStdString(services::text("questionnaire.creatingScheduleSubtitle")),
+                               .dismissible = false});
+        }
+        ProgramCreation::ProgramReview review = [inner = m_review, generated](const SchedulePtr &program,
+                                                                              std::function<QFuture<void>(const Schedule &)> onSave) {
+            generated();
+            return inner(program, std::move(onSave));
+        };
+        QFuture<bool> created = failedOnThrow([&] {
+            return m_creation.onCreatePersonalProgram(review, status, questionnaire, uid)
+                .then([](const std::optional<PersonalProgramResult> &saved) { return saved.has_value(); });
+        });
+        // The creation's own future goes on to the caller through a promise of its own: a future takes a
+        // single continuation, and a second one attached by the caller would silently replace this one.
+        auto settled = std::make_shared<QPromise<bool>>();
+        settled->start();
+        whenDone(
+            continuationAnchor(), created,
+            [generated, settled](bool saved) {
+                generated();
+                settled->addResult(saved);
+                settled->finish();
+            },
+            [generated, settled](const std::exception &) {
+                generated();
+                settled->setException(std::current_exception());
+                settled->finish();
+            });
+        return settled->future();
     }
+
+    bool showsOwnProgress() const override { return m_dialogs != nullptr; }
 
 private:
     ProgramCreation &m_creation;
+    CommonDialogs *m_dialogs;
     ProgramCreation::ProgramReview m_review;
 };
 
+/// The signed-in user's personal program's questionnaire as the schedules read it: the cache is not enough,
+/// a program kept in the relational store is never listed there.
+QFuture<std::optional<Json>> readPersonalProgramQuestionnaire()
+{
+    ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+    if (!schedules)
+        return QtFuture::makeReadyFuture(std::optional<Json>());
+    return thenFor<std::optional<Json>>(schedules, schedules->getPersonalProgram(),
+                                        [](const SchedulePtr &program) -> std::optional<Json> {
+                                            if (program && program->questionnaire)
+                                                return *program->questionnaire;
+                                            return std::nullopt;
+                                        });
+}
+
 /// The flow of an edition's questionnaire over its starting answers; the Holmgard flow has a page of its own.
-QObject *makeQuestionnaireFlow(QuestionnaireFlowKind kind, const quillon_questionnaire_v4::StartingAnswerSources &sources,
+/// The main flow reads the personal program itself before it starts; the partner editions' flows take the
+/// program's answers from the schedule cache.
+QObject *makeQuestionnaireFlow(QuestionnaireFlowKind kind, quillon_questionnaire_v4::StartingAnswerSources sources,
                                ProgramQuestionnaireServices services)
 {
+    SchedulePtr cachedProgram;
+    if (kind != QuestionnaireFlowKind::QuillonProgramQuestionnaireV4
+        && kind != QuestionnaireFlowKind::HolmgardProgramQuestionnaireReword) {
+        if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find())
+            cachedProgram = schedules->personalProgram();
+        if (cachedProgram && cachedProgram->questionnaire)
+            sources.personalProgramQuestionnaire = &*cachedProgram->questionnaire;
+    }
     switch (kind) {
     case QuestionnaireFlowKind::RavelinProgramQuestionnaireV4:
         return new RavelinProgramQuestionnaireV4(sources, std::move(services));
@@ -66,7 +137,7 @@ QObject *makeQuestionnaireFlow(QuestionnaireFlowKind kind, const quillon_questio
     case QuestionnaireFlowKind::HolmgardProgramQuestionnaireReword:
         break;
     }
-    return new QuillonProgramQuestionnaireV4(sources, std::move(services));
+    return new QuillonProgramQuestionnaireV4(sources, readPersonalProgramQuestionnaire, std::move(services));
 }
 
 } // namespace
@@ -108,7 +179,7 @@ void MyAppState::installQuestionnairePages()
     QuestionnaireServices::install(questions);
 
     m_questionnaireCreation = std::make_shared<AppQuestionnaireProgramCreation>(
-        m_services.app->programCreation(),
+        m_services.app->programCreation(), m_commonDialogs.get(),
         [this](const SchedulePtr &program, std::function<QFuture<void>(const Schedule &)> onSave) {
             return pushUntilLeft(ScheduleRoute(program->id.value_or(""), ScheduleRoute::Options{.schedule = program,
                                                                                    .isResult = true,
@@ -135,10 +206,6 @@ void MyAppState::installQuestionnairePages()
                         }
                         sources.uid = args->uid;
                         sources.signedInUid = app.auth().uid();
-                        ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
-                        const SchedulePtr program = schedules ? schedules->personalProgram() : nullptr;
-                        if (program && program->questionnaire)
-                            sources.personalProgramQuestionnaire = &*program->questionnaire;
                         if (const std::optional<Json> &local = app.settings.localQuestionnaire())
                             sources.localQuestionnaire = &*local;
                         QObject *flow = makeQuestionnaireFlow(kind, sources, questionnaireServices());

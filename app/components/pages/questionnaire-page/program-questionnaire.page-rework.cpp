@@ -166,7 +166,7 @@ void ProgramQuestionnairePageState::createSchedule()
                                                                     m_arguments.uid);
               })
             : UnavailableQuestionnaireProgramCreation().createPersonalProgram(std::nullopt, Json(), std::nullopt);
-    if (m_services.dialogs) {
+    if (m_services.dialogs && !(m_services.creation && m_services.creation->showsOwnProgress())) {
         creation = m_services.dialogs->showSpinnerWhile(
             creation, SpinnerOptions{.message = pagerText("questionnaire.creatingSchedule"),
                                      .subtitle = pagerText("questionnaire.creatingScheduleSubtitle"),

@@ -17,6 +17,10 @@ public:
     virtual ~IQuestionnaireProgramCreation() = default;
     virtual QFuture<bool> createPersonalProgram(const std::optional<Json> &exercisePreferenceStatus,
                                                 const Json &questionnaire, const std::optional<std::string> &uid) = 0;
+    /// Whether the creation shows its own progress while it generates. The questionnaire's spinner
+    /// otherwise covers the whole creation, the review included, which is right only where nothing is
+    /// reviewed on screen.
+    virtual bool showsOwnProgress() const { return false; }
 };
 
 /// The creation where no generator can be reached: every call fails with the code "unavailable", so that a

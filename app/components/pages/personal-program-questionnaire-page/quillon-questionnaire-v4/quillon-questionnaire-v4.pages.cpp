@@ -62,13 +62,19 @@ bool isForLoggedInUser(const StartingAnswerSources &sources)
     return !sources.uid || sources.uid == sources.signedInUid;
 }
 
+bool mayStartFromPersonalProgram(const StartingAnswerSources &sources)
+{
+    const bool overridden = sources.questionnaireOverride && sources.questionnaireOverride->is_object();
+    return !overridden && isForLoggedInUser(sources) && sources.signedInUid;
+}
+
 Json startingAnswers(const StartingAnswerSources &sources)
 {
     const auto isMap = [](const Json *value) { return value && value->is_object(); };
     Json answers;
     if (sources.questionnaireOverride && sources.questionnaireOverride->is_object())
         answers = *sources.questionnaireOverride;
-    else if (isForLoggedInUser(sources) && sources.signedInUid && isMap(sources.personalProgramQuestionnaire))
+    else if (mayStartFromPersonalProgram(sources) && isMap(sources.personalProgramQuestionnaire))
         answers = *sources.personalProgramQuestionnaire;
     else if (isForLoggedInUser(sources) && isMap(sources.localQuestionnaire))
         answers = *sources.localQuestionnaire;

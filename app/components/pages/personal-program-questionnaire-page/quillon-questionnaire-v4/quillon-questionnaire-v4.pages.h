@@ -26,6 +26,10 @@ struct StartingAnswerSources {
 /// Whether the questionnaire is the signed-in user's own (no uid, or the signed-in user's).
 bool isForLoggedInUser(const StartingAnswerSources &sources);
 
+/// Whether the starting answers may come from the signed-in user's personal program: no override, the
+/// user's own questionnaire and somebody signed in. Only then is the program worth reading first.
+bool mayStartFromPersonalProgram(const StartingAnswerSources &sources);
+
 /// The answers the questionnaire starts from, always a copy of its source, so that a questionnaire left
 /// half-way changes neither the cached program nor the device's answers: the override; else, for the
 /// signed-in user's own questionnaire, the personal program's questionnaire or the local one; never another

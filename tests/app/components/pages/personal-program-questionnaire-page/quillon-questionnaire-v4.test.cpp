@@ -8,9 +8,13 @@
 #include "support/event-loop.h"
 #include "utils/questionnaire/questionnaire-constants.h"
 
+#include <QPromise>
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 using namespace movara;
@@ -274,6 +278,109 @@ TEST_F(QuillonFlowTest, ThePagerFollowsTheAnswersAsTheyChange)
     flow.questionnaire()->set({"priorities", "goals"}, Json::array({"Improve Mobility"}));
     EXPECT_TRUE(quillonHolds(quillonPageIds(flow.pager()->pages()), "mobility"));
     EXPECT_FALSE(quillonHolds(quillonPageIds(flow.pager()->pages()), "schedule-duration"));
+}
+
+// A read of the personal program the test answers when it likes.
+struct QuillonProgramRead {
+    int calls = 0;
+    std::shared_ptr<QPromise<std::optional<Json>>> promise;
+    QuillonProgramQuestionnaireV4::ProgramQuestionnaireRead read()
+    {
+        return [this] {
+            ++calls;
+            promise = std::make_shared<QPromise<std::optional<Json>>>();
+            promise->start();
+            return promise->future();
+        };
+    }
+    void answer(std::optional<Json> questionnaire)
+    {
+        if (questionnaire)
+            promise->addResult(std::move(questionnaire));
+        else
+            promise->addResult(std::optional<Json>());
+        promise->finish();
+        movara::test_support::drainEvents();
+    }
+    void fail()
+    {
+        promise->setException(std::make_exception_ptr(std::runtime_error("offline")));
+        promise->finish();
+        movara::test_support::drainEvents();
+    }
+};
+
+std::string quillonStartedFrom(const QuillonProgramQuestionnaireV4 &flow)
+{
+    return flow.questionnaire()->answers().at("meta").value("from", "");
+}
+
+TEST_F(QuillonFlowTest, WaitsForTheReadOfThePersonalProgramBeforeItStarts)
+{
+    // The cache's copy is stale (or missing, with the relational store): only the read counts.
+    const Json cached = Json::parse(R"({"meta": {"from": "cache"}})");
+    const Json local = Json::parse(R"({"meta": {"from": "local"}})");
+    const StartingAnswerSources sources{.signedInUid = "me", .personalProgramQuestionnaire = &cached,
+                                        .localQuestionnaire = &local};
+    QuillonProgramRead read;
+    QuillonProgramQuestionnaireV4 flow(sources, read.read(), ProgramQuestionnaireServices{});
+    EXPECT_EQ(read.calls, 1);
+    EXPECT_FALSE(flow.ready());
+    EXPECT_EQ(flow.pager(), nullptr);
+    EXPECT_EQ(flow.questionnaire(), nullptr);
+
+    QSignalSpy readied(&flow, &QuillonProgramQuestionnaireV4::readyChanged);
+    read.answer(Json::parse(R"({"meta": {"from": "program"}, "hasInjuries": 0})"));
+    ASSERT_TRUE(flow.ready());
+    EXPECT_EQ(readied.count(), 1);
+    EXPECT_EQ(quillonStartedFrom(flow), "program");
+    EXPECT_EQ(flow.pager()->pages().at(3).id.value_or(""), "injury-locations");
+}
+
+TEST_F(QuillonFlowTest, WithoutAProgramOrWithAFailedReadItStartsFromTheDevice)
+{
+    const Json local = Json::parse(R"({"meta": {"from": "local"}})");
+    for (const bool fails : {false, true}) {
+        Json device = local;
+        const StartingAnswerSources sources{.signedInUid = "me", .localQuestionnaire = &device};
+        QuillonProgramRead read;
+        QuillonProgramQuestionnaireV4 flow(sources, read.read(), ProgramQuestionnaireServices{});
+        // What the device held when the questionnaire opened, whatever changes it meanwhile.
+        device["meta"]["from"] = "later";
+        if (fails)
+            read.fail();
+        else
+            read.answer(std::nullopt);
+        ASSERT_TRUE(flow.ready()) << fails;
+        EXPECT_EQ(quillonStartedFrom(flow), "local") << fails;
+    }
+}
+
+TEST_F(QuillonFlowTest, ReadsNoProgramWhenTheAnswersCannotComeFromIt)
+{
+    const Json local = Json::parse(R"({"meta": {"from": "local"}})");
+    const std::vector<std::pair<StartingAnswerSources, const char *>> rows{
+        {{.questionnaireOverride = Json::parse(R"({"meta": {"from": "override"}})"), .signedInUid = "me"}, "override"},
+        {{.uid = "client", .signedInUid = "me", .localQuestionnaire = &local}, ""},
+        {{.localQuestionnaire = &local}, "local"},
+    };
+    for (const auto &[sources, from] : rows) {
+        QuillonProgramRead read;
+        QuillonProgramQuestionnaireV4 flow(sources, read.read(), ProgramQuestionnaireServices{});
+        EXPECT_EQ(read.calls, 0) << from;
+        ASSERT_TRUE(flow.ready()) << from;
+        EXPECT_EQ(quillonStartedFrom(flow), from);
+    }
+}
+
+TEST_F(QuillonFlowTest, AQuestionnaireLeftBeforeTheReadAnswersIsSimplyGone)
+{
+    const StartingAnswerSources sources{.signedInUid = "me"};
+    QuillonProgramRead read;
+    auto flow = std::make_unique<QuillonProgramQuestionnaireV4>(sources, read.read(), ProgramQuestionnaireServices{});
+    flow.reset();
+    read.answer(Json::parse(R"({"meta": {"from": "program"}})"));
+    EXPECT_EQ(read.calls, 1);
 }
 
 // The edition dispatch ---------------------------------------------------------------------------------------

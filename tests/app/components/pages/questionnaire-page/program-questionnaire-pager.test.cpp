@@ -33,6 +33,9 @@ public:
     };
     std::vector<Call> calls;
     std::function<void()> onCall;
+    bool ownProgress = false;
+
+    bool showsOwnProgress() const override { return ownProgress; }
 
     QFuture<bool> createPersonalProgram(const std::optional<Json> &status, const Json &questionnaire,
                                         const std::optional<std::string> &uid) override
@@ -258,6 +261,21 @@ TEST_F(QuestionnairePagerTest, ASecondCreationWhileOneRunsReturnsAtOnce)
     movara::test_support::drainEvents();
     pager->createSchedule();
     EXPECT_EQ(creation.calls.size(), 2u) << "once the first is over the user may create again";
+}
+
+TEST_F(QuestionnairePagerTest, ACreationWithItsOwnProgressRunsWithoutTheSpinnerAboveItsReview)
+{
+    creation.ownProgress = true;
+    make();
+    goToLastPage();
+    pager->nextPage();
+    ASSERT_EQ(creation.calls.size(), 1u);
+    EXPECT_TRUE(pager->isCreatingSchedule());
+    EXPECT_TRUE(openDialogs().empty());
+    creation.finish(true);
+    movara::test_support::drainEvents();
+    EXPECT_FALSE(pager->isCreatingSchedule());
+    EXPECT_EQ(steps.back(), "home");
 }
 
 TEST_F(QuestionnairePagerTest, LeavingTheProgramUnsavedReturnsToTheLastPageWithTheSpinnerClosed)
