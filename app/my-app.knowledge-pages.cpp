@@ -44,7 +44,6 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
         return pickClients(std::set<std::string>(initial.begin(), initial.end()));
     };
     s.editorServices = [this, &app] {
-        auto *texts = Texts::instance().knowledge()->editor();
         return EditLectureState::Services{
             .uid = [&app] { return app.auth().uid(); },
             .nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); },
@@ -52,9 +51,14 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
             .saveLecture = [&app](const Tutor &lecture, bool finalize) { return app.lectures().addOrUpdateLecture(lecture, finalize); },
             .deleteLecture = [&app](const Tutor &lecture) { return app.lectures().deleteLecture(lecture); },
             .uploadAttachment =
-                [this, texts](std::shared_ptr<FileAttachment> attachment) {
-                    return m_commonDialogs->showSpinnerWhile(media::uploadAttachmentFileBunnyCDN(std::move(attachment)),
-                                                             {.message = texts->uploading()});
+                [](std::shared_ptr<FileAttachment> attachment, std::function<void(double)> onProgress) {
+                    media::UploadOptions options;
+                    options.onProgress = std::move(onProgress);
+                    return media::uploadAttachmentFileBunnyCDN(std::move(attachment), std::move(options));
+                },
+            .withUploadProgress =
+                [this](std::function<QFuture<void>(std::function<double(double)>)> task, const QString &message) {
+                    return m_commonDialogs->showUploadProgressWhile<void>(task, message);
                 },
             .whileBusy = [this](QFuture<void> work, const QString &message) {
                 return m_commonDialogs->showSpinnerWhile(std::move(work), {.message = message});

@@ -74,6 +74,14 @@ TestCase {
         tryVerify(() => !gallery.listPage.list.isLoading)
         verify(findChild(page, "newLectureButton"))
         verify(!findChild(page, "lecturesAiOff").visible, "a configured model leaves the bulk creation on")
+        // The first lecture's poster is served by nobody: once it has failed, the play icon stands there.
+        let poster = null
+        tryVerify(() => (poster = findChild(page, "rowLeadingFramedPicture")) !== null)
+        tryVerify(() => poster.status === Image.Error, 5000, "the poster cannot load")
+        verify(!poster.visible)
+        const fallback = findChild(page, "rowLeadingFallbackIcon")
+        verify(fallback.visible)
+        compare(fallback.name, "play_circle_outline")
         wait(50)
         shoot(holder, "knowledge-list-" + data.tag + ".png")
     }
@@ -133,6 +141,31 @@ TestCase {
         compare(gallery.opened, ["gallery-0"])
         wait(50)
         shoot(page, "lecture-list-athlete.png")
+    }
+
+    function test_loadMoreAppendsTheNextPageWhereTheListWas() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 700, height: 800 })
+        const page = createTemporaryObject(athleteListComponent, holder, { model: gallery.manyLectures })
+        const list = findChild(page, "lectureList")
+        tryCompare(list, "count", 20)
+        list.positionViewAtEnd()
+        let more = null
+        tryVerify(() => (more = findChild(page, "lectureLoadMore")) !== null && more.visible)
+        const offset = list.contentY
+        verify(offset > 0, "scrolled down to the button")
+        const row = list.itemAtIndex(19)
+        verify(row !== null)
+        mouseClick(more)
+        tryCompare(list, "count", 40)
+        compare(list.contentY, offset, "the list stays where it was")
+        compare(list.itemAtIndex(19), row, "the rows already drawn stay")
+        list.positionViewAtEnd()
+        mouseClick(findChild(page, "lectureLoadMore"))
+        tryCompare(list, "count", 45)
+        tryVerify(() => !findChild(page, "lectureLoadMore").visible, 1000, "no more lectures: the button goes")
+        wait(50)
+        shoot(page, "lecture-list-after-load-more.png")
     }
 
     function test_aProgramsLecturesSectionLeavesOutAMissingLecture() {

@@ -41,6 +41,8 @@ class KnowledgeGalleryState : public QObject {
     Q_PROPERTY(movara::knowledge::BulkLectureAiCreationPageViewModel *bulkPage READ bulkPage CONSTANT)
     /// The athlete's list over the same lectures, answered at once.
     Q_PROPERTY(movara::knowledge::LectureListPageViewModel *athleteList READ athleteList CONSTANT)
+    /// The athlete's list over 45 lectures: three pages of 20.
+    Q_PROPERTY(movara::knowledge::LectureListPageViewModel *manyLectures READ manyLectures CONSTANT)
     /// A program's section over three ids, one of them without a lecture.
     Q_PROPERTY(movara::knowledge::LecturesGroupViewModel *group READ group CONSTANT)
     /// The picker, loaded, with the second lecture selected; "Done" lists the selection in `picked`.
@@ -57,6 +59,7 @@ public:
     EditLecturePageViewModel *editPage() const { return m_editPage; }
     BulkLectureAiCreationPageViewModel *bulkPage() const { return m_bulkPage; }
     LectureListPageViewModel *athleteList() const { return m_athleteList; }
+    LectureListPageViewModel *manyLectures() const { return m_manyLectures; }
     LecturesGroupViewModel *group() const { return m_group; }
     CoachingLecturesListPageViewModel *picker() const { return m_picker; }
     QStringList picked() const { return m_picked; }
@@ -76,6 +79,7 @@ private:
     EditLecturePageViewModel *m_editPage = nullptr;
     BulkLectureAiCreationPageViewModel *m_bulkPage = nullptr;
     LectureListPageViewModel *m_athleteList = nullptr;
+    LectureListPageViewModel *m_manyLectures = nullptr;
     LecturesGroupViewModel *m_group = nullptr;
     CoachingLecturesListPageViewModel *m_picker = nullptr;
     QStringList m_picked;
