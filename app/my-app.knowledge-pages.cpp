@@ -9,6 +9,7 @@
 #include "auto_router/coach-routes.h"
 #include "blocs/auth.state.h"
 #include "components/pages/knowledge/knowledge-services.h"
+#include "components/pages/workout-page/workout-player-appbar.view-model.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "models/unique-id.h"
 #include "utils/assets.h"
@@ -31,6 +32,10 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
     s.getLecture = [&app](const std::string &id) { return app.lectures().getLecture(id); };
     s.deleteLecture = [&app](const Tutor &lecture) { return app.lectures().deleteLecture(lecture); };
     s.openLecture = [this](const std::string &id) { m_router->navigator()->push(LectureRoute(id)); };
+    s.goBack = [this] {
+        StackRouter *navigator = m_router->navigator();
+        workoutGoBackOrHome(*navigator, *navigator);
+    };
     s.openLectureEditor = [this](std::shared_ptr<const Tutor> lecture, const std::string &id) {
         return pushUntilClosed(EditLectureRoute(std::move(lecture), id));
     };

@@ -21,7 +21,8 @@ TestCase {
     }
     Component {
         id: holderComponent
-        Rectangle { color: "white" }
+        // The App's page background, so that the pictures show the texts as a user sees them.
+        Rectangle { color: Theme.background00 }
     }
     Component {
         id: listComponent
@@ -149,18 +150,22 @@ TestCase {
         const page = createTemporaryObject(athleteListComponent, holder, { model: gallery.manyLectures })
         const list = findChild(page, "lectureList")
         tryCompare(list, "count", 20)
-        list.positionViewAtEnd()
+        // Scrolled to the end as a flick leaves it (the view's own positionViewAtEnd misplaces it when a
+        // footer follows the rows).
+        const scrollToEnd = () => { list.contentY = list.originY + list.contentHeight - list.height }
+        tryVerify(() => list.contentHeight > list.height + 400)
+        scrollToEnd()
         let more = null
         tryVerify(() => (more = findChild(page, "lectureLoadMore")) !== null && more.visible)
         const offset = list.contentY
-        verify(offset > 0, "scrolled down to the button")
+        verify(offset > 400, "scrolled down to the button")
         const row = list.itemAtIndex(19)
         verify(row !== null)
         mouseClick(more)
         tryCompare(list, "count", 40)
         compare(list.contentY, offset, "the list stays where it was")
         compare(list.itemAtIndex(19), row, "the rows already drawn stay")
-        list.positionViewAtEnd()
+        tryVerify(() => { scrollToEnd(); return list.contentY > offset + 400 }, 5000, "scrolled to the new end")
         mouseClick(findChild(page, "lectureLoadMore"))
         tryCompare(list, "count", 45)
         tryVerify(() => !findChild(page, "lectureLoadMore").visible, 1000, "no more lectures: the button goes")

@@ -59,11 +59,12 @@ std::vector<Tutor> galleryLectures(int64_t now)
         if (i == 1)
             t.assignedUserIds = std::vector<std::string>{"lea", "max"};
         if (i == 0) {
-            // A poster nobody serves: the lists show the media icon in its place.
+            // A poster that is not there (a resource address fails at once, with no network in between):
+            // the lists show the media icon in its place.
             FileAttachment clip;
             clip.fileType = "video";
-            clip.fileUrl = "https://127.0.0.1:9/breathing.mp4";
-            clip.thumbnailUrl = "https://127.0.0.1:9/breathing-poster.jpg";
+            clip.fileUrl = "qrc:/gallery/missing-breathing.mp4";
+            clip.thumbnailUrl = "qrc:/gallery/missing-breathing-poster.jpg";
             t.attachment = clip;
         }
         lectures.push_back(t);

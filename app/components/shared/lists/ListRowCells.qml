@@ -51,7 +51,8 @@ RowLayout {
         sourceComponent: Rectangle {
             objectName: "rowLeadingFramed"
             radius: 8
-            color: Theme.background10
+            // The icon badge's tone, so that rows with and without a picture look alike.
+            color: Qt.rgba(Theme.background10.r, Theme.background10.g, Theme.background10.b, 0.2)
             clip: true
             MyCachedNetworkImage {
                 id: framedPicture
