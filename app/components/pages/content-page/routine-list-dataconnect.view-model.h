@@ -43,7 +43,8 @@ struct RoutineListDataConnectServices {
 /// The routine list when training content lives in the relational database: pages of 20 routines sorted
 /// by name from the server, a server search after a pause of 300 ms in typing, and a tab of curated
 /// categories.
-class RoutineListDataConnectViewModel : public PagedSearchListModel {
+// The base is named in full: the QML type registrar finds a base of another module only by its full name.
+class RoutineListDataConnectViewModel : public movara::PagedSearchListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the routine list page.")

@@ -26,7 +26,8 @@ struct LectureListServices {
 /// server 300 ms after typing pauses. Each row has the roles `row` (the whole row, as LectureListItem
 /// takes it), `lectureId`, `title`, `body`, `icon`, `thumbnail`, `badge` and `skeleton`; six placeholder
 /// rows while a first page loads.
-class LectureListPageViewModel : public PagedSearchListModel {
+// The base is named in full: the QML type registrar finds a base of another module only by its full name.
+class LectureListPageViewModel : public movara::PagedSearchListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the lecture list route.")

@@ -59,7 +59,8 @@ struct ExercisePresetListOptions {
 
 /// The exercise library: pages of 50 presets by name from the server, a server search after 300 ms of
 /// unchanged text, and the preset filters.
-class ExercisePresetListPageViewModel : public PagedSearchListModel {
+// The base is named in full: the QML type registrar finds a base of another module only by its full name.
+class ExercisePresetListPageViewModel : public movara::PagedSearchListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the router.")
