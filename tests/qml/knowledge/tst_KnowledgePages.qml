@@ -94,8 +94,23 @@ TestCase {
         tryVerify(() => findChild(page, "lectureOverview") !== null)
         verify(findChild(page, "overviewEntry2"))
         verify(findChild(page, "sectionLink0"), "the reader offers links")
+        verify(!findChild(page, "lectureSkeleton").visible)
         wait(50)
         shoot(page, "lecture-viewer-sections.png")
+    }
+
+    function test_aLoadingLectureIsDrawnAsShapesWithOnlyBackWorking() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(lectureComponent, testCase, { model: gallery.loadingLecturePage })
+        verify(gallery.loadingLecturePage.isSkeleton)
+        verify(findChild(page, "lectureSkeleton").visible)
+        verify(!findChild(page, "lectureContent").visible, "no placeholder text is drawn")
+        verify(!findChild(page, "lectureTitle").visible)
+        verify(findChild(page, "lectureTitlePlaceholder").visible)
+        verify(!findChild(page, "lectureCopyLink").enabled, "nothing to link to yet")
+        verify(findChild(page, "lectureBack").enabled, "leaving still works")
+        wait(50)
+        shoot(page, "lecture-viewer-loading.png")
     }
 
     function test_theEditorShowsTabsBelowSixHundredPixels_data() {

@@ -38,8 +38,7 @@ Rectangle {
         visible: !root.model.notFound
         anchors.fill: parent
         model: root.model
-        enabled: !root.model.isSkeleton
-        opacity: root.model.isSkeleton ? 0.4 : 1
+        placeholder: root.model.isSkeleton
         onBackRequested: root.model.goBack()
     }
 }

@@ -161,6 +161,13 @@ KnowledgeGalleryState::KnowledgeGalleryState(QObject *parent)
     s.listFeedback = m_feedback.get();
     m_listPage = new CoachingLecturesListLazyPageViewModel(s, this);
     m_lecturePage = new LecturePageViewModel("gallery-sections", galleryLecture(), s, this);
+    KnowledgeServices waiting = s;
+    // The read is never answered: the reader stays on its placeholder.
+    waiting.getLecture = [unanswered = std::make_shared<QPromise<std::optional<Tutor>>>()](const std::string &) {
+        unanswered->start();
+        return unanswered->future();
+    };
+    m_loadingLecturePage = new LecturePageViewModel("gallery-waiting", std::nullopt, waiting, this);
     m_editPage = new EditLecturePageViewModel(galleryLecture(), s, this);
     m_bulkPage = new BulkLectureAiCreationPageViewModel(s, this);
 

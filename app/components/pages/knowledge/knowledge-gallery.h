@@ -37,6 +37,8 @@ class KnowledgeGalleryState : public QObject {
     Q_MOC_INCLUDE("components/pages/knowledge/lectures-group.view-model.h")
     Q_PROPERTY(movara::knowledge::CoachingLecturesListLazyPageViewModel *listPage READ listPage CONSTANT)
     Q_PROPERTY(movara::knowledge::LecturePageViewModel *lecturePage READ lecturePage CONSTANT)
+    /// The reader of a lecture whose read never answers.
+    Q_PROPERTY(movara::knowledge::LecturePageViewModel *loadingLecturePage READ loadingLecturePage CONSTANT)
     Q_PROPERTY(movara::knowledge::EditLecturePageViewModel *editPage READ editPage CONSTANT)
     Q_PROPERTY(movara::knowledge::BulkLectureAiCreationPageViewModel *bulkPage READ bulkPage CONSTANT)
     /// The athlete's list over the same lectures, answered at once.
@@ -56,6 +58,7 @@ public:
 
     CoachingLecturesListLazyPageViewModel *listPage() const { return m_listPage; }
     LecturePageViewModel *lecturePage() const { return m_lecturePage; }
+    LecturePageViewModel *loadingLecturePage() const { return m_loadingLecturePage; }
     EditLecturePageViewModel *editPage() const { return m_editPage; }
     BulkLectureAiCreationPageViewModel *bulkPage() const { return m_bulkPage; }
     LectureListPageViewModel *athleteList() const { return m_athleteList; }
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<BulkLectureCreationState> m_bulk;
     CoachingLecturesListLazyPageViewModel *m_listPage = nullptr;
     LecturePageViewModel *m_lecturePage = nullptr;
+    LecturePageViewModel *m_loadingLecturePage = nullptr;
     EditLecturePageViewModel *m_editPage = nullptr;
     BulkLectureAiCreationPageViewModel *m_bulkPage = nullptr;
     LectureListPageViewModel *m_athleteList = nullptr;
