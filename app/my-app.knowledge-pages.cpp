@@ -9,6 +9,7 @@
 #include "auto_router/coach-routes.h"
 #include "blocs/auth.state.h"
 #include "components/pages/knowledge/knowledge-services.h"
+#include "components/pages/workout-page/workout-player-appbar.view-model.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "models/unique-id.h"
 #include "utils/assets.h"
@@ -31,6 +32,10 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
     s.getLecture = [&app](const std::string &id) { return app.lectures().getLecture(id); };
     s.deleteLecture = [&app](const Tutor &lecture) { return app.lectures().deleteLecture(lecture); };
     s.openLecture = [this](const std::string &id) { m_router->navigator()->push(LectureRoute(id)); };
+    s.goBack = [this] {
+        StackRouter *navigator = m_router->navigator();
+        workoutGoBackOrHome(*navigator, *navigator);
+    };
     s.openLectureEditor = [this](std::shared_ptr<const Tutor> lecture, const std::string &id) {
         return pushUntilClosed(EditLectureRoute(std::move(lecture), id));
     };
@@ -44,7 +49,6 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
         return pickClients(std::set<std::string>(initial.begin(), initial.end()));
     };
     s.editorServices = [this, &app] {
-        auto *texts = Texts::instance().knowledge()->editor();
         return EditLectureState::Services{
             .uid = [&app] { return app.auth().uid(); },
             .nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); },
@@ -52,9 +56,14 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
             .saveLecture = [&app](const Tutor &lecture, bool finalize) { return app.lectures().addOrUpdateLecture(lecture, finalize); },
             .deleteLecture = [&app](const Tutor &lecture) { return app.lectures().deleteLecture(lecture); },
             .uploadAttachment =
-                [this, texts](std::shared_ptr<FileAttachment> attachment) {
-                    return m_commonDialogs->showSpinnerWhile(media::uploadAttachmentFileBunnyCDN(std::move(attachment)),
-                                                             {.message = texts->uploading()});
+                [](std::shared_ptr<FileAttachment> attachment, std::function<void(double)> onProgress) {
+                    media::UploadOptions options;
+                    options.onProgress = std::move(onProgress);
+                    return media::uploadAttachmentFileBunnyCDN(std::move(attachment), std::move(options));
+                },
+            .withUploadProgress =
+                [this](std::function<QFuture<void>(std::function<double(double)>)> task, const QString &message) {
+                    return m_commonDialogs->showUploadProgressWhile<void>(task, message);
                 },
             .whileBusy = [this](QFuture<void> work, const QString &message) {
                 return m_commonDialogs->showSpinnerWhile(std::move(work), {.message = message});

@@ -173,7 +173,14 @@ QFuture<void> EditLectureState::save()
     if (m_lecture.attachment && m_lecture.attachment->hasLocalFile() && !m_lecture.attachment->hasUploadedFile() &&
         m_services.uploadAttachment) {
         attachment = std::make_shared<FileAttachment>(*m_lecture.attachment);
-        upload = m_services.uploadAttachment(attachment);
+        auto task = [uploadFile = m_services.uploadAttachment, attachment](std::function<double(double)> report) {
+            return uploadFile(attachment, [report = std::move(report)](double fraction) { report(fraction); });
+        };
+        upload = failedOnThrow([&] {
+            if (m_services.withUploadProgress)
+                return m_services.withUploadProgress(task, texts->uploading());
+            return task([](double fraction) { return fraction; });
+        });
     }
     QPromise<void> promise;
     QFuture<void> result = promise.future();

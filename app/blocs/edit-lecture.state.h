@@ -40,8 +40,13 @@ public:
         std::function<std::string()> newId;
         std::function<QFuture<Tutor>(const Tutor &lecture, bool finalizeLecture)> saveLecture;
         std::function<QFuture<void>(const Tutor &lecture)> deleteLecture;
-        /// Uploads the local file and fills the attachment's addresses; shown with its progress.
-        std::function<QFuture<void>(std::shared_ptr<FileAttachment> attachment)> uploadAttachment;
+        /// Uploads the local file, telling its progress (0 to 1), and fills the attachment's addresses.
+        std::function<QFuture<void>(std::shared_ptr<FileAttachment> attachment, std::function<void(double)> onProgress)>
+            uploadAttachment;
+        /// Runs the task under the upload progress dialog with the message; the task reports its progress
+        /// through the callback it is given. Without it the task runs without a dialog.
+        std::function<QFuture<void>(std::function<QFuture<void>(std::function<double(double)>)> task, const QString &message)>
+            withUploadProgress;
         /// Runs the work behind the spinner with the message.
         std::function<QFuture<void>(QFuture<void> work, const QString &message)> whileBusy;
         /// True to confirm.

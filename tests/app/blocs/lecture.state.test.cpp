@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 using namespace movara;
 using movara::test_support::drainEvents;
@@ -302,6 +303,75 @@ TEST(EditLectureSaving, ValidatesThenWritesTheFinalIdClosesAndSaysSo)
     EXPECT_EQ(fake.saved[0].availability, "private");
     EXPECT_EQ(fake.closed, 1);
     EXPECT_EQ(fake.successes, std::vector<QString>{"Lecture saved successfully"});
+}
+
+TEST(EditLectureSaving, APickedFileIsUploadedUnderTheProgressDialogBeforeTheLectureIsWritten)
+{
+    EditorFake fake;
+    EditLectureState::Services services = fake.services();
+    std::shared_ptr<FileAttachment> uploading;
+    std::function<void(double)> reportUpload;
+    auto uploaded = std::make_shared<QPromise<void>>();
+    uploaded->start();
+    services.uploadAttachment = [&](std::shared_ptr<FileAttachment> attachment, std::function<void(double)> onProgress) {
+        uploading = attachment;
+        reportUpload = std::move(onProgress);
+        return uploaded->future();
+    };
+    std::vector<QString> dialogs;
+    std::vector<double> shownProgress;
+    services.withUploadProgress = [&](std::function<QFuture<void>(std::function<double(double)>)> task,
+                                      const QString &message) {
+        dialogs.push_back(message);
+        return task([&](double fraction) {
+            shownProgress.push_back(fraction);
+            return fraction;
+        });
+    };
+    services.whileBusy = [&](QFuture<void> work, const QString &message) {
+        dialogs.push_back(message);
+        return work;
+    };
+
+    EditLectureState state(lectureNamed("mine", "Squats"), services);
+    state.updateAttachment(FileAttachment::fromLocalFile("/tmp/squat.mp4", "video"));
+    state.onSave();
+    drainEvents();
+    ASSERT_TRUE(uploading);
+    EXPECT_EQ(dialogs, std::vector<QString>{"Uploading attachment..."});
+    EXPECT_TRUE(fake.saved.empty()) << "nothing is written while the file uploads";
+    reportUpload(0.25);
+    reportUpload(1.0);
+    EXPECT_EQ(shownProgress, (std::vector<double>{0.25, 1.0}));
+
+    uploading->fileUrl = "https://cdn/squat.mp4";
+    uploaded->finish();
+    drainEvents();
+    EXPECT_EQ(dialogs, (std::vector<QString>{"Uploading attachment...", "Saving lecture..."}));
+    ASSERT_EQ(fake.saved.size(), 1u);
+    ASSERT_TRUE(fake.saved[0].attachment);
+    EXPECT_EQ(fake.saved[0].attachment->fileUrl, "https://cdn/squat.mp4") << "the lecture points at the uploaded file";
+    EXPECT_EQ(fake.closed, 1);
+}
+
+TEST(EditLectureSaving, AFailedUploadWritesNothingAndKeepsTheEditorOpen)
+{
+    EditorFake fake;
+    EditLectureState::Services services = fake.services();
+    services.uploadAttachment = [](std::shared_ptr<FileAttachment>, std::function<void(double)>) {
+        return QtFuture::makeExceptionalFuture<void>(std::make_exception_ptr(std::runtime_error("storage down")));
+    };
+    std::vector<std::string> logged;
+    services.logSevere = [&](const std::string &line) { logged.push_back(line); };
+    EditLectureState state(lectureNamed("mine", "Squats"), services);
+    state.updateAttachment(FileAttachment::fromLocalFile("/tmp/squat.png", "image"));
+    state.onSave();
+    drainEvents();
+    EXPECT_TRUE(fake.saved.empty());
+    EXPECT_EQ(fake.closed, 0);
+    EXPECT_EQ(fake.errors.size(), 1u);
+    EXPECT_EQ(logged, std::vector<std::string>{"Error saving lecture: storage down"});
+    EXPECT_TRUE(state.hasChanges()) << "the picked file is still there to save again";
 }
 
 /// The server function and the lecture read, each call held until the test answers it.

@@ -21,7 +21,8 @@ TestCase {
     }
     Component {
         id: holderComponent
-        Rectangle { color: "white" }
+        // The App's page background, so that the pictures show the texts as a user sees them.
+        Rectangle { color: Theme.background00 }
     }
     Component {
         id: listComponent
@@ -74,6 +75,14 @@ TestCase {
         tryVerify(() => !gallery.listPage.list.isLoading)
         verify(findChild(page, "newLectureButton"))
         verify(!findChild(page, "lecturesAiOff").visible, "a configured model leaves the bulk creation on")
+        // The first lecture's poster is served by nobody: once it has failed, the play icon stands there.
+        let poster = null
+        tryVerify(() => (poster = findChild(page, "rowLeadingFramedPicture")) !== null)
+        tryVerify(() => poster.status === Image.Error, 5000, "the poster cannot load")
+        verify(!poster.visible)
+        const fallback = findChild(page, "rowLeadingFallbackIcon")
+        verify(fallback.visible)
+        compare(fallback.name, "play_circle_outline")
         wait(50)
         shoot(holder, "knowledge-list-" + data.tag + ".png")
     }
@@ -85,8 +94,23 @@ TestCase {
         tryVerify(() => findChild(page, "lectureOverview") !== null)
         verify(findChild(page, "overviewEntry2"))
         verify(findChild(page, "sectionLink0"), "the reader offers links")
+        verify(!findChild(page, "lectureSkeleton").visible)
         wait(50)
         shoot(page, "lecture-viewer-sections.png")
+    }
+
+    function test_aLoadingLectureIsDrawnAsShapesWithOnlyBackWorking() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(lectureComponent, testCase, { model: gallery.loadingLecturePage })
+        verify(gallery.loadingLecturePage.isSkeleton)
+        verify(findChild(page, "lectureSkeleton").visible)
+        verify(!findChild(page, "lectureContent").visible, "no placeholder text is drawn")
+        verify(!findChild(page, "lectureTitle").visible)
+        verify(findChild(page, "lectureTitlePlaceholder").visible)
+        verify(!findChild(page, "lectureCopyLink").enabled, "nothing to link to yet")
+        verify(findChild(page, "lectureBack").enabled, "leaving still works")
+        wait(50)
+        shoot(page, "lecture-viewer-loading.png")
     }
 
     function test_theEditorShowsTabsBelowSixHundredPixels_data() {
@@ -133,6 +157,35 @@ TestCase {
         compare(gallery.opened, ["gallery-0"])
         wait(50)
         shoot(page, "lecture-list-athlete.png")
+    }
+
+    function test_loadMoreAppendsTheNextPageWhereTheListWas() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 700, height: 800 })
+        const page = createTemporaryObject(athleteListComponent, holder, { model: gallery.manyLectures })
+        const list = findChild(page, "lectureList")
+        tryCompare(list, "count", 20)
+        // Scrolled to the end as a flick leaves it (the view's own positionViewAtEnd misplaces it when a
+        // footer follows the rows).
+        const scrollToEnd = () => { list.contentY = list.originY + list.contentHeight - list.height }
+        tryVerify(() => list.contentHeight > list.height + 400)
+        scrollToEnd()
+        let more = null
+        tryVerify(() => (more = findChild(page, "lectureLoadMore")) !== null && more.visible)
+        const offset = list.contentY
+        verify(offset > 400, "scrolled down to the button")
+        const row = list.itemAtIndex(19)
+        verify(row !== null)
+        mouseClick(more)
+        tryCompare(list, "count", 40)
+        compare(list.contentY, offset, "the list stays where it was")
+        compare(list.itemAtIndex(19), row, "the rows already drawn stay")
+        tryVerify(() => { scrollToEnd(); return list.contentY > offset + 400 }, 5000, "scrolled to the new end")
+        mouseClick(findChild(page, "lectureLoadMore"))
+        tryCompare(list, "count", 45)
+        tryVerify(() => !findChild(page, "lectureLoadMore").visible, 1000, "no more lectures: the button goes")
+        wait(50)
+        shoot(page, "lecture-list-after-load-more.png")
     }
 
     function test_aProgramsLecturesSectionLeavesOutAMissingLecture() {

@@ -3,7 +3,6 @@
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
-#include <QPointer>
 #include <QtDebug>
 
 #include <algorithm>
@@ -27,18 +26,14 @@ RoutineListDataConnectViewModel::RoutineListDataConnectViewModel(RoutineListData
                                                                  ContentTab initialTab,
                                                                  std::function<void(const Routine &)> onSelected,
                                                                  QObject *parent)
-    : QAbstractListModel(parent), m_services(std::move(services)), m_onSelected(std::move(onSelected)), m_tab(initialTab)
+    : PagedSearchListModel(Paging{kPageSize, kSkeletonRows, kSearchDebounce, kLoadMoreTrigger, QStringLiteral("routines"),
+                                  services.singleShot},
+                           parent),
+      m_services(std::move(services)), m_onSelected(std::move(onSelected)), m_tab(initialTab)
 {
     loadRoutines();
     if (m_services.followRoutines)
         m_services.followRoutines(this, [this] { loadRoutines(); });
-}
-
-int RoutineListDataConnectViewModel::rowCount(const QModelIndex &parent) const
-{
-    if (parent.isValid())
-        return 0;
-    return m_isLoading ? kSkeletonRows : int(m_routines.size());
 }
 
 QVariant RoutineListDataConnectViewModel::data(const QModelIndex &index, int role) const
@@ -46,12 +41,12 @@ QVariant RoutineListDataConnectViewModel::data(const QModelIndex &index, int rol
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     static const auto skeleton = std::make_shared<const Routine>(Routine::skeleton());
-    const auto &routine = m_isLoading ? skeleton : m_routines[size_t(index.row())];
+    const auto &routine = isLoading() ? skeleton : m_routines[size_t(index.row())];
     switch (role) {
     case RoutineRole:
         return QVariant::fromValue(RoutineRecord(routine));
     case ItemIdRole:
-        return m_isLoading ? QStringLiteral("skeleton-%1").arg(index.row()) : QString::fromStdString(routine->id);
+        return isLoading() ? QStringLiteral("skeleton-%1").arg(index.row()) : QString::fromStdString(routine->id);
     default:
         return {};
     }
@@ -92,108 +87,24 @@ QVariantList RoutineListDataConnectViewModel::categories() const
     return sections;
 }
 
-QFuture<RoutineListDataConnectServices::Page> RoutineListDataConnectViewModel::request(const QString &query,
-                                                                                      int64_t offset) const
+void RoutineListDataConnectViewModel::requestPage(const QString &query, int64_t offset, PageTicket ticket)
 {
-    return failedOnThrow([&] {
-        if (!query.isEmpty())
-            return m_services.searchPage(query.toStdString(), kPageSize, offset, true, kRoutineListSortKey);
-        return m_services.fetchPage(kPageSize, offset, true, kRoutineListSortKey);
-    });
-}
-
-void RoutineListDataConnectViewModel::loadRoutines()
-{
-    const QString query = m_searchText.trimmed();
-    m_currentQuery = query;
-    const int64_t generation = ++m_generation;
-    beginResetModel();
-    m_isLoading = true;
-    m_isLoadingMore = false;
-    m_routines.clear();
-    m_hasMore = true;
-    endResetModel();
-    emit stateChanged();
-    whenDone(
-        this, request(query, 0),
-        [this, generation](const RoutineListDataConnectServices::Page &page) {
-            // A newer first page supersedes this one.
-            if (generation != m_generation)
-                return;
-            beginResetModel();
-            m_routines.clear();
-            for (const Routine &routine : page.items)
+    answerWith<Routine>(
+        ticket, failedOnThrow([&] {
+            if (!query.isEmpty())
+                return m_services.searchPage(query.toStdString(), kPageSize, offset, true, kRoutineListSortKey);
+            return m_services.fetchPage(kPageSize, offset, true, kRoutineListSortKey);
+        }),
+        [this](const std::vector<Routine> &routines) {
+            for (const Routine &routine : routines)
                 m_routines.push_back(std::make_shared<const Routine>(routine));
-            m_hasMore = page.hasMore;
-            m_isLoading = false;
-            endResetModel();
-            emit stateChanged();
-        },
-        [this, generation](const std::exception &error) {
-            if (generation != m_generation)
-                return;
-            qDebug().noquote() << QStringLiteral("Error loading routines: ") + QString::fromUtf8(error.what());
-            beginResetModel();
-            m_isLoading = false;
-            endResetModel();
-            emit stateChanged();
         });
 }
 
-void RoutineListDataConnectViewModel::searchChanged(const QString &text)
+void RoutineListDataConnectViewModel::searchTyped(const QString &query)
 {
-    m_searchText = text;
-    const QString query = text.trimmed();
     if (!query.isEmpty() && m_tab != Workouts)
         setTab(Workouts);
-    if (!m_services.singleShot)
-        return;
-    QPointer<RoutineListDataConnectViewModel> self(this);
-    m_services.singleShot(kSearchDebounce, [self, query] {
-        // Loads once per pause, and never for blanks around the text alone.
-        if (self && self->m_searchText.trimmed() == query && query != self->m_currentQuery)
-            self->loadRoutines();
-    });
-}
-
-void RoutineListDataConnectViewModel::scrolled(double offset, double maxExtent)
-{
-    if (offset >= maxExtent - kLoadMoreTrigger)
-        loadMore();
-}
-
-void RoutineListDataConnectViewModel::loadMore()
-{
-    if (m_isLoading || m_isLoadingMore || !m_hasMore)
-        return;
-    m_isLoadingMore = true;
-    emit stateChanged();
-    const int64_t generation = m_generation;
-    whenDone(
-        this, request(m_currentQuery, int64_t(m_routines.size())),
-        [this, generation](const RoutineListDataConnectServices::Page &page) {
-            // The list was restarted meanwhile: this page belongs to another query or offset.
-            if (generation != m_generation)
-                return;
-            if (!page.items.empty()) {
-                const int first = int(m_routines.size());
-                beginInsertRows({}, first, first + int(page.items.size()) - 1);
-                for (const Routine &routine : page.items)
-                    m_routines.push_back(std::make_shared<const Routine>(routine));
-                endInsertRows();
-            }
-            m_hasMore = page.hasMore;
-            m_isLoadingMore = false;
-            emit stateChanged();
-        },
-        [this, generation](const std::exception &error) {
-            if (generation != m_generation)
-                return;
-            qDebug().noquote() << QStringLiteral("Error loading more routines: ") + QString::fromUtf8(error.what());
-            // What was loaded stays, and so does hasMore: the next scroll near the end tries again.
-            m_isLoadingMore = false;
-            emit stateChanged();
-        });
 }
 
 void RoutineListDataConnectViewModel::loadCategories()

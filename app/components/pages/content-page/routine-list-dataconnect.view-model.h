@@ -2,9 +2,9 @@
 
 #include "api/dataconnect/_base.h"
 #include "components/content-cards/content-records.h"
+#include "components/shared/lists/paged-search-list.h"
 #include "models/workout-categories-config.model.h"
 
-#include <QAbstractListModel>
 #include <QFuture>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -42,18 +42,13 @@ struct RoutineListDataConnectServices {
 
 /// The routine list when training content lives in the relational database: pages of 20 routines sorted
 /// by name from the server, a server search after a pause of 300 ms in typing, and a tab of curated
-/// categories. Every load carries a generation: a first page that arrives after a newer one started is
-/// dropped, and a further page is asked for the query of the loaded list, never for half-typed text.
-class RoutineListDataConnectViewModel : public QAbstractListModel {
+/// categories.
+// The base is named in full: the QML type registrar finds a base of another module only by its full name.
+class RoutineListDataConnectViewModel : public movara::PagedSearchListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the routine list page.")
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
-    /// The search field's text as last typed, for a field made again.
-    Q_PROPERTY(QString searchText READ searchText NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY stateChanged)
-    Q_PROPERTY(bool hasMore READ hasMore NOTIFY stateChanged)
     /// Nothing was found (or the first page failed): the list says so.
     Q_PROPERTY(bool showNoWorkouts READ showNoWorkouts NOTIFY stateChanged)
     Q_PROPERTY(bool pickerMode READ pickerMode CONSTANT)
@@ -73,28 +68,17 @@ public:
     RoutineListDataConnectViewModel(RoutineListDataConnectServices services, ContentTab initialTab,
                                     std::function<void(const Routine &)> onSelected, QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     int tab() const { return m_tab; }
     void setTab(int tab);
-    bool isLoading() const { return m_isLoading; }
-    bool isLoadingMore() const { return m_isLoadingMore; }
-    bool hasMore() const { return m_hasMore; }
-    bool showNoWorkouts() const { return !m_isLoading && m_routines.empty(); }
+    bool showNoWorkouts() const { return !isLoading() && m_routines.empty(); }
     bool pickerMode() const { return bool(m_onSelected); }
-    const QString &currentQuery() const { return m_currentQuery; }
-    QString searchText() const { return m_searchText; }
     const std::vector<std::shared_ptr<const Routine>> &routines() const { return m_routines; }
     bool categoriesLoading() const { return m_categoriesLoading; }
     QVariantList categories() const;
 
-    /// Every change of the search field.
-    Q_INVOKABLE void searchChanged(const QString &text);
-    /// The list moved: within 300 pixels of its end the next page is loaded.
-    Q_INVOKABLE void scrolled(double offset, double maxExtent);
-    Q_INVOKABLE void loadMore();
     /// The categories tab is drawn: asks the holder again (it answers from memory once loaded).
     Q_INVOKABLE void loadCategories();
     Q_INVOKABLE void openCategory(int section, int category);
@@ -103,27 +87,26 @@ public:
     Q_INVOKABLE void selectRoutine(const movara::RoutineRecord &routine);
 
     /// Restarts at the first page with the search field's trimmed text.
-    void loadRoutines();
+    void loadRoutines() { reload(); }
 
 signals:
     void tabChanged();
-    void stateChanged();
     void categoriesChanged();
 
+protected:
+    int itemCount() const override { return int(m_routines.size()); }
+    void clearItems() override { m_routines.clear(); }
+    void requestPage(const QString &query, int64_t offset, PageTicket ticket) override;
+    /// A search shows the routines tab.
+    void searchTyped(const QString &query) override;
+
 private:
-    QFuture<RoutineListDataConnectServices::Page> request(const QString &query, int64_t offset) const;
     void setCategories(std::optional<WorkoutCategoriesConfig> config);
 
     RoutineListDataConnectServices m_services;
     std::function<void(const Routine &)> m_onSelected;
     std::vector<std::shared_ptr<const Routine>> m_routines;
-    bool m_isLoading = true;
-    bool m_isLoadingMore = false;
-    bool m_hasMore = true;
-    QString m_currentQuery;
-    QString m_searchText;
     int m_tab;
-    int64_t m_generation = 0;
     bool m_categoriesLoading = false;
     std::optional<WorkoutCategoriesConfig> m_categories;
 };

@@ -54,12 +54,11 @@ Rectangle {
         clip: true
         topMargin: Theme.spacing.s
         spacing: Theme.spacing.xs
-        model: root.model.rows
+        // The view model is the list: further pages are appended rows, so the list keeps its place.
+        model: root.model
         delegate: LectureListItem {
-            required property var modelData
             required property int index
             width: ListView.view.width
-            row: modelData
             onTapped: root.model.openLecture(index)
         }
         footer: Item {

@@ -30,7 +30,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             flat: true
             text: root.model.texts.goBack
-            onClicked: root.StackView.view.router.pop()
+            onClicked: root.model.goBack()
         }
     }
 
@@ -38,8 +38,7 @@ Rectangle {
         visible: !root.model.notFound
         anchors.fill: parent
         model: root.model
-        enabled: !root.model.isSkeleton
-        opacity: root.model.isSkeleton ? 0.4 : 1
-        onBackRequested: root.StackView.view.router.pop()
+        placeholder: root.model.isSkeleton
+        onBackRequested: root.model.goBack()
     }
 }

@@ -9,6 +9,8 @@ import Movara.Knowledge
 Item {
     id: root
     required property LecturePageViewModel model
+    /// The lecture is still loading: grey shapes in place of its title and content; only back works.
+    property bool placeholder: false
 
     signal backRequested()
 
@@ -30,8 +32,18 @@ Item {
                 contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
                 onClicked: root.backRequested()
             }
+            Rectangle {
+                objectName: "lectureTitlePlaceholder"
+                visible: root.placeholder
+                Layout.preferredWidth: Math.min(parent.width * 0.5, 240)
+                Layout.preferredHeight: 16
+                radius: 4
+                color: Qt.alpha(Theme.appBarForeground, 0.2)
+            }
+            Item { visible: root.placeholder; Layout.fillWidth: true }
             Text {
                 objectName: "lectureTitle"
+                visible: !root.placeholder
                 Layout.fillWidth: true
                 text: root.model.title
                 font: Theme.appBarTitle.font
@@ -40,15 +52,25 @@ Item {
             }
             ToolButton {
                 objectName: "lectureCopyLink"
+                enabled: !root.placeholder
+                opacity: enabled ? 1 : 0.3
                 contentItem: MaterialIcon { name: "link"; color: Theme.appBarForeground }
                 onClicked: root.scrollTo(root.model.copyLink(-1))
             }
         }
     }
 
+    LectureSkeleton {
+        objectName: "lectureSkeleton"
+        visible: root.placeholder
+        anchors { top: bar.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: content.width
+    }
+
     ListView {
         id: content
         objectName: "lectureContent"
+        visible: !root.placeholder
         anchors { top: bar.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: parent.width < 768 ? parent.width : Math.min(parent.width, 720)
         clip: true

@@ -58,6 +58,50 @@ std::vector<Tutor> galleryLectures(int64_t now)
         t.availability = i % 3 == 0 ? "public" : "private";
         if (i == 1)
             t.assignedUserIds = std::vector<std::string>{"lea", "max"};
+        if (i == 0) {
+            // A poster that is not there (a resource address fails at once, with no network in between):
+            // the lists show the media icon in its place.
+            FileAttachment clip;
+            clip.fileType = "video";
+            clip.fileUrl = "qrc:/gallery/missing-breathing.mp4";
+            clip.thumbnailUrl = "qrc:/gallery/missing-breathing-poster.jpg";
+            t.attachment = clip;
+        }
+        lectures.push_back(t);
+    }
+    return lectures;
+}
+
+/// A paged source over the lectures, answered at once.
+coaching::PagedSource<LecturePage> galleryPages(std::shared_ptr<const std::vector<Tutor>> lectures)
+{
+    const auto page = [lectures](int64_t limit, int64_t offset) {
+        LecturePage result;
+        for (int64_t i = offset; i < std::min<int64_t>(offset + limit, int64_t(lectures->size())); ++i)
+            result.items.push_back((*lectures)[size_t(i)]);
+        result.totalCount = int64_t(lectures->size());
+        result.hasMore = offset + limit < int64_t(lectures->size());
+        return QtFuture::makeReadyFuture(result);
+    };
+    coaching::PagedSource<LecturePage> pages;
+    pages.fetch = [page](int64_t limit, int64_t offset, bool, const std::optional<std::string> &) {
+        return page(limit, offset);
+    };
+    pages.search = [page](const std::string &, int64_t limit, int64_t offset, bool, const std::optional<std::string> &) {
+        return page(limit, offset);
+    };
+    return pages;
+}
+
+std::vector<Tutor> manyGalleryLectures()
+{
+    std::vector<Tutor> lectures;
+    for (int i = 1; i <= 45; ++i) {
+        Tutor t;
+        t.id = "many-" + std::to_string(i);
+        t.title = QStringLiteral("Lecture %1").arg(i, 2, 10, QLatin1Char('0')).toStdString();
+        t.body = "One of many.";
+        t.mediaType = "text";
         lectures.push_back(t);
     }
     return lectures;
@@ -88,19 +132,7 @@ KnowledgeGalleryState::KnowledgeGalleryState(QObject *parent)
     const int64_t now = QDateTime::currentMSecsSinceEpoch();
     const auto lectures = std::make_shared<std::vector<Tutor>>(galleryLectures(now));
     KnowledgeServices s;
-    const auto page = [lectures](int64_t limit, int64_t offset) {
-        LecturePage result;
-        for (int64_t i = offset; i < std::min<int64_t>(offset + limit, int64_t(lectures->size())); ++i)
-            result.items.push_back((*lectures)[size_t(i)]);
-        result.totalCount = int64_t(lectures->size());
-        result.hasMore = offset + limit < int64_t(lectures->size());
-        return QtFuture::makeReadyFuture(result);
-    };
-    s.lecturePages.fetch = [page](int64_t limit, int64_t offset, bool, const std::optional<std::string> &) {
-        return page(limit, offset);
-    };
-    s.lecturePages.search = [page](const std::string &, int64_t limit, int64_t offset, bool,
-                                   const std::optional<std::string> &) { return page(limit, offset); };
+    s.lecturePages = galleryPages(lectures);
     s.nowMs = [now] { return now; };
     s.aiConfigured = [] { return true; };
     s.webUrl = [] { return QStringLiteral("https://app.movara.example"); };
@@ -129,6 +161,13 @@ KnowledgeGalleryState::KnowledgeGalleryState(QObject *parent)
     s.listFeedback = m_feedback.get();
     m_listPage = new CoachingLecturesListLazyPageViewModel(s, this);
     m_lecturePage = new LecturePageViewModel("gallery-sections", galleryLecture(), s, this);
+    KnowledgeServices waiting = s;
+    // The read is never answered: the reader stays on its placeholder.
+    waiting.getLecture = [unanswered = std::make_shared<QPromise<std::optional<Tutor>>>()](const std::string &) {
+        unanswered->start();
+        return unanswered->future();
+    };
+    m_loadingLecturePage = new LecturePageViewModel("gallery-waiting", std::nullopt, waiting, this);
     m_editPage = new EditLecturePageViewModel(galleryLecture(), s, this);
     m_bulkPage = new BulkLectureAiCreationPageViewModel(s, this);
 
@@ -137,6 +176,8 @@ KnowledgeGalleryState::KnowledgeGalleryState(QObject *parent)
         emit openedChanged();
     };
     m_athleteList = new LectureListPageViewModel({s.lecturePages, {}, open}, this);
+    m_manyLectures = new LectureListPageViewModel(
+        {galleryPages(std::make_shared<const std::vector<Tutor>>(manyGalleryLectures())), {}, open}, this);
     LecturesGroupServices group;
     group.getLecture = [lectures](const std::string &id) {
         for (const Tutor &lecture : *lectures)

@@ -37,10 +37,14 @@ class KnowledgeGalleryState : public QObject {
     Q_MOC_INCLUDE("components/pages/knowledge/lectures-group.view-model.h")
     Q_PROPERTY(movara::knowledge::CoachingLecturesListLazyPageViewModel *listPage READ listPage CONSTANT)
     Q_PROPERTY(movara::knowledge::LecturePageViewModel *lecturePage READ lecturePage CONSTANT)
+    /// The reader of a lecture whose read never answers.
+    Q_PROPERTY(movara::knowledge::LecturePageViewModel *loadingLecturePage READ loadingLecturePage CONSTANT)
     Q_PROPERTY(movara::knowledge::EditLecturePageViewModel *editPage READ editPage CONSTANT)
     Q_PROPERTY(movara::knowledge::BulkLectureAiCreationPageViewModel *bulkPage READ bulkPage CONSTANT)
     /// The athlete's list over the same lectures, answered at once.
     Q_PROPERTY(movara::knowledge::LectureListPageViewModel *athleteList READ athleteList CONSTANT)
+    /// The athlete's list over 45 lectures: three pages of 20.
+    Q_PROPERTY(movara::knowledge::LectureListPageViewModel *manyLectures READ manyLectures CONSTANT)
     /// A program's section over three ids, one of them without a lecture.
     Q_PROPERTY(movara::knowledge::LecturesGroupViewModel *group READ group CONSTANT)
     /// The picker, loaded, with the second lecture selected; "Done" lists the selection in `picked`.
@@ -54,9 +58,11 @@ public:
 
     CoachingLecturesListLazyPageViewModel *listPage() const { return m_listPage; }
     LecturePageViewModel *lecturePage() const { return m_lecturePage; }
+    LecturePageViewModel *loadingLecturePage() const { return m_loadingLecturePage; }
     EditLecturePageViewModel *editPage() const { return m_editPage; }
     BulkLectureAiCreationPageViewModel *bulkPage() const { return m_bulkPage; }
     LectureListPageViewModel *athleteList() const { return m_athleteList; }
+    LectureListPageViewModel *manyLectures() const { return m_manyLectures; }
     LecturesGroupViewModel *group() const { return m_group; }
     CoachingLecturesListPageViewModel *picker() const { return m_picker; }
     QStringList picked() const { return m_picked; }
@@ -73,9 +79,11 @@ private:
     std::unique_ptr<BulkLectureCreationState> m_bulk;
     CoachingLecturesListLazyPageViewModel *m_listPage = nullptr;
     LecturePageViewModel *m_lecturePage = nullptr;
+    LecturePageViewModel *m_loadingLecturePage = nullptr;
     EditLecturePageViewModel *m_editPage = nullptr;
     BulkLectureAiCreationPageViewModel *m_bulkPage = nullptr;
     LectureListPageViewModel *m_athleteList = nullptr;
+    LectureListPageViewModel *m_manyLectures = nullptr;
     LecturesGroupViewModel *m_group = nullptr;
     CoachingLecturesListPageViewModel *m_picker = nullptr;
     QStringList m_picked;

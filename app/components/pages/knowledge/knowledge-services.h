@@ -34,6 +34,9 @@ struct KnowledgeServices {
     std::function<QFuture<void>(const Tutor &lecture)> deleteLecture;
     /// Pushes the lecture viewer.
     std::function<void(const std::string &id)> openLecture;
+    /// Leaves the viewer: back to the page under it, or to the home page when it is the first route
+    /// (opened from its address).
+    std::function<void()> goBack;
     /// Pushes the editor ("new" without a lecture); settles when it closes.
     std::function<QFuture<void>(std::shared_ptr<const Tutor> lecture, const std::string &id)> openLectureEditor;
     std::function<void()> openBulkCreation;

@@ -35,9 +35,11 @@ QString formatLectureDate(int64_t nowMs, int64_t epochMs)
 
 QVariant lectureLeading(const Tutor &lecture)
 {
+    QVariantMap leading{{QStringLiteral("icon"), lectureMediaIcon(lectureRowMediaType(lecture))}};
+    // The icon stands in while the picture loads and when it fails.
     if (const auto thumbnail = lectureThumbnailUrl(lecture))
-        return QString::fromStdString(*thumbnail);
-    return QVariantMap{{QStringLiteral("icon"), lectureMediaIcon(lectureRowMediaType(lecture))}};
+        leading.insert(QStringLiteral("picture"), QString::fromStdString(*thumbnail));
+    return leading;
 }
 
 QVariantMap lectureTypeChip(const Tutor &lecture)

@@ -14,7 +14,7 @@ namespace movara::knowledge {
 /// The lecture table's creation date: whole 24-hour periods between t and now give "Today", "Yesterday",
 /// "<d> days ago" up to six days, then the local date as day/month/year without leading zeros.
 QString formatLectureDate(int64_t nowMs, int64_t epochMs);
-/// The leading cell: the thumbnail picture, else the media icon.
+/// The leading cell: the media icon, and the thumbnail picture ("picture") when there is one.
 QVariant lectureLeading(const Tutor &lecture);
 /// The type column's chip: the media type in upper case, "TEXT" without one.
 QVariantMap lectureTypeChip(const Tutor &lecture);

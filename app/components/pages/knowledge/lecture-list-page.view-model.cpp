@@ -4,10 +4,7 @@
 #include "i18n/translations.generated.h"
 #include "utils/when-done.h"
 
-#include <QPointer>
 #include <QTextDocument>
-#include <QTimer>
-#include <QtDebug>
 
 namespace movara::knowledge {
 
@@ -40,23 +37,37 @@ QVariantMap lectureListRow(const Tutor &lecture)
 }
 
 LectureListPageViewModel::LectureListPageViewModel(LectureListServices services, QObject *parent)
-    : QObject(parent), m_services(std::move(services))
+    : PagedSearchListModel(Paging{kPageSize, kSkeletonRows, kSearchDebounce, 0, QStringLiteral("lectures"), services.singleShot},
+                           parent),
+      m_services(std::move(services))
 {
     loadLectures();
 }
 
-QVariantList LectureListPageViewModel::rows() const
+QVariant LectureListPageViewModel::data(const QModelIndex &index, int role) const
 {
-    QVariantList rows;
-    if (m_isLoading) {
-        const QVariantMap skeleton = lectureListRow(Tutor::skeleton());
-        for (int i = 0; i < kSkeletonRows; ++i)
-            rows.append(skeleton);
-        return rows;
-    }
-    for (const Tutor &lecture : m_lectures)
-        rows.append(lectureListRow(lecture));
-    return rows;
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    static const QVariantMap skeleton = lectureListRow(Tutor::skeleton());
+    const QVariantMap &row = isLoading() ? skeleton : m_rows[size_t(index.row())];
+    if (role == RowRole)
+        return row;
+    // The other roles are the row's fields; only the id's role is named apart (QML reserves `id`).
+    static const QHash<int, QString> fields{{LectureIdRole, QStringLiteral("id")},
+                                            {TitleRole, QStringLiteral("title")},
+                                            {BodyRole, QStringLiteral("body")},
+                                            {IconRole, QStringLiteral("icon")},
+                                            {ThumbnailRole, QStringLiteral("thumbnail")},
+                                            {BadgeRole, QStringLiteral("badge")},
+                                            {SkeletonRole, QStringLiteral("skeleton")}};
+    const auto field = fields.constFind(role);
+    return field == fields.constEnd() ? QVariant() : row.value(*field);
+}
+
+QHash<int, QByteArray> LectureListPageViewModel::roleNames() const
+{
+    return {{RowRole, "row"},      {LectureIdRole, "lectureId"}, {TitleRole, "title"}, {BodyRole, "body"},
+            {IconRole, "icon"},    {ThumbnailRole, "thumbnail"}, {BadgeRole, "badge"}, {SkeletonRole, "skeleton"}};
 }
 
 QVariantMap LectureListPageViewModel::texts() const
@@ -67,92 +78,31 @@ QVariantMap LectureListPageViewModel::texts() const
             {QStringLiteral("loadMore"), texts->loadMore()}};
 }
 
-QFuture<LecturePage> LectureListPageViewModel::request(const QString &query, int64_t offset) const
+void LectureListPageViewModel::clearItems()
 {
-    return failedOnThrow([&] {
-        if (!query.isEmpty())
-            return m_services.lecturePages.search(query.toStdString(), kPageSize, offset, true, kLectureListSortKey);
-        return m_services.lecturePages.fetch(kPageSize, offset, true, kLectureListSortKey);
-    });
-}
-
-void LectureListPageViewModel::loadLectures()
-{
-    const QString query = m_searchText.trimmed();
-    m_currentQuery = query;
-    const int64_t generation = ++m_generation;
-    m_isLoading = true;
-    m_isLoadingMore = false;
     m_lectures.clear();
-    m_hasMore = true;
-    emit stateChanged();
-    whenDone(
-        this, request(query, 0),
-        [this, generation](const LecturePage &page) {
-            // A newer first page supersedes this one.
-            if (generation != m_generation)
-                return;
-            m_lectures = page.items;
-            m_hasMore = page.hasMore;
-            m_isLoading = false;
-            emit stateChanged();
-        },
-        [this, generation](const std::exception &error) {
-            if (generation != m_generation)
-                return;
-            qDebug().noquote() << QStringLiteral("Error loading lectures: ") + QString::fromUtf8(error.what());
-            m_isLoading = false;
-            emit stateChanged();
-        });
+    m_rows.clear();
 }
 
-void LectureListPageViewModel::searchChanged(const QString &text)
+void LectureListPageViewModel::requestPage(const QString &query, int64_t offset, PageTicket ticket)
 {
-    m_searchText = text;
-    const QString query = text.trimmed();
-    QPointer<LectureListPageViewModel> self(this);
-    auto check = [self, query] {
-        // Reloads once per pause in typing, and never for blanks around the same text.
-        if (self && self->m_searchText.trimmed() == query && query != self->m_currentQuery)
-            self->loadLectures();
-    };
-    if (m_services.singleShot)
-        m_services.singleShot(kSearchDebounce, std::move(check));
-    else
-        QTimer::singleShot(kSearchDebounce, this, std::move(check));
-}
-
-void LectureListPageViewModel::loadMore()
-{
-    if (m_isLoading || m_isLoadingMore || !m_hasMore)
-        return;
-    m_isLoadingMore = true;
-    emit stateChanged();
-    const int64_t generation = m_generation;
-    // The next page of the list on screen: its query, not text typed since and not yet searched.
-    whenDone(
-        this, request(m_currentQuery, int64_t(m_lectures.size())),
-        [this, generation](const LecturePage &page) {
-            // A new search started meanwhile: this page belongs to another list.
-            if (generation != m_generation)
-                return;
-            m_lectures.insert(m_lectures.end(), page.items.begin(), page.items.end());
-            m_hasMore = page.hasMore;
-            m_isLoadingMore = false;
-            emit stateChanged();
-        },
-        [this, generation](const std::exception &error) {
-            if (generation != m_generation)
-                return;
-            qDebug().noquote() << QStringLiteral("Error loading more lectures: ") + QString::fromUtf8(error.what());
-            m_isLoadingMore = false;
-            emit stateChanged();
+    answerWith<Tutor>(
+        ticket, failedOnThrow([&] {
+            if (!query.isEmpty())
+                return m_services.lecturePages.search(query.toStdString(), kPageSize, offset, true, kLectureListSortKey);
+            return m_services.lecturePages.fetch(kPageSize, offset, true, kLectureListSortKey);
+        }),
+        [this](const std::vector<Tutor> &lectures) {
+            for (const Tutor &lecture : lectures) {
+                m_lectures.push_back(lecture);
+                m_rows.push_back(lectureListRow(lecture));
+            }
         });
 }
 
 void LectureListPageViewModel::openLecture(int row)
 {
-    if (m_isLoading || row < 0 || row >= int(m_lectures.size()) || !m_services.openLecture)
+    if (isLoading() || row < 0 || row >= int(m_lectures.size()) || !m_services.openLecture)
         return;
     m_services.openLecture(m_lectures[size_t(row)].id.value_or(""));
 }

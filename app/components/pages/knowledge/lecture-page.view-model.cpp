@@ -82,4 +82,10 @@ int LecturePageViewModel::copyLink(int sectionPosition)
     return target ? goToIndex(*target) : -1;
 }
 
+void LecturePageViewModel::goBack()
+{
+    if (m_services.goBack)
+        m_services.goBack();
+}
+
 } // namespace movara::knowledge

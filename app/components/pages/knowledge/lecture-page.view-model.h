@@ -45,6 +45,8 @@ public:
     /// Copies the lecture's link (a section's with its position) and answers the item index to scroll to,
     /// -1 for none.
     Q_INVOKABLE int copyLink(int sectionPosition = -1);
+    /// The app bar's back button and "Go Back".
+    Q_INVOKABLE void goBack();
 
 Q_SIGNALS:
     void changed();

@@ -17,7 +17,10 @@ const std::string kPresetListSortKey = "name";
 
 ExercisePresetListPageViewModel::ExercisePresetListPageViewModel(ExercisePresetListServices services,
                                                                  ExercisePresetListOptions options, QObject *parent)
-    : QAbstractListModel(parent), m_services(std::move(services)), m_options(std::move(options))
+    : PagedSearchListModel(Paging{kPageSize, kSkeletonRows, kSearchDebounce, kLoadMoreTrigger, QStringLiteral("presets"),
+                                  services.singleShot},
+                           parent),
+      m_services(std::move(services)), m_options(std::move(options))
 {
     loadPresets();
     if (m_services.followPresets)
@@ -26,24 +29,17 @@ ExercisePresetListPageViewModel::ExercisePresetListPageViewModel(ExercisePresetL
 
 ExercisePresetListPageViewModel::~ExercisePresetListPageViewModel() = default;
 
-int ExercisePresetListPageViewModel::rowCount(const QModelIndex &parent) const
-{
-    if (parent.isValid())
-        return 0;
-    return m_isLoading ? kSkeletonRows : int(m_presets.size());
-}
-
 QVariant ExercisePresetListPageViewModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     static const auto skeleton = std::make_shared<const ExercisePreset>(ExercisePreset::skeleton());
-    const auto &preset = m_isLoading ? skeleton : m_presets[size_t(index.row())];
+    const auto &preset = isLoading() ? skeleton : m_presets[size_t(index.row())];
     switch (role) {
     case PresetRole:
         return QVariant::fromValue(PresetRecord(preset));
     case ItemIdRole:
-        return m_isLoading ? QStringLiteral("skeleton_%1").arg(index.row()) : QString::fromStdString(preset->id);
+        return isLoading() ? QStringLiteral("skeleton_%1").arg(index.row()) : QString::fromStdString(preset->id);
     default:
         return {};
     }
@@ -56,15 +52,15 @@ QHash<int, QByteArray> ExercisePresetListPageViewModel::roleNames() const
 
 QString ExercisePresetListPageViewModel::emptyText() const
 {
-    if (m_searchText.isEmpty())
+    if (searchText().isEmpty())
         return QString::fromStdString(services::text("app.exerciseLibrary.noExercisesFound"));
     return QString::fromStdString(
-        services::text("app.exerciseLibrary.noExercisesFoundFor", {{"query", m_searchText.toStdString()}}));
+        services::text("app.exerciseLibrary.noExercisesFoundFor", {{"query", searchText().toStdString()}}));
 }
 
 bool ExercisePresetListPageViewModel::showLeading() const
 {
-    return (m_options.leadingItem || m_leadingShown) && m_searchText.isEmpty() && !showEmpty();
+    return (m_options.leadingItem || m_leadingShown) && searchText().isEmpty() && !showEmpty();
 }
 
 void ExercisePresetListPageViewModel::setLeadingShown(bool shown)
@@ -93,107 +89,17 @@ PresetFilterDialogViewModel *ExercisePresetListPageViewModel::filterDialog() con
     return m_filterSheet.dialog();
 }
 
-QFuture<ExercisePresetListServices::Page> ExercisePresetListPageViewModel::request(const QString &query,
-                                                                                  int64_t offset) const
+void ExercisePresetListPageViewModel::requestPage(const QString &query, int64_t offset, PageTicket ticket)
 {
-    return failedOnThrow([&] {
-        if (!query.isEmpty())
-            return m_services.searchPage(query.toStdString(), kPageSize, offset, m_filters, true, kPresetListSortKey);
-        return m_services.fetchPage(kPageSize, offset, m_filters, true, kPresetListSortKey);
-    });
-}
-
-void ExercisePresetListPageViewModel::loadPresets()
-{
-    const QString query = m_searchText.trimmed();
-    m_lastQuery = query;
-    const int64_t generation = ++m_generation;
-    beginResetModel();
-    m_isLoading = true;
-    m_isLoadingMore = false;
-    m_presets.clear();
-    m_hasMore = true;
-    endResetModel();
-    emit stateChanged();
-    whenDone(
-        this, request(query, 0),
-        [this, generation](const ExercisePresetListServices::Page &page) {
-            // A newer first page supersedes this one, whichever answers last.
-            if (generation != m_generation)
-                return;
-            beginResetModel();
-            for (const ExercisePreset &preset : page.items)
+    answerWith<ExercisePreset>(
+        ticket, failedOnThrow([&] {
+            if (!query.isEmpty())
+                return m_services.searchPage(query.toStdString(), kPageSize, offset, m_filters, true, kPresetListSortKey);
+            return m_services.fetchPage(kPageSize, offset, m_filters, true, kPresetListSortKey);
+        }),
+        [this](const std::vector<ExercisePreset> &presets) {
+            for (const ExercisePreset &preset : presets)
                 m_presets.push_back(std::make_shared<const ExercisePreset>(preset));
-            m_hasMore = page.hasMore;
-            m_isLoading = false;
-            endResetModel();
-            emit stateChanged();
-        },
-        [this, generation](const std::exception &error) {
-            if (generation != m_generation)
-                return;
-            qDebug().noquote() << QStringLiteral("Error loading presets: ") + QString::fromUtf8(error.what());
-            beginResetModel();
-            m_isLoading = false;
-            endResetModel();
-            emit stateChanged();
-        });
-}
-
-void ExercisePresetListPageViewModel::searchChanged(const QString &text)
-{
-    if (text == m_searchText)
-        return;
-    m_searchText = text;
-    emit stateChanged();
-    if (!m_services.singleShot)
-        return;
-    const QString query = text.trimmed();
-    QPointer<ExercisePresetListPageViewModel> self(this);
-    m_services.singleShot(kSearchDebounce, [self, query] {
-        // Loads once per pause, and never for blanks around the loaded text alone.
-        if (self && self->m_searchText.trimmed() == query && query != self->m_lastQuery)
-            self->loadPresets();
-    });
-}
-
-void ExercisePresetListPageViewModel::scrolled(double offset, double maxExtent)
-{
-    if (offset >= maxExtent - kLoadMoreTrigger)
-        loadMore();
-}
-
-void ExercisePresetListPageViewModel::loadMore()
-{
-    if (m_isLoading || m_isLoadingMore || !m_hasMore)
-        return;
-    m_isLoadingMore = true;
-    emit stateChanged();
-    const int64_t generation = m_generation;
-    whenDone(
-        this, request(m_lastQuery, int64_t(m_presets.size())),
-        [this, generation](const ExercisePresetListServices::Page &page) {
-            // The list was restarted meanwhile: this page belongs to another query or offset.
-            if (generation != m_generation)
-                return;
-            if (!page.items.empty()) {
-                const int first = int(m_presets.size());
-                beginInsertRows({}, first, first + int(page.items.size()) - 1);
-                for (const ExercisePreset &preset : page.items)
-                    m_presets.push_back(std::make_shared<const ExercisePreset>(preset));
-                endInsertRows();
-            }
-            m_hasMore = page.hasMore;
-            m_isLoadingMore = false;
-            emit stateChanged();
-        },
-        [this, generation](const std::exception &error) {
-            if (generation != m_generation)
-                return;
-            qDebug().noquote() << QStringLiteral("Error loading more presets: ") + QString::fromUtf8(error.what());
-            // What was loaded stays, and so does hasMore: the next scroll near the end tries again.
-            m_isLoadingMore = false;
-            emit stateChanged();
         });
 }
 
@@ -222,16 +128,16 @@ void ExercisePresetListPageViewModel::clearFilters()
 
 void ExercisePresetListPageViewModel::selectPreset(int row)
 {
-    if (m_isLoading || row < 0 || size_t(row) >= m_presets.size() || !m_options.onPreset)
+    if (isLoading() || row < 0 || size_t(row) >= m_presets.size() || !m_options.onPreset)
         return;
-    m_options.onPreset(*m_presets[size_t(row)], m_searchText.toStdString());
+    m_options.onPreset(*m_presets[size_t(row)], searchText().toStdString());
 }
 
 void ExercisePresetListPageViewModel::newPreset()
 {
     if (m_options.onNewPreset) {
         m_options.onNewPreset(ExercisePreset::empty(m_services.userId ? m_services.userId() : std::string()),
-                              m_searchText.toStdString());
+                              searchText().toStdString());
         return;
     }
     // The list reloads through the preset cache once the editor stores the preset.

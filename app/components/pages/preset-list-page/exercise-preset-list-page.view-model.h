@@ -3,10 +3,10 @@
 #include "api/dataconnect/_base.h"
 #include "components/content-cards/content-records.h"
 #include "components/selection-views/preset-filter-dialog.view-model.h"
+#include "components/shared/lists/paged-search-list.h"
 #include "models/equipment-category.model.h"
 #include "models/preset-filters.model.h"
 
-#include <QAbstractListModel>
 #include <QFuture>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -58,18 +58,14 @@ struct ExercisePresetListOptions {
 };
 
 /// The exercise library: pages of 50 presets by name from the server, a server search after 300 ms of
-/// unchanged text, and the preset filters. Every first-page load carries a generation: an answer that
-/// arrives after a newer load started is dropped, and no further page is asked for while one loads.
-class ExercisePresetListPageViewModel : public QAbstractListModel {
+/// unchanged text, and the preset filters.
+// The base is named in full: the QML type registrar finds a base of another module only by its full name.
+class ExercisePresetListPageViewModel : public movara::PagedSearchListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the router.")
     Q_MOC_INCLUDE(<QQmlComponent>)
     Q_MOC_INCLUDE("components/selection-views/preset-filter-dialog.view-model.h")
-    Q_PROPERTY(QString searchText READ searchText NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY stateChanged)
-    Q_PROPERTY(bool hasMore READ hasMore NOTIFY stateChanged)
     Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY stateChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY stateChanged)
     Q_PROPERTY(bool hasActiveFilters READ hasActiveFilters NOTIFY stateChanged)
@@ -94,15 +90,10 @@ public:
                                     QObject *parent = nullptr);
     ~ExercisePresetListPageViewModel() override;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    QString searchText() const { return m_searchText; }
-    bool isLoading() const { return m_isLoading; }
-    bool isLoadingMore() const { return m_isLoadingMore; }
-    bool hasMore() const { return m_hasMore; }
-    bool showEmpty() const { return !m_isLoading && m_presets.empty(); }
+    bool showEmpty() const { return !isLoading() && m_presets.empty(); }
     QString emptyText() const;
     bool hasActiveFilters() const { return m_filters.hasActiveFilters(); }
     bool showLeading() const;
@@ -116,11 +107,6 @@ public:
     const PresetFilters &filters() const { return m_filters; }
     const std::vector<std::shared_ptr<const ExercisePreset>> &presets() const { return m_presets; }
 
-    /// Every change of the search field.
-    Q_INVOKABLE void searchChanged(const QString &text);
-    /// The list moved: within 200 pixels of its end the next page is loaded.
-    Q_INVOKABLE void scrolled(double offset, double maxExtent);
-    Q_INVOKABLE void loadMore();
     Q_INVOKABLE void openFilters();
     Q_INVOKABLE void closeFilters();
     Q_INVOKABLE void clearFilters();
@@ -129,29 +115,26 @@ public:
     Q_INVOKABLE void newPreset();
 
     /// Restarts at the first page with the search field's trimmed text and the filters.
-    void loadPresets();
+    void loadPresets() { reload(); }
     void applyFilters(const PresetFilters &filters);
     /// For a page that embeds the library and brings its own leading view: whether it has one to show.
     void setLeadingShown(bool shown);
 
 signals:
-    void stateChanged();
     void filterDialogChanged();
 
+protected:
+    int itemCount() const override { return int(m_presets.size()); }
+    void clearItems() override { m_presets.clear(); }
+    void requestPage(const QString &query, int64_t offset, PageTicket ticket) override;
+
 private:
-    QFuture<ExercisePresetListServices::Page> request(const QString &query, int64_t offset) const;
 
     ExercisePresetListServices m_services;
     bool m_leadingShown = false;
     ExercisePresetListOptions m_options;
     std::vector<std::shared_ptr<const ExercisePreset>> m_presets;
-    bool m_isLoading = true;
-    bool m_isLoadingMore = false;
-    bool m_hasMore = true;
-    QString m_lastQuery;
-    QString m_searchText;
     PresetFilters m_filters;
-    int64_t m_generation = 0;
     PresetFilterSheetSlot m_filterSheet{this, [this] { emit filterDialogChanged(); }};
 };
 

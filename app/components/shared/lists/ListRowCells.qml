@@ -23,8 +23,11 @@ RowLayout {
     opacity: root.isPlaceholder ? 0.3 : 1
 
     // A picture address fills a 100-pixel leading column; a map gives a round picture ("avatar") or a round
-    // badge with a symbol ("icon" and "color").
-    readonly property bool leadingMap: root.leading !== null && typeof root.leading === "object"
+    // badge with a symbol ("icon" and "color"), or a framed 16:9 picture ("picture") with the symbol ("icon")
+    // standing in while it loads and when it fails.
+    readonly property bool leadingObject: root.leading !== null && typeof root.leading === "object"
+    readonly property bool leadingFramed: root.leadingObject && !!root.leading.picture
+    readonly property bool leadingMap: root.leadingObject && !root.leadingFramed
     readonly property bool leadingPicture: typeof root.leading === "string" && root.leading.length > 0
     Loader {
         active: root.leadingPicture
@@ -35,6 +38,37 @@ RowLayout {
         sourceComponent: MyCachedNetworkImage {
             objectName: "rowLeadingPicture"
             url: root.isPlaceholder ? "" : root.leading
+        }
+    }
+    Loader {
+        active: root.leadingFramed
+        visible: active
+        Layout.preferredWidth: Math.round(50 * 16 / 9)
+        Layout.preferredHeight: 50
+        Layout.topMargin: 2
+        Layout.bottomMargin: 2
+        Layout.rightMargin: Theme.spacing.s
+        sourceComponent: Rectangle {
+            objectName: "rowLeadingFramed"
+            radius: 8
+            // The icon badge's tone, so that rows with and without a picture look alike.
+            color: Qt.rgba(Theme.background10.r, Theme.background10.g, Theme.background10.b, 0.2)
+            clip: true
+            MyCachedNetworkImage {
+                id: framedPicture
+                objectName: "rowLeadingFramedPicture"
+                anchors.fill: parent
+                url: root.isPlaceholder ? "" : root.leading.picture
+                visible: status === Image.Ready
+            }
+            MaterialIcon {
+                objectName: "rowLeadingFallbackIcon"
+                anchors.centerIn: parent
+                visible: framedPicture.status !== Image.Ready && !!root.leading.icon
+                name: root.leading.icon ? root.leading.icon : ""
+                size: 24
+                color: Theme.text
+            }
         }
     }
     Loader {

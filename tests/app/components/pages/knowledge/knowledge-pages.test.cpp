@@ -163,9 +163,11 @@ TEST(LectureCells, ThumbnailsIconsAndAvailability)
     clip.fileUrl = "https://cdn.example/v.mp4";
     clip.thumbnailUrl = "https://cdn.example/poster.jpg";
     video.attachment = clip;
-    EXPECT_EQ(lectureLeading(video), "https://cdn.example/poster.jpg");
+    EXPECT_EQ(lectureLeading(video).toMap()["picture"], "https://cdn.example/poster.jpg");
+    EXPECT_EQ(lectureLeading(video).toMap()["icon"], "play_circle_outline") << "what stands in when the poster fails";
     video.attachment->thumbnailUrl.reset();
     EXPECT_EQ(lectureLeading(video).toMap()["icon"], "play_circle_outline") << "no poster: the play circle";
+    EXPECT_FALSE(lectureLeading(video).toMap().contains("picture"));
 
     Tutor image;
     image.mediaType = "image";

@@ -9,7 +9,9 @@
 #include "support/event-loop.h"
 #include "support/virtual-single-shots.h"
 
+#include <QPersistentModelIndex>
 #include <QPromise>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -100,12 +102,12 @@ TEST_F(AthleteLectureList, FortyFiveLecturesComeInPagesOfTwentyBehindLoadMore)
     LectureListPageViewModel model(services());
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(model.isLoading());
-    EXPECT_EQ(model.rows().size(), LectureListPageViewModel::kSkeletonRows);
-    EXPECT_TRUE(model.rows().front().toMap().value("skeleton").toBool());
+    EXPECT_EQ(model.rowCount(), LectureListPageViewModel::kSkeletonRows);
+    EXPECT_TRUE(model.data(model.index(0), LectureListPageViewModel::SkeletonRole).toBool());
     EXPECT_FALSE(model.showLoadMore());
 
     answer(0, page("a", 0, 45));
-    EXPECT_EQ(model.rows().size(), 20);
+    EXPECT_EQ(model.rowCount(), 20);
     EXPECT_TRUE(model.showLoadMore());
 
     model.loadMore();
@@ -114,12 +116,12 @@ TEST_F(AthleteLectureList, FortyFiveLecturesComeInPagesOfTwentyBehindLoadMore)
     EXPECT_EQ(requests[1].offset, 20);
     EXPECT_TRUE(model.isLoadingMore());
     answer(1, page("a", 20, 45));
-    EXPECT_EQ(model.rows().size(), 40);
+    EXPECT_EQ(model.rowCount(), 40);
     EXPECT_TRUE(model.showLoadMore());
 
     model.loadMore();
     answer(2, page("a", 40, 45));
-    EXPECT_EQ(model.rows().size(), 45);
+    EXPECT_EQ(model.rowCount(), 45);
     EXPECT_FALSE(model.hasMore());
     EXPECT_FALSE(model.showLoadMore());
     model.loadMore();
@@ -155,7 +157,7 @@ TEST_F(AthleteLectureList, SearchesTheTrimmedTextOncePerPauseAndPagesWithinTheSe
     EXPECT_EQ(requests[2].query, "Squat");
     EXPECT_EQ(requests[2].offset, 20);
     answer(2, page("squat", 20, 25));
-    EXPECT_EQ(model.rows().size(), 25);
+    EXPECT_EQ(model.rowCount(), 25);
 
     model.searchChanged("");
     time.advance(300ms);
@@ -202,9 +204,44 @@ TEST_F(AthleteLectureList, AFailedPageIsLoggedAndKeepsWhatWasLoaded)
     answer(1, page("x", 0, 30));
     model.loadMore();
     fail(2);
-    EXPECT_EQ(model.rows().size(), 20);
+    EXPECT_EQ(model.rowCount(), 20);
     EXPECT_FALSE(model.isLoadingMore());
     EXPECT_TRUE(model.showLoadMore()) << "the next press tries again";
+}
+
+TEST_F(AthleteLectureList, LoadMoreAppendsRowsAndLeavesTheDrawnOnesInPlace)
+{
+    LectureListPageViewModel model(services());
+    answer(0, page("a", 0, 45));
+    const QPersistentModelIndex fifth = model.index(4);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+    model.loadMore();
+    answer(1, page("a", 20, 45));
+    EXPECT_EQ(resets.count(), 0) << "a reset would put the list back at the top";
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 20);
+    EXPECT_EQ(inserted[0][2].toInt(), 39);
+    ASSERT_TRUE(fifth.isValid());
+    EXPECT_EQ(fifth.row(), 4);
+    EXPECT_EQ(fifth.data(LectureListPageViewModel::LectureIdRole).toString(), "a4");
+
+    // What a delegate reads, by role name.
+    const QHash<int, QByteArray> roles = model.roleNames();
+    const QModelIndex last = model.index(39);
+    EXPECT_EQ(model.data(last, roles.key("lectureId")).toString(), "a39");
+    EXPECT_EQ(model.data(last, roles.key("title")).toString(), "a");
+    EXPECT_EQ(model.data(last, roles.key("icon")).toString(), "school");
+    EXPECT_FALSE(model.data(last, roles.key("skeleton")).toBool());
+    EXPECT_EQ(model.data(last, roles.key("row")).toMap().value("id").toString(), "a39");
+
+    // A new search starts a new list: that one is a reset, with placeholders first.
+    model.searchChanged("b");
+    time.advance(300ms);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_FALSE(fifth.isValid());
+    EXPECT_TRUE(model.data(model.index(0), roles.key("skeleton")).toBool());
 }
 
 struct AthleteLectureRowCase {
