@@ -10,7 +10,7 @@
 #include "auto_router/page-catalog.h"
 #include "blocs/auth.state.h"
 #include "blocs/schedule.state.h"
-#include "components/pages/personal-program-questionnaire-page/quillon-questionnaire-v4/quillon-program-questionnaire-v4.flow.h"
+#include "components/pages/personal-program-questionnaire-page/questionnaire-flows.h"
 #include "components/pages/questionnaire-page/questionnaire-program-creation.h"
 #include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
 #include "components/pages/questionnaire-page/questionnaire.page.h"
@@ -98,13 +98,6 @@ void MyAppState::installQuestionnairePages()
                         AppServices &app = *m_services.app;
                         const QuestionnaireFlowKind kind =
                             questionnaireFlowForEdition(static_cast<int>(app.editionGlobals.movaraAppId()));
-                        if (kind != QuestionnaireFlowKind::QuillonProgramQuestionnaireV4) {
-                            // The edition's own flow is not built yet: its page names it.
-                            PageSpec spec = standIn(data);
-                            spec.properties.insert(QStringLiteral("arguments"),
-                                                   QString::fromLatin1(questionnaireFlowName(kind)));
-                            return spec;
-                        }
                         quillon_questionnaire_v4::StartingAnswerSources sources;
                         if (args->questionnaireOverride) {
                             Json override = Json::object();
@@ -120,9 +113,16 @@ void MyAppState::installQuestionnairePages()
                             sources.personalProgramQuestionnaire = &*program->questionnaire;
                         if (const std::optional<Json> &local = app.settings.localQuestionnaire())
                             sources.localQuestionnaire = &*local;
-                        auto *flow = new QuillonProgramQuestionnaireV4(sources, questionnaireServices());
+                        QObject *flow = makeQuestionnaireFlow(kind, sources, questionnaireServices());
+                        if (!flow) {
+                            // The edition's own flow is not built yet: its page names it.
+                            PageSpec spec = standIn(data);
+                            spec.properties.insert(QStringLiteral("arguments"),
+                                                   QString::fromLatin1(questionnaireFlowName(kind)));
+                            return spec;
+                        }
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/QuestionnairePage/QuestionnairePage.qml")),
-                                        {{QStringLiteral("flow"), QVariant::fromValue<QObject *>(flow)}}};
+                                        {{QStringLiteral("flow"), QVariant::fromValue(flow)}}};
                     }});
 }
 
