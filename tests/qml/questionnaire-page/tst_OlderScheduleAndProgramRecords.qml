@@ -33,6 +33,11 @@ TestCase {
         id: schedulePage
         Older.ProgramSchedulePage { width: 700; height: 900 }
     }
+    // The pages draw no background of their own: the pager's stands behind them.
+    Component {
+        id: backdrop
+        Rectangle { width: 700; height: 900; color: Theme.background00 }
+    }
     Component {
         id: flowComponent
         QuestionnaireDemoPreview { width: 700; height: 900; pageSet: "holmgard" }
@@ -102,8 +107,9 @@ TestCase {
         if (data.kind === "schedule") {
             const answers = holder.answers.deepCopy();
             answers.setValue("schedule", { selectedDays: [true, false, true, false, true, false, false], chooseSplit: 0, split: 1 });
-            item = createTemporaryObject(schedulePage, testCase, { width: data.width, questionnaire: answers, actions: fixture.actions });
-            verify(findChild(item, "olderSplitSelection").visible);
+            item = createTemporaryObject(backdrop, testCase, { width: data.width });
+            const page = schedulePage.createObject(item, { width: data.width, questionnaire: answers, actions: fixture.actions });
+            verify(findChild(page, "olderSplitSelection").visible);
         } else if (data.kind === "holmgard") {
             item = createTemporaryObject(flowComponent, testCase, { width: data.width, startAnswers: '{"priorities": {"goals": ["Build Muscle"]}}' });
             item.startPage = 4;

@@ -74,8 +74,10 @@ TEST(PhaseSelectionPage, APhaseWithoutIdIsListedEmptyAndCannotBeSwitched)
 WarmupExerciseConfig warmupPageConfig(const char *selected = nullptr)
 {
     Json config = Json::parse(R"({"id": "w1", "name": "Upper body", "exercises": [
-        {"id": "A", "isWarmup": true}, {"id": "B", "isWarmup": true}, {"id": "C", "isWarmup": true},
-        {"id": "S", "isWarmup": false}]})");
+        {"id": "A", "name": "Shoulders", "exercises": [], "isWarmup": true},
+        {"id": "B", "name": "Hips", "exercises": [], "isWarmup": true},
+        {"id": "C", "name": "Spine", "exercises": [], "isWarmup": true},
+        {"id": "S", "name": "Intervals", "exercises": [], "isWarmup": false}]})");
     if (selected)
         config["selectedOptions"] = Json::parse(selected);
     return WarmupExerciseConfig::fromJson(config);

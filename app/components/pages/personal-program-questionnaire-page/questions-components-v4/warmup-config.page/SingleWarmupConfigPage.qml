@@ -40,13 +40,15 @@ Page {
             id: container
             width: parent.width
             Column {
-                x: Theme.spacing.m
-                width: container.width - 2 * Theme.spacing.m
+                id: content
+                readonly property real innerWidth: width - leftPadding - rightPadding
+                leftPadding: Theme.spacing.m
+                rightPadding: Theme.spacing.m
                 topPadding: Theme.spacing.m
                 spacing: Theme.spacing.m
-                WarmupInfoCard { width: parent.width }
+                WarmupInfoCard { width: content.innerWidth }
                 WarmupExerciseConfigComponent {
-                    width: parent.width
+                    width: content.innerWidth
                     config: root.model.config
                 }
             }
