@@ -72,6 +72,7 @@ InfoPage {
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: chip.modelData
+                        font.family: Theme.bodyMedium.font.family
                         font.pointSize: 18
                         color: Theme.colorForBackground(Theme.primaryAccent)
                     }
