@@ -46,7 +46,7 @@ SingleQuestionPage {
         }
         Label {
             width: parent.width
-            text: page.texts.mobilityNote
+            text: page.mobilityNote
             font.family: Theme.titleMedium.font.family
             font.pointSize: 14
             color: Theme.text
@@ -56,8 +56,8 @@ SingleQuestionPage {
         QuestionnaireRadioButtonInput {
             objectName: "holmgardMobilityChoice"
             width: parent.width
-            title: page.texts.mobilityTitle
-            options: page.texts.mobilityOptions
+            title: page.mobilityTitle
+            options: page.mobilityOptions
             selectedIndex: page.selectedIndex
             changeAction: (index) => page.choose(index)
         }

@@ -40,7 +40,7 @@ SingleQuestionPage {
         }
         Label {
             width: parent.width
-            text: page.texts.nutritionTitle
+            text: page.nutritionTitle
             font.family: Theme.titleLarge.font.family
             font.pointSize: 18
             color: Theme.text
@@ -49,7 +49,7 @@ SingleQuestionPage {
         }
         Label {
             width: parent.width
-            text: page.texts.nutritionNote
+            text: page.nutritionNote
             font.family: Theme.titleMedium.font.family
             font.pointSize: 14
             color: Theme.mutedText
@@ -59,7 +59,7 @@ SingleQuestionPage {
         QuestionnaireRadioButtonInput {
             objectName: "holmgardNutritionChoice"
             width: parent.width
-            options: page.texts.nutritionOptions
+            options: page.nutritionOptions
             selectedIndex: page.selectedIndex
             changeAction: (index) => page.choose(index)
         }

@@ -76,20 +76,6 @@ HolmgardIncludeChoiceState::HolmgardIncludeChoiceState(QObject *parent) : Questi
     followAnswers(this, &HolmgardIncludeChoiceState::selectionChanged);
 }
 
-QVariantMap HolmgardIncludeChoiceState::texts()
-{
-    return {
-        {"mobilityNote", "10 minutes of daily mobility training after your workouts increases joint health, longevity and "
-                         "decreases the risk of injuries."},
-        {"mobilityTitle", "Add Mobility Training to end of your workouts?"},
-        {"mobilityOptions", QStringList{"Yes, include", "No, skip mobility"}},
-        {"nutritionTitle", "Nutrition is one of the most important factors for reaching your goals. Do you want to get a "
-                           "simple, personalized nutrition plan?"},
-        {"nutritionNote", "If yes, following will be a few nutrition related questions."},
-        {"nutritionOptions", QStringList{"Yes, include Nutrition program", "No, skip Nutrition questions"}},
-    };
-}
-
 void HolmgardIncludeChoiceState::setAnswerPath(const QString &path)
 {
     if (m_answerPath == path)

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace movara::holmgard_questionnaire {
@@ -51,12 +50,16 @@ class HolmgardIncludeChoiceState : public QuestionnaireInputPage {
     /// Dotted, as "priorities.mobility.include"; missing maps on the way are made by the choice.
     Q_PROPERTY(QString answerPath READ answerPath WRITE setAnswerPath NOTIFY selectionChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
-    /// The two pages' fixed English texts by name ("mobilityTitle", "nutritionOptions", ...).
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    // The two pages' fixed English texts.
+    Q_PROPERTY(QString mobilityNote MEMBER m_mobilityNote CONSTANT)
+    Q_PROPERTY(QString mobilityTitle MEMBER m_mobilityTitle CONSTANT)
+    Q_PROPERTY(QStringList mobilityOptions MEMBER m_mobilityOptions CONSTANT)
+    Q_PROPERTY(QString nutritionTitle MEMBER m_nutritionTitle CONSTANT)
+    Q_PROPERTY(QString nutritionNote MEMBER m_nutritionNote CONSTANT)
+    Q_PROPERTY(QStringList nutritionOptions MEMBER m_nutritionOptions CONSTANT)
 public:
     explicit HolmgardIncludeChoiceState(QObject *parent = nullptr);
 
-    static QVariantMap texts();
 
     QString answerPath() const { return m_answerPath; }
     void setAnswerPath(const QString &path);
@@ -69,6 +72,15 @@ signals:
 
 private:
     QString m_answerPath;
+    QString m_mobilityNote = QStringLiteral("10 minutes of daily mobility training after your workouts increases joint "
+                                            "health, longevity and decreases the risk of injuries.");
+    QString m_mobilityTitle = QStringLiteral("Add Mobility Training to end of your workouts?");
+    QStringList m_mobilityOptions = {QStringLiteral("Yes, include"), QStringLiteral("No, skip mobility")};
+    QString m_nutritionTitle = QStringLiteral("Nutrition is one of the most important factors for reaching your goals. "
+                                              "Do you want to get a simple, personalized nutrition plan?");
+    QString m_nutritionNote = QStringLiteral("If yes, following will be a few nutrition related questions.");
+    QStringList m_nutritionOptions = {QStringLiteral("Yes, include Nutrition program"),
+                                      QStringLiteral("No, skip Nutrition questions")};
 };
 
 } // namespace movara::holmgard_questionnaire

@@ -26,7 +26,8 @@ QUrl olderPage(const char *file)
 QuestionnairePageEntry questionPage(const char *id, QUrl source, QVariantMap properties = {})
 {
     return QuestionnairePageEntry{
-        .kind = QuestionnairePageKind::QuestionnaireInputPage, .id = id, .source = std::move(source), .properties = std::move(properties)};
+        .kind = QuestionnairePageKind::QuestionnaireInputPage, .id = id, .source = std::move(source),
+        .properties = std::move(properties)};
 }
 
 /// An explanation without a page id: it raises no events.
@@ -116,7 +117,8 @@ std::vector<QuestionnairePageEntry> holmgardQuestionnairePages(const Json &answe
                                .source = programPage("holmgard-questionnaire/HolmgardNutritionPreview.qml")},
     };
     if (includesNutritionQuestions(answers))
-        pages.push_back(questionPage("nutrition", programPage("questions-components/nutrition-questions/NutritionInputPage.qml"),
+        pages.push_back(questionPage("nutrition",
+                                     programPage("questions-components/nutrition-questions/NutritionInputPage.qml"),
                                      {{"excludeQuestionnairePage", false}}));
     pages.push_back(infoPage("Almost Done! Next we will ask a few questions about your preferred training schedule to "
                              "fit your preferences."));

@@ -148,7 +148,7 @@ TEST_F(OlderScheduleTest, ChoosingOneselfOnlyRevealsTheFiveSplits)
     EXPECT_FALSE(questions.showSplitSelection());
     questions.chooseSplitPreference(0);
     EXPECT_TRUE(questions.showSplitSelection());
-    EXPECT_EQ(questions.texts().value("splitOptions").toStringList().size(), 5);
+    EXPECT_EQ(questions.property("splitOptions").toStringList().size(), 5);
     EXPECT_EQ(nexts, 0);
     EXPECT_TRUE(sink.names().empty());
     EXPECT_FALSE(page.canContinue());

@@ -13,8 +13,8 @@ Column {
     QuestionnaireRadioButtonInput {
         objectName: "olderSpecifyDuration"
         width: root.width
-        title: root.questions.texts.specifyDurationTitle
-        options: root.questions.texts.specifyDurationOptions
+        title: root.questions.specifyDurationTitle
+        options: root.questions.specifyDurationOptions
         selectedIndex: root.questions.specifyDurationIndex
         changeAction: (index) => root.questions.chooseSpecifyDuration(index)
     }
@@ -27,9 +27,9 @@ Column {
         objectName: "olderTimeEfficiency"
         width: root.width
         visible: !root.questions.showDurationOptions
-        title: root.questions.texts.timeEfficiencyTitle
-        options: root.questions.texts.timeEfficiencyOptions
-        optionSubtitles: root.questions.texts.timeEfficiencySubtitles
+        title: root.questions.timeEfficiencyTitle
+        options: root.questions.timeEfficiencyOptions
+        optionSubtitles: root.questions.timeEfficiencySubtitles
         selectedIndex: root.questions.timeEfficiencyIndex
         changeAction: (index) => root.questions.chooseTimeEfficiency(index)
     }

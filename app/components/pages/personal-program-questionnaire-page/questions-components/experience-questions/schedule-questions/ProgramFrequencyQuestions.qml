@@ -16,7 +16,7 @@ Column {
         objectName: "olderWeekdayQuestion"
         width: root.width
         visible: !root.questions.frequencyMode
-        title: root.questions.texts.weekdayTitle
+        title: root.questions.weekdayTitle
         input: Component {
             Current.WeekdayTiles {
                 labels: root.questions.weekdayLabels
@@ -29,20 +29,20 @@ Column {
         objectName: "olderEveryDayHint"
         width: root.width
         visible: root.questions.showEveryDayHint
-        text: root.questions.texts.everyDayHint
+        text: root.questions.everyDayHint
     }
     QuestionnaireToggleButtonInput {
         objectName: "olderFrequencyPerWeek"
         width: root.width
         visible: root.questions.frequencyMode
-        title: root.questions.texts.frequencyTitle
-        options: root.questions.texts.frequencyOptions
+        title: root.questions.frequencyTitle
+        options: root.questions.frequencyOptions
         selectedIndex: root.questions.frequencyIndex
         changeAction: (index) => root.questions.chooseFrequency(index)
     }
     Current.FrequencyModeSwitch {
         frequencyMode: root.questions.frequencyMode
-        labels: root.questions.texts.modeSwitch
+        labels: root.questions.modeSwitch
         onChosen: (useFrequency) => root.questions.chooseMode(useFrequency)
     }
 }

@@ -13,8 +13,8 @@ Column {
     QuestionnaireRadioButtonInput {
         objectName: "olderSplitPreference"
         width: root.width
-        title: root.questions.texts.splitPreferenceTitle
-        options: root.questions.texts.splitPreferenceOptions
+        title: root.questions.splitPreferenceTitle
+        options: root.questions.splitPreferenceOptions
         selectedIndex: root.questions.chooseSplitIndex
         changeAction: (index) => root.questions.chooseSplitPreference(index)
     }
@@ -22,8 +22,8 @@ Column {
         objectName: "olderSplitSelection"
         width: root.width
         visible: root.questions.showSplitSelection
-        title: root.questions.texts.splitTitle
-        options: root.questions.texts.splitOptions
+        title: root.questions.splitTitle
+        options: root.questions.splitOptions
         selectedIndex: root.questions.splitIndex
         changeAction: (index) => root.questions.chooseSplit(index)
     }

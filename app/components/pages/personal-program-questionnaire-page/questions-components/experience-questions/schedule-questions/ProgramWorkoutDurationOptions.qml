@@ -10,8 +10,8 @@ QuestionnaireRadioButtonInput {
     required property OlderScheduleQuestionsState questions
 
     objectName: "olderDurationOptions"
-    title: root.questions.texts.durationTitle
-    options: root.questions.texts.durationOptions
+    title: root.questions.durationTitle
+    options: root.questions.durationOptions
     selectedIndex: root.questions.durationIndex
     changeAction: root.questions.durationOptionsTakeTaps ? (index) => root.questions.chooseDuration(index) : null
 }

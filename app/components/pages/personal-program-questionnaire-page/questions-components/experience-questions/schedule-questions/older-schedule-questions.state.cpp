@@ -19,36 +19,8 @@ int olderIndexOrNone(const Json &answers, std::initializer_list<const char *> pa
 OlderScheduleQuestionsState::OlderScheduleQuestionsState(QObject *parent)
     : AnswerMapView(parent), m_weekdayLabels(olderWeekdayLabels())
 {
-}
-
-QVariantMap OlderScheduleQuestionsState::texts()
-{
-    QStringList durations;
     for (const std::string &label : sq::workoutDurationLabels())
-        durations.append(QString::fromStdString(label));
-    return {
-        {"weekdayTitle", "On what weekdays\ndo you want to workout?"},
-        {"everyDayHint", "We recommend against training every day due to recovery reasons."},
-        {"modeSwitch", QStringList{"Select Weekdays", "Select #Workouts/Week"}},
-        {"frequencyTitle", "How often do you\nwant to train in a week?"},
-        {"frequencyOptions", QStringList{"1x", "2x", "3x", "4x", "5x", "6x"}},
-        {"splitPreferenceTitle", "Do you have a preferred Workout Split?"},
-        {"splitPreferenceOptions", QStringList{"Let me choose my Workout Split", "Choose optimal Workout Split for me"}},
-        {"splitTitle", "What Workout Split do you want to follow?"},
-        {"splitOptions",
-         QStringList{"Choose Optimal for me", "Full Body", "Upper Body/Lower Body", "Push/Pull", "Push/Pull/Legs"}},
-        {"specifyDurationTitle", "Do you want to specify your average workout duration?"},
-        {"specifyDurationOptions", QStringList{"Let me choose workout duration", "Choose optimal workout duration for me"}},
-        {"timeEfficiencyTitle", "How time effective do you want to train?"},
-        {"timeEfficiencyOptions",
-         QStringList{"Comprehensive Training", "Balanced Time Efficiency", "Maximal Time Efficiency"}},
-        {"timeEfficiencySubtitles",
-         QStringList{"I want to reach my maximum potential and willing to dedicate enough time",
-                     "I want to train as time effective as possible while seeing great results",
-                     "I want to train as little as possible while still seeing good results"}},
-        {"durationTitle", "How long should your workouts take on average?"},
-        {"durationOptions", durations},
-    };
+        m_durationOptions.append(QString::fromStdString(label));
 }
 
 bool OlderScheduleQuestionsState::frequencyMode() const

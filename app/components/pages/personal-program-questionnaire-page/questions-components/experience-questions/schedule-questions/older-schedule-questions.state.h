@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace movara::questions_components {
@@ -15,8 +14,23 @@ namespace movara::questions_components {
 class OlderScheduleQuestionsState : public AnswerMapView {
     Q_OBJECT
     QML_ELEMENT
-    /// The questions' fixed texts by name ("weekdayTitle", "splitOptions", ...).
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    // The questions' fixed texts, the same in every language.
+    Q_PROPERTY(QString weekdayTitle MEMBER m_weekdayTitle CONSTANT)
+    Q_PROPERTY(QString everyDayHint MEMBER m_everyDayHint CONSTANT)
+    Q_PROPERTY(QStringList modeSwitch MEMBER m_modeSwitch CONSTANT)
+    Q_PROPERTY(QString frequencyTitle MEMBER m_frequencyTitle CONSTANT)
+    Q_PROPERTY(QStringList frequencyOptions MEMBER m_frequencyOptions CONSTANT)
+    Q_PROPERTY(QString splitPreferenceTitle MEMBER m_splitPreferenceTitle CONSTANT)
+    Q_PROPERTY(QStringList splitPreferenceOptions MEMBER m_splitPreferenceOptions CONSTANT)
+    Q_PROPERTY(QString splitTitle MEMBER m_splitTitle CONSTANT)
+    Q_PROPERTY(QStringList splitOptions MEMBER m_splitOptions CONSTANT)
+    Q_PROPERTY(QString specifyDurationTitle MEMBER m_specifyDurationTitle CONSTANT)
+    Q_PROPERTY(QStringList specifyDurationOptions MEMBER m_specifyDurationOptions CONSTANT)
+    Q_PROPERTY(QString timeEfficiencyTitle MEMBER m_timeEfficiencyTitle CONSTANT)
+    Q_PROPERTY(QStringList timeEfficiencyOptions MEMBER m_timeEfficiencyOptions CONSTANT)
+    Q_PROPERTY(QStringList timeEfficiencySubtitles MEMBER m_timeEfficiencySubtitles CONSTANT)
+    Q_PROPERTY(QString durationTitle MEMBER m_durationTitle CONSTANT)
+    Q_PROPERTY(QStringList durationOptions MEMBER m_durationOptions CONSTANT)
     Q_PROPERTY(QStringList weekdayLabels READ weekdayLabels CONSTANT)
     Q_PROPERTY(bool frequencyMode READ frequencyMode NOTIFY changed)
     Q_PROPERTY(QVariantList weekdayTiles READ weekdayTiles NOTIFY changed)
@@ -36,7 +50,6 @@ class OlderScheduleQuestionsState : public AnswerMapView {
 public:
     explicit OlderScheduleQuestionsState(QObject *parent = nullptr);
 
-    static QVariantMap texts();
     QStringList weekdayLabels() const { return m_weekdayLabels; }
     bool frequencyMode() const;
     QVariantList weekdayTiles() const;
@@ -69,6 +82,28 @@ signals:
 
 private:
     QStringList m_weekdayLabels;
+    QString m_weekdayTitle = QStringLiteral("On what weekdays\ndo you want to workout?");
+    QString m_everyDayHint = QStringLiteral("We recommend against training every day due to recovery reasons.");
+    QStringList m_modeSwitch = {QStringLiteral("Select Weekdays"), QStringLiteral("Select #Workouts/Week")};
+    QString m_frequencyTitle = QStringLiteral("How often do you\nwant to train in a week?");
+    QStringList m_frequencyOptions = {"1x", "2x", "3x", "4x", "5x", "6x"};
+    QString m_splitPreferenceTitle = QStringLiteral("Do you have a preferred Workout Split?");
+    QStringList m_splitPreferenceOptions = {QStringLiteral("Let me choose my Workout Split"),
+                                            QStringLiteral("Choose optimal Workout Split for me")};
+    QString m_splitTitle = QStringLiteral("What Workout Split do you want to follow?");
+    QStringList m_splitOptions = {"Choose Optimal for me", "Full Body", "Upper Body/Lower Body", "Push/Pull",
+                                  "Push/Pull/Legs"};
+    QString m_specifyDurationTitle = QStringLiteral("Do you want to specify your average workout duration?");
+    QStringList m_specifyDurationOptions = {QStringLiteral("Let me choose workout duration"),
+                                            QStringLiteral("Choose optimal workout duration for me")};
+    QString m_timeEfficiencyTitle = QStringLiteral("How time effective do you want to train?");
+    QStringList m_timeEfficiencyOptions = {"Comprehensive Training", "Balanced Time Efficiency", "Maximal Time Efficiency"};
+    QStringList m_timeEfficiencySubtitles = {
+        QStringLiteral("I want to reach my maximum potential and willing to dedicate enough time"),
+        QStringLiteral("I want to train as time effective as possible while seeing great results"),
+        QStringLiteral("I want to train as little as possible while still seeing good results")};
+    QString m_durationTitle = QStringLiteral("How long should your workouts take on average?");
+    QStringList m_durationOptions;
 };
 
 } // namespace movara::questions_components
