@@ -10,10 +10,10 @@ namespace movara::holmgard_questionnaire {
 
 namespace {
 
-const QuestionnaireAnswerMap::Path kGoals{"priorities", "goals"};
+const QuestionnaireAnswerMap::Path kHolmgardGoals{"priorities", "goals"};
 
 /// Reports every write of the page's map as a change of what the page shows.
-template <typename Page, typename Signal> void followAnswers(Page *page, Signal changed)
+template <typename Page, typename Signal> void followHolmgardAnswers(Page *page, Signal changed)
 {
     QObject::connect(page, &QuestionnaireInputPage::questionnaireChanged, page, [page, changed] {
         if (QuestionnaireAnswerMap *map = page->questionnaire()) {
@@ -27,7 +27,7 @@ template <typename Page, typename Signal> void followAnswers(Page *page, Signal 
 
 HolmgardGoalSelectionState::HolmgardGoalSelectionState(QObject *parent) : QuestionnaireInputPage(parent)
 {
-    followAnswers(this, &HolmgardGoalSelectionState::selectionChanged);
+    followHolmgardAnswers(this, &HolmgardGoalSelectionState::selectionChanged);
 }
 
 void HolmgardGoalSelectionState::setPhysique(bool physique)
@@ -63,7 +63,7 @@ QStringList HolmgardGoalSelectionState::selectedKeys() const
 void HolmgardGoalSelectionState::toggleGoal(const QString &key)
 {
     if (QuestionnaireAnswerMap *map = questionnaire())
-        map->toggle(kGoals, key.toStdString());
+        map->toggle(kHolmgardGoals, key.toStdString());
 }
 
 bool HolmgardGoalSelectionState::isAnswered() const
@@ -73,7 +73,7 @@ bool HolmgardGoalSelectionState::isAnswered() const
 
 HolmgardIncludeChoiceState::HolmgardIncludeChoiceState(QObject *parent) : QuestionnaireInputPage(parent)
 {
-    followAnswers(this, &HolmgardIncludeChoiceState::selectionChanged);
+    followHolmgardAnswers(this, &HolmgardIncludeChoiceState::selectionChanged);
 }
 
 void HolmgardIncludeChoiceState::setAnswerPath(const QString &path)

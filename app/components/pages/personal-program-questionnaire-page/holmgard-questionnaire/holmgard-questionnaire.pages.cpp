@@ -8,22 +8,22 @@ namespace movara::holmgard_questionnaire {
 
 namespace {
 
-QUrl holmgardPage(const char *module, const char *file)
+QUrl holmgardPageUrl(const char *module, const char *file)
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Movara/%1/%2").arg(QLatin1String(module), QLatin1String(file)));
 }
 
-QUrl programPage(const char *file)
+QUrl holmgardProgramPage(const char *file)
 {
-    return holmgardPage("PersonalProgramQuestionnairePage", file);
+    return holmgardPageUrl("PersonalProgramQuestionnairePage", file);
 }
 
-QUrl olderPage(const char *file)
+QUrl holmgardOlderPage(const char *file)
 {
-    return holmgardPage("QuestionsComponents", file);
+    return holmgardPageUrl("QuestionsComponents", file);
 }
 
-QuestionnairePageEntry questionPage(const char *id, QUrl source, QVariantMap properties = {})
+QuestionnairePageEntry holmgardQuestionPage(const char *id, QUrl source, QVariantMap properties = {})
 {
     return QuestionnairePageEntry{
         .kind = QuestionnairePageKind::QuestionnaireInputPage, .id = id, .source = std::move(source),
@@ -31,15 +31,15 @@ QuestionnairePageEntry questionPage(const char *id, QUrl source, QVariantMap pro
 }
 
 /// An explanation without a page id: it raises no events.
-QuestionnairePageEntry infoPage(const char *text, QVariantMap more = {})
+QuestionnairePageEntry holmgardInfoPage(const char *text, QVariantMap more = {})
 {
     more.insert("mainText", QString::fromUtf8(text));
     return QuestionnairePageEntry{.kind = QuestionnairePageKind::InfoPage,
-                                  .source = programPage("holmgard-questionnaire/HolmgardInfoPage.qml"),
+                                  .source = holmgardProgramPage("holmgard-questionnaire/HolmgardInfoPage.qml"),
                                   .properties = std::move(more)};
 }
 
-bool holdsIndex(const Json &answers, const char *section, const char *key, int index)
+bool holmgardHoldsIndex(const Json &answers, const char *section, const char *key, int index)
 {
     const auto at = answers.find(section);
     if (at == answers.end() || !at->is_object())
@@ -94,37 +94,37 @@ bool includesNutritionQuestions(const Json &answers)
     const std::vector<std::string> goals = chosenGoals(answers);
     const auto chose = [&goals](const char *goal) { return std::find(goals.begin(), goals.end(), goal) != goals.end(); };
     return (chose("Build Muscle") || chose("Loose Weight")) && answers.is_object() &&
-           holdsIndex(answers, "nutrition", "include", 0);
+           holmgardHoldsIndex(answers, "nutrition", "include", 0);
 }
 
 std::vector<QuestionnairePageEntry> holmgardQuestionnairePages(const Json &answers)
 {
     std::vector<QuestionnairePageEntry> pages{
-        infoPage("Using the following questions we will learn about your goals and preferences to create a personalized "
+        holmgardInfoPage("Using the following questions we will learn about your goals and preferences to create a personalized "
                  "program for you.",
                  {{"secondText", QStringLiteral("You can always change your preferences later")}}),
-        questionPage("meta", programPage("questions-components/user-data-questions/ProgramUserDataPage.qml")),
-        questionPage("experience", olderPage("ProgramUserExperiencePage.qml")),
-        infoPage("Next we will learn about your gaols and preferences to optimize your program. You can choose from "
+        holmgardQuestionPage("meta", holmgardProgramPage("questions-components/user-data-questions/ProgramUserDataPage.qml")),
+        holmgardQuestionPage("experience", holmgardOlderPage("ProgramUserExperiencePage.qml")),
+        holmgardInfoPage("Next we will learn about your gaols and preferences to optimize your program. You can choose from "
                  "different options.",
                  {{"chips", QStringList{"Gain Muscle", "Loose Weight", "Get Strong", "Improve Balance and Stability",
                                         "Increase Mobility & Longevity"}}}),
-        questionPage("goals-info", programPage("holmgard-questionnaire/HolmgardQuestionnaireGoalSelection.qml")),
-        questionPage("goals", programPage("holmgard-questionnaire/HolmgardQuestionnaireGoalSelection2.qml")),
-        questionPage("mobility", programPage("holmgard-questionnaire/HolmgardMobilitySelectionPage.qml")),
+        holmgardQuestionPage("goals-info", holmgardProgramPage("holmgard-questionnaire/HolmgardQuestionnaireGoalSelection.qml")),
+        holmgardQuestionPage("goals", holmgardProgramPage("holmgard-questionnaire/HolmgardQuestionnaireGoalSelection2.qml")),
+        holmgardQuestionPage("mobility", holmgardProgramPage("holmgard-questionnaire/HolmgardMobilitySelectionPage.qml")),
         QuestionnairePageEntry{.kind = QuestionnairePageKind::SingleQuestionPage,
                                .id = "nutrition-preview",
-                               .source = programPage("holmgard-questionnaire/HolmgardNutritionPreview.qml")},
+                               .source = holmgardProgramPage("holmgard-questionnaire/HolmgardNutritionPreview.qml")},
     };
     if (includesNutritionQuestions(answers))
-        pages.push_back(questionPage("nutrition",
-                                     programPage("questions-components/nutrition-questions/NutritionInputPage.qml"),
+        pages.push_back(holmgardQuestionPage("nutrition",
+                                     holmgardProgramPage("questions-components/nutrition-questions/NutritionInputPage.qml"),
                                      {{"excludeQuestionnairePage", false}}));
-    pages.push_back(infoPage("Almost Done! Next we will ask a few questions about your preferred training schedule to "
+    pages.push_back(holmgardInfoPage("Almost Done! Next we will ask a few questions about your preferred training schedule to "
                              "fit your preferences."));
-    pages.push_back(questionPage("schedule-frequency", olderPage("schedule-questions/ProgramScheduleFrequencyPage.qml")));
-    pages.push_back(questionPage("schedule-split", olderPage("schedule-questions/ProgramScheduleSplitPage.qml")));
-    pages.push_back(questionPage("schedule-duration", olderPage("schedule-questions/ProgramScheduleDurationPage.qml")));
+    pages.push_back(holmgardQuestionPage("schedule-frequency", holmgardOlderPage("schedule-questions/ProgramScheduleFrequencyPage.qml")));
+    pages.push_back(holmgardQuestionPage("schedule-split", holmgardOlderPage("schedule-questions/ProgramScheduleSplitPage.qml")));
+    pages.push_back(holmgardQuestionPage("schedule-duration", holmgardOlderPage("schedule-questions/ProgramScheduleDurationPage.qml")));
     return pages;
 }
 

@@ -21,7 +21,6 @@
 #include <memory>
 
 using namespace movara;
-using namespace movara::holmgard_questionnaire;
 
 namespace {
 
@@ -41,14 +40,14 @@ protected:
     int nexts = 0;
     QuestionnairePageActions actions{[this] { ++nexts; }, [] {}};
     QuestionnaireAnswerMap answers{questionnaire::startingQuestionnaire()};
-    HolmgardGoalSelectionState fitness;
-    HolmgardGoalSelectionState physique;
+    holmgard_questionnaire::HolmgardGoalSelectionState fitness;
+    holmgard_questionnaire::HolmgardGoalSelectionState physique;
 
     void SetUp() override
     {
         QuestionnaireServices::install(&services);
         physique.setPhysique(true);
-        for (HolmgardGoalSelectionState *page : {&fitness, &physique}) {
+        for (holmgard_questionnaire::HolmgardGoalSelectionState *page : {&fitness, &physique}) {
             page->setActions(&actions);
             page->setQuestionnaire(&answers);
         }
@@ -61,7 +60,7 @@ protected:
         movara::test_support::drainEvents();
     }
     /// The key stored for the option shown with this label.
-    static QString keyOf(const HolmgardGoalSelectionState &page, const char *label)
+    static QString keyOf(const holmgard_questionnaire::HolmgardGoalSelectionState &page, const char *label)
     {
         for (const QVariant &option : page.options())
             if (option.toMap().value("label").toString() == QLatin1String(label))
@@ -72,7 +71,7 @@ protected:
 
 TEST_F(HolmgardGoalPagesTest, SomeLabelsStoreAnotherKey)
 {
-    const std::vector<std::tuple<const HolmgardGoalSelectionState *, const char *, const char *>> rows{
+    const std::vector<std::tuple<const holmgard_questionnaire::HolmgardGoalSelectionState *, const char *, const char *>> rows{
         {&fitness, "Lose Weight", "Loose Weight"},
         {&fitness, "Improve Stability and Balance", "Stability"},
         {&physique, "Focus on Back Muscles", "Increase Back Muscles"},
@@ -108,7 +107,7 @@ TEST_F(HolmgardGoalPagesTest, ContinueWaitsForAGoalOfEitherPage)
 TEST(HolmgardGoals, AMissingListIsMadeWithTheFirstGoal)
 {
     QuestionnaireAnswerMap answers{Json::object()};
-    HolmgardGoalSelectionState page;
+    holmgard_questionnaire::HolmgardGoalSelectionState page;
     page.setQuestionnaire(&answers);
     page.toggleGoal("Overall");
     EXPECT_EQ(answers.answers(), Json::parse(R"({"priorities": {"goals": ["Overall"]}})"));
@@ -126,7 +125,7 @@ class HolmgardPageList : public testing::TestWithParam<HolmgardPagesCase> {};
 
 TEST_P(HolmgardPageList, NutritionQuestionsFollowThePreviewOnlyWhenAMuscleOrWeightGoalAsksForThem)
 {
-    const std::vector<QuestionnairePageEntry> pages = holmgardQuestionnairePages(Json::parse(GetParam().answers));
+    const std::vector<QuestionnairePageEntry> pages = holmgard_questionnaire::holmgardQuestionnairePages(Json::parse(GetParam().answers));
     std::vector<std::string> expected{"(info)",         "meta",      "experience", "(info)",
                                       "goals-info",     "goals",     "mobility",   "nutrition-preview"};
     if (GetParam().nutrition)
@@ -177,7 +176,7 @@ protected:
     /// The nutrition preview's choice as its page makes it, with the flow's moves.
     static void answerNutritionPreview(HolmgardProgramQuestionnaireReword &flow, int choice)
     {
-        HolmgardIncludeChoiceState preview;
+        holmgard_questionnaire::HolmgardIncludeChoiceState preview;
         preview.setAnswerPath("nutrition.include");
         preview.setPageId("nutrition-preview");
         preview.setActions(&flow.pager()->actions());
@@ -242,7 +241,7 @@ TEST_F(HolmgardFlowTest, TheMobilityAndPreviewChoicesAndTheExplanationsRaiseNoAn
     HolmgardProgramQuestionnaireReword flow({.questionnaireOverride = Json::object()}, ProgramQuestionnaireServices{});
     flow.pager()->nextPage(); // past the introduction, as its tap does
     goTo(flow, "mobility");
-    HolmgardIncludeChoiceState mobility;
+    holmgard_questionnaire::HolmgardIncludeChoiceState mobility;
     mobility.setAnswerPath("priorities.mobility.include");
     mobility.setPageId("mobility");
     mobility.setActions(&flow.pager()->actions());

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 using namespace movara;
-using namespace movara::questions_components;
 
 namespace {
 
@@ -26,7 +25,7 @@ protected:
     int nexts = 0;
     QuestionnairePageActions actions{[this] { ++nexts; }, [] {}};
     QuestionnaireAnswerMap answers;
-    OlderScheduleQuestionsState questions;
+    questions_components::OlderScheduleQuestionsState questions;
 
     void SetUp() override { QuestionnaireServices::install(&services); }
     void TearDown() override
@@ -40,12 +39,12 @@ protected:
         questions.setQuestionnaire(&answers);
     }
     /// A page as its view joins it to the questions: a completing answer is the page's answer.
-    void open(OlderSchedulePage &page, const char *id)
+    void open(questions_components::OlderSchedulePage &page, const char *id)
     {
         page.setActions(&actions);
         page.setQuestionnaire(&answers);
         page.setPageId(id);
-        QObject::connect(&questions, &OlderScheduleQuestionsState::answered, &page, &OlderSchedulePage::handleAnswer);
+        QObject::connect(&questions, &questions_components::OlderScheduleQuestionsState::answered, &page, &questions_components::OlderSchedulePage::handleAnswer);
     }
 };
 
@@ -72,7 +71,7 @@ TEST_F(OlderScheduleTest, EitherHalfOfTheModeSwitchMarksTheScheduleChangedEvenWh
 TEST_F(OlderScheduleTest, WorkoutsPerWeekWithoutACountKeepsTheChosenDaysAnswering)
 {
     start(R"({"schedule": {"selectedDays": [true, false, false, false, false, false, false]}})");
-    ProgramScheduleFrequencyPageState page;
+    questions_components::ProgramScheduleFrequencyPageState page;
     open(page, "schedule-frequency");
     ASSERT_TRUE(page.canContinue());
     questions.chooseMode(true);
@@ -97,10 +96,10 @@ protected:
 TEST_P(OlderSchedulePagesAnswered, AsEachPageTestsTheMap)
 {
     QuestionnaireAnswerMap answers(Json::parse(GetParam().answers));
-    ProgramScheduleFrequencyPageState frequency;
-    ProgramScheduleSplitPageState split;
-    ProgramScheduleDurationPageState duration;
-    ProgramSchedulePageState schedule;
+    questions_components::ProgramScheduleFrequencyPageState frequency;
+    questions_components::ProgramScheduleSplitPageState split;
+    questions_components::ProgramScheduleDurationPageState duration;
+    questions_components::ProgramSchedulePageState schedule;
     for (QuestionnaireInputPage *page : std::initializer_list<QuestionnaireInputPage *>{&frequency, &split, &duration, &schedule})
         page->setQuestionnaire(&answers);
     EXPECT_EQ(frequency.answered(), GetParam().frequency);
@@ -132,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OlderScheduleTest, TheProgramsSplitStoresTheOptimalSplitLogsOnceAndMovesOn)
 {
     start(R"({})");
-    ProgramScheduleSplitPageState page;
+    questions_components::ProgramScheduleSplitPageState page;
     open(page, "schedule-split");
     questions.chooseSplitPreference(1);
     EXPECT_EQ(answers.answers().at("schedule"), Json::parse(R"({"chooseSplit": 1, "split": 0})"));
@@ -143,7 +142,7 @@ TEST_F(OlderScheduleTest, TheProgramsSplitStoresTheOptimalSplitLogsOnceAndMovesO
 TEST_F(OlderScheduleTest, ChoosingOneselfOnlyRevealsTheFiveSplits)
 {
     start(R"({"schedule": {}})");
-    ProgramScheduleSplitPageState page;
+    questions_components::ProgramScheduleSplitPageState page;
     open(page, "schedule-split");
     EXPECT_FALSE(questions.showSplitSelection());
     questions.chooseSplitPreference(0);
@@ -160,7 +159,7 @@ TEST_F(OlderScheduleTest, ChoosingOneselfOnlyRevealsTheFiveSplits)
 TEST_F(OlderScheduleTest, ATimeEfficiencyMovesOnThoughTheFirstQuestionIsUnanswered)
 {
     start(R"({"schedule": {}})");
-    ProgramScheduleDurationPageState page;
+    questions_components::ProgramScheduleDurationPageState page;
     open(page, "schedule-duration");
     EXPECT_FALSE(questions.showDurationOptions()) << "the time-efficiency question stands while nothing is said";
     questions.chooseTimeEfficiency(2);
@@ -173,7 +172,7 @@ TEST_F(OlderScheduleTest, ATimeEfficiencyMovesOnThoughTheFirstQuestionIsUnanswer
 TEST_F(OlderScheduleTest, TheLengthsTakeTapsOnlyWhileTheUserChoosesTheLength)
 {
     start(R"({"schedule": {"specifyDuration": 1}})");
-    QSignalSpy chosen(&questions, &OlderScheduleQuestionsState::durationChosen);
+    QSignalSpy chosen(&questions, &questions_components::OlderScheduleQuestionsState::durationChosen);
     EXPECT_FALSE(questions.durationOptionsTakeTaps());
     questions.chooseDuration(3);
     EXPECT_EQ(answers.answers(), Json::parse(R"({"schedule": {"specifyDuration": 1}})"));
@@ -194,10 +193,10 @@ TEST_F(OlderScheduleTest, TheSchedulePageOnACopyChangesOnlyTheCopyAndStays)
     const Json program = Json::parse(R"({"schedule": {"selectedDays": [true, false, false, false, false, false, false]}})");
     QuestionnaireAnswerMap copy(program);
     questions.setQuestionnaire(&copy);
-    ProgramSchedulePageState page;
+    questions_components::ProgramSchedulePageState page;
     page.setQuestionnaire(&copy);
     page.setShowBottomNavigation(false);
-    QObject::connect(&questions, &OlderScheduleQuestionsState::answered, &page, &OlderSchedulePage::goNext);
+    QObject::connect(&questions, &questions_components::OlderScheduleQuestionsState::answered, &page, &questions_components::OlderSchedulePage::goNext);
     questions.chooseSplitPreference(0);
     questions.chooseSplit(2);
     questions.chooseSpecifyDuration(0);
