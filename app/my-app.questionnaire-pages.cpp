@@ -10,9 +10,7 @@
 #include "auto_router/page-catalog.h"
 #include "blocs/auth.state.h"
 #include "blocs/schedule.state.h"
-#include "components/pages/personal-program-questionnaire-page/brisade-questionnaire-page/brisade-questionnaire.page.h"
-#include "components/pages/personal-program-questionnaire-page/quillon-questionnaire-v4/quillon-program-questionnaire-v4.flow.h"
-#include "components/pages/personal-program-questionnaire-page/ravelin-questionnaire-v4/ravelin-questionnaire-v4.pages.h"
+#include "components/pages/personal-program-questionnaire-page/questionnaire-flows.h"
 #include "components/pages/questionnaire-page/questionnaire-program-creation.h"
 #include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
 #include "components/pages/questionnaire-page/questionnaire.page.h"
@@ -112,32 +110,19 @@ QFuture<std::optional<Json>> readPersonalProgramQuestionnaire()
                                         });
 }
 
-/// The flow of an edition's questionnaire over its starting answers; the Holmgard flow has a page of its own.
-/// The main flow reads the personal program itself before it starts; the partner editions' flows take the
-/// program's answers from the schedule cache.
-QObject *makeQuestionnaireFlow(QuestionnaireFlowKind kind, quillon_questionnaire_v4::StartingAnswerSources sources,
-                               ProgramQuestionnaireServices services)
+/// The flow of an edition's questionnaire over its starting answers. The main flow reads the personal program
+/// itself before it starts; the other editions' flows take the program's answers from the schedule cache.
+QObject *makeEditionQuestionnaireFlow(QuestionnaireFlowKind kind, quillon_questionnaire_v4::StartingAnswerSources sources,
+                                      ProgramQuestionnaireServices services)
 {
     SchedulePtr cachedProgram;
-    if (kind != QuestionnaireFlowKind::QuillonProgramQuestionnaireV4
-        && kind != QuestionnaireFlowKind::HolmgardProgramQuestionnaireReword) {
-        if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find())
-            cachedProgram = schedules->personalProgram();
-        if (cachedProgram && cachedProgram->questionnaire)
-            sources.personalProgramQuestionnaire = &*cachedProgram->questionnaire;
-    }
-    switch (kind) {
-    case QuestionnaireFlowKind::RavelinProgramQuestionnaireV4:
-        return new RavelinProgramQuestionnaireV4(sources, std::move(services));
-    case QuestionnaireFlowKind::BrisadeQuestionnairePage:
-        return new BrisadeQuestionnairePage(sources, std::move(services));
-    case QuestionnaireFlowKind::TolvernProgramQuestionnairePage:
+    if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find())
+        cachedProgram = schedules->personalProgram();
+    if (cachedProgram && cachedProgram->questionnaire)
+        sources.personalProgramQuestionnaire = &*cachedProgram->questionnaire;
+    if (kind == QuestionnaireFlowKind::TolvernProgramQuestionnairePage)
         return new TolvernProgramQuestionnairePage(sources, std::move(services));
-    case QuestionnaireFlowKind::QuillonProgramQuestionnaireV4:
-    case QuestionnaireFlowKind::HolmgardProgramQuestionnaireReword:
-        break;
-    }
-    return new QuillonProgramQuestionnaireV4(sources, readPersonalProgramQuestionnaire, std::move(services));
+    return makeQuestionnaireFlow(kind, sources, std::move(services), readPersonalProgramQuestionnaire);
 }
 
 } // namespace
@@ -185,18 +170,11 @@ void MyAppState::installQuestionnairePages()
                                                                                    .isResult = true,
                                                                                    .onSave = std::move(onSave)}));
         });
-    m_catalog->add({QuestionnaireRoute::kName, [this, standIn = m_catalog->standIn()](const RouteData &data) {
+    m_catalog->add({QuestionnaireRoute::kName, [this](const RouteData &data) {
                         const auto args = data.argsAs<QuestionnaireRouteArgs>(&QuestionnaireRouteArgs::fromPath);
                         AppServices &app = *m_services.app;
                         const QuestionnaireFlowKind kind =
                             questionnaireFlowForEdition(static_cast<int>(app.editionGlobals.movaraAppId()));
-                        if (kind == QuestionnaireFlowKind::HolmgardProgramQuestionnaireReword) {
-                            // The edition's own flow is not built yet: its page names it.
-                            PageSpec spec = standIn(data);
-                            spec.properties.insert(QStringLiteral("arguments"),
-                                                   QString::fromLatin1(questionnaireFlowName(kind)));
-                            return spec;
-                        }
                         quillon_questionnaire_v4::StartingAnswerSources sources;
                         if (args->questionnaireOverride) {
                             Json override = Json::object();
@@ -208,9 +186,9 @@ void MyAppState::installQuestionnairePages()
                         sources.signedInUid = app.auth().uid();
                         if (const std::optional<Json> &local = app.settings.localQuestionnaire())
                             sources.localQuestionnaire = &*local;
-                        QObject *flow = makeQuestionnaireFlow(kind, sources, questionnaireServices());
+                        QObject *flow = makeEditionQuestionnaireFlow(kind, sources, questionnaireServices());
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/QuestionnairePage/QuestionnairePage.qml")),
-                                        {{QStringLiteral("flow"), QVariant::fromValue<QObject *>(flow)}}};
+                                        {{QStringLiteral("flow"), QVariant::fromValue(flow)}}};
                     }});
 }
 

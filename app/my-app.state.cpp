@@ -1,5 +1,7 @@
 #include "my-app.state.h"
 
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/warmup-config.page/warmup-config.page.h"
+#include "components/shared/dialogs/full-screen-page.h"
 #include "components/pages/swap-ability-exercise-page/swap-ability-exercise-page.view-model.h"
 #include "components/pages/swap-program-exercise-page/swap-program-exercise-page.view-model.h"
 
@@ -585,6 +587,28 @@ RoutinePageViewModel::Services MyAppState::routinePageServices()
         // Without a program of its own the day belongs to the personal program.
         const std::string id = program && program->id ? *program->id : std::string("ACADEMY_SCHEDULE_BUILDER_ID");
         m_router->navigator()->push(ScheduleRoute(id, {.schedule = program, .isResult = false, .initialIsEditing = false}));
+    };
+    s.openWarmupConfig = [this](const WarmupExerciseConfig &config) {
+        auto answer = std::make_shared<QPromise<std::optional<WarmupExerciseConfig>>>();
+        answer->start();
+        auto close = std::make_shared<std::function<void()>>();
+        auto *page = new SingleWarmupConfigPageState(config, [answer, close](const std::optional<WarmupExerciseConfig> &edited) {
+            answer->addResult(edited);
+            answer->finish();
+            if (*close)
+                (*close)();
+        });
+        // A page closed by other means answers none.
+        connect(page, &QObject::destroyed, this, [answer] {
+            if (answer->future().resultCount() == 0) {
+                answer->addResult(std::optional<WarmupExerciseConfig>());
+                answer->finish();
+            }
+        });
+        *close = showFullScreenPage(m_dialogs, page,
+                                    QUrl(QStringLiteral("qrc:/qt/qml/Movara/PersonalProgramQuestionnairePage/"
+                                                        "questions-components-v4/warmup-config.page/SingleWarmupConfigPage.qml")));
+        return answer->future();
     };
     const auto configListServices = [&app] {
         AbilityConfigListServices services;

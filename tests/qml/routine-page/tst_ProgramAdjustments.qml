@@ -78,6 +78,22 @@ TestCase {
         verify(preview.calls.indexOf("askUnsaved") >= 0)
     }
 
+    function test_thePhaseAndWarmupTilesOpenTheirPages() {
+        var preview = previewComponent.createObject(testCase)
+        var page = openPage(preview)
+        var stack = findChild(page, "adjustmentsStack")
+        for (var row of [["phaseSelection", "phaseSelectionPage"], ["warmupSettings", "warmupConfigListPage"]]) {
+            tile(page, row[0]).clicked()
+            tryCompare(stack, "depth", 2)
+            tryCompare(stack, "busy", false)
+            tryVerify(function() { return findChild(stack.currentItem, row[1]) !== null }, 3000, row[0] + " opens its page, not a placeholder")
+            verify(!findChild(stack.currentItem, "tilePagePlaceholder").visible)
+            mouseClick(findChild(stack.currentItem, "appBarBack"))
+            tryCompare(stack, "depth", 1)
+            tryCompare(stack, "busy", false)
+        }
+    }
+
     function test_theInjuriesTileOpensTheInjuryPageAndItsTicksReachTheSummary() {
         var preview = previewComponent.createObject(testCase)
         var page = openPage(preview)

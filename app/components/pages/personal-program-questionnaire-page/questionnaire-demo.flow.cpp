@@ -1,6 +1,7 @@
 #include "components/pages/personal-program-questionnaire-page/questionnaire-demo.flow.h"
 
 #include "blocs/questionnaire-answer-map.h"
+#include "components/pages/personal-program-questionnaire-page/holmgard-questionnaire/holmgard-questionnaire.pages.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/equipment-questions/equipment-answers.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/exercise-preferences-questions-v4/exercise-preferences-questions.pages.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/experience-questions-v4/experience-questions.pages.h"
@@ -97,6 +98,18 @@ std::vector<QuestionnairePageEntry> equipmentPages(const QuestionnaireAnswerMap 
                      : exercise_preferences_v4::exercisePreferenceQuestionsV4(answers.answers());
     pages.insert(pages.end(), std::make_move_iterator(preferences.begin()), std::make_move_iterator(preferences.end()));
     return pages;
+}
+
+/// The older schedule questions: the three pages of the Holmgard questionnaire, then the page of all three.
+std::vector<QuestionnairePageEntry> olderSchedulePages()
+{
+    const char *module = "QuestionsComponents";
+    return {
+        questionPage("schedule-frequency", pageUrl("schedule-questions/ProgramScheduleFrequencyPage.qml", module)),
+        questionPage("schedule-split", pageUrl("schedule-questions/ProgramScheduleSplitPage.qml", module)),
+        questionPage("schedule-duration", pageUrl("schedule-questions/ProgramScheduleDurationPage.qml", module)),
+        questionPage("schedule", pageUrl("schedule-questions/ProgramSchedulePage.qml", module)),
+    };
 }
 
 /// The schedule page of the handstand or of the mobility questionnaire, alone.
@@ -201,6 +214,10 @@ QuestionnaireDemoFlow::QuestionnaireDemoFlow(QObject *parent)
                                                    return nutritionPages(*m_answers);
                                                if (m_pageSet == QLatin1String("schedule"))
                                                    return schedulePages();
+                                               if (m_pageSet == QLatin1String("older-schedule"))
+                                                   return olderSchedulePages();
+                                               if (m_pageSet == QLatin1String("holmgard"))
+                                                   return holmgard_questionnaire::holmgardQuestionnairePages(m_answers->answers());
                                                if (m_pageSet == QLatin1String("equipment") ||
                                                    m_pageSet == QLatin1String("calisthenics-equipment"))
                                                    return equipmentPages(*m_answers, m_pageSet.startsWith('c'));

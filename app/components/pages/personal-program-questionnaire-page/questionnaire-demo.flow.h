@@ -36,7 +36,8 @@ class QuestionnaireDemoFlow : public QObject {
     /// Moves the pager on to this page, for a look at a later page.
     Q_PROPERTY(int startPage READ startPage WRITE setStartPage NOTIFY startPageChanged)
     /// "program" for the whole main program questionnaire, "mobility" for the mobility questionnaire's choice pages, "nutrition" for the body data and nutrition
-    /// questions, "schedule" for the training days, split and duration pages, "handstand-schedule" and
+    /// questions, "schedule" for the training days, split and duration pages, "older-schedule" for the older
+    /// ones, "holmgard" for the Holmgard edition's questionnaire, "handstand-schedule" and
     /// "mobility-schedule" for those questionnaires' schedule page, "equipment" for the equipment preset, its
     /// follow-up questions, the no-weights warning and the exercise preference or readiness questions the
     /// equipment calls for ("calisthenics-equipment" for the calisthenics questionnaire's), "experience" for

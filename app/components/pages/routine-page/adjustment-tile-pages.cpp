@@ -23,17 +23,6 @@ QUrl mobilityPage(const char *file)
     return page("TolvernQuestionnaire", file);
 }
 
-AdjustmentTilePage builtBy(const char *name, const char *issue)
-{
-    AdjustmentTilePage placeholder;
-    placeholder.placeholderName = QString::fromLatin1(name);
-    placeholder.placeholderDetail = QStringLiteral("Built by the issue \"%1\"").arg(QLatin1String(issue));
-    return placeholder;
-}
-
-constexpr const char *kOlderSchedulePages = "Questionnaire IX: the older schedule pages, phase selection, warm-up "
-                                            "configuration and the Holmgard questionnaire";
-
 } // namespace
 
 AdjustmentTilePage adjustmentTilePage(const std::string &key, bool mobilityEdition)
@@ -71,18 +60,12 @@ AdjustmentTilePage adjustmentTilePage(const std::string &key, bool mobilityEditi
          questionPage("questions-components-v4/handstand-status-questions/ProgramHandstandSchedulePage.qml")},
         {tile::mobilityAreaPrioritization,
          mobilityPage("mobility-questions/mobility-musle-group-selection/MobilityProgramMuscleGroupSelectionPage.qml")},
+        {tile::warmupSettings, questionPage("questions-components-v4/warmup-config.page/WarmupConfigListPage.qml")},
+        {tile::phaseSelection, questionPage("questions-components-v4/phase-selection/PhaseSelectionPage.qml")},
     };
-    if (const auto known = kPages.find(key); known != kPages.end()) {
+    if (const auto known = kPages.find(key); known != kPages.end())
         found.source = known->second;
-        return found;
-    }
-    static const std::map<std::string, std::pair<const char *, const char *>> kPlaceholders = {
-        {tile::warmupSettings, {"WarmupConfigListPage", kOlderSchedulePages}},
-        {tile::phaseSelection, {"PhaseSelectionPage", kOlderSchedulePages}},
-    };
-    const auto placeholder = kPlaceholders.find(key);
-    return placeholder == kPlaceholders.end() ? AdjustmentTilePage{}
-                                              : builtBy(placeholder->second.first, placeholder->second.second);
+    return found;
 }
 
 } // namespace movara

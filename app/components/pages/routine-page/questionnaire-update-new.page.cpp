@@ -1,6 +1,8 @@
 #include "components/pages/routine-page/questionnaire-update-new.page.h"
 
 #include "blocs/questionnaire-answer-map.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/phase-selection/phase-selection.page.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/warmup-config.page/warmup-config.page.h"
 #include "components/pages/routine-page/adjustment-tile-pages.h"
 #include "components/pages/routine-page/missed-workout-behavior.page.h"
 #include "components/pages/routine-page/routine-exercises/ability-option-preview.h"
@@ -151,10 +153,21 @@ void QuestionnaireUpdatePageNewViewModel::openTile(const QString &key)
         m_tilePageModel = new MissedWorkoutBehaviorPageViewModel(
             getScheduleWeekdays(m_questionnaire->answers()).has_value(), m_inputs.schedule->handleMissedWorkouts,
             [schedule = m_inputs.schedule](int behavior) { schedule->handleMissedWorkouts = behavior; }, this);
+    } else if (tileKey == adjustmentTile::phaseSelection) {
+        // Both edit the page's copies in place, which the change test compares with the schedule's lists.
+        auto *phases = new PhaseSelectionPageState(m_availablePhases, this);
+        phases->setQuestionnaire(m_questionnaire);
+        phases->setShowBottomNavigation(false);
+        m_tilePageModel = phases;
+    } else if (tileKey == adjustmentTile::warmupSettings) {
+        m_tilePageModel = new WarmupConfigListPageState(m_warmupConfigs, this);
     }
     if (m_tilePageModel) {
         QJSEngine::setObjectOwnership(m_tilePageModel, QJSEngine::CppOwnership);
         properties = {{"model", QVariant::fromValue<QObject *>(m_tilePageModel.data())}};
+    // The tile's frame gives the list its title bar.
+    if (tileKey == adjustmentTile::warmupSettings)
+        properties.insert("showsAppBar", false);
     }
     m_openTile = tileKey;
     emit tilePageRequested({{"key", key},

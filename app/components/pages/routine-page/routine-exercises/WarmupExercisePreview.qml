@@ -12,6 +12,8 @@ Item {
     property bool isExpanded: false
     property RoutinePageViewModel pageModel: null
     property var alternativesGroup: undefined
+    // A control of the caller's in the header: at its end while closed, in the action place while open.
+    property Component headerSwitch: null
 
     signal tapped()
 
@@ -29,7 +31,9 @@ Item {
         alternativesGroup: root.alternativesGroup
         expanded: root.isExpanded
         onTapped: root.tapped()
-        trailing: root.pageModel !== null && root.pageModel.canSwapSuperset(root.exercise) ? swapButton : null
+        trailing: root.headerSwitch !== null ? (root.isExpanded ? null : root.headerSwitch)
+                  : root.pageModel !== null && root.pageModel.canSwapSuperset(root.exercise) ? swapButton : null
+        actions: root.headerSwitch !== null && root.isExpanded ? root.headerSwitch : null
         body: preview
     }
     Component {

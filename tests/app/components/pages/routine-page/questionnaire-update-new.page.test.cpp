@@ -3,6 +3,8 @@
 #include "components/pages/routine-page/questionnaire-update-new.page.h"
 
 #include "blocs/questionnaire-answer-map.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/phase-selection/phase-selection.page.h"
+#include "components/pages/personal-program-questionnaire-page/questions-components-v4/warmup-config.page/warmup-config.page.h"
 #include "components/pages/routine-page/missed-workout-behavior.page.h"
 #include "components/pages/routine-page/training-philosophy.page.h"
 #include "support/english-record-texts.h"
@@ -318,6 +320,33 @@ INSTANTIATE_TEST_SUITE_P(, MissedWorkoutPage,
                                          MissedBehaviorCase{"weekdayChoice", true, 2, 2, 3},
                                          MissedBehaviorCase{"none", false, 1, 1, 2}),
                          [](const testing::TestParamInfo<MissedBehaviorCase> &info) { return std::string(info.param.name); });
+
+TEST_F(AdjustmentsPageTest, ThePhaseAndWarmupTilesOpenTheirPagesOnThePagesCopies)
+{
+    auto page = open(mondayOnly());
+    QSignalSpy requested(page.get(), &QuestionnaireUpdatePageNewViewModel::tilePageRequested);
+    page->openTile(QString::fromLatin1(adjustmentTile::phaseSelection));
+    ASSERT_EQ(requested.count(), 1);
+    QVariantMap opened = requested.takeFirst().first().toMap();
+    EXPECT_TRUE(opened.value("source").toUrl().toString().endsWith("PhaseSelectionPage.qml"));
+    auto *phases = qobject_cast<PhaseSelectionPageState *>(opened.value("properties").toMap().value("model").value<QObject *>());
+    ASSERT_NE(phases, nullptr);
+    EXPECT_FALSE(phases->showBottomNavigation());
+    EXPECT_FALSE(page->hasChanges());
+    phases->selectPhase("base");
+    EXPECT_EQ(page->availablePhases().front().includedInProgram, false);
+    EXPECT_TRUE(page->hasChanges());
+    page->tilePageClosed();
+
+    page->openTile(QString::fromLatin1(adjustmentTile::warmupSettings));
+    ASSERT_EQ(requested.count(), 1);
+    opened = requested.takeFirst().first().toMap();
+    EXPECT_TRUE(opened.value("source").toUrl().toString().endsWith("WarmupConfigListPage.qml"));
+    EXPECT_EQ(opened.value("placeholderName").toString(), "");
+    EXPECT_EQ(opened.value("properties").toMap().value("showsAppBar"), false) << "the tile's frame has the title bar";
+    EXPECT_NE(qobject_cast<WarmupConfigListPageState *>(opened.value("properties").toMap().value("model").value<QObject *>()),
+              nullptr);
+}
 
 TEST(TrainingPhilosophyPage, StoresEachChoiceAtOnceAndOffAsAPresentNull)
 {

@@ -7,12 +7,13 @@ import Movara.Texts
 Row {
     id: root
     required property bool frequencyMode
+    property var labels: [Texts.questionnaire.schedule.selectWeekdays, Texts.questionnaire.schedule.selectWorkoutsPerWeek]
     signal chosen(bool useFrequency)
 
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
 
     Repeater {
-        model: [Texts.questionnaire.schedule.selectWeekdays, Texts.questionnaire.schedule.selectWorkoutsPerWeek]
+        model: root.labels
         delegate: AbstractButton {
             id: pill
             required property string modelData
