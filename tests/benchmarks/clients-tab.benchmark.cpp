@@ -5,12 +5,21 @@
 //  - a search round trip: a typed search text through the list's model, the access layer and the store's
 //    page and count operations until the rows are replaced, beside the two SQLite statements those operations
 //    run, prepared once and stepped directly with the same values bound.
+// The same organisation's 20,000 submitted assessment forms on the automation page's results tab:
+//  - opening: the page made, its results tab shown and its first page loaded and drawn, beside the two bound
+//    statements of that first page (rows and count) stepped directly plus a bare ListView of the same rows;
+//  - a search: from the end of the typing pause to the replaced rows drawn, beside the two bound search
+//    statements plus the bare list's rows replaced and drawn.
 // Each figure is a median over many runs; the ratios are the cost of everything around the bare work.
 //   build-release/bin/clients_tab_benchmark      (a Release build gives the meaningful numbers)
 
 #include "api/dataconnect/_base.h"
 #include "api/dataconnect/users-db-dataconnect.h"
 #include "backend/dataconnect/relational-store.h"
+#include "components/pages/assessment-forms/assessment-forms-services.h"
+#include "components/pages/assessment-forms/assessment-results.h"
+#include "components/pages/assessment-forms/coaching-automation-page.view-model.h"
+#include "api/dataconnect/assessment-forms-db-dataconnect.h"
 #include "components/pages/coach-dashboard/clients-tab.h"
 #include "components/pages/coach-dashboard/member-pages.h"
 #include "components/pages/coach-dashboard/refresh-counter.h"
@@ -23,6 +32,7 @@
 #include "first-frame.h"
 #include "in-process-relational.h"
 #include "quick-benchmark.h"
+#include "shown-view.h"
 
 #include <sqlite3.h>
 
@@ -34,6 +44,8 @@
 #include <QQuickWindow>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +62,7 @@ using movara::benchmarks::median;
 namespace {
 
 constexpr int kMembers = 10'000;
+constexpr int kSubmissions = 20'000;
 constexpr int kRuns = 30;
 constexpr QSize kWindow{1280, 800};
 
@@ -72,6 +85,18 @@ struct Organisation {
                    strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i, 'unixepoch'), NULL FROM n;
             INSERT INTO "users" ("id", "email", "username", "isCoach", "organizationId") VALUES
                 ('bench', 'coach@example.com', 'Coach', 1, 'org1');
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+            INSERT INTO "assessmentFormSubmissions" ("id", "organizationId", "templateId", "title", "status",
+                                                     "completedBy", "submittedBy", "name", "email", "form", "data",
+                                                     "submittedAt", "createdAt")
+            SELECT 's' || printf('%05d', i), 'org1', 't' || (i % 4),
+                   CASE i % 4 WHEN 0 THEN 'Intake Assessment' WHEN 1 THEN 'Mobility Check' WHEN 2 THEN 'Goals'
+                   ELSE 'Weekly Check-in' END,
+                   'user_completed', 'u' || (1 + i % 10000), 'u' || (1 + i % 10000),
+                   CASE (1 + i % 10000) % 11 WHEN 0 THEN 'Anna ' ELSE 'Member ' END || printf('%05d', 1 + i % 10000),
+                   'member' || (1 + i % 10000) || '@example.com', '{"items": []}', '{}',
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i * 60, 'unixepoch'),
+                   strftime('%Y-%m-%dT%H:%M:%fZ', 1714550400 + i * 60, 'unixepoch') FROM n;
         )sql");
     }
 };
@@ -169,6 +194,212 @@ private:
     sqlite3_stmt *m_count = nullptr;
 };
 
+/// The bound statements of the submissions' page and count operations, as the store runs them for a coach
+/// of the organisation: the organisation bound, the search pattern bound when there is one.
+class BareSubmissions {
+public:
+    explicit BareSubmissions(const std::string &fileName)
+    {
+        sqlite3_open_v2(fileName.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        const std::string columns = R"sql(SELECT s."id", s."organizationId", s."templateId", s."title", s."status",
+            s."assignedBy", s."assignedTo", s."completedBy", s."submittedBy", s."name", s."email", s."form", s."data",
+            s."submittedAt", s."createdAt", s."updatedAt" FROM "assessmentFormSubmissions" s WHERE s."organizationId" = ?1)sql";
+        const std::string matches = R"sql( AND (s."title" LIKE ?2 ESCAPE '' OR s."name" LIKE ?2 ESCAPE ''
+            OR s."email" LIKE ?2 ESCAPE ''))sql";
+        const std::string page = R"sql( ORDER BY CASE WHEN ?3 = 'ASC' THEN s."submittedAt" END ASC,
+            CASE WHEN ?3 = 'DESC' THEN s."submittedAt" END DESC, s."submittedAt" DESC, s."id" LIMIT ?4 OFFSET 0)sql";
+        const std::string count = R"sql(SELECT COUNT(*) FROM "assessmentFormSubmissions" s WHERE s."organizationId" = ?1)sql";
+        prepare(columns + " AND ?2 IS NULL" + page, &m_page);
+        prepare(count + " AND ?2 IS NULL", &m_count);
+        prepare(columns + matches + page, &m_searchPage);
+        prepare(count + matches, &m_searchCount);
+    }
+    ~BareSubmissions()
+    {
+        for (sqlite3_stmt *statement : {m_page, m_count, m_searchPage, m_searchCount})
+            sqlite3_finalize(statement);
+        sqlite3_close(m_db);
+    }
+    /// The rows of the first page as the bare list shows them (title, contact, submitter, date), and the
+    /// count; an empty pattern runs the plain list.
+    std::pair<QStringList, int64_t> run(const std::string &pattern, bool ascending, int limit)
+    {
+        sqlite3_stmt *page = pattern.empty() ? m_page : m_searchPage;
+        sqlite3_stmt *count = pattern.empty() ? m_count : m_searchCount;
+        for (sqlite3_stmt *statement : {page, count}) {
+            sqlite3_reset(statement);
+            sqlite3_bind_text(statement, 1, "org1", -1, SQLITE_STATIC);
+            if (pattern.empty())
+                sqlite3_bind_null(statement, 2);
+            else
+                sqlite3_bind_text(statement, 2, pattern.c_str(), -1, SQLITE_TRANSIENT);
+        }
+        sqlite3_bind_text(page, 3, ascending ? "ASC" : "DESC", -1, SQLITE_STATIC);
+        sqlite3_bind_int(page, 4, limit);
+        QStringList rows;
+        const auto text = [page](int column) {
+            const unsigned char *value = sqlite3_column_text(page, column);
+            return value ? QString::fromUtf8(reinterpret_cast<const char *>(value)) : QString();
+        };
+        while (sqlite3_step(page) == SQLITE_ROW)
+            rows.append(text(3) + "\n" + text(9) + " - " + text(10) + "\t" + text(8) + "\t" + text(13).left(10));
+        sqlite3_step(count);
+        return {rows, sqlite3_column_int64(count, 0)};
+    }
+
+private:
+    void prepare(const std::string &sql, sqlite3_stmt **statement)
+    {
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, statement, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(m_db));
+            std::exit(1);
+        }
+    }
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_page = nullptr;
+    sqlite3_stmt *m_count = nullptr;
+    sqlite3_stmt *m_searchPage = nullptr;
+    sqlite3_stmt *m_searchCount = nullptr;
+};
+
+/// Notes the moment a search's typing pause ends: the single-shot timer of that interval fires.
+class SearchPauseWatch : public QObject {
+public:
+    explicit SearchPauseWatch(int intervalMs) : m_intervalMs(intervalMs) { qApp->installEventFilter(this); }
+    ~SearchPauseWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            if (auto *timer = qobject_cast<QTimer *>(watched); timer && timer->isSingleShot() && timer->interval() == m_intervalMs)
+                m_ended.start();
+        return false;
+    }
+    void reset() { m_ended.invalidate(); }
+    bool ended() const { return m_ended.isValid(); }
+    double msSinceEnd() const { return double(m_ended.nsecsElapsed()) / 1e6; }
+
+private:
+    int m_intervalMs;
+    QElapsedTimer m_ended;
+};
+
+/// The automation page over the organisation's submissions, its results tab opened and searched, each
+/// beside the bound statements and a bare list of the same rows.
+void benchmarkAssessmentResults(QQmlEngine &engine, const std::string &fileName, IListFeedback &feedback)
+{
+    using movara::benchmarks::ShownView;
+    assessments::AssessmentFormsServices services;
+    services.templates = [] { return std::vector<AssessmentFormTemplate>(); };
+    services.fetchSubmissions = &dataconnect::fetchAssessmentFormSubmissionsPaginatedDataConnect;
+    services.searchSubmissions = &dataconnect::searchAssessmentFormSubmissionsPaginatedDataConnect;
+    // The users holder answers from its cache, as it does once the members were seen.
+    services.getUser = [](const std::optional<std::string> &uid, const std::optional<std::string> &) {
+        User user;
+        user.uid = uid.value_or("");
+        user.username = "Member " + user.uid;
+        return QtFuture::makeReadyFuture(std::optional<User>(user));
+    };
+    services.viewerIsCoach = [] { return true; };
+    services.listFeedback = &feedback;
+    services.nowMs = [] { return int64_t(1'800'000'000'000); };
+    const int pageSize = assessments::kResultsPageSize;
+    const QByteArray pageQml = "import Movara.AssessmentForms\nCoachingAutomationPage {}\n";
+    // The results tab, shown before the first frame as a tap on it does.
+    const auto showResults = [](QQuickItem *page) {
+        QQuickItem *tabs = movara::benchmarks::findItem(page, QStringLiteral("automationPages"));
+        if (!tabs) {
+            std::fprintf(stderr, "no tabs on the automation page\n");
+            std::exit(1);
+        }
+        tabs->setProperty("currentIndex", 1);
+    };
+    const auto shownRows = [](QQuickItem *view) {
+        QQuickItem *list = movara::benchmarks::findItem(view, QStringLiteral("listRows"));
+        return list ? list->property("count").toInt() : -1;
+    };
+    BareSubmissions bare(fileName);
+    QQmlComponent bareComponent(&engine);
+    bareComponent.setData(movara::benchmarks::kBareTableQml, QUrl("bare.qml"));
+
+    std::vector<double> pageMs, bareMs;
+    for (int run = 0; run < kRuns; ++run) {
+        {
+            QElapsedTimer timer;
+            timer.start();
+            // The view goes before its model.
+            const auto model = std::make_unique<assessments::CoachingAutomationPageViewModel>(services);
+            ShownView view(engine, pageQml, {{"model", QVariant::fromValue(model.get())}}, kWindow);
+            showResults(view.item());
+            while (model->results()->isLoading())
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            settle();
+            view.window().grabWindow();
+            pageMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+            if (shownRows(view.item()) < pageSize) {
+                std::fprintf(stderr, "the results tab shows %d rows\n", shownRows(view.item()));
+                std::exit(1);
+            }
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QStringListModel rows(bare.run({}, true, pageSize).first);
+        ShownView view(engine, movara::benchmarks::kBareTableQml, {{"model", QVariant::fromValue(&rows)}}, kWindow);
+        view.window().grabWindow();
+        bareMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+
+    // The search: typed into the shown tab; timed from the end of its typing pause to the new rows drawn.
+    const auto model = std::make_unique<assessments::CoachingAutomationPageViewModel>(services);
+    ShownView page(engine, pageQml, {{"model", QVariant::fromValue(model.get())}}, kWindow);
+    showResults(page.item());
+    while (model->results()->isLoading())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    settle();
+    page.window().grabWindow();
+    QStringListModel bareRows;
+    ShownView barePage(engine, movara::benchmarks::kBareTableQml, {{"model", QVariant::fromValue(&bareRows)}}, kWindow);
+    barePage.window().grabWindow();
+    SearchPauseWatch pause(assessments::kResultsSearchDelayMs);
+    // The search from the key stroke, pause included, as a check of the pause's end.
+    std::vector<double> searchMs, typedMs, bareSearchMs;
+    size_t found = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        const QString typed = run % 2 ? QStringLiteral("anna") : QStringLiteral("mobility");
+        DataConnectLazyListViewModel *results = model->results();
+        pause.reset();
+        QElapsedTimer typing;
+        typing.start();
+        results->searchChanged(typed);
+        while (!pause.ended() || results->searchQuery() != typed || results->isLoading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        settle();
+        page.window().grabWindow();
+        searchMs.push_back(pause.msSinceEnd());
+        typedMs.push_back(double(typing.nsecsElapsed()) / 1e6);
+        found += size_t(std::max(0, shownRows(page.item())));
+
+        QElapsedTimer timer;
+        timer.start();
+        auto [rows, total] = bare.run("%" + typed.toStdString() + "%", true, pageSize);
+        bareRows.setStringList(rows);
+        barePage.window().grabWindow();
+        bareSearchMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        found += size_t(rows.size());
+        (void)total;
+    }
+
+    std::printf("submissions: %d, runs: %d\n", kSubmissions, kRuns);
+    std::printf("results tab opening (first %d rows drawn)      median %8.3f ms\n", pageSize, median(pageMs));
+    std::printf("bound statements + bare ListView of those rows  median %8.3f ms\n", median(bareMs));
+    std::printf("ratio (tab / bare): %.2f\n", median(pageMs) / median(bareMs));
+    std::printf("results search (pause end to rows drawn)        median %8.3f ms\n", median(searchMs));
+    std::printf("  (from the key stroke, the %d ms pause included   median %8.3f ms)\n", assessments::kResultsSearchDelayMs,
+                median(typedMs));
+    std::printf("bound search statements + bare rows drawn       median %8.3f ms\n", median(bareSearchMs));
+    std::printf("ratio (search / bare): %.2f   (rows seen: %zu)\n", median(searchMs) / median(bareSearchMs), found);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -240,6 +471,7 @@ int main(int argc, char **argv)
         found += bare.run("%" + typed.toStdString() + "%").first;
         sqlMs.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    benchmarkAssessmentResults(engine, organisation.fileName, feedback);
     dataconnect::DataConnect::setTransport(nullptr);
 
     std::printf("members: %d, runs: %d\n", kMembers, kRuns);

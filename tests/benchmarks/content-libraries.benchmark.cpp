@@ -1,7 +1,9 @@
 // The workspace's content libraries:
-//  - opening: each paged library (presets, templates, prescriptions, routines) made over a source of 10,000
-//    rows and drawn with its first page of 50, in the software renderer, beside a bare ListView drawing the
-//    same 50 rows (three texts each) in the same run;
+//  - opening: each paged library (presets, templates, prescriptions, routines, and the knowledge page's
+//    lecture table) made over a source of 10,000 rows and drawn with its first page of 50, in the software
+//    renderer, beside a bare ListView drawing the same 50 rows (three texts each) in the same run;
+//  - the athlete's lecture list over the same 10,000 lectures, opened with its first page of 20 (its search
+//    card, its rows with their Markdown bodies as plain text), beside a bare ListView of the same 20 rows;
 //  - the add-exercise menu's cached list: 2,000 cached templates searched and sorted by the list's model,
 //    beside std::stable_sort and a plain substring filter over the same names.
 // Each figure is a median over many runs; the ratios are the cost of everything around the bare work.
@@ -13,6 +15,8 @@
 #include "components/pages/coach-dashboard/prescriptions-tab.h"
 #include "components/pages/coach-dashboard/presets-tab-lazy.h"
 #include "components/pages/coach-dashboard/routines-list-lazy-page.h"
+#include "components/pages/knowledge/coaching-lectures-list-lazy-page.h"
+#include "components/pages/knowledge/lecture-list-page.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/lists/list-row.h"
@@ -80,7 +84,9 @@ template <typename Page, typename Item> QFuture<Page> slice(const std::vector<It
 }
 
 /// Makes the view from its component in a window and draws its first full frame; milliseconds until then.
-double open(QQmlComponent &component, const QString &property, QObject *model)
+/// The view's list of that name must show at least `rows` rows by then.
+double open(QQmlComponent &component, const QString &property, QObject *model, const QString &listName = QStringLiteral("listRows"),
+            int rows = 50)
 {
     QQuickWindow window;
     window.resize(kWindow);
@@ -99,8 +105,8 @@ double open(QQmlComponent &component, const QString &property, QObject *model)
     settle();
     window.grabWindow();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    QQuickItem *list = findItem(item, QStringLiteral("listRows"));
-    if (!list || list->property("count").toInt() < 50) {
+    QQuickItem *list = findItem(item, listName);
+    if (!list || list->property("count").toInt() < rows) {
         std::fprintf(stderr, "the list shows %d rows\n", list ? list->property("count").toInt() : -1);
         std::exit(1);
     }
@@ -123,6 +129,8 @@ int main(int argc, char **argv)
     ExerciseRoutineList templates;
     std::vector<ExerciseBehavior> prescriptions;
     std::vector<Routine> routines;
+    std::vector<Tutor> lectures;
+    static const char *const kMediaTypes[] = {"video", "image", ""};
     for (int i = 0; i < kRows; ++i) {
         const std::string n = std::to_string(100000 + i);
         ExercisePreset preset = ExercisePreset::skeleton();
@@ -144,6 +152,16 @@ int main(int argc, char **argv)
         routine.setName("Routine " + n);
         routine.availability = "public";
         routines.push_back(routine);
+        Tutor lecture;
+        lecture.id = "l" + n;
+        lecture.title = "Lecture " + n;
+        lecture.body = "**Bracing** before the lift: breathe in, tighten the trunk and keep the ribs down while the bar "
+                       "moves. Lecture " + n + ".";
+        if (*kMediaTypes[i % 3])
+            lecture.mediaType = kMediaTypes[i % 3];
+        lecture.availability = i % 2 ? "private" : "public";
+        lecture.createdAt = 1'700'000'000'000 + i;
+        lectures.push_back(lecture);
     }
     ContentLibraryServices s;
     s.fetchPresets = [&](int64_t limit, int64_t offset, const PresetFilters &, bool, const std::optional<std::string> &) {
@@ -168,6 +186,16 @@ int main(int argc, char **argv)
     s.dialogs = &dialogs;
     s.snackbars = &snackbars;
     s.listFeedback = &feedback;
+    knowledge::KnowledgeServices k;
+    k.lecturePages = {[&](int64_t limit, int64_t offset, bool, const std::optional<std::string> &) {
+                          return slice<knowledge::LecturePage>(lectures, limit, offset);
+                      },
+                      [&](auto &&...) { return slice<knowledge::LecturePage>(lectures, 50, 0); }};
+    k.aiConfigured = [] { return false; };
+    k.nowMs = [] { return int64_t(1'700'000'000'000 + kRows); };
+    k.dialogs = &dialogs;
+    k.snackbars = &snackbars;
+    k.listFeedback = &feedback;
 
     QStringList rows;
     for (int i = 0; i < 50; ++i)
@@ -191,6 +219,8 @@ int main(int argc, char **argv)
          [&]() -> QObject * { return new PrescriptionsTabLazyViewModel(s, &application); }},
         {"routines", "import Movara.CoachDashboard\nRoutinesListLazyPage {}\n", "model",
          [&]() -> QObject * { return new RoutinesListLazyPageViewModel(s, {}, &application); }},
+        {"knowledge", "import Movara.Knowledge\nCoachingKnowledgeListPage {}\n", "model",
+         [&]() -> QObject * { return new knowledge::CoachingLecturesListLazyPageViewModel(k, &application); }},
     };
     std::printf("rows per library: %d, runs: %d\n", kRows, kRuns);
     for (const Library &library : libraries) {
@@ -203,6 +233,28 @@ int main(int argc, char **argv)
         }
         std::printf("%-14s opening (first 50 drawn) median %8.3f ms   bare ListView %8.3f ms   ratio %.2f\n", library.name,
                     median(libraryMs), median(bareMs), median(libraryMs) / median(bareMs));
+    }
+
+    // The athlete's lecture list: its first page of 20 beside a bare list of the same 20 rows.
+    {
+        QStringList lectureRows;
+        for (int i = 0; i < knowledge::LectureListPageViewModel::kPageSize; ++i) {
+            const QVariantMap row = knowledge::lectureListRow(lectures[size_t(i)]);
+            lectureRows.append(row.value("title").toString() + "\t" + row.value("body").toString() + "\t" +
+                               row.value("badge").toString());
+        }
+        QStringListModel bareLectures(lectureRows);
+        QQmlComponent component(&engine);
+        component.setData("import Movara.Knowledge\nLectureListPage {}\n", QUrl("lectures.qml"));
+        std::vector<double> listMs, bareListMs;
+        for (int run = 0; run < kRuns; ++run) {
+            listMs.push_back(open(component, "model", new knowledge::LectureListPageViewModel({k.lecturePages, {}, {}}, &application),
+                                  QStringLiteral("lectureList"), knowledge::LectureListPageViewModel::kPageSize));
+            bareListMs.push_back(open(bareComponent, "model", &bareLectures, QStringLiteral("listRows"),
+                                      knowledge::LectureListPageViewModel::kPageSize));
+        }
+        std::printf("%-14s opening (first 20 drawn) median %8.3f ms   bare ListView %8.3f ms   ratio %.2f\n", "lecture list",
+                    median(listMs), median(bareListMs), median(listMs) / median(bareListMs));
     }
 
     // The cached list: a search and a sort by name over 2,000 templates, against the same work on their names.

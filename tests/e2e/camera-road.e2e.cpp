@@ -59,12 +59,16 @@ TEST(Road, TheReplayCameraCountsARecordedSquatSet)
     ASSERT_TRUE(playTheSquats(app, "squats@example.com", failure)) << failure;
     const QString page = "BaseExercisePlayerPage-catalogue-full-body-foundations-ff-1";
     ASSERT_TRUE(app.waitFor(page)) << app.shownNames().toStdString();
-    // Ten squats of two seconds, then seven still seconds end the set with its count.
+    // Ten squats of two seconds, then seven still seconds end the set with its count. While the form is
+    // recorded the page is the camera page: the count shows in the overlay's set line as it runs.
     const auto firstReps = [&app, &page]() -> QString {
         QQuickItem *shown = app.find(page);
-        const QList<QQuickItem *> rows = shown ? app.findAll("setRowBody", shown) : QList<QQuickItem *>();
-        const QList<QQuickItem *> reps = rows.isEmpty() ? QList<QQuickItem *>() : app.findAll("repField", rows.first());
-        return reps.isEmpty() ? QString() : reps.first()->property("text").toString();
+        if (!shown)
+            return QString();
+        if (const QList<QQuickItem *> live = app.findAll("liveReps", shown); !live.isEmpty())
+            return live.first()->property("text").toString();
+        const QList<QQuickItem *> field = app.findAll("repsField", shown);
+        return field.isEmpty() ? QString("(no set line)") : field.first()->property("fieldText").toString();
     };
     app.waitUntil([&] { return firstReps() == "5"; }, 40000);
     app.screenshot("camera-01-counting");

@@ -31,9 +31,34 @@ public:
     /// The pages go before the workouts they read.
     ~TavikFixture() override { qDeleteAll(findChildren<QObject *>(Qt::FindDirectChildrenOnly)); }
 
-    Q_INVOKABLE void load(int chartType)
+    Q_INVOKABLE void load(int chartType) { loadWorkout(chartType, false, 1); }
+    /// The camera page's workout: the form recorded, two exercises, the first of them current.
+    Q_INVOKABLE void loadRecordedForm() { loadWorkout(0, true, 2); }
+    Q_INVOKABLE movara::ExercisePlayerPageViewModel *page() { return pageAt(0); }
+    /// The page of the exercise at that place in the workout.
+    Q_INVOKABLE movara::ExercisePlayerPageViewModel *pageAt(int index)
+    {
+        WorkoutPageServices wired;
+        wired.settings = &m_env.settings;
+        wired.ticks = [this] { return std::make_unique<VirtualTickSource>(m_env.clock); };
+        wired.tavik = {.tavik = m_tavik.get(),
+                       .sensor = &m_sensor,
+                       .frequency = [this] { return m_frequency; },
+                       .samplesReceived = [this] { return m_samples; },
+                       .settings = &m_env.settings,
+                       .preferences = &m_env.preferences,
+                       .openCalibration = [this] { ++m_calibrationsOpened; }};
+        BaseExercisePlayer &player = *m_player->exercisePlayers()[size_t(index)]->getCurrentBaseExercise();
+        return makeExercisePlayerPage(player, wired, this).release();
+    }
+    /// The place of the workout's current exercise.
+    Q_INVOKABLE int currentExercise() const { return int(m_player->workout.currentExercise.value_or(-1)); }
+
+private:
+    void loadWorkout(int chartType, bool recordForm, int exercises)
     {
         m_env.preferences.values["TAVIK_CHART_TYPE_SELECTION"] = int64_t(chartType);
+        m_env.preferences.values["RECORD_FORM"] = recordForm;
         // A page made for the previous workout stays on screen until its test function ends, and its frame
         // animation keeps reading that workout's detector and player: they are kept as long as the pages.
         if (m_tavik)
@@ -50,23 +75,19 @@ public:
             .nowMs = [this] { return m_nowMs; },
             .preferences = &m_env.preferences,
         });
-        m_player = m_env.playOne(
-            R"({"id": "e", "name": "Lat Pulldown", "equipment": ["Lat Pulldown"], "sets": [{}, {}, {}]})");
+        waitFor(m_env.settings.loadPreferences());
+        static const char *const kNames[] = {"Lat Pulldown", "Seated Row"};
+        ExerciseWorkoutList list;
+        for (int i = 0; i < exercises; ++i) {
+            const std::string id = exercises > 1 ? "e" + std::to_string(i) : std::string("e");
+            const Json sets = Json::array({Json::object(), Json::object(), Json::object()});
+            list.emplace_back(BaseExerciseWorkout::fromJson(
+                Json{{"id", id}, {"name", kNames[i % 2]}, {"equipment", Json::array({"Lat Pulldown"})}, {"sets", sets}}));
+        }
+        m_player = m_env.play(std::move(list));
     }
-    Q_INVOKABLE movara::ExercisePlayerPageViewModel *page()
-    {
-        WorkoutPageServices wired;
-        wired.settings = &m_env.settings;
-        wired.ticks = [this] { return std::make_unique<VirtualTickSource>(m_env.clock); };
-        wired.tavik = {.tavik = m_tavik.get(),
-                       .sensor = &m_sensor,
-                       .frequency = [this] { return m_frequency; },
-                       .samplesReceived = [this] { return m_samples; },
-                       .settings = &m_env.settings,
-                       .preferences = &m_env.preferences,
-                       .openCalibration = [this] { ++m_calibrationsOpened; }};
-        return makeExercisePlayerPage(*m_player->currentBasePlayer(), wired, this).release();
-    }
+
+public:
     /// "connected", "connecting" or "disconnected".
     Q_INVOKABLE void setConnection(const QString &state)
     {

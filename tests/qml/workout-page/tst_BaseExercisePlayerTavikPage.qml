@@ -121,6 +121,51 @@ TestCase {
         verify(shownChild(page, "tavikEmptyContent") !== null)
     }
 
+    function makeCameraPage(index, width) {
+        const backdrop = createTemporaryObject(backdropComponent, testCase, { width: width, height: 900 })
+        const page = createTemporaryObject(pageComponent, backdrop, { model: fixture.pageAt(index), width: width })
+        waitForRendering(page)
+        return page
+    }
+
+    // With the form recorded the page is the camera page: no set panel or sensor settings, the pose overlay
+    // over the current exercise and "Start this exercise" on the other, which makes it current.
+    function test_theCameraPageStartsItsExercise_data() {
+        return [{ tag: "compact", width: 1000 }, { tag: "desktop", width: 1600 }]
+    }
+    function test_theCameraPageStartsItsExercise(data) {
+        testCase.Window.window.width = data.width
+        fixture.loadRecordedForm()
+        const first = makeCameraPage(0, data.width)
+        const second = makeCameraPage(1, data.width)
+        for (const page of [first, second]) {
+            verify(shownChild(page, "tavikCameraView") !== null)
+            verify(shownChild(page, "poseEstimationPreview") !== null)
+            compare(shownChild(page, "tavikContent"), null)
+            compare(shownChild(page, "tavikSettings"), null)
+        }
+        verify(shownChild(first, "tavikPoseOverlay") !== null)
+        compare(shownChild(first, "startThisExerciseStrip"), null)
+        compare(shownChild(second, "tavikPoseOverlay"), null)
+        const start = shownChild(second, "startThisExercise")
+        verify(start !== null)
+        // The second page lies over the first: the shots show it before and after its start.
+        if (fixture.screenshotDir.length > 0)
+            grabImage(second.parent).save(fixture.screenshotDir + "/tavik-camera-" + data.tag + "-other.png")
+
+        mouseClick(start)
+        compare(fixture.currentExercise(), 1)
+        tryVerify(() => shownChild(second, "tavikPoseOverlay") !== null)
+        compare(shownChild(second, "startThisExerciseStrip"), null)
+        verify(shownChild(first, "startThisExerciseStrip") !== null)
+        compare(shownChild(first, "tavikPoseOverlay"), null)
+        if (fixture.screenshotDir.length > 0) {
+            waitForRendering(second)
+            grabImage(second.parent).save(fixture.screenshotDir + "/tavik-camera-" + data.tag + "-current.png")
+        }
+        testCase.Window.window.width = 1000
+    }
+
     function test_screenshots_data() {
         const rows = []
         for (const width of [1000, 1500, 1600]) {

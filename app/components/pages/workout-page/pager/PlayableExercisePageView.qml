@@ -46,9 +46,9 @@ ListView {
         objectName: page.pageKey
         width: ListView.view.width
         height: ListView.view.height
-        // While the form is recorded the base page keeps the camera area; the sensor page has no camera yet.
-        sourceComponent: page.kind === "base" ? (page.isSensorPage && page.pageModel.tavik !== null
-                                                 && page.pageModel.videoArea !== "camera" ? tavikPage : basePage)
+        // While the form is recorded the sensor page is the camera page of every exercise.
+        sourceComponent: page.kind === "base" ? (page.isSensorPage && (page.pageModel.videoArea === "camera"
+                                                                       || page.pageModel.tavik !== null) ? tavikPage : basePage)
                        : page.kind === "warmup" ? warmupPage : emptyPage
 
         Component {

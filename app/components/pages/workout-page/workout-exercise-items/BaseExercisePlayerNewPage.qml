@@ -31,7 +31,8 @@ Item {
             active: root.model.videoArea === "camera" && visible
             sourceComponent: Item {
                 PoseEstimationPreview { anchors.fill: parent }
-                // Stands here until the distance-sensor exercise page, whose camera card it belongs on, lands.
+                // While the form is recorded the pager builds the sensor page as the camera page; this area
+                // covers the setting switched on while this page is shown.
                 PoseEstimationOverlay {
                     anchors.fill: parent
                     onSupportRequested: root.model.openSupport()

@@ -4,10 +4,13 @@ import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
 import Movara.WorkoutPage
+import Movara.PoseEstimation
 
 // The page of a base exercise while the distance sensor measures it: the set panel and the chosen content
 // (the rep-timing bars, the distance chart or the coin game) with the sensor's settings, then the exercise
-// with its actions; the desktop adds the form cues beside it.
+// with its actions; the desktop adds the form cues beside it. While the form is recorded it is the camera
+// page instead: the camera preview in a card, with the pose overlay on the current exercise and "Start this
+// exercise" on the others.
 Item {
     id: root
     required property ExercisePlayerPageViewModel model
@@ -17,6 +20,7 @@ Item {
     readonly property BaseExercisePlayerTavikPageViewModel tavik: root.model.tavik
     readonly property real windowWidth: root.Window.window ? root.Window.window.width : root.width
     readonly property bool isDesktop: root.model.layoutFor(root.windowWidth) === "desktop"
+    readonly property bool isCameraPage: root.model.videoArea === "camera"
 
     implicitHeight: root.isDesktop ? Math.max(desktopLeft.implicitHeight, desktopRight.implicitHeight + 16)
                                    : compact.implicitHeight
@@ -53,6 +57,58 @@ Item {
         }
         }
     }
+    // Without a camera (a desktop has none unless the replay camera is chosen) the preview shows its
+    // progress indicator.
+    Component {
+        id: cameraView
+        Item {
+            objectName: "tavikCameraView"
+            MyCard {
+                anchors.fill: parent
+                anchors.margins: 8
+                color: Theme.background00
+                PoseEstimationPreview { anchors.fill: parent }
+            }
+            Loader {
+                anchors.fill: parent
+                active: root.model.isCurrentPlayer
+                sourceComponent: PoseEstimationOverlay {
+                    objectName: "tavikPoseOverlay"
+                    onSupportRequested: root.model.openSupport()
+                    onLastRecordingRequested: root.model.openLastRecording()
+                }
+            }
+            Rectangle {
+                objectName: "startThisExerciseStrip"
+                visible: !root.model.isCurrentPlayer
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8
+                width: startButton.implicitWidth + 16
+                height: startButton.implicitHeight + 8
+                radius: 16
+                color: Qt.rgba(Theme.background10.r, Theme.background10.g, Theme.background10.b, 0.4)
+                Button {
+                    id: startButton
+                    objectName: "startThisExercise"
+                    anchors.centerIn: parent
+                    flat: true
+                    contentItem: Row {
+                        spacing: 8
+                        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "play_arrow"; color: Theme.primaryAccent; size: 20 }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            // A fixed label in every language.
+                            text: "Start this exercise"
+                            font: Theme.labelLarge.font
+                            color: Theme.primaryAccent
+                        }
+                    }
+                    onClicked: root.model.startThisExercise()
+                }
+            }
+        }
+    }
     Component { id: barChart; TavikRepBarChart { model: root.tavik } }
     Component { id: distanceChart; TavikDistanceLineChart { model: root.tavik } }
     Component { id: coinGame; TavikCoinGameComponent { model: root.tavik } }
@@ -79,7 +135,7 @@ Item {
         Loader {
             objectName: "tavikView"
             active: !root.isDesktop
-            sourceComponent: sensorView
+            sourceComponent: root.isCameraPage ? cameraView : sensorView
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(360, root.viewportHeight - below.implicitHeight)
         }
@@ -123,7 +179,7 @@ Item {
         Loader {
             objectName: "tavikViewDesktop"
             active: root.isDesktop
-            sourceComponent: sensorView
+            sourceComponent: root.isCameraPage ? cameraView : sensorView
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(420, root.viewportHeight * 0.6)
         }
@@ -145,7 +201,7 @@ Item {
         }
         Loader {
             Layout.fillWidth: true
-            active: root.tavik.belowOptions !== null
+            active: root.tavik !== null && root.tavik.belowOptions !== null
             visible: active
             sourceComponent: BelowExercisePlayerOptions { model: root.tavik.belowOptions }
         }

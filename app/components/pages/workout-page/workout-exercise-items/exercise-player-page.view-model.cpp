@@ -26,7 +26,10 @@ ExercisePlayerPageViewModel::ExercisePlayerPageViewModel(BaseExercisePlayer &pla
     });
     connect(&settings, &AppSettings::showAllSetsChanged, this, &ExercisePlayerPageViewModel::changed);
     connect(&settings, &AppSettings::recordFormChanged, this, &ExercisePlayerPageViewModel::changed);
+    connect(&player.workoutPlayer(), &WorkoutPlayer::workoutPlayerChanged, this,
+            &ExercisePlayerPageViewModel::syncCurrentPlayer);
     syncRows();
+    syncCurrentPlayer();
 }
 
 ExercisePlayerPageViewModel::~ExercisePlayerPageViewModel()
@@ -54,6 +57,22 @@ void ExercisePlayerPageViewModel::syncRows()
     emit rowsChanged();
     for (QObject *row : old)
         row->deleteLater();
+}
+
+void ExercisePlayerPageViewModel::syncCurrentPlayer()
+{
+    const bool current = m_player && m_player->isCurrentPlayer();
+    if (current == m_isCurrentPlayer)
+        return;
+    m_isCurrentPlayer = current;
+    emit isCurrentPlayerChanged();
+}
+
+void ExercisePlayerPageViewModel::startThisExercise()
+{
+    // The strip shows only on the other exercises; the current one keeps its set and its play state.
+    if (m_player && !m_player->isCurrentPlayer())
+        m_player->workoutPlayer().goToSet(*m_player);
 }
 
 void ExercisePlayerPageViewModel::setPanels(ExercisePlayerActionsViewModel *actions,

@@ -54,6 +54,9 @@ class ExercisePlayerPageViewModel : public QObject {
     /// "camera" while the form is recorded (an empty area: this desktop has no camera), "none" while all
     /// sets are shown, else "preview".
     Q_PROPERTY(QString videoArea READ videoArea NOTIFY changed)
+    /// Whether the workout is at this exercise: the camera page lays the pose overlay over the current one
+    /// and offers "Start this exercise" on the others.
+    Q_PROPERTY(bool isCurrentPlayer READ isCurrentPlayer NOTIFY isCurrentPlayerChanged)
     Q_PROPERTY(QString coachInstruction READ coachInstruction NOTIFY changed)
     /// The all-sets page offers "Edit Rest" only for an exercise with a rest of its own.
     Q_PROPERTY(bool hasOwnRest READ hasOwnRest NOTIFY changed)
@@ -88,6 +91,7 @@ public:
     QVariantList averages() const;
     bool showAllSets() const;
     QString videoArea() const;
+    bool isCurrentPlayer() const { return m_isCurrentPlayer; }
     QString coachInstruction() const;
     bool hasOwnRest() const;
 
@@ -96,6 +100,8 @@ public:
     /// The badge of the set at that position.
     Q_INVOKABLE QString setBadge(int index) const;
     Q_INVOKABLE void addSet();
+    /// "Start this exercise": the workout moves to this exercise, at the set it would start with.
+    Q_INVOKABLE void startThisExercise();
     Q_INVOKABLE void toggleShowAllSets();
     /// "Details": the page of the exercise's preset, with the workout's controls over it.
     Q_INVOKABLE void openDetails();
@@ -159,9 +165,11 @@ public:
 signals:
     void changed();
     void rowsChanged();
+    void isCurrentPlayerChanged();
 
 private:
     void syncRows();
+    void syncCurrentPlayer();
     QVariantList summaryMaps(bool withVolume) const;
 
     QPointer<BaseExercisePlayer> m_player;
@@ -179,6 +187,7 @@ private:
     /// Kept for the closing log line, which may come after the player is gone.
     std::string m_name;
     QList<QObject *> m_rows;
+    bool m_isCurrentPlayer = false;
     ExercisePlayerActionsViewModel *m_actions = nullptr;
     NextPrevProgressionPreviewViewModel *m_progressionPreview = nullptr;
     ExerciseFormCuesViewModel *m_formCues = nullptr;

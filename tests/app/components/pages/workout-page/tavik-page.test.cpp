@@ -115,6 +115,31 @@ TEST_F(TavikPageTest, TheDialogOffersDisconnectAndCalibrateOnlyWhileConnected)
     EXPECT_EQ(tavikPage->connection(), "connecting");
 }
 
+TEST_F(TavikPageTest, TheCameraPageKnowsTheCurrentExerciseAndStartsAnother)
+{
+    run(workoutOf({pulldown(), pulldown()}));
+    waitFor(settings.setRecordForm(true));
+    auto first = pageOf(base(0));
+    auto second = pageOf(base(1));
+    EXPECT_EQ(first->videoArea(), "camera");
+    EXPECT_TRUE(first->isCurrentPlayer());
+    EXPECT_FALSE(second->isCurrentPlayer()) << "the other exercise offers \"Start this exercise\"";
+    int firstNotes = 0, secondNotes = 0;
+    QObject::connect(first.get(), &ExercisePlayerPageViewModel::isCurrentPlayerChanged, [&] { ++firstNotes; });
+    QObject::connect(second.get(), &ExercisePlayerPageViewModel::isCurrentPlayerChanged, [&] { ++secondNotes; });
+
+    second->startThisExercise();
+    EXPECT_EQ(player->currentBasePlayer(), &base(1));
+    EXPECT_FALSE(first->isCurrentPlayer());
+    EXPECT_TRUE(second->isCurrentPlayer());
+    EXPECT_EQ(firstNotes, 1);
+    EXPECT_EQ(secondNotes, 1);
+    // Pressed again on the exercise already current: the workout stays where it is.
+    second->startThisExercise();
+    EXPECT_EQ(player->currentBasePlayer(), &base(1));
+    EXPECT_EQ(secondNotes, 1);
+}
+
 TEST_F(TavikPageTest, APageWithoutACurrentSetOrAssistantHasNoHintsCard)
 {
     run(workoutOf({pulldown(0)}));
