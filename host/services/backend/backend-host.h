@@ -31,6 +31,7 @@ struct RelationalCaller;
 
 namespace movara::backend::programs {
 class ProgramGenerator;
+enum class ProgramFocus;
 } // namespace movara::backend::programs
 
 namespace movara::host {
@@ -139,7 +140,8 @@ public:
     void setLectureAiTimeout(std::chrono::milliseconds timeout);
     /// Worker thread: a personal program for the questionnaire of the request, its routines stored as the
     /// caller's own; the generator's answer.
-    backend::Json generatePersonalProgram(const backend::Json &data, const std::string &caller);
+    backend::Json generatePersonalProgram(const backend::Json &data, const std::string &caller,
+                                          backend::programs::ProgramFocus focus);
 
     /// Worker thread: whether the caller may watch or download the owner's videos: the owner, an
     /// administrator, or a coach of the owner's organisation.
