@@ -5,7 +5,6 @@
 
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-install.h"
-#include "backend/programs/program-focus.h"
 #include "backend/dataconnect/operation-rows.h"
 #include "backend/documents/document-path.h"
 #include "backend/documents/document-store.h"
@@ -387,7 +386,7 @@ ToolOutcome AssistantTools::generateProgram(const Json &input)
     Json request = object({{"questionnaire", *questionnaire}, {"previewMode", true}});
     if (m_context.is_object() && m_context.contains("currentSchedule"))
         request["currentSchedule"] = m_context["currentSchedule"];
-    const Json generated = m_backend.generatePersonalProgram(request, m_caller, backend::programs::ProgramFocus::Strength);
+    const Json generated = m_backend.generatePersonalProgram(request, m_caller);
     ToolOutcome outcome{object({{"generated", true}})};
     outcome.resultEntries["generate_program"] = generated;
     return outcome;

@@ -54,7 +54,7 @@ void BackendHost::registerProgramFunctions(backend::FunctionRegistry &registry)
     // caller is the signed-in account, whatever the request says.
     registry.add("createProgramWithAI", [this](const Json &data, const std::string &caller) {
         requireSignedIn(caller);
-        return generatePersonalProgram(data, caller, backend::programs::ProgramFocus::Strength);
+        return generatePersonalProgram(data, caller);
     });
     // The partner editions' generators: the same program with the edition's own kinds of day. The strength
     // editions' two generator versions are served alike. A "uid" in the request does not choose whose
