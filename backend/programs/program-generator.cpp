@@ -132,17 +132,30 @@ ExerciseChoices choicesOf(const Json *schedule)
     return choices;
 }
 
+ProgramAnswers answersOf(const Json &questionnaire, ProgramFocus focus)
+{
+    ProgramAnswers answers = ProgramAnswers::read(questionnaire);
+    readFocusMinutes(answers, questionnaire, focus);
+    return answers;
+}
+
 /// One generation: the answers, the split and the routines made so far.
 class Planner {
 public:
-    Planner(const Json &presets, const Json &questionnaire, const Json *current, const ProgramGenerator::IdSource &newId)
-        : m_answers(ProgramAnswers::read(questionnaire)), m_pool(presets, m_answers), m_choices(choicesOf(current)),
+    Planner(const Json &presets, const Json &questionnaire, const Json *current, const ProgramGenerator::IdSource &newId,
+            ProgramFocus focus)
+        : m_answers(answersOf(questionnaire, focus)), m_pool(presets, m_answers), m_choices(choicesOf(current)),
           m_builder(m_pool, m_choices, newId), m_newId(newId)
     {
         m_noTrainingDays = m_answers.frequency == 0;
         m_frequency = m_noTrainingDays ? kFallbackFrequency : m_answers.frequency;
-        // A split of the athlete's own without a single training day is planned as the fallback count is.
-        m_split = splitOf(m_noTrainingDays ? std::nullopt : m_answers.customSplit, m_frequency);
+        if (focus == ProgramFocus::Strength) {
+            // A split of the athlete's own without a single training day is planned as the fallback count is.
+            m_split = splitOf(m_noTrainingDays ? std::nullopt : m_answers.customSplit, m_frequency);
+        } else {
+            FocusSplit own = focus == ProgramFocus::Handstand ? handstandSplit(questionnaire) : mobilitySplit(questionnaire);
+            m_split = {std::move(own.title), std::move(own.days), false};
+        }
     }
 
     /// A new phase at the index, starting that many days after the program's first day.
@@ -366,7 +379,7 @@ ProgramGenerator::ProgramGenerator(Json presets, IdSource newId) : m_presets(std
 {
 }
 
-GeneratedProgram ProgramGenerator::generate(const Json &request, const std::string &uid) const
+GeneratedProgram ProgramGenerator::generate(const Json &request, const std::string &uid, ProgramFocus focus) const
 {
     if (!request.is_object() || !request.contains("questionnaire") || !request["questionnaire"].is_object())
         throw BackendError(errorCodes::invalidArgument, "a questionnaire is needed");
@@ -380,7 +393,7 @@ GeneratedProgram ProgramGenerator::generate(const Json &request, const std::stri
             throw BackendError(errorCodes::permissionDenied, "only the program's own athlete may regenerate it");
     }
 
-    Planner planner(m_presets, questionnaire, current, m_newId);
+    Planner planner(m_presets, questionnaire, current, m_newId, focus);
     Json schedule;
     if (current) {
         schedule = *current;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/json.h"
+#include "backend/programs/program-focus.h"
 
 #include <functional>
 #include <string>
@@ -35,7 +36,9 @@ public:
     /// The request: {"questionnaire": map, "currentSchedule": the running program, when it is an update}.
     /// Fails "invalid-argument" for a questionnaire that is no map and "permission-denied" for another
     /// user's program.
-    GeneratedProgram generate(const Json &request, const std::string &uid) const;
+    /// A handstand or mobility focus plans its own kinds of day (see program-focus.h) on the same calendar,
+    /// phases and routine sizing.
+    GeneratedProgram generate(const Json &request, const std::string &uid, ProgramFocus focus = ProgramFocus::Strength) const;
 
     /// The id of the personal program, which its generated routines name as their program.
     static constexpr const char *kPersonalProgramId = "ACADEMY_SCHEDULE_BUILDER_ID";

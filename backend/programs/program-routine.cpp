@@ -84,6 +84,21 @@ const std::vector<std::string> &abilitiesOf(const std::string &component)
         {"hamstrings", {"hinge"}},
         {"gluteus", {"glutes", "hinge"}},
         {"core", {"core"}},
+        // Handstand practice: the line and shoulder strength the level needs, and a skill's own work.
+        {"handstand-foundation", {"core", "horizontal-push", "vertical-push", "triceps"}},
+        {"handstand-wall", {"vertical-push", "core", "side-shoulders", "triceps", "rear-shoulders"}},
+        {"handstand-balance", {"vertical-push", "core", "rear-shoulders", "side-shoulders"}},
+        {"handstand-pushing", {"vertical-push", "triceps", "horizontal-push"}},
+        {"handstand-press", {"core", "hinge"}},
+        // Mobility: movements through the full range of each body area; the catalogue has none for the
+        // neck or the wrists.
+        {"mobility-shoulders", {"vertical-push", "horizontal-push"}},
+        {"mobility-upper_back", {"vertical-pull", "horizontal-pull", "rear-shoulders"}},
+        {"mobility-lower_back_core", {"core", "hinge"}},
+        {"mobility-hips", {"single-leg", "glutes"}},
+        {"mobility-hamstrings", {"hinge"}},
+        {"mobility-quads", {"squat"}},
+        {"mobility-ankles_calfs_shins", {"calves"}},
     };
     static const std::vector<std::string> none;
     const auto found = table.find(component);
@@ -150,7 +165,8 @@ std::vector<RoutineBuilder::Candidate> RoutineBuilder::candidates(const DayPlan 
     const std::vector<std::string> firstPass = abilities;
     for (int pass = 1; pass < kAbilityPasses; ++pass)
         abilities.insert(abilities.end(), firstPass.begin(), firstPass.end());
-    abilities.insert(abilities.end(), fillerAbilities().begin(), fillerAbilities().end());
+    if (day.fillers)
+        abilities.insert(abilities.end(), fillerAbilities().begin(), fillerAbilities().end());
 
     std::vector<Candidate> out;
     std::set<std::string> used;

@@ -40,6 +40,9 @@ struct DayPlan {
     int variant = 0;
     /// The day's position in the split.
     int64_t dayIndex = 0;
+    /// Whether the day ends with core and conditioning when its own work leaves time; practice days train
+    /// only their own components.
+    bool fillers = true;
 };
 
 /// The exercise the athlete chose for an ability (preset ids by ability key).
@@ -54,8 +57,8 @@ struct BuiltRoutine {
 };
 
 /// Makes the routine of a training day: a short warm-up, then the day's abilities (compound lifts first),
-/// then core and conditioning, each with the first preset the equipment allows, with sets added or taken
-/// away until the routine lasts as long as the athlete asked.
+/// then core and conditioning where the day takes them, each with the first preset the equipment allows, with
+/// sets added or taken away until the routine lasts as long as the athlete asked.
 class RoutineBuilder {
 public:
     RoutineBuilder(const ExercisePool &pool, const ExerciseChoices &choices, std::function<std::string()> newId);

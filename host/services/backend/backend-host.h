@@ -7,6 +7,7 @@
 #include "backend/functions/function-registry.h"
 #include "backend/media/media-store.h"
 #include "backend/messaging/message-delivery.h"
+#include "backend/programs/program-focus.h"
 #include "backend/serial-worker.h"
 #include "embedding/plugin-registry.h"
 #include "host/services/service-kit/method-table.h"
@@ -142,7 +143,8 @@ public:
     void setLectureAiTimeout(std::chrono::milliseconds timeout);
     /// Worker thread: a personal program for the questionnaire of the request, its routines stored as the
     /// caller's own; the generator's answer.
-    backend::Json generatePersonalProgram(const backend::Json &data, const std::string &caller);
+    backend::Json generatePersonalProgram(const backend::Json &data, const std::string &caller,
+                                          backend::programs::ProgramFocus focus = backend::programs::ProgramFocus::Strength);
 
     /// Worker thread: whether the caller may watch or download the owner's videos: the owner, an
     /// administrator, or a coach of the owner's organisation.

@@ -34,11 +34,11 @@ const backend::programs::ProgramGenerator &BackendHost::programGenerator()
     return *m_programGenerator;
 }
 
-Json BackendHost::generatePersonalProgram(const Json &data, const std::string &caller)
+Json BackendHost::generatePersonalProgram(const Json &data, const std::string &caller, backend::programs::ProgramFocus focus)
 {
     if (m_programGeneratorFails)
         throw BackendError(backend::errorCodes::internal, "The program generator was made to fail in the developer settings.");
-    const backend::programs::GeneratedProgram generated = programGenerator().generate(data, caller);
+    const backend::programs::GeneratedProgram generated = programGenerator().generate(data, caller, focus);
     auto &store = relational();
     const backend::dataconnect::RelationalCaller owner = relationalCaller();
     store.inTransaction([&] {
@@ -57,6 +57,19 @@ void BackendHost::registerProgramFunctions(backend::FunctionRegistry &registry)
         requireSignedIn(caller);
         return generatePersonalProgram(data, caller);
     });
+    // The partner editions' generators: the same program with the edition's own kinds of day. The strength
+    // editions' two generator versions are served alike. A "uid" in the request does not choose whose
+    // program is made: that is always the caller's.
+    const std::pair<const char *, backend::programs::ProgramFocus> editionGenerators[] = {
+        {"getQuillonProgramEU", backend::programs::ProgramFocus::Strength},
+        {"getQuillonProgramEU03", backend::programs::ProgramFocus::Strength},
+        {"getBrisadeProgram", backend::programs::ProgramFocus::Handstand},
+        {"getTolvernProgram", backend::programs::ProgramFocus::Mobility}};
+    for (const auto &[name, focus] : editionGenerators)
+        registry.add(name, [this, focus](const Json &data, const std::string &caller) {
+            requireSignedIn(caller);
+            return generatePersonalProgram(data, caller, focus);
+        });
     // The routines of a saved program. Generated routines live in the relational store, the store of training
     // content in this build, whichever store the App names; a routine the caller may not change is refused.
     // The week the split builder starts from, worked out from the answers sent with the call.

@@ -1,12 +1,15 @@
 #include "backend-services-fixture.h"
 
+#include "api/backend-clients.h"
 #include "api/dataconnect/routines-db-dataconnect.h"
+#include "api/functions.h"
 #include "generated/dataconnect/default.h"
 #include "host/services/data-connect/data-connect.service.h"
 #include "models/personal-program-result.model.h"
 #include "sdk/functions-client.h"
 #include "sdk/service-channel.h"
 #include "support/fake-model-services.h"
+#include "utils/program-creation.h"
 
 #include <map>
 #include <set>
@@ -280,6 +283,87 @@ TEST_F(ProgramFunctionsTest, TheGeneratorAnswersOnlySignedInCallersAndFailsWhenS
     EXPECT_EQ(failureCode(client.call("createProgramWithAI", request)), "unauthenticated");
     EXPECT_EQ(failureCode(client.call("syncScheduleFromTemplateEU", Json{{"id", "s"}})), "unauthenticated");
 }
+
+/// One edition's last questionnaire answers and the kind of training day its program must have.
+struct EditionProgramCase {
+    const char *name;
+    MovaraAppId edition;
+    Json questionnaire;
+    std::string title;
+    std::string firstComponent;
+};
+
+class EditionPrograms : public ProgramFunctionsTest, public ::testing::WithParamInterface<EditionProgramCase> {
+protected:
+    void SetUp() override
+    {
+        ProgramFunctionsTest::SetUp();
+        previousClients = backendClients();
+        backendClients().functions = &client;
+    }
+    void TearDown() override
+    {
+        backendClients() = previousClients;
+        ProgramFunctionsTest::TearDown();
+    }
+    BackendClients previousClients;
+};
+
+// The end of each edition's questionnaire asks the App's program creation for the program, which calls the
+// edition's generator; each now answers with a program of the edition's kind on the chosen days.
+TEST_P(EditionPrograms, TheQuestionnairesEndGetsAProgram)
+{
+    const EditionProgramCase &c = GetParam();
+    MovaraAppId edition = c.edition;
+    ProgramCreation creation(ProgramCreation::Services{
+        .generators = {.createProgramWithAI = functions::createProgramWithAI,
+                       .getQuillonProgram = functions::getQuillonProgram,
+                       .getQuillonProgram03 = functions::getQuillonProgram03,
+                       .getBrisadeProgram = functions::getBrisadeProgram,
+                       .getHolmgardProgram = functions::getHolmgardProgram,
+                       .getTolvernProgram = functions::getTolvernProgram},
+        .edition = [&edition] { return edition; },
+        .useDataconnect = [] { return true; }});
+    ProgramRequest request;
+    request.questionnaire = c.questionnaire;
+    request.uid = "alice";
+    const PersonalProgramResult result = settled(creation.getCreateProgram(request));
+    ASSERT_TRUE(result.schedule);
+    EXPECT_EQ(result.schedule->title, c.title);
+    EXPECT_EQ(result.schedule->uid, "alice");
+    const std::vector<ScheduleEntry> days = daysOf(*result.schedule);
+    ASSERT_FALSE(days.empty());
+    // Monday, Wednesday and Friday train, the other days rest.
+    for (size_t x = 0; x < days.size(); ++x) {
+        ASSERT_EQ(days[x].routineId.has_value(), x % 7 == 0 || x % 7 == 2 || x % 7 == 4) << "day " << x;
+        if (days[x].routineId)
+            EXPECT_EQ(days[x].extras.at("scheduledSplitComponents").at(0), c.firstComponent) << "day " << x;
+    }
+    // The routines the days name can be read back, as the program page reads them.
+    for (const std::string &id : routineIdsOf(*result.schedule))
+        EXPECT_GT(routine(id).totalDuration(), 0) << id;
+
+    signIn("");
+    EXPECT_EQ(failureCode(creation.getCreateProgram(request)), "unauthenticated");
+}
+
+const Json kEditionDays = {{"selectedDays", {true, false, true, false, true, false, false}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    , EditionPrograms,
+    ::testing::Values(
+        EditionProgramCase{"brisade", MovaraAppId::BRISADE,
+                           {{"status", {{"canFreestand10Sec", "Yes"}}}, {"selectedSkills", {"handstand"}}, {"schedule", kEditionDays}},
+                           "Handstand Program", "handstand-balance"},
+        EditionProgramCase{"tolvern", MovaraAppId::TOLVERN,
+                           {{"mobilityMuscleGroupPriorities", {{"hips", 1.5}, {"quads", 0.5}}},
+                            {"schedule", {{"selectedDays", {true, false, true, false, true, false, false}}, {"duration", 10}}},
+                            {"equipment", {{"equipment", {"Box / Bench / Step / Chair / etc."}}}}},
+                           "Mobility Program", "mobility-hips"},
+        EditionProgramCase{"ravelin", MovaraAppId::RAVELIN,
+                           {{"schedule", kEditionDays}, {"priorities", {{"goals", {"Build Muscle"}}}}},
+                           "Full Body Program", "fullbody"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ProgramFunctionsTest, TheSplitRecommendationAnswersAWeekToSignedInCallersAndFailsWhenSetTo)
 {
