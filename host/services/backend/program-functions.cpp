@@ -63,6 +63,7 @@ void BackendHost::registerProgramFunctions(backend::FunctionRegistry &registry)
     const std::pair<const char *, backend::programs::ProgramFocus> editionGenerators[] = {
         {"getQuillonProgramEU", backend::programs::ProgramFocus::Strength},
         {"getQuillonProgramEU03", backend::programs::ProgramFocus::Strength},
+        {"getHolmgardProgramEU", backend::programs::ProgramFocus::Strength},
         {"getBrisadeProgram", backend::programs::ProgramFocus::Handstand},
         {"getTolvernProgram", backend::programs::ProgramFocus::Mobility}};
     for (const auto &[name, focus] : editionGenerators)

@@ -31,11 +31,11 @@ TEST_F(FunctionsServiceTest, AnswersWithAResultAnErrorOrATimeOut)
     EXPECT_EQ(QDir(dir.filePath("outbox")).entryList(QDir::Files).size(), 1);
 
     try {
-        settled(client.call("getHolmgardProgramEU", Json{{"questionnaire", Json::object()}}));
+        settled(client.call("getArchivedProgramEU", Json{{"questionnaire", Json::object()}}));
         ADD_FAILURE() << "a function without a local server side must fail";
     } catch (const embedding::PlatformException &e) {
         EXPECT_EQ(e.code(), "unavailable");
-        EXPECT_NE(e.message().value_or("").find("getHolmgardProgramEU"), std::string::npos);
+        EXPECT_NE(e.message().value_or("").find("getArchivedProgramEU"), std::string::npos);
     }
     EXPECT_EQ(failureCode(client.call("requestEmailLink", Json{{"email", "bad"}})), "invalid-argument");
     EXPECT_EQ(failureCode(client.call("deleteAccount")), "unauthenticated");

@@ -362,6 +362,9 @@ INSTANTIATE_TEST_SUITE_P(
                            "Mobility Program", "mobility-hips"},
         EditionProgramCase{"ravelin", MovaraAppId::RAVELIN,
                            {{"schedule", kEditionDays}, {"priorities", {{"goals", {"Build Muscle"}}}}},
+                           "Full Body Program", "fullbody"},
+        EditionProgramCase{"holmgard", MovaraAppId::HOLMGARD,
+                           {{"schedule", kEditionDays}, {"priorities", {{"goals", {"Build Muscle", "Loose Weight"}}}}},
                            "Full Body Program", "fullbody"}),
     [](const auto &info) { return std::string(info.param.name); });
 
