@@ -97,7 +97,11 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     m_schedules.emplace(std::make_unique<ScheduleStatusState>(scheduleServices()));
     m_scheduleEnvironment.joinScheduleCache(scheduleJoins::scheduleCache());
     m_scheduleEnvironment.joinRoutineNames(scheduleJoins::routineName);
-    resets.join(ResetStep::scheduleStatus, [] { ScheduleStatusState::reset(); });
+    followOrganizationSchedules();
+    resets.join(ResetStep::scheduleStatus, [this] {
+        ScheduleStatusState::reset();
+        followOrganizationSchedules();
+    });
     joinScheduleEvolutionChecks(m_scheduleEnvironment);
     resets.join(ResetStep::workoutThread, [] { WorkoutThreadState::reset(); });
     resets.join(ResetStep::program, [] { ProgramState::reset(); });
@@ -377,6 +381,15 @@ void AppServices::setInitialDataLoad(std::function<void()> fetchNeededData, std:
 {
     m_fetchNeededData = std::move(fetchNeededData);
     m_forgetFetchedUid = std::move(forgetFetchedUid);
+}
+
+void AppServices::followOrganizationSchedules()
+{
+    ScheduleStatusState *schedules = &ScheduleStatusState::instance();
+    // Joining the first organisation resets no holder, so the cache's listener must follow the selection itself.
+    // The connection ends with this instance; the organisation holder is replaced before it at each reset.
+    QObject::connect(&organization(), &OrganizationState::organizationIdChanged, schedules,
+                     [schedules] { schedules->organizationMayHaveChanged(); });
 }
 
 void AppServices::followOrganizationThreads()

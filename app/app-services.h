@@ -198,6 +198,9 @@ private:
     /// Lets the message threads of the moment follow the selected organisation's threads once the signed-in
     /// coach and the organisation are known; run for each fresh instance.
     void followOrganizationThreads();
+    /// Lets the schedule cache of the moment listen for the organisation selected once the account has one;
+    /// run for each fresh instance.
+    void followOrganizationSchedules();
 
     std::vector<std::function<void(ConfigState &)>> m_configFollowers;
     std::function<void()> m_fetchNeededData;

@@ -143,11 +143,22 @@ void ScheduleStatusState::ensureListening()
         listenScheduleStatuses();
 }
 
+void ScheduleStatusState::organizationMayHaveChanged()
+{
+    if (!m_scheduleSubscription || services::currentOrganizationId() == m_listenedOrganization)
+        return;
+    // The cache keeps what it holds and stays loaded: the new listener's lists only add and replace.
+    m_scheduleSubscription->cancel();
+    m_scheduleSubscription.reset();
+    listenScheduleStatuses();
+}
+
 void ScheduleStatusState::listenScheduleStatuses()
 {
     const auto uid = services::signedInUserId();
     if (!uid)
         return;
+    m_listenedOrganization = services::currentOrganizationId();
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
     log().info("FETCH STARTED LISTENING SCHEDULES");
     QPointer<ScheduleStatusState> self(this);

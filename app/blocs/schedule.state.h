@@ -125,6 +125,11 @@ public:
     /// Listens to the signed-in user's schedules unless it already does: a session restored after the cache
     /// was made (at start-up) has no listener yet, and without one the schedules never count as loaded.
     void ensureListening();
+    /// The documents' query is bound to the organisation selected when it started (the coaching platform lists
+    /// that organisation's schedules only, and none at all without one): a listener started for another
+    /// organisation, or for none, as before joining one, starts again for the one selected now. Nothing while
+    /// no listener runs.
+    void organizationMayHaveChanged();
     bool schedulesLoaded() const { return m_schedulesLoaded; }
     LatestValue<int64_t> &scheduleSubject() { return m_scheduleSubject; }
     /// The schedule whose completed phase waits for the user's acknowledgement; carried only.
@@ -145,6 +150,7 @@ private:
     int64_t m_changes = 0;
     bool m_schedulesLoaded = false;
     std::unique_ptr<ListenerRegistration> m_scheduleSubscription;
+    std::optional<std::string> m_listenedOrganization;
 };
 
 } // namespace movara

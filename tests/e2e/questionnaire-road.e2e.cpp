@@ -291,7 +291,7 @@ TEST(Road, AnAthleteAnswersTheQuestionnaireToTheirProgram)
     EXPECT_EQ(questionnairePageId(app), passed.back());
 
     // A second Continue makes the program and opens it for review, with no spinner left over it; saving it
-    // leads home, where the card is gone.
+    // leads home, where the card is gone and the program is listed.
     movara::host::BackendHost::instance().setProgramGeneratorFails(false);
     last = shownQuestionnairePage(app);
     ASSERT_TRUE(last);
@@ -308,6 +308,16 @@ TEST(Road, AnAthleteAnswersTheQuestionnaireToTheirProgram)
     ASSERT_TRUE(app.waitFor("homePage", {}, 30000)) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitUntil([&app] { return app.find("startQuestionnaireCard") == nullptr; }))
         << "the card stays beside the saved program";
+    // "Your Programs" lists it in the same session: the account joined its organisation after signing in,
+    // and the schedule cache must hear the organisation's schedules from then on.
+    QQuickItem *programs = app.waitFor("programCards", {}, 30000);
+    ASSERT_TRUE(programs) << "the home tab does not list the saved program: " << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&app, programs, &programTitle] {
+        for (QQuickItem *tile : app.findAll("scheduleTileTitle", programs))
+            if (tile->property("text").toString() == programTitle)
+                return true;
+        return false;
+    })) << app.shownNames().toStdString();
     app.screenshot("questionnaire-07-home-after-saving");
 
     // The saved program is the athlete's personal program: its page reads it anew from the store.

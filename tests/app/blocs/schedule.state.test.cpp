@@ -43,6 +43,8 @@ struct ScheduleStores {
     std::map<std::string, SequentialSchedule> documents, rows;
     std::vector<std::string> calls;
     std::function<void(const ScheduleStatusState::Schedules &)> deliver;
+    /// The organisation selected at each start of the listener, "" for none.
+    std::vector<std::string> listenedOrganizations;
     bool cancelled = false;
     bool failRelationalWrites = false;
     std::vector<std::pair<std::string, Json>> events;
@@ -54,6 +56,7 @@ struct ScheduleStores {
         s.logEvent = [this](const std::string &name, const Json &properties) { events.push_back({name, properties}); };
         s.document.listenScheduleStatuses = [this](const std::string &uid, auto onChange) {
             calls.push_back("listen " + uid);
+            listenedOrganizations.push_back(services::currentOrganizationId().value_or(""));
             deliver = onChange;
             return std::make_unique<FakeScheduleListener>(&cancelled);
         };
@@ -160,6 +163,37 @@ TEST_F(ScheduleCache, NobodySignedInMeansNoListenerAndNoRead)
     EXPECT_EQ(stores.calls, std::vector<std::string>{"listen u1"});
     stores.deliver({});
     EXPECT_TRUE(state->schedulesLoaded());
+}
+
+TEST_F(ScheduleCache, AListenerStartedWithoutTheOrganisationListensAgainOnceItIsSelected)
+{
+    // A new account signs in before it joins its organisation: its listener hears nothing.
+    model.organization.reset();
+    auto state = make(AppBackend::dataConnect);
+    stores.deliver({});
+    ASSERT_TRUE(state->schedulesLoaded());
+    state->organizationMayHaveChanged();
+    EXPECT_EQ(stores.listenedOrganizations, std::vector<std::string>{""}) << "no organisation yet, nothing to restart";
+    EXPECT_FALSE(stores.cancelled);
+
+    // Joining selects the organisation: the old listener goes, a new one listens for it and fills the cache.
+    model.organization = "o1";
+    state->organizationMayHaveChanged();
+    EXPECT_TRUE(stores.cancelled);
+    EXPECT_EQ(stores.listenedOrganizations, (std::vector<std::string>{"", "o1"}));
+    EXPECT_TRUE(state->schedulesLoaded()) << "the home tab must not fall back to its skeleton";
+    stores.deliver({scheduleNamed("program", "u1")});
+    ASSERT_EQ(state->getSchedulesForUid("u1").size(), 1u);
+
+    // The same organisation again leaves the listener alone; a disposed cache starts none.
+    stores.cancelled = false;
+    state->organizationMayHaveChanged();
+    EXPECT_FALSE(stores.cancelled);
+    EXPECT_EQ(stores.listenedOrganizations.size(), 2u);
+    state->dispose();
+    model.organization = "o2";
+    state->organizationMayHaveChanged();
+    EXPECT_EQ(stores.listenedOrganizations.size(), 2u) << "a disposed cache listens no more";
 }
 
 TEST_F(ScheduleCache, ReadsGoToTheDocumentsOrPastTheCacheToTheRows)
