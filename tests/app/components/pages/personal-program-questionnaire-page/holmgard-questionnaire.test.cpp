@@ -14,6 +14,7 @@
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
 #include "utils/questionnaire/questionnaire-constants.h"
+#include "support/questionnaire-page-ids.h"
 
 #include <QVariantMap>
 
@@ -24,14 +25,6 @@
 using namespace movara;
 
 namespace {
-
-std::vector<std::string> holmgardPageIds(const std::vector<QuestionnairePageEntry> &pages)
-{
-    std::vector<std::string> ids;
-    for (const QuestionnairePageEntry &page : pages)
-        ids.push_back(page.id.value_or("(info)"));
-    return ids;
-}
 
 class HolmgardGoalPagesTest : public testing::Test {
 protected:
@@ -133,7 +126,7 @@ TEST_P(HolmgardPageList, NutritionQuestionsFollowThePreviewOnlyWhenAMuscleOrWeig
         expected.push_back("nutrition");
     for (const char *id : {"(info)", "schedule-frequency", "schedule-split", "schedule-duration"})
         expected.push_back(id);
-    EXPECT_EQ(holmgardPageIds(pages), expected);
+    EXPECT_EQ(test_support::pageIdsOf(pages, "(info)"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
 #include "utils/questionnaire/questionnaire-constants.h"
+#include "support/questionnaire-page-ids.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,6 @@ using namespace movara;
 using quillon_questionnaire_v4::StartingAnswerSources;
 
 namespace {
-
-std::vector<std::string> partnerPageIds(const std::vector<QuestionnairePageEntry> &pages)
-{
-    std::vector<std::string> ids;
-    for (const QuestionnairePageEntry &page : pages)
-        ids.push_back(page.id.value_or(""));
-    return ids;
-}
-
-bool partnerHolds(const std::vector<std::string> &ids, const std::string &id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 // Ravelin pages ------------------------------------------------------------------------------------------------
 
@@ -48,7 +36,7 @@ TEST_P(RavelinQuestionnairePages, ListsThePagesTheAnswersCallForInOrder)
 {
     const Json answers = Json::parse(GetParam().answers);
     const Json before = answers;
-    EXPECT_EQ(partnerPageIds(ravelin_questionnaire_v4::ravelinQuestionnairePages(answers)), GetParam().ids);
+    EXPECT_EQ(test_support::pageIdsOf(ravelin_questionnaire_v4::ravelinQuestionnairePages(answers)), GetParam().ids);
     EXPECT_EQ(answers, before);
 }
 
@@ -171,8 +159,8 @@ TEST_F(RavelinFlowTest, AnOverrideWinsOverTheProgramAndThePagerFollowsTheAnswers
                                                              .personalProgramQuestionnaire = &program},
                                        ProgramQuestionnaireServices{});
     EXPECT_FALSE(flow.questionnaire()->answers().contains("meta"));
-    const auto ids = [&flow] { return partnerPageIds(flow.pager()->pages()); };
-    EXPECT_FALSE(partnerHolds(ids(), "injury-locations"));
+    const auto ids = [&flow] { return test_support::pageIdsOf(flow.pager()->pages()); };
+    EXPECT_FALSE(test_support::holdsPageId(ids(), "injury-locations"));
     flow.questionnaire()->set({"hasInjuries"}, 0);
     EXPECT_EQ(ids().at(3), "injury-locations");
     flow.questionnaire()->set({"priorities", "goals"}, Json::array({"Bodyweight/Calisthenics Skills"}));
@@ -251,7 +239,7 @@ TEST(BrisadeQuestionnaire, HasTheSameEightPagesForEveryAnswerWithTheExplanations
                                             "schedule-frequency"};
     for (const char *answers : {"{}", R"({"selectedSkills": ["hspu"], "status": {"canFreestand10Sec": 1}})"}) {
         const auto pages = brisade_questionnaire::brisadeQuestionnairePages(Json::parse(answers));
-        EXPECT_EQ(partnerPageIds(pages), expected) << answers;
+        EXPECT_EQ(test_support::pageIdsOf(pages), expected) << answers;
         for (const QuestionnairePageEntry &page : pages) {
             const bool explanation = page.id->find("explanation") != std::string::npos;
             EXPECT_EQ(page.kind == QuestionnairePageKind::InfoPage, explanation) << *page.id;

@@ -7,6 +7,7 @@
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
 #include "utils/questionnaire/questionnaire-constants.h"
+#include "support/questionnaire-page-ids.h"
 
 #include <QPromise>
 #include <QSignalSpy>
@@ -21,19 +22,6 @@ using namespace movara;
 using namespace movara::quillon_questionnaire_v4;
 
 namespace {
-
-std::vector<std::string> quillonPageIds(const std::vector<QuestionnairePageEntry> &pages)
-{
-    std::vector<std::string> ids;
-    for (const QuestionnairePageEntry &page : pages)
-        ids.push_back(page.id.value_or(""));
-    return ids;
-}
-
-bool quillonHolds(const std::vector<std::string> &ids, const std::string &id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 struct QuillonPagesCase {
     const char *tag;
@@ -50,7 +38,7 @@ TEST_P(QuillonQuestionnairePages, ListsThePagesTheAnswersCallForInOrder)
 {
     const Json answers = Json::parse(GetParam().answers);
     const Json before = answers;
-    EXPECT_EQ(quillonPageIds(quillonQuestionnairePages(answers)), GetParam().ids);
+    EXPECT_EQ(test_support::pageIdsOf(quillonQuestionnairePages(answers)), GetParam().ids);
     EXPECT_EQ(answers, before);
 }
 
@@ -115,9 +103,9 @@ TEST_F(QuillonQuestionnairePages, AStrengthStationLeavesOutTheWholeExerciseBlock
     Json answers = Json::parse(R"({"hasInjuries": 1, "nutrition": {"include": 1},
                                    "priorities": {"goals": ["Bodyweight/Calisthenics Skills"], "skills": ["planch", "fl"]},
                                    "equipment": {"equipment": ["Dumbbells"]}})");
-    const std::vector<std::string> withoutStation = quillonPageIds(quillonQuestionnairePages(answers));
+    const std::vector<std::string> withoutStation = test_support::pageIdsOf(quillonQuestionnairePages(answers));
     // Without a station the skills bring their level pages after the exercise preferences.
-    ASSERT_TRUE(quillonHolds(withoutStation, "exercise-preference"));
+    ASSERT_TRUE(test_support::holdsPageId(withoutStation, "exercise-preference"));
     const auto preference = std::find(withoutStation.begin(), withoutStation.end(), "exercise-preference");
     const auto scheduleInfo = std::find(withoutStation.begin(), withoutStation.end(), "schedule-info");
     ASSERT_GT(scheduleInfo - preference, 1) << "no skill level pages between the preferences and the schedule";
@@ -132,12 +120,12 @@ TEST_F(QuillonQuestionnairePages, AStrengthStationLeavesOutTheWholeExerciseBlock
         else
             answers["equipment"] = equipment;
         const Json before = answers;
-        const std::vector<std::string> ids = quillonPageIds(quillonQuestionnairePages(answers));
+        const std::vector<std::string> ids = test_support::pageIdsOf(quillonQuestionnairePages(answers));
         for (const char *id : {"exercise-selection-info", "exercise-preference", "exercise-status-info", "exercise-readiness"})
-            EXPECT_FALSE(quillonHolds(ids, id)) << id;
+            EXPECT_FALSE(test_support::holdsPageId(ids, id)) << id;
         for (const std::string &id : levelPages)
-            EXPECT_FALSE(quillonHolds(ids, id)) << id;
-        EXPECT_TRUE(quillonHolds(ids, "calisthenics-skills"));
+            EXPECT_FALSE(test_support::holdsPageId(ids, id)) << id;
+        EXPECT_TRUE(test_support::holdsPageId(ids, "calisthenics-skills"));
         EXPECT_EQ(*std::next(std::find(ids.begin(), ids.end(), "equipment-followup")), "schedule-info");
         EXPECT_EQ(answers, before) << "building the list rewrote the answers";
     }
@@ -276,8 +264,8 @@ TEST_F(QuillonFlowTest, ThePagerFollowsTheAnswersAsTheyChange)
     flow.questionnaire()->set({"hasInjuries"}, 0);
     EXPECT_EQ(idAt(3), "injury-locations");
     flow.questionnaire()->set({"priorities", "goals"}, Json::array({"Improve Mobility"}));
-    EXPECT_TRUE(quillonHolds(quillonPageIds(flow.pager()->pages()), "mobility"));
-    EXPECT_FALSE(quillonHolds(quillonPageIds(flow.pager()->pages()), "schedule-duration"));
+    EXPECT_TRUE(test_support::holdsPageId(test_support::pageIdsOf(flow.pager()->pages()), "mobility"));
+    EXPECT_FALSE(test_support::holdsPageId(test_support::pageIdsOf(flow.pager()->pages()), "schedule-duration"));
 }
 
 // A read of the personal program the test answers when it likes.
