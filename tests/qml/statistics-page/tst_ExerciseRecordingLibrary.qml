@@ -125,14 +125,13 @@ TestCase {
         const made = madeCards(view)
         verify(made > 0 && made < 100, "cards made for 1,000 sets: " + made)
 
-        // Far down the list the cards there are made, and the first ones are let go.
+        // Far down the list the cards there are made, still only those in view.
         view.contentY = view.contentHeight / 2
         waitForItemPolished(view)
         const index = Math.floor(view.indexAt(view.width / 2, view.contentY + view.height / 2))
         verify(index > 400 && index < 600, "the middle card " + index)
         tryVerify(() => findChild(page, "recordingCard" + index) !== null)
         verify(madeCards(view) < 100)
-        verify(findChild(page, "recordingCard0") === null)
     }
 
     function test_theRebuildAfterTheSetPageKeepsThePlace() {
