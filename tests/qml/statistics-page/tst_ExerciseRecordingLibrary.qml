@@ -95,10 +95,63 @@ TestCase {
     function test_columnsFollowTheWindow(data) {
         testCase.Window.window.width = data.width
         const page = makeLibrary(10, data.width)
-        tryVerify(() => cards(page).length === 10)
         const grid = findChild(page, "exerciseRecordingGridView")
         tryCompare(grid.model, "columns", data.columns)
+        // At two columns only the rows in view are made; the view holds all ten.
+        tryCompare(findChild(page, "recordingLibraryColumn"), "count", 10)
+        const first = cards(page)[0]
+        waitForItemPolished(findChild(page, "recordingLibraryColumn"))
+        verify(cards(page)[data.columns - 1].x > first.x, "a row holds " + data.columns + " cards")
+        compare(cards(page)[data.columns].y > first.y, true, "the next card starts the second row")
         shoot(page, "recording-library-" + data.tag)
+    }
+
+    // The cards the view made: every "recordingCard" under its content item.
+    function madeCards(view) {
+        let made = 0
+        const items = view.contentItem.children
+        for (let i = 0; i < items.length; ++i)
+            if (items[i].objectName.indexOf("recordingCard") === 0)
+                ++made
+        return made
+    }
+
+    function test_aThousandSetsMakeOnlyTheCardsInView() {
+        testCase.Window.window.width = 1280
+        const page = makeLibrary(1000, 1280)
+        const view = findChild(page, "recordingLibraryColumn")
+        tryCompare(view, "count", 1000)
+        waitForItemPolished(view)
+        const made = madeCards(view)
+        verify(made > 0 && made < 100, "cards made for 1,000 sets: " + made)
+
+        // Far down the list the cards there are made, still only those in view.
+        view.contentY = view.contentHeight / 2
+        waitForItemPolished(view)
+        const index = Math.floor(view.indexAt(view.width / 2, view.contentY + view.height / 2))
+        verify(index > 400 && index < 600, "the middle card " + index)
+        tryVerify(() => findChild(page, "recordingCard" + index) !== null)
+        verify(madeCards(view) < 100)
+    }
+
+    function test_theRebuildAfterTheSetPageKeepsThePlace() {
+        testCase.Window.window.width = 1280
+        const page = makeLibrary(1000, 1280)
+        const view = findChild(page, "recordingLibraryColumn")
+        tryCompare(view, "count", 1000)
+        const placed = view.contentHeight / 3
+        view.contentY = placed
+        waitForItemPolished(view)
+        const index = view.indexAt(view.width / 2, view.contentY + view.height / 2)
+        const card = findChild(page, "recordingCard" + index)
+        verify(card)
+        mouseClick(card)
+        compare(fixture.done, ["open e" + index + "/s" + index])
+        fixture.closeSetPage()
+        tryCompare(view, "count", 1000)
+        waitForItemPolished(view)
+        fuzzyCompare(view.contentY, placed, 1)
+        tryVerify(() => findChild(page, "recordingCard" + index) !== null)
     }
 
     function test_trimPageShowsItsSevenThumbnails() {

@@ -4,8 +4,7 @@ import QtQuick.Layouts
 import Movara.Shared
 import Movara.StatisticsPage
 
-// The recording library: every recorded set as a grid in one scrolling column; the next page of recordings
-// is fetched near the end, and a failed fetch shows its error with a retry.
+// The recording library: every recorded set as a card of one scrolling grid under the page's title.
 Page {
     id: root
     required property ExerciseRecordingLibraryPageViewModel model
@@ -33,45 +32,8 @@ Page {
         }
     }
 
-    Flickable {
-        id: column
-        objectName: "recordingLibraryColumn"
+    ExerciseRecordingLibraryGrid {
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: content.implicitHeight
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
-        onContentYChanged: root.model.onScrolled(Math.max(0, contentHeight - height), contentY)
-        onContentHeightChanged: root.model.onScrolled(Math.max(0, contentHeight - height), contentY)
-
-        ColumnLayout {
-            id: content
-            width: Math.min(column.width, 1400)
-            x: (column.width - width) / 2
-            spacing: 8
-            ExerciseRecordingGridView {
-                Layout.fillWidth: true
-                Layout.preferredHeight: implicitHeight
-                model: root.model.grid
-                padded: true
-            }
-            ColumnLayout {
-                objectName: "recordingLibraryError"
-                visible: root.model.error !== ""
-                Layout.alignment: Qt.AlignHCenter
-                Label {
-                    Layout.alignment: Qt.AlignHCenter
-                    text: root.model.error
-                    color: Theme.error
-                    wrapMode: Text.Wrap
-                }
-                Button {
-                    objectName: "recordingLibraryRetry"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("Retry")
-                    onClicked: root.model.retry()
-                }
-            }
-        }
+        library: root.model
     }
 }
