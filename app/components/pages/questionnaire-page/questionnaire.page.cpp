@@ -20,16 +20,4 @@ QuestionnaireFlowKind questionnaireFlowForEdition(int movaraAppIdIndex)
     }
 }
 
-const char *questionnaireFlowName(QuestionnaireFlowKind kind)
-{
-    switch (kind) {
-    case QuestionnaireFlowKind::QuillonProgramQuestionnaireV4: return "QuillonProgramQuestionnaireV4";
-    case QuestionnaireFlowKind::RavelinProgramQuestionnaireV4: return "RavelinProgramQuestionnaireV4";
-    case QuestionnaireFlowKind::BrisadeQuestionnairePage: return "BrisadeQuestionnairePage";
-    case QuestionnaireFlowKind::HolmgardProgramQuestionnaireReword: return "HolmgardProgramQuestionnaireReword";
-    case QuestionnaireFlowKind::TolvernProgramQuestionnairePage: return "TolvernProgramQuestionnairePage";
-    }
-    return "";
-}
-
 } // namespace movara

@@ -15,7 +15,4 @@ enum class QuestionnaireFlowKind {
 /// "Unknown App ID" for an index that has no questionnaire.
 QuestionnaireFlowKind questionnaireFlowForEdition(int movaraAppIdIndex);
 
-/// The flow's type name, for a page that stands in for a flow not built yet.
-const char *questionnaireFlowName(QuestionnaireFlowKind kind);
-
 } // namespace movara
