@@ -1,5 +1,6 @@
 #include "components/pages/personal-program-questionnaire-page/quillon-questionnaire-v4/quillon-questionnaire-v4.pages.h"
 
+#include "components/pages/personal-program-questionnaire-page/questionnaire-page-list.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/equipment-questions/equipment-answers.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/exercise-preferences-questions-v4/exercise-preferences-questions.pages.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/experience-questions-v4/experience-questions.pages.h"
@@ -14,34 +15,11 @@ namespace movara::quillon_questionnaire_v4 {
 
 namespace {
 
-QUrl programPage(const char *file)
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Movara/PersonalProgramQuestionnairePage/%1").arg(QLatin1String(file)));
-}
-
-QuestionnairePageEntry entry(QuestionnairePageKind kind, const char *id, const char *file, QVariantMap properties = {})
-{
-    return QuestionnairePageEntry{.kind = kind, .id = id, .source = programPage(file), .properties = std::move(properties)};
-}
-
-QuestionnairePageEntry inputPage(const char *id, const char *file, QVariantMap properties = {})
-{
-    return entry(QuestionnairePageKind::QuestionnaireInputPage, id, file, std::move(properties));
-}
-
-QString text(const char *key)
-{
-    return QString::fromStdString(services::text(key));
-}
+using namespace questionnaire_page_list;
 
 bool isIndex(const Json *value, int index)
 {
     return value && value->is_number() && value->get<double>() == index;
-}
-
-void append(std::vector<QuestionnairePageEntry> &pages, std::vector<QuestionnairePageEntry> more)
-{
-    pages.insert(pages.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 bool wantsNutritionPlan(const Json &answers)
@@ -101,39 +79,39 @@ void questionnaireDataCorrection(Json &answers)
 std::vector<QuestionnairePageEntry> quillonQuestionnairePages(const Json &answers)
 {
     std::vector<QuestionnairePageEntry> pages{
-        inputPage("start-info", "QuestionnaireExplanationInfoPage.qml"),
-        inputPage("meta", "questions-components/user-data-questions/ProgramUserDataPage.qml"),
+        inputPageEntry("start-info", "QuestionnaireExplanationInfoPage.qml"),
+        inputPageEntry("meta", "questions-components/user-data-questions/ProgramUserDataPage.qml"),
     };
-    append(pages, experience_questions_v4::experienceQuestionsV4(answers));
-    pages.push_back(entry(QuestionnairePageKind::InfoPage, "goals-info", "QuestionnaireGoalInfoPage.qml",
-                          {{"items", QStringList{text("questionnaire.goals.improvePhysique"),
-                                                 text("questionnaire.goals.getStrong"),
-                                                 text("questionnaire.goals.increaseMobility")}}}));
-    pages.push_back(inputPage("goals", "questions-components-v4/goals-questions-v4/ProgramGoalSelectionPageV4.qml"));
-    append(pages, goals_questions_v4::buildProgramGoalQuestions(false, answers));
-    pages.push_back(entry(QuestionnairePageKind::SingleQuestionPage, "nutrition-info",
+    appendPages(pages, experience_questions_v4::experienceQuestionsV4(answers));
+    pages.push_back(pageEntry(QuestionnairePageKind::InfoPage, "goals-info", "QuestionnaireGoalInfoPage.qml",
+                          {{"items", QStringList{pageText("questionnaire.goals.improvePhysique"),
+                                                 pageText("questionnaire.goals.getStrong"),
+                                                 pageText("questionnaire.goals.increaseMobility")}}}));
+    pages.push_back(inputPageEntry("goals", "questions-components-v4/goals-questions-v4/ProgramGoalSelectionPageV4.qml"));
+    appendPages(pages, goals_questions_v4::buildProgramGoalQuestions(false, answers));
+    pages.push_back(pageEntry(QuestionnairePageKind::SingleQuestionPage, "nutrition-info",
                           "questions-components/nutrition-questions/IncludeNutritionProgramOptionPage.qml"));
     if (wantsNutritionPlan(answers))
-        pages.push_back(inputPage("nutrition", "questions-components/nutrition-questions/NutritionInputPage.qml"));
-    pages.push_back(inputPage("equipment", "questions-components-v4/equipment-questions/ProgramEquipmentSelectionPage.qml"));
+        pages.push_back(inputPageEntry("nutrition", "questions-components/nutrition-questions/NutritionInputPage.qml"));
+    pages.push_back(inputPageEntry("equipment", "questions-components-v4/equipment-questions/ProgramEquipmentSelectionPage.qml"));
     pages.push_back(
-        inputPage("equipment-followup", "questions-components-v4/equipment-specific-questions/ProgramEquipmentFollowupPage.qml"));
+        inputPageEntry("equipment-followup", "questions-components-v4/equipment-specific-questions/ProgramEquipmentFollowupPage.qml"));
     if (equipment_questions::showNoWeightsForMainLiftsWarning(answers))
-        pages.push_back(entry(QuestionnairePageKind::InfoPage, "no-weights-for-main-lifts",
+        pages.push_back(pageEntry(QuestionnairePageKind::InfoPage, "no-weights-for-main-lifts",
                               "questions-components-v4/equipment-specific-questions/NoWeightsForMainLiftsWarningPage.qml"));
     // A strength station makes the program choose the exercises itself: no preference and no level pages.
     if (!exercise_preferences_v4::hasStrengthStationsIn(answers)) {
-        append(pages, exercise_preferences_v4::exercisePreferenceQuestionsV4(answers));
-        append(pages, goals_questions_v4::calisthenicsSkillStatusQuestionsV4(answers));
+        appendPages(pages, exercise_preferences_v4::exercisePreferenceQuestionsV4(answers));
+        appendPages(pages, goals_questions_v4::calisthenicsSkillStatusQuestionsV4(answers));
     }
-    pages.push_back(entry(QuestionnairePageKind::InfoPage, "schedule-info", "ProgramScheduleInfoPage.qml"));
+    pages.push_back(pageEntry(QuestionnairePageKind::InfoPage, "schedule-info", "ProgramScheduleInfoPage.qml"));
     pages.push_back(
-        inputPage("schedule-frequency", "questions-components-v4/schedule-questions-v4/ProgramScheduleFrequencyPage.qml"));
+        inputPageEntry("schedule-frequency", "questions-components-v4/schedule-questions-v4/ProgramScheduleFrequencyPage.qml"));
     if (questionnaire::hasGeneralConditioning(answers))
-        pages.push_back(inputPage("schedule-duration", "questions-components-v4/schedule-questions-v4/ProgramScheduleDurationPage.qml",
+        pages.push_back(inputPageEntry("schedule-duration", "questions-components-v4/schedule-questions-v4/ProgramScheduleDurationPage.qml",
                                   {{"showSeparateDurationOption", false}, {"showSupersetOption", false}}));
     if (questionnaire::hasMobility(answers))
-        pages.push_back(inputPage("mobility", "questions-components-v4/mobility-questions-v4/ProgramMobilitySchedulingPageV4.qml"));
+        pages.push_back(inputPageEntry("mobility", "questions-components-v4/mobility-questions-v4/ProgramMobilitySchedulingPageV4.qml"));
     return pages;
 }
 

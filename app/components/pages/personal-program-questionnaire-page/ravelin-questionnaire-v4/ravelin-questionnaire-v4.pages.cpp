@@ -1,5 +1,6 @@
 #include "components/pages/personal-program-questionnaire-page/ravelin-questionnaire-v4/ravelin-questionnaire-v4.pages.h"
 
+#include "components/pages/personal-program-questionnaire-page/questionnaire-page-list.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/equipment-questions/equipment-answers.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/exercise-preferences-questions-v4/exercise-preferences-questions.pages.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/experience-questions-v4/experience-questions.pages.h"
@@ -13,29 +14,7 @@ namespace movara::ravelin_questionnaire_v4 {
 
 namespace {
 
-QuestionnairePageEntry ravelinPage(QuestionnairePageKind kind, const char *id, const char *file, QVariantMap properties = {})
-{
-    return QuestionnairePageEntry{
-        .kind = kind,
-        .id = id,
-        .source = QUrl(QStringLiteral("qrc:/qt/qml/Movara/PersonalProgramQuestionnairePage/%1").arg(QLatin1String(file))),
-        .properties = std::move(properties)};
-}
-
-QuestionnairePageEntry ravelinInputPage(const char *id, const char *file, QVariantMap properties = {})
-{
-    return ravelinPage(QuestionnairePageKind::QuestionnaireInputPage, id, file, std::move(properties));
-}
-
-void appendRavelinPages(std::vector<QuestionnairePageEntry> &pages, std::vector<QuestionnairePageEntry> more)
-{
-    pages.insert(pages.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-}
-
-QString ravelinText(const char *key)
-{
-    return QString::fromStdString(services::text(key));
-}
+using namespace questionnaire_page_list;
 
 bool ravelinWantsNutritionPlan(const Json &answers)
 {
@@ -51,44 +30,44 @@ bool ravelinWantsNutritionPlan(const Json &answers)
 std::vector<QuestionnairePageEntry> ravelinQuestionnairePages(const Json &answers)
 {
     std::vector<QuestionnairePageEntry> pages{
-        ravelinInputPage("start-info", "QuestionnaireExplanationInfoPage.qml"),
-        ravelinInputPage("meta", "questions-components/user-data-questions/ProgramUserDataPage.qml"),
+        inputPageEntry("start-info", "QuestionnaireExplanationInfoPage.qml"),
+        inputPageEntry("meta", "questions-components/user-data-questions/ProgramUserDataPage.qml"),
     };
-    appendRavelinPages(pages, experience_questions_v4::experienceQuestionsV4(answers));
-    pages.push_back(ravelinPage(QuestionnairePageKind::InfoPage, "goals-info", "QuestionnaireGoalInfoPage.qml",
-                                {{"items", QStringList{ravelinText("questionnaire.goals.improvePhysique"),
-                                                       ravelinText("questionnaire.goals.getStrong"),
-                                                       ravelinText("questionnaire.goals.learnImpressiveSkills"),
-                                                       ravelinText("questionnaire.goals.increaseMobility")}}}));
-    pages.push_back(ravelinInputPage("goals", "questions-components-v4/goals-questions-v4/ProgramGoalSelectionPageV4.qml"));
-    appendRavelinPages(pages, goals_questions_v4::buildProgramGoalQuestions(false, answers));
-    pages.push_back(ravelinPage(QuestionnairePageKind::SingleQuestionPage, "nutrition-info",
+    appendPages(pages, experience_questions_v4::experienceQuestionsV4(answers));
+    pages.push_back(pageEntry(QuestionnairePageKind::InfoPage, "goals-info", "QuestionnaireGoalInfoPage.qml",
+                                {{"items", QStringList{pageText("questionnaire.goals.improvePhysique"),
+                                                       pageText("questionnaire.goals.getStrong"),
+                                                       pageText("questionnaire.goals.learnImpressiveSkills"),
+                                                       pageText("questionnaire.goals.increaseMobility")}}}));
+    pages.push_back(inputPageEntry("goals", "questions-components-v4/goals-questions-v4/ProgramGoalSelectionPageV4.qml"));
+    appendPages(pages, goals_questions_v4::buildProgramGoalQuestions(false, answers));
+    pages.push_back(pageEntry(QuestionnairePageKind::SingleQuestionPage, "nutrition-info",
                                 "questions-components/nutrition-questions/IncludeNutritionProgramOptionPage.qml"));
     if (ravelinWantsNutritionPlan(answers))
-        pages.push_back(ravelinInputPage("nutrition", "questions-components/nutrition-questions/NutritionInputPage.qml"));
+        pages.push_back(inputPageEntry("nutrition", "questions-components/nutrition-questions/NutritionInputPage.qml"));
     // The equipment answer changes much of what follows; the pager builds the list again after every answer.
-    pages.push_back(ravelinInputPage("equipment", "questions-components-v4/equipment-questions/ProgramEquipmentSelectionPage.qml",
+    pages.push_back(inputPageEntry("equipment", "questions-components-v4/equipment-questions/ProgramEquipmentSelectionPage.qml",
                                      {{"allowCustomPresets", false}, {"showEditButton", false}}));
-    pages.push_back(ravelinInputPage("equipment-followup",
+    pages.push_back(inputPageEntry("equipment-followup",
                                      "questions-components-v4/equipment-specific-questions/ProgramEquipmentFollowupPage.qml"));
     if (equipment_questions::showNoWeightsForMainLiftsWarning(answers))
-        pages.push_back(ravelinPage(QuestionnairePageKind::InfoPage, "no-weights-for-main-lifts",
+        pages.push_back(pageEntry(QuestionnairePageKind::InfoPage, "no-weights-for-main-lifts",
                                     "questions-components-v4/equipment-specific-questions/NoWeightsForMainLiftsWarningPage.qml"));
-    appendRavelinPages(pages, exercise_preferences_v4::calisthenicsExercisePreferenceQuestions(answers));
-    appendRavelinPages(pages, goals_questions_v4::calisthenicsSkillStatusQuestionsV4(answers));
-    pages.push_back(ravelinPage(QuestionnairePageKind::InfoPage, "schedule-info", "ProgramScheduleInfoPage.qml"));
-    pages.push_back(ravelinInputPage("schedule-frequency",
+    appendPages(pages, exercise_preferences_v4::calisthenicsExercisePreferenceQuestions(answers));
+    appendPages(pages, goals_questions_v4::calisthenicsSkillStatusQuestionsV4(answers));
+    pages.push_back(pageEntry(QuestionnairePageKind::InfoPage, "schedule-info", "ProgramScheduleInfoPage.qml"));
+    pages.push_back(inputPageEntry("schedule-frequency",
                                      "questions-components-v4/schedule-questions-v4/ProgramScheduleFrequencyPage.qml"));
     if (questionnaire::hasGeneralConditioning(answers))
-        pages.push_back(ravelinInputPage("schedule-duration",
+        pages.push_back(inputPageEntry("schedule-duration",
                                          "questions-components-v4/schedule-questions-v4/ProgramScheduleDurationPage.qml",
                                          {{"showSeparateDurationOption", false}, {"showSupersetOption", false}}));
     if (questionnaire::hasMobility(answers))
         pages.push_back(
-            ravelinInputPage("mobility", "questions-components-v4/mobility-questions-v4/ProgramMobilitySchedulingPageV4.qml"));
+            inputPageEntry("mobility", "questions-components-v4/mobility-questions-v4/ProgramMobilitySchedulingPageV4.qml"));
     if (questionnaire::hasHandstand(answers))
         pages.push_back(
-            ravelinInputPage("handstand", "questions-components-v4/handstand-status-questions/ProgramHandstandSchedulePage.qml"));
+            inputPageEntry("handstand", "questions-components-v4/handstand-status-questions/ProgramHandstandSchedulePage.qml"));
     return pages;
 }
 

@@ -1,5 +1,6 @@
 #include "components/pages/personal-program-questionnaire-page/ravelin-workout-questionnaire/ravelin-workout-questionnaire.pages.h"
 
+#include "components/pages/personal-program-questionnaire-page/questionnaire-page-list.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/equipment-questions/equipment-answers.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/exercise-preferences-questions-v4/exercise-preferences-questions.pages.h"
 #include "components/pages/personal-program-questionnaire-page/questions-components-v4/goals-questions-v4/goal-follow-up.pages.h"
@@ -12,26 +13,7 @@ namespace movara::ravelin_workout_questionnaire {
 
 namespace {
 
-QUrl workoutPage(const char *file)
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Movara/PersonalProgramQuestionnairePage/%1").arg(QLatin1String(file)));
-}
-
-QuestionnairePageEntry workoutEntry(QuestionnairePageKind kind, std::optional<std::string> id, const char *file,
-                                    QVariantMap properties = {})
-{
-    return QuestionnairePageEntry{.kind = kind, .id = std::move(id), .source = workoutPage(file), .properties = std::move(properties)};
-}
-
-QString workoutText(const char *key)
-{
-    return QString::fromStdString(services::text(key));
-}
-
-void appendPages(std::vector<QuestionnairePageEntry> &pages, std::vector<QuestionnairePageEntry> more)
-{
-    pages.insert(pages.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-}
+using namespace questionnaire_page_list;
 
 bool holdsMap(const Json &map, const char *key)
 {
@@ -75,22 +57,22 @@ void addBuildDefaults(Json &answers)
 std::vector<QuestionnairePageEntry> ravelinWorkoutQuestionnairePages(const Json &answers)
 {
     std::vector<QuestionnairePageEntry> pages{
-        workoutEntry(QuestionnairePageKind::Other, std::nullopt,
+        pageEntry(QuestionnairePageKind::Other, std::nullopt,
                      "ravelin-workout-questionnaire/WorkoutGeneratorExplanationPage.qml"),
-        workoutEntry(QuestionnairePageKind::QuestionnaireInputPage, "goals",
+        pageEntry(QuestionnairePageKind::QuestionnaireInputPage, "goals",
                      "questions-components-v4/goals-questions-v4/ProgramGoalSelectionPageV4.qml",
-                     {{"questionTitle", workoutText("questionnaire.workoutGenerator.workoutGoalsQuestion")}}),
+                     {{"questionTitle", pageText("questionnaire.workoutGenerator.workoutGoalsQuestion")}}),
     };
     appendPages(pages, goals_questions_v4::buildProgramGoalQuestions(true, answers));
-    pages.push_back(workoutEntry(QuestionnairePageKind::QuestionnaireInputPage, "equipment",
+    pages.push_back(pageEntry(QuestionnairePageKind::QuestionnaireInputPage, "equipment",
                                  "questions-components-v4/equipment-questions/ProgramEquipmentSelectionPage.qml",
-                                 {{"questionTitle", workoutText("questionnaire.workoutGenerator.trainingLocationQuestion")},
+                                 {{"questionTitle", pageText("questionnaire.workoutGenerator.trainingLocationQuestion")},
                                   {"allowCustomPresets", false},
                                   {"showEditButton", false}}));
-    pages.push_back(workoutEntry(QuestionnairePageKind::QuestionnaireInputPage, "equipment-followup",
+    pages.push_back(pageEntry(QuestionnairePageKind::QuestionnaireInputPage, "equipment-followup",
                                  "questions-components-v4/equipment-specific-questions/ProgramEquipmentFollowupPage.qml"));
     if (equipment_questions::showNoWeightsForMainLiftsWarning(answers))
-        pages.push_back(workoutEntry(QuestionnairePageKind::InfoPage, "no-weights-for-main-lifts",
+        pages.push_back(pageEntry(QuestionnairePageKind::InfoPage, "no-weights-for-main-lifts",
                                      "questions-components-v4/equipment-specific-questions/NoWeightsForMainLiftsWarningPage.qml"));
     // One workout asks for readiness and, with weights, the weighted preferences, without the status
     // explanation the program questionnaire puts before them.
@@ -98,7 +80,7 @@ std::vector<QuestionnairePageEntry> ravelinWorkoutQuestionnairePages(const Json 
     std::erase_if(preferences, [](const QuestionnairePageEntry &page) { return page.id == "exercise-status-info"; });
     appendPages(pages, std::move(preferences));
     appendPages(pages, goals_questions_v4::calisthenicsSkillStatusQuestionsV4(answers));
-    pages.push_back(workoutEntry(QuestionnairePageKind::Other, std::nullopt,
+    pages.push_back(pageEntry(QuestionnairePageKind::Other, std::nullopt,
                                  "ravelin-workout-questionnaire/WorkoutOptionsPage.qml"));
     return pages;
 }
