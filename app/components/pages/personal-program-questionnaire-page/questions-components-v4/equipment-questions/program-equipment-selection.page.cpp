@@ -136,4 +136,9 @@ void ProgramEquipmentSelectionPageState::takePresets()
     m_presets->setSelectedPreset(selectedPresetName());
 }
 
+EquipmentPresetSelectionViewModel *ProgramEquipmentSelectionPageState::presets() const
+{
+    return m_presets;
+}
+
 } // namespace movara

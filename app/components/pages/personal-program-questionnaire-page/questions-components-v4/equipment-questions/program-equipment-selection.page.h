@@ -41,7 +41,8 @@ public:
     void setAllowCustomPresets(bool allow);
     bool showEditButton() const { return m_showEditButton; }
     void setShowEditButton(bool show);
-    EquipmentPresetSelectionViewModel *presets() const { return m_presets; }
+    // Out of line: the list's type is only declared here, and a compiler may need it whole to convert.
+    EquipmentPresetSelectionViewModel *presets() const;
     InPlacePresetEditor *presetEditor() const { return m_editor; }
     bool useRemoteEquipmentConfig() const;
     /// Replaces the questionnaire's dialogs for the delete question (tests).

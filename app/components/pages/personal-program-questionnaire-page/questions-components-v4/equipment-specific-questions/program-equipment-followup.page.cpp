@@ -203,4 +203,9 @@ void ProgramEquipmentFollowupPageState::viewAllEquipmentOptions()
     emit allEquipmentChanged();
 }
 
+EquipmentSelectionPageViewModel *ProgramEquipmentFollowupPageState::allEquipment() const
+{
+    return m_allEquipment;
+}
+
 } // namespace movara

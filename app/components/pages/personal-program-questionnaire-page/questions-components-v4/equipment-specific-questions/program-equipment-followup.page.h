@@ -38,7 +38,8 @@ public:
     QVariantList categories() const;
     QVariantList householdQuestions() const;
     QStringList options() const;
-    EquipmentSelectionPageViewModel *allEquipment() const { return m_allEquipment; }
+    // Out of line: the picker's type is only declared here, and a compiler may need it whole to convert.
+    EquipmentSelectionPageViewModel *allEquipment() const;
 
     Q_INVOKABLE void onEquipmentChanged(const QString &name);
     /// An option pressed on a household question: "Yes" adds the item when the list lacks it, "No" removes it
