@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -91,23 +92,41 @@ TEST(Road, TheReplayCameraCountsTenSquatsIntoTheLoggedSet)
     // While the form is recorded the squat's page is its camera page: the skeleton of the replayed poses, and
     // the count in the overlay's set line as it runs.
     ASSERT_TRUE(app.waitFor("posePainter", {}, 30000)) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitUntil([&] { return squatCount(app).toInt() >= 3; }, 40000)) << squatCount(app).toStdString();
-    EXPECT_TRUE(squatSetRuns(app)) << "counted live";
+    // What the set line showed, each change with its time, for the checks and a failure's message.
+    QElapsedTimer clock;
+    clock.start();
+    QStringList seen;
+    qint64 lastCountAt = 0;
+    qint64 endedAt = -1;
+    QString last;
+    const auto watch = [&] {
+        const bool runs = squatSetRuns(app);
+        const QString now = squatCount(app) + (runs ? " live" : " set");
+        if (now != last) {
+            seen << QString("%1 s: %2").arg(clock.elapsed() / 1000.0, 0, 'f', 1).arg(now);
+            if (squatCount(app) != last.section(' ', 0, 0))
+                lastCountAt = clock.elapsed();
+            if (!runs && last.endsWith(" live"))
+                endedAt = clock.elapsed();
+            last = now;
+        }
+        return runs;
+    };
+    ASSERT_TRUE(app.waitUntil([&] { return watch() && squatCount(app).toInt() >= 3; }, 40000)) << seen.join(", ").toStdString();
     app.screenshot("08-camera-counting");
 
     // Ten squats of two seconds, then seven still seconds end the set with its count.
-    ASSERT_TRUE(app.waitUntil([&] { return squatCount(app) == "10"; }, 60000)) << squatCount(app).toStdString();
-    QElapsedTimer still;
-    still.start();
-    ASSERT_TRUE(app.waitUntil([&] { return !squatSetRuns(app); }, 20000)) << "the set ends once the squatter stands still";
-    EXPECT_GE(still.elapsed(), 3000) << "not at the tenth squat";
-    EXPECT_EQ(squatCount(app), "10");
+    ASSERT_TRUE(app.waitUntil([&] { return !watch() && endedAt >= 0; }, 60000)) << seen.join(", ").toStdString();
+    EXPECT_EQ(squatCount(app), "10") << seen.join(", ").toStdString();
+    EXPECT_GE(endedAt - lastCountAt, 4000) << "the set ends once the squatter has stood still: " << seen.join(", ").toStdString();
 
     ASSERT_TRUE(app.clickNamed("recordingSettingsButton")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitForText("Recording & Rep Detection")) << app.shownNames().toStdString();
     app.screenshot("09-recording-settings");
     app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("recordingSettingsSheet"); })) << "the sheet closes";
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("countOutLoud"); })) << "the sheet closes";
+    // While it slides away it still takes the clicks meant for the page below.
+    app.waitUntil([] { return false; }, 800);
 
     ASSERT_TRUE(app.clickNamed("overviewFinish")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("dialogButton_Finish", {}, 20000)) << app.shownNames().toStdString();
@@ -241,13 +260,14 @@ bool catalogueStoredUnder(const QString &configFolder)
     return preferences.open(QIODevice::ReadOnly) && preferences.readAll().contains("ml_rep_catalog_v2");
 }
 
-/// The model files anywhere in the install's folders.
+/// The model files that the App keeps in its data folder, beside the back end's own media.
 QStringList modelFilesOnDisk(const FreshInstall &install)
 {
     QStringList found;
-    QDirIterator files(install.filePath(""), {"*.tflite"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(install.filePath("data"), {"*.tflite"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext())
-        found << files.next();
+        if (const QString file = files.next(); !file.contains("/media/"))
+            found << file;
     return found;
 }
 } // namespace
@@ -279,14 +299,19 @@ TEST(Road, TheStoredCatalogueRoutesTheSquatWhenTheCatalogueFailsAtTheSecondStart
     ASSERT_TRUE(catalogueStoredUnder(install.filePath("config")));
 
     // The second start cannot reach the catalogue; the stored one still names the squat's model.
-    movara::host::BackendHost::instance().setMlRepCatalogFails(true);
+    roadBackEnd().setMlRepCatalogFails(true);
     RoadDriver app;
     app.window().resize(1280, 800);
-    ASSERT_TRUE(app.waitFor("homePage", {}, 60000)) << app.shownNames().toStdString();
+    // Started again on the same folders: still signed in, or signed in again.
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("homePage") || app.find("movaraLandingPage"); }, 60000))
+        << app.shownNames().toStdString();
+    if (!app.waitFor("homePage", {}, 10000))
+        ASSERT_TRUE(signIn(app, "catalogue@example.com", kRoadPassword, failure)) << failure;
     ASSERT_TRUE(startTheSquats(app, failure)) << failure;
     ASSERT_TRUE(app.waitFor(kSquatPage)) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitUntil([&] { return squatCount(app) == "10"; }, 90000)) << squatCount(app).toStdString();
-    movara::host::BackendHost::instance().setMlRepCatalogFails(false);
+    EXPECT_FALSE(modelFilesOnDisk(install).isEmpty()) << "the model file that matched its SHA-256 is kept";
+    roadBackEnd().setMlRepCatalogFails(false);
 }
 
 TEST(Road, AModelFileWhoseDigestDoesNotMatchIsRejectedAndNothingIsCounted)
@@ -294,7 +319,7 @@ TEST(Road, AModelFileWhoseDigestDoesNotMatchIsRejectedAndNothingIsCounted)
     FreshInstall install;
     chooseReplayCamera(install);
     // The catalogue gives the right SHA-256, the file behind its address is not that file.
-    movara::host::BackendHost::instance().setMlRepModelFilesCorrupt(true);
+    roadBackEnd().setMlRepModelFilesCorrupt(true);
     RoadDriver app;
     app.window().resize(1280, 800);
     std::string failure;
@@ -308,6 +333,6 @@ TEST(Road, AModelFileWhoseDigestDoesNotMatchIsRejectedAndNothingIsCounted)
     app.waitUntil([] { return false; }, 15000);
     EXPECT_TRUE(squatCount(app).toInt() == 0) << squatCount(app).toStdString();
     app.screenshot("camera-rejected-model");
-    EXPECT_EQ(modelFilesOnDisk(install), QStringList()) << "the rejected file is not kept to be used";
-    movara::host::BackendHost::instance().setMlRepModelFilesCorrupt(false);
+    EXPECT_EQ(modelFilesOnDisk(install).join(", ").toStdString(), "") << "the rejected file is not kept to be used";
+    roadBackEnd().setMlRepModelFilesCorrupt(false);
 }

@@ -166,7 +166,7 @@ TEST(Road, ANewUserRidesACardioSessionAndThenTheFollowAlongRide)
     ASSERT_TRUE(showPlayerControls(app));
     app.screenshot("06-player-pill");
 
-    ASSERT_TRUE(clickPlayerControl(app, "chaptersChip", [&] { return app.find("chaptersPanel") != nullptr; }))
+    ASSERT_TRUE(clickPlayerControl(app, "chaptersChip", [&] { return app.find("chaptersList") != nullptr; }))
         << app.shownNames().toStdString();
     QQuickItem *second = app.waitFor("chapterRow1");
     ASSERT_TRUE(second && app.waitStill(second));
@@ -174,16 +174,12 @@ TEST(Road, ANewUserRidesACardioSessionAndThenTheFollowAlongRide)
     ASSERT_TRUE(app.click(second));
     // The second chapter starts at 0:20.
     ASSERT_TRUE(app.waitUntil([&] { return playerPositionSeconds(app) >= 20; }, 15000)) << playerPositionSeconds(app);
-    if (app.find("chaptersPanel"))
-        app.clickNamed("closeChapters");
+    // Choosing a chapter closes the panel.
+    EXPECT_TRUE(app.waitUntil([&] { return app.find("chaptersList") == nullptr; }));
     ASSERT_TRUE(app.waitUntil([&] { return playerPositionSeconds(app) >= 22; }, 15000)) << "plays on from the chapter";
-    int left = -1;
-    ASSERT_TRUE(clickPlayerControl(app, "backPill", [&] {
-        if (app.find("followAlongVideoPlayerPage"))
-            left = playerPositionSeconds(app);
-        return app.find("followAlongVideoPlayerPage") == nullptr;
-    })) << app.shownNames().toStdString();
-    ASSERT_GE(left, 22);
+    const int left = playerPositionSeconds(app);
+    ASSERT_TRUE(clickPlayerControl(app, "backPill", [&] { return app.find("followAlongVideoPlayerPage") == nullptr; }))
+        << app.shownNames().toStdString();
 
     // The routine page's start offers to continue the ride, which resumes where it was left.
     ASSERT_TRUE(app.clickNamed("startWorkout"));

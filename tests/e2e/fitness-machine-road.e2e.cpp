@@ -164,13 +164,15 @@ TEST(Road, AFollowAlongRideKilledAt30SecondsResumesAfterTheRestart)
                                       install.filePath("ride-at-30-s"), failure))
         << failure;
 
-    // Started again, still signed in: home offers the unfinished ride, whose video resumes at 25 s or later.
+    // Started again, still signed in: the ride's page offers to continue the unfinished ride (home's card shows
+    // only strength and cardio workouts), and its video resumes at 25 s or later.
     RoadDriver app;
     app.window().resize(1280, 800);
     ASSERT_TRUE(app.waitFor("homePage", {}, 60000)) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("currentWorkout", {}, 20000)) << app.shownNames().toStdString();
-    EXPECT_TRUE(app.waitUntil([&] { return !app.find("homeSkeleton"); })) << "the restored session's home loads";
-    ASSERT_TRUE(app.clickNamed("continueButton"));
+    ASSERT_TRUE(app.clickNamed("largeTab2"));
+    ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-easy-spin-ride")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("startWorkout"));
+    ASSERT_TRUE(app.clickNamed("dialogButton_Continue")) << "the unfinished ride is offered: " << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("followAlongVideoPlayerPage", {}, 20000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("remainingTime", {}, 30000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitUntil([&] { return playerPositionSeconds(app) > 0; }, 20000));

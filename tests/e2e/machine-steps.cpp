@@ -4,6 +4,7 @@
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
 
+#include <QApplication>
 #include <QQuickItem>
 
 #include <optional>
@@ -19,6 +20,13 @@ bool chooseSimulatedMachineAndReplayCamera(const FreshInstall &install)
 {
     return install.writeSettings("[developer]\nfitnessMachine=simulated-bike\ncardioSessions=true\ncameraSource="
                                  + squatRecordingPath().toUtf8() + "\n");
+}
+
+host::BackendHost &roadBackEnd()
+{
+    QApplication::setOrganizationName(QStringLiteral("Movara"));
+    QApplication::setApplicationName(QStringLiteral("Movara"));
+    return host::BackendHost::instance();
 }
 
 QString cardioTileValue(RoadDriver &app, const QString &label)

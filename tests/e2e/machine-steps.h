@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace movara::host {
+class BackendHost;
+}
+
 namespace movara::test_support {
 
 /// The shipped recording of ten squats that the replay camera plays.
@@ -17,6 +21,10 @@ QString squatRecordingPath();
 /// Writes what a developer sets in the App's settings file before it starts: the host's simulated bike, the
 /// cardio tile on the home tab and the replay camera playing the shipped squat recording.
 bool chooseSimulatedMachineAndReplayCamera(const FreshInstall &install);
+
+/// The embedded back end of the walk, for its test-only fault switches before the App starts: named as the host
+/// names the program first, so that it opens the folders the App will use.
+host::BackendHost &roadBackEnd();
 
 /// The value a cardio metric tile with this label shows, "" when no such tile is shown.
 QString cardioTileValue(RoadDriver &app, const QString &label);
