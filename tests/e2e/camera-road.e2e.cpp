@@ -131,7 +131,17 @@ TEST(Road, TheReplayCameraCountsTenSquatsIntoTheLoggedSet)
     ASSERT_TRUE(app.clickNamed("overviewFinish")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("dialogButton_Finish", {}, 20000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("workoutLogPage", {}, 30000)) << app.shownNames().toStdString();
-    app.waitUntil([] { return false; }, 1500);
+    // The squat's entry opens its logged sets.
+    QQuickItem *squatEntry = nullptr;
+    ASSERT_TRUE(app.waitUntil([&] {
+        for (QQuickItem *name : app.findAll("exerciseName", app.find("workoutLogPage")))
+            if (name->property("text").toString() == "Barbell Back Squat")
+                squatEntry = name;
+        return squatEntry != nullptr;
+    })) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(squatEntry));
+    EXPECT_TRUE(app.waitForText("10 Reps")) << "the first set with its ten reps";
+    app.waitUntil([] { return false; }, 1000);
     app.screenshot("10-logged-squat-set");
     const std::vector<HistoryEntry> history = workoutHistory();
     ASSERT_EQ(history.size(), 1u);

@@ -70,13 +70,17 @@ int samplesBefore(const backend::Json &workout, const QDateTime &moment)
 
 bool showPlayerControls(RoadDriver &app)
 {
-    QQuickItem *overlay = app.waitFor("controlsOverlay");
-    if (!overlay)
+    if (!app.waitFor("toggleArea", {}, 30000))
         return false;
-    // Disabled: hidden or hiding. Enabled but not yet opaque: already coming back, and a tap would hide them.
-    if (!overlay->isEnabled())
+    // Not shown or disabled: hidden or hiding. Enabled but not yet opaque: already coming back, and a tap would
+    // hide them.
+    QQuickItem *overlay = app.find("controlsOverlay");
+    if (!overlay || !overlay->isEnabled())
         app.clickNow(app.find("toggleArea"));
-    return app.waitUntil([overlay] { return overlay->isEnabled() && overlay->opacity() == 1; }, 5000);
+    return app.waitUntil([&app] {
+        QQuickItem *shown = app.find("controlsOverlay");
+        return shown && shown->isEnabled() && shown->opacity() == 1;
+    }, 5000);
 }
 
 bool clickPlayerControl(RoadDriver &app, const QString &name, const std::function<bool()> &took)
