@@ -18,7 +18,7 @@
 #include "process-runs.h"
 
 #include "host/services/bluetooth/simulated-fitness-machine.h"
-#include "logging/logging.h"
+#include "embedding/qt-message-route.h"
 #include "support/event-loop.h"
 
 #include <QApplication>
