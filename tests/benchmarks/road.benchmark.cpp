@@ -12,6 +12,7 @@
 //   xvfb-run -a build/bin/road_benchmark [runs]        (or QT_QPA_PLATFORM=offscreen; default 5 runs)
 
 #include "e2e/road-steps.h"
+#include "process-runs.h"
 #include "host/services/preferences/preferences.service.h"
 #include "support/event-loop.h"
 
@@ -36,29 +37,6 @@
 using movara::test_support::RoadDriver;
 
 namespace {
-
-constexpr const char *kRunFlag = "--one-run";
-
-/// Loads a plain page into a fresh view and waits until it is shown; the time it took.
-qint64 plainQtQuickPage(const QString &folder)
-{
-    const QString page = QDir(folder).filePath("Page.qml");
-    std::ofstream(page.toStdString()) << "import QtQuick\n"
-                                         "Rectangle { objectName: \"page\"; color: \"#fafafa\"\n"
-                                         "  Column { anchors.centerIn: parent; spacing: 8\n"
-                                         "    Text { text: \"Upper Body Supersets\"; font.pixelSize: 22 }\n"
-                                         "    Repeater { model: 4; Text { text: \"Exercise \" + index } } } }\n";
-    QElapsedTimer clock;
-    clock.start();
-    QQuickWidget plain;
-    plain.setResizeMode(QQuickWidget::SizeRootObjectToView);
-    plain.resize(1280, 800);
-    plain.setSource(QUrl::fromLocalFile(page));
-    plain.show();
-    movara::test_support::waitUntil([&] { return plain.rootObject() && plain.rootObject()->isVisible(); });
-    movara::test_support::drainEvents();
-    return clock.elapsed();
-}
 
 /// Whether the unfinished workout that the App keeps holds a set with these reps and weight, stamped at or
 /// after the time (ms since the epoch): ticked then, not only typed before. Reads the file as it is and
@@ -164,7 +142,7 @@ int oneRun(const QElapsedTimer &sinceStart)
         return 1;
     std::printf("start-up %lld\n", static_cast<long long>(sinceStart.elapsed()));
     const QTemporaryDir scratch;
-    std::printf("plain %lld\n", static_cast<long long>(plainQtQuickPage(scratch.path())));
+    std::printf("plain %lld\n", static_cast<long long>(movara::benchmarks::plainQtQuickPage(scratch.path())));
     std::string failure;
     if (!movara::test_support::signUpAndJoin(app, QStringLiteral("bench@example.com"), failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
@@ -212,20 +190,13 @@ int oneRun(const QElapsedTimer &sinceStart)
     return 0;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    const bool single = argc > 1 && std::string(argv[1]) == kRunFlag;
+    const bool single = argc > 1 && std::string(argv[1]) == movara::benchmarks::kOneRunFlag;
     if (single) {
         const movara::ConsoleLogging logging("host", stderr);
         QApplication application(argc, argv);
@@ -234,27 +205,9 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::map<std::string, std::vector<double>> steps;
-    for (int run = 0; run < runs; ++run) {
-        QProcess walk;
-        walk.setProcessChannelMode(QProcess::SeparateChannels);
-        walk.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kRunFlag)});
-        if (!walk.waitForFinished(180'000) || walk.exitCode() != 0) {
-            std::fprintf(stderr, "run %d failed:\n%s\n", run + 1, walk.readAllStandardError().right(2000).constData());
-            return 1;
-        }
-        for (const QByteArray &line : walk.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> parts = line.trimmed().split(' ');
-            if (parts.size() == 2)
-                steps[parts[0].toStdString()].push_back(parts[1].toDouble());
-        }
-    }
-    const double plain = median(steps["plain"]);
-    std::printf("median over %d runs; ratio to a plain Qt Quick page shown in a fresh view (%.0f ms)\n", runs, plain);
-    for (const char *step : {"start-up", "routine-page", "start-workout", "log-set", "finish"}) {
-        if (steps[step].empty())
-            continue;
-        const double ms = median(steps[step]);
-        std::printf("%-28s %7.0f ms   ratio %.1f\n", step, ms, plain > 0 ? ms / plain : 0.0);
-    }
+    if (!movara::benchmarks::gatherRuns(runs, steps))
+        return 1;
+    movara::benchmarks::printMedians(runs, steps, "plain", "a plain Qt Quick page shown in a fresh view",
+                                     {"start-up", "routine-page", "start-workout", "log-set", "finish"});
     return 0;
 }

@@ -1,13 +1,17 @@
-// The replay camera in the running App: a recorded set of ten squats counted into the squat's first set, and
-// the camera area showing the replayed skeleton with the set line over it.
-#include "road-driver.h"
-#include "road-steps.h"
+// The replay camera in the running App: a recorded set of ten squats counted into the squat's first set and
+// logged, the camera area showing the replayed skeleton with the set line over it, the developer screens of an
+// administrator, and the catalogue or a model file failing.
+#include "machine-steps.h"
+
+#include "host/services/backend/backend-host.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QStringList>
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlExpression>
-#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -15,28 +19,25 @@ using namespace movara::test_support;
 
 namespace {
 
-/// What a developer sets before starting the App: the recording to replay, form recording with pose
-/// estimation on, and no get-ready countdown.
+/// What a developer sets before starting the App: the simulated bike, the cardio tile and the recording to
+/// replay, then form recording with pose estimation on, and no get-ready countdown. The App offers no switch
+/// for form recording on a plain exercise's page (only among the options of a distance-sensor exercise), so
+/// the walk writes the preference as that switch would.
 void chooseReplayCamera(const FreshInstall &install)
 {
+    ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
     QDir().mkpath(install.filePath("config/Movara/Movara"));
     QFile preferences(install.filePath("config/Movara/Movara/preferences.json"));
     ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
     preferences.write(R"({"RECORD_FORM": true, "POSE_ESTIMATION_ENABLED": true, "RECORD_VIDEO_OF_SET": false,
                           "PLAY_GET_READY": false})");
     preferences.close();
-    QSettings settings(install.filePath("config/Movara/Movara.conf"), QSettings::IniFormat);
-    settings.setValue("developer/cameraSource",
-                      QString::fromStdString(std::string(MOVARA_SOURCE_DIR) + "/tools/ml-rep-models/recordings/squats-10.json"));
-    settings.sync();
 }
 
-/// Signs a new account up, starts the catalogue's full-body workout and plays its squat; false with the
-/// failing step in `failure`.
-bool playTheSquats(RoadDriver &app, const QString &email, std::string &failure)
+/// Starts the catalogue's full-body workout from the home tab and plays its squat; false with the failing
+/// step in `failure`.
+bool startTheSquats(RoadDriver &app, std::string &failure)
 {
-    if (!signUpAndJoin(app, email, failure))
-        return false;
     const auto step = [&](bool done, const char *what) {
         if (!done)
             failure = std::string(what) + ": " + app.shownNames().toStdString();
@@ -48,33 +49,104 @@ bool playTheSquats(RoadDriver &app, const QString &email, std::string &failure)
            step(showExercise(app, "Barbell Back Squat"), "the squat") && step(app.clickNamed("play"), "playing");
 }
 
+/// Signs a new account up, starts the catalogue's full-body workout and plays its squat; false with the failing
+/// step in `failure`.
+bool playTheSquats(RoadDriver &app, const QString &email, std::string &failure)
+{
+    return signUpAndJoin(app, email, failure) && startTheSquats(app, failure);
+}
+
+constexpr const char *kSquatPage = "BaseExercisePlayerPage-catalogue-full-body-foundations-ff-1";
+
+/// The count of the squat's first set as its camera page shows it: live in the overlay's set line while the
+/// set runs, then in the set's reps field; "" without the page.
+QString squatCount(RoadDriver &app)
+{
+    QQuickItem *shown = app.find(kSquatPage);
+    if (!shown)
+        return QString();
+    if (const QList<QQuickItem *> live = app.findAll("liveReps", shown); !live.isEmpty())
+        return live.first()->property("text").toString();
+    const QList<QQuickItem *> field = app.findAll("repsField", shown);
+    return field.isEmpty() ? QString("(no set line)") : field.first()->property("fieldText").toString();
+}
+
+/// Whether the squat's set runs, its count shown live.
+bool squatSetRuns(RoadDriver &app)
+{
+    QQuickItem *shown = app.find(kSquatPage);
+    return shown && !app.findAll("liveReps", shown).isEmpty();
+}
+
 } // namespace
 
-TEST(Road, TheReplayCameraCountsARecordedSquatSet)
+TEST(Road, TheReplayCameraCountsTenSquatsIntoTheLoggedSet)
 {
     FreshInstall install;
     chooseReplayCamera(install);
     RoadDriver app;
+    app.window().resize(1280, 800);
     std::string failure;
     ASSERT_TRUE(playTheSquats(app, "squats@example.com", failure)) << failure;
-    const QString page = "BaseExercisePlayerPage-catalogue-full-body-foundations-ff-1";
-    ASSERT_TRUE(app.waitFor(page)) << app.shownNames().toStdString();
-    // Ten squats of two seconds, then seven still seconds end the set with its count. While the form is
-    // recorded the page is the camera page: the count shows in the overlay's set line as it runs.
-    const auto firstReps = [&app, &page]() -> QString {
-        QQuickItem *shown = app.find(page);
-        if (!shown)
-            return QString();
-        if (const QList<QQuickItem *> live = app.findAll("liveReps", shown); !live.isEmpty())
-            return live.first()->property("text").toString();
-        const QList<QQuickItem *> field = app.findAll("repsField", shown);
-        return field.isEmpty() ? QString("(no set line)") : field.first()->property("fieldText").toString();
+    ASSERT_TRUE(app.waitFor(kSquatPage)) << app.shownNames().toStdString();
+    // While the form is recorded the squat's page is its camera page: the skeleton of the replayed poses, and
+    // the count in the overlay's set line as it runs.
+    ASSERT_TRUE(app.waitFor("posePainter", {}, 30000)) << app.shownNames().toStdString();
+    // What the set line showed, each change with its time, for the checks and a failure's message.
+    QElapsedTimer clock;
+    clock.start();
+    QStringList seen;
+    qint64 lastCountAt = 0;
+    qint64 endedAt = -1;
+    QString last;
+    const auto watch = [&] {
+        const bool runs = squatSetRuns(app);
+        const QString now = squatCount(app) + (runs ? " live" : " set");
+        if (now != last) {
+            seen << QString("%1 s: %2").arg(clock.elapsed() / 1000.0, 0, 'f', 1).arg(now);
+            if (squatCount(app) != last.section(' ', 0, 0))
+                lastCountAt = clock.elapsed();
+            if (!runs && last.endsWith(" live"))
+                endedAt = clock.elapsed();
+            last = now;
+        }
+        return runs;
     };
-    app.waitUntil([&] { return firstReps() == "5"; }, 40000);
-    app.screenshot("camera-01-counting");
-    EXPECT_TRUE(app.waitUntil([&] { return firstReps() == "10"; }, 60000)) << firstReps().toStdString();
+    ASSERT_TRUE(app.waitUntil([&] { return watch() && squatCount(app).toInt() >= 3; }, 40000)) << seen.join(", ").toStdString();
+    app.screenshot("08-camera-counting");
+
+    // Ten squats of two seconds, then seven still seconds end the set with its count.
+    ASSERT_TRUE(app.waitUntil([&] { return !watch() && endedAt >= 0; }, 60000)) << seen.join(", ").toStdString();
+    EXPECT_EQ(squatCount(app), "10") << seen.join(", ").toStdString();
+    EXPECT_GE(endedAt - lastCountAt, 4000) << "the set ends once the squatter has stood still: " << seen.join(", ").toStdString();
+
+    ASSERT_TRUE(app.clickNamed("recordingSettingsButton")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitForText("Recording & Rep Detection")) << app.shownNames().toStdString();
+    app.screenshot("09-recording-settings");
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("countOutLoud"); })) << "the sheet closes";
+    // While it slides away it still takes the clicks meant for the page below.
+    app.waitUntil([] { return false; }, 800);
+
+    ASSERT_TRUE(app.clickNamed("overviewFinish")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("dialogButton_Finish", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("workoutLogPage", {}, 30000)) << app.shownNames().toStdString();
+    // The squat's entry opens its logged sets.
+    QQuickItem *squatEntry = nullptr;
+    ASSERT_TRUE(app.waitUntil([&] {
+        for (QQuickItem *name : app.findAll("exerciseName", app.find("workoutLogPage")))
+            if (name->property("text").toString() == "Barbell Back Squat")
+                squatEntry = name;
+        return squatEntry != nullptr;
+    })) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(squatEntry));
+    EXPECT_TRUE(app.waitForText("10 Reps")) << "the first set with its ten reps";
     app.waitUntil([] { return false; }, 1000);
-    app.screenshot("camera-02-set-counted");
+    app.screenshot("10-logged-squat-set");
+    const std::vector<HistoryEntry> history = workoutHistory();
+    ASSERT_EQ(history.size(), 1u);
+    ASSERT_FALSE(history[0].loggedSets.empty()) << "the squat set is logged";
+    EXPECT_EQ(history[0].loggedSets.front().first, 10) << "with the ten counted reps";
 }
 
 TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndKeepsItsRecordingSettings)
@@ -174,7 +246,7 @@ TEST(Road, AnAdministratorRunsTheClassifierOnTheReplayCameraAndOpensThePoseTestB
         QQuickItem *count = app.find("classifierRepCount");
         return count && count->property("text").toString().toInt() >= 1;
     }, 60000)) << "the recorded squats are counted";
-    app.screenshot("classifier-01-counting");
+    app.screenshot("11-classifier");
     ASSERT_TRUE(app.clickNamed("resetCounting"));
 
     ASSERT_TRUE(openLocation(app, "/pose-estimation-test"));
@@ -185,4 +257,92 @@ TEST(Road, AnAdministratorRunsTheClassifierOnTheReplayCameraAndOpensThePoseTestB
     EXPECT_TRUE(app.find("switchCamera"));
     app.waitUntil([] { return false; }, 500);
     app.screenshot("pose-test-01-camera");
+}
+
+namespace {
+/// Where the first start of the catalogue walk says that the App has stored the catalogue.
+constexpr const char *kCatalogueStoredMarker = "MOVARA_ROAD_CATALOGUE_STORED_MARKER";
+
+/// Whether the App's device preferences under this configuration folder hold the stored model catalogue.
+bool catalogueStoredUnder(const QString &configFolder)
+{
+    QFile preferences(configFolder + "/Movara/Movara/preferences.json");
+    return preferences.open(QIODevice::ReadOnly) && preferences.readAll().contains("ml_rep_catalog_v2");
+}
+
+/// The model files that the App keeps in its data folder, beside the back end's own media.
+QStringList modelFilesOnDisk(const FreshInstall &install)
+{
+    QStringList found;
+    QDirIterator files(install.filePath("data"), {"*.tflite"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        if (const QString file = files.next(); !file.contains("/media/"))
+            found << file;
+    return found;
+}
+} // namespace
+
+// The first start of the walk below, run as a program of its own (skipped otherwise): signs up and waits until
+// the App has stored the catalogue it fetched at its start.
+TEST(RoadKilled, StoresTheCatalogueAndWaitsToBeKilled)
+{
+    if (qEnvironmentVariable(kCatalogueStoredMarker).isEmpty())
+        GTEST_SKIP() << "run by Road.TheStoredCatalogueRoutesTheSquatWhenTheCatalogueFailsAtTheSecondStart";
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "catalogue@example.com", failure)) << failure;
+    ASSERT_TRUE(app.waitUntil([] { return catalogueStoredUnder(qEnvironmentVariable("XDG_CONFIG_HOME")); }, 60000))
+        << "the catalogue is stored";
+    writeFirstHalfMarker(kCatalogueStoredMarker);
+    app.waitUntil([] { return false; }, 120000);
+    FAIL() << "was not killed";
+}
+
+TEST(Road, TheStoredCatalogueRoutesTheSquatWhenTheCatalogueFailsAtTheSecondStart)
+{
+    FreshInstall install;
+    chooseReplayCamera(install);
+    std::string failure;
+    ASSERT_TRUE(runFirstHalfAndKillIt("RoadKilled.StoresTheCatalogueAndWaitsToBeKilled", kCatalogueStoredMarker,
+                                      install.filePath("catalogue-stored"), failure))
+        << failure;
+    ASSERT_TRUE(catalogueStoredUnder(install.filePath("config")));
+
+    // The second start cannot reach the catalogue; the stored one still names the squat's model.
+    roadBackEnd().setMlRepCatalogFails(true);
+    RoadDriver app;
+    app.window().resize(1280, 800);
+    // Started again on the same folders: still signed in, or signed in again.
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("homePage") || app.find("movaraLandingPage"); }, 60000))
+        << app.shownNames().toStdString();
+    if (!app.waitFor("homePage", {}, 10000))
+        ASSERT_TRUE(signIn(app, "catalogue@example.com", kRoadPassword, failure)) << failure;
+    ASSERT_TRUE(startTheSquats(app, failure)) << failure;
+    ASSERT_TRUE(app.waitFor(kSquatPage)) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&] { return squatCount(app) == "10"; }, 90000)) << squatCount(app).toStdString();
+    EXPECT_FALSE(modelFilesOnDisk(install).isEmpty()) << "the model file that matched its SHA-256 is kept";
+    roadBackEnd().setMlRepCatalogFails(false);
+}
+
+TEST(Road, AModelFileWhoseDigestDoesNotMatchIsRejectedAndNothingIsCounted)
+{
+    FreshInstall install;
+    chooseReplayCamera(install);
+    // The catalogue gives the right SHA-256, the file behind its address is not that file.
+    roadBackEnd().setMlRepModelFilesCorrupt(true);
+    RoadDriver app;
+    app.window().resize(1280, 800);
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "digest@example.com", failure)) << failure;
+    ASSERT_TRUE(updateSignedInUser({{"isDevUser", true}}));
+    ASSERT_TRUE(startTheSquats(app, failure)) << failure;
+    ASSERT_TRUE(app.waitFor(kSquatPage)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("posePainter", {}, 30000)) << "the replayed poses still show";
+    EXPECT_TRUE(app.waitFor("readout_err", "err", 30000)) << "the developer readout tells the load failed";
+    // The replay's squats pass uncounted.
+    app.waitUntil([] { return false; }, 15000);
+    EXPECT_TRUE(squatCount(app).toInt() == 0) << squatCount(app).toStdString();
+    app.screenshot("camera-rejected-model");
+    EXPECT_EQ(modelFilesOnDisk(install).join(", ").toStdString(), "") << "the rejected file is not kept to be used";
+    roadBackEnd().setMlRepModelFilesCorrupt(false);
 }

@@ -1,23 +1,16 @@
 // A fitness machine as a new user meets it: the host's simulated bike stands in for the radio, the catalogue's
 // follow-along ride offers it at the top of its page, and a tap connects it, in a wide and a narrow window.
+// The ride killed in the middle of its video is offered on the restart and resumes where it was.
 
-#include "road-steps.h"
+#include "machine-steps.h"
 
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace movara::test_support;
 
 namespace {
-
-/// Picks the host's simulated bike, as a developer would in the App's settings file, before the App starts.
-bool chooseSimulatedBike(const FreshInstall &install)
-{
-    return install.writeSettings("[developer]\nfitnessMachine=simulated-bike\n");
-}
 
 QStringList badgeTexts(RoadDriver &app)
 {
@@ -26,55 +19,6 @@ QStringList badgeTexts(RoadDriver &app)
         if (badge->isVisible())
             texts << badge->property("text").toString();
     return texts;
-}
-
-/// Brings back the follow-along player's controls where they hid while the video plays, and waits until
-/// they have faded in.
-bool showPlayerControls(RoadDriver &app)
-{
-    QQuickItem *overlay = app.waitFor("controlsOverlay");
-    if (!overlay)
-        return false;
-    // Disabled: hidden or hiding. Enabled but not yet opaque: already coming back, and a tap would hide them.
-    if (!overlay->isEnabled())
-        app.clickNow(app.find("toggleArea"));
-    return app.waitUntil([overlay] { return overlay->isEnabled() && overlay->opacity() == 1; }, 5000);
-}
-
-/// Clicks a control of the follow-along player until it did what `took` tells. The controls hide 3 s after
-/// they were shown while the video plays, and on a loaded machine that can happen between showing them and
-/// the click, which then lands on the video and only brings them back.
-bool clickPlayerControl(RoadDriver &app, const QString &name, const std::function<bool()> &took)
-{
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (!showPlayerControls(app))
-            continue;
-        QQuickItem *control = app.find(name);
-        if (!control)
-            return false;
-        app.clickNow(control);
-        if (app.waitUntil(took, 5000))
-            return true;
-    }
-    return false;
-}
-
-/// Closes the player's metric sheet and waits until it has gone: while it slides away it still takes the
-/// clicks meant for the player below.
-bool closeMetricSheet(RoadDriver &app)
-{
-    return app.clickNamed("closeMetricSheet") && app.waitUntil([&] { return app.find("sheetTitle") == nullptr; });
-}
-
-/// Whether the player's remaining time counts on: a clip that loads and reports playing can still stand on
-/// its first frame.
-bool videoTimeMoves(RoadDriver &app)
-{
-    QQuickItem *remaining = app.waitFor("remainingTime");
-    if (!remaining)
-        return false;
-    const QString shown = remaining->property("text").toString();
-    return app.waitUntil([&] { return remaining->property("text").toString() != shown; }, 15000);
 }
 
 /// Signs a new rider up in a window of this height and opens the catalogue's follow-along ride.
@@ -92,7 +36,7 @@ bool signUpAndOpenTheRide(RoadDriver &app, int height, const QString &email, std
 TEST(Road, TheFollowAlongRideConnectsTheSimulatedBike)
 {
     FreshInstall install;
-    ASSERT_TRUE(chooseSimulatedBike(install));
+    ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
     RoadDriver app;
     std::string failure;
     ASSERT_TRUE(signUpAndOpenTheRide(app, 800, "rider@example.com", failure)) << failure;
@@ -126,7 +70,7 @@ TEST(Road, TheFollowAlongRideConnectsTheSimulatedBike)
 TEST(Road, TheFollowAlongRidePlaysItsVideoWithTheBikesReadings)
 {
     FreshInstall install;
-    ASSERT_TRUE(chooseSimulatedBike(install));
+    ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
     RoadDriver app;
     std::string failure;
     ASSERT_TRUE(signUpAndOpenTheRide(app, 720, "follower@example.com", failure)) << failure;
@@ -183,4 +127,55 @@ TEST(Road, TheFollowAlongRidePlaysItsVideoWithTheBikesReadings)
         << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("workoutLogPage", {}, 30000)) << app.shownNames().toStdString();
     app.screenshot("follow-along-05-finished-420");
+}
+
+namespace {
+/// Where the program that is killed says that the ride's video has played for 30 s.
+constexpr const char *kRideAtThirtySecondsMarker = "MOVARA_ROAD_RIDE_AT_30_S_MARKER";
+} // namespace
+
+// The first half of the killed ride, run as a program of its own by the walk below (skipped otherwise): signs
+// up, connects the bike, starts the ride, says so once its video stands at 30 s, and waits to be killed.
+TEST(RoadKilled, RidesThirtySecondsAndWaitsToBeKilled)
+{
+    if (qEnvironmentVariable(kRideAtThirtySecondsMarker).isEmpty())
+        GTEST_SKIP() << "run by Road.AFollowAlongRideKilledAt30SecondsResumesAfterTheRestart";
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndOpenTheRide(app, 800, "killed-rider@example.com", failure)) << failure;
+    QQuickItem *tile = app.waitFor("deviceName", "Movara Sim Bike", 20000);
+    ASSERT_TRUE(tile && app.waitStill(tile)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(tile));
+    ASSERT_TRUE(app.waitFor("connectedDeviceName", "Movara Sim Bike", 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("startWorkout"));
+    ASSERT_TRUE(app.waitFor("remainingTime", {}, 30000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&] { return playerPositionSeconds(app) >= 30; }, 90000)) << playerPositionSeconds(app);
+    writeFirstHalfMarker(kRideAtThirtySecondsMarker);
+    app.waitUntil([] { return false; }, 120000);
+    FAIL() << "was not killed";
+}
+
+TEST(Road, AFollowAlongRideKilledAt30SecondsResumesAfterTheRestart)
+{
+    FreshInstall install;
+    ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
+    std::string failure;
+    ASSERT_TRUE(runFirstHalfAndKillIt("RoadKilled.RidesThirtySecondsAndWaitsToBeKilled", kRideAtThirtySecondsMarker,
+                                      install.filePath("ride-at-30-s"), failure))
+        << failure;
+
+    // Started again, still signed in: the ride's page offers to continue the unfinished ride (home's card shows
+    // only strength and cardio workouts), and its video resumes at 25 s or later.
+    RoadDriver app;
+    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.waitFor("homePage", {}, 60000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("largeTab2"));
+    ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-easy-spin-ride")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("startWorkout"));
+    ASSERT_TRUE(app.clickNamed("dialogButton_Continue")) << "the unfinished ride is offered: " << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("followAlongVideoPlayerPage", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("remainingTime", {}, 30000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&] { return playerPositionSeconds(app) > 0; }, 20000));
+    EXPECT_GE(playerPositionSeconds(app), 25) << "the video resumes where it was killed";
+    EXPECT_TRUE(videoTimeMoves(app)) << "and plays on";
 }

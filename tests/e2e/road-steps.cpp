@@ -5,13 +5,16 @@
 #include "support/event-loop.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QQuickItem>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <set>
 
@@ -404,6 +407,35 @@ bool tapTrainedMuscle(RoadDriver &app, const QString &figureName, const QString 
         return true;
     }
     return failed("no region of the back figure is tinted");
+}
+
+bool runFirstHalfAndKillIt(const QString &testFilter, const char *markerVariable, const QString &marker,
+                           std::string &failure)
+{
+    QProcess firstRun;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(markerVariable), marker);
+    firstRun.setProcessEnvironment(environment);
+    firstRun.setProcessChannelMode(QProcess::ForwardedChannels);
+    firstRun.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + testFilter});
+    if (!firstRun.waitForStarted()) {
+        failure = "the first half did not start";
+        return false;
+    }
+    const bool reached = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, 180000)
+                         && QFile::exists(marker);
+    ::kill(static_cast<pid_t>(firstRun.processId()), SIGKILL);
+    firstRun.waitForFinished();
+    if (!reached)
+        failure = "the first half did not get to its marker";
+    else if (firstRun.exitStatus() != QProcess::CrashExit)
+        failure = "the first half ended instead of being killed";
+    return reached && firstRun.exitStatus() == QProcess::CrashExit;
+}
+
+void writeFirstHalfMarker(const char *markerVariable)
+{
+    QFile(qEnvironmentVariable(markerVariable)).open(QIODevice::WriteOnly);
 }
 
 } // namespace movara::test_support

@@ -105,4 +105,12 @@ void scrollIntoView(RoadDriver &app, QQuickItem *item);
 /// Opens a location as a link into the App would: through the root router that the root view follows.
 bool openLocation(RoadDriver &app, const QString &location);
 
+/// Runs the first half of a walk as a program of its own (this test program with `testFilter`), with
+/// `markerVariable` naming the file it writes once it has got to where it waits; then kills it with SIGKILL.
+/// True when the marker was written and the program was killed, not ended; says otherwise in `failure`.
+bool runFirstHalfAndKillIt(const QString &testFilter, const char *markerVariable, const QString &marker,
+                           std::string &failure);
+/// In a first half run by runFirstHalfAndKillIt: writes the marker its variable names.
+void writeFirstHalfMarker(const char *markerVariable);
+
 } // namespace movara::test_support

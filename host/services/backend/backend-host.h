@@ -129,6 +129,12 @@ public:
     /// Makes the single-workout generator fail with "internal", for tests of the questionnaire's error path.
     void setWorkoutGeneratorFails(bool fails) { m_workoutGeneratorFails = fails; }
     bool workoutGeneratorFails() const { return m_workoutGeneratorFails; }
+    /// Any thread, tests only: while set, "getMlRepModelCatalog" fails with "unavailable", as it does while
+    /// the server cannot be reached.
+    void setMlRepCatalogFails(bool fails) { m_mlRepCatalogFails = fails; }
+    /// Any thread, tests only: while set, the model files that the catalogue hands out are stored with one byte
+    /// changed, so that their bytes no longer match the SHA-256 the catalogue gives for them.
+    void setMlRepModelFilesCorrupt(bool corrupt) { m_mlRepModelFilesCorrupt = corrupt; }
 
     /// Interface thread: whether the function waits on an outside server (the assistants on the language model),
     /// and so runs through callWaitingFunction rather than on the worker, which it would hold up meanwhile.
@@ -189,6 +195,8 @@ private:
     std::atomic<bool> m_programGeneratorFails = false;
     std::atomic<bool> m_customSplitFails = false;
     std::atomic<bool> m_workoutGeneratorFails = false;
+    std::atomic<bool> m_mlRepCatalogFails = false;
+    std::atomic<bool> m_mlRepModelFilesCorrupt = false;
     // Worker-owned state.
     std::optional<std::optional<backend::Account>> m_signedIn;
     std::unique_ptr<backend::DocumentStore> m_documents;

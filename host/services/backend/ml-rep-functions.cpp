@@ -21,6 +21,8 @@ void BackendHost::registerMlRepFunctions(backend::FunctionRegistry &registry)
 {
     // The catalogue is the same for everybody and names no user data, so any caller is answered.
     registry.add("getMlRepModelCatalog", [this](const Json &, const std::string &) {
+        if (m_mlRepCatalogFails)
+            throw BackendError(backend::errorCodes::unavailable, "the model catalogue cannot be reached");
         Json catalogue = Json::parse(backend::catalogue::builtInMlRepModelCatalogText());
         const auto &files = backend::catalogue::builtInMlRepModelFiles();
         Json models = Json::array();
@@ -31,7 +33,10 @@ void BackendHost::registerMlRepFunctions(backend::FunctionRegistry &registry)
             if (bytes == files.end())
                 throw BackendError(backend::errorCodes::internal, "the model file " + file + " is missing");
             const std::string storagePath = kMlRepModelFolder + file;
-            media().putServerFile(storagePath, bytes->second);
+            std::string stored(bytes->second);
+            if (m_mlRepModelFilesCorrupt && !stored.empty())
+                stored.back() = char(stored.back() ^ 0x01);
+            media().putServerFile(storagePath, stored);
             model["modelUrl"] = media().signedFileUrl(storagePath, kMlRepModelUrlSeconds).at("url");
             models.push_back(std::move(model));
         }

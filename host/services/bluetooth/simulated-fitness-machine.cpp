@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace movara::host {
@@ -205,9 +206,22 @@ void SimulatedFitnessMachine::disconnect(const std::string &remoteId)
 {
     if (remoteId != kRemoteId || !m_connected)
         return;
+    dropLink();
+}
+
+std::atomic<bool> SimulatedFitnessMachine::s_loseLink = false;
+std::atomic<int64_t> SimulatedFitnessMachine::s_lastSampleMs = 0;
+
+void SimulatedFitnessMachine::loseLinkAtNextSample()
+{
+    s_loseLink = true;
+}
+
+void SimulatedFitnessMachine::dropLink()
+{
     m_samples.stop();
     m_connected = m_dataNotifying = m_controlNotifying = false;
-    emitEvent(Json{{"event", "connection"}, {"remoteId", remoteId}, {"state", "disconnected"}});
+    emitEvent(Json{{"event", "connection"}, {"remoteId", kRemoteId}, {"state", "disconnected"}});
 }
 
 void SimulatedFitnessMachine::notify(const std::string &characteristic, const Bytes &value) const
@@ -254,9 +268,15 @@ void SimulatedFitnessMachine::sendSample()
 {
     if (!m_connected || !m_dataNotifying)
         return;
+    if (s_loseLink.exchange(false)) {
+        dropLink();
+        return;
+    }
     ++m_seconds;
     const int power = m_targetPower > 0 ? m_targetPower : 60 + resistanceLevel() * 12;
     m_distanceMetres += (15.0 + power / 10.0) / 3.6 * (m_samples.interval() / 1000.0);
+    s_lastSampleMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch()).count();
     notify(dataCharacteristic(), sample());
 }
 

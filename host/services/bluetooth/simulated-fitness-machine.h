@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -45,8 +46,16 @@ public:
     /// Moves the machine on by one sample interval and notifies that sample, as its timer does; lets a
     /// caller on its own clock drive the machine. Does nothing until it is connected and notifying.
     void sendSample();
+    /// Any thread, tests only: every simulated machine that is connected loses its link at its next sample, as
+    /// one that went out of the radio's range would; it then waits to be found and connected again.
+    static void loseLinkAtNextSample();
+    /// Any thread, benchmarks only: when the last sample of any simulated machine was notified, in
+    /// milliseconds of the steady clock; 0 before the first.
+    static int64_t lastSampleSentMs() { return s_lastSampleMs; }
 
 private:
+    /// Stops the samples and reports the link gone.
+    void dropLink();
     void requireConnected(const std::string &remoteId) const;
     std::string dataCharacteristic() const;
     void notify(const std::string &characteristic, const Bytes &value) const;
@@ -61,6 +70,8 @@ private:
     int m_targetPower = 0;
     int m_seconds = 0;
     double m_distanceMetres = 0;
+    static std::atomic<bool> s_loseLink;
+    static std::atomic<int64_t> s_lastSampleMs;
 };
 
 } // namespace movara::host

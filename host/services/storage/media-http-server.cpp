@@ -47,13 +47,14 @@ MediaHttpServer::MediaHttpServer(backend::media::MediaStore &store, std::functio
 {
 }
 
-bool MediaHttpServer::start()
+quint16 MediaHttpServer::start(quint16 preferredPort)
 {
-    const quint16 port = listen(QHostAddress::LocalHost, 0);
+    quint16 port = preferredPort != 0 ? listen(QHostAddress::LocalHost, preferredPort) : 0;
     if (port == 0)
-        return false;
-    m_store.setBaseAddress("http://127.0.0.1:" + std::to_string(port));
-    return true;
+        port = listen(QHostAddress::LocalHost, 0);
+    if (port != 0)
+        m_store.setBaseAddress("http://127.0.0.1:" + std::to_string(port));
+    return port;
 }
 
 bool MediaHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)

@@ -17,11 +17,12 @@ MediaServerThread::~MediaServerThread()
     m_thread.wait();
 }
 
-bool MediaServerThread::start()
+quint16 MediaServerThread::start(quint16 preferredPort)
 {
-    bool listening = false;
-    QMetaObject::invokeMethod(m_server, [this] { return m_server->start(); }, Qt::BlockingQueuedConnection, &listening);
-    return listening;
+    quint16 port = 0;
+    QMetaObject::invokeMethod(
+        m_server, [this, preferredPort] { return m_server->start(preferredPort); }, Qt::BlockingQueuedConnection, &port);
+    return port;
 }
 
 } // namespace movara::host

@@ -19,8 +19,8 @@ public:
     MediaServerThread(const MediaServerThread &) = delete;
     MediaServerThread &operator=(const MediaServerThread &) = delete;
 
-    /// Listens on 127.0.0.1 as MediaHttpServer::start does, waiting until it does; false when that fails.
-    bool start();
+    /// Listens on 127.0.0.1 as MediaHttpServer::start does, waiting until it does; the port, 0 when that fails.
+    quint16 start(quint16 preferredPort = 0);
 
 private:
     QThread m_thread;

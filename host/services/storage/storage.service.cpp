@@ -2,6 +2,8 @@
 
 #include "embedding/encodable-json.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -17,8 +19,16 @@ StorageService::StorageService(BackendHost &backend)
 std::shared_ptr<StorageService> StorageService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     auto service = std::make_shared<StorageService>(backend);
-    // Signed addresses that functions issue name the endpoints, so they listen from the start.
-    service->m_listening = service->m_server.start();
+    // Signed addresses that functions issue name the endpoints, so they listen from the start. The App keeps
+    // addresses of the media (a running follow-along workout holds its video's), so the endpoints take the port
+    // of the last run again while it is free: a workout continued after a restart still plays.
+    QFile lastPort(QDir(backend.dataDir()).filePath(QLatin1String(kPortFileName)));
+    const quint16 preferred = lastPort.open(QIODevice::ReadOnly) ? quint16(lastPort.readAll().trimmed().toUInt()) : 0;
+    lastPort.close();
+    const quint16 port = service->m_server.start(preferred);
+    service->m_listening = port != 0;
+    if (port != 0 && port != preferred && QDir().mkpath(backend.dataDir()) && lastPort.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        lastPort.write(QByteArray::number(port));
     installMethodTable(messenger, kChannel, service, backend, kMethods);
     return service;
 }

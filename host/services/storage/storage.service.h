@@ -16,6 +16,8 @@ class StorageService : public std::enable_shared_from_this<StorageService> {
 public:
     static constexpr const char *kChannel = "movara/storage";
     static constexpr const char *kGeocoderSettingKey = "geocoding/searchBaseUrl";
+    /// The file in the back end's data folder that keeps the media endpoints' port for the next run.
+    static constexpr const char *kPortFileName = "media-endpoint-port";
 
     static std::shared_ptr<StorageService> create(embedding::BinaryMessenger &messenger, BackendHost &backend);
     static void registerWith(embedding::PluginRegistrar &registrar);

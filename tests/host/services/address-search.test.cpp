@@ -9,6 +9,9 @@
 #include "host/services/storage/storage.service.h"
 #include "models/address-search-result.model.h"
 
+#include <QTcpServer>
+#include <QUrl>
+
 namespace movara {
 namespace {
 
@@ -80,6 +83,34 @@ TEST_F(AddressSearchOnTheBackEnd, TheAppsSearchFindsTheShippedPlaces)
     const media::HttpResponse hostile = settled(geocoding::search("Berlin&limit=50&format=xml", {.userAgent = "x"}));
     EXPECT_EQ(hostile.status, 200);
     EXPECT_EQ(hostile.body, "[]");
+}
+
+class MediaEndpointsOfTheBackEnd : public test_support::BackendServicesTest {};
+
+// A workout continued after a restart holds the media addresses of the last run (a follow-along video's), so
+// the endpoints listen on the last run's port again while it is free, and on another one when it is taken.
+TEST_F(MediaEndpointsOfTheBackEnd, KeepTheirPortForTheNextRunWhileItIsFree)
+{
+    const auto baseOf = [this] { return QUrl(QString::fromStdString(backend.media().baseAddress())); };
+    auto storage = host::StorageService::create(hub.hostMessenger(), backend);
+    const int first = baseOf().port();
+    ASSERT_GT(first, 0);
+    storage.reset();
+
+    storage = host::StorageService::create(hub.hostMessenger(), backend);
+    EXPECT_EQ(baseOf().port(), first) << "the same port again";
+    storage.reset();
+
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, quint16(first)));
+    storage = host::StorageService::create(hub.hostMessenger(), backend);
+    const int other = baseOf().port();
+    EXPECT_GT(other, 0) << "listens all the same";
+    EXPECT_NE(other, first);
+    storage.reset();
+    taken.close();
+    storage = host::StorageService::create(hub.hostMessenger(), backend);
+    EXPECT_EQ(baseOf().port(), other) << "the port of the last run, not of the one before";
 }
 
 } // namespace

@@ -173,4 +173,32 @@ TEST(SimulatedMachineControlPoint, AnswersEveryWriteWithItsOpCode)
     EXPECT_EQ(rower.sample().size(), 5u);
 }
 
+TEST(SimulatedMachineLink, IsLostAtTheNextSampleAndComesBackOnAConnect)
+{
+    host::SimulatedFitnessMachine bike(host::SimulatedFitnessMachine::Kind::bike, 60000);
+    std::vector<backend::Json> events;
+    bike.setEventListener([&events](const backend::Json &event) { events.push_back(event); });
+    const std::string id = host::SimulatedFitnessMachine::kRemoteId;
+    const std::string data = "00002ad2-0000-1000-8000-00805f9b34fb";
+    bike.connect(id);
+    bike.setNotify(id, data, true);
+    bike.sendSample();
+    ASSERT_EQ(events.size(), 2u) << "connected, then one sample";
+
+    host::SimulatedFitnessMachine::loseLinkAtNextSample();
+    bike.sendSample();
+    ASSERT_EQ(events.size(), 3u) << "no sample once the link is lost";
+    EXPECT_EQ(events[2]["state"], "disconnected");
+    EXPECT_THROW(bike.read(id, "00002acc-0000-1000-8000-00805f9b34fb"), std::exception) << "no longer connected";
+    bike.sendSample();
+    EXPECT_EQ(events.size(), 3u) << "silent until connected again";
+
+    // The switch is spent on the first loss: found again, the bike samples on.
+    bike.connect(id);
+    bike.setNotify(id, data, true);
+    bike.sendSample();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[4]["characteristic"], data);
+}
+
 } // namespace

@@ -103,12 +103,12 @@ Rectangle {
                 text: root.model.errorText
                 color: Theme.text
             }
-            Button {
+            // The kit's filled button: the style's highlighted one draws a light label on no fill here.
+            KitFilledButton {
                 objectName: "scanAgain"
                 anchors.horizontalCenter: parent.horizontalCenter
-                highlighted: true
                 text: Texts.app.cardioWorkout.scanAgain
-                icon.name: "refresh"
+                iconName: "refresh"
                 onClicked: root.model.scanAgain()
             }
         }

@@ -23,7 +23,13 @@ Item {
         anchors.topMargin: 16
         spacing: 0
 
-        CurrentSetStatus { Layout.alignment: Qt.AlignHCenter; isOverlay: true }
+        CurrentSetStatus { id: setLine; Layout.alignment: Qt.AlignHCenter; isOverlay: true }
+        // Every analysed frame refreshes the overlay; the set line reads the live count again with it, since
+        // the learned counter says nothing of its own when it counts.
+        Connections {
+            target: root.model
+            function onChanged() { setLine.model.refresh() }
+        }
 
         Rectangle {
             objectName: "devReadouts"

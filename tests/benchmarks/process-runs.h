@@ -1,0 +1,93 @@
+#pragma once
+
+// Benchmarks of walks in the real App: the App and its back end start once per process, so each run is this
+// program started again with a flag, on a fresh install, printing "step milliseconds" lines that the first
+// process gathers into medians.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QUrl>
+
+#include "support/event-loop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace movara::benchmarks {
+
+/// The flag that makes this program do one run instead of starting runs.
+inline constexpr const char *kOneRunFlag = "--one-run";
+
+inline double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+/// Starts this program `runs` times with kOneRunFlag and gathers each step's figures; false, with the failing
+/// run's output on stderr, when a run failed.
+inline bool gatherRuns(int runs, std::map<std::string, std::vector<double>> &steps)
+{
+    for (int run = 0; run < runs; ++run) {
+        QProcess walk;
+        walk.setProcessChannelMode(QProcess::SeparateChannels);
+        walk.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kOneRunFlag)});
+        if (!walk.waitForFinished(300'000) || walk.exitCode() != 0) {
+            std::fprintf(stderr, "run %d failed:\n%s\n", run + 1, walk.readAllStandardError().right(2000).constData());
+            return false;
+        }
+        for (const QByteArray &line : walk.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.trimmed().split(' ');
+            if (parts.size() == 2)
+                steps[parts[0].toStdString()].push_back(parts[1].toDouble());
+        }
+    }
+    return true;
+}
+
+/// Loads a plain page into a fresh view and waits until it is shown; the time it took.
+inline qint64 plainQtQuickPage(const QString &folder)
+{
+    const QString page = QDir(folder).filePath("Page.qml");
+    std::ofstream(page.toStdString()) << "import QtQuick\n"
+                                         "Rectangle { objectName: \"page\"; color: \"#fafafa\"\n"
+                                         "  Column { anchors.centerIn: parent; spacing: 8\n"
+                                         "    Text { text: \"Upper Body Supersets\"; font.pixelSize: 22 }\n"
+                                         "    Repeater { model: 4; Text { text: \"Exercise \" + index } } } }\n";
+    QElapsedTimer clock;
+    clock.start();
+    QQuickWidget plain;
+    plain.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    plain.resize(1280, 800);
+    plain.setSource(QUrl::fromLocalFile(page));
+    plain.show();
+    movara::test_support::waitUntil([&] { return plain.rootObject() && plain.rootObject()->isVisible(); });
+    movara::test_support::drainEvents();
+    return clock.elapsed();
+}
+
+/// Prints each named step's median and its ratio to the median of `baseline`.
+inline void printMedians(int runs, std::map<std::string, std::vector<double>> &steps, const char *baseline,
+                         const char *baselineText, const std::vector<const char *> &names)
+{
+    const double plain = steps[baseline].empty() ? 0 : medianOf(steps[baseline]);
+    std::printf("median over %d runs; ratio to %s (%.0f ms)\n", runs, baselineText, plain);
+    for (const char *step : names) {
+        if (steps[step].empty())
+            continue;
+        const double ms = medianOf(steps[step]);
+        std::printf("%-28s %7.0f ms   ratio %.1f\n", step, ms, plain > 0 ? ms / plain : 0.0);
+    }
+}
+
+} // namespace movara::benchmarks
