@@ -99,6 +99,10 @@ bool logSet(RoadDriver &app, const QString &page, int set, const QString &reps, 
 /// closes the sheet with a press above it and checks that the outline is gone. On failure, says which step failed.
 bool tapTrainedMuscle(RoadDriver &app, const QString &figureName, const QString &shotName, std::string &failure);
 
+/// Taps the centre of the figure's first region drawn in a colour other than the untrained grey, as the figure
+/// reports it; that region's number, or 0 when none is tinted.
+int tapTintedRegion(RoadDriver &app, QQuickItem *figure);
+
 /// Scrolls the nearest flickable above the item so that the item stands inside the window.
 void scrollIntoView(RoadDriver &app, QQuickItem *item);
 

@@ -206,6 +206,24 @@ TEST_F(HeatMapCardTest, ATapOutlinesTheGroupAndClosingTheSheetClearsIt)
     EXPECT_TRUE(card->sheetBlocks().isEmpty());
 }
 
+// A row of the sheet opens its exercise's page, and the sheet is asked to close first, so as not to stay over it.
+TEST_F(HeatMapCardTest, ARowOfTheSheetClosesTheSheetAndOpensItsStatistics)
+{
+    log("rows", {"Lat"}, 3);
+    load();
+    card->onMuscleTap(10, std::string("Lat"));
+    const QVariantList blocks = card->sheetBlocks();
+    ASSERT_FALSE(blocks.isEmpty());
+    auto *rows = qobject_cast<statistics::PresetStatisticsRows *>(blocks.first().toMap().value("rows").value<QObject *>());
+    ASSERT_TRUE(rows);
+    std::vector<std::string> order;
+    QObject::connect(card.get(), &MuscleGroupHeatMapViewModel::sheetDismissRequested,
+                     [&] { order.push_back("dismissed " + std::to_string(opened.size())); });
+    rows->open(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"dismissed 0"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"rows"}));
+}
+
 TEST_F(HeatMapCardTest, StretchedTintsOnlyStretchedKindsWhileTheSummaryCountsAll)
 {
     log("rows", {"Lat"}, 3);
