@@ -91,7 +91,7 @@ int copyHistory()
             documents.commitAsServer(writes);
             return int(documents.collectionAsServer("WorkoutThreads").size());
         },
-        [&stored](int count) { stored = count; }, [](const movara::backend::BackendError &) { stored = 0; });
+        [&stored](int count) { stored = count; }, [&stored](const movara::backend::BackendError &) { stored = 0; });
     movara::test_support::waitUntil([&stored] { return stored >= 0; }, 60000);
     return stored;
 }

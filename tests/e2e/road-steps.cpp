@@ -17,18 +17,6 @@
 
 namespace movara::test_support {
 
-namespace {
-
-/// A step's failure: says which step failed and what was shown, and gives false.
-auto failedStep(RoadDriver &app, std::string &failure)
-{
-    return [&app, &failure](const std::string &step) {
-        failure = step + "; shown: " + app.shownNames().toStdString();
-        return false;
-    };
-}
-} // namespace
-
 FreshInstall::FreshInstall()
 {
     qputenv("XDG_DATA_HOME", QByteArray(m_home.filePath("data").toUtf8()));

@@ -14,6 +14,15 @@
 
 namespace movara::test_support {
 
+/// A step's failure: says which step failed and what was shown, and gives false.
+inline auto failedStep(RoadDriver &app, std::string &failure)
+{
+    return [&app, &failure](const std::string &step) {
+        failure = step + "; shown: " + app.shownNames().toStdString();
+        return false;
+    };
+}
+
 /// A data, config and cache folder of the walk's own, so that the App starts as a fresh install. Made
 /// before the App starts.
 class FreshInstall {

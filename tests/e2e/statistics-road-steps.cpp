@@ -12,15 +12,6 @@ namespace movara::test_support {
 
 namespace {
 
-/// A step's failure: says which step failed and what was shown, and gives false.
-auto failedStatisticsStep(RoadDriver &app, std::string &failure)
-{
-    return [&app, &failure](const std::string &step) {
-        failure = step + "; shown: " + app.shownNames().toStdString();
-        return false;
-    };
-}
-
 constexpr const char *kSupersetPress = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1";
 constexpr const char *kSupersetPull = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a2";
 constexpr const char *kSquat = "BaseExercisePlayerPage-catalogue-full-body-foundations-ff-1";
@@ -30,7 +21,7 @@ constexpr const char *kBench = "BaseExercisePlayerPage-catalogue-full-body-found
 
 bool leaveLog(RoadDriver &app, std::string &failure)
 {
-    const auto failed = failedStatisticsStep(app, failure);
+    const auto failed = failedStep(app, failure);
     if (!app.clickNamed("doneButton"))
         return failed("the log has no done button");
     if (!app.waitUntil([&app] { return !app.find("workoutLogPage"); }, 20000))
@@ -42,7 +33,7 @@ bool leaveLog(RoadDriver &app, std::string &failure)
 
 bool finishWorkout(RoadDriver &app, std::string &failure)
 {
-    const auto failed = failedStatisticsStep(app, failure);
+    const auto failed = failedStep(app, failure);
     if (!app.clickNamed("overviewFinish"))
         return failed("the overview has no finish");
     if (!app.clickNamed("dialogButton_Finish"))
@@ -54,7 +45,7 @@ bool finishWorkout(RoadDriver &app, std::string &failure)
 
 bool runTwoCatalogueWorkouts(RoadDriver &app, std::string &failure)
 {
-    const auto failed = failedStatisticsStep(app, failure);
+    const auto failed = failedStep(app, failure);
     if (!startSupersetsWorkout(app, failure))
         return false;
     // The superset pages its partners: a set of the press, then one of the pulldown.
@@ -131,7 +122,7 @@ QString shownText(RoadDriver &app, const QString &name)
 
 bool editProfileAsAlexDoe(RoadDriver &app, const QString &shotPrefix, std::string &failure)
 {
-    const auto failed = failedStatisticsStep(app, failure);
+    const auto failed = failedStep(app, failure);
     const auto shot = [&](const char *name) {
         if (!shotPrefix.isEmpty())
             app.screenshot(shotPrefix + QString::fromLatin1(name));
