@@ -206,24 +206,6 @@ TEST_F(HeatMapCardTest, ATapOutlinesTheGroupAndClosingTheSheetClearsIt)
     EXPECT_TRUE(card->sheetBlocks().isEmpty());
 }
 
-// A row of the sheet opens its exercise's page, and the sheet is asked to close first, so as not to stay over it.
-TEST_F(HeatMapCardTest, ARowOfTheSheetClosesTheSheetAndOpensItsStatistics)
-{
-    log("rows", {"Lat"}, 3);
-    load();
-    card->onMuscleTap(10, std::string("Lat"));
-    const QVariantList blocks = card->sheetBlocks();
-    ASSERT_FALSE(blocks.isEmpty());
-    auto *rows = qobject_cast<statistics::PresetStatisticsRows *>(blocks.first().toMap().value("rows").value<QObject *>());
-    ASSERT_TRUE(rows);
-    std::vector<std::string> order;
-    QObject::connect(card.get(), &MuscleGroupHeatMapViewModel::sheetDismissRequested,
-                     [&] { order.push_back("dismissed " + std::to_string(opened.size())); });
-    rows->open(0);
-    EXPECT_EQ(order, (std::vector<std::string>{"dismissed 0"}));
-    EXPECT_EQ(opened, (std::vector<std::string>{"rows"}));
-}
-
 TEST_F(HeatMapCardTest, StretchedTintsOnlyStretchedKindsWhileTheSummaryCountsAll)
 {
     log("rows", {"Lat"}, 3);
@@ -272,13 +254,18 @@ TEST_F(HeatMapCardTest, ATimeFrameChangeWithTheSheetClosedCountsTheNewFrame)
               "Trained 5 sets in the last 3 Months with the following exercises");
 }
 
+// The sheet is asked to close before the row opens its page, so as not to stay over that page.
 TEST_F(HeatMapCardTest, ARowOfTheSheetOpensItsPresetsStatistics)
 {
     log("rows", {"Lat"}, 3);
     load();
     card->onMuscleTap(10, std::string("Lat"));
+    std::vector<size_t> openedWhenDismissed;
+    QObject::connect(card.get(), &MuscleGroupHeatMapViewModel::sheetDismissRequested,
+                     [&] { openedWhenDismissed.push_back(opened.size()); });
     card->blockRows(0)->open(0);
     EXPECT_EQ(opened, (std::vector<std::string>{"rows"}));
+    EXPECT_EQ(openedWhenDismissed, (std::vector<size_t>{0}));
 }
 
 struct HeatMapFigureRowCase {
