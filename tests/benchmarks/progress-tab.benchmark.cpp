@@ -118,10 +118,13 @@ int64_t plainMonthSums(const std::string &file, int64_t from)
             continue;
         const Json performed = Json::parse(exercises.text(0));
         const std::function<void(const Json &)> sum = [&](const Json &node) {
-            if (node.is_object() && node.contains("sets") && node["sets"].is_array() && node.contains("presetId"))
+            // A logged set is one that carries its reps, as the tab counts them.
+            if (node.is_object() && node.contains("sets") && node["sets"].is_array()) {
+                const Json preset = node.value("presetId", Json());
                 for (const auto &set : node["sets"])
-                    if (set.is_object() && set.value("isCompleted", false))
-                        ++setsPerExercise[node["presetId"].is_string() ? node["presetId"].get<std::string>() : ""];
+                    if (set.is_object() && set.contains("reps") && set["reps"].is_number())
+                        ++setsPerExercise[preset.is_string() ? preset.get<std::string>() : std::string()];
+            }
             if (node.is_structured())
                 for (const auto &child : node)
                     sum(child);
