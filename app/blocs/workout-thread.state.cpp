@@ -182,11 +182,14 @@ QFuture<std::vector<WorkoutThread>> WorkoutThreadState::fetchExercisesForWorkout
     for (const WorkoutThread &thread : threads)
         loads.push_back(loadWorkoutExercises(thread));
     return thenFor<std::vector<WorkoutThread>>(this, workoutThreadsAllSettled(loads), [this, threads] {
-        // The loaded copies are the cached ones now.
+        // The loaded copies are the cached ones now. A thread given with its exercises keeps them when the
+        // cache holds it without: a reload of the list since (a changed user, a new page) caches threads bare.
         std::vector<WorkoutThread> loaded;
         for (const WorkoutThread &thread : threads) {
             const WorkoutThread *fresh = cached(thread.id);
-            loaded.push_back(fresh ? *fresh : thread);
+            const bool freshHasExercises = fresh && fresh->workout && fresh->workout->exercisesLoaded();
+            const bool givenHasExercises = thread.workout && thread.workout->exercisesLoaded();
+            loaded.push_back(fresh && (freshHasExercises || !givenHasExercises) ? *fresh : thread);
         }
         return loaded;
     });

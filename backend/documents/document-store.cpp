@@ -564,8 +564,19 @@ int64_t DocumentStore::countOf(const Plan &plan, const DocumentQuery &query)
     return statement->integer(0);
 }
 
+#ifdef MOVARA_FAULT_SWITCHES
+void DocumentStore::setFailingQueries(const std::string &collection)
+{
+    m_failingQueries = collection;
+}
+#endif
+
 std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const DocumentQuery &query)
 {
+#ifdef MOVARA_FAULT_SWITCHES
+    if (!m_failingQueries.empty() && query.collection == m_failingQueries)
+        throw BackendError("unavailable", "The database could not be reached for " + query.collection);
+#endif
     const Caller caller = callerFor(uid);
     std::vector<Row> found = rows(caller, plan(caller, query), false);
     std::vector<StoredDocument> documents;

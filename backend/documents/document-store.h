@@ -112,6 +112,10 @@ public:
     void onCommitting(CommittingCallback callback) { m_onCommitting = std::move(callback); }
 
     std::vector<StoredDocument> query(const std::string &uid, const DocumentQuery &query);
+    /// For walks that meet a failed read: while set, every one-shot query of the collection (by its path) fails
+    /// with "unavailable" before it reads a row; an empty name lets them work again. Defined only in builds
+    /// with the back end's fault switches (MOVARA_FAULT_SWITCHES), so no other build can call it.
+    void setFailingQueries(const std::string &collection);
     int64_t count(const std::string &uid, const DocumentQuery &query);
 
     ListenerId listenDocument(const std::string &uid, const std::string &path, DocumentCallback onChange,
@@ -168,6 +172,7 @@ private:
     /// Shared, so that a callback that removes its own listener does not destroy what is delivering it.
     std::map<ListenerId, std::shared_ptr<Listener>> m_listeners;
     ListenerId m_nextListener = 1;
+    std::string m_failingQueries;
 };
 
 } // namespace movara::backend

@@ -105,6 +105,22 @@ TEST_F(DocumentQueries, ReadsTheWireForm)
     EXPECT_EQ(idsOf(store->query("alice", query)), (std::vector<std::string>{"e6", "e2"}));
 }
 
+#ifdef MOVARA_FAULT_SWITCHES
+// The switch fails the reads of one collection only, leaves what is stored alone and lets them work again.
+TEST_F(DocumentQueries, TheFaultSwitchFailsOneCollectionsQueriesUntilItIsTurnedOff)
+{
+    DocumentQuery entries{.collection = "Users/alice/Entries"};
+    DocumentQuery other{.collection = "Users/alice/Other"};
+    store->setFailingQueries("Users/alice/Entries");
+    EXPECT_EQ(test_support::errorCode([&] { store->query("alice", entries); }), "unavailable");
+    EXPECT_EQ(test_support::errorCode([&] { store->query("alice", entries); }), "unavailable") << "until turned off";
+    EXPECT_EQ(idsOf(store->query("alice", other)), (std::vector<std::string>{"e7"}));
+    EXPECT_TRUE(store->get("alice", "Users/alice/Entries/e1")) << "documents are still read one by one";
+    store->setFailingQueries("");
+    EXPECT_EQ(store->query("alice", entries).size(), 6u);
+}
+#endif
+
 TEST_F(DocumentStoreTest, CollectionGroupQueriesReachOnlyWhatTheCallerMay)
 {
     store->set("alice", "Posts/p1", {{"organizationId", "org1"}, {"uid", "bob"}, {"creatorUid", "alice"}});

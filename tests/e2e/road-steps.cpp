@@ -20,18 +20,6 @@
 
 namespace movara::test_support {
 
-namespace {
-
-/// A step's failure: says which step failed and what was shown, and gives false.
-auto failedStep(RoadDriver &app, std::string &failure)
-{
-    return [&app, &failure](const std::string &step) {
-        failure = step + "; shown: " + app.shownNames().toStdString();
-        return false;
-    };
-}
-} // namespace
-
 FreshInstall::FreshInstall()
 {
     qputenv("XDG_DATA_HOME", QByteArray(m_home.filePath("data").toUtf8()));
@@ -385,6 +373,24 @@ bool tapTrainedMuscle(RoadDriver &app, const QString &figureName, const QString 
     if (!figure)
         return failed("the page shows no muscle map");
     scrollIntoView(app, figure);
+    const int region = tapTintedRegion(app, figure);
+    if (region == 0)
+        return failed("no region of the back figure is tinted");
+    if (!app.waitFor("muscleGroupName"))
+        return failed("a tap on a tinted region opened no sheet");
+    if (!app.waitUntil([&] { return outlined(figure, region); }))
+        return failed("the tapped region is not outlined");
+    app.screenshot(shotName);
+    // A press above the sheet closes it, as a user's would.
+    QQuickItem *root = app.view().rootObject();
+    app.clickAt(root, QPointF(root->width() / 2, root->height() * 0.2));
+    if (!app.waitUntil([&] { return !outlined(figure, region); }))
+        return failed("the outline stayed after the sheet closed");
+    return true;
+}
+
+int tapTintedRegion(RoadDriver &app, QQuickItem *figure)
+{
     const QColor grey(0x67, 0x6D, 0x71);
     for (int region = 1; region <= 61; ++region) {
         QVariant centre;
@@ -394,19 +400,9 @@ bool tapTrainedMuscle(RoadDriver &app, const QString &figureName, const QString 
         if (!centre.isValid() || fill == grey)
             continue;
         app.clickAt(figure, centre.toPointF());
-        if (!app.waitFor("muscleGroupName"))
-            return failed("a tap on a tinted region opened no sheet");
-        if (!app.waitUntil([&] { return outlined(figure, region); }))
-            return failed("the tapped region is not outlined");
-        app.screenshot(shotName);
-        // A press above the sheet closes it, as a user's would.
-        QQuickItem *root = app.view().rootObject();
-        app.clickAt(root, QPointF(root->width() / 2, root->height() * 0.2));
-        if (!app.waitUntil([&] { return !outlined(figure, region); }))
-            return failed("the outline stayed after the sheet closed");
-        return true;
+        return region;
     }
-    return failed("no region of the back figure is tinted");
+    return 0;
 }
 
 bool runFirstHalfAndKillIt(const QString &testFilter, const char *markerVariable, const QString &marker,

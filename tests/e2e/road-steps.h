@@ -14,6 +14,15 @@
 
 namespace movara::test_support {
 
+/// A step's failure: says which step failed and what was shown, and gives false.
+inline auto failedStep(RoadDriver &app, std::string &failure)
+{
+    return [&app, &failure](const std::string &step) {
+        failure = step + "; shown: " + app.shownNames().toStdString();
+        return false;
+    };
+}
+
 /// A data, config and cache folder of the walk's own, so that the App starts as a fresh install. Made
 /// before the App starts.
 class FreshInstall {
@@ -98,6 +107,10 @@ bool logSet(RoadDriver &app, const QString &page, int set, const QString &reps, 
 /// that the muscle-group sheet opens with the region's group outlined (a picture of it under the shot's name);
 /// closes the sheet with a press above it and checks that the outline is gone. On failure, says which step failed.
 bool tapTrainedMuscle(RoadDriver &app, const QString &figureName, const QString &shotName, std::string &failure);
+
+/// Taps the centre of the figure's first region drawn in a colour other than the untrained grey, as the figure
+/// reports it; that region's number, or 0 when none is tinted.
+int tapTintedRegion(RoadDriver &app, QQuickItem *figure);
 
 /// Scrolls the nearest flickable above the item so that the item stands inside the window.
 void scrollIntoView(RoadDriver &app, QQuickItem *item);

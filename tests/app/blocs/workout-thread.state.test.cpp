@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace movara;
@@ -150,4 +152,24 @@ TEST_F(WorkoutThreadTest, StreakOfAUserWithoutOneIsCountedFromTheHistory)
     ASSERT_TRUE(waitUntil([&] { return authState().user()->weekStreak.has_value(); }));
     EXPECT_EQ(authState().user()->weekStreak, 2);
     EXPECT_EQ(authState().user()->lastFinishedWorkout, now);
+}
+
+// The statistics hand back the threads they loaded with their exercises; a reload of the list since has cached
+// the same threads bare, and the exercises must not be lost for that.
+TEST_F(WorkoutThreadTest, ExercisesOfAGivenThreadOutliveABareCachedCopy)
+{
+    signIn();
+    storeThread("t1", now - 1000);
+    storeThread("t2", now - 2000);
+    settled(history().loadRecentWorkouts(uid));
+    ASSERT_EQ(history().getAllWorkouts().size(), 2u);
+
+    std::vector<WorkoutThread> given = history().getAllWorkouts();
+    std::sort(given.begin(), given.end(), [](const WorkoutThread &a, const WorkoutThread &b) { return a.id < b.id; });
+    ASSERT_TRUE(given[0].workout && !given[0].workout->exercisesLoaded());
+    given[0].workout->storedExercises = ExerciseWorkoutList{};
+    const std::vector<WorkoutThread> loaded = settled(history().fetchExercisesForWorkouts(given));
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_TRUE(loaded[0].workout && loaded[0].workout->exercisesLoaded()) << "the given exercises stay";
+    EXPECT_EQ(loaded[1].id, "t2");
 }

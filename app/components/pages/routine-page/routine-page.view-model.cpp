@@ -119,8 +119,10 @@ void RoutinePageViewModel::refresh()
     if (!m_state)
         return;
     m_exercises->setRoutine(routine());
-    // The map keeps its filter and selection for as long as the same routine is shown.
-    if (routine() != m_anatomyRoutine) {
+    // The map keeps its filter and selection for as long as the same routine is shown. The state fills the
+    // shown routine's exercises in place after it first shows them (their presets, the user's statuses), so a
+    // map made before that is made again once its muscles differ.
+    if (routine() != m_anatomyRoutine || (routine() && m_routineAnatomy && !m_routineAnatomy->drawsMusclesOf(*routine()))) {
         if (m_routineAnatomy)
             m_routineAnatomy->deleteLater();
         m_anatomyRoutine = routine();

@@ -32,5 +32,6 @@ Item {
     Connections {
         target: root.model
         function onSheetRequested() { sheet.open() }
+        function onSheetDismissRequested() { sheet.close() }
     }
 }

@@ -20,8 +20,16 @@ MuscleGroupHeatMapViewModel::MuscleGroupHeatMapViewModel(std::shared_ptr<Exercis
                                                          QObject *parent)
     : QObject(parent), m_state(std::move(state))
 {
+    // A row of the sheet opens its page over the tab: the sheet goes first, or it would stay over that page.
+    const PresetStatisticsRows::OpenStatistics openFromSheet =
+        [this, openStatistics](const std::string &presetId, std::shared_ptr<const ExercisePreset> preset,
+                               const std::optional<std::string> &uid) {
+            emit sheetDismissRequested();
+            if (openStatistics)
+                openStatistics(presetId, std::move(preset), uid);
+        };
     for (PresetStatisticsRows *&rows : m_rows)
-        rows = new PresetStatisticsRows(presets, openStatistics, this);
+        rows = new PresetStatisticsRows(presets, openFromSheet, this);
 }
 
 MuscleGroupHeatMapViewModel::~MuscleGroupHeatMapViewModel()

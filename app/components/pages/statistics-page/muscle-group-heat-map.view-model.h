@@ -95,6 +95,8 @@ signals:
     void selectionChanged();
     /// The details sheet is to open.
     void sheetRequested();
+    /// The details sheet is to close: one of its rows opens a page.
+    void sheetDismissRequested();
 
 private:
     /// " in the last 1 Month"; empty for "All".

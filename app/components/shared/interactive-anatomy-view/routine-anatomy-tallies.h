@@ -16,6 +16,8 @@ struct RoutineExerciseMuscles {
     std::vector<std::string> secondary;
     std::vector<std::string> primaryStretched;
     std::vector<std::string> secondaryStretched;
+
+    bool operator==(const RoutineExerciseMuscles &) const = default;
 };
 
 /// The map's four volumes: for every name of each list, its synonyms appended, the exercise's sets added

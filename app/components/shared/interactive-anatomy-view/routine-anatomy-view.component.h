@@ -41,6 +41,8 @@ public:
 
     QString routineName() const { return m_routineName; }
     anatomy::AnatomyViewState *state() const { return m_state; }
+    /// Whether the map draws what the routine's exercises train and stretch as they are now.
+    bool drawsMusclesOf(Routine &routine) const { return routineExerciseMuscles(routine) == m_muscles; }
     static QString hint() { return QStringLiteral("Select exercises to see more details"); }
 
 protected:

@@ -55,6 +55,9 @@ Item {
             Text {
                 objectName: "noSourceText"
                 anchors.centerIn: parent
+                // A thumbnail too small for the words (an app bar's icon) shows the placeholder picture alone,
+                // not the words cut off at its edges.
+                visible: implicitHeight * scale <= parent.height
                 scale: MediaRules.noSourceTextScale(parent.width)
                 // On a small thumbnail the words wrap inside it rather than run past its edges.
                 width: Math.max(0, parent.width - 8) / scale

@@ -3,6 +3,8 @@
 #include "components/pages/routine-page/finished-workout-status-badge.h"
 #include "components/pages/routine-page/routine-meta.h"
 #include "components/pages/routine-page/routine-pages.h"
+#include "components/shared/interactive-anatomy-view/anatomy-view.state.h"
+#include "components/shared/interactive-anatomy-view/routine-anatomy-view.component.h"
 #include "auto_router/root-router.h"
 #include "auto_router/routed-page.h"
 #include "auto_router/stack-router.h"
@@ -786,3 +788,28 @@ TEST_F(RoutinePageTest, FinishedDayOpensItsLog)
 }
 
 } // namespace
+
+// The state fills the shown routine's exercises in place after the page first showed it; the full-screen map
+// follows, and keeps itself (with its filter and selection) while what it draws stays the same.
+TEST_F(RoutinePageTest, TheMuscleMapFollowsExercisesFilledInPlace)
+{
+    routines["R5"] = routineFrom(R"({"id": "R5", "name": "Pull", "exercises": [
+        {"type": "BASE_EXERCISE", "id": "e1", "presetId": "p1", "name": "Row", "sets": 3}]})");
+    auto page = openId("R5");
+    RoutineAnatomyViewModel *before = page->routineAnatomy();
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(before->state()->primaryMuscleGroupVolume().empty());
+
+    routines["R5"]->getCurrentBaseExercises().front()->muscleGroups = std::vector<std::string>{"Lat"};
+    page->state().setRoutine(routines["R5"]);
+    drainEvents();
+    RoutineAnatomyViewModel *filled = page->routineAnatomy();
+    ASSERT_TRUE(filled);
+    EXPECT_NE(filled, before);
+    EXPECT_EQ(filled->state()->primaryMuscleGroupVolume().count("Lat"), 1u);
+    EXPECT_DOUBLE_EQ(filled->state()->primaryMuscleGroupVolume().at("Lat"), 3);
+
+    page->state().setRoutine(routines["R5"]);
+    drainEvents();
+    EXPECT_EQ(page->routineAnatomy(), filled) << "nothing changed: the map stays";
+}

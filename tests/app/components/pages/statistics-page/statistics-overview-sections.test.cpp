@@ -254,13 +254,18 @@ TEST_F(HeatMapCardTest, ATimeFrameChangeWithTheSheetClosedCountsTheNewFrame)
               "Trained 5 sets in the last 3 Months with the following exercises");
 }
 
+// The sheet is asked to close before the row opens its page, so as not to stay over that page.
 TEST_F(HeatMapCardTest, ARowOfTheSheetOpensItsPresetsStatistics)
 {
     log("rows", {"Lat"}, 3);
     load();
     card->onMuscleTap(10, std::string("Lat"));
+    std::vector<size_t> openedWhenDismissed;
+    QObject::connect(card.get(), &MuscleGroupHeatMapViewModel::sheetDismissRequested,
+                     [&] { openedWhenDismissed.push_back(opened.size()); });
     card->blockRows(0)->open(0);
     EXPECT_EQ(opened, (std::vector<std::string>{"rows"}));
+    EXPECT_EQ(openedWhenDismissed, (std::vector<size_t>{0}));
 }
 
 struct HeatMapFigureRowCase {
