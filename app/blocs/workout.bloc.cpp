@@ -193,7 +193,7 @@ QFuture<void> WorkoutBloc::persistUnfinishedWorkout()
         if (!workoutThread() || !m_workoutThread->workout)
             return QtFuture::makeReadyFuture();
         log().info("Persisting Workout");
-        return m_services.preferences->set(kUnfinishedWorkoutKey, m_workoutThread->toJson().dump());
+        return m_services.preferences->set(kUnfinishedWorkoutKey, m_unfinishedText.write(*m_workoutThread));
     };
     QFuture<void> recordings = persistRecordingsDurably();
     // Without recordings to move the record is written in this very call, so that nothing a crash could

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocs/start-up-holders.interface.h"
+#include "blocs/unfinished-workout-text.h"
 #include "models/chat-message.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/cardio-interval.model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/cardio-type.h"
@@ -200,6 +201,8 @@ private:
     QPointer<WorkoutPlayer> m_workoutPlayer;
     std::unique_ptr<WorkoutSession> m_workoutSession;
     mutable std::optional<WorkoutThread> m_workoutThread;
+    /// The unfinished-workout record's text, keeping its machine samples' text between stores.
+    UnfinishedWorkoutText m_unfinishedText;
     std::optional<std::string> m_startedForUid;
     std::optional<std::string> m_finishingMessage;
     std::optional<double> m_finishingProgress;

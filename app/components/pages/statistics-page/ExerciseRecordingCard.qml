@@ -21,10 +21,12 @@ Rectangle {
         asynchronous: true
         source: card.modelData.localVideo !== "" ? card.modelData.thumbnail : card.modelData.attachmentThumbnail
     }
-    BusyIndicator {
+    // Made only while a thumbnail is being taken: a spinner in every card of a large library cost more
+    // than the rest of the card.
+    Loader {
         anchors.centerIn: parent
-        visible: card.modelData.localVideo !== "" && card.modelData.thumbnail === ""
-        running: visible
+        active: card.modelData.localVideo !== "" && card.modelData.thumbnail === ""
+        sourceComponent: BusyIndicator { running: true }
     }
     // Centred in the part the chips and the caption leave free.
     MaterialIcon {

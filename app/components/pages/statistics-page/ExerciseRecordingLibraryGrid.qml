@@ -25,10 +25,10 @@ Item {
         value: root.Window.window ? root.Window.window.width : root.width
     }
 
-    BusyIndicator {
+    Loader {
         anchors.centerIn: parent
-        visible: !root.model.ready
-        running: visible
+        active: !root.model.ready
+        sourceComponent: BusyIndicator { running: true }
     }
 
     // The cards are handed over here rather than bound: a new list resets the view, and the place read
@@ -73,32 +73,39 @@ Item {
             width: view.width - root.gap
             spacing: 8
             // While a page loads: a progress indicator 32 pixels below the last row.
-            Item {
-                visible: root.model.isLoading
+            // The progress and the error are made only while they show.
+            Loader {
+                active: root.model.isLoading
+                visible: active
                 Layout.fillWidth: true
                 Layout.preferredHeight: 72
-                BusyIndicator {
-                    objectName: "recordingGridLoading"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 32
-                    running: parent.visible
+                sourceComponent: Item {
+                    BusyIndicator {
+                        objectName: "recordingGridLoading"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 32
+                        running: true
+                    }
                 }
             }
-            ColumnLayout {
-                objectName: "recordingLibraryError"
-                visible: root.library.error !== ""
+            Loader {
+                active: root.library.error !== ""
+                visible: active
                 Layout.alignment: Qt.AlignHCenter
-                Label {
-                    Layout.alignment: Qt.AlignHCenter
-                    text: root.library.error
-                    color: Theme.error
-                    wrapMode: Text.Wrap
-                }
-                Button {
-                    objectName: "recordingLibraryRetry"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("Retry")
-                    onClicked: root.library.retry()
+                sourceComponent: ColumnLayout {
+                    objectName: "recordingLibraryError"
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: root.library.error
+                        color: Theme.error
+                        wrapMode: Text.Wrap
+                    }
+                    Button {
+                        objectName: "recordingLibraryRetry"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: qsTr("Retry")
+                        onClicked: root.library.retry()
+                    }
                 }
             }
             Item { Layout.preferredHeight: root.gap }

@@ -4,9 +4,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace movara {
 
@@ -77,18 +80,51 @@ void paintBar(QPainter &painter, const TavikBar &bar, const TavikChartColors &co
     painter.drawRoundedRect(rect, radius, radius);
 }
 
+/// The painter's font is the label font (set once for all labels: resolving a font per bar was a fair share
+/// of a frame).
+/// The laid-out text of a label, `width` wide, aligned in it as asked. The charts repaint every frame with
+/// the same few labels, and laying each out again on every frame was most of a frame's cost.
+const QStaticText &laidOutLabel(const QString &label, const QFont &font, double width, Qt::Alignment alignment)
+{
+    struct LabelKey {
+        QString text;
+        QFont font;
+        double width;
+        int alignment;
+        bool operator==(const LabelKey &) const = default;
+    };
+    struct LaidOutLabel {
+        LabelKey key;
+        QStaticText text;
+    };
+    // A few labels show at a time; they are looked for from the newest.
+    thread_local std::vector<LaidOutLabel> laidOut;
+    const LabelKey key{label, font, width, int(alignment)};
+    for (auto it = laidOut.rbegin(); it != laidOut.rend(); ++it)
+        if (it->key == key)
+            return it->text;
+    if (laidOut.size() >= 128)
+        laidOut.erase(laidOut.begin(), laidOut.begin() + 64);
+    QStaticText text(label);
+    text.setTextFormat(Qt::PlainText);
+    text.setTextWidth(width);
+    QTextOption option;
+    option.setAlignment(alignment);
+    text.setTextOption(option);
+    text.prepare(QTransform(), font);
+    laidOut.push_back({key, text});
+    return laidOut.back().text;
+}
+
 void paintLabel(QPainter &painter, const TavikBar &bar, const TavikChartColors &colors)
 {
-    QFont font;
-    font.setPixelSize(12);
-    font.setWeight(QFont::Bold);
-    painter.setFont(font);
-    const double lineHeight = 12 * 1.3;
-    const QRectF box(bar.rect.center().x() - 40, bar.rect.top() - 4 - 2 * lineHeight, 80, 2 * lineHeight);
+    const QStaticText &text = laidOutLabel(bar.label, painter.font(), 80, Qt::AlignHCenter);
+    // Centred on the bar, its bottom 4 pixels above the bar's top.
+    const QPointF topLeft(bar.rect.center().x() - text.textWidth() / 2, bar.rect.top() - 4 - text.size().height());
     painter.setPen(withAlpha(colors.accent, 0.3));
-    painter.drawText(box.translated(0, 1), Qt::AlignHCenter | Qt::AlignBottom, bar.label);
+    painter.drawStaticText(topLeft + QPointF(0, 1), text);
     painter.setPen(colors.text);
-    painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, bar.label);
+    painter.drawStaticText(topLeft, text);
 }
 
 } // namespace
@@ -107,6 +143,10 @@ void paintTavikBars(QPainter &painter, const TavikBarChartLayout &layout, QSizeF
     }
     for (const TavikBar &bar : layout.bars)
         paintBar(painter, bar, colors);
+    QFont labelFont;
+    labelFont.setPixelSize(12);
+    labelFont.setWeight(QFont::Bold);
+    painter.setFont(labelFont);
     for (const TavikBar &bar : layout.bars)
         paintLabel(painter, bar, colors);
 }
@@ -134,8 +174,9 @@ void paintTavikDistanceChart(QPainter &painter, const TavikDistanceChart &chart,
         painter.setPen(QPen(withAlpha(colors.textAlpha, 0.05), 2));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(withAlpha(colors.textAlpha, 0.6));
-        painter.drawText(QRectF(4, y - 8, kAxisLabelWidth - 4, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(static_cast<int>(value)));
+        const QStaticText &text =
+            laidOutLabel(QString::number(static_cast<int>(value)), font, kAxisLabelWidth - 4, Qt::AlignLeft);
+        painter.drawStaticText(QPointF(4, y - text.size().height() / 2), text);
     }
     painter.setPen(QPen(withAlpha(colors.textAlpha, 0.05), 2));
     for (double x = 0; x <= chart.maxX; x += 10) {
