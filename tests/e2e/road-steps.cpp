@@ -5,15 +5,19 @@
 #include "support/event-loop.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QQuickItem>
 
 #include <algorithm>
 #include <functional>
 #include <set>
+
+#include <csignal>
 
 namespace movara::test_support {
 
@@ -45,6 +49,28 @@ bool FreshInstall::writeSettings(const QByteArray &settings) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(settings) == settings.size();
+}
+
+testing::AssertionResult runUntilMarkedThenKill(const FreshInstall &install, const char *markerVariable, const QString &test)
+{
+    const QString marker = install.filePath(QString::fromLatin1(markerVariable));
+    QProcess firstRun;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(markerVariable), marker);
+    firstRun.setProcessEnvironment(environment);
+    firstRun.setProcessChannelMode(QProcess::ForwardedChannels);
+    firstRun.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
+    if (!firstRun.waitForStarted())
+        return testing::AssertionFailure() << "the first run did not start";
+    const bool marked = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, 180000)
+                        && QFile::exists(marker);
+    ::kill(static_cast<pid_t>(firstRun.processId()), SIGKILL);
+    firstRun.waitForFinished();
+    if (!marked)
+        return testing::AssertionFailure() << "the first run did not come as far as " << test.toStdString() << " should";
+    if (firstRun.exitStatus() != QProcess::CrashExit)
+        return testing::AssertionFailure() << "the first run ended by itself instead of being killed";
+    return testing::AssertionSuccess();
 }
 
 bool joinRoadOrganisation()

@@ -28,6 +28,11 @@ private:
     QTemporaryDir m_home;
 };
 
+/// Runs the test `test` of this program as a program of its own on the same install, hands it in the environment
+/// variable `markerVariable` a file to make once it has come as far as it should, and kills it with SIGKILL once
+/// it has made it, as a crash would end it there; fails when it never made the file or ended by itself.
+testing::AssertionResult runUntilMarkedThenKill(const FreshInstall &install, const char *markerVariable, const QString &test);
+
 /// What a coach's invitation does for the signed-in account, done as the back end's server would do it: the
 /// account becomes a client of an organisation, and so reaches the client's tabs instead of the
 /// organisation's creation, which a self-registered account on the coaching platform sees.
