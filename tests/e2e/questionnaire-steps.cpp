@@ -2,13 +2,13 @@
 
 #include "backend/documents/document-store.h"
 #include "host/services/backend/backend-host.h"
-#include "host/services/preferences/preferences.service.h"
 #include "support/event-loop.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QStandardPaths>
 
 namespace movara::test_support {
 
@@ -84,7 +84,9 @@ QQuickItem *shownQuestionnairePage(RoadDriver &app)
 
 RoadAnswers storedLocalQuestionnaire()
 {
-    QFile file(host::PreferencesService::defaultFilePath());
+    // The App's own folder under the install's configuration, named as the host names the App: so also before
+    // the App has started in this program.
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Movara/Movara/preferences.json");
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     const RoadAnswers preferences = RoadAnswers::parse(file.readAll().toStdString(), nullptr, false);
@@ -159,7 +161,10 @@ bool doQuestionnaireStep(RoadDriver &app, QQuickItem *page, const QuestionnaireR
 {
     if (step.action == QuestionnaireRoadStep::own)
         return step.run(app, page, failure);
-    QQuickItem *area = page && *step.within ? firstNamed(app, step.within, page) : page;
+    // A question that an answer before it opens grows in: it is waited for.
+    QQuickItem *area = page;
+    if (page && *step.within)
+        app.waitUntil([&] { return (area = firstNamed(app, step.within, page)) != nullptr; }, 3000);
     const QString text = QString::fromUtf8(step.text);
     bool done = false;
     if (!area) {
@@ -179,7 +184,10 @@ bool doQuestionnaireStep(RoadDriver &app, QQuickItem *page, const QuestionnaireR
     } else {
         done = app.click(questionnaireItemWithText(area, text));
     }
-    if (!done)
+    if (!done && step.action == QuestionnaireRoadStep::type)
+        failure = std::string("\"") + step.within + "\" took no \"" + step.text + "\": it shows \""
+                  + fieldText(app, page, step.within).toStdString() + "\"";
+    else if (!done)
         failure = std::string("no \"") + step.text + "\" in \"" + step.within + "\"";
     return done;
 }
@@ -352,7 +360,7 @@ bool goalWeightAboveTheWeight(RoadDriver &app, QQuickItem *page, std::string &fa
     }
     app.screenshot("questionnaire-09-nutrition-goal-above");
     if (enabledContinue(app, page)) {
-        failure = "Continue goes on before the speed of the loss is answered";
+        failure = "Continue goes on while the goal weight is above the weight";
         return false;
     }
     if (!doQuestionnaireStep(app, page, {QuestionnairePlanStep::type, "goalWeightInput", "78"}, typed)) {
@@ -364,6 +372,34 @@ bool goalWeightAboveTheWeight(RoadDriver &app, QQuickItem *page, std::string &fa
             return shown && !shown->property("text").toString().startsWith(QString::fromUtf8("\u2754"));
         }, 3000)) {
         failure = "78 kg keeps the question mark";
+        return false;
+    }
+    return true;
+}
+
+/// Answers the readiness page: every exercise can be done, 7 to 15 times in a row; step-ups too.
+bool answerReadiness(RoadDriver &app, QQuickItem *page, std::string &failure)
+{
+    for (int exercise = 0;; ++exercise) {
+        const QByteArray name = "readinessExercise" + QByteArray::number(exercise);
+        QQuickItem *question = firstNamed(app, name.constData(), page);
+        if (!question)
+            break;
+        QQuickItem *gate = firstNamed(app, "readinessGate", question);
+        QQuickItem *count = nullptr;
+        // An answer makes the page's rows anew: the row is looked up again after it.
+        const auto countShown = [&] {
+            QQuickItem *row = firstNamed(app, name.constData(), page);
+            return (count = row ? firstNamed(app, "readinessCount", row) : nullptr) != nullptr;
+        };
+        if (!gate || !app.click(questionnaireItemWithText(gate, "Yes")) || !app.waitUntil(countShown, 3000)
+            || !app.click(questionnaireItemWithText(count, "7-15"))) {
+            failure = "exercise " + std::to_string(exercise) + " of the readiness page takes no answer";
+            return false;
+        }
+    }
+    if (QQuickItem *stepUp = firstNamed(app, "stepUpInput", page); stepUp && !app.click(questionnaireItemWithText(stepUp, "Yes"))) {
+        failure = "the step-up question takes no answer";
         return false;
     }
     return true;
@@ -406,13 +442,16 @@ const QuestionnaireRoadPlan &athleteQuestionnairePlan()
           {QuestionnairePlanStep::tap, "activityInput", "Light"}}},
         {"equipment", {{QuestionnairePlanStep::tap, "presetSelection", "Calisthenics Park"}}},
         {"equipment-followup", {{QuestionnairePlanStep::tap, "", "Gymnastic Rings"}}},
+        {"exercise-readiness", {{QuestionnairePlanStep::own, "", "", answerReadiness}}},
         {"schedule-frequency",
          {{QuestionnairePlanStep::press, "weekdayQuestion", "weekdayTile0"},
           {QuestionnairePlanStep::press, "weekdayQuestion", "weekdayTile1"},
           {QuestionnairePlanStep::press, "weekdayQuestion", "weekdayTile3"},
           {QuestionnairePlanStep::press, "weekdayQuestion", "weekdayTile4"},
+          {QuestionnairePlanStep::press, "splitPreference", "radioOption1"},
           {QuestionnairePlanStep::own, "", "", buildTheSplit}}},
         {"schedule-duration", {{QuestionnairePlanStep::tap, "", "Choose optimal workout duration for me"}}},
+        {"mobility", {{QuestionnairePlanStep::tap, "", "After each Workout"}, {QuestionnairePlanStep::tap, "", "Choose optimal duration for me"}}},
     };
     return plan;
 }
