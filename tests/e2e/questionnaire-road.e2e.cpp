@@ -83,7 +83,7 @@ testing::AssertionResult startTheQuestionnaire(RoadDriver &app)
 {
     if (!app.waitFor("startQuestionnaireCard", {}, 30000))
         return testing::AssertionFailure() << "no card on the home tab: " << app.shownNames().toStdString();
-    app.screenshot("questionnaire-01-home-card");
+    app.screenshot("questionnaire-0-home-card");
     if (!app.clickNamed("startQuestionnaireCard") || !app.waitFor("questionnaireExplanationInfoPage"))
         return testing::AssertionFailure() << "the card opens no questionnaire: " << app.shownNames().toStdString();
     if (!app.waitFor("questionnaireTitle", "Creating Individual Program"))
@@ -208,11 +208,11 @@ TEST(Road, TheHomeTabStartsTheQuestionnaireUntilThereIsAPersonalProgram)
     ASSERT_TRUE(app.clickNamed("startQuestionnaireCard"));
     QQuickItem *intro = app.waitFor("questionnaireExplanationInfoPage");
     ASSERT_TRUE(intro) << app.shownNames().toStdString();
-    app.screenshot("questionnaire-02-start-info");
+    app.screenshot("questionnaire-card-1-start-info");
 
     ASSERT_TRUE(app.clickNamed("explanationTapArea"));
     ASSERT_TRUE(app.waitFor("programUserDataPage")) << app.shownNames().toStdString();
-    app.screenshot("questionnaire-03-body-data");
+    app.screenshot("questionnaire-card-2-body-data");
     ASSERT_TRUE(app.clickNamed("questionnaireBack"));
     ASSERT_TRUE(app.waitFor("questionnaireExplanationInfoPage")) << app.shownNames().toStdString();
 
@@ -223,7 +223,7 @@ TEST(Road, TheHomeTabStartsTheQuestionnaireUntilThereIsAPersonalProgram)
     ASSERT_TRUE(app.waitFor("homePage")) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitUntil([&app] { return app.find("startQuestionnaireCard") == nullptr; }))
         << "the card stays beside a personal program";
-    app.screenshot("questionnaire-04-home-with-program");
+    app.screenshot("questionnaire-card-3-home-with-program");
 
     ASSERT_TRUE(openLocation(app, "/questionnaire"));
     ASSERT_TRUE(app.clickNamed("explanationTapArea")) << app.shownNames().toStdString();

@@ -1,5 +1,7 @@
 #include "questionnaire-steps.h"
 
+#include "road-steps.h"
+
 #include "backend/documents/document-store.h"
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
@@ -25,7 +27,7 @@ QObject *workoutGeneratorFlow(RoadDriver &app)
 /// Whether the questionnaire shown is the program's, which keeps its answers on the device at every step.
 bool programQuestionnaireShown(RoadDriver &app)
 {
-    return app.find("programQuestionnairePage") != nullptr;
+    return app.find("programQuestionnairePage") != nullptr && app.find("workoutGeneratorPage") == nullptr;
 }
 
 } // namespace
@@ -480,39 +482,43 @@ bool buildCustomSplit(RoadDriver &app, QQuickItem *page, std::string &failure, q
     }
     if (openedInMs)
         *openedInMs = clock.elapsed();
-    app.screenshot("questionnaire-split-builder-1-opened");
-    // The first training day's first chip goes to the day after it.
+    app.screenshot("questionnaire-15-schedule-frequency-split-builder-1-opened");
+    // The mobility of the first training day goes to the first rest day: the training days stay as they are.
+    const auto chipsOf = [&](int day) {
+        QList<QQuickItem *> chips;
+        const QString prefix = "chip_" + QString::number(day) + "_";
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->isVisible() && item->objectName().startsWith(prefix))
+                chips << item;
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        if (QQuickItem *row = app.find("splitDay" + QString::number(day)))
+            collect(row);
+        return chips;
+    };
     QQuickItem *chip = nullptr;
     QQuickItem *to = nullptr;
-    QString chipValue;
-    for (int day = 0; day < 6 && !chip; ++day) {
-        QQuickItem *row = app.find("splitDay" + QString::number(day));
-        const QString prefix = "chip_" + QString::number(day) + "_";
-        const std::function<QQuickItem *(QQuickItem *)> firstChip = [&](QQuickItem *item) -> QQuickItem * {
-            if (item->isVisible() && item->objectName().startsWith(prefix))
-                return item;
-            for (QQuickItem *child : item->childItems())
-                if (QQuickItem *found = firstChip(child))
-                    return found;
-            return nullptr;
-        };
-        chip = row ? firstChip(row) : nullptr;
-        if (chip) {
-            chipValue = chip->objectName().mid(prefix.size());
-            to = app.find("splitDay" + QString::number(day + 1));
-        }
+    int toDay = -1;
+    for (int day = 0; day < 7; ++day) {
+        const QList<QQuickItem *> chips = chipsOf(day);
+        if (!chip)
+            for (QQuickItem *shown : chips)
+                if (shown->objectName() == "chip_" + QString::number(day) + "_mobility")
+                    chip = shown;
+        if (chips.isEmpty() && toDay < 0 && (to = app.find("splitDay" + QString::number(day))))
+            toDay = day;
     }
     if (!chip || !to || !app.waitStill(chip)) {
-        failure = "the builder shows no chip on a day with a day after it";
+        failure = "the builder shows no mobility chip and a rest day";
         return false;
     }
-    const QString moved = "chip_" + QString::number(to->objectName().mid(8).toInt()) + "_" + chipValue;
     app.drag(chip, QPointF(chip->width() / 2, chip->height() / 2), to->mapToScene(QPointF(to->width() / 2, to->height() / 2)), 20);
-    if (!app.waitFor(moved, {}, 3000)) {
-        failure = "the dragged chip " + chipValue.toStdString() + " did not land on the next day";
+    if (!app.waitFor("chip_" + QString::number(toDay) + "_mobility", {}, 3000)) {
+        failure = "the dragged mobility chip did not land on day " + std::to_string(toDay);
         return false;
     }
-    app.screenshot("questionnaire-split-builder-2-dragged");
+    app.screenshot("questionnaire-15-schedule-frequency-split-builder-2-dragged");
     if (!app.clickNamed("builderDone", {}, 5000) || !app.waitUntil([&] { return !app.find("scheduleSplitBuilderPage"); })) {
         failure = "the builder did not close";
         return false;
@@ -522,8 +528,16 @@ bool buildCustomSplit(RoadDriver &app, QQuickItem *page, std::string &failure, q
 
 bool openWorkoutGenerator(RoadDriver &app, std::string &failure)
 {
-    if (!app.clickNamed("workoutAction_generate")) {
-        failure = "the home tab's workout actions offer no generator; shown: " + app.shownNames().toStdString();
+    // The actions offer the generator only off the coaching platform; on it, the generator is reached by its
+    // location, as a link into the App opens it.
+    if (!app.waitFor("homeWorkoutActions", {}, 20000)) {
+        failure = "the home tab shows no workout actions; shown: " + app.shownNames().toStdString();
+        return false;
+    }
+    const bool opened = app.find("workoutAction_generate") ? app.clickNamed("workoutAction_generate")
+                                                           : openLocation(app, "/workout-generator");
+    if (!opened) {
+        failure = "the generator did not open; shown: " + app.shownNames().toStdString();
         return false;
     }
     if (!app.waitFor("workoutGeneratorExplanationPage", {}, 20000)) {
@@ -538,6 +552,10 @@ const QuestionnaireRoadPlan &workoutGeneratorPlan()
     static const QuestionnaireRoadPlan plan{
         {"goals", {{QuestionnairePlanStep::tap, "", "Build Muscle"}}},
         {"equipment", {{QuestionnairePlanStep::tap, "presetSelection", "Gym"}}},
+        {"exercise-readiness", {{QuestionnairePlanStep::own, "", "", answerReadiness}}},
+        {"calisthenics-weighted-exercise-preferences",
+         {{QuestionnairePlanStep::tap, "lowerEquipmentQuestion", "Weighted Exercises"},
+          {QuestionnairePlanStep::tap, "", "Yes, I can perform advanced compound movements"}}},
     };
     return plan;
 }

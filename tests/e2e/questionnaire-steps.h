@@ -70,14 +70,16 @@ struct QuestionnaireRoadProgress {
 QuestionnaireRoadProgress answerQuestionnaire(RoadDriver &app, const QuestionnaireRoadPlan &plan, const QString &stopAfter = {},
                                               const QString &answeredUpTo = {});
 
-/// The custom split the walk builds: the split question's own option, the builder opened, one chip dragged from a
-/// training day to the next one, and the builder closed; the time the builder took to show, in `openedInMs`.
+/// The custom split the walk builds: the builder opened on the split it recommends, the first mobility chip dragged
+/// from its training day to the first rest day, and the builder closed; the time the builder took to show, in
+/// `openedInMs`.
 bool buildCustomSplit(RoadDriver &app, QQuickItem *page, std::string &failure, qint64 *openedInMs = nullptr);
 
 /// How long the split builder took to open when the walk's plan last built its split; -1 before.
 qint64 lastSplitBuilderOpeningMs();
 
-/// From the home tab: the workout actions' generator, through its explanation to its first question.
+/// From the home tab: the workout actions' generator (on the coaching platform, which offers none there, its
+/// location), up to its explanation.
 bool openWorkoutGenerator(RoadDriver &app, std::string &failure);
 /// The workout generator's pager, null while its page shows none.
 QObject *workoutGeneratorPager(RoadDriver &app);

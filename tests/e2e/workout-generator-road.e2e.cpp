@@ -21,14 +21,14 @@ TEST(Road, TheWorkoutGeneratorMakesAWorkoutAndOpensIt)
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "generator@example.com", failure)) << failure;
     ASSERT_TRUE(app.waitFor("homeWorkoutActions", {}, 20000)) << app.shownNames().toStdString();
-    app.screenshot("workout-generator-00-home-actions");
+    app.screenshot("workout-generator-0a-home");
     ASSERT_TRUE(openWorkoutGenerator(app, failure)) << failure;
     ASSERT_TRUE(app.waitFor("questionnaireTitle", "Create your workout"));
-    app.screenshot("workout-generator-01-explanation");
+    app.screenshot("workout-generator-0b-explanation");
 
     ASSERT_TRUE(answerWorkoutGenerator(app, failure)) << failure;
     ASSERT_TRUE(app.waitFor("workoutOptionsPage")) << app.shownNames().toStdString();
-    app.screenshot("workout-generator-02-options");
+    app.screenshot("workout-generator-90-options");
     const RoadAnswers answers = questionnaireAnswers(app);
     ASSERT_TRUE(answers.is_object());
 
@@ -36,7 +36,7 @@ TEST(Road, TheWorkoutGeneratorMakesAWorkoutAndOpensIt)
     movara::host::BackendHost::instance().setWorkoutGeneratorFails(true);
     ASSERT_TRUE(app.clickNamed("continueButton"));
     ASSERT_TRUE(app.waitFor("dialogTitle", "An Error occurred", 30000)) << app.shownNames().toStdString();
-    app.screenshot("workout-generator-03-error");
+    app.screenshot("workout-generator-91-error");
     app.clickNamed("dialogButton_Okay", {}, 5000);
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("dialogTitle") == nullptr; })) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("workoutOptionsPage")) << app.shownNames().toStdString();
@@ -49,15 +49,15 @@ TEST(Road, TheWorkoutGeneratorMakesAWorkoutAndOpensIt)
     ASSERT_TRUE(app.waitFor("routinePage", {}, 30000)) << app.shownNames().toStdString();
     QQuickItem *name = app.waitForText("Full Body Workout", 20000);
     ASSERT_TRUE(name) << app.shownNames().toStdString();
-    app.screenshot("workout-generator-04-routine");
+    app.screenshot("workout-generator-92-routine");
 
     // The content tab's routine list has it; opened from there, it starts.
     ASSERT_TRUE(openLocation(app, "/content/routines"));
     QQuickItem *listed = app.waitForText("Full Body Workout", 20000);
     ASSERT_TRUE(listed) << app.shownNames().toStdString();
-    app.screenshot("workout-generator-05-routine-list");
+    app.screenshot("workout-generator-93-routine-list");
     ASSERT_TRUE(app.click(listed));
     ASSERT_TRUE(app.clickNamed("startWorkout", {}, 20000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("workoutPage", {}, 20000)) << app.shownNames().toStdString();
-    app.screenshot("workout-generator-06-started");
+    app.screenshot("workout-generator-94-started");
 }
