@@ -28,9 +28,12 @@ TEST(Road, TheWorkoutGeneratorMakesAWorkoutAndOpensIt)
 
     ASSERT_TRUE(answerWorkoutGenerator(app, failure)) << failure;
     ASSERT_TRUE(app.waitFor("workoutOptionsPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(app.waitForText("~45 min."))) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("supersetsOption"));
     app.screenshot("workout-generator-90-options");
     const RoadAnswers answers = questionnaireAnswers(app);
     ASSERT_TRUE(answers.is_object());
+    EXPECT_EQ(answers["schedule"]["duration"], 1) << answers.dump();
 
     // The generator fails once: its error shows over the options page, which keeps its answers.
     movara::host::BackendHost::instance().setWorkoutGeneratorFails(true);
