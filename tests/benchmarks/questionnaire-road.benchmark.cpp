@@ -8,6 +8,8 @@
 // Beside them, in the same runs, the write of the same answers into the preferences file alone (as the device
 // keeps them at every step): each step's median and its ratio to that write.
 //
+// Each walk of each run is a program of its own on a fresh install.
+//
 //   xvfb-run -a build/bin/questionnaire_road_benchmark [runs]   (or QT_QPA_PLATFORM=offscreen; default 5 runs)
 
 #include "e2e/questionnaire-steps.h"
@@ -87,8 +89,6 @@ bool generateAWorkout(RoadDriver &app)
 bool answerTheQuestionnaire(RoadDriver &app)
 {
     using namespace movara::test_support;
-    if (!movara::test_support::openLocation(app, "/"))
-        return false;
     QQuickItem *card = app.waitFor("startQuestionnaireCard", {}, 30000);
     if (!app.waitStill(card))
         return false;
@@ -121,8 +121,9 @@ bool answerTheQuestionnaire(RoadDriver &app)
     return true;
 }
 
-/// One run of both walks in this process; prints "step milliseconds" lines, or fails with 1.
-int oneQuestionnaireRun()
+/// One run of one walk in this process, on a fresh install (the walks share the answers kept on the device, so
+/// each starts as a new user would); prints "step milliseconds" lines, or fails with 1.
+int oneQuestionnaireRun(const std::string &walk)
 {
     const movara::test_support::FreshInstall install;
     RoadDriver app;
@@ -131,37 +132,40 @@ int oneQuestionnaireRun()
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;
     }
-    return generateAWorkout(app) && answerTheQuestionnaire(app) ? 0 : 1;
+    return (walk == "generator" ? generateAWorkout(app) : answerTheQuestionnaire(app)) ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && std::string(argv[1]) == kQuestionnaireRunFlag) {
+    if (argc > 2 && std::string(argv[1]) == kQuestionnaireRunFlag) {
         QApplication application(argc, argv);
-        return oneQuestionnaireRun();
+        return oneQuestionnaireRun(argv[2]);
     }
     QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::map<std::string, std::vector<double>> samples;
     for (int run = 0; run < runs; ++run) {
-        QProcess walk;
-        walk.setProcessChannelMode(QProcess::SeparateChannels);
-        walk.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kQuestionnaireRunFlag)});
-        if (!walk.waitForFinished(300'000) || walk.exitCode() != 0) {
-            std::fprintf(stderr, "run %d failed:\n%s\n", run + 1, walk.readAllStandardError().right(3000).constData());
-            return 1;
+        for (const char *walkName : {"questionnaire", "generator"}) {
+            QProcess walk;
+            walk.setProcessChannelMode(QProcess::SeparateChannels);
+            walk.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kQuestionnaireRunFlag), QString::fromLatin1(walkName)});
+            if (!walk.waitForFinished(300'000) || walk.exitCode() != 0) {
+                std::fprintf(stderr, "run %d of the %s failed:\n%s\n", run + 1, walkName,
+                             walk.readAllStandardError().right(3000).constData());
+                return 1;
+            }
+            // A step's samples are gathered per run, so that each run gives one median of its steps.
+            std::map<std::string, std::vector<double>> thisRun;
+            for (const QByteArray &line : walk.readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> parts = line.trimmed().split(' ');
+                if (parts.size() == 2)
+                    thisRun[parts[0].toStdString()].push_back(parts[1].toDouble());
+            }
+            for (const auto &[step, values] : thisRun)
+                samples[step].push_back(questionnaireMedian(values));
         }
-        // A step's samples are gathered per run, so that each run gives one median of its steps.
-        std::map<std::string, std::vector<double>> thisRun;
-        for (const QByteArray &line : walk.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> parts = line.trimmed().split(' ');
-            if (parts.size() == 2)
-                thisRun[parts[0].toStdString()].push_back(parts[1].toDouble());
-        }
-        for (const auto &[step, values] : thisRun)
-            samples[step].push_back(questionnaireMedian(values));
     }
     const double write = questionnaireMedian(samples["preferences-write"]);
     std::printf("median over %d runs; ratio to writing the same answers into the preferences file (%.2f ms)\n", runs, write);
