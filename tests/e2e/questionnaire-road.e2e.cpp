@@ -11,11 +11,9 @@
 
 #include "backend/documents/document-store.h"
 #include "host/services/backend/backend-host.h"
-#include "host/services/preferences/preferences.service.h"
+#include "support/event-loop.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
