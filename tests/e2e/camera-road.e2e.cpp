@@ -302,10 +302,7 @@ TEST(Road, TheStoredCatalogueRoutesTheSquatWhenTheCatalogueFailsAtTheSecondStart
 {
     FreshInstall install;
     chooseReplayCamera(install);
-    std::string failure;
-    ASSERT_TRUE(runFirstHalfAndKillIt("RoadKilled.StoresTheCatalogueAndWaitsToBeKilled", kCatalogueStoredMarker,
-                                      install.filePath("catalogue-stored"), failure))
-        << failure;
+    ASSERT_TRUE(runUntilMarkedThenKill(install, kCatalogueStoredMarker, "RoadKilled.StoresTheCatalogueAndWaitsToBeKilled"));
     ASSERT_TRUE(catalogueStoredUnder(install.filePath("config")));
 
     // The second start cannot reach the catalogue; the stored one still names the squat's model.

@@ -159,10 +159,7 @@ TEST(Road, AFollowAlongRideKilledAt30SecondsResumesAfterTheRestart)
 {
     FreshInstall install;
     ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
-    std::string failure;
-    ASSERT_TRUE(runFirstHalfAndKillIt("RoadKilled.RidesThirtySecondsAndWaitsToBeKilled", kRideAtThirtySecondsMarker,
-                                      install.filePath("ride-at-30-s"), failure))
-        << failure;
+    ASSERT_TRUE(runUntilMarkedThenKill(install, kRideAtThirtySecondsMarker, "RoadKilled.RidesThirtySecondsAndWaitsToBeKilled"));
 
     // Started again, still signed in: the ride's page offers to continue the unfinished ride (home's card shows
     // only strength and cardio workouts), and its video resumes at 25 s or later.

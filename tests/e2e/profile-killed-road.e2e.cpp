@@ -8,11 +8,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 
 using namespace movara::test_support;
 
@@ -64,20 +62,8 @@ TEST(RoadKilled, SavesTheProfileAndWaitsToBeKilled)
 TEST(Road, AProfileKilledAfterItsSnackbarIsKeptOnRestart)
 {
     FreshInstall install;
-    const QString marker = install.filePath("profile-saved");
-    QProcess firstRun;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kProfileSavedMarker), marker);
-    firstRun.setProcessEnvironment(environment);
-    firstRun.setProcessChannelMode(QProcess::ForwardedChannels);
-    firstRun.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RoadKilled.SavesTheProfileAndWaitsToBeKilled"});
-    ASSERT_TRUE(firstRun.waitForStarted());
-    const bool saved = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, 240000)
-                       && QFile::exists(marker);
-    ::kill(static_cast<pid_t>(firstRun.processId()), SIGKILL);
-    firstRun.waitForFinished();
-    ASSERT_TRUE(saved) << "the first run did not save the profile";
-    ASSERT_EQ(firstRun.exitStatus(), QProcess::CrashExit) << "it was killed, not ended";
+    ASSERT_TRUE(runUntilMarkedThenKill(install, kProfileSavedMarker, "RoadKilled.SavesTheProfileAndWaitsToBeKilled"));
+    const QString marker = install.filePath(QString::fromLatin1(kProfileSavedMarker));
     QFile summaryFile(marker);
     ASSERT_TRUE(summaryFile.open(QIODevice::ReadOnly));
     const QString summaryBefore = QString::fromUtf8(summaryFile.readAll());

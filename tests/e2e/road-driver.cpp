@@ -2,7 +2,9 @@
 
 #include "support/event-loop.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickWindow>
@@ -205,6 +207,23 @@ void RoadDriver::clickAt(QQuickItem *item, const QPointF &point) const
     test_support::drainEvents();
 }
 
+void RoadDriver::drag(QQuickItem *item, const QPointF &from, const QPointF &to, int steps) const
+{
+    const QPoint start = item->mapToScene(from).toPoint();
+    QTest::mousePress(&view(), Qt::LeftButton, Qt::NoModifier, start);
+    test_support::drainEvents();
+    for (int step = 1; step <= steps; ++step) {
+        const QPointF at = QPointF(start) + (to - QPointF(start)) * step / steps;
+        // A move with the button held: QTest's own move sends no buttons to a widget.
+        QMouseEvent move(QEvent::MouseMove, at, view().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view(), &move);
+        test_support::drainEvents();
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(&view(), Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    test_support::drainEvents();
+}
+
 bool RoadDriver::click(QQuickItem *item) const
 {
     if (!waitStill(item))
@@ -255,13 +274,14 @@ QString RoadDriver::rootName() const
     return root ? root->objectName() : QString();
 }
 
-void RoadDriver::screenshot(const QString &name) const
+void RoadDriver::screenshot(const QString &name, int settleMs) const
 {
     const QString folder = qEnvironmentVariable("MOVARA_ROAD_SHOTS");
     if (folder.isEmpty())
         return;
     // Pages fade and slide in; the picture shows them once they stand.
-    waitUntil([] { return false; }, 700);
+    if (settleMs > 0)
+        waitUntil([] { return false; }, settleMs);
     QDir().mkpath(folder);
     test_support::drainEvents();
     m_window->grab().save(QDir(folder).filePath(name + ".png"));

@@ -42,6 +42,9 @@ public:
     void clickNow(QQuickItem *item) const;
     /// Clicks the point of the item (in its own coordinates) at once.
     void clickAt(QQuickItem *item, const QPointF &point) const;
+    /// Presses the left mouse button on the point of the item (in its own coordinates), moves the pointer in
+    /// even steps to the scene point `to` and releases it there, as a user drags.
+    void drag(QQuickItem *item, const QPointF &from, const QPointF &to, int steps = 12) const;
     /// Waits for the item with this name (and text) and clicks it, looking again while the one found is
     /// replaced before it could be clicked; false when none could be clicked in time.
     bool clickNamed(const QString &name, const QString &text = {}, int timeoutMs = 15000) const;
@@ -51,8 +54,9 @@ public:
 
     /// The root view's route as the App last reported it to the log, or the root item's object name.
     QString rootName() const;
-    /// Saves what the window shows as a PNG in MOVARA_ROAD_SHOTS (when set) under `name`.
-    void screenshot(const QString &name) const;
+    /// Saves what the window shows as a PNG in MOVARA_ROAD_SHOTS (when set) under `name`, once what moves
+    /// has had `settleMs` to stand (none for a passing state, a spinner say).
+    void screenshot(const QString &name, int settleMs = 700) const;
     /// The names of the visible items with an object name, for a failing step's message.
     QString shownNames() const;
 

@@ -18,6 +18,8 @@
 #include <functional>
 #include <set>
 
+#include <csignal>
+
 namespace movara::test_support {
 
 FreshInstall::FreshInstall()
@@ -36,6 +38,29 @@ bool FreshInstall::writeSettings(const QByteArray &settings) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(settings) == settings.size();
+}
+
+testing::AssertionResult runUntilMarkedThenKill(const FreshInstall &install, const char *markerVariable, const QString &test)
+{
+    const QString marker = install.filePath(QString::fromLatin1(markerVariable));
+    QProcess firstRun;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(markerVariable), marker);
+    firstRun.setProcessEnvironment(environment);
+    firstRun.setProcessChannelMode(QProcess::ForwardedChannels);
+    firstRun.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
+    if (!firstRun.waitForStarted())
+        return testing::AssertionFailure() << "the first run did not start";
+    // Long enough for a first half of two workouts on a loaded two-core machine.
+    const bool marked = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, 240000)
+                        && QFile::exists(marker);
+    ::kill(static_cast<pid_t>(firstRun.processId()), SIGKILL);
+    firstRun.waitForFinished();
+    if (!marked)
+        return testing::AssertionFailure() << "the first run did not come as far as " << test.toStdString() << " should";
+    if (firstRun.exitStatus() != QProcess::CrashExit)
+        return testing::AssertionFailure() << "the first run ended by itself instead of being killed";
+    return testing::AssertionSuccess();
 }
 
 bool joinRoadOrganisation()
@@ -403,30 +428,6 @@ int tapTintedRegion(RoadDriver &app, QQuickItem *figure)
         return region;
     }
     return 0;
-}
-
-bool runFirstHalfAndKillIt(const QString &testFilter, const char *markerVariable, const QString &marker,
-                           std::string &failure)
-{
-    QProcess firstRun;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(markerVariable), marker);
-    firstRun.setProcessEnvironment(environment);
-    firstRun.setProcessChannelMode(QProcess::ForwardedChannels);
-    firstRun.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + testFilter});
-    if (!firstRun.waitForStarted()) {
-        failure = "the first half did not start";
-        return false;
-    }
-    const bool reached = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, 180000)
-                         && QFile::exists(marker);
-    ::kill(static_cast<pid_t>(firstRun.processId()), SIGKILL);
-    firstRun.waitForFinished();
-    if (!reached)
-        failure = "the first half did not get to its marker";
-    else if (firstRun.exitStatus() != QProcess::CrashExit)
-        failure = "the first half ended instead of being killed";
-    return reached && firstRun.exitStatus() == QProcess::CrashExit;
 }
 
 void writeFirstHalfMarker(const char *markerVariable)

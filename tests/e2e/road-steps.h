@@ -37,6 +37,11 @@ private:
     QTemporaryDir m_home;
 };
 
+/// Runs the test `test` of this program as a program of its own on the same install, hands it in the environment
+/// variable `markerVariable` a file to make once it has come as far as it should, and kills it with SIGKILL once
+/// it has made it, as a crash would end it there; fails when it never made the file or ended by itself.
+testing::AssertionResult runUntilMarkedThenKill(const FreshInstall &install, const char *markerVariable, const QString &test);
+
 /// What a coach's invitation does for the signed-in account, done as the back end's server would do it: the
 /// account becomes a client of an organisation, and so reaches the client's tabs instead of the
 /// organisation's creation, which a self-registered account on the coaching platform sees.
@@ -118,12 +123,7 @@ void scrollIntoView(RoadDriver &app, QQuickItem *item);
 /// Opens a location as a link into the App would: through the root router that the root view follows.
 bool openLocation(RoadDriver &app, const QString &location);
 
-/// Runs the first half of a walk as a program of its own (this test program with `testFilter`), with
-/// `markerVariable` naming the file it writes once it has got to where it waits; then kills it with SIGKILL.
-/// True when the marker was written and the program was killed, not ended; says otherwise in `failure`.
-bool runFirstHalfAndKillIt(const QString &testFilter, const char *markerVariable, const QString &marker,
-                           std::string &failure);
-/// In a first half run by runFirstHalfAndKillIt: writes the marker its variable names.
+/// In a first half run by runUntilMarkedThenKill: writes the marker its variable names.
 void writeFirstHalfMarker(const char *markerVariable);
 
 } // namespace movara::test_support

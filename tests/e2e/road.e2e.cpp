@@ -269,10 +269,7 @@ TEST(RoadKilled, LogsTwoSetsAndWaitsToBeKilled)
 TEST(Road, AWorkoutKilledAfterTwoSetsIsOfferedWithBothOnRestart)
 {
     FreshInstall install;
-    std::string failure;
-    ASSERT_TRUE(runFirstHalfAndKillIt("RoadKilled.LogsTwoSetsAndWaitsToBeKilled", kTwoSetsMarker,
-                                      install.filePath("two-sets-logged"), failure))
-        << failure;
+    ASSERT_TRUE(runUntilMarkedThenKill(install, kTwoSetsMarker, "RoadKilled.LogsTwoSetsAndWaitsToBeKilled"));
 
     // Started again on the same folders, still signed in: home offers the workout, and both sets are in it.
     RoadDriver app;

@@ -131,6 +131,25 @@ TestCase {
         compare(testCase.reported, [input.options[0].key, input.options[1].key]);
     }
 
+    // The goal cards lead with an asset icon tinted for the card: it is drawn, not left blank.
+    function test_anItemsIconIsDrawn() {
+        const input = createTemporaryObject(itemComponent, testCase, {
+            options: [{ key: "muscle", title: "Build Muscle", icon: "assets/icons/exercise.svg" }],
+            selectedKeys: ["muscle"] });
+        const icon = findChild(input, "itemIcon");
+        tryVerify(() => icon !== null && icon.visible && icon.width === 35);
+        const image = icon.children[0];
+        tryVerify(() => image.status === Image.Ready, 3000, "the icon's picture loads: " + image.source);
+        waitForRendering(input);
+        const shot = grabImage(icon);
+        let inked = 0;
+        for (let x = 0; x < icon.width; x += 2)
+            for (let y = 0; y < icon.height; y += 2)
+                if (shot.pixel(x, y).a > 0.5)
+                    ++inked;
+        verify(inked > 10, "the icon is drawn: " + inked + " inked samples");
+    }
+
     function test_numberFieldReportsItsWholeText() {
         const input = createTemporaryObject(fieldComponent, testCase, { changeAction: (t) => testCase.report(t) });
         tryVerify(() => findChild(input, "numberField") !== null);
