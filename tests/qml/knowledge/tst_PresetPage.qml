@@ -85,6 +85,7 @@ TestCase {
         tryVerify(() => (controls = findChild(page, "presetPageWorkoutControls")) !== null && controls.visible)
         tryCompare(model, "bottomSpacerHeight", 180)
         tryCompare(model, "selectedTabKey", "progressions")
+        tryVerify(() => findChild(page, "presetContent").contentY > 0, 2000, "the list scrolled towards the incline card")
         const play = findChild(controls, "play")
         tryVerify(() => play.visible && play.enabled)
         wait(250)

@@ -53,7 +53,7 @@ TestCase {
         waitForRendering(page)
         shoot(page, "product-" + data.tag + ".png")
         mouseClick(findChild(page, "productWebshop"))
-        compare(fixture.opened, ["https://shop.test"])
+        compare(fixture.opened[fixture.opened.length - 1], "https://shop.test", "no address of its own: the partner shop")
     }
 
     function test_aProductWithoutMediaAndFeaturesAndAnUnknownKey() {

@@ -22,12 +22,13 @@ public:
     Q_INVOKABLE movara::organization::ProductDetailPageViewModel *product(const QString &key)
     {
         organization::ProductDetailPageViewModel::Services s;
-        s.getProduct = [this](const std::string &id) {
-            const auto &products = *catalogue().products;
+        s.getProduct = [](const std::string &id) {
+            const ProductCatalogConfig held = catalogue();
+            const auto &products = *held.products;
             const auto found = products.find(id);
             return QtFuture::makeReadyFuture(found == products.end() ? std::optional<CatalogProduct>() : found->second);
         };
-        s.catalogue = [this] { return std::optional<ProductCatalogConfig>(catalogue()); };
+        s.catalogue = [] { return std::optional<ProductCatalogConfig>(catalogue()); };
         s.fetchPresets = [](int64_t, int64_t, const PresetFilters &, bool, const std::string &) {
             dataconnect::PaginatedResult<ExercisePreset> page;
             for (const char *name : {"Bench press", "Pull-up"})

@@ -68,7 +68,8 @@ public:
             return -1;
         int count = 0;
         for (const auto &exercise : *m_player->workout.storedExercises)
-            count += int(exercise->completedSets().size());
+            if (auto *base = dynamic_cast<BaseExerciseWorkout *>(&*exercise))
+                count += int(base->completedSets().size());
         return count;
     }
     QStringList copied() const { return m_copied; }
@@ -88,14 +89,14 @@ private:
     {
         static const char *kPushUp = R"({"id": "push-up", "name": "Push-up",
             "description": "A horizontal press with the body held as one plank.",
-            "muscleGroups": ["chest"], "secondaryMuscleGroups": ["triceps"], "equipment": ["Mat"],
+            "muscleGroups": ["Chest"], "secondaryMuscleGroups": ["Tricep"], "equipment": ["Mat"],
             "abilities": ["Push-up"], "formCues": "Brace the core",
             "guideMd": "Keep the whole body in one line.\n\n# Setup\nHands under the shoulders.\n\n## Descent\nLower the chest to the floor.",
             "progressions": [{"id": "knee", "name": "Knee push-up", "description": "From the knees."},
                              {"id": "incline", "name": "Incline push-up", "formCues": "# Cues\nHands on a bench.", "equipment": ["Bench"]},
                              {"id": "wall", "name": "Wall push-up", "description": "Against a wall."}],
-            "commonMistakes": [{"title": "Sagging hips", "description": "Squeeze the glutes."},
-                               {"title": "Flared elbows", "description": "Keep them at 45 degrees."}],
+            "commonMistakes": [{"id": "hips", "title": "Sagging hips", "description": "Squeeze the glutes."},
+                               {"id": "elbows", "title": "Flared elbows", "description": "Keep them at 45 degrees."}],
             "relatedPresetIds": ["dip"]})";
         if (id == "push-up")
             return std::make_shared<ExercisePreset>(ExercisePreset::fromJson(Json::parse(kPushUp)));

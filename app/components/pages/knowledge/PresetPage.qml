@@ -19,7 +19,8 @@ Rectangle {
 
     Connections {
         target: root.model
-        function onGoToRequested(index) { if (index >= 0) list.positionViewAtIndex(index, ListView.Beginning) }
+        // After the list has taken the new tab's items.
+        function onGoToRequested(index) { if (index >= 0) Qt.callLater(list.positionViewAtIndex, index, ListView.Beginning) }
     }
 
     ToolBar {

@@ -173,9 +173,9 @@ void PresetPageViewModel::followWorkout()
     if (player && m_services.makeWorkoutControls) {
         m_controls = m_services.makeWorkoutControls(*player, this);
         // The spacer grows once the workout has a current exercise, and shrinks when it ends.
-        connect(m_controls, &WorkoutControlsFloatingViewModel::changed, this, &PresetPageViewModel::changed);
+        connect(m_controls, &WorkoutControlsFloatingViewModel::changed, this, &PresetPageViewModel::workoutControlsChanged);
     }
-    emit changed();
+    emit workoutControlsChanged();
 }
 
 WorkoutControlsFloatingViewModel *PresetPageViewModel::workoutControls() const
@@ -284,7 +284,7 @@ QVariantList PresetPageViewModel::pageItems() const
                                                  {QStringLiteral("audioUrl"), presetPageText(m_shown->audioFormCues)}}));
     if (!present.empty())
         items.append(tabContent(present[size_t(selectedTab())]));
-    items.append(presetPageItem("spacer", {{QStringLiteral("height"), bottomSpacerHeight()}}));
+    items.append(presetPageItem("spacer"));
     return items;
 }
 

@@ -86,7 +86,8 @@ class PresetPageViewModel : public QObject {
     /// "guide", "section", "progression", "mistakes", "relatedLabel", "related" and "spacer".
     Q_PROPERTY(QVariantList pageItems READ pageItems NOTIFY changed)
     Q_PROPERTY(int itemsBeforeTab READ itemsBeforeTab NOTIFY changed)
-    Q_PROPERTY(int bottomSpacerHeight READ bottomSpacerHeight NOTIFY changed)
+    /// Kept apart from the items: the running workout's changes must not rebuild (and scroll back) the list.
+    Q_PROPERTY(int bottomSpacerHeight READ bottomSpacerHeight NOTIFY workoutControlsChanged)
     /// The shown preset's header.
     Q_PROPERTY(movara::PresetRecord record READ record NOTIFY changed)
     Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY changed)
@@ -99,7 +100,7 @@ class PresetPageViewModel : public QObject {
     Q_PROPERTY(QStringList secondaryStretchedMuscleGroups READ secondaryStretchedMuscleGroups NOTIFY changed)
     Q_PROPERTY(QStringList abilities READ abilities NOTIFY changed)
     /// The running workout's floating controls; none while they do not show.
-    Q_PROPERTY(movara::WorkoutControlsFloatingViewModel *workoutControls READ workoutControls NOTIFY changed)
+    Q_PROPERTY(movara::WorkoutControlsFloatingViewModel *workoutControls READ workoutControls NOTIFY workoutControlsChanged)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 public:
     static constexpr int kSpacerHeight = 100;
@@ -148,6 +149,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void workoutControlsChanged();
     /// The page list scrolls, animated, to the item of this index.
     void goToRequested(int index);
 

@@ -96,8 +96,13 @@ Rectangle {
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            Text { text: root.model.texts.partnerDashboard; color: Theme.mutedText; font: Theme.bodyMedium.font }
-                            Heading2 { objectName: "affiliateName"; text: root.model.displayName }
+                            Text {
+                                Layout.fillWidth: true
+                                text: root.model.texts.partnerDashboard
+                                color: Theme.mutedText
+                                font: Theme.bodyMedium.font
+                            }
+                            Heading2 { objectName: "affiliateName"; Layout.fillWidth: true; text: root.model.displayName }
                         }
                     }
                 }

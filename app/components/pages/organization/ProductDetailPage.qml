@@ -157,13 +157,29 @@ Rectangle {
                 width: flick.width - 32
                 spacing: 24
 
-                Button {
+                AbstractButton {
+                    id: webshop
                     objectName: "productWebshop"
                     Layout.fillWidth: true
-                    highlighted: true
-                    Material.accent: Theme.primaryAccent
-                    icon.source: ""
-                    text: root.model.texts.viewInWebshop
+                    implicitHeight: 52
+                    background: Rectangle {
+                        radius: 12
+                        color: Theme.primaryAccent
+                        opacity: webshop.pressed ? 0.8 : 1
+                    }
+                    contentItem: Item {
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 8
+                            MaterialIcon { name: "shopping_bag"; size: 20; color: Theme.darkText }
+                            Text {
+                                text: root.model.texts.viewInWebshop
+                                color: Theme.darkText
+                                font.bold: true
+                                font.pixelSize: Theme.titleSmall.font.pixelSize
+                            }
+                        }
+                    }
                     onClicked: root.model.openWebshop()
                 }
 

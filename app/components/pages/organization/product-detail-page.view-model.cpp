@@ -78,7 +78,7 @@ void ProductDetailPageViewModel::setCurrentImage(int index)
     if (index == m_currentImage)
         return;
     m_currentImage = index;
-    emit changed();
+    emit currentImageChanged();
 }
 
 QStringList ProductDetailPageViewModel::features() const

@@ -30,7 +30,8 @@ class ProductDetailPageViewModel : public QObject {
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QStringList imageUrls READ imageUrls NOTIFY changed)
     Q_PROPERTY(int dotCount READ dotCount NOTIFY changed)
-    Q_PROPERTY(int currentImage READ currentImage WRITE setCurrentImage NOTIFY changed)
+    /// Its own signal: turning the gallery must not rebuild the gallery's pages.
+    Q_PROPERTY(int currentImage READ currentImage WRITE setCurrentImage NOTIFY currentImageChanged)
     Q_PROPERTY(QStringList features READ features NOTIFY changed)
     /// Maps of "productId", "name" and "imageUrl", in the catalogue's order.
     Q_PROPERTY(QVariantList complementary READ complementary NOTIFY changed)
@@ -82,6 +83,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void currentImageChanged();
 
 private:
     void fetchAllExercises();

@@ -40,7 +40,7 @@ Item {
 
     Component {
         id: spacer
-        Item { objectName: "presetBottomSpacer"; implicitHeight: root.item.height }
+        Item { objectName: "presetBottomSpacer"; implicitHeight: root.page.bottomSpacerHeight }
     }
     Component {
         id: header
@@ -48,37 +48,52 @@ Item {
     }
     Component {
         id: parentItem
-        Column {
+        Item {
             objectName: "presetParent"
-            spacing: Theme.spacing.s
             visible: root.item.ready
-            implicitHeight: root.item.ready ? childrenRect.height : 0
-            Text { text: root.page.texts.progressionOf; color: Theme.mutedText; font.pixelSize: 16 }
-            PresetListItem { width: root.width; height: 92; preset: root.item.record }
+            implicitHeight: root.item.ready ? parentColumn.implicitHeight : 0
+            Column {
+                id: parentColumn
+                width: parent.width
+                spacing: Theme.spacing.s
+                Text { text: root.page.texts.progressionOf; color: Theme.mutedText; font.pixelSize: 16 }
+                PresetListItem { width: root.width; height: 92; preset: root.item.record }
+            }
         }
     }
     Component {
         id: tabSelector
-        Row {
+        Item {
             objectName: "presetTabSelector"
             implicitHeight: 40
-            Repeater {
-                model: root.page.tabs
-                delegate: Button {
-                    id: tab
-                    required property var modelData
-                    required property int index
-                    readonly property bool selected: index === root.page.selectedTab
-                    objectName: "presetTab_" + modelData.key
-                    width: root.width / root.page.tabs.length
-                    height: 40
-                    flat: !tab.selected
-                    highlighted: tab.selected
-                    Material.accent: Theme.primaryAccent
-                    Material.foreground: tab.selected ? Theme.darkText : Theme.text
-                    font: Theme.labelMedium.font
-                    text: modelData.title
-                    onClicked: root.page.selectTab(index)
+            Row {
+                anchors.fill: parent
+                Repeater {
+                    model: root.page.tabs
+                    delegate: AbstractButton {
+                        id: tab
+                        required property var modelData
+                        required property int index
+                        readonly property bool selected: index === root.page.selectedTab
+                        objectName: "presetTab_" + modelData.key
+                        width: root.width / root.page.tabs.length
+                        height: 40
+                        background: Rectangle {
+                            radius: 8
+                            color: tab.selected ? Theme.primaryAccent : "transparent"
+                        }
+                        contentItem: Text {
+                            text: tab.modelData.title
+                            font: Theme.labelMedium.font
+                            color: tab.selected ? Theme.darkText : Theme.text
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                        }
+                        onClicked: root.page.selectTab(index)
+                    }
                 }
             }
         }

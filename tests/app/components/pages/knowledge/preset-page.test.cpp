@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         PresetTabsCase{"tutor sections", R"(, "tutor": {"id": "t", "infoItems": [{"title": "A"}]})", {"instructions"}, false},
         PresetTabsCase{"empty tutor sections", R"(, "tutor": {"id": "t", "infoItems": []})", {}, false},
         PresetTabsCase{"every tab, in order",
-                       R"(, "relatedPresetIds": ["r"], "commonMistakes": [{"title": "Sag"}], "guideMd": "x",
+                       R"(, "relatedPresetIds": ["r"], "commonMistakes": [{"id": "m1", "title": "Sag"}], "guideMd": "x",
                            "progressions": [{"id": "l1", "name": "Knee"}])",
                        {"instructions", "progressions", "commonMistakes", "relatedExercises"}, false}),
     [](const auto &info) {
@@ -159,14 +159,19 @@ struct PresetPageFixture {
     std::vector<std::string> statistics;
     bool signedIn = true;
     std::shared_ptr<QPromise<void>> editorClosed;
+    /// The reads that never answer, kept open.
+    std::vector<std::shared_ptr<QPromise<std::shared_ptr<ExercisePreset>>>> pending;
 
     PresetPageServices services()
     {
         PresetPageServices s;
         s.getPreset = [this](const std::string &id) {
             asked.push_back(id);
-            if (id == "pending")
-                return QPromise<std::shared_ptr<ExercisePreset>>().future();
+            if (id == "pending") {
+                pending.push_back(std::make_shared<QPromise<std::shared_ptr<ExercisePreset>>>());
+                pending.back()->start();
+                return pending.back()->future();
+            }
             const auto found = presets.find(id);
             return QtFuture::makeReadyFuture(found == presets.end() ? std::shared_ptr<ExercisePreset>()
                                                                      : std::make_shared<ExercisePreset>(presetOf(found->second)));
@@ -226,11 +231,12 @@ TEST(PresetPage, LoadsByIdAndShowsNotFoundWithoutAPreset)
 TEST(PresetPage, ShowsTheGivenPresetAtOnceThenTheFullOne)
 {
     PresetPageFixture f;
-    const auto page = std::make_unique<PresetPageViewModel>(
-        PresetPageArgs{.preset = std::make_shared<ExercisePreset>(presetOf(R"(, "guideMd": "x")")), .presetId = "pending"},
-        f.services());
+    auto given = std::make_shared<ExercisePreset>(presetOf(R"(, "guideMd": "x")"));
+    given->id = "pending";
+    const auto page = std::make_unique<PresetPageViewModel>(PresetPageArgs{.preset = given, .presetId = "other"}, f.services());
+    drainEvents();
     EXPECT_TRUE(page->loaded()) << "the given exercise shows before the full one arrives";
-    EXPECT_EQ(f.asked, std::vector<std::string>{"p1"}) << "the given exercise's own id is loaded";
+    EXPECT_EQ(f.asked, std::vector<std::string>{"pending"}) << "the given exercise's own id is loaded";
     EXPECT_EQ(presetItemKinds(*page), (QStringList{"header", "guide", "spacer"}));
 }
 
@@ -239,7 +245,7 @@ TEST(PresetPage, TwoTabsShowTheSelectorAndAReloadClampsTheSelection)
     PresetPageFixture f;
     test::FakeModelServices &model = f.model;
     model.user = "owner";
-    f.presets["p1"] = R"(, "createdBy": "owner", "guideMd": "x", "commonMistakes": [{"title": "Sag"}],
+    f.presets["p1"] = R"(, "createdBy": "owner", "guideMd": "x", "commonMistakes": [{"id": "m1", "title": "Sag"}],
                          "progressions": [{"id": "l1", "name": "Knee"}])";
     const auto page = f.open({.presetId = "p1"});
     EXPECT_EQ(page->tabs().size(), 3);
@@ -321,7 +327,7 @@ TEST(PresetPage, RelatedPresetsWaitForTheirAnswer)
     ASSERT_EQ(presetItemKinds(*page), (QStringList{"header", "relatedLabel", "related", "related", "spacer"}));
     EXPECT_TRUE(items[2].toMap().value("ready").toBool());
     EXPECT_FALSE(items[3].toMap().value("ready").toBool()) << "the loading card stays until an answer comes";
-    EXPECT_EQ(items[4].toMap().value("height").toInt(), PresetPageViewModel::kSpacerHeight);
+    EXPECT_EQ(page->bottomSpacerHeight(), PresetPageViewModel::kSpacerHeight) << "no workout runs";
 }
 
 } // namespace

@@ -108,7 +108,8 @@ TEST(ProductDetailPage, ShowsTheProductAndItsExercisesAsTheyArrive)
     EXPECT_EQ(f.asked[0].equipment, std::vector<std::string>{"Product 2"});
     EXPECT_EQ(page->exercisesState(), "loading");
     EXPECT_EQ(page->exercises().size(), ProductDetailPageViewModel::kSkeletonRows);
-    f.query->addResult({{ExercisePreset::fromJson(Json{{"id", "e1"}, {"name", "Row"}})}, 1, false});
+    using Page = dataconnect::PaginatedResult<ExercisePreset>;
+    f.query->addResult(Page{{ExercisePreset::fromJson(Json{{"id", "e1"}, {"name", "Row"}})}, 1, false});
     f.query->finish();
     drainEvents();
     EXPECT_EQ(page->exercisesState(), "presets");
@@ -126,7 +127,7 @@ TEST(ProductDetailPage, EmptyAnswersAndFailuresAndUnknownKeys)
     const auto page = f.open("k0");
     EXPECT_TRUE(page->features().isEmpty());
     EXPECT_EQ(page->dotCount(), 0);
-    f.query->addResult({});
+    f.query->addResult(dataconnect::PaginatedResult<ExercisePreset>{});
     f.query->finish();
     drainEvents();
     EXPECT_EQ(page->exercisesState(), "none") << "no preset uses it: the section is left out";
