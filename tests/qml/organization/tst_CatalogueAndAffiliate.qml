@@ -54,6 +54,10 @@ TestCase {
         shoot(page, "product-" + data.tag + ".png")
         mouseClick(findChild(page, "productWebshop"))
         compare(fixture.opened[fixture.opened.length - 1], "https://shop.test", "no address of its own: the partner shop")
+        const scroll = findChild(page, "productScroll")
+        scroll.contentY = scroll.contentHeight - scroll.height
+        waitForRendering(page)
+        shoot(page, "product-lower-" + data.tag + ".png")
     }
 
     function test_aProductWithoutMediaAndFeaturesAndAnUnknownKey() {

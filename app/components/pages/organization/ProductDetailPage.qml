@@ -72,7 +72,7 @@ Rectangle {
                         GradientStop { position: 0; color: Theme.primaryAccentLight }
                         GradientStop { position: 1; color: Theme.primaryAccentDark }
                     }
-                    MaterialIcon { anchors.centerIn: parent; name: "fitness_center"; size: 64; color: Theme.darkText }
+                    MaterialIcon { anchors.centerIn: parent; name: "fitness_center"; size: 64; color: Theme.background00 }
                 }
                 ListView {
                     id: pages
@@ -125,8 +125,8 @@ Rectangle {
                         id: brandRow
                         anchors.centerIn: parent
                         spacing: 4
-                        MaterialIcon { name: "verified"; size: 16; color: Theme.darkText }
-                        Text { text: root.model.texts.brand; color: Theme.darkText; font: Theme.labelMedium.font }
+                        MaterialIcon { name: "verified"; size: 16; color: Theme.background00 }
+                        Text { text: root.model.texts.brand; color: Theme.background00; font: Theme.labelMedium.font }
                     }
                 }
                 Rectangle {
@@ -171,10 +171,10 @@ Rectangle {
                         Row {
                             anchors.centerIn: parent
                             spacing: 8
-                            MaterialIcon { name: "shopping_bag"; size: 20; color: Theme.darkText }
+                            MaterialIcon { name: "shopping_bag"; size: 20; color: Theme.background00 }
                             Text {
                                 text: root.model.texts.viewInWebshop
-                                color: Theme.darkText
+                                color: Theme.background00
                                 font.bold: true
                                 font.pixelSize: Theme.titleSmall.font.pixelSize
                             }

@@ -85,7 +85,7 @@ Item {
                         contentItem: Text {
                             text: tab.modelData.title
                             font: Theme.labelMedium.font
-                            color: tab.selected ? Theme.darkText : Theme.text
+                            color: tab.selected ? Theme.background00 : Theme.text
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             wrapMode: Text.Wrap

@@ -21,7 +21,7 @@ RowLayout {
         width: badgeText.implicitWidth + 16
         radius: height / 2
         color: Theme.primaryAccent
-        Text { id: badgeText; anchors.centerIn: parent; text: root.badge; color: Theme.darkText; font: Theme.labelSmall.font }
+        Text { id: badgeText; anchors.centerIn: parent; text: root.badge; color: Theme.background00; font: Theme.labelSmall.font }
     }
     Item { Layout.fillWidth: true }
 }
