@@ -392,7 +392,12 @@ organization::OrganizationPagesServices MyAppState::organizationPagesServices()
             .getAffiliatePartner = &firestore::getAffiliatePartner,
             .fetchAffiliateCodeData = &firestore::fetchAffiliateCodeData,
             .fetchAffiliateInvoices = &firestore::fetchAffiliateInvoices,
-            .fetchUserEvents = [](const std::string &code) { return UsersEventState::instance().fetchUserEvents(code); },
+            // The event state lives only while somebody is signed in.
+            .fetchUserEvents =
+                [](const std::string &code) {
+                    UsersEventState *events = UsersEventState::Instance::find();
+                    return events ? events->fetchUserEvents(code) : QtFuture::makeReadyFuture();
+                },
             .signedIn = [] { return AuthState::instance().uid().has_value(); },
             .openLogin = [this] { m_router->navigator()->push(LandingRoute(true)); },
             .goBack = [this] { workoutGoBackOrHome(*m_router->navigator(), *m_router->navigator()); },
