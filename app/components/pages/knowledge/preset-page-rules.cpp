@@ -63,8 +63,8 @@ std::vector<std::string> guideCards(const std::string &markdown)
     const QString trimmed = QString::fromStdString(markdown).trimmed();
     if (trimmed.isEmpty())
         return cards;
-    for (const QString &piece : trimmed.split(kHeadingStart)) {
-        const QString card = piece.trimmed();
+    for (const QString &section : trimmed.split(kHeadingStart)) {
+        const QString card = section.trimmed();
         if (!card.isEmpty())
             cards.push_back(card.toStdString());
     }

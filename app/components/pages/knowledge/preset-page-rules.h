@@ -24,7 +24,7 @@ int clampedTab(int selected, std::size_t tabCount);
 bool showsFormCueCard(const ExercisePreset &preset);
 
 /// The guide as one text per card: split before every line that opens with "#" characters and white
-/// space (a Markdown heading), each piece trimmed; text before the first heading is a card of its own.
+/// space (a Markdown heading), each part trimmed; text before the first heading is a card of its own.
 std::vector<std::string> guideCards(const std::string &markdown);
 
 /// Where the arrival at a progression leads: the Progressions tab (-1 when the preset has none) and the
