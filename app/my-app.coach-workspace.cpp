@@ -22,7 +22,15 @@
 #include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
 #include "components/pages/home-page/movara-start-page.view-model.h"
 #include "api/geocoding.h"
+#include "api/dataconnect/presets-db-dataconnect.h"
+#include "blocs/launch-url.h"
+#include "blocs/product-catalog.state.h"
+#include "blocs/user-event.state.h"
+#include "models/services/model-services.h"
+#include "components/pages/organization/affiliate-dashboard-page.view-model.h"
 #include "components/pages/organization/coaching-map-page.view-model.h"
+#include "components/pages/organization/product-detail-page.view-model.h"
+#include "components/pages/workout-page/workout-player-appbar.view-model.h"
 #include "components/pages/organization/create-organization-page.view-model.h"
 #include "components/pages/organization/coaching-services-page.view-model.h"
 #include "components/pages/organization/edit-organization-product-page.view-model.h"
@@ -363,6 +371,40 @@ organization::OrganizationPagesServices MyAppState::organizationPagesServices()
             connect(organization, &OrganizationState::organizationChanged, model, &CoachingMapPageViewModel::refresh);
         return model;
     };
+    services.makeProductDetailPage = [this](const std::string &productId) {
+        return new ProductDetailPageViewModel(productId, ProductDetailPageViewModel::Services{
+            .getProduct = [](const std::string &id) { return ProductCatalogState::instance().getProduct(id); },
+            .catalogue = [] { return ProductCatalogState::instance().config(); },
+            .fetchPresets =
+                [](int64_t limit, int64_t offset, const PresetFilters &filters, bool ascending, const std::string &sortKey) {
+                    return dataconnect::fetchPresetsPaginatedDataConnect(limit, offset, filters, ascending, sortKey);
+                },
+            // The partner's shop, for a product without a page of its own there.
+            .partnerShopUrl = "https://shop.tormund.example",
+            .openUrl = [](const std::string &address) { (void)launchURL(address); },
+            .openProduct = [this](const std::string &id) { m_router->navigator()->push(ProductDetailRoute(id)); },
+            .goBack = [this] { workoutGoBackOrHome(*m_router->navigator(), *m_router->navigator()); },
+            .logWarning = [](const std::string &message) { log().warning(message); },
+        });
+    };
+    services.makeAffiliateDashboard = [this](const std::string &partnerId) {
+        return new AffiliateDashboardPageViewModel(partnerId, AffiliateDashboardServices{
+            .getAffiliatePartner = &firestore::getAffiliatePartner,
+            .fetchAffiliateCodeData = &firestore::fetchAffiliateCodeData,
+            .fetchAffiliateInvoices = &firestore::fetchAffiliateInvoices,
+            // The event state lives only while somebody is signed in.
+            .fetchUserEvents =
+                [](const std::string &code) {
+                    UsersEventState *events = UsersEventState::Instance::find();
+                    return events ? events->fetchUserEvents(code) : QtFuture::makeReadyFuture();
+                },
+            .signedIn = [] { return AuthState::instance().uid().has_value(); },
+            .openLogin = [this] { m_router->navigator()->push(LandingRoute(true)); },
+            .goBack = [this] { workoutGoBackOrHome(*m_router->navigator(), *m_router->navigator()); },
+            .defaultAvatarUrl = services::defaultAvatarUrl(),
+            .logDebug = [](const std::string &message) { log().fine(message); },
+        });
+    };
     services.makeServicesPage = [this] {
         return new CoachingServicesPageViewModel(CoachingServicesPageViewModel::Services{
             .showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); },
@@ -396,6 +438,7 @@ void MyAppState::installCoachWorkspace()
         };
     });
     knowledge::addKnowledgePages(*m_catalog, [this] { return knowledgePagesServices(); });
+    knowledge::addPresetPage(*m_catalog, [this] { return presetPageServices(); });
     installAssessmentForms();
 }
 

@@ -8,8 +8,14 @@
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "blocs/auth.state.h"
+#include "blocs/presets.state.h"
+#include "blocs/workout.bloc.h"
 #include "components/pages/knowledge/knowledge-services.h"
+#include "components/pages/knowledge/preset-page.view-model.h"
 #include "components/pages/workout-page/workout-player-appbar.view-model.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/feedback/snackbar-host.h"
+#include "workout-page-wiring.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "models/unique-id.h"
 #include "utils/assets.h"
@@ -87,6 +93,41 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
     s.dialogs = m_commonDialogs.get();
     s.snackbars = &m_snackbars;
     s.listFeedback = m_listFeedback.get();
+    return s;
+}
+
+knowledge::PresetPageServices MyAppState::presetPageServices()
+{
+    AppServices &app = *m_services.app;
+    knowledge::PresetPageServices s;
+    s.getPreset = [&app](const std::string &id) { return app.presets().getPreset(id); };
+    s.webUrl = [&app] { return QString::fromStdString(app.editionConfig.APP_WEB_URL()); };
+    s.copyToClipboard = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
+    s.showMessage = [this](const QString &message) { m_snackbars.showMessage(message); };
+    s.signedIn = [&app] { return app.auth().uid().has_value(); };
+    s.showNotSignedIn = [this] { (void)m_commonDialogs->showNotSignedInDialog(); };
+    s.openStatistics = [this](const std::string &presetId, std::shared_ptr<const ExercisePreset> preset) {
+        m_router->navigator()->push(BaseExerciseStatisticsRoute(presetId, std::move(preset)));
+    };
+    s.openEditor = [this](std::shared_ptr<const ExercisePreset> preset, const std::string &id) {
+        return pushUntilClosed(EditExercisePresetRoute(std::move(preset), id));
+    };
+    s.goBack = [this] {
+        StackRouter *navigator = m_router->navigator();
+        workoutGoBackOrHome(*navigator, *navigator);
+    };
+    s.workoutPlayer = [] {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        return bloc ? bloc->workoutPlayer() : nullptr;
+    };
+    s.watchWorkout = [](QObject *receiver, std::function<void()> changed) {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        return bloc ? connect(bloc, &WorkoutBloc::workoutChanged, receiver, std::move(changed)) : QMetaObject::Connection();
+    };
+    s.makeWorkoutControls = [this](WorkoutPlayer &player, QObject *parent) {
+        return m_workoutPage->makeFloatingControls(player, parent);
+    };
+    s.logSevere = [](const std::string &message) { log().severe(message); };
     return s;
 }
 

@@ -79,6 +79,7 @@ struct ContentLibraryServices;
 } // namespace coaching
 namespace knowledge {
 struct KnowledgeServices;
+struct PresetPageServices;
 } // namespace knowledge
 namespace assessments {
 struct AssessmentFormsServices;
@@ -214,6 +215,7 @@ private:
     /// work with.
     coaching::ContentLibraryServices contentLibraryServices();
     knowledge::KnowledgeServices knowledgePagesServices();
+    knowledge::PresetPageServices presetPageServices();
     /// What the automation page, the form editor and the form pages work with.
     assessments::AssessmentFormsServices assessmentFormsServices();
     /// The form editor over the template; the edited template when the coach saved, none otherwise.

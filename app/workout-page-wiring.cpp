@@ -378,6 +378,17 @@ WorkoutPageViewModel *WorkoutPageWiring::makeWorkoutPage()
     return page;
 }
 
+WorkoutControlsFloatingViewModel *WorkoutPageWiring::makeFloatingControls(WorkoutPlayer &player, QObject *parent)
+{
+    return new WorkoutControlsFloatingViewModel(
+        player, WorkoutPageViewModel::floatingControlsServices(player, workoutPageServices(), *this), parent);
+}
+
+void WorkoutPageWiring::finishConfirmedWorkout()
+{
+    leaveRunning(continuationAnchor(), m_finishFlow->startFinish(), "Finishing the workout");
+}
+
 WorkoutSettingsPageViewModel *WorkoutPageWiring::makeWorkoutSettingsPage()
 {
     QPointer<MyAppState> root = m_root;

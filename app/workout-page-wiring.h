@@ -21,10 +21,10 @@ class WorkoutSwapPages;
 
 /// The running workout's views on this root: its rest dialog and snack bar, the routine and schedule
 /// caches, its navigator for the pages they open, and the finish of the workout over the running holder.
-class WorkoutPageWiring {
+class WorkoutPageWiring : public IWorkoutFinishStarter {
 public:
     WorkoutPageWiring(MyAppState &app, AppServices &services, IUnfinishedWorkoutReminder *reminder);
-    ~WorkoutPageWiring();
+    ~WorkoutPageWiring() override;
 
     const WorkoutPageServices &services() const { return m_services; }
     WorkoutFinishFlow &finishFlow() { return *m_finishFlow; }
@@ -32,6 +32,10 @@ public:
     WorkoutPageViewModel *makeWorkoutPage();
     /// The workout settings, opened over the running workout; their route owns them.
     WorkoutSettingsPageViewModel *makeWorkoutSettingsPage();
+    /// The running workout's floating controls over a page opened from it (an exercise's page), owned by
+    /// parent; their finish button starts the same finish as the workout screen's.
+    WorkoutControlsFloatingViewModel *makeFloatingControls(WorkoutPlayer &player, QObject *parent);
+    void finishConfirmedWorkout() override;
     /// The pages that the exercise views open over the running workout (the note history).
     void addPages(PageCatalog &catalog);
 

@@ -106,7 +106,11 @@ ProgramRoute::ProgramRoute(std::shared_ptr<const Program> program, std::optional
 
 std::shared_ptr<const PresetRouteArgs> PresetRouteArgs::fromPath(const RouteData &data)
 {
-    return makeRouteArgs<PresetRouteArgs>([&](PresetRouteArgs &args) { args.presetId = data.pathParam("id"); });
+    // A copied progression link names the progression to arrive at.
+    return makeRouteArgs<PresetRouteArgs>([&](PresetRouteArgs &args) {
+        args.presetId = data.pathParam("id");
+        args.startProgressionId = data.queryParam("progression");
+    });
 }
 
 PresetRoute::PresetRoute(std::optional<std::string> presetId, std::optional<std::string> startProgressionId,

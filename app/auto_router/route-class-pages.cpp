@@ -31,10 +31,9 @@ void addRouteClassPages(PageCatalog &catalog, CategoryWorkoutsRouteArgs::Categor
     // Every route of these classes opens something from the start: the stand-in page naming the route. The
     // modules that build a route's page register it after this, and their page replaces the stand-in.
     addStandInPages<RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute,
-                    ProductDetailRoute,
-                    AffiliateDashboardRoute, LandingContentEditRoute, LandingBannerEditRoute, LandingGalleryEditRoute>(catalog);
+                    LandingContentEditRoute, LandingBannerEditRoute, LandingGalleryEditRoute>(catalog);
     addStandInPages<WorkoutRoute, ScheduleRoute,
-                    PresetRoute, RoutineRoute, ProgramListRoute,
+                    RoutineRoute, ProgramListRoute,
                     RoutineListRoute, ContentRoute, SignUpRoute,
                     LoginRoute, LandingRoute>(catalog);
     addStandInPage<CategoryWorkoutsRoute>(catalog, [categories = std::move(categories)](const RouteData &data) {

@@ -62,9 +62,16 @@ AccessRules AccessRules::standard()
     personal.organizationCoachesNameParticipantsWith = {{"Messages", "referencingExerciseId"}};
     for (const char *collection :
          {"WorkoutThreads", "MessageThreads", "UserEvents", "SupportTickets", "Errors", "ScheduleStatus", "ProgressMedia",
-          "AiAssistantTasks", "MlCaptureSessions", "VideoProcessingStatus", "AffiliatePartners", "Affiliates",
-          "PresetStatuses"})
+          "AiAssistantTasks", "MlCaptureSessions", "VideoProcessingStatus", "PresetStatuses"})
         rules.set(collection, personal);
+    // A partner's figures are the partner's own and the administrators', never the organisation's; only the
+    // server writes them. A partner is named on its owner's user document (a server-only field) or by its
+    // owner's uid, and its codes on the partner document.
+    const CollectionRule affiliate{.ownerFields = {"uid"}, .administratorsReach = true, .serverWritten = true};
+    rules.set("AffiliatePartners", affiliate);
+    rules.set("Affiliates", affiliate);
+    rules.m_rules["AffiliatePartners"].affiliatePartnerIsDocumentId = true;
+    rules.m_rules["Affiliates"].affiliateCodeIsDocumentId = true;
     // A member's program is saved and deleted by a coach of that member's organisation only.
     rules.m_rules["ScheduleStatus"].ownerInOrganizationField = "uid";
     for (const char *collection : {"UserEvents", "SupportTickets", "Errors"})
@@ -139,6 +146,11 @@ Reach AccessRules::reach(const Caller &caller, const std::string &rootCollection
     if (rule->ownersAddOnly)
         return Reach::none;
     if (isOwner(caller, *rule, rootId, rootData) || coachesOwner(caller, *rule, rootId))
+        return Reach::whole;
+    if (rule->affiliatePartnerIsDocumentId && caller.affiliatePartnerId && rootId == *caller.affiliatePartnerId)
+        return Reach::whole;
+    if (rule->affiliateCodeIsDocumentId &&
+        std::find(caller.affiliateCodes.begin(), caller.affiliateCodes.end(), rootId) != caller.affiliateCodes.end())
         return Reach::whole;
     if (rule->organizationIsDocumentId && caller.organizationId && rootId == *caller.organizationId)
         return Reach::whole;
@@ -416,6 +428,11 @@ SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRul
     }
     if (rule.organizationIsDocumentId && caller.organizationId)
         f.append(" OR d.root_id = ").bind(*caller.organizationId);
+    if (rule.affiliatePartnerIsDocumentId && caller.affiliatePartnerId)
+        f.append(" OR d.root_id = ").bind(*caller.affiliatePartnerId);
+    if (rule.affiliateCodeIsDocumentId)
+        for (const auto &code : caller.affiliateCodes)
+            f.append(" OR d.root_id = ").bind(code);
     for (const auto &field : rule.ownerFields)
         f.append(" OR json_extract(" + data + ", ").bind("$.\"" + field + "\"").append(") IS ").bind(caller.uid);
     for (const auto &field : rule.participantFields) {

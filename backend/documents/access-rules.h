@@ -20,6 +20,10 @@ struct Caller {
     bool isAdmin = false;
     /// The e-mail on the caller's own user document, when it has one.
     std::optional<std::string> email;
+    /// The affiliate partner the server made the caller (their user document's "affiliatePartnerId"), and
+    /// that partner's referral codes.
+    std::optional<std::string> affiliatePartnerId;
+    std::vector<std::string> affiliateCodes;
 };
 
 /// How much of a top-level document a caller reaches.
@@ -40,6 +44,10 @@ struct CollectionRule {
     bool ownerIsDocumentId = false;
     /// The document id is the caller's organisation (Organizations/{orgId}).
     bool organizationIsDocumentId = false;
+    /// The document id is the affiliate partner the caller is (AffiliatePartners/{partnerId}).
+    bool affiliatePartnerIsDocumentId = false;
+    /// The document id is one of the referral codes of the caller's affiliate partner (Affiliates/{code}).
+    bool affiliateCodeIsDocumentId = false;
     /// Fields whose text value is the caller's uid.
     std::vector<std::string> ownerFields;
     /// List fields that name the caller's uid.

@@ -181,6 +181,19 @@ Caller DocumentStore::callerFor(const std::string &uid)
         const Json email = data.value("email", Json());
         if (email.is_string() && !email.get_ref<const std::string &>().empty())
             caller.email = email.get<std::string>();
+        const Json partner = data.value("affiliatePartnerId", Json());
+        // Only the server sets the field; one that names no document is no partner.
+        if (partner.is_string() && !partner.get_ref<const std::string &>().empty() &&
+            partner.get_ref<const std::string &>().find('/') == std::string::npos) {
+            caller.affiliatePartnerId = partner.get<std::string>();
+            if (const auto info = read("AffiliatePartners/" + *caller.affiliatePartnerId)) {
+                const Json codes = info->data.value("codes", Json());
+                if (codes.is_array())
+                    for (const Json &code : codes)
+                        if (code.is_string() && !code.get_ref<const std::string &>().empty())
+                            caller.affiliateCodes.push_back(code.get<std::string>());
+            }
+        }
     }
     return caller;
 }

@@ -70,6 +70,9 @@ TEST_F(RelationalStoreTest, PrivateAndOrganisationPresetsStayWithTheirPeople)
     EXPECT_EQ(names(run("bob", "ListPresets", {{"organizationId", "org1"}})), (std::vector<std::string>{"Org", "Public"}));
     EXPECT_EQ(names(run("carol", "ListPresets", Json::object())), (std::vector<std::string>{"Public"}));
     EXPECT_EQ(run("carol", "CountPresets", Json::object())["presets"][0]["_count"], 1);
+    // Asked for by its id (an exercise page's address), a private preset is not answered to an outsider.
+    EXPECT_TRUE(run("carol", "GetPreset", {{"id", "private"}})["presets"].empty());
+    EXPECT_EQ(run("alice", "GetPreset", {{"id", "private"}})["presets"][0]["name"], "Private");
 }
 
 struct Refused {

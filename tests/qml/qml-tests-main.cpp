@@ -34,6 +34,8 @@
 #include "support/last-views-fixture.h"
 #include "support/exercise-actions-fixture.h"
 #include "support/workout-controls-fixture.h"
+#include "support/preset-page-fixture.h"
+#include "support/catalogue-affiliate-fixture.h"
 #include "support/routine-page-fixture.h"
 #include "support/evolution-pages-fixture.h"
 #include "support/schedule-page-fixture.h"
@@ -135,6 +137,8 @@ public slots:
         qmlRegisterType<movara::test_support::ExerciseActionsFixture>("Movara.Testing", 1, 0, "ExerciseActionsFixture");
         qmlRegisterType<movara::test_support::FinishDialogFixture>("Movara.Testing", 1, 0, "FinishDialogFixture");
         qmlRegisterType<movara::test_support::WorkoutControlsFixture>("Movara.Testing", 1, 0, "WorkoutControlsFixture");
+        qmlRegisterType<movara::test_support::PresetPageFixture>("Movara.Testing", 1, 0, "PresetPageFixture");
+        qmlRegisterType<movara::test_support::CatalogueAffiliateFixture>("Movara.Testing", 1, 0, "CatalogueAffiliateFixture");
         qmlRegisterType<movara::test_support::OverviewFixture>("Movara.Testing", 1, 0, "OverviewFixture");
         qmlRegisterType<movara::test_support::WorkoutPageFixture>("Movara.Testing", 1, 0, "WorkoutPageFixture");
         qmlRegisterType<movara::test_support::WorkoutSettingsFixture>("Movara.Testing", 1, 0, "WorkoutSettingsFixture");

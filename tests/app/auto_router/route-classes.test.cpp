@@ -81,6 +81,9 @@ struct ClassRouterFixture : AppTableFixture {
         addRecordPage<ProgramRoute>(catalog);
         addRecordPage<EditProgramRoute>(catalog);
         addRecordPage<ExerciseSetNoteRoute>(catalog);
+        addRecordPage<PresetRoute>(catalog);
+        addRecordPage<ProductDetailRoute>(catalog);
+        addRecordPage<AffiliateDashboardRoute>(catalog);
         knowledge::addKnowledgePages(catalog, [this] { return lectures.services(); });
         if (who == "client") {
             session.signInAsClient();

@@ -50,4 +50,17 @@ void addKnowledgePages(PageCatalog &catalog, std::function<KnowledgeServices()> 
                  }});
 }
 
+void addPresetPage(PageCatalog &catalog, std::function<PresetPageServices()> services)
+{
+    catalog.add({PresetRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<PresetRouteArgs>(&PresetRouteArgs::fromPath);
+                     PresetPageArgs page{.preset = args->preset,
+                                         .presetId = args->presetId,
+                                         .startProgressionId = args->startProgressionId,
+                                         .fetchFullPreset = args->fetchFullPreset,
+                                         .showWorkoutControls = args->showWorkoutControls};
+                     return knowledgePage("PresetPage.qml", new PresetPageViewModel(std::move(page), services()));
+                 }});
+}
+
 } // namespace movara::knowledge

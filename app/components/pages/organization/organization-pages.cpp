@@ -2,11 +2,13 @@
 
 #include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/organization/affiliate-dashboard-page.view-model.h"
 #include "components/pages/organization/coaching-map-page.view-model.h"
 #include "components/pages/organization/coaching-services-page.view-model.h"
 #include "components/pages/organization/edit-organization-product-page.view-model.h"
 #include "components/pages/organization/organization-edit-page.view-model.h"
 #include "components/pages/organization/organization-products-management-page.view-model.h"
+#include "components/pages/organization/product-detail-page.view-model.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "i18n/translations.generated.h"
 #include "utils/when-done.h"
@@ -63,6 +65,14 @@ void addOrganizationPages(PageCatalog &catalog, std::function<OrganizationPagesS
                  }});
     catalog.add({CoachingMapRoute::kName, [services](const RouteData &) {
                      return pageOf("CoachingMapPage.qml", services().makeMapPage());
+                 }});
+    catalog.add({ProductDetailRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<ProductDetailRouteArgs>(&ProductDetailRouteArgs::fromPath);
+                     return pageOf("ProductDetailPage.qml", services().makeProductDetailPage(args->productId));
+                 }});
+    catalog.add({AffiliateDashboardRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<AffiliateDashboardRouteArgs>(&AffiliateDashboardRouteArgs::fromPath);
+                     return pageOf("AffiliateDashboardPage.qml", services().makeAffiliateDashboard(args->affiliatePartnerId));
                  }});
 }
 

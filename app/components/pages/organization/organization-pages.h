@@ -15,11 +15,13 @@ class PageCatalog;
 
 namespace movara::organization {
 
+class AffiliateDashboardPageViewModel;
 class CoachingMapPageViewModel;
 class CoachingServicesPageViewModel;
 class EditOrganizationProductPageViewModel;
 class OrganizationEditPageViewModel;
 class OrganizationProductsManagementPageViewModel;
+class ProductDetailPageViewModel;
 
 /// What the organisation pages are made with; asked for each time a page is made.
 struct OrganizationPagesServices {
@@ -29,9 +31,14 @@ struct OrganizationPagesServices {
     std::function<EditOrganizationProductPageViewModel *(const std::optional<std::string> &productId)> makeProductEditor;
     std::function<CoachingServicesPageViewModel *()> makeServicesPage;
     std::function<CoachingMapPageViewModel *()> makeMapPage;
+    /// The catalogue product page of a product key.
+    std::function<ProductDetailPageViewModel *(const std::string &productId)> makeProductDetailPage;
+    /// The affiliate dashboard of a partner id (empty for a user who is no partner).
+    std::function<AffiliateDashboardPageViewModel *(const std::string &partnerId)> makeAffiliateDashboard;
 };
 
-/// The organisation's settings, products, services and map pages in the workspace, and the product editor.
+/// The organisation's settings, products, services and map pages in the workspace, the product editor, the
+/// partner catalogue's product page and the affiliate dashboard.
 void addOrganizationPages(PageCatalog &catalog, std::function<OrganizationPagesServices()> services);
 
 /// Shows the assessment form picker over the templates (id, title); the chosen id, none when dismissed.

@@ -126,13 +126,24 @@ std::unique_ptr<ITickSource> WorkoutPageViewModel::makeTicks() const
 
 WorkoutControlsFloatingViewModel::Services WorkoutPageViewModel::controlsServices(WorkoutPlayer &player)
 {
+    return floatingControlsServices(player, m_services, *this);
+}
+
+WorkoutControlsFloatingViewModel::Services WorkoutPageViewModel::floatingControlsServices(WorkoutPlayer &player,
+                                                                                         const Services &services,
+                                                                                         IWorkoutFinishStarter &finish)
+{
     QPointer<WorkoutPlayer> running(&player);
     auto *sheet = new FinishedWorkoutBottomSheetModel(
-        [running]() -> Workout * { return running ? &running->workout : nullptr; }, player.services().settings, *this,
-        FinishedWorkoutBottomSheetModel::Timing{.nowMs = m_services.overview.nowMs, .ticks = makeTicks()});
+        [running]() -> Workout * { return running ? &running->workout : nullptr; }, player.services().settings, finish,
+        FinishedWorkoutBottomSheetModel::Timing{.nowMs = services.overview.nowMs,
+                                                .ticks = services.overview.ticks ? services.overview.ticks() : nullptr});
     return WorkoutControlsFloatingViewModel::Services{
-        .wearable = m_services.wearable,
-        .isTavikOrVideoPage = [this](BaseExercisePlayer &base) { return isTavikOrVideoPage(base); },
+        .wearable = services.wearable,
+        .isTavikOrVideoPage =
+            [preview = services.showRecordingPreview, sensor = services.sensorConnected](BaseExercisePlayer &base) {
+                return movara::isTavikOrVideoPage(base.baseExercise(), preview && preview(), sensor && sensor());
+            },
         .finishedSheet = sheet,
     };
 }

@@ -90,6 +90,10 @@ public:
     Q_INVOKABLE static bool isWiderThanTall(qreal width, qreal height) { return width > height; }
     /// Whether the base player's page is the distance sensor or camera page.
     bool isTavikOrVideoPage(BaseExercisePlayer &player) const;
+    /// What floating controls over the player work with, finishing the workout through finish; the
+    /// controls of the pages shown over the running workout are made the same way.
+    static WorkoutControlsFloatingViewModel::Services floatingControlsServices(WorkoutPlayer &player, const Services &services,
+                                                                              IWorkoutFinishStarter &finish);
     /// Whether the current exercise's page is the distance sensor or camera page.
     Q_INVOKABLE bool currentIsTavikOrVideoPage() const;
     /// Whether the current exercise can be measured by the distance sensor.
