@@ -26,6 +26,12 @@ TestCase {
         return page
     }
 
+    // The page goes before its fixture, which takes the page's model with it.
+    function closePage(page) {
+        page.destroy()
+        wait(0)
+    }
+
     function item(page, name) {
         const found = findChild(page, name)
         verify(found, name)
@@ -49,7 +55,7 @@ TestCase {
         shot(fixture, "lobby-camera-error")
         mouseClick(item(page, "joinButton"))
         compare(fixture.model.sheet, MlCapturePageViewModel.None, "joining waits for the camera")
-        page.destroy()
+        closePage(page)
     }
 
     function test_theLobbyWithACameraCreatesASession() {
@@ -74,7 +80,7 @@ TestCase {
         tryVerify(() => !sheet.visible)
         verify(item(page, "recordingView").visible)
         verify(!item(page, "mlCaptureLobby").visible)
-        page.destroy()
+        closePage(page)
     }
 
     function test_joinSheetOpensFromTheList() {
@@ -90,7 +96,7 @@ TestCase {
         shot(fixture, "sheet-join")
         sheet.close()
         tryCompare(fixture.model, "sheet", MlCapturePageViewModel.None)
-        page.destroy()
+        closePage(page)
     }
 
     function test_mainDeviceControls_data() {
@@ -117,7 +123,7 @@ TestCase {
         compare(item(page, "editSessionButton").enabled, data.status === "idle" || data.status === "complete")
         compare(item(page, "switchCameraButton").enabled, data.status !== "recording" && data.status !== "stopping")
         shot(fixture, "session-main-" + data.tag)
-        page.destroy()
+        closePage(page)
     }
 
     function test_startAndForceCompleteReachTheSessions() {
@@ -136,7 +142,7 @@ TestCase {
         shot(fixture, "session-main-force-complete")
         mouseClick(force)
         compare(fixture.calls("mainForceComplete"), 1)
-        page.destroy()
+        closePage(page)
     }
 
     function test_retakeAsksFirst() {
@@ -144,6 +150,7 @@ TestCase {
         const page = openPage(fixture)
         tryVerify(() => fixture.model.cameraReady)
         fixture.joined(true, "recording")
+        wait(0) // the bar's row places its new buttons on the next frame
         mouseClick(item(page, "control_retake"))
         const dialog = item(page, "retakeDialog")
         tryVerify(() => dialog.opened)
@@ -158,13 +165,14 @@ TestCase {
         mouseClick(item(page, "retakeDiscard"))
         tryVerify(() => !dialog.visible)
         compare(fixture.calls("mainRetake"), 1)
-        page.destroy()
+        closePage(page)
     }
 
     function test_aSecondaryDeviceShowsTheStatus() {
         const fixture = createTemporaryObject(cameraFixture, testCase)
         const page = openPage(fixture)
         tryVerify(() => fixture.model.cameraReady)
+        fixture.setOwnClipStatus("recording")
         fixture.joined(false, "recording", "recording")
         tryVerify(() => item(page, "secondaryStatus").visible)
         verify(!item(page, "mainControls").visible)
@@ -172,6 +180,7 @@ TestCase {
         compare(item(page, "stripTitle").text, "Pull-up take · recording")
         shot(fixture, "session-secondary-recording")
 
+        fixture.setOwnClipStatus("joined")
         fixture.joined(false, "idle")
         mouseClick(item(page, "editSessionButton"))
         const sheet = item(page, "editSheet")
@@ -181,11 +190,12 @@ TestCase {
         compare(item(page, "editLabelInput").text, "side cam")
         shot(fixture, "sheet-edit-secondary")
         sheet.close()
+        tryVerify(() => !sheet.visible)
 
         mouseClick(item(page, "leaveButton"))
         tryVerify(() => item(page, "mlCaptureLobby").visible)
         compare(item(page, "captureTitle").text, "ML Capture (dev)")
-        page.destroy()
+        closePage(page)
     }
 
     function test_theMainDevicesEditSheet() {
@@ -205,6 +215,6 @@ TestCase {
         tryVerify(() => !sheet.visible)
         compare(fixture.calls("updateSessionMetadata"), 1)
         compare(fixture.calls("updateOwnClipMetadata"), 1)
-        page.destroy()
+        closePage(page)
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Movara.Shared
 import Movara.MlCapturePage
 
@@ -9,6 +10,7 @@ Rectangle {
     id: root
     required property MlCapturePageViewModel model
     objectName: "mlCapturePage"
+    Material.theme: root.model.hasSession || Theme.dark ? Material.Dark : Material.Light
     color: root.model.hasSession ? "black" : Theme.background00
 
     readonly property color barForeground: root.model.hasSession ? "white" : Theme.appBarForeground
@@ -17,6 +19,7 @@ Rectangle {
     Connections {
         target: root.model
         function onSnack(text) { snackbars.showMessage(text) }
+        function onChanged() { root.model.retakeAsked ? retakeDialog.open() : retakeDialog.close() }
     }
 
     ToolBar {
@@ -73,13 +76,13 @@ Rectangle {
                     color: "#F44336"
                 }
             }
-            Button {
+            MlCaptureFilledButton {
                 objectName: "createSessionButton"
                 width: parent.width
-                highlighted: true
+                pixelSize: 16
+                iconName: "fiber_manual_record"
                 enabled: root.model.cameraReady
                 text: root.model.createButtonText
-                icon.source: ""
                 onClicked: root.model.openCreateSheet()
             }
             Text {
@@ -120,10 +123,10 @@ Rectangle {
         MlCaptureField { id: createLabel; objectName: "createLabel"; width: parent.width; label: "This device label" }
         MlCaptureAngleDropdown { id: createAngle; width: parent.width; options: root.model.angleOptions }
         CheckBox { id: createNegative; objectName: "createNegative"; text: "Negative (eccentric variant)" }
-        Button {
+        MlCaptureFilledButton {
             objectName: "createSubmit"
             width: parent.width
-            highlighted: true
+            pixelSize: 16
             text: "Create & join as main"
             onClicked: root.model.submitCreate(createExercise.text, createName.text, createLabel.text,
                                                createAngle.currentIndex, createNegative.checked)
@@ -147,10 +150,10 @@ Rectangle {
         }
         MlCaptureField { id: joinLabel; objectName: "joinLabel"; width: parent.width; label: "This device label"; hint: "e.g. side cam, overhead" }
         MlCaptureAngleDropdown { id: joinAngle; width: parent.width; options: root.model.angleOptions }
-        Button {
+        MlCaptureFilledButton {
             objectName: "joinSubmit"
             width: parent.width
-            highlighted: true
+            pixelSize: 16
             text: "Join as secondary"
             onClicked: root.model.submitJoin(joinLabel.text, joinAngle.currentIndex)
         }
@@ -198,10 +201,10 @@ Rectangle {
         Text { text: "This device"; font: Theme.labelLarge.font; color: "#9E9E9E" }
         MlCaptureField { id: editLabel; objectName: "editLabel"; width: parent.width; label: "Device label" }
         MlCaptureAngleDropdown { id: editAngle; width: parent.width; options: root.model.angleOptions }
-        Button {
+        MlCaptureFilledButton {
             objectName: "editSubmit"
             width: parent.width
-            highlighted: true
+            pixelSize: 16
             text: "Save"
             onClicked: root.model.submitEdit(editExercise.text, editName.text, editLabel.text,
                                              editAngle.currentIndex, editNegative.checked)
@@ -211,35 +214,46 @@ Rectangle {
     Dialog {
         id: retakeDialog
         objectName: "retakeDialog"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true
         width: Math.min(420, root.width - 2 * Theme.spacing.xl)
         title: "Retake?"
-        visible: root.model.retakeAsked
+        Material.theme: Theme.dark ? Material.Dark : Material.Light
         onClosed: root.model.answerRetake(false)
-        Text {
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: "This cancels the current recording on all devices and throws away the mp4s. You can then start again."
-            font: Theme.bodyMedium.font
-            color: Theme.text
+        header: Text {
+            objectName: "retakeTitle"
+            text: retakeDialog.title
+            font: Theme.titleLarge.font
+            color: Theme.titleLarge.color
+            leftPadding: Theme.spacing.xl
+            topPadding: Theme.spacing.xl
         }
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            spacing: Theme.spacing.s
-            padding: Theme.spacing.l
-            Button {
-                objectName: "retakeDiscard"
-                text: "Discard & retake"
-                highlighted: true
-                Material.accent: "#FFC107"
-                onClicked: root.model.answerRetake(true)
+        background: DialogSurface {}
+        contentItem: DialogMessageBody {
+            message: "This cancels the current recording on all devices and throws away the mp4s. You can then start again."
+        }
+        footer: Item {
+            implicitHeight: answers.implicitHeight
+            Row {
+                id: answers
+                anchors.right: parent.right
+                spacing: Theme.spacing.s
+                padding: Theme.spacing.l
+                MlCaptureFilledButton {
+                    objectName: "retakeDiscard"
+                    text: "Discard & retake"
+                    pixelSize: 14
+                    fill: "#FFC107"
+                    onClicked: root.model.answerRetake(true)
+                }
             }
             Button {
                 objectName: "retakeKeep"
+                anchors { right: answers.left; verticalCenter: answers.verticalCenter }
                 text: "Keep recording"
                 flat: true
+                Material.foreground: Theme.text
                 onClicked: root.model.answerRetake(false)
             }
         }

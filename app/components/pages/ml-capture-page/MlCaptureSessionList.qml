@@ -50,12 +50,12 @@ Column {
                 anchors { right: parent.right; rightMargin: Theme.spacing.m; verticalCenter: parent.verticalCenter }
                 width: card.modelData.joinable ? join.implicitWidth : status.implicitWidth
                 height: join.implicitHeight
-                Button {
+                MlCaptureFilledButton {
                     id: join
                     objectName: "joinButton"
                     anchors.right: parent.right
                     visible: card.modelData.joinable
-                    highlighted: true
+                    pixelSize: 14
                     text: "Join"
                     onClicked: root.model.openJoinSheet(card.index)
                 }

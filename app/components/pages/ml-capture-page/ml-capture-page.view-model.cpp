@@ -72,6 +72,7 @@ MlCapturePageViewModel::MlCapturePageViewModel(Services services, QObject *paren
 {
     if (!m_services.nowMs)
         m_services.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    connect(this, &MlCapturePageViewModel::changed, this, &MlCapturePageViewModel::refreshLists);
     connect(&m_camera, &MlCaptureCameraController::changed, this, &MlCapturePageViewModel::changed);
     m_services.sessions->liveSessionsSubject().listen(this, [this](const std::vector<MlCaptureSession> &live) {
         m_live = live;
@@ -245,7 +246,7 @@ QString MlCapturePageViewModel::createButtonText() const
     return m_cameraReady ? QStringLiteral("Create new session (as main)") : QStringLiteral("Initializing camera\u2026");
 }
 
-QVariantList MlCapturePageViewModel::liveSessions() const
+QVariantList MlCapturePageViewModel::makeLiveSessions() const
 {
     QVariantList list;
     for (const MlCaptureSession &session : m_live)
@@ -256,6 +257,19 @@ QVariantList MlCapturePageViewModel::liveSessions() const
             {QStringLiteral("joinable"), session.isJoinable()},
             {QStringLiteral("statusText"), QString::fromStdString(session.status)}});
     return list;
+}
+
+void MlCapturePageViewModel::refreshLists()
+{
+    auto refresh = [this](QVariantList &list, QVariantList fresh, void (MlCapturePageViewModel::*notify)()) {
+        if (list == fresh)
+            return;
+        list = std::move(fresh);
+        emit(this->*notify)();
+    };
+    refresh(m_liveList, makeLiveSessions(), &MlCapturePageViewModel::liveSessionsChanged);
+    refresh(m_chipList, makeChips(), &MlCapturePageViewModel::chipsChanged);
+    refresh(m_controlList, makeControls(), &MlCapturePageViewModel::controlsChanged);
 }
 
 QString MlCapturePageViewModel::stripTitle() const
@@ -274,7 +288,7 @@ bool MlCapturePageViewModel::editEnabled() const
     return m_session && mlcapture::canEdit(m_session->statusEnum());
 }
 
-QVariantList MlCapturePageViewModel::chips() const
+QVariantList MlCapturePageViewModel::makeChips() const
 {
     QVariantList list;
     for (const MlCaptureClip &clip : m_clips)
@@ -305,7 +319,7 @@ bool MlCapturePageViewModel::isMain() const
     return own && own->isMain;
 }
 
-QVariantList MlCapturePageViewModel::controls() const
+QVariantList MlCapturePageViewModel::makeControls() const
 {
     QVariantList list;
     if (!m_session || !isMain())

@@ -38,14 +38,14 @@ class MlCapturePageViewModel : public QObject {
     Q_PROPERTY(QString cameraError READ cameraError NOTIFY changed)
     Q_PROPERTY(QString createButtonText READ createButtonText NOTIFY changed)
     /// {title, subtitle, joinable, statusText} per live session, newest first.
-    Q_PROPERTY(QVariantList liveSessions READ liveSessions NOTIFY changed)
+    Q_PROPERTY(QVariantList liveSessions READ liveSessions NOTIFY liveSessionsChanged)
     Q_PROPERTY(QString noSessionsText READ noSessionsText CONSTANT)
 
     /// The session strip: "name · status", the exercise line, the clip chips {text, color}.
     Q_PROPERTY(QString stripTitle READ stripTitle NOTIFY changed)
     Q_PROPERTY(QString stripSubtitle READ stripSubtitle NOTIFY changed)
     Q_PROPERTY(bool editEnabled READ editEnabled NOTIFY changed)
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY chipsChanged)
     /// A camera is open: until then the preview says "Initializing camera…".
     Q_PROPERTY(bool previewReady READ previewReady NOTIFY changed)
     /// Height over width of the preview box, 0.75 without a preview size.
@@ -54,7 +54,7 @@ class MlCapturePageViewModel : public QObject {
     /// This device's clip is the session's main one: the bar shows the controls, else the status label.
     Q_PROPERTY(bool isMain READ isMain NOTIFY changed)
     /// {action, text, color, outlined, enabled}, left to right.
-    Q_PROPERTY(QVariantList controls READ controls NOTIFY changed)
+    Q_PROPERTY(QVariantList controls READ controls NOTIFY controlsChanged)
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY changed)
 
     Q_PROPERTY(Sheet sheet READ sheet NOTIFY sheetChanged)
@@ -89,17 +89,17 @@ public:
     bool cameraReady() const { return m_cameraReady; }
     QString cameraError() const { return m_cameraError; }
     QString createButtonText() const;
-    QVariantList liveSessions() const;
+    QVariantList liveSessions() const { return m_liveList; }
     QString noSessionsText() const { return QStringLiteral("No live sessions. Create one above, or wait for a teammate to."); }
     QString stripTitle() const;
     QString stripSubtitle() const;
     bool editEnabled() const;
-    QVariantList chips() const;
+    QVariantList chips() const { return m_chipList; }
     bool previewReady() const;
     double previewAspect() const;
     bool switchCameraEnabled() const;
     bool isMain() const;
-    QVariantList controls() const;
+    QVariantList controls() const { return m_controlList; }
     QString statusLabel() const;
     Sheet sheet() const { return m_sheet; }
     QStringList angleOptions() const;
@@ -129,11 +129,19 @@ public:
 
 signals:
     void changed();
+    // The lists change only when their content does, so that their views keep their buttons meanwhile.
+    void liveSessionsChanged();
+    void chipsChanged();
+    void controlsChanged();
     void sheetChanged();
     /// A snack bar's text.
     void snack(const QString &text);
 
 private:
+    void refreshLists();
+    QVariantList makeLiveSessions() const;
+    QVariantList makeChips() const;
+    QVariantList makeControls() const;
     void bootstrap();
     void initCamera();
     void onSession(const std::optional<MlCaptureSession> &session);
@@ -166,6 +174,9 @@ private:
     std::optional<MlCaptureSession> m_joinTarget;
     bool m_retakeAsked = false;
     QFuture<void> m_started;
+    QVariantList m_liveList;
+    QVariantList m_chipList;
+    QVariantList m_controlList;
 };
 
 } // namespace movara

@@ -12,12 +12,21 @@ Rectangle {
     color: "black"
 
     Button {
+        id: leave
         objectName: "leaveButton"
         anchors { left: parent.left; leftMargin: Theme.spacing.s; verticalCenter: parent.verticalCenter }
         flat: true
         text: "Leave"
-        icon.source: ""
-        Material.foreground: "#BDBDBD"
+        contentItem: Row {
+            spacing: Theme.spacing.xs
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "close"; color: "#BDBDBD" }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: leave.text
+                font: Theme.labelLarge.font
+                color: "#BDBDBD"
+            }
+        }
         onClicked: root.model.act("leave")
     }
     Row {
@@ -27,25 +36,14 @@ Rectangle {
         visible: root.model.isMain
         Repeater {
             model: root.model.controls
-            Button {
+            MlCaptureFilledButton {
                 required property var modelData
                 objectName: "control_" + (modelData.action === "" ? "wait" : modelData.action)
                 text: modelData.text
                 enabled: modelData.enabled
-                flat: modelData.outlined
-                highlighted: !modelData.outlined
-                Material.accent: modelData.color
-                Material.foreground: modelData.outlined ? modelData.color : "white"
-                font.bold: true
-                font.pixelSize: 18
-                background: Rectangle {
-                    implicitWidth: 120
-                    implicitHeight: 48
-                    radius: 24
-                    color: parent.modelData.outlined ? "transparent" : parent.modelData.color
-                    border.width: parent.modelData.outlined ? 2 : 0
-                    border.color: parent.modelData.color
-                }
+                outlined: modelData.outlined
+                fill: modelData.color
+                writing: "white"
                 onClicked: root.model.act(modelData.action)
             }
         }

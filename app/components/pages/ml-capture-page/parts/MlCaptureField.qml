@@ -20,5 +20,6 @@ Column {
         objectName: root.objectName + "Input"
         width: root.width
         placeholderText: root.hint
+        color: Theme.text
     }
 }

@@ -12,6 +12,7 @@ Drawer {
 
     signal dismissed()
 
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
     edge: Qt.BottomEdge
     width: parent ? parent.width : implicitWidth
     height: Math.min(body.implicitHeight + 2 * Theme.spacing.l + Qt.inputMethod.keyboardRectangle.height,
