@@ -34,14 +34,14 @@ std::function<void(const std::exception &)> logCaptureFailure(const char *what)
     };
 }
 
-std::optional<std::string> trimmedOrNone(const QString &text)
+std::optional<std::string> trimmedCaptureText(const QString &text)
 {
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional<std::string>(trimmed.toStdString());
 }
 
 /// Whether the file lies inside the folder: the page deletes nothing else.
-bool liesInside(const QString &file, const QString &folder)
+bool captureFileLiesInside(const QString &file, const QString &folder)
 {
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     const QString canonicalFile = QFileInfo(file).canonicalFilePath();
@@ -219,7 +219,7 @@ void MlCapturePageViewModel::onAbort()
         this, m_camera.stopRecording(),
         [this, reset](const MlCaptureRecording &recording) {
             if (QFile::exists(recording.file)) {
-                if (!liesInside(recording.file, m_camera.recordingsFolder()))
+                if (!captureFileLiesInside(recording.file, m_camera.recordingsFolder()))
                     log().warning(std::string(kCapturePageLog) + "could not delete aborted file: it lies outside the recordings folder");
                 else if (!QFile::remove(recording.file))
                     log().warning(std::string(kCapturePageLog) + "could not delete aborted file: " + recording.file.toStdString());
@@ -355,7 +355,7 @@ void MlCapturePageViewModel::closeSheet()
 MlCaptureDevice MlCapturePageViewModel::deviceOf(const QString &label, const char *blankLabel, int angleIndex) const
 {
     return MlCaptureDevice{.angle = mlcapture::angleAt(angleIndex),
-                           .deviceLabel = trimmedOrNone(label).value_or(blankLabel),
+                           .deviceLabel = trimmedCaptureText(label).value_or(blankLabel),
                            .deviceName = m_services.deviceName};
 }
 
@@ -373,12 +373,12 @@ void MlCapturePageViewModel::openCreateSheet()
 void MlCapturePageViewModel::submitCreate(const QString &exerciseId, const QString &name, const QString &deviceLabel,
                                           int angleIndex, bool negative)
 {
-    const auto exercise = trimmedOrNone(exerciseId);
+    const auto exercise = trimmedCaptureText(exerciseId);
     if (!exercise)
         return;
     MlCaptureNewSession request{.device = deviceOf(deviceLabel, "main", angleIndex),
                                 .exerciseId = *exercise,
-                                .name = trimmedOrNone(name),
+                                .name = trimmedCaptureText(name),
                                 .negative = negative};
     whenDone(
         this, m_services.sessions->createAndJoinSession(request),
@@ -443,7 +443,7 @@ void MlCapturePageViewModel::submitEdit(const QString &exerciseId, const QString
     auto saveClip = [sessions, angle, label] { return sessions->updateOwnClipMetadata(angle, !angle, label); };
     QFuture<void> saved;
     if (m_sheetForm.value(QStringLiteral("isMain")).toBool()) {
-        const auto trimmedName = trimmedOrNone(name);
+        const auto trimmedName = trimmedCaptureText(name);
         saved = sessions->updateSessionMetadata(!trimmedName, exerciseId.trimmed().toStdString(), trimmedName, negative)
                     .then(saveClip)
                     .unwrap();
