@@ -1,5 +1,6 @@
-// The developer pages on the root: the live repetition classifier over the App's camera and model files, and
-// the pose test page over the camera, the video picker and the host's frame extraction.
+// The developer pages on the root: the live repetition classifier over the App's camera and model files, the
+// pose test page over the camera, the video picker and the host's frame extraction, and the multi-device
+// capture page over the App's capture sessions and camera.
 #include "my-app.state.h"
 
 #include "app-services.h"
@@ -7,10 +8,13 @@
 #include "auto_router/page-catalog.h"
 #include "components/pages/dev/ml-rep-classifier-page/ml-rep-classifier-page.view-model.h"
 #include "components/pages/follow-along-video-player-page/qt-video.controller.h"
+#include "components/pages/ml-capture-page/ml-capture-page.view-model.h"
 #include "components/pages/pose-estimation-test-page/pose-estimation-test-page.view-model.h"
 #include "sdk/file-picker.client.h"
 #include "workout-runtime.h"
 
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTimer>
 
 namespace movara {
@@ -54,8 +58,31 @@ PoseEstimationTestPageViewModel *MyAppState::makePoseEstimationTestPage()
     return new PoseEstimationTestPageViewModel(std::move(s));
 }
 
+MlCapturePageViewModel *MyAppState::makeMlCapturePage()
+{
+    AppServices &app = *m_services.app;
+    MlCapturePageViewModel::Services s;
+    s.sessions = &app.mlCapture();
+    // The replay camera's recordings become real videos, rendered by the host's media processing.
+    s.ownCameras = app.workout().createRecordingCameraService([&app](const QString &jpegFrames) {
+        VideoRenderRequest request;
+        request.taskId = "ml-capture-replay";
+        request.keepAudio = false;
+        return app.mediaProcessing.renderVideo(VideoFile{.path = jpegFrames.toStdString(), .bytes = {}, .mimeType = "video/x-motion-jpeg"}, request);
+    });
+    // Where the capture sessions holder looks for the recordings it may delete after their upload.
+    s.camera.documentsDirectory = [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(); };
+    s.wakeLock = &app.wakeLock;
+    s.deviceName = QSysInfo::prettyProductName().toStdString();
+    return new MlCapturePageViewModel(std::move(s));
+}
+
 void MyAppState::installDeveloperPages()
 {
+    m_catalog->add({MlCaptureRoute::kName, [this](const RouteData &) {
+                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/MlCapturePage/MlCapturePage.qml")),
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeMlCapturePage())}}};
+                    }});
     // No screen links to the pose test page: it opens by its path.
     m_catalog->add({PoseEstimationTestRoute::kName, [this](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/PoseEstimationTestPage/PoseEstimationTestPage.qml")),

@@ -274,6 +274,7 @@ private:
     void installDeveloperPages();
     class MlRepClassifierPageViewModel *makeMlRepClassifierPage();
     class PoseEstimationTestPageViewModel *makePoseEstimationTestPage();
+    class MlCapturePageViewModel *makeMlCapturePage();
     /// The community feed and the post page.
     void installCommunityPages();
     /// The schedule route's page with its day preview.

@@ -56,6 +56,7 @@ void qml_register_types_Movara_AdminDashboardPage();
 void qml_register_types_Movara_CreatePostPage();
 void qml_register_types_Movara_AppSettingsPage();
 void qml_register_types_Movara_MlRepClassifierPage();
+void qml_register_types_Movara_MlCapturePage();
 void qml_register_types_Movara_PoseEstimationTestPage();
 void qml_register_types_Movara_CoachDashboard();
 void qml_register_types_Movara_Knowledge();
@@ -136,6 +137,7 @@ void registerQmlTypes()
         qml_register_types_Movara_CreatePostPage();
         qml_register_types_Movara_AppSettingsPage();
         qml_register_types_Movara_MlRepClassifierPage();
+        qml_register_types_Movara_MlCapturePage();
         qml_register_types_Movara_PoseEstimationTestPage();
         qml_register_types_Movara_CoachDashboard();
         qml_register_types_Movara_Knowledge();

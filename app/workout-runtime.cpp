@@ -59,6 +59,17 @@ std::unique_ptr<ICameraService> cameraFor(const std::shared_ptr<ReplayPosition> 
     return std::make_unique<NoCameraService>();
 }
 
+} // namespace
+
+std::unique_ptr<ICameraService> WorkoutRuntime::createRecordingCameraService(ReplayVideoEncoder encoder) const
+{
+    if (m_replay)
+        return std::make_unique<ReplayCameraService>(m_replay, true, std::move(encoder));
+    return std::make_unique<NoCameraService>();
+}
+
+namespace {
+
 int64_t steadyMicros()
 {
     static QElapsedTimer clock = [] {

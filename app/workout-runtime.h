@@ -63,6 +63,9 @@ public:
     /// The App's camera, also for the developer pages that open their own: the replay camera over the
     /// developer recording, else one that lists no camera.
     ICameraService &cameraService() const { return *m_camera; }
+    /// A camera of its own for a page that records clips: over the developer recording, whose recordings
+    /// then become real videos through the encoder; none (the desktop's) without one.
+    std::unique_ptr<ICameraService> createRecordingCameraService(ReplayVideoEncoder encoder) const;
     /// A pose detector for the App's camera: the replay detector over the developer recording, none without
     /// one (the desktop has no detector). The replay answers the same for either model.
     std::unique_ptr<IPoseDetector> createPoseDetector(bool accurate) const;

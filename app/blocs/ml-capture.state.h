@@ -1,8 +1,6 @@
 #pragma once
 
-#include "models/ml-capture-clip.model.h"
-#include "models/ml-capture-session.model.h"
-#include "utils/latest-value.h"
+#include "blocs/ml-capture.sessions.h"
 
 #include <QFuture>
 #include <QObject>
@@ -23,18 +21,12 @@ class IPreferences;
 class ListenerRegistration;
 struct MlCaptureClipUpdate;
 
-/// A capture-session operation refused before anything was written; its text is shown after the page's own.
-class MlCaptureError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 /// This device's part in multi-device capture sessions, which devices coordinate only through the
 /// session and clip documents: its stable id, the live sessions, the joined session and its clips, the
 /// main device's commands, the device's own clip, and the automatic steps that keep a take moving (the
 /// main device completes or resets a take; followers move on to the next take by themselves). One per
 /// process, made on first use and kept across changes of account.
-class MlCaptureState : public QObject {
+class MlCaptureState : public QObject, public IMlCaptureSessions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The capture sessions holder is the application's")
@@ -60,73 +52,62 @@ public:
         Upload upload;
     };
 
-    /// How this device appears in a session.
-    struct Device {
-        std::optional<MlCaptureClipAngle> angle;
-        std::string deviceLabel;
-        std::string deviceName;
-    };
-
-    struct NewSession {
-        Device device;
-        std::string exerciseId;
-        std::optional<std::string> name;
-        bool negative = false;
-    };
+    using Device = MlCaptureDevice;
+    using NewSession = MlCaptureNewSession;
 
     explicit MlCaptureState(Services services, QObject *parent = nullptr);
     ~MlCaptureState() override;
 
     /// The device id: cached, else the stored one, else a new version-4 UUID that is stored first.
-    QFuture<std::string> ensureDeviceId();
+    QFuture<std::string> ensureDeviceId() override;
 
     /// Publishes the live sessions the signed-in user may see until stopped; with nobody signed in an
     /// empty list, and nothing is watched.
-    void startWatchingLiveSessions();
+    void startWatchingLiveSessions() override;
     /// The last list stays published.
-    void stopWatchingLiveSessions();
+    void stopWatchingLiveSessions() override;
 
     /// Creates an idle session of the signed-in user and joins it as main. Fails with "Not signed in".
-    QFuture<MlCaptureSession> createAndJoinSession(const NewSession &session);
+    QFuture<MlCaptureSession> createAndJoinSession(const NewSession &session) override;
     /// Joins an idle session as a follower. Fails with "Not signed in", "Session not found", "Session
     /// empty", "Session is no longer joinable (status=…)" or the back end's refusal.
-    QFuture<void> joinSession(const std::string &sessionId, const Device &device);
+    QFuture<void> joinSession(const std::string &sessionId, const Device &device) override;
     /// Stops following the session; its documents keep this device's clip.
-    void leaveSession();
+    void leaveSession() override;
     /// Main only: a new idle session of the same exercise, named as the next take on the current one so
     /// that the followers move to it, and joined as main.
-    QFuture<MlCaptureSession> startNewTakeAsMain();
+    QFuture<MlCaptureSession> startNewTakeAsMain() override;
 
     // Main only; each fails with "No active session" or the main-only refusal and writes nothing then.
-    QFuture<void> mainStartRecording();
-    QFuture<void> mainStopRecording();
-    QFuture<void> mainForceComplete();
+    QFuture<void> mainStartRecording() override;
+    QFuture<void> mainStopRecording() override;
+    QFuture<void> mainForceComplete() override;
     /// Also fails unless the session is recording.
-    QFuture<void> mainRetake();
+    QFuture<void> mainRetake() override;
     QFuture<void> updateSessionMetadata(bool clearName, const std::optional<std::string> &exerciseId,
-                                        const std::optional<std::string> &name, std::optional<bool> negative);
+                                        const std::optional<std::string> &name, std::optional<bool> negative) override;
 
     // The own clip; each does nothing without a joined session and an own clip.
     QFuture<void> updateOwnClipMetadata(const std::optional<MlCaptureClipAngle> &angle, bool clearAngle,
-                                        const std::optional<std::string> &deviceLabel);
+                                        const std::optional<std::string> &deviceLabel) override;
     /// The recording's start in epoch milliseconds.
-    QFuture<void> markOwnClipRecording(int64_t startedAtUtcMs);
-    QFuture<void> markOwnClipStopped(int64_t durationMs);
-    QFuture<void> resetOwnClipForRetake();
+    QFuture<void> markOwnClipRecording(int64_t startedAtUtcMs) override;
+    QFuture<void> markOwnClipStopped(int64_t durationMs) override;
+    QFuture<void> resetOwnClipForRetake() override;
     /// Uploads the recorded file as the own clip, writing its progress, and marks it uploaded with its
     /// address; the file is deleted afterwards only when it lies in the App's recordings folder. A failed
     /// (or refused) upload marks the clip failed with the error's text and fails with that error; the file
     /// stays.
-    QFuture<void> uploadOwnClip(const QString &file);
+    QFuture<void> uploadOwnClip(const QString &file) override;
 
-    LatestValue<std::vector<MlCaptureSession>> &liveSessionsSubject() { return m_liveSessions; }
-    LatestValue<std::optional<MlCaptureSession>> &activeSessionSubject() { return m_activeSession; }
-    LatestValue<std::vector<MlCaptureClip>> &clipsSubject() { return m_clips; }
+    LatestValue<std::vector<MlCaptureSession>> &liveSessionsSubject() override { return m_liveSessions; }
+    LatestValue<std::optional<MlCaptureSession>> &activeSessionSubject() override { return m_activeSession; }
+    LatestValue<std::vector<MlCaptureClip>> &clipsSubject() override { return m_clips; }
 
     std::optional<MlCaptureSession> activeSession() const;
     std::vector<MlCaptureClip> activeClips() const;
     /// The clip of this device in the joined session; none while the device id is not known.
-    std::optional<MlCaptureClip> ownClip() const;
+    std::optional<MlCaptureClip> ownClip() const override;
     bool isMain() const;
     bool hasActiveSession() const { return activeSession().has_value(); }
 

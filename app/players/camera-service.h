@@ -20,7 +20,7 @@ enum class CameraLensDirection { front, back, external };
 /// The kind of lens the platform reports for a camera; unknown where it reports none.
 enum class CameraLensType { unknown, wide, telephoto, ultraWide };
 enum class ResolutionPreset { medium, high };
-enum class ImageFormatGroup { bgra8888, jpeg };
+enum class ImageFormatGroup { bgra8888, jpeg, yuv420 };
 
 /// A camera as the platform lists it.
 struct CameraDescription {

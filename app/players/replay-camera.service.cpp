@@ -1,7 +1,13 @@
 #include "players/replay-camera.service.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -112,20 +118,25 @@ QFuture<std::vector<CameraDescription>> ReplayCameraService::availableCameras()
 std::unique_ptr<ICameraController> ReplayCameraService::createController(const CameraDescription &camera,
                                                                          ResolutionPreset, ImageFormatGroup)
 {
-    auto controller = std::make_unique<ReplayCameraController>(camera, m_position, m_autoStream);
+    auto controller = std::make_unique<ReplayCameraController>(camera, m_position, m_autoStream, m_encoder);
     m_controller = controller.get();
     return controller;
 }
 
 ReplayCameraController::ReplayCameraController(CameraDescription camera, std::shared_ptr<ReplayPosition> position,
-                                               bool autoStream)
-    : m_camera(std::move(camera)), m_position(std::move(position)), m_autoStream(autoStream)
+                                               bool autoStream, ReplayVideoEncoder encoder)
+    : m_camera(std::move(camera)), m_position(std::move(position)), m_autoStream(autoStream), m_encoder(std::move(encoder))
 {
     const PoseRecording &recording = *m_position->recording;
     m_blank = QByteArray(qsizetype(recording.width) * recording.height * 4, '\0');
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(static_cast<int>(std::lround(1000.0 / recording.fps)));
     QObject::connect(&m_timer, &QTimer::timeout, this, [this]() { showNextFrame(); });
+}
+
+ReplayCameraController::~ReplayCameraController()
+{
+    dropFrames();
 }
 
 QFuture<void> ReplayCameraController::initialize()
@@ -140,6 +151,7 @@ QFuture<void> ReplayCameraController::dispose()
     m_streaming = false;
     m_recording = false;
     m_handler = {};
+    dropFrames();
     syncTimer();
     return QtFuture::makeReadyFuture();
 }
@@ -164,6 +176,16 @@ QFuture<void> ReplayCameraController::stopImageStream()
 QFuture<void> ReplayCameraController::startVideoRecording(FrameHandler onAvailable)
 {
     m_handler = std::move(onAvailable);
+    if (m_encoder) {
+        dropFrames();
+        m_frames = std::make_unique<QFile>(
+            QDir::temp().filePath(QStringLiteral("replay-frames-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".mjpeg")));
+        if (!m_frames->open(QIODevice::WriteOnly)) {
+            m_frames.reset();
+            return QtFuture::makeExceptionalFuture(
+                std::make_exception_ptr(CameraException("recordingUnavailable", "The replay camera cannot write its frames")));
+        }
+    }
     m_recording = true;
     syncTimer();
     return QtFuture::makeReadyFuture();
@@ -175,8 +197,55 @@ QFuture<std::string> ReplayCameraController::stopVideoRecording()
     if (!m_streaming)
         m_handler = {};
     syncTimer();
-    return QtFuture::makeExceptionalFuture<std::string>(
-        std::make_exception_ptr(CameraException("recordingUnavailable", "The replay camera records no video")));
+    if (!m_encoder || !m_frames)
+        return QtFuture::makeExceptionalFuture<std::string>(
+            std::make_exception_ptr(CameraException("recordingUnavailable", "The replay camera records no video")));
+    // A recording stopped before its first frame still has one.
+    if (m_frames->size() == 0)
+        recordFrame();
+    m_frames->close();
+    const QString frames = m_frames->fileName();
+    m_frames.reset();
+    return m_encoder(frames).then([frames](const QByteArray &mp4) {
+        QFile::remove(frames);
+        QFile video(QDir::temp().filePath(QStringLiteral("replay-") + QString::number(QDateTime::currentMSecsSinceEpoch()) +
+                                          QStringLiteral("-") + QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".mp4")));
+        if (!video.open(QIODevice::WriteOnly) || video.write(mp4) != mp4.size())
+            throw CameraException("recordingUnavailable", "The replay camera cannot write its video");
+        return video.fileName().toStdString();
+    }).onFailed([frames](const std::exception &e) -> std::string {
+        QFile::remove(frames);
+        throw CameraException("recordingUnavailable", std::string("The replay camera's video failed: ") + e.what());
+    });
+}
+
+void ReplayCameraController::recordFrame()
+{
+    const PoseRecording &recording = *m_position->recording;
+    QImage picture(recording.width, recording.height, QImage::Format_RGB32);
+    picture.fill(QColor(0x12, 0x12, 0x12));
+    if (!recording.frames.empty()) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x4C, 0xAF, 0x50));
+        const double radius = std::max(3.0, recording.width / 80.0);
+        for (const Pose &pose : recording.frames[m_position->frame % recording.frames.size()])
+            for (const auto &landmark : pose.landmarks)
+                if (landmark)
+                    painter.drawEllipse(QPointF(landmark->x, landmark->y), radius, radius);
+    }
+    // FFmpeg reads JPEG images written one after the other as a video.
+    picture.save(m_frames.get(), "JPEG", 80);
+}
+
+void ReplayCameraController::dropFrames()
+{
+    if (!m_frames)
+        return;
+    m_frames->close();
+    m_frames->remove();
+    m_frames.reset();
 }
 
 QSize ReplayCameraController::previewSize() const
@@ -186,7 +255,7 @@ QSize ReplayCameraController::previewSize() const
 
 void ReplayCameraController::syncTimer()
 {
-    const bool wanted = m_autoStream && m_initialized && m_handler;
+    const bool wanted = m_autoStream && m_initialized && (m_handler || m_frames);
     if (wanted && !m_timer.isActive())
         m_timer.start();
     else if (!wanted)
@@ -195,11 +264,15 @@ void ReplayCameraController::syncTimer()
 
 bool ReplayCameraController::showNextFrame()
 {
-    if (!m_handler)
+    if (!m_handler && !m_frames)
         return false;
     const size_t frames = m_position->recording->frames.size();
     m_position->frame = m_started ? (m_position->frame + 1) % frames : 0;
     m_started = true;
+    if (m_frames)
+        recordFrame();
+    if (!m_handler)
+        return true;
     const PoseRecording &recording = *m_position->recording;
     // The handler may stop the stream (and drop itself) while it runs: it is called from a copy.
     const FrameHandler handler = m_handler;

@@ -3,12 +3,16 @@
 #include "models/json.h"
 #include "players/camera-service.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,13 +41,18 @@ struct ReplayPosition {
 
 class ReplayCameraController;
 
+/// Makes an MP4 of recorded frames, given as a file of JPEG images one after the other; answers its bytes.
+using ReplayVideoEncoder = std::function<QFuture<QByteArray>(const QString &jpegFrames)>;
+
 /// A camera that plays a pose recording in place of a real one: it lists the recording's cameras and streams
 /// blank frames of the recorded size at the recorded rate, from the first frame again after the last.
 class ReplayCameraService : public ICameraService {
 public:
-    /// autoStream: frames come from a timer; without it whoever holds the controller steps it.
-    ReplayCameraService(std::shared_ptr<ReplayPosition> position, bool autoStream = true)
-        : m_position(std::move(position)), m_autoStream(autoStream)
+    /// autoStream: frames come from a timer; without it whoever holds the controller steps it. With an
+    /// encoder, recording a video writes a real MP4 of the frames shown meanwhile (the recorded poses drawn
+    /// as dots on the blank picture); without one no video is recorded.
+    ReplayCameraService(std::shared_ptr<ReplayPosition> position, bool autoStream = true, ReplayVideoEncoder encoder = {})
+        : m_position(std::move(position)), m_autoStream(autoStream), m_encoder(std::move(encoder))
     {
     }
     QFuture<std::vector<CameraDescription>> availableCameras() override;
@@ -55,12 +64,15 @@ public:
 private:
     std::shared_ptr<ReplayPosition> m_position;
     bool m_autoStream;
+    ReplayVideoEncoder m_encoder;
     QPointer<ReplayCameraController> m_controller;
 };
 
 class ReplayCameraController : public QObject, public ICameraController {
 public:
-    ReplayCameraController(CameraDescription camera, std::shared_ptr<ReplayPosition> position, bool autoStream);
+    ReplayCameraController(CameraDescription camera, std::shared_ptr<ReplayPosition> position, bool autoStream,
+                           ReplayVideoEncoder encoder = {});
+    ~ReplayCameraController() override;
 
     const CameraDescription &description() const override { return m_camera; }
     QFuture<void> initialize() override;
@@ -68,7 +80,8 @@ public:
     void lockCaptureOrientation() override {}
     QFuture<void> startImageStream(FrameHandler onFrame) override;
     QFuture<void> stopImageStream() override;
-    /// No video is recorded: the frames go to the handler and stopping fails with CameraException.
+    /// The frames go to the handler as well. Without an encoder no video is recorded and stopping fails with
+    /// CameraException; with one, stopping answers the path of the MP4 in the temporary folder.
     QFuture<void> startVideoRecording(FrameHandler onAvailable) override;
     QFuture<std::string> stopVideoRecording() override;
     bool isInitialized() const override { return m_initialized; }
@@ -81,6 +94,8 @@ public:
 
 private:
     void syncTimer();
+    void recordFrame();
+    void dropFrames();
 
     CameraDescription m_camera;
     std::shared_ptr<ReplayPosition> m_position;
@@ -92,6 +107,9 @@ private:
     FrameHandler m_handler;
     QTimer m_timer;
     QByteArray m_blank;
+    ReplayVideoEncoder m_encoder;
+    /// The JPEG frames of the running recording, with an encoder.
+    std::unique_ptr<QFile> m_frames;
 };
 
 /// Answers every frame with the poses of the recording's frame that the replay camera showed last.

@@ -21,6 +21,7 @@
 #include "support/pose-overlay-fixture.h"
 #include "support/ml-rep-classifier-page-fixture.h"
 #include "support/pose-test-page-fixture.h"
+#include "support/ml-capture-page-fixture.h"
 #include "support/follow-along-player-fixture.h"
 #include "support/list-fixture.h"
 #include "support/nested-list-fixture.h"
@@ -158,6 +159,7 @@ public slots:
         qmlRegisterType<movara::test_support::PoseOverlayFixture>("Movara.Testing", 1, 0, "PoseOverlayFixture");
         qmlRegisterType<movara::test_support::MlRepClassifierPageFixture>("Movara.Testing", 1, 0, "MlRepClassifierPageFixture");
         qmlRegisterType<movara::test_support::PoseTestPageFixture>("Movara.Testing", 1, 0, "PoseTestPageFixture");
+        qmlRegisterType<movara::test_support::MlCapturePageFixture>("Movara.Testing", 1, 0, "MlCapturePageFixture");
         qmlRegisterType<movara::test_support::FollowAlongPlayerFixture>("Movara.Testing", 1, 0, "FollowAlongPlayerFixture");
         qmlRegisterType<movara::test_support::EvolutionPagesFixture>("Movara.Testing", 1, 0, "EvolutionPagesFixture");
         qmlRegisterType<movara::test_support::ListFixture>("Movara.Testing", 1, 0, "ListFixture");

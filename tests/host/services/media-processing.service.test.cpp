@@ -246,6 +246,24 @@ TEST_F(VideoEditingServiceTest, MakesSevenCoveringJpegThumbnailsThatFollowThePic
     EXPECT_ANY_THROW(settled(client.videoThumbnails(fileOf(silent), {1000}, QSize(0, 40))));
 }
 
+TEST_F(VideoEditingServiceTest, RendersJpegImagesWrittenOneAfterTheOtherAsAVideo)
+{
+    // How the replay camera leaves a recording: its frames as JPEG images in one file.
+    QFile frames(dir.filePath("replay-frames.mjpeg"));
+    ASSERT_TRUE(frames.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 50; ++i) {
+        QImage picture(160, 120, QImage::Format_RGB32);
+        picture.fill(QColor(i * 5, 40, 200 - i * 4));
+        ASSERT_TRUE(picture.save(&frames, "JPEG", 80));
+    }
+    frames.close();
+    const QString video = rendered(frames.fileName(), VideoRenderRequest{.keepAudio = false}, "replay.mp4");
+    const VideoMetadata metadata = metadataOf(video);
+    EXPECT_EQ(QSize(metadata.width, metadata.height), QSize(160, 120));
+    EXPECT_NEAR(metadata.durationMs, 2000, 80) << "50 frames at FFmpeg's 25 per second";
+    EXPECT_EQ(streamKinds(video), QStringList({"video"}));
+}
+
 TEST_F(VideoEditingServiceTest, TrimsToTheSpanAndKeepsOrDropsTheSound)
 {
     VideoRenderRequest request;

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Movara.Shared
+
+// The camera-angle picker: "— select —" (no angle) and the four angles.
+Column {
+    id: root
+    required property var options
+    property alias currentIndex: box.currentIndex
+
+    spacing: Theme.spacing.xxs
+    Text {
+        text: "Camera angle"
+        font: Theme.labelMedium.font
+        color: Theme.mutedText
+    }
+    ComboBox {
+        id: box
+        objectName: "angleDropdown"
+        width: root.width
+        model: root.options
+    }
+}

@@ -1,0 +1,102 @@
+#include "players/replay-camera.service.h"
+#include "support/future-results.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+using namespace movara;
+using namespace movara::test_support;
+
+namespace {
+
+/// A short recording: three frames of one person with a single landmark.
+std::shared_ptr<ReplayPosition> replayRecordingFixture()
+{
+    auto recording = std::make_shared<PoseRecording>();
+    recording->cameras = {{"back-0", CameraLensDirection::back}};
+    recording->width = 64;
+    recording->height = 48;
+    for (int i = 0; i < 3; ++i) {
+        Pose pose;
+        pose.set(PoseLandmark{PoseLandmarkType::nose, 10.0 + 10 * i, 20, 0, 1});
+        recording->frames.push_back({pose});
+    }
+    auto position = std::make_shared<ReplayPosition>();
+    position->recording = recording;
+    return position;
+}
+
+/// The JPEG images of a file written one after the other.
+int replayJpegCount(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    int count = 0;
+    while (buffer.pos() < buffer.size()) {
+        QImageReader reader(&buffer, "JPEG");
+        if (reader.read().size() != QSize(64, 48))
+            break;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(ReplayCameraRecording, RecordsTheFramesShownAsAVideoThroughTheEncoder)
+{
+    QByteArray handed;
+    int encodings = 0;
+    ReplayCameraService cameras(replayRecordingFixture(), false, [&](const QString &frames) {
+        ++encodings;
+        QFile file(frames);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        handed = file.readAll();
+        return QtFuture::makeReadyFuture(QByteArray("an mp4"));
+    });
+    auto controller = cameras.createController(cameras.availableCameras().result().front(), ResolutionPreset::high,
+                                               ImageFormatGroup::yuv420);
+    settled(controller->initialize());
+    settled(controller->startVideoRecording({}));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(cameras.controller()->showNextFrame()) << "frames are shown while recording without a listener";
+    const std::string video = settled(controller->stopVideoRecording());
+    EXPECT_EQ(encodings, 1);
+    EXPECT_EQ(replayJpegCount(handed), 5);
+    QFile file(QString::fromStdString(video));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "an mp4");
+    file.remove();
+    EXPECT_FALSE(cameras.controller()->showNextFrame()) << "nothing is shown once the recording stopped";
+}
+
+TEST(ReplayCameraRecording, WithoutAnEncoderStoppingFailsAsBefore)
+{
+    ReplayCameraService cameras(replayRecordingFixture(), false);
+    auto controller = cameras.createController(cameras.availableCameras().result().front(), ResolutionPreset::high,
+                                               ImageFormatGroup::yuv420);
+    settled(controller->initialize());
+    settled(controller->startVideoRecording({}));
+    EXPECT_EQ(failureOf<CameraException>(controller->stopVideoRecording()).code, "recordingUnavailable");
+}
+
+TEST(ReplayCameraRecording, AFailedEncodingFailsTheStopAndLeavesNoFrames)
+{
+    QString framesFile;
+    ReplayCameraService cameras(replayRecordingFixture(), false, [&](const QString &frames) {
+        framesFile = frames;
+        return QtFuture::makeExceptionalFuture<QByteArray>(std::make_exception_ptr(std::runtime_error("no encoder")));
+    });
+    auto controller = cameras.createController(cameras.availableCameras().result().front(), ResolutionPreset::high,
+                                               ImageFormatGroup::yuv420);
+    settled(controller->initialize());
+    settled(controller->startVideoRecording({}));
+    const auto failure = failureOf<CameraException>(controller->stopVideoRecording());
+    EXPECT_NE(std::string(failure.what()).find("no encoder"), std::string::npos);
+    EXPECT_FALSE(framesFile.isEmpty());
+    EXPECT_FALSE(QFile::exists(framesFile));
+}
