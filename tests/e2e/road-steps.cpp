@@ -5,15 +5,21 @@
 #include "support/event-loop.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QQuickItem>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
+
+#include <csignal>
 
 namespace movara::test_support {
 
@@ -45,6 +51,28 @@ bool FreshInstall::writeSettings(const QByteArray &settings) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(settings) == settings.size();
+}
+
+testing::AssertionResult runUntilMarkedThenKill(const char *testFilter, const char *markerVariable, const QString &marker,
+                                                int timeoutMs)
+{
+    QProcess firstRun;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(markerVariable), marker);
+    firstRun.setProcessEnvironment(environment);
+    firstRun.setProcessChannelMode(QProcess::ForwardedChannels);
+    firstRun.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=%1").arg(QString::fromLatin1(testFilter))});
+    if (!firstRun.waitForStarted())
+        return testing::AssertionFailure() << "the first run did not start";
+    const bool marked = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, timeoutMs)
+                        && QFile::exists(marker);
+    ::kill(static_cast<pid_t>(firstRun.processId()), SIGKILL);
+    firstRun.waitForFinished();
+    if (!marked)
+        return testing::AssertionFailure() << "the first run never wrote its marker";
+    if (firstRun.exitStatus() != QProcess::CrashExit)
+        return testing::AssertionFailure() << "the first run ended instead of being killed";
+    return testing::AssertionSuccess();
 }
 
 bool joinRoadOrganisation()
@@ -404,6 +432,218 @@ bool tapTrainedMuscle(RoadDriver &app, const QString &figureName, const QString 
         return true;
     }
     return failed("no region of the back figure is tinted");
+}
+
+namespace {
+
+/// The questionnaire's pager as the page shows it, and the flow's answer map.
+QObject *questionnairePager(RoadDriver &app)
+{
+    QQuickItem *page = app.find("programQuestionnairePage");
+    return page ? page->property("pager").value<QObject *>() : nullptr;
+}
+
+int questionnaireIndex(RoadDriver &app)
+{
+    QObject *pager = questionnairePager(app);
+    return pager ? pager->property("currentIndex").toInt() : -1;
+}
+
+} // namespace
+
+
+RoadAnswers questionnaireAnswers(RoadDriver &app)
+{
+    QQuickItem *page = app.find("questionnairePage");
+    QObject *flow = page ? page->property("flow").value<QObject *>() : nullptr;
+    QObject *answers = flow ? flow->property("questionnaire").value<QObject *>() : nullptr;
+    QVariant all;
+    if (!answers || !QMetaObject::invokeMethod(answers, "value", Q_RETURN_ARG(QVariant, all), Q_ARG(QString, QString())))
+        return nullptr;
+    return RoadAnswers::parse(QJsonDocument::fromVariant(all).toJson().toStdString());
+}
+
+
+QString questionnairePageId(RoadDriver &app)
+{
+    QObject *pager = questionnairePager(app);
+    QVariantMap properties;
+    if (!pager
+        || !QMetaObject::invokeMethod(pager, "pagePropertiesAt", Q_RETURN_ARG(QVariantMap, properties),
+                                      Q_ARG(int, questionnaireIndex(app))))
+        return {};
+    return properties.value("pageId").toString();
+}
+
+/// The page the pager shows, once it has faded in.
+QQuickItem *shownQuestionnairePage(RoadDriver &app)
+{
+    QQuickItem *shown = nullptr;
+    app.waitUntil([&] {
+        const int index = questionnaireIndex(app);
+        QQuickItem *loader = index < 0 ? nullptr : app.find("questionnairePage" + QString::number(index));
+        shown = loader && loader->opacity() == 1 && loader->property("item").value<QQuickItem *>() ? loader : nullptr;
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+/// The answers kept on the device, as the preferences file holds them.
+RoadAnswers storedLocalQuestionnaire(const FreshInstall &install)
+{
+    QFile file(install.filePath("config/Movara/Movara/preferences.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const RoadAnswers preferences = RoadAnswers::parse(file.readAll().toStdString(), nullptr, false);
+    if (!preferences.is_object() || !preferences.contains("LOCAL_QUESTIONNAIRE") || !preferences["LOCAL_QUESTIONNAIRE"].is_string())
+        return nullptr;
+    return RoadAnswers::parse(preferences["LOCAL_QUESTIONNAIRE"].get<std::string>(), nullptr, false);
+}
+
+namespace {
+
+
+/// What the athlete does on a page before going on, inside the item named `within` (the whole page when
+/// empty): taps the item showing `text`, or the item named `text`, or types `text` into the field.
+struct QuestionnaireRoadStep {
+    enum { tap, press, type } action;
+    const char *within;
+    const char *text;
+};
+
+bool doQuestionnaireStep(RoadDriver &app, QQuickItem *page, const QuestionnaireRoadStep &step)
+{
+    QQuickItem *area = page;
+    if (area && *step.within) {
+        const QList<QQuickItem *> found = app.findAll(QString::fromLatin1(step.within), page);
+        area = found.isEmpty() ? nullptr : found.first();
+    }
+    if (!area)
+        return false;
+    if (step.action == QuestionnaireRoadStep::type) {
+        const QList<QQuickItem *> fields = app.findAll("numberField", area);
+        return !fields.isEmpty() && app.type(fields.first(), QString::fromUtf8(step.text));
+    }
+    if (step.action == QuestionnaireRoadStep::press) {
+        const QList<QQuickItem *> named = app.findAll(QString::fromUtf8(step.text), area);
+        return !named.isEmpty() && app.click(named.first());
+    }
+    const std::function<QQuickItem *(QQuickItem *)> withText = [&](QQuickItem *item) -> QQuickItem * {
+        if (item->isVisible() && item->property("text").toString() == QString::fromUtf8(step.text))
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = withText(child))
+                return found;
+        return nullptr;
+    };
+    return app.click(withText(area));
+}
+
+} // namespace
+
+
+/// Goes on from the page shown as its user would: its Continue, or a tap on a page that says "Tap to continue".
+bool continueQuestionnaire(RoadDriver &app, QQuickItem *page)
+{
+    if (!page)
+        return false;
+    for (const char *name : {"continueButton", "floatingContinueButton", "explanationTapArea", "infoPageTapArea"}) {
+        for (QQuickItem *found : app.findAll(QString::fromLatin1(name), page))
+            if (found->isEnabled())
+                return app.click(found);
+    }
+    return false;
+}
+
+namespace {
+
+
+/// The answers of the walk, page by page: a man of 34, 182 cm and 84 kg, some training, no injuries, who
+/// wants muscle, no nutrition plan, and trains in a gym three days a week for as
+/// long as is best, time-efficiently.
+const std::map<QString, std::vector<QuestionnaireRoadStep>> &questionnaireRoadAnswers()
+{
+    using Step = QuestionnaireRoadStep;
+    static const std::map<QString, std::vector<QuestionnaireRoadStep>> answers{
+        {"meta",
+         {{Step::tap, "genderInput", "Male"},
+          {Step::type, "ageInput", "34"},
+          {Step::type, "heightInput", "182"},
+          {Step::type, "weightInput", "84"}}},
+        {"experience",
+         {{Step::tap, "experienceAssessmentInput", "Intermediate"},
+          {Step::tap, "recentTrainingInput", "Yes, I have been working out recently"},
+          {Step::tap, "hasInjuriesInput", "No, I'm injury-free"}}},
+        {"goals", {{Step::tap, "", "Build Muscle"}}},
+        {"nutrition-info", {{Step::tap, "includeInput", "No, skip Nutrition questions"}}},
+        {"equipment", {{Step::tap, "presetSelection", "Gym"}}},
+        {"exercise-preference",
+         {{Step::tap, "compoundMovementQuestion", "Yes, I can perform advanced compound movements"},
+          {Step::press, "horizontalPushQuestion", "abilityOption_benchPress"},
+          {Step::press, "verticalPullQuestion", "abilityOption_cablePulldowns"}}},
+        {"schedule-frequency",
+         {{Step::press, "weekdayQuestion", "weekdayTile0"},
+          {Step::press, "weekdayQuestion", "weekdayTile2"},
+          {Step::press, "weekdayQuestion", "weekdayTile4"},
+          {Step::press, "splitPreference", "radioOption0"}}},
+        {"schedule-duration",
+         {{Step::tap, "", "Choose optimal workout duration for me"}, {Step::tap, "", "Balanced Time Efficiency"}}},
+    };
+    return answers;
+}
+
+} // namespace
+
+
+/// Answers every page up to the last one, checking after each step that the device keeps the answers as
+/// they stand; gives the ids of the pages passed, the last one included, or the failure in `failure`.
+std::vector<QString> answerToTheLastPage(RoadDriver &app, const FreshInstall &install, std::string &failure)
+{
+    std::vector<QString> passed;
+    for (int step = 0; step < 40; ++step) {
+        QQuickItem *page = shownQuestionnairePage(app);
+        const QString id = questionnairePageId(app);
+        if (!page) {
+            failure = "no questionnaire page shows after " + std::to_string(passed.size()) + "; shown: " + app.shownNames().toStdString();
+            return passed;
+        }
+        passed.push_back(id);
+        app.screenshot("questionnaire-page-" + id);
+        const int before = questionnaireIndex(app);
+        const auto planned = questionnaireRoadAnswers().find(id);
+        if (planned != questionnaireRoadAnswers().end())
+            for (const QuestionnaireRoadStep &answer : planned->second)
+                if (!doQuestionnaireStep(app, shownQuestionnairePage(app), answer)) {
+                    failure = "on \"" + id.toStdString() + "\" there is no \"" + answer.text + "\"; shown: "
+                              + app.shownNames().toStdString();
+                    return passed;
+                }
+        QObject *pager = questionnairePager(app);
+        if (pager && before == pager->property("pageCount").toInt() - 1)
+            return passed;
+        // A page whose last question is answered may go on by itself. An answer that adds or drops a
+        // later page makes the pager's pages anew: the one shown is looked up again.
+        const bool wentOn = app.waitUntil([&] { return questionnaireIndex(app) != before; }, 700);
+        // The step stores the answers as they stand when it goes on; the page that follows may add its
+        // own defaults once it has loaded, so either state is what the device may keep.
+        const RoadAnswers answered = questionnaireAnswers(app);
+        if ((!wentOn && !continueQuestionnaire(app, shownQuestionnairePage(app)))
+            || !app.waitUntil([&] { return questionnaireIndex(app) == before + 1; })) {
+            failure = "\"" + id.toStdString() + "\" does not go on; shown: " + app.shownNames().toStdString();
+            return passed;
+        }
+        const RoadAnswers answers = questionnaireAnswers(app);
+        if (!app.waitUntil([&] {
+                const RoadAnswers stored = storedLocalQuestionnaire(install);
+                return stored == answered || stored == answers;
+            })) {
+            failure = "after \"" + id.toStdString() + "\" the device keeps " + storedLocalQuestionnaire(install).dump()
+                      + " instead of " + answered.dump();
+            return passed;
+        }
+    }
+    failure = "the questionnaire never reached its last page";
+    return passed;
 }
 
 } // namespace movara::test_support

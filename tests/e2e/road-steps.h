@@ -28,6 +28,32 @@ private:
     QTemporaryDir m_home;
 };
 
+/// Answers compared as values: the device and the page each keep their own key order.
+using RoadAnswers = nlohmann::json;
+
+/// The answer map of the questionnaire's flow as the page shows it; null when no questionnaire shows.
+RoadAnswers questionnaireAnswers(RoadDriver &app);
+/// The id of the questionnaire page the pager shows; empty when none shows.
+QString questionnairePageId(RoadDriver &app);
+/// The questionnaire page the pager shows, once it has faded in; null when none does in time.
+QQuickItem *shownQuestionnairePage(RoadDriver &app);
+/// The answers kept on the device, as the install's preferences file holds them.
+RoadAnswers storedLocalQuestionnaire(const FreshInstall &install);
+/// Goes on from the questionnaire page shown as its user would: its Continue, or a tap on a page that says
+/// "Tap to continue".
+bool continueQuestionnaire(RoadDriver &app, QQuickItem *page);
+/// From the questionnaire's first page: answers every page up to the last one as a man of 34, 182 cm and
+/// 84 kg who wants muscle and trains in a gym three days a week, checking after each step that the device
+/// keeps the answers as they stand; gives the ids of the pages passed, the last one included, or the failure
+/// in `failure`.
+std::vector<QString> answerToTheLastPage(RoadDriver &app, const FreshInstall &install, std::string &failure);
+
+/// Runs the walk `testFilter` of this program as a program of its own, with the environment variable `markerVariable`
+/// naming `marker`; once that walk has written the marker file it is killed with SIGKILL. Succeeds when the
+/// marker was written and the run was killed, not ended.
+testing::AssertionResult runUntilMarkedThenKill(const char *testFilter, const char *markerVariable, const QString &marker,
+                                                int timeoutMs = 180000);
+
 /// What a coach's invitation does for the signed-in account, done as the back end's server would do it: the
 /// account becomes a client of an organisation, and so reaches the client's tabs instead of the
 /// organisation's creation, which a self-registered account on the coaching platform sees.

@@ -269,20 +269,9 @@ TEST(RoadKilled, LogsTwoSetsAndWaitsToBeKilled)
 TEST(Road, AWorkoutKilledAfterTwoSetsIsOfferedWithBothOnRestart)
 {
     FreshInstall install;
-    const QString marker = install.filePath("two-sets-logged");
-    QProcess firstRun;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kTwoSetsMarker), marker);
-    firstRun.setProcessEnvironment(environment);
-    firstRun.setProcessChannelMode(QProcess::ForwardedChannels);
-    firstRun.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RoadKilled.LogsTwoSetsAndWaitsToBeKilled"});
-    ASSERT_TRUE(firstRun.waitForStarted());
-    const bool logged = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, 180000)
-                        && QFile::exists(marker);
-    ::kill(static_cast<pid_t>(firstRun.processId()), SIGKILL);
-    firstRun.waitForFinished();
-    ASSERT_TRUE(logged) << "the first run did not log its two sets";
-    ASSERT_EQ(firstRun.exitStatus(), QProcess::CrashExit) << "it was killed, not ended";
+    ASSERT_TRUE(runUntilMarkedThenKill("RoadKilled.LogsTwoSetsAndWaitsToBeKilled", kTwoSetsMarker,
+                                       install.filePath("two-sets-logged")))
+        << "the first run did not log its two sets";
 
     // Started again on the same folders, still signed in: home offers the workout, and both sets are in it.
     RoadDriver app;
