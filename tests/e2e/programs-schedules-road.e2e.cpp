@@ -364,7 +364,7 @@ QString durationShown(RoadDriver &app)
 void chooseQuickDuration(RoadDriver &app, int option)
 {
     ASSERT_TRUE(app.clickNamed("quickDurationButton")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("quickDurationSheet")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor(QStringLiteral("quickDurationOption_%1").arg(option))) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed(QStringLiteral("quickDurationOption_%1").arg(option))) << app.shownNames().toStdString();
     app.screenshot("programs-12-quick-duration-sheet");
     ASSERT_TRUE(app.clickNamed("quickDurationDone"));
@@ -385,7 +385,8 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     ASSERT_TRUE(app.waitFor("questionnaireExplanationInfoPage")) << app.shownNames().toStdString();
     answerToTheLastPage(app, install, failure);
     ASSERT_TRUE(failure.empty()) << failure;
-    ASSERT_TRUE(continueQuestionnaire(app, shownQuestionnairePage(app)));
+    // The last page's Continue is enabled once the page has taken the answers.
+    ASSERT_TRUE(app.waitUntil([&app] { return continueQuestionnaire(app, shownQuestionnairePage(app)); })) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("personalProgramPage", {}, 60000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("saveProgramAction")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("dialogButton_Confirm")) << app.shownNames().toStdString();
@@ -402,7 +403,8 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     QQuickItem *title = app.waitFor("programTitle");
     ASSERT_TRUE(title);
     EXPECT_FALSE(title->property("text").toString().isEmpty());
-    EXPECT_TRUE(app.waitFor("cycleLine")) << app.shownNames().toStdString();
+    // The cycle line counts the rounds from the second on: a first round shows none.
+    EXPECT_EQ(app.find("cycleLine"), nullptr);
     EXPECT_TRUE(app.waitFor("upcomingRoutinesList"));
     EXPECT_TRUE(app.waitFor("schedulePhasesPreview")) << app.shownNames().toStdString();
     app.screenshot("programs-10-personal-program-1280");
@@ -411,6 +413,33 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     app.screenshot("programs-11-personal-program-900");
     app.window().resize(1280, 800);
     settleRoad(app);
-    ADD_FAILURE() << shownTexts(app, "dayDuration").join(", ").toStdString() << " / " << durationShown(app).toStdString()
-                  << " / " << shownTexts(app, "cycleText").join(",").toStdString();
+
+    // The generator fails during a quick setting: its error shows, and the program, its answers and the bar
+    // stay as they were. Switched back, the same setting makes the program anew with shorter workouts.
+    const QString durationBefore = durationShown(app);
+    const QStringList routinesBefore = shownTexts(app, "dayDuration");
+    auto &backend = movara::host::BackendHost::instance();
+    backend.setProgramGeneratorFails(true);
+    ASSERT_NO_FATAL_FAILURE(chooseQuickDuration(app, 1));
+    ASSERT_TRUE(app.waitFor("dialogTitle", "An Error occurred", 30000)) << app.shownNames().toStdString();
+    app.screenshot("programs-13-generator-error");
+    app.clickNamed("dialogButton_Okay", {}, 5000);
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("dialogTitle") == nullptr; })) << app.shownNames().toStdString();
+    EXPECT_EQ(durationShown(app), durationBefore);
+    EXPECT_EQ(shownTexts(app, "dayDuration"), routinesBefore);
+    backend.setProgramGeneratorFails(false);
+    ASSERT_NO_FATAL_FAILURE(chooseQuickDuration(app, 1));
+    ASSERT_TRUE(app.waitUntil([&] { return durationShown(app) != durationBefore && !app.find("dialogSpinner"); }, 60000))
+        << durationShown(app).toStdString();
+    EXPECT_TRUE(app.waitUntil([&] { return shownTexts(app, "dayDuration") != routinesBefore; }))
+        << shownTexts(app, "dayDuration").join(", ").toStdString();
+    app.screenshot("programs-14-regenerated");
+
+    // The reminder at 7:05.
+    ASSERT_TRUE(app.clickNamed("quickReminderButton"));
+    if (app.waitFor("dialogButton_Allow", {}, 2000))
+        ASSERT_TRUE(app.clickNamed("dialogButton_Allow"));
+    QQuickItem *hours = app.waitFor("hourWheel");
+    ASSERT_TRUE(hours) << app.shownNames().toStdString();
+    ADD_FAILURE() << "explore: " << app.shownNames().toStdString();
 }
