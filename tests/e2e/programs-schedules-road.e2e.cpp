@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QQuickItem>
 #include <QTest>
 
@@ -79,11 +80,6 @@ QList<QQuickItem *> firstPhaseCells(RoadDriver &app)
         return a->objectName().mid(9).toInt() < b->objectName().mid(9).toInt();
     });
     return cells;
-}
-
-QString cellLabel(QQuickItem *cell)
-{
-    return cell ? cell->property("label").toString() : QString();
 }
 
 /// Drags one grid cell onto another as a mouse would, in small steps; with Shift held at the drop when `copy`.
@@ -360,6 +356,29 @@ QString durationShown(RoadDriver &app)
     return button ? button->property("label").toString() : QString();
 }
 
+/// Turns the wheel of the time dialog to the label that is one of `labels` with the arrow keys, as a user would.
+void turnWheelTo(RoadDriver &app, const char *wheel, const QStringList &labels)
+{
+    QQuickItem *item = app.waitFor(QString::fromLatin1(wheel));
+    ASSERT_TRUE(item) << app.shownNames().toStdString();
+    const QStringList shown = item->property("model").toStringList();
+    int index = -1;
+    for (const QString &label : labels)
+        if (index < 0)
+            index = static_cast<int>(shown.indexOf(label));
+    ASSERT_GE(index, 0) << shown.join(",").toStdString();
+    // The wheel takes the arrow keys once it has the focus, a step each.
+    item->forceActiveFocus();
+    const int count = static_cast<int>(shown.size());
+    for (int turns = 0; turns < count && item->property("currentIndex").toInt() != index; ++turns) {
+        const int from = item->property("currentIndex").toInt();
+        const bool down = item->property("wrap").toBool() ? (index - from + count) % count <= count / 2 : index > from;
+        app.pressKey(down ? Qt::Key_Down : Qt::Key_Up);
+        app.waitUntil([&] { return item->property("currentIndex").toInt() != from; }, 1000);
+    }
+    ASSERT_EQ(item->property("currentIndex").toInt(), index) << wheel;
+}
+
 /// Chooses option `option` of the quick settings' duration sheet and applies it.
 void chooseQuickDuration(RoadDriver &app, int option)
 {
@@ -385,9 +404,14 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     ASSERT_TRUE(app.waitFor("questionnaireExplanationInfoPage")) << app.shownNames().toStdString();
     answerToTheLastPage(app, install, failure);
     ASSERT_TRUE(failure.empty()) << failure;
-    // The last page's Continue is enabled once the page has taken the answers.
-    ASSERT_TRUE(app.waitUntil([&app] { return continueQuestionnaire(app, shownQuestionnairePage(app)); })) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("personalProgramPage", {}, 60000)) << app.shownNames().toStdString();
+    // The last page's Continue is enabled once the page has taken the answers; it makes the program.
+    ASSERT_TRUE(app.waitUntil([&app] {
+        if (app.find("personalProgramPage"))
+            return true;
+        if (QQuickItem *page = app.find("programQuestionnairePage"); page && !app.find("dialogSpinner"))
+            continueQuestionnaire(app, shownQuestionnairePage(app));
+        return app.waitFor("personalProgramPage", {}, 3000) != nullptr;
+    }, 60000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("saveProgramAction")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("dialogButton_Confirm")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("homePage", {}, 30000)) << app.shownNames().toStdString();
@@ -437,9 +461,21 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
 
     // The reminder at 7:05.
     ASSERT_TRUE(app.clickNamed("quickReminderButton"));
-    if (app.waitFor("dialogButton_Allow", {}, 2000))
-        ASSERT_TRUE(app.clickNamed("dialogButton_Allow"));
     QQuickItem *hours = app.waitFor("hourWheel");
     ASSERT_TRUE(hours) << app.shownNames().toStdString();
+    ASSERT_NO_FATAL_FAILURE(turnWheelTo(app, "hourWheel", {"7", "07"}));
+    ASSERT_NO_FATAL_FAILURE(turnWheelTo(app, "minuteWheel", {"05"}));
+    if (app.find("periodWheel"))
+        ASSERT_NO_FATAL_FAILURE(turnWheelTo(app, "periodWheel", {QLocale().amText()}));
+    app.screenshot("programs-15-reminder-time");
+    ASSERT_TRUE(app.clickNamed("dialogButton_Save")) << app.shownNames().toStdString();
+    // The reminder asks for the right to notify before it is switched on.
+    ASSERT_TRUE(app.clickNamed("dialogButton_Allow")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&app] {
+        QQuickItem *button = app.find("quickReminderButton");
+        const QString label = button ? button->property("label").toString() : QString();
+        return label.contains("7:05") || label.contains("07:05");
+    })) << app.find("quickReminderButton")->property("label").toString().toStdString();
+    app.screenshot("programs-16-reminder-on");
     ADD_FAILURE() << "explore: " << app.shownNames().toStdString();
 }
