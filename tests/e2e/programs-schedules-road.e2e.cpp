@@ -356,6 +356,11 @@ QString durationShown(RoadDriver &app)
     return button ? button->property("label").toString() : QString();
 }
 
+QString calendarDayName(const QDate &date)
+{
+    return QStringLiteral("calendarDay_%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
 /// Turns the wheel of the time dialog to the label that is one of `labels` with the arrow keys, as a user would.
 void turnWheelTo(RoadDriver &app, const char *wheel, const QStringList &labels)
 {
@@ -477,5 +482,85 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
         return label.contains("7:05") || label.contains("07:05");
     })) << app.find("quickReminderButton")->property("label").toString().toStdString();
     app.screenshot("programs-16-reminder-on");
-    ADD_FAILURE() << "explore: " << app.shownNames().toStdString();
+
+    // Skip forward: the button asks first, then a tap on a later workout day makes it today's.
+    scrollIntoView(app, app.find("programCalendarWidget"));
+    ASSERT_TRUE(app.clickNamed("skipToDayButton"));
+    ASSERT_TRUE(app.clickNamed("dialogButton_Select day")) << app.shownNames().toStdString();
+    QDate friday = QDate::currentDate().addDays(1);
+    while (friday.dayOfWeek() != Qt::Friday)
+        friday = friday.addDays(1);
+    ASSERT_TRUE(app.waitFor("calendarSkipCard")) << app.shownNames().toStdString();
+    settleRoad(app);
+    app.screenshot("programs-17a-skip-mode");
+    ASSERT_TRUE(app.clickNamed(calendarDayName(friday))) << app.shownNames().toStdString();
+    QQuickItem *start = app.waitFor("dayStartButton");
+    ASSERT_TRUE(start) << app.shownNames().toStdString();
+    app.screenshot("programs-17-skipped-forward");
+
+    // In the reorder a day cannot be dropped onto one before the current day.
+    ASSERT_TRUE(app.clickNamed("reorderButton"));
+    ASSERT_TRUE(app.waitFor("reorderSchedule")) << app.shownNames().toStdString();
+    settleRoad(app);
+    const QList<QQuickItem *> grid = app.findAll("phaseGridCells", app.find("phaseBlock_0"));
+    ASSERT_FALSE(grid.isEmpty()) << app.shownNames().toStdString();
+    scrollIntoView(app, grid.first());
+    const QList<QQuickItem *> reorderCells = firstPhaseCells(app);
+    const auto firstDay = std::find_if(reorderCells.begin(), reorderCells.end(),
+                                       [](QQuickItem *cell) { return cell->property("hasEntry").toBool(); });
+    ASSERT_NE(firstDay, reorderCells.end());
+    const int firstCell = static_cast<int>(firstDay - reorderCells.begin());
+    // Three days were skipped: the program's second day lies before the current one, its sixth after it.
+    ASSERT_GT(reorderCells.size(), firstCell + 5);
+    app.screenshot("programs-18-reorder-personal");
+    dragCell(app, reorderCells[firstCell + 5], reorderCells[firstCell + 1], false);
+    EXPECT_TRUE(app.waitForText("You cannot move to before current day")) << app.shownNames().toStdString();
+    app.screenshot("programs-19-refused-past-day");
+    ASSERT_TRUE(app.clickNamed("templateDone")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("programCalendarWidget")) << app.shownNames().toStdString();
+
+    // The program saved, then today's workout started from the upcoming list and finished after one set.
+    settleRoad(app);
+    ASSERT_TRUE(app.clickNamed("saveProgramAction")) << app.shownNames().toStdString();
+    if (app.waitFor("dialogButton_Confirm", {}, 3000))
+        ASSERT_TRUE(app.clickNamed("dialogButton_Confirm"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("dialogTitle") == nullptr && !app.find("dialogSpinner"); }, 30000))
+        << app.shownNames().toStdString();
+    // Saving leads home, whose upcoming workouts start with today's.
+    ASSERT_TRUE(app.waitFor("homePage", {}, 30000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("startButton")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("workoutPage", {}, 30000)) << app.shownNames().toStdString();
+    // The workout opens on its warm-up: the first exercise is chosen in the overview.
+    QQuickItem *firstExercise = app.waitFor("overviewRow_1");
+    ASSERT_TRUE(firstExercise) << app.shownNames().toStdString();
+    const QList<QQuickItem *> exerciseName = app.findAll("exerciseName", firstExercise);
+    ASSERT_FALSE(exerciseName.isEmpty());
+    ASSERT_TRUE(showExercise(app, exerciseName.first()->property("text").toString()));
+    QString exercisePage;
+    ASSERT_TRUE(app.waitUntil([&] {
+        for (const QString &name : app.shownNames().split(' ')) {
+            QQuickItem *page = name.startsWith("BaseExercisePlayerPage-") ? app.find(name) : nullptr;
+            const double middle = page ? page->mapToScene(QPointF(page->width() / 2, 0)).x() : -1;
+            if (page && middle > 0 && middle < app.view().width()) {
+                exercisePage = name;
+                return true;
+            }
+        }
+        return false;
+    })) << app.shownNames().toStdString();
+    ASSERT_TRUE(logSet(app, exercisePage, 0, "10", "20", failure)) << failure;
+    app.screenshot("programs-20-workout-set");
+    ASSERT_TRUE(app.clickNamed("overviewFinish")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("dialogButton_Finish")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("workoutLogPage", {}, 30000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("doneButton")) << app.shownNames().toStdString();
+
+    // Back on the program's page, today's workout is done.
+    ASSERT_TRUE(app.waitFor("homePage", {}, 30000)) << app.shownNames().toStdString();
+    QQuickItem *cards = app.waitFor("programCards", {}, 30000);
+    ASSERT_TRUE(cards) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(app.findAll("scheduleTileTitle", cards).value(0))) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("dayDoneMark")) << app.shownNames().toStdString();
+    app.screenshot("programs-21-day-done");
 }
