@@ -1,8 +1,10 @@
-// Programs and schedules as a new user walks them in the real App. A shipped program is found from the Search
-// tab, its schedule switched and started; the running copy's calendar and day sheet show today's workout; the
+// Programs and schedules as a new user walks them in the real App. A shipped program is found in the program
+// list, its schedule switched and started; the running copy's calendar and day sheet show today's workout; the
 // schedule is edited (days swapped and copied by drag and drop, a week added, a phase renamed) and saved on
 // leaving; the App is killed while holding later unsaved edits and, restarted, reads the saved schedule back;
-// an emptied program name is refused.
+// an emptied program name is refused. The personal program is made through the questionnaire; its page is
+// read at two widths, its duration changed with the generator failing and then working, its reminder set,
+// the program skipped forward (a drop before the current day refused), saved, and today's workout done.
 
 #include "road-steps.h"
 
@@ -332,7 +334,7 @@ TEST(Road, ANewUserStartsEditsAndSavesAShippedProgram)
     app.pressKey(Qt::Key_Backspace);
     ASSERT_TRUE(app.clickNamed("doneEditProgram"));
     EXPECT_TRUE(app.waitFor("programNameError", "Please enter a name")) << app.shownNames().toStdString();
-    app.screenshot("programs-10-empty-program-name");
+    app.screenshot("programs-09b-empty-program-name");
     ASSERT_TRUE(app.clickNamed("cancelEditProgram"));
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("programNameField") == nullptr; })) << app.shownNames().toStdString();
     EXPECT_EQ(app.find("editScheduleBodyTitle")->property("text").toString(), titleBefore);
@@ -492,11 +494,11 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
         friday = friday.addDays(1);
     ASSERT_TRUE(app.waitFor("calendarSkipCard")) << app.shownNames().toStdString();
     settleRoad(app);
-    app.screenshot("programs-17a-skip-mode");
+    app.screenshot("programs-17-skip-mode");
     ASSERT_TRUE(app.clickNamed(calendarDayName(friday))) << app.shownNames().toStdString();
     QQuickItem *start = app.waitFor("dayStartButton");
     ASSERT_TRUE(start) << app.shownNames().toStdString();
-    app.screenshot("programs-17-skipped-forward");
+    app.screenshot("programs-17b-skipped-forward");
 
     // In the reorder a day cannot be dropped onto one before the current day.
     ASSERT_TRUE(app.clickNamed("reorderButton"));
