@@ -79,6 +79,20 @@ TestCase {
         verify(findChild(card, "resetToWeekdays") !== null)
     }
 
+    // A program of three months opens its calendar on today's month, wherever the page lays the calendar out
+    // first: the view's own current index must not move the shown month.
+    function test_aLongProgramsCalendarOpensOnTodaysMonth() {
+        const days = []
+        for (let i = 0; i < 84; ++i)
+            days.push(i % 2 === 0 ? "r1" : "")
+        const page = openPage({ days: [days] })
+        const calendar = findChild(page, "programCalendar")
+        wait(200)
+        compare(findChild(calendar, "calendarMonthTitle").text, calendar.model.monthTitle)
+        compare(calendar.model.monthIndex, 0, "today stands in the program's first month")
+        verify(findChild(calendar, "calendarDay_2026-1-5") !== null, "today's tile is shown")
+    }
+
     function test_theReorderEndsWithDoneAndTheCalendarComesBack() {
         const page = openPage({})
         const calendar = findChild(page, "programCalendarWidget")

@@ -92,6 +92,31 @@ TestCase {
     }
     Component { id: spyComponent; SignalSpy { signalName: "errorShown" } }
 
+    Component {
+        id: tappableMarkdown
+        MouseArea {
+            property alias text: md.text
+            property int taps: 0
+            width: 400
+            height: 100
+            onClicked: taps++
+            MyMarkdownText { id: md; width: 400 }
+        }
+    }
+
+    // A card's description must not swallow the tap that opens the card; a link in it still takes its own.
+    function test_markdownLetsATapThroughUnlessItHasALink_data() {
+        return [{ tag: "plain text", text: "Eight weeks of **full-body strength**", taps: 1 },
+                { tag: "a link", text: "[Eight weeks](https://example.com/plan) of strength", taps: 0 }];
+    }
+    function test_markdownLetsATapThroughUnlessItHasALink(data) {
+        const card = createTemporaryObject(tappableMarkdown, testCase, { text: data.text });
+        const body = findChild(card, "markdownBody");
+        tryVerify(() => body.height > 0);
+        mouseClick(body, 10, body.height / 2);
+        compare(card.taps, data.taps);
+    }
+
     function test_switchTileHelpAndToggle() {
         const tile = createTemporaryObject(switchComponent, testCase, { title: "Overload", helpTitle: "T", helpText: "H" });
         verify(!findChild(tile, "switchTileSubtitle").visible);

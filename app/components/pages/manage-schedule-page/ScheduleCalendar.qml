@@ -108,7 +108,9 @@ Column {
         height: 6 * root.cellSize
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
+        // Laid out without a width, every month stands at the same place and the enforced range would make
+        // the last one current: the range holds once the view has its width.
+        highlightRangeMode: months.width > 0 ? ListView.StrictlyEnforceRange : ListView.NoHighlightRange
         highlightMoveDuration: 0
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -116,7 +118,9 @@ Column {
         cacheBuffer: 0
         model: root.model.monthCount
         currentIndex: root.model.monthIndex
-        onCurrentIndexChanged: root.model.showMonth(currentIndex)
+        // Only a swipe shows another month: the view moves its current index by itself as well, while it
+        // is laid out without a width or its model changes, and the shown month must not follow that.
+        onMovementEnded: root.model.showMonth(currentIndex)
         // The view makes month 0 before it moves to the current month: a page builds its grid only while it
         // is the current one or a swipe shows it, so an opening builds one grid, not two.
         delegate: Item {

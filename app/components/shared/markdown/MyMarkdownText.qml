@@ -47,6 +47,9 @@ Column {
             property var segment
             objectName: "markdownBody"
             readOnly: true
+            // A text edit takes every press on it; one with nothing to select or open lets presses through
+            // to what it stands on (a card that opens its program, say).
+            enabled: root.selectable || (root.linksTappable && segment !== undefined && segment.hasLinks === true)
             selectByMouse: root.selectable
             activeFocusOnPress: root.selectable
             textFormat: TextEdit.RichText

@@ -19,9 +19,12 @@ QVariantList MarkdownTextModel::segments() const
     const QString prepared = markdown::prepare(m_text, m_rawMarkdown, m_hideLeadingHeading);
     for (const markdown::Segment &segment : markdown::splitImages(prepared)) {
         switch (segment.kind) {
-        case markdown::Segment::Kind::Text:
-            m_segments.append(QVariantMap{{"kind", "text"}, {"html", markdown::renderHtml(segment.content, style)}});
+        case markdown::Segment::Kind::Text: {
+            const QString html = markdown::renderHtml(segment.content, style);
+            // Only a text with links takes presses: any other lets a tap through to the card it stands on.
+            m_segments.append(QVariantMap{{"kind", "text"}, {"html", html}, {"hasLinks", html.contains(QLatin1String("<a href"))}});
             break;
+        }
         case markdown::Segment::Kind::Image:
             m_segments.append(QVariantMap{{"kind", "image"}, {"url", segment.content}});
             break;
