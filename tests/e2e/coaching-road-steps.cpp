@@ -6,6 +6,7 @@
 #include "support/event-loop.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QFile>
 
 
@@ -31,6 +32,22 @@ QStringList outboxMails()
             mails << QString::fromUtf8(file.readAll());
     }
     return mails;
+}
+
+backend::Json storedDocument(const std::string &path)
+{
+    auto &backend = host::BackendHost::instance();
+    backend::Json page;
+    bool read = false;
+    backend.run<bool>(
+        [&] {
+            const auto document = backend.documents().getAsServer(path);
+            page = document ? document->data : backend::Json();
+            return true;
+        },
+        [&read](bool) { read = true; }, [&read](const backend::BackendError &) { read = true; });
+    waitUntil([&read] { return read; });
+    return page;
 }
 
 bool openWorkspaceItem(RoadDriver &app, int index, std::string &failure)
@@ -100,6 +117,84 @@ void workspaceScreenshots(RoadDriver &app, const QString &name)
     app.screenshot(name + "-900");
     app.window().resize(1280, 800);
     app.waitUntil([&app] { return app.find("workspaceNavigationColumn") != nullptr; }, 3000);
+}
+
+namespace {
+
+/// A step's failure: says which step failed and what was shown, and gives false.
+bool coachingStepFailed(RoadDriver &app, std::string &failure, const std::string &step)
+{
+    failure = step + "; shown: " + app.shownNames().toStdString();
+    return false;
+}
+
+} // namespace
+
+bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &failure)
+{
+    if (!signUpToOrganisationStart(app, email, failure))
+        return false;
+    app.screenshot("coaching-01-start-page");
+    if (!app.clickNamed("createOrganizationAction") || !app.waitFor("organizationNameField"))
+        return coachingStepFailed(app, failure, "the start page did not lead to the organisation's creation");
+    if (!app.type(app.find("organizationNameField"), "Ada Strength"))
+        return coachingStepFailed(app, failure, "the name field did not take the typing");
+    QQuickItem *example = app.find("demoContentOption");
+    if (example && !example->property("checked").toBool())
+        app.click(example);
+    if (!example || !app.waitUntil([example] { return example->property("checked").toBool(); }))
+        return coachingStepFailed(app, failure, "the example content could not be chosen");
+    app.screenshot("coaching-02-organization-filled");
+    if (!app.clickNamed("createOrganizationButton") || !app.waitFor("coachHomePage", {}, 60000))
+        return coachingStepFailed(app, failure, "the created organisation's dashboard did not show");
+    if (!app.waitUntil([&app] {
+            QQuickItem *count = app.find("activeClients");
+            return count && count->property("text").toString() == QLatin1String("0");
+        }))
+        return coachingStepFailed(app, failure, "the dashboard's counts did not load");
+    return true;
+}
+
+bool inviteRoadClient(RoadDriver &app, QString &link, std::string &failure)
+{
+    if (!app.find("createMemberDialog")) {
+        if (!openWorkspaceItem(app, 2, failure))
+            return false;
+        QQuickItem *invite = app.waitFor("inviteFirstClientButton", {}, 5000);
+        if (!app.click(invite ? invite : app.waitFor("inviteClientButton")) || !app.waitFor("createMemberDialog"))
+            return coachingStepFailed(app, failure, "the clients tab opened no invitation");
+    }
+    if (!app.type(app.find("memberEmailField"), "anna@example.com") || !app.type(app.find("memberNameField"), "Anna Berg"))
+        return coachingStepFailed(app, failure, "the invitation's fields did not take the typing");
+    if (!app.clickNamed("createMemberInvite"))
+        return coachingStepFailed(app, failure, "no invite button");
+    QQuickItem *shown = app.waitFor("inviteLink", {}, 20000);
+    if (!shown)
+        return coachingStepFailed(app, failure, "the invitation's link did not show");
+    link = shown->property("text").toString();
+    return true;
+}
+
+bool writeRoadLecture(RoadDriver &app, std::string &failure)
+{
+    if (!openWorkspaceItem(app, 6, failure))
+        return false;
+    QQuickItem *create = app.waitFor("createFirstLectureButton", {}, 5000);
+    if (!app.click(create) || !app.waitFor("editLecturePage"))
+        return coachingStepFailed(app, failure, "the knowledge page opened no lecture editor");
+    if (!app.type(app.find("lectureTitleField"), "Recovery Basics")
+        || !app.type(app.find("lectureBodyInput"), "Sleep eight hours before a heavy day."))
+        return coachingStepFailed(app, failure, "the lecture's fields did not take the typing");
+    if (!app.clickNamed("lectureEditAssigned") || !app.waitFor("coachUsersPage") || !app.clickNamed("rowCheckbox")
+        || !app.clickNamed("confirmSelectionButton") || !app.waitFor("editLecturePage"))
+        return coachingStepFailed(app, failure, "the client could not be assigned");
+    if (!app.waitFor("lectureAssignedCount", "1 Assigned users"))
+        return coachingStepFailed(app, failure, "the lecture is not the client's");
+    app.waitUntil([] { return false; }, 800);
+    app.screenshot("coaching-13-lecture");
+    if (!app.clickNamed("editLectureSave") || !app.waitForText("Recovery Basics"))
+        return coachingStepFailed(app, failure, "the saved lecture is not listed");
+    return true;
 }
 
 } // namespace movara::test_support
