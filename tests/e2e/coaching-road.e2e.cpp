@@ -327,6 +327,12 @@ TEST(Coaching, ANewCoachBuildsAnOrganisationWithAClientAndAPublicLandingPage)
     ASSERT_TRUE(app.waitFor("editOrganizationProductPage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.type(app.find("productNameField"), "Online Coaching"));
     ASSERT_TRUE(app.type(app.find("productPriceField"), "99"));
+    // Offered to visitors: the product is made active.
+    QQuickItem *active = app.find("productActiveSwitch");
+    ASSERT_TRUE(active);
+    if (!active->property("checked").toBool())
+        ASSERT_TRUE(app.click(active));
+    ASSERT_TRUE(app.waitUntil([active] { return active->property("checked").toBool(); }));
     coachingRoadSettle(app, 500);
     app.screenshot("coaching-24-product");
     ASSERT_TRUE(app.clickNamed("saveProductButton"));
