@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 using namespace movara::test_support;
 
 namespace {
@@ -356,7 +354,6 @@ TEST(Coaching, ANewCoachBuildsAnOrganisationWithAClientAndAPublicLandingPage)
     ASSERT_TRUE(app.waitUntil([] { return storedDocument("OrganizationLandingPages/ada-strength").dump().find("Online Coaching") != std::string::npos
                                           || !storedDocument("OrganizationLandingPages/ada-strength").value("services", movara::backend::Json()).is_null(); }))
         << storedDocument("OrganizationLandingPages/ada-strength").dump();
-    std::cerr << "LANDING2 " << storedDocument("OrganizationLandingPages/ada-strength").dump() << std::endl;
 
     // 9. Signed out and in again, everything is where it was left.
     ASSERT_TRUE(app.clickNamed("profileMenuButton")) << app.shownNames().toStdString();
