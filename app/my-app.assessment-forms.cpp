@@ -36,6 +36,7 @@ assessments::AssessmentFormsServices MyAppState::assessmentFormsServices()
     AppServices &app = *m_services.app;
     assessments::AssessmentFormsServices s;
     s.templates = [] { return AssessmentFormState::instance().assessmentForms(); };
+    s.fetchTemplates = [] { return AssessmentFormState::instance().fetchAll().then([](const std::vector<AssessmentFormTemplate> &) {}); };
     s.saveTemplate = [](const AssessmentFormTemplate &formTemplate) { return AssessmentFormState::instance().save(formTemplate); };
     s.emptyTemplate = &AssessmentFormTemplate::empty;
     s.openEditor = [this](const AssessmentFormTemplate &formTemplate) { return openAssessmentFormEditor(formTemplate); };

@@ -97,6 +97,7 @@ void MyAppState::installClientShell()
                 return app.editionGlobals.isCoachingPlatform && user && !user->organizationId;
             },
             .appBar = m_appBar.get(),
+            .startPage = makeStartPage(),
         });
         connect(&app.auth(), &AuthState::userChanged, model, &TabbarAutoPageViewModel::refresh);
         return model;

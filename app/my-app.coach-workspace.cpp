@@ -133,12 +133,6 @@ coaching::MembersServices MyAppState::membersServices()
 coaching::CoachingNavigationPageViewModel *MyAppState::makeCoachingNavigationPage()
 {
     AppServices &app = *m_services.app;
-    auto *startPage = new MovaraStartPageViewModel(MovaraStartPageViewModel::Services{
-        .openCreateOrganization = [this] { openCreateOrganization(); },
-        .showJoinUnavailable = [this] { m_commonDialogs->showUnimplementedDialog(); },
-        .logout = [&app] { return app.auth().logout(); },
-        .openLanding = [this] { m_router->navigator()->replaceAll({LandingRoute()}); },
-    });
     auto *model = new coaching::CoachingNavigationPageViewModel(coaching::CoachingNavigationPageViewModel::Services{
         .user = [&app] { return app.auth().user(); },
         .organizationId =
@@ -153,7 +147,7 @@ coaching::CoachingNavigationPageViewModel *MyAppState::makeCoachingNavigationPag
             },
         .openUserView = [this] { m_router->navigator()->replaceAll({HomeRoute()}); },
         .openQuickActions = [this] { showGlobalContentSearch(); },
-        .startPage = startPage,
+        .startPage = makeStartPage(),
         .profileMenu = makeProfileSettingsMenu(false).release(),
     });
     connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachingNavigationPageViewModel::refresh);
@@ -164,6 +158,17 @@ coaching::CoachingNavigationPageViewModel *MyAppState::makeCoachingNavigationPag
                 &coaching::CoachingNavigationPageViewModel::refresh);
     }
     return model;
+}
+
+MovaraStartPageViewModel *MyAppState::makeStartPage()
+{
+    AppServices &app = *m_services.app;
+    return new MovaraStartPageViewModel(MovaraStartPageViewModel::Services{
+        .openCreateOrganization = [this] { openCreateOrganization(); },
+        .showJoinUnavailable = [this] { m_commonDialogs->showUnimplementedDialog(); },
+        .logout = [&app] { return app.auth().logout(); },
+        .openLanding = [this] { m_router->navigator()->replaceAll({LandingRoute()}); },
+    });
 }
 
 void MyAppState::openCreateOrganization()

@@ -56,6 +56,7 @@ struct RavelinWorkoutServices;
 class AppServices;
 class AppBarState;
 class EditProfilePageViewModel;
+class MovaraStartPageViewModel;
 class ProfileSettingsMenuViewModel;
 class RoutinePageUi;
 class KitRatingPromptDialogs;
@@ -330,6 +331,8 @@ private:
     CurrentWorkoutViewModel::Services currentWorkoutServices();
     /// Opens the organisation creation over the whole window.
     void openCreateOrganization();
+    /// The start page of a signed-in user without organisation: create one, join one, or sign out.
+    MovaraStartPageViewModel *makeStartPage();
     /// Records a set of the owner outside a workout over this root's dialogs and pages, while the page
     /// that started it is shown.
     QFuture<void> startStandaloneSubmission(const std::string &ownerUid, const User &owner, std::function<bool()> isShown);

@@ -8,10 +8,7 @@
 #include "support/event-loop.h"
 
 #include <QDateTime>
-#include <QImage>
-#include <QPainter>
 #include <QQuickItem>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -22,21 +19,6 @@ using movara::backend::Json;
 namespace {
 
 const QString kCoachPassword = QStringLiteral("Coach-2026-pass");
-
-/// A picture of one colour with a caption, saved in the install's folder; its address as a file URL.
-std::string chatRoadPicture(const FreshInstall &install, const QString &name, const QColor &color)
-{
-    QImage picture(480, 360, QImage::Format_RGB32);
-    picture.fill(color);
-    QPainter painter(&picture);
-    painter.setPen(Qt::white);
-    painter.setFont(QFont("DejaVu Sans", 36, QFont::Bold));
-    painter.drawText(picture.rect(), Qt::AlignCenter, name);
-    painter.end();
-    const QString path = install.filePath(name + ".png");
-    picture.save(path);
-    return QUrl::fromLocalFile(path).toString().toStdString();
-}
 
 struct ChatRoadIds {
     std::string athlete;
@@ -51,11 +33,11 @@ struct ChatRoadIds {
 bool seedChatRoad(const FreshInstall &install, ChatRoadIds &ids)
 {
     auto &backend = movara::host::BackendHost::instance();
-    const std::string mara = chatRoadPicture(install, "Mara", QColor("#00897B"));
-    const std::string kai = chatRoadPicture(install, "Kai", QColor("#5E35B1"));
-    const std::string depth = chatRoadPicture(install, "Depth", QColor("#F4511E"));
-    const std::string stance = chatRoadPicture(install, "Stance", QColor("#3949AB"));
-    const std::string lena = chatRoadPicture(install, "Lena", QColor("#C0CA33"));
+    const std::string mara = roadPicture(install, "Mara", QColor("#00897B"));
+    const std::string kai = roadPicture(install, "Kai", QColor("#5E35B1"));
+    const std::string depth = roadPicture(install, "Depth", QColor("#F4511E"));
+    const std::string stance = roadPicture(install, "Stance", QColor("#3949AB"));
+    const std::string lena = roadPicture(install, "Lena", QColor("#C0CA33"));
     bool seeded = false;
     backend.run<bool>(
         [&] {

@@ -1,10 +1,7 @@
 // The organisation's landing page as a coach of the road's organisation edits it in the real App: the
 // section list, a section's editor opened from its tile, the save of the page and the way back.
 
-#include "road-steps.h"
-#include "backend/documents/document-store.h"
-#include "host/services/backend/backend-host.h"
-#include "support/event-loop.h"
+#include "coaching-road-steps.h"
 
 #include <QQuickItem>
 
@@ -12,27 +9,6 @@
 
 using namespace movara::test_support;
 using movara::backend::Json;
-
-namespace {
-
-/// The road organisation's landing page as the back end stores it; null when there is none.
-Json storedLandingPage()
-{
-    auto &backend = movara::host::BackendHost::instance();
-    Json page;
-    bool read = false;
-    backend.run<bool>(
-        [&] {
-            const auto document = backend.documents().getAsServer("OrganizationLandingPages/road-gym");
-            page = document ? document->data : Json();
-            return true;
-        },
-        [&read](bool) { read = true; }, [&read](const movara::backend::BackendError &) { read = true; });
-    waitUntil([&read] { return read; });
-    return page;
-}
-
-} // namespace
 
 TEST(Road, TheCoachFillsInTheLandingPagesQuestions)
 {
@@ -63,7 +39,7 @@ TEST(Road, TheCoachFillsInTheLandingPagesQuestions)
         << "a successful save closes the editor";
     ASSERT_TRUE(app.waitFor("organizationLandingEditPage"));
 
-    const Json page = storedLandingPage();
+    const Json page = storedDocument("OrganizationLandingPages/road-gym");
     ASSERT_TRUE(page.contains("faqs")) << page.dump();
     EXPECT_EQ(page["faqs"]["items"][0]["question"], "Do you coach online?");
     EXPECT_EQ(page["faqs"]["items"][0]["answer"], "Yes, all over the world.");
@@ -79,9 +55,9 @@ TEST(Road, TheCoachFillsInTheLandingPagesQuestions)
     ASSERT_TRUE(app.clickNamed("landingEditorSave"));
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("landingContentEditPage") == nullptr; }));
     ASSERT_TRUE(app.waitUntil([] {
-        const Json order = storedLandingPage().value("sectionOrder", Json::array());
+        const Json order = storedDocument("OrganizationLandingPages/road-gym").value("sectionOrder", Json::array());
         return order.size() == 5 && order[4].get<std::string>().rfind("content_", 0) == 0;
-    })) << storedLandingPage().dump();
+    })) << storedDocument("OrganizationLandingPages/road-gym").dump();
     ASSERT_TRUE(app.waitFor("sectionTileTitle", "Our story"));
     app.screenshot("landing-04-sections-with-content");
 }

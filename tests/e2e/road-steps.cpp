@@ -9,6 +9,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QQuickItem>
@@ -61,6 +64,20 @@ testing::AssertionResult runUntilMarkedThenKill(const FreshInstall &install, con
     if (firstRun.exitStatus() != QProcess::CrashExit)
         return testing::AssertionFailure() << "the first run ended by itself instead of being killed";
     return testing::AssertionSuccess();
+}
+
+std::string roadPicture(const FreshInstall &install, const QString &name, const QColor &color)
+{
+    QImage picture(480, 360, QImage::Format_RGB32);
+    picture.fill(color);
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    painter.setFont(QFont("DejaVu Sans", 36, QFont::Bold));
+    painter.drawText(picture.rect(), Qt::AlignCenter, name);
+    painter.end();
+    const QString path = install.filePath(name + ".png");
+    picture.save(path);
+    return QUrl::fromLocalFile(path).toString().toStdString();
 }
 
 bool joinRoadOrganisation()
@@ -145,7 +162,7 @@ bool storeGeneratedPersonalProgram(const backend::Json &questionnaire)
     });
 }
 
-bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure)
+bool signUpToOrganisationStart(RoadDriver &app, const QString &email, std::string &failure)
 {
     const auto failed = failedStep(app, failure);
     if (!app.waitFor("movaraLandingPage", {}, 60000))
@@ -159,8 +176,16 @@ bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure)
     app.screenshot("02-sign-up");
     if (!app.clickNamed("signUpButton"))
         return failed("no register button");
-    if (!app.waitFor("createOrganizationPage", {}, 20000))
+    if (!app.waitFor("movaraStartPage", {}, 20000))
         return failed("the new account did not reach the organisation's start");
+    return true;
+}
+
+bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure)
+{
+    const auto failed = failedStep(app, failure);
+    if (!signUpToOrganisationStart(app, email, failure))
+        return false;
     if (!joinRoadOrganisation())
         return failed("joining the organisation failed");
     if (!app.waitFor("homePage", {}, 20000))

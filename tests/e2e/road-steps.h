@@ -4,6 +4,7 @@
 
 #include "backend/json.h"
 
+#include <QColor>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,9 @@ private:
 /// it has made it, as a crash would end it there; fails when it never made the file or ended by itself.
 testing::AssertionResult runUntilMarkedThenKill(const FreshInstall &install, const char *markerVariable, const QString &test);
 
+/// A picture of one colour with a caption, saved in the install's folder as `name`.png; its address as a file URL.
+std::string roadPicture(const FreshInstall &install, const QString &name, const QColor &color);
+
 /// What a coach's invitation does for the signed-in account, done as the back end's server would do it: the
 /// account becomes a client of an organisation, and so reaches the client's tabs instead of the
 /// organisation's creation, which a self-registered account on the coaching platform sees.
@@ -59,6 +63,10 @@ bool storeGeneratedPersonalProgram(const backend::Json &questionnaire);
 
 /// The password of the accounts that the walks sign up.
 inline const QString kRoadPassword = QStringLiteral("Road-2026-pass");
+
+/// Signs a new account up through the landing page; ends on the start page of a user without organisation, which a
+/// self-registered account on the coaching platform sees. On failure, says which step failed and what was shown.
+bool signUpToOrganisationStart(RoadDriver &app, const QString &email, std::string &failure);
 
 /// Signs a new account up through the landing page and lets it join the road's organisation; ends on the
 /// home tab. On failure, says which step failed and what was shown.

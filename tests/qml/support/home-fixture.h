@@ -162,7 +162,8 @@ public:
             },
             [tabPage](const RouteData &, const std::string &) { return PageSpec{tabPage, {}}; });
         m_catalog->add({"TabbarAutoRoute", [this](const RouteData &) {
-                            auto *model = new TabbarAutoPageViewModel({.needsOrganization = [this] { return m_needsOrganization; }});
+                            auto *model = new TabbarAutoPageViewModel({.needsOrganization = [this] { return m_needsOrganization; },
+                                                                         .startPage = startPage()});
                             connect(this, &HomeFixture::organizationChanged, model, &TabbarAutoPageViewModel::refresh);
                             return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/TabbarPage/TabbarAutoPage.qml")),
                                             {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},

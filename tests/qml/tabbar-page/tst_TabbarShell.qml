@@ -86,14 +86,19 @@ TestCase {
         compare(shell.model.activeIndex, 0)
     }
 
-    function test_aUserWithoutOrganisationSeesOnlyItsCreation() {
+    function test_aUserWithoutOrganisationSeesOnlyTheStartPage() {
         const shell = makeShell()
         fixture.needsOrganization = true
-        verify(findChild(shell, "createOrganizationPage").visible)
+        tryVerify(() => findChild(shell, "movaraStartPage") !== null && findChild(shell, "movaraStartPage").visible)
         verify(!findChild(shell, "globalKeyboardShortcuts").visible)
         verify(!findChild(shell, "bottomNavigationBar").visible)
+        // The start page leads to the organisation's creation.
+        const create = findChild(shell, "createOrganizationAction")
+        verify(create)
+        mouseClick(create)
+        compare(fixture.done, ["create organization"])
         fixture.needsOrganization = false
-        verify(!findChild(shell, "createOrganizationPage").visible)
+        tryVerify(() => !findChild(shell, "shellStartPage").visible)
         verify(findChild(shell, "globalKeyboardShortcuts").visible)
     }
 

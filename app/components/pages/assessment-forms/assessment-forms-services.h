@@ -27,6 +27,8 @@ using SubmissionPage = dataconnect::PaginatedResult<Json>;
 struct AssessmentFormsServices {
     // Templates.
     std::function<std::vector<AssessmentFormTemplate>()> templates;
+    /// Loads the organisation's templates unless they are loaded; `templates` gives them once it settles.
+    std::function<QFuture<void>()> fetchTemplates;
     std::function<QFuture<void>(const AssessmentFormTemplate &)> saveTemplate;
     std::function<AssessmentFormTemplate()> emptyTemplate;
     /// The editor page on the template; the edited template when the coach saved, none otherwise.

@@ -27,6 +27,10 @@ CoachingAutomationPageViewModel::CoachingAutomationPageViewModel(AssessmentForms
     : QObject(parent), m_services(std::move(services)), m_refresh(new coaching::RefreshCounter(this))
 {
     reloadTemplates();
+    // A page made before the organisation's templates were loaded (right after signing in) shows them once they are.
+    if (m_services.fetchTemplates)
+        whenDone(this, failedOnThrow([this] { return m_services.fetchTemplates(); }), [this] { reloadTemplates(); },
+                 [](const std::exception &) {});
     auto *t = Texts::instance().assessments()->results();
     LazyListConfiguration c;
     c.pageSize = kResultsPageSize;

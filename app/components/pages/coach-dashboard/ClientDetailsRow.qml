@@ -17,11 +17,21 @@ Row {
         width: 70
         height: 70
         Image {
+            id: picture
             objectName: "clientPicture"
             anchors.fill: parent
             source: root.model.avatarUrl
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
+        }
+        // Until the picture is there (and offline, where it never comes), the person's symbol.
+        MaterialIcon {
+            objectName: "clientPictureFallback"
+            anchors.centerIn: parent
+            visible: picture.status !== Image.Ready
+            name: "person"
+            size: 36
+            color: Theme.textAlpha
         }
     }
     Column {

@@ -2,11 +2,12 @@ import QtQuick
 import Movara.Router
 import Movara.Shared
 import Movara.TabbarPage
+import Movara.HomePage
 import Movara.AiAssistantPage
 
 // The frame of the client app: the kept pages of the four tabs, the pages opened inside the shell above
 // them, the bottom bar on narrow windows, all under the app-wide shortcuts. A coaching-platform user without
-// organisation sees the organisation creation instead.
+// organisation sees the start page instead, from which the organisation is created.
 Rectangle {
     id: root
     required property RoutedPage routedPage
@@ -20,11 +21,12 @@ Rectangle {
 
     Component.onCompleted: root.model.navigator = root.routedPage.childRouter
 
-    PagePlaceholder {
-        objectName: "createOrganizationPage"
-        visible: root.model.showsOrganizationCreation
+    Loader {
+        objectName: "shellStartPage"
         anchors.fill: parent
-        pageName: "CreateOrganizationPage"
+        active: root.model.showsOrganizationCreation && root.model.startPage !== null
+        visible: active
+        sourceComponent: MovaraStartPage { model: root.model.startPage }
     }
 
     GlobalKeyboardShortcutsWrapper {

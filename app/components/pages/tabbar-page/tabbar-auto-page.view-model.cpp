@@ -25,6 +25,8 @@ std::vector<PageRouteInfo> tabRoutes()
 TabbarAutoPageViewModel::TabbarAutoPageViewModel(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_tabs(&tabRoutes)
 {
+    if (m_services.startPage)
+        m_services.startPage->setParent(this);
     connect(&m_tabs, &TabRouter::pagesChanged, this, &TabbarAutoPageViewModel::pagesChanged);
     connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &TabbarAutoPageViewModel::tabsChanged);
     if (AppBarState *bar = m_services.appBar) {

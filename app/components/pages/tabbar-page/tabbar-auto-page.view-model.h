@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auto_router/stack-router.h"
+#include "components/pages/home-page/movara-start-page.view-model.h"
 #include "components/pages/tabbar-page/tab-bar-page-item.h"
 #include "components/shared/layout/tab-router.h"
 
@@ -19,7 +20,8 @@ class AppBarState;
 
 /// The frame of the client app: four tabs over the shell's nested navigator, each tab's page kept alive
 /// once visited, the bottom bar on narrow windows, and the organisation creation in place of everything for
-/// a user of the coaching platform who belongs to no organisation.
+/// a user of the coaching platform who belongs to no organisation: the start page, from which the user
+/// creates one.
 class TabbarAutoPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -36,12 +38,16 @@ class TabbarAutoPageViewModel : public QObject {
     /// The navigator's pages that stand above the tabs (opened inside the shell), lowest first.
     Q_PROPERTY(QList<QObject *> overlayPages READ overlayPages NOTIFY pagesChanged)
     Q_PROPERTY(bool showsOrganizationCreation READ showsOrganizationCreation NOTIFY organizationChanged)
+    /// What a user without organisation sees; null in views without one.
+    Q_PROPERTY(movara::MovaraStartPageViewModel *startPage READ startPage CONSTANT)
 public:
     struct Services {
         /// Whether the signed-in user's record is loaded and names no organisation on the coaching platform.
         std::function<bool()> needsOrganization;
         /// The large tab bar of the moment; none in views without one.
         AppBarState *appBar = nullptr;
+        /// The start page of a user without organisation; the shell takes it over.
+        MovaraStartPageViewModel *startPage = nullptr;
     };
 
     explicit TabbarAutoPageViewModel(Services services, QObject *parent = nullptr);
@@ -55,6 +61,7 @@ public:
     QList<QObject *> tabPages() const { return m_tabs.tabPages(); }
     QList<QObject *> overlayPages() const { return m_tabs.overlayPages(); }
     bool showsOrganizationCreation() const;
+    MovaraStartPageViewModel *startPage() const { return m_services.startPage; }
 
     /// Shows the tab's page, made the first time and kept afterwards. Another tab than the active one only.
     Q_INVOKABLE void selectTab(int index);

@@ -59,9 +59,19 @@ Rectangle {
                     radius: 25
                     color: Theme.background10
                     RoundedImage {
+                        id: avatar
                         anchors.fill: parent
                         radius: 25
                         source: root.model.avatarUrl
+                    }
+                    // Until the picture is there (and offline, where it never comes), the person's symbol.
+                    MaterialIcon {
+                        objectName: "navigationAvatarFallback"
+                        anchors.centerIn: parent
+                        visible: avatar.status !== Image.Ready
+                        name: "person"
+                        size: 28
+                        color: Theme.textAlpha
                     }
                 }
                 ColumnLayout {
@@ -169,9 +179,18 @@ Rectangle {
             color: Theme.background10
             clip: true
             RoundedImage {
+                id: logo
                 anchors.fill: parent
                 radius: Theme.shapes.compact
                 source: root.model.organizationLogo
+            }
+            MaterialIcon {
+                objectName: "navigationLogoFallback"
+                anchors.centerIn: parent
+                visible: logo.status !== Image.Ready
+                name: "business"
+                size: 36
+                color: Theme.textAlpha
             }
         }
         ColumnLayout {

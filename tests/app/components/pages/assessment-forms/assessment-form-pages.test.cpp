@@ -13,6 +13,8 @@
 #include "support/event-loop.h"
 
 #include <QPromise>
+
+#include <QPromise>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -481,6 +483,23 @@ TEST(AssessmentAutomationTemplates, StoresOnlyWhatTheEditorGivesBack)
     drainEvents();
     EXPECT_EQ(fake.errors, 1) << "a failed store shows the error dialog";
     EXPECT_EQ(page.templates()[0].toMap()["title"], "Intake") << "the list stays as it was";
+}
+
+TEST(AssessmentAutomationTemplates, APageMadeBeforeTheLoadShowsTheTemplatesOnceLoaded)
+{
+    AutomationFake fake;
+    fake.cache.clear();
+    QPromise<void> loaded;
+    AssessmentFormsServices services = fake.automation();
+    services.fetchTemplates = [&loaded] { return loaded.future(); };
+    CoachingAutomationPageViewModel page(std::move(services));
+    EXPECT_TRUE(page.templates().isEmpty()) << "nothing is loaded yet";
+    fake.cache = {assessmentTemplate()};
+    loaded.start();
+    loaded.finish();
+    drainEvents();
+    ASSERT_EQ(page.templates().size(), 1);
+    EXPECT_EQ(page.templates()[0].toMap()["title"], "Intake");
 }
 
 TEST(AssessmentAutomationTemplates, UntitledAndUndatedTemplates)

@@ -1,0 +1,200 @@
+#include "coaching-road-steps.h"
+
+#include "backend/accounts/account-store.h"
+#include "backend/documents/document-store.h"
+#include "host/services/backend/backend-host.h"
+#include "support/event-loop.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QFile>
+
+
+namespace movara::test_support {
+
+QStringList outboxMails()
+{
+    auto &backend = host::BackendHost::instance();
+    QString folder;
+    bool read = false;
+    backend.run<bool>(
+        [&] {
+            folder = QString::fromStdString(backend.accounts().outbox().string());
+            return true;
+        },
+        [&read](bool) { read = true; }, [&read](const backend::BackendError &) { read = true; });
+    waitUntil([&read] { return read; });
+    QStringList mails;
+    // The mails' names start with the time they were written.
+    for (const QString &name : QDir(folder).entryList({"*.eml"}, QDir::Files, QDir::Name)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            mails << QString::fromUtf8(file.readAll());
+    }
+    return mails;
+}
+
+backend::Json storedDocument(const std::string &path)
+{
+    auto &backend = host::BackendHost::instance();
+    backend::Json page;
+    bool read = false;
+    backend.run<bool>(
+        [&] {
+            const auto document = backend.documents().getAsServer(path);
+            page = document ? document->data : backend::Json();
+            return true;
+        },
+        [&read](bool) { read = true; }, [&read](const backend::BackendError &) { read = true; });
+    waitUntil([&read] { return read; });
+    return page;
+}
+
+bool openWorkspaceItem(RoadDriver &app, int index, std::string &failure)
+{
+    const QString name = QStringLiteral("navigationItem%1").arg(index);
+    // A page opened over the workspace (a client's, say) hides the navigation: the way back leads to it.
+    for (int back = 0; back < 5 && !app.find("workspaceNavigationColumn") && !app.find("workspaceMenuButton"); ++back) {
+        if (!app.clickNamed("workspaceBackButton", {}, 3000))
+            break;
+        app.waitUntil([&app] { return app.find("workspaceNavigationColumn") || app.find("workspaceMenuButton"); }, 3000);
+    }
+    if (!app.find("workspaceNavigationColumn")) {
+        if (!app.clickNamed("workspaceMenuButton")) {
+            failure = "no way to the workspace's drawer; shown: " + app.shownNames().toStdString();
+            return false;
+        }
+        QQuickItem *drawer = app.waitFor("workspaceDrawerColumn");
+        QList<QQuickItem *> items = drawer ? app.findAll(name, drawer) : QList<QQuickItem *>{};
+        if (items.isEmpty() || !app.click(items.first())) {
+            failure = "the drawer has no " + name.toStdString() + "; shown: " + app.shownNames().toStdString();
+            return false;
+        }
+        return true;
+    }
+    QList<QQuickItem *> items = app.findAll(name, app.find("workspaceNavigationColumn"));
+    if (items.isEmpty() || !app.click(items.first())) {
+        failure = "the navigation has no " + name.toStdString() + "; shown: " + app.shownNames().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool storeLibraryProgram(const std::string &id, const std::string &title)
+{
+    auto &backend = host::BackendHost::instance();
+    bool stored = false;
+    backend.run<bool>(
+        [&] {
+            const std::string coach = backend.callerUid();
+            const auto user = backend.documents().getAsServer("Users/" + coach);
+            if (!user || !user->data.contains("organizationId"))
+                return false;
+            const backend::Json day = {{"routineId", "catalogue-routine-upper-body-supersets"}};
+            backend.executeRelational("UpsertSchedule",
+                                      {{"id", id},
+                                       {"title", title},
+                                       {"creatorUid", coach},
+                                       {"organizationId", user->data["organizationId"]},
+                                       {"scheme", "sequential"},
+                                       {"isTemplate", true},
+                                       {"phases", backend::Json::array({{{"id", id + "-phase"}, {"schedule", {day, day}}}})}});
+            return true;
+        },
+        [&stored](bool done) { stored = done; }, [](const backend::BackendError &) {});
+    return waitUntil([&stored] { return stored; });
+}
+
+void workspaceScreenshots(RoadDriver &app, const QString &name)
+{
+    if (qEnvironmentVariableIsEmpty("MOVARA_ROAD_SHOTS"))
+        return;
+    app.window().resize(1280, 800);
+    app.waitUntil([] { return false; }, 500);
+    app.screenshot(name);
+    app.window().resize(900, 800);
+    app.waitUntil([&app] { return app.find("workspaceNavigationColumn") == nullptr; }, 3000);
+    app.screenshot(name + "-900");
+    app.window().resize(1280, 800);
+    app.waitUntil([&app] { return app.find("workspaceNavigationColumn") != nullptr; }, 3000);
+}
+
+namespace {
+
+/// A step's failure: says which step failed and what was shown, and gives false.
+bool coachingStepFailed(RoadDriver &app, std::string &failure, const std::string &step)
+{
+    failure = step + "; shown: " + app.shownNames().toStdString();
+    return false;
+}
+
+} // namespace
+
+bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &failure)
+{
+    if (!signUpToOrganisationStart(app, email, failure))
+        return false;
+    app.screenshot("coaching-01-start-page");
+    if (!app.clickNamed("createOrganizationAction") || !app.waitFor("organizationNameField"))
+        return coachingStepFailed(app, failure, "the start page did not lead to the organisation's creation");
+    if (!app.type(app.find("organizationNameField"), "Ada Strength"))
+        return coachingStepFailed(app, failure, "the name field did not take the typing");
+    QQuickItem *example = app.find("demoContentOption");
+    if (example && !example->property("checked").toBool())
+        app.click(example);
+    if (!example || !app.waitUntil([example] { return example->property("checked").toBool(); }))
+        return coachingStepFailed(app, failure, "the example content could not be chosen");
+    app.screenshot("coaching-02-organization-filled");
+    if (!app.clickNamed("createOrganizationButton") || !app.waitFor("coachHomePage", {}, 60000))
+        return coachingStepFailed(app, failure, "the created organisation's dashboard did not show");
+    if (!app.waitUntil([&app] {
+            QQuickItem *count = app.find("activeClients");
+            return count && count->property("text").toString() == QLatin1String("0");
+        }))
+        return coachingStepFailed(app, failure, "the dashboard's counts did not load");
+    return true;
+}
+
+bool inviteRoadClient(RoadDriver &app, QString &link, std::string &failure)
+{
+    if (!app.find("createMemberDialog")) {
+        if (!openWorkspaceItem(app, 2, failure))
+            return false;
+        QQuickItem *invite = app.waitFor("inviteFirstClientButton", {}, 5000);
+        if (!app.click(invite ? invite : app.waitFor("inviteClientButton")) || !app.waitFor("createMemberDialog"))
+            return coachingStepFailed(app, failure, "the clients tab opened no invitation");
+    }
+    if (!app.type(app.find("memberEmailField"), "anna@example.com") || !app.type(app.find("memberNameField"), "Anna Berg"))
+        return coachingStepFailed(app, failure, "the invitation's fields did not take the typing");
+    if (!app.clickNamed("createMemberInvite"))
+        return coachingStepFailed(app, failure, "no invite button");
+    QQuickItem *shown = app.waitFor("inviteLink", {}, 20000);
+    if (!shown)
+        return coachingStepFailed(app, failure, "the invitation's link did not show");
+    link = shown->property("text").toString();
+    return true;
+}
+
+bool writeRoadLecture(RoadDriver &app, std::string &failure)
+{
+    if (!openWorkspaceItem(app, 6, failure))
+        return false;
+    QQuickItem *create = app.waitFor("createFirstLectureButton", {}, 5000);
+    if (!app.click(create) || !app.waitFor("editLecturePage"))
+        return coachingStepFailed(app, failure, "the knowledge page opened no lecture editor");
+    if (!app.type(app.find("lectureTitleField"), "Recovery Basics")
+        || !app.type(app.find("lectureBodyInput"), "Sleep eight hours before a heavy day."))
+        return coachingStepFailed(app, failure, "the lecture's fields did not take the typing");
+    if (!app.clickNamed("lectureEditAssigned") || !app.waitFor("coachUsersPage") || !app.clickNamed("rowCheckbox")
+        || !app.clickNamed("confirmSelectionButton") || !app.waitFor("editLecturePage"))
+        return coachingStepFailed(app, failure, "the client could not be assigned");
+    if (!app.waitFor("lectureAssignedCount", "1 Assigned users"))
+        return coachingStepFailed(app, failure, "the lecture is not the client's");
+    app.waitUntil([] { return false; }, 800);
+    app.screenshot("coaching-13-lecture");
+    if (!app.clickNamed("editLectureSave") || !app.waitForText("Recovery Basics"))
+        return coachingStepFailed(app, failure, "the saved lecture is not listed");
+    return true;
+}
+
+} // namespace movara::test_support

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "road-steps.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace movara::test_support {
+
+/// The mails that the embedded back end has put into its outbox, oldest first, each as its whole text.
+QStringList outboxMails();
+
+/// The document at `path` as the back end stores it ("OrganizationLandingPages/<organisation>", say); null when
+/// there is none.
+backend::Json storedDocument(const std::string &path);
+
+/// Opens the workspace's navigation entry at `index` (0 the dashboard, 2 the clients, 10 the organisation)
+/// from the column beside the page, or from the drawer where the window is too narrow for the column; from a page
+/// opened over the workspace, goes back to the workspace first.
+bool openWorkspaceItem(RoadDriver &app, int index, std::string &failure);
+
+/// Stores a program in the library of the signed-in coach's organisation, as a colleague of the coach made it
+/// before: a template of one phase whose two days run the catalogue's "Upper Body Supersets".
+bool storeLibraryProgram(const std::string &id, const std::string &title);
+
+/// Saves the workspace's step twice: at 1280×800 with the navigation as a column beside the page, and at 900×800
+/// with the navigation in a drawer (`name`-900); the window is 1280×800 again afterwards.
+void workspaceScreenshots(RoadDriver &app, const QString &name);
+
+/// A new coach's first steps: signs up with `email`, and from the start page founds "Ada Strength" (identifier
+/// "ada-strength") with the example content; ends on the dashboard with its counts shown.
+bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &failure);
+
+/// Invites "Anna Berg" <anna@example.com> from the clients tab (opening the dialog unless it is open); ends on the
+/// invitation's success dialog, whose link `link` gets.
+bool inviteRoadClient(RoadDriver &app, QString &link, std::string &failure);
+
+/// Writes the private lecture "Recovery Basics" from the knowledge page, assigned to the organisation's first
+/// client, and saves it; ends on the lecture list that shows it.
+bool writeRoadLecture(RoadDriver &app, std::string &failure);
+
+} // namespace movara::test_support
