@@ -308,6 +308,7 @@ TEST(Road, TheStoredCatalogueRoutesTheSquatWhenTheCatalogueFailsAtTheSecondStart
     // The second start cannot reach the catalogue; the stored one still names the squat's model.
     roadBackEnd().setMlRepCatalogFails(true);
     RoadDriver app;
+    std::string failure;
     app.window().resize(1280, 800);
     // Started again on the same folders: still signed in, or signed in again.
     ASSERT_TRUE(app.waitUntil([&] { return app.find("homePage") || app.find("movaraLandingPage"); }, 60000))

@@ -190,13 +190,13 @@ TEST_F(AssessmentFormsOnTheBackEnd, ACoachReadsWhatAClientFilledTwice)
 
     // A lead's "View Results" opens the submission by its id, read-only under its header.
     std::vector<std::string> openedSubmissions;
-    MembersServices members;
+    coaching::MembersServices members;
     members.getAssessmentForm = [](const std::string &id) { return AssessmentFormState::instance().get(id); };
     members.openAssessmentSubmission = [&openedSubmissions](const std::string &id) { openedSubmissions.push_back(id); };
     CoachingLead lead;
     lead.assessmentId = templateJson["id"].get<std::string>();
     lead.assessmentSubmissionId = ids[0];
-    LeadDetailsDialogViewModel leadDialog(lead, members);
+    coaching::LeadDetailsDialogViewModel leadDialog(lead, members);
     ASSERT_TRUE(waitUntil([&] { return leadDialog.canViewResults(); }));
     EXPECT_EQ(leadDialog.formTitle(), "Intake");
     leadDialog.viewResults();
