@@ -335,8 +335,13 @@ void TavikState::startSet(int64_t now)
     if (player) {
         player->playerState().setPlaying(true);
         player->workoutPlayer().setPlaying(true);
-        // An EMOM player runs its own next-set step.
-        player->nextSet(true);
+        // The lift moves a waiting or resting player into its set (an EMOM player runs its own next-set
+        // step). A set that already runs, as a superset starts its next member's, is the one lifted: moving
+        // on would log it with no repetitions and count the lift into nothing.
+        const std::optional<ExerciseState> phase = player->playerState().exerciseState();
+        if (!phase || *phase == ExerciseState::Rest || *phase == ExerciseState::GetReady ||
+            *phase == ExerciseState::ChallengeRest)
+            player->nextSet(true);
     }
     // The lists go to the set the player moved on to: attached before the move, the pre-roll would replace
     // the trace of the set just finished.

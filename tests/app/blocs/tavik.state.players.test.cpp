@@ -143,6 +143,21 @@ TEST_F(TavikPlayersTest, ASupersetsCurrentMemberReceivesTheCounts)
     EXPECT_EQ(current()->liveCount, 2);
 }
 
+TEST_F(TavikPlayersTest, ALiftIntoASetThatAlreadyRunsCountsIntoThatSet)
+{
+    run(workoutOf({pulldown(3, 60)}));
+    // The set runs before the lift, as a superset starts its next member's set.
+    base(0).nextSet(true);
+    ASSERT_NE(state(0).exerciseState(), S::GetReady);
+    ASSERT_NE(state(0).exerciseState(), S::Rest);
+    feed(hold(0, 10));
+    feed(repetition(200));
+    feed(repetition(200));
+    feed(hold(0, 15));
+    EXPECT_EQ(exercise(0).sets[0].reps, 2.0) << "the running set takes the lift's count";
+    EXPECT_TRUE(state(0).isResting());
+}
+
 /// The sensor button of an exercise's action row, as the athlete sees it.
 QString sensorLabel(const ExercisePlayerActionsViewModel &row)
 {
