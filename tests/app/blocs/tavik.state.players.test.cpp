@@ -146,8 +146,12 @@ TEST_F(TavikPlayersTest, ASupersetsCurrentMemberReceivesTheCounts)
 TEST_F(TavikPlayersTest, ALiftIntoASetThatAlreadyRunsCountsIntoThatSet)
 {
     run(workoutOf({pulldown(3, 60)}));
-    // The set runs before the lift, as a superset starts its next member's set.
-    base(0).nextSet(true);
+    // The set runs before the lift, as its play button (or a superset, for its next member) starts it.
+    base(0).startSet(0);
+    for (int i = 0; i < 300 && state(0).exerciseState() == S::GetReady; ++i) {
+        tick();
+        drainEventChains();
+    }
     ASSERT_NE(state(0).exerciseState(), S::GetReady);
     ASSERT_NE(state(0).exerciseState(), S::Rest);
     feed(hold(0, 10));
