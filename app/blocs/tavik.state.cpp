@@ -422,11 +422,15 @@ void TavikState::clear()
     m_gradient = 0;
     m_gradients.clear();
     m_distanceHistory.clear();
-    if (ExerciseSet *set = currentSet()) {
-        set->distanceReadings.emplace();
-        set->repStatistics.emplace();
+    // A link that drops in the middle of a set leaves what was counted in it: the set goes on after a
+    // reconnect, and its end commits the sensor's count. Outside a set the sensor's state starts afresh.
+    if (!m_isExercising) {
+        if (ExerciseSet *set = currentSet()) {
+            set->distanceReadings.emplace();
+            set->repStatistics.emplace();
+        }
+        m_repsFromSensor = false;
     }
-    m_repsFromSensor = false;
     emit changed();
 }
 

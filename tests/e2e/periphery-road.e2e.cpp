@@ -207,10 +207,13 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     scrollIntoView(app, reconnect);
     ASSERT_TRUE(app.click(reconnect));
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent", 20000)) << app.shownNames().toStdString();
-    // The count goes on after the reconnect (the log counts repetitions 2 to 5). Where those repetitions go once
-    // the set ends is an open fault of the App (the set is stored without reps after a dropped link; see the
-    // notes of this walk), so the walk checks the weight the pin gave, not the count.
-    app.screenshot("periphery-06-reconnected");
+    // The count goes on from the repetitions before the drop to the trace's five, and the rest ends the set.
+    ASSERT_TRUE(app.waitUntil([&] { return sensorPageReps(app) == 5; }, 40000))
+        << "the reconnected sensor goes on counting: " << sensorPageReps(app);
+    app.screenshot("periphery-06-set-counted");
+    ASSERT_TRUE(app.waitUntil([&] { return !onPeripheryPage(app, kPulldownPage, "liveReps", 0); }, 10000));
+    // The superset moved on to the press; the walk pages back to the pulldown.
+    ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
     // The sensor's content: the distance chart and the coin game, from the sensor's settings.
     const auto chooseContent = [&app](int index) {
         return app.click(onPeripheryPage(app, kPulldownPage, "tavikSettings")) &&
@@ -228,7 +231,8 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     scrollIntoView(app, disconnect);
     ASSERT_TRUE(app.click(disconnect));
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "setRowBody", 20000)) << app.shownNames().toStdString();
-    EXPECT_EQ(peripheryFirstSet(app).second, "60") << "the pin's weight is the set's";
+    EXPECT_EQ(peripheryFirstSet(app), std::make_pair(QString("5"), QString("60")))
+        << "every repetition, through the dropped link, with the pin's weight";
     // The unfinished workout is stored a second after its last change.
     app.waitUntil([] { return false; }, 2000);
     QFile(marker).open(QIODevice::WriteOnly);
@@ -270,8 +274,14 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
     QQuickItem *row = onPeripheryPage(app, kPulldownPage, "setRowBody");
     ASSERT_TRUE(row) << app.shownNames().toStdString();
-    // Open: the restarted page showed the pulldown's first row without the pin's weight and no note (see the
-    // walk's notes); the checks of the weight and the note belong here once that is understood and mended.
+    EXPECT_TRUE(app.waitUntil([&app] { return peripheryFirstSet(app) == std::make_pair(QString("5"), QString("60")); }))
+        << "the counted set with the pin's weight, kept through the kill";
+    QQuickItem *note = onPeripheryPage(app, kPulldownPage, "noteField");
+    ASSERT_TRUE(note) << app.shownNames().toStdString();
+    QQuickItem *noteText = app.findAll("textField", note).value(0);
+    ASSERT_TRUE(noteText);
+    EXPECT_TRUE(app.waitUntil([&] { return noteText->property("text").toString() == kPeripheryNote; }))
+        << noteText->property("text").toString().toStdString();
     app.screenshot("periphery-13-continued");
 
     ASSERT_TRUE(app.waitFor("workoutPage"));

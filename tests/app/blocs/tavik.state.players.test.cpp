@@ -162,6 +162,21 @@ TEST_F(TavikPlayersTest, ALiftIntoASetThatAlreadyRunsCountsIntoThatSet)
     EXPECT_TRUE(state(0).isResting());
 }
 
+TEST_F(TavikPlayersTest, ASetWhoseLinkDroppedEndsWithEveryRepetitionCounted)
+{
+    run(workoutOf({pulldown()}));
+    feed(hold(0, 10));
+    feed(repetition(200));
+    ASSERT_TRUE(tavik.isExercising());
+    // The link drops and comes back: the set goes on counting and its end commits the whole count.
+    tavik.clear();
+    feed(repetition(200));
+    feed(repetition(200));
+    feed(hold(0, 15));
+    EXPECT_FALSE(tavik.isExercising());
+    EXPECT_EQ(exercise(0).sets[0].reps, 3.0);
+}
+
 /// The sensor button of an exercise's action row, as the athlete sees it.
 QString sensorLabel(const ExercisePlayerActionsViewModel &row)
 {
