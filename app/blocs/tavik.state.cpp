@@ -335,8 +335,13 @@ void TavikState::startSet(int64_t now)
     if (player) {
         player->playerState().setPlaying(true);
         player->workoutPlayer().setPlaying(true);
-        // An EMOM player runs its own next-set step.
-        player->nextSet(true);
+        // The lift moves a waiting or resting player into its set (an EMOM player runs its own next-set
+        // step). A set that already runs, as a superset starts its next member's, is the one lifted: moving
+        // on would log it with no repetitions and count the lift into nothing.
+        const std::optional<ExerciseState> phase = player->playerState().exerciseState();
+        if (!phase || *phase == ExerciseState::Rest || *phase == ExerciseState::GetReady ||
+            *phase == ExerciseState::ChallengeRest)
+            player->nextSet(true);
     }
     // The lists go to the set the player moved on to: attached before the move, the pre-roll would replace
     // the trace of the set just finished.
@@ -417,11 +422,15 @@ void TavikState::clear()
     m_gradient = 0;
     m_gradients.clear();
     m_distanceHistory.clear();
-    if (ExerciseSet *set = currentSet()) {
-        set->distanceReadings.emplace();
-        set->repStatistics.emplace();
+    // A link that drops in the middle of a set leaves what was counted in it: the set goes on after a
+    // reconnect, and its end commits the sensor's count. Outside a set the sensor's state starts afresh.
+    if (!m_isExercising) {
+        if (ExerciseSet *set = currentSet()) {
+            set->distanceReadings.emplace();
+            set->repStatistics.emplace();
+        }
+        m_repsFromSensor = false;
     }
-    m_repsFromSensor = false;
     emit changed();
 }
 

@@ -54,6 +54,11 @@ DistanceTrace DistanceTrace::fromFile(const std::string &path)
     }
     if (trace.distances.empty())
         throw std::runtime_error("the distance trace " + path + " is empty");
+    if (j.contains("dropAfter")) {
+        if (!j["dropAfter"].is_number_integer() || j["dropAfter"].get<int64_t>() < 1)
+            throw std::runtime_error("the distance trace " + path + " drops its link after no usable count");
+        trace.dropAfter = j["dropAfter"].get<size_t>();
+    }
     return trace;
 }
 
@@ -164,6 +169,8 @@ void SimulatedDistanceSensor::sendSample()
     m_position = (m_position + 1) % m_trace.distances.size();
     if (m_signalNotifying && m_position % kSignalEvery == 0)
         emitValue(kRemoteId, kSensorSignalUuid, {0x01});
+    if (++m_notified == m_trace.dropAfter)
+        disconnect(kRemoteId);
 }
 
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,20 @@ namespace movara::host {
 struct DistanceTrace {
     int intervalMs = 100;
     std::vector<int> distances;
+    /// After how many notified distances the link drops once, as a sensor that goes out of range does; none
+    /// for a link that holds.
+    std::optional<size_t> dropAfter;
 
-    /// Reads a trace file ({"intervalMs", "distances": [mm]}); throws std::runtime_error naming what is wrong.
+    /// Reads a trace file ({"intervalMs", "distances": [mm], "dropAfter"}); throws std::runtime_error naming
+    /// what is wrong.
     static DistanceTrace fromFile(const std::string &path);
 };
 
 /// The distance sensor simulated inside the host, behind a central of its own: it advertises "Movara
 /// Tavik" with the sensor's vendor service, notifies a trace's distances as little-endian bytes once the
 /// start command (0x06) is written, stops on the stop command (0x04), and plays the trace again from the
-/// start after its end, so that set after set can be counted without hardware.
+/// start after its end, so that set after set can be counted without hardware. A trace that says so drops
+/// the link once on its way; a new connection goes on from the distance after the last one notified.
 class SimulatedDistanceSensor final : public QObject, public BleCentralSource {
 public:
     static constexpr const char *kRemoteId = "00:00:5E:00:53:02";
@@ -55,6 +61,7 @@ private:
     DistanceTrace m_trace;
     QTimer m_samples;
     size_t m_position = 0;
+    size_t m_notified = 0;
     bool m_scanning = false;
     bool m_connected = false;
     bool m_distanceNotifying = false;

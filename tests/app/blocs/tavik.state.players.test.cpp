@@ -143,6 +143,40 @@ TEST_F(TavikPlayersTest, ASupersetsCurrentMemberReceivesTheCounts)
     EXPECT_EQ(current()->liveCount, 2);
 }
 
+TEST_F(TavikPlayersTest, ALiftIntoASetThatAlreadyRunsCountsIntoThatSet)
+{
+    run(workoutOf({pulldown(3, 60)}));
+    // The set runs before the lift, as its play button (or a superset, for its next member) starts it.
+    base(0).startSet(0);
+    for (int i = 0; i < 300 && state(0).exerciseState() == S::GetReady; ++i) {
+        tick();
+        drainEventChains();
+    }
+    ASSERT_NE(state(0).exerciseState(), S::GetReady);
+    ASSERT_NE(state(0).exerciseState(), S::Rest);
+    feed(hold(0, 10));
+    feed(repetition(200));
+    feed(repetition(200));
+    feed(hold(0, 15));
+    EXPECT_EQ(exercise(0).sets[0].reps, 2.0) << "the running set takes the lift's count";
+    EXPECT_TRUE(state(0).isResting());
+}
+
+TEST_F(TavikPlayersTest, ASetWhoseLinkDroppedEndsWithEveryRepetitionCounted)
+{
+    run(workoutOf({pulldown()}));
+    feed(hold(0, 10));
+    feed(repetition(200));
+    ASSERT_TRUE(tavik.isExercising());
+    // The link drops and comes back: the set goes on counting and its end commits the whole count.
+    tavik.clear();
+    feed(repetition(200));
+    feed(repetition(200));
+    feed(hold(0, 15));
+    EXPECT_FALSE(tavik.isExercising());
+    EXPECT_EQ(exercise(0).sets[0].reps, 3.0);
+}
+
 /// The sensor button of an exercise's action row, as the athlete sees it.
 QString sensorLabel(const ExercisePlayerActionsViewModel &row)
 {

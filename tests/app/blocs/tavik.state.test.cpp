@@ -261,11 +261,23 @@ TEST_F(TavikDetectionTest, ClearDuringASetKeepsItRunningAndStartsOverFromAnEmpty
     tavik.clear();
     EXPECT_TRUE(tavik.isExercising());
     EXPECT_TRUE(tavik.distanceHistory().empty());
-    EXPECT_FALSE(tavik.repsFromSensor());
-    EXPECT_EQ(exercise(0).sets[0].repStatistics, std::vector<RepStatistics>{});
+    // What the set counted stays in it, for a link that comes back.
+    EXPECT_TRUE(tavik.repsFromSensor());
+    ASSERT_TRUE(exercise(0).sets[0].repStatistics);
+    EXPECT_EQ(exercise(0).sets[0].repStatistics->size(), 1u);
     // Nine samples: the history is too short for the detectors, even at the bottom of a fresh repetition.
     feed(trace(hold(200, 5), hold(0, 4)));
     EXPECT_EQ(tavik.repCount(), 1);
+}
+
+TEST_F(TavikDetectionTest, ClearOutsideASetStartsTheSensorStateAfresh)
+{
+    run(workoutOf({pulldown()}));
+    feed(hold(0, 10));
+    tavik.clear();
+    EXPECT_FALSE(tavik.repsFromSensor());
+    ASSERT_TRUE(exercise(0).sets[0].repStatistics);
+    EXPECT_TRUE(exercise(0).sets[0].repStatistics->empty());
 }
 
 // ---- Ignored samples -----------------------------------------------------------------------------------------

@@ -152,6 +152,42 @@ TEST(SimulatedDistanceSensorOverTheChannel, IsFoundConnectedAndMeasures)
     EXPECT_FALSE(ble.isConnected());
 }
 
+// A trace may drop the link on its way, as a sensor out of range does: once, after the count it names, and
+// a new connection goes on with the distance after the last one notified.
+TEST(SimulatedDistanceSensorDrop, DropsOnceAndGoesOnAfterTheReconnect)
+{
+    EXPECT_THROW(host::DistanceTrace::fromFile(writtenTrace(R"({"distances": [1], "dropAfter": 0})")), std::runtime_error);
+    EXPECT_THROW(host::DistanceTrace::fromFile(writtenTrace(R"({"distances": [1], "dropAfter": "3"})")), std::runtime_error);
+    host::DistanceTrace trace = host::DistanceTrace::fromFile(writtenTrace(R"({"distances": [250, 260, 270, 280], "dropAfter": 3})"));
+    ASSERT_EQ(trace.dropAfter, std::optional<size_t>(3));
+    trace.intervalMs = 24 * 60 * 60 * 1000;
+    host::SimulatedDistanceSensor sensor(trace);
+    std::vector<int> notified;
+    std::vector<std::string> connection;
+    sensor.setEventListener([&](const backend::Json &event) {
+        if (event["event"] == "value" && event["characteristic"] == "beb5483e-36e1-4688-b7f5-ea07361b26a8")
+            notified.push_back(event["value"][0].get<int>() + 256 * event["value"][1].get<int>());
+        if (event["event"] == "connection")
+            connection.push_back(event["state"].get<std::string>());
+    });
+    const auto measure = [&sensor] {
+        sensor.connect(host::SimulatedDistanceSensor::kRemoteId);
+        sensor.setNotify(host::SimulatedDistanceSensor::kRemoteId, "beb5483e-36e1-4688-b7f5-ea07361b26a8", true);
+        sensor.write(host::SimulatedDistanceSensor::kRemoteId, "beb5483e-36e1-4688-b7f5-ea07361b26aa", {0x06});
+    };
+    measure();
+    for (int i = 0; i < 5; ++i)
+        sensor.sendSample();
+    EXPECT_EQ(notified, (std::vector<int>{250, 260, 270}));
+    EXPECT_EQ(connection, (std::vector<std::string>{"connected", "disconnected"}));
+    EXPECT_FALSE(sensor.isMeasuring());
+    measure();
+    for (int i = 0; i < 3; ++i)
+        sensor.sendSample();
+    EXPECT_EQ(notified, (std::vector<int>{250, 260, 270, 280, 250, 260})) << "the link holds after its one drop";
+    EXPECT_EQ(connection.back(), "connected");
+}
+
 TEST(SimulatedMachineControlPoint, AnswersEveryWriteWithItsOpCode)
 {
     host::SimulatedFitnessMachine rower(host::SimulatedFitnessMachine::Kind::rower);

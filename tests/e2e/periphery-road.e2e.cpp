@@ -1,0 +1,288 @@
+// Around a running exercise, as a new user walks it in the real App: the exercise page with its cues, note and
+// player settings, the simulated distance sensor counting a set (its link dropping once on the way), the sensor's
+// charts, coin game and calibration, the set note page with an attached video, the log, trimming and the
+// recording library, the coach's AI review over a fake chat-completions peer, and the workout generator.
+
+#include "road-steps.h"
+#include "support/event-loop.h"
+#include "support/fake-chat-completions-peer.h"
+
+#include "backend/ai/ai-endpoint.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace movara::test_support;
+
+namespace {
+
+constexpr const char *kPressPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1";
+constexpr const char *kPulldownPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a2";
+/// Where the first run says that the sensor counted its set and the note is typed.
+constexpr const char *kCountedMarker = "MOVARA_PERIPHERY_COUNTED_MARKER";
+constexpr const char *kPeripheryNote = "Seat one notch lower next time";
+/// Distances of rest put before the shipped trace's own: the ten seconds that the walk takes to look at the
+/// player's settings before the first repetition.
+constexpr int kLeadingRest = 100;
+/// The link drops after this many distances: within the third repetition.
+constexpr int kDropAfterSamples = kLeadingRest + 95;
+
+/// The five-repetition trace of the shipped ones after ten seconds of rest, its link dropping once within the
+/// third repetition.
+QString writeDroppingTrace(const FreshInstall &install)
+{
+    QFile shipped(QStringLiteral(MOVARA_SOURCE_DIR "/tools/tavik-traces/five-reps-60kg.json"));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject trace = QJsonDocument::fromJson(shipped.readAll()).object();
+    QJsonArray distances;
+    for (int i = 0; i < kLeadingRest; ++i)
+        distances.append(250);
+    for (const QJsonValue &distance : trace["distances"].toArray())
+        distances.append(distance);
+    trace["distances"] = distances;
+    trace["dropAfter"] = kDropAfterSamples;
+    const QString path = install.filePath("five-reps-dropping.json");
+    QFile written(path);
+    if (!written.open(QIODevice::WriteOnly))
+        return {};
+    written.write(QJsonDocument(trace).toJson());
+    return path;
+}
+
+/// What a developer sets before the App starts: the simulated sensor with the trace, no get-ready countdown.
+bool chooseSimulatedSensor(const FreshInstall &install)
+{
+    const QString trace = writeDroppingTrace(install);
+    if (trace.isEmpty())
+        return false;
+    QDir().mkpath(install.filePath("config/Movara/Movara"));
+    QFile preferences(install.filePath("config/Movara/Movara/preferences.json"));
+    if (!preferences.open(QIODevice::WriteOnly))
+        return false;
+    preferences.write(R"({"PLAY_GET_READY": false})");
+    preferences.close();
+    return install.writeSettings("[developer]\ndistanceSensorTrace=" + trace.toUtf8() + "\n");
+}
+
+/// Points the AI endpoint setting at the fake peer.
+bool chooseAiPeer(const FreshInstall &install, const FakeChatCompletionsPeer &peer)
+{
+    movara::backend::ai::AiEndpoint endpoint;
+    endpoint.baseUrl = peer.baseUrl();
+    endpoint.models = {{"geminiFlash", "vision-model"}};
+    try {
+        movara::backend::ai::writeAiEndpoint(install.filePath("config/Movara/Movara").toStdString(), endpoint);
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
+/// The first item of that name on the page of that name.
+QQuickItem *onPeripheryPage(RoadDriver &app, const QString &page, const QString &name, int timeoutMs = 15000)
+{
+    QQuickItem *found = nullptr;
+    app.waitUntil([&] {
+        QQuickItem *pageItem = app.find(page);
+        const QList<QQuickItem *> items = pageItem ? app.findAll(name, pageItem) : QList<QQuickItem *>{};
+        found = items.isEmpty() ? nullptr : items.first();
+        return found != nullptr;
+    }, timeoutMs);
+    return found;
+}
+
+/// The repetitions that the sensor page's set line shows: live while the set runs, its field after; -1 for none.
+int sensorPageReps(RoadDriver &app)
+{
+    QQuickItem *line = onPeripheryPage(app, kPulldownPage, "currentSetStatus", 0);
+    if (!line)
+        return -1;
+    for (const char *count : {"liveReps", "repsField"})
+        for (QQuickItem *shown : app.findAll(QString::fromLatin1(count), line)) {
+            bool isNumber = false;
+            const QString text = shown->property("text").toString().isEmpty() ? shown->property("fieldText").toString()
+                                                                              : shown->property("text").toString();
+            const int reps = text.toInt(&isNumber);
+            if (isNumber)
+                return reps;
+        }
+    return -1;
+}
+
+/// The reps and the weight that the pulldown's first set row shows.
+std::pair<QString, QString> peripheryFirstSet(RoadDriver &app)
+{
+    QQuickItem *row = onPeripheryPage(app, kPulldownPage, "setRowBody", 0);
+    if (!row)
+        return {};
+    const auto shown = [&app, row](const char *name) {
+        const QList<QQuickItem *> fields = app.findAll(QString::fromLatin1(name), row);
+        return fields.isEmpty() ? QString() : fields.first()->property("text").toString();
+    };
+    return {shown("repField"), shown("weightField")};
+}
+
+} // namespace
+
+// The first run of the walk, a program of its own (skipped otherwise): signs up with the sensor and the AI peer
+// chosen, walks the exercise page, counts a set with the sensor (its link dropping once), types the note, says
+// so and waits to be killed.
+TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
+{
+    const QString marker = qEnvironmentVariable(kCountedMarker);
+    if (marker.isEmpty())
+        GTEST_SKIP() << "run by periphery.TheWorkoutsPeripheryFromSignUpToTheCoachsReview";
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "periphery@example.com", failure)) << failure;
+    ASSERT_TRUE(startSupersetsWorkout(app, failure)) << failure;
+
+    // Wide: the press of the superset logged, the lat pulldown's page, the current one now, with its form cues
+    // beside the sets, the note and the action row.
+    app.window().resize(1600, 1000);
+    ASSERT_TRUE(app.waitFor("workoutLandscapeLayout")) << app.shownNames().toStdString();
+    ASSERT_TRUE(logSet(app, kPressPage, 0, "10", "20", failure)) << failure;
+    ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
+    QQuickItem *cues = onPeripheryPage(app, kPulldownPage, "formCuesText");
+    ASSERT_TRUE(cues) << app.shownNames().toStdString();
+    EXPECT_TRUE(cues->property("text").toString().contains("Drive the elbows down")) << cues->property("text").toString().toStdString();
+    QQuickItem *note = onPeripheryPage(app, kPulldownPage, "noteField");
+    ASSERT_TRUE(note) << app.shownNames().toStdString();
+    scrollIntoView(app, note);
+    ASSERT_TRUE(app.type(note, kPeripheryNote));
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("periphery-01-exercise-1600");
+
+    // Allowed the sensor, the account's App connects it by itself: the page becomes the sensor's.
+    ASSERT_TRUE(updateSignedInUser({{"allowTavik", true}}));
+    ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent", 20000)) << app.shownNames().toStdString();
+
+    // "Player Settings" from the options: the rep input goes and comes back.
+    QQuickItem *playerSettings = onPeripheryPage(app, kPulldownPage, "workoutSettingsButton");
+    ASSERT_TRUE(playerSettings) << app.shownNames().toStdString();
+    scrollIntoView(app, playerSettings);
+    const auto switchRepInput = [&app](bool on) {
+        if (!app.waitFor("workoutSettingsPage"))
+            return testing::AssertionFailure() << "no settings page: " << app.shownNames().toStdString();
+        QQuickItem *tile = app.waitFor("workoutSetting_SHOW_REP_INPUT");
+        if (!tile)
+            return testing::AssertionFailure() << "no rep input switch: " << app.shownNames().toStdString();
+        scrollIntoView(app, tile);
+        QQuickItem *toggle = app.findAll("switchTileSwitch", tile).value(0);
+        if (!toggle || toggle->property("checked").toBool() == on)
+            return testing::AssertionFailure() << "the switch did not stand at " << !on;
+        if (!app.click(toggle) || !app.waitUntil([&] { return toggle->property("checked").toBool() == on; }))
+            return testing::AssertionFailure() << "the switch did not turn";
+        return testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(app.click(playerSettings));
+    ASSERT_TRUE(switchRepInput(false));
+    app.screenshot("periphery-03-player-settings");
+    ASSERT_TRUE(app.clickNamed("closeWorkoutSettings"));
+    ASSERT_TRUE(app.waitUntil([&] { return !app.find("workoutSettingsPage"); }));
+    ASSERT_TRUE(app.clickNamed("workoutSettingsButton"));
+    ASSERT_TRUE(switchRepInput(true));
+    ASSERT_TRUE(app.clickNamed("closeWorkoutSettings"));
+    ASSERT_TRUE(app.waitUntil([&] { return !app.find("workoutSettingsPage"); }));
+    app.screenshot("periphery-04-sensor-page");
+    ASSERT_TRUE(app.waitUntil([&] { return sensorPageReps(app) >= 1; }, 30000)) << "the sensor counts";
+    QQuickItem *reconnect = nullptr;
+    ASSERT_TRUE(app.waitUntil([&] {
+        reconnect = onPeripheryPage(app, kPulldownPage, "tavikConnect", 0);
+        if (!reconnect)
+            reconnect = onPeripheryPage(app, kPulldownPage, "action_sensor", 0);
+        return reconnect && !reconnect->property("text").toString().startsWith("Disconnect");
+    }, 30000)) << app.shownNames().toStdString();
+    app.screenshot("periphery-05-sensor-dropped");
+    scrollIntoView(app, reconnect);
+    ASSERT_TRUE(app.click(reconnect));
+    ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent", 20000)) << app.shownNames().toStdString();
+    // The count goes on from the repetitions before the drop to the trace's five, and the rest ends the set.
+    ASSERT_TRUE(app.waitUntil([&] { return sensorPageReps(app) == 5; }, 40000))
+        << "the reconnected sensor goes on counting: " << sensorPageReps(app);
+    app.screenshot("periphery-06-set-counted");
+    ASSERT_TRUE(app.waitUntil([&] { return !onPeripheryPage(app, kPulldownPage, "liveReps", 0); }, 10000));
+    // The superset moved on to the press; the walk pages back to the pulldown.
+    ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
+    // The sensor's content: the distance chart and the coin game, from the sensor's settings.
+    const auto chooseContent = [&app](int index) {
+        return app.click(onPeripheryPage(app, kPulldownPage, "tavikSettings")) &&
+               app.clickNamed(QStringLiteral("tavikChartType%1").arg(index));
+    };
+    ASSERT_TRUE(chooseContent(1)) << app.shownNames().toStdString();
+    ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "distanceChart")) << app.shownNames().toStdString();
+    app.screenshot("periphery-07-distance-chart");
+    ASSERT_TRUE(chooseContent(2)) << app.shownNames().toStdString();
+    ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "coinGame")) << app.shownNames().toStdString();
+    app.screenshot("periphery-08-coin-game");
+    // Disconnected, the plain page's first row holds the counted set with the pin's weight.
+    QQuickItem *disconnect = onPeripheryPage(app, kPulldownPage, "action_sensor");
+    ASSERT_TRUE(disconnect);
+    scrollIntoView(app, disconnect);
+    ASSERT_TRUE(app.click(disconnect));
+    ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "setRowBody", 20000)) << app.shownNames().toStdString();
+    EXPECT_EQ(peripheryFirstSet(app), std::make_pair(QString("5"), QString("60")))
+        << "every repetition, through the dropped link, with the pin's weight";
+    // The unfinished workout is stored a second after its last change.
+    app.waitUntil([] { return false; }, 2000);
+    QFile(marker).open(QIODevice::WriteOnly);
+    app.waitUntil([] { return false; }, 120000);
+    FAIL() << "was not killed";
+}
+
+TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
+{
+    FreshInstall install;
+    FakeChatCompletionsPeer peer;
+    ASSERT_TRUE(chooseSimulatedSensor(install));
+    ASSERT_TRUE(chooseAiPeer(install, peer));
+    const QString marker = install.filePath("set-counted");
+    QProcess firstRun;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kCountedMarker), marker);
+    firstRun.setProcessEnvironment(environment);
+    firstRun.setProcessChannelMode(QProcess::ForwardedChannels);
+    firstRun.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PeripheryKilled.CountsASetWithTheSensorAndWaitsToBeKilled"});
+    ASSERT_TRUE(firstRun.waitForStarted());
+    const bool counted = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, 240000)
+                         && QFile::exists(marker);
+    ::kill(static_cast<pid_t>(firstRun.processId()), SIGKILL);
+    firstRun.waitForFinished();
+    ASSERT_TRUE(counted) << "the first run did not count its set";
+    ASSERT_EQ(firstRun.exitStatus(), QProcess::CrashExit) << "it was killed, not ended";
+    // The restart runs without the sensor, so that the plain page shows the stored rows.
+    ASSERT_TRUE(install.writeSettings("[developer]\n"));
+
+    // Started again on the same folders: home offers the workout with the counted set and the note.
+    RoadDriver app;
+    ASSERT_TRUE(app.waitFor("homePage", {}, 60000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("currentWorkout")) << app.shownNames().toStdString();
+    app.screenshot("periphery-12-offered-after-kill");
+    ASSERT_TRUE(app.clickNamed("continueButton"));
+    ASSERT_TRUE(app.waitFor("workoutPage"));
+    app.window().resize(1280, 800);
+    ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
+    QQuickItem *row = onPeripheryPage(app, kPulldownPage, "setRowBody");
+    ASSERT_TRUE(row) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&app] { return peripheryFirstSet(app) == std::make_pair(QString("5"), QString("60")); }))
+        << "the counted set with the pin's weight, kept through the kill";
+    QQuickItem *note = onPeripheryPage(app, kPulldownPage, "noteField");
+    ASSERT_TRUE(note) << app.shownNames().toStdString();
+    QQuickItem *noteText = app.findAll("textField", note).value(0);
+    ASSERT_TRUE(noteText);
+    EXPECT_TRUE(app.waitUntil([&] { return noteText->property("text").toString() == kPeripheryNote; }))
+        << noteText->property("text").toString().toStdString();
+    app.screenshot("periphery-13-continued");
+
+    ASSERT_TRUE(app.waitFor("workoutPage"));
+}
