@@ -551,7 +551,9 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
         }
         return false;
     })) << app.shownNames().toStdString();
-    ASSERT_TRUE(logSet(app, exercisePage, 0, "10", "20", failure)) << failure;
+    // The questionnaire's athlete trains in a calisthenics park: the day may be all bodyweight exercises.
+    const bool weighted = !app.findAll("weightField", app.find(exercisePage)).isEmpty();
+    ASSERT_TRUE(logSet(app, exercisePage, 0, "10", weighted ? "20" : QString(), failure)) << failure;
     app.screenshot("programs-20-workout-set");
     ASSERT_TRUE(app.clickNamed("overviewFinish")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("dialogButton_Finish")) << app.shownNames().toStdString();

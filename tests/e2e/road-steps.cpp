@@ -355,7 +355,8 @@ bool enterSet(RoadDriver &app, const QString &page, int set, const QString &reps
     const auto failed = failedStep(app, failure);
     if (!app.type(inSetRow(app, page, set, "repField", failure), reps))
         return failed("the reps field did not take " + reps.toStdString());
-    if (!app.type(inSetRow(app, page, set, "weightField", failure), weight))
+    // A bodyweight exercise has no weight to give: its rows show no weight field.
+    if (!weight.isEmpty() && !app.type(inSetRow(app, page, set, "weightField", failure), weight))
         return failed("the weight field did not take " + weight.toStdString());
     return true;
 }
