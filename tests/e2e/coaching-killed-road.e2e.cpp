@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 using namespace movara::test_support;
 
 namespace {
@@ -43,7 +41,7 @@ std::optional<QByteArray> runCoachingStageAndKill(const FreshInstall &install, c
         return std::nullopt;
     const bool done = waitUntil([&] { return QFile::exists(marker) || run.state() == QProcess::NotRunning; }, 240000)
                       && QFile::exists(marker);
-    ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
+    run.kill(); // SIGKILL, and nothing once the run has ended by itself
     run.waitForFinished();
     if (!done || run.exitStatus() != QProcess::CrashExit)
         return std::nullopt;

@@ -192,7 +192,11 @@ bool writeRoadLecture(RoadDriver &app, std::string &failure)
         return coachingStepFailed(app, failure, "the lecture is not the client's");
     app.waitUntil([] { return false; }, 800);
     app.screenshot("coaching-13-lecture");
-    if (!app.clickNamed("editLectureSave") || !app.waitForText("Recovery Basics"))
+    // The editor's own title field reads the title too: the save is done once the editor has closed and the
+    // list shows the lecture.
+    if (!app.clickNamed("editLectureSave") || !app.waitUntil([&app] { return !app.find("editLecturePage"); }, 20000))
+        return coachingStepFailed(app, failure, "the lecture editor did not close on save");
+    if (!app.waitFor("cellText", "Recovery Basics"))
         return coachingStepFailed(app, failure, "the saved lecture is not listed");
     return true;
 }

@@ -9,17 +9,13 @@
 
 #include "backend/ai/ai-endpoint.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 using namespace movara::test_support;
 
@@ -216,13 +212,19 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
     // The sensor's content: the distance chart and the coin game, from the sensor's settings.
     const auto chooseContent = [&app](int index) {
-        return app.click(onPeripheryPage(app, kPulldownPage, "tavikSettings")) &&
-               app.clickNamed(QStringLiteral("tavikChartType%1").arg(index));
+        if (!app.click(onPeripheryPage(app, kPulldownPage, "tavikSettings")))
+            return testing::AssertionFailure() << "no settings button: " << app.shownNames().toStdString();
+        if (!app.clickNamed(QStringLiteral("tavikChartType%1").arg(index)))
+            return testing::AssertionFailure() << "no chart type " << index << ": " << app.shownNames().toStdString();
+        // A press while the dialog is still fading out lands on its modal overlay and opens nothing.
+        if (!app.waitUntil([&app, index] { return !app.find(QStringLiteral("tavikChartType%1").arg(index)); }))
+            return testing::AssertionFailure() << "the dialog stayed open";
+        return testing::AssertionSuccess();
     };
-    ASSERT_TRUE(chooseContent(1)) << app.shownNames().toStdString();
+    ASSERT_TRUE(chooseContent(1));
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "distanceChart")) << app.shownNames().toStdString();
     app.screenshot("periphery-07-distance-chart");
-    ASSERT_TRUE(chooseContent(2)) << app.shownNames().toStdString();
+    ASSERT_TRUE(chooseContent(2));
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "coinGame")) << app.shownNames().toStdString();
     app.screenshot("periphery-08-coin-game");
     // Disconnected, the plain page's first row holds the counted set with the pin's weight.
@@ -246,20 +248,7 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     FakeChatCompletionsPeer peer;
     ASSERT_TRUE(chooseSimulatedSensor(install));
     ASSERT_TRUE(chooseAiPeer(install, peer));
-    const QString marker = install.filePath("set-counted");
-    QProcess firstRun;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kCountedMarker), marker);
-    firstRun.setProcessEnvironment(environment);
-    firstRun.setProcessChannelMode(QProcess::ForwardedChannels);
-    firstRun.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PeripheryKilled.CountsASetWithTheSensorAndWaitsToBeKilled"});
-    ASSERT_TRUE(firstRun.waitForStarted());
-    const bool counted = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, 240000)
-                         && QFile::exists(marker);
-    ::kill(static_cast<pid_t>(firstRun.processId()), SIGKILL);
-    firstRun.waitForFinished();
-    ASSERT_TRUE(counted) << "the first run did not count its set";
-    ASSERT_EQ(firstRun.exitStatus(), QProcess::CrashExit) << "it was killed, not ended";
+    ASSERT_TRUE(runUntilMarkedThenKill(install, kCountedMarker, "PeripheryKilled.CountsASetWithTheSensorAndWaitsToBeKilled"));
     // The restart runs without the sensor, so that the plain page shows the stored rows.
     ASSERT_TRUE(install.writeSettings("[developer]\n"));
 

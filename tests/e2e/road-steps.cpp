@@ -17,11 +17,8 @@
 #include <QQuickItem>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <set>
-
-#include <csignal>
 
 namespace movara::test_support {
 
@@ -57,7 +54,9 @@ testing::AssertionResult runUntilMarkedThenKill(const FreshInstall &install, con
     // Long enough for a first half of two workouts on a loaded two-core machine.
     const bool marked = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, 240000)
                         && QFile::exists(marker);
-    ::kill(static_cast<pid_t>(firstRun.processId()), SIGKILL);
+    // QProcess's own kill: a first run that already ended has no pid, and kill(0, ...) would end this test's
+    // whole process group, the test runner with it.
+    firstRun.kill();
     firstRun.waitForFinished();
     if (!marked)
         return testing::AssertionFailure() << "the first run did not come as far as " << test.toStdString() << " should";
