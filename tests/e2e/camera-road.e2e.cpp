@@ -20,9 +20,10 @@ using namespace movara::test_support;
 namespace {
 
 /// What a developer sets before starting the App: the simulated bike, the cardio tile and the recording to
-/// replay, then form recording with pose estimation on, and no get-ready countdown. The App offers no switch
-/// for form recording on a plain exercise's page (only among the options of a distance-sensor exercise), so
-/// the walk writes the preference as that switch would.
+/// replay, then form recording with pose estimation on, and no get-ready countdown. The App's one switch for
+/// form recording is among the options below a distance-sensor exercise on a window wider than 1500 px; the
+/// workout settings page has none and a squat's page is a plain one until the form is recorded, so the walk
+/// writes the preference as that switch would.
 void chooseReplayCamera(const FreshInstall &install)
 {
     ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));

@@ -1,7 +1,7 @@
 // The capture page in the running App on the replay camera: an administrator creates a session, records a
 // take, and sees its clip uploaded and the session complete.
+#include "machine-steps.h"
 #include "road-driver.h"
-#include "road-steps.h"
 
 #include <QQuickItem>
 
@@ -35,7 +35,7 @@ bool captureChipReads(const RoadDriver &app, const QString &text)
 TEST(Road, AnAdministratorRecordsACaptureTakeOnTheReplayCamera)
 {
     FreshInstall install;
-    ASSERT_TRUE(install.writeSettings("[developer]\ncameraSource=" MOVARA_SOURCE_DIR "/tools/ml-rep-models/recordings/squats-10.json\n"));
+    ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
     RoadDriver app;
     app.window().resize(1280, 800);
     std::string failure;
@@ -48,7 +48,7 @@ TEST(Road, AnAdministratorRecordsACaptureTakeOnTheReplayCamera)
     ASSERT_TRUE(app.waitFor("mlCaptureLobby")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitUntil([&app] { return captureText(app, "createSessionButton") == "Create new session (as main)"; }))
         << "the replay camera opens: " << captureText(app, "cameraErrorText").toStdString();
-    app.screenshot("capture-01-lobby");
+    app.screenshot("12-capture-lobby");
 
     ASSERT_TRUE(app.clickNamed("createSessionButton"));
     QQuickItem *exercise = app.waitFor("createExerciseInput");
