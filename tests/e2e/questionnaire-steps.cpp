@@ -180,9 +180,18 @@ bool doQuestionnaireStep(RoadDriver &app, QQuickItem *page, const QuestionnaireR
     } else if (step.action == QuestionnaireRoadStep::press) {
         done = app.click(firstNamed(app, step.text, area));
     } else if (step.action == QuestionnaireRoadStep::choose) {
-        // A drop-down opens its entries in a popup above the page.
-        done = app.click(firstNamed(app, "dropdown", area)) && app.click(app.waitForText(text, 3000))
-               && app.waitUntil([&] { return firstNamed(app, "dropdown", area)->property("currentText").toString() == text; }, 3000);
+        // A drop-down opens its entries in a popup above the page. A popup still closing from the choice before
+        // takes the click on its overlay and opens nothing, so each try waits for it to be gone first.
+        QQuickItem *dropdown = firstNamed(app, "dropdown", area);
+        const auto popupShown = [dropdown] {
+            const QObject *popup = dropdown->property("popup").value<QObject *>();
+            return popup && popup->property("visible").toBool();
+        };
+        for (int attempt = 0; dropdown && attempt < 3 && !done; ++attempt) {
+            app.waitUntil([&] { return !popupShown(); }, 3000);
+            done = app.click(dropdown) && app.click(app.waitForText(text, 3000))
+                   && app.waitUntil([&] { return dropdown->property("currentText").toString() == text; }, 3000);
+        }
     } else {
         done = app.click(questionnaireItemWithText(area, text));
     }
