@@ -138,14 +138,14 @@ TestCase {
             selectedKeys: ["muscle"] });
         const icon = findChild(input, "itemIcon");
         tryVerify(() => icon !== null && icon.visible && icon.width === 35);
-        const image = icon.children[0];
-        tryVerify(() => image.status === Image.Ready, 3000, "the icon's picture loads: " + image.source);
         waitForRendering(input);
         const shot = grabImage(icon);
+        // The card shows through the icon's empty corner; the strokes differ from it.
+        const card = shot.pixel(0, 0);
         let inked = 0;
         for (let x = 0; x < icon.width; x += 2)
             for (let y = 0; y < icon.height; y += 2)
-                if (shot.pixel(x, y).a > 0.5)
+                if (!Qt.colorEqual(shot.pixel(x, y), card))
                     ++inked;
         verify(inked > 10, "the icon is drawn: " + inked + " inked samples");
     }

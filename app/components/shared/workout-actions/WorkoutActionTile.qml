@@ -22,7 +22,9 @@ MyCard {
             radius: 10
             gradient: Theme.useFlatColors ? null : accentGradient
             color: Theme.primaryAccent
-            layer.enabled: true
+            // The shadow is a shader effect, which the software scene graph cannot draw: there the layer would
+            // hide the tile and its icon.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
             layer.effect: DropShadow {
                 horizontalOffset: 2
                 verticalOffset: 3
