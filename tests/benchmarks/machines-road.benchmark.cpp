@@ -95,6 +95,10 @@ int oneRun()
     const QTemporaryDir scratch;
     std::printf("plain %lld\n", static_cast<long long>(movara::benchmarks::plainQtQuickPage(scratch.path())));
     std::string failure;
+    const auto failed = [&](const char *step) {
+        std::fprintf(stderr, "%s failed; shown: %s\n", step, app.shownNames().toUtf8().constData());
+        return 1;
+    };
     if (!movara::test_support::signUpAndJoin(app, QStringLiteral("bench@example.com"), failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;
@@ -102,23 +106,23 @@ int oneRun()
 
     // The cardio session with the bike.
     if (!app.click(app.waitForText("Start Cardio Session")) || !app.waitFor("startCardioSessionPage"))
-        return 1;
+        return failed("the cardio set-up page");
     QQuickItem *bike = app.waitFor("deviceName", "Movara Sim Bike", 20000);
     if (!bike || !app.click(bike) || !app.waitFor("connectedMachine", {}, 20000))
-        return 1;
+        return failed("connecting the bike");
     QElapsedTimer clock;
     if (!timedClick(app, app.waitFor("startSession"), clock) || !app.waitFor("metricTile0", {}, 20000))
-        return 1;
+        return failed("the cardio page");
     std::printf("start-cardio %lld\n", static_cast<long long>(clock.elapsed()));
     for (double delay : sampleToTile(app, 5))
         std::printf("sample-to-tile %.0f\n", delay);
     if (!app.clickNamed("finishCardio") || !app.clickNamed("dialogButton_Finish", {}, 20000)
         || !app.waitFor("workoutLogPage", {}, 30000) || !app.clickNamed("doneButton") || !app.waitFor("homePage", {}, 20000))
-        return 1;
+        return failed("finishing the cardio session");
 
     // The follow-along ride's player to its first frame.
     if (!app.clickNamed("largeTab2") || !app.clickNamed("pagedRoutine_catalogue-routine-easy-spin-ride"))
-        return 1;
+        return failed("the follow-along routine");
     QQuickItem *start = app.waitFor("startWorkout");
     const auto firstFrame = [&app] {
         QQuickItem *page = app.find("followAlongVideoPlayerPage");
@@ -126,20 +130,20 @@ int oneRun()
         return model && model->property("initialized").toBool() && model->property("aspectRatio").toDouble() > 0;
     };
     if (!timedClick(app, start, clock) || !app.waitUntil(firstFrame, 30000))
-        return 1;
+        return failed("the player's first frame");
     std::printf("follow-along-frame %lld\n", static_cast<long long>(clock.elapsed()));
     if (!movara::test_support::clickPlayerControl(app, "donePill", [&] { return app.find("dialogButton_Finish") != nullptr; })
         || !app.clickNamed("dialogButton_Finish", {}, 20000) || !app.waitFor("workoutLogPage", {}, 30000)
         || !app.clickNamed("doneButton") || !app.waitFor("homePage", {}, 20000))
-        return 1;
+        return failed("finishing the ride");
 
     // The replayed squats to the first count shown.
     if (!app.clickNamed("largeTab2") || !app.clickNamed("pagedRoutine_catalogue-routine-full-body-foundations")
         || !app.clickNamed("startWorkout") || !app.waitFor("workoutPage")
         || !movara::test_support::showExercise(app, "Barbell Back Squat"))
-        return 1;
+        return failed("the squat's page");
     if (!timedClick(app, app.waitFor("play"), clock))
-        return 1;
+        return failed("playing the squat");
     const auto counted = [&app] {
         for (QQuickItem *live : app.findAll("liveReps"))
             if (live->property("text").toString().toInt() >= 1)
@@ -147,10 +151,10 @@ int oneRun()
         return false;
     };
     if (!app.waitFor("posePainter", {}, 30000))
-        return 1;
+        return failed("the camera's skeleton");
     const qint64 shownAt = clock.elapsed();
     if (!app.waitUntil(counted, 30000))
-        return 1;
+        return failed("the first count");
     std::printf("pose-to-count %lld\n", static_cast<long long>(clock.elapsed() - shownAt - 2000));
     return 0;
 }

@@ -142,8 +142,10 @@ int oneProgramsRun()
     if (!storeTwelveWeekSchedule())
         return failed("storing the 12-week schedule");
     clock.restart();
+    // A stored schedule that is not the running one opens in its phase view, the running one in its calendar.
+    const auto scheduleShown = [&app] { return app.find("scheduleCalendar") || app.find("phaseGridCells"); };
     if (!movara::test_support::openLocation(app, QStringLiteral("/schedule/%1").arg(QLatin1String(kTwelveWeeksId)))
-        || !app.waitFor("scheduleCalendar", {}, 30000))
+        || !app.waitUntil(scheduleShown, 30000))
         return failed("the 12-week schedule");
     report("schedule-12-weeks", clock);
 

@@ -2,26 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace movara {
 namespace {
 
-/// The drawn (not fully transparent) pixels of an image, and how many of them have exactly `color`.
+/// The drawn (not fully transparent) pixels of an image; of those the solid ones (at least half covered), and how
+/// many of these have `color`. The strokes' soft edges are left out of the colour count: their colour is only
+/// as exact as their coverage.
 struct Coverage {
     int drawn = 0;
-    int ofColor = 0;
+    int solid = 0;
+    int solidOfColor = 0;
 };
 
 Coverage coverage(const QImage &image, const QColor &color)
 {
     Coverage counted;
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             if (pixel.alpha() == 0)
                 continue;
             ++counted.drawn;
-            // Coverage at the strokes' edges leaves them partly transparent; the colour itself is what counts.
-            counted.ofColor += pixel.red() == color.red() && pixel.green() == color.green() && pixel.blue() == color.blue();
+            if (pixel.alpha() < 128)
+                continue;
+            ++counted.solid;
+            counted.solidOfColor += near(pixel.red(), color.red()) && near(pixel.green(), color.green())
+                                    && near(pixel.blue(), color.blue());
         }
     return counted;
 }
@@ -34,11 +43,13 @@ TEST(SvgAsset, TintsEveryDrawnPixelAndLeavesTheRestTransparent)
     const Coverage counted = coverage(tinted, ink);
     EXPECT_GT(counted.drawn, 48) << "the icon's strokes are drawn";
     EXPECT_LT(counted.drawn, 48 * 48) << "and only they";
-    EXPECT_GE(counted.ofColor * 10, counted.drawn * 9) << "in the colour given, up to rounding at the edges";
+    EXPECT_GT(counted.solid, 0);
+    EXPECT_EQ(counted.solidOfColor, counted.solid) << "in the colour given";
 
     const QImage plain = tintedAssetImage(QStringLiteral("assets/icons/scale.svg"), 48, Qt::transparent);
-    EXPECT_EQ(coverage(plain, Qt::black).drawn, counted.drawn) << "the same strokes";
-    EXPECT_EQ(coverage(plain, ink).ofColor, 0) << "untinted, in the drawing's own colour";
+    const Coverage untinted = coverage(plain, Qt::black);
+    EXPECT_EQ(untinted.drawn, counted.drawn) << "the same strokes";
+    EXPECT_EQ(untinted.solidOfColor, untinted.solid) << "untinted, in the drawing's own black";
 }
 
 TEST(SvgAsset, DrawsNothingForAPathTheAssetsLackOrNoPixels)
