@@ -167,7 +167,46 @@ public:
         return {{"id", m_newId()},
                 {"title", "Phase " + std::to_string(index + 1) + ": " + PhasePlan::at(index).name},
                 {"subtitle", "Weeks " + weeks},
-                {"schedule", days(index, calendarStart, kPhaseDays, rotation)}};
+                {"schedule", days(index, calendarStart, kPhaseDays, rotation)},
+                {"abilityConfig", abilityConfig(index, kPhaseDays)}};
+    }
+
+    /// How the days of the phase at the index that this generation planned share their sets out between the
+    /// abilities, as the program page's muscle map and ability pages read it: the main lifts and the rest in
+    /// a category each, every ability with the presets it uses, its sets over the planned days and the
+    /// muscles its presets train.
+    Json abilityConfig(size_t phase, int64_t plannedDays) const
+    {
+        Json main = Json::array();
+        Json accessories = Json::array();
+        if (const auto found = m_volumes.find(phase); found != m_volumes.end())
+            for (const AbilityVolume &volume : found->second) {
+                Json primary = Json::array();
+                Json secondary = Json::array();
+                for (const std::string &presetId : volume.presetIds) {
+                    const auto preset = m_pool.presetsById().find(presetId);
+                    if (preset == m_pool.presetsById().end())
+                        continue;
+                    addMissing(primary, preset->second.value("muscleGroups", Json::array()));
+                    addMissing(secondary, preset->second.value("secondaryMuscleGroups", Json::array()));
+                }
+                Json ability = {{"key", volume.ability},
+                                {"name", abilityTitle(volume.ability)},
+                                {"selectedOptions", volume.presetIds},
+                                {"totalVolume", volume.sets},
+                                {"primaryMuscleGroups", std::move(primary)},
+                                {"secondaryMuscleGroups", std::move(secondary)}};
+                (isCompoundAbility(volume.ability) ? main : accessories).push_back(std::move(ability));
+            }
+        Json categories = Json::array();
+        if (!main.empty())
+            categories.push_back({{"key", "main-lifts"}, {"name", "Main Lifts"}, {"abilities", std::move(main)}});
+        if (!accessories.empty())
+            categories.push_back({{"key", "accessories"}, {"name", "Accessories"}, {"abilities", std::move(accessories)}});
+        return {{"key", "phase-volume"},
+                {"weekCount", std::max<int64_t>(1, (plannedDays + kDaysPerWeek - 1) / kDaysPerWeek)},
+                {"categories", std::move(categories)},
+                {"abilities", Json::array()}};
     }
 
     /// The days of the phase at the index for the given stretch of the calendar (days after the program's
@@ -182,6 +221,7 @@ public:
                 const Json &routine = routineFor(phase, *plan);
                 day["routineId"] = routine["id"];
                 day["dayIndex"] = plan->dayIndex;
+                countVolume(phase, routine);
             }
             day["dayId"] = m_newId();
             if (plan) {
@@ -254,6 +294,38 @@ public:
     }
 
 private:
+    /// The sets a phase's planned days give one ability, and the presets that train it, in routine order.
+    struct AbilityVolume {
+        std::string ability;
+        std::vector<std::string> presetIds;
+        int64_t sets = 0;
+    };
+
+    static void addMissing(Json &into, const Json &names)
+    {
+        for (const Json &name : names.is_array() ? names : Json::array())
+            if (std::find(into.begin(), into.end(), name) == into.end())
+                into.push_back(name);
+    }
+
+    /// Adds the sets of a planned day's routine to its phase; the warm-up trains no ability.
+    void countVolume(size_t phase, const Json &routine)
+    {
+        std::vector<AbilityVolume> &volumes = m_volumes[phase];
+        for (const Json &exercise : routine.value("exercises", Json::array())) {
+            const std::string ability = exercise.value("abilityKey", std::string());
+            if (exercise.value("type", std::string()) != "BASE_EXERCISE" || ability.empty())
+                continue;
+            auto volume = std::find_if(volumes.begin(), volumes.end(), [&](const AbilityVolume &v) { return v.ability == ability; });
+            if (volume == volumes.end())
+                volume = volumes.insert(volumes.end(), AbilityVolume{ability, {}, 0});
+            const std::string presetId = exercise.value("presetId", std::string());
+            if (!presetId.empty() && std::find(volume->presetIds.begin(), volume->presetIds.end(), presetId) == volume->presetIds.end())
+                volume->presetIds.push_back(presetId);
+            volume->sets += integerOr(exercise, "sets", 0);
+        }
+    }
+
     /// The kind of day on the calendar day, or none for a rest day.
     const DayPlan *planOn(int64_t x, int64_t &rotation) const
     {
@@ -305,6 +377,7 @@ private:
     std::vector<std::string> m_abilities;
     bool m_trainsPulling = false;
     std::optional<int64_t> m_shortestSeconds;
+    std::map<size_t, std::vector<AbilityVolume>> m_volumes;
 };
 
 /// Where the running program is: the first day not to keep, as a phase and a day within it.
@@ -361,6 +434,8 @@ Json mergedPhases(Planner &planner, const Json &current)
             for (Json &day : planner.days(cut.phase, calendar + int64_t(cut.day), length - int64_t(cut.day), rotation))
                 days.push_back(std::move(day));
             phase["schedule"] = std::move(days);
+            // The volume still ahead in the phase the program is in: the kept days were counted when planned.
+            phase["abilityConfig"] = planner.abilityConfig(cut.phase, length - int64_t(cut.day));
             phases.push_back(std::move(phase));
             calendar += length;
             next = cut.phase + 1;

@@ -117,6 +117,11 @@ std::string abilityTitle(const std::string &ability)
     return found == titles.end() ? ability : found->second;
 }
 
+bool isCompoundAbility(const std::string &ability)
+{
+    return compoundAbilities().count(ability) > 0;
+}
+
 struct RoutineBuilder::Candidate {
     std::string ability;
     const Json *preset;

@@ -86,5 +86,7 @@ private:
 const std::vector<std::string> &abilitiesOf(const std::string &component);
 /// The name of an ability as the athlete reads it.
 std::string abilityTitle(const std::string &ability);
+/// Whether the ability is one of the main lifts that a day starts with and that train in the phase's sets.
+bool isCompoundAbility(const std::string &ability);
 
 } // namespace movara::backend::programs

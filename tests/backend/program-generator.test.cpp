@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace movara::backend::test_support {
@@ -275,6 +276,65 @@ TEST_F(ProgramGeneratorTest, TheAthletesExerciseChoiceHoldsForEveryDayOfItsAbili
                 EXPECT_EQ(exercise["presetId"], "catalogue-preset-goblet-squat") << routine["name"];
             }
     EXPECT_GT(squats, 0);
+}
+
+/// The sets of each ability over the given days of a phase, as the routines of the generation plan them.
+std::map<std::string, int64_t> plannedSets(const Json &phase, const std::vector<Json> &routines, size_t fromDay = 0)
+{
+    std::map<std::string, const Json *> byId;
+    for (const Json &routine : routines)
+        byId[routine["id"].get<std::string>()] = &routine;
+    std::map<std::string, int64_t> sets;
+    for (size_t day = fromDay; day < phase["schedule"].size(); ++day)
+        if (const Json &entry = phase["schedule"][day]; entry.contains("routineId"))
+            for (const Json &exercise : byId.at(entry["routineId"].get<std::string>())->at("exercises"))
+                if (!exercise.value("isWarmup", false))
+                    sets[exercise["abilityKey"].get<std::string>()] += exercise["sets"].get<int64_t>();
+    return sets;
+}
+
+/// The sets of each ability as the phase's ability configuration states them.
+std::map<std::string, int64_t> configuredSets(const Json &phase)
+{
+    std::map<std::string, int64_t> sets;
+    for (const Json &category : phase["abilityConfig"]["categories"])
+        for (const Json &ability : category["abilities"])
+            sets[ability["key"].get<std::string>()] += ability["totalVolume"].get<int64_t>();
+    return sets;
+}
+
+TEST_F(ProgramGeneratorTest, EachPhaseStatesTheSetsAndMusclesOfItsAbilities)
+{
+    const auto generated = generator.generate({{"questionnaire", threeDays}}, "ann");
+    const Json &phases = generated.answer["schedule"]["phases"];
+    ASSERT_EQ(phases.size(), programs::PhasePlan::phases().size());
+    for (const Json &phase : phases) {
+        SCOPED_TRACE(phase["title"].get<std::string>());
+        EXPECT_EQ(phase["abilityConfig"]["weekCount"], programs::PhasePlan::kWeeks);
+        EXPECT_EQ(configuredSets(phase), plannedSets(phase, generated.routines));
+        // The main lifts come first; a heavy phase's workouts may be filled by them alone.
+        const Json &categories = phase["abilityConfig"]["categories"];
+        ASSERT_FALSE(categories.empty());
+        EXPECT_EQ(categories[0]["key"], "main-lifts");
+        for (const Json &category : categories)
+            for (const Json &ability : category["abilities"])
+                EXPECT_EQ(programs::isCompoundAbility(ability["key"].get<std::string>()), category["key"] == "main-lifts")
+                    << ability["key"];
+    }
+    EXPECT_EQ(phases[0]["abilityConfig"]["categories"].size(), 2u) << "the light phase has room for accessories";
+    // The squat's presets (the A day's back squat, the B day's goblet squat) name the muscles it trains, each once.
+    const Json &squat = phases[0]["abilityConfig"]["categories"][0]["abilities"][0];
+    EXPECT_EQ(squat["key"], "squat");
+    EXPECT_EQ(squat["selectedOptions"], Json({"catalogue-preset-barbell-back-squat", "catalogue-preset-goblet-squat"}));
+    EXPECT_EQ(squat["primaryMuscleGroups"], Json({"Quadrizeps", "Gluteus"}));
+    EXPECT_EQ(squat["secondaryMuscleGroups"], Json({"Hamstrings", "Back Extensors", "Abs"}));
+
+    // An update counts the days it plans anew in the phase the program is in.
+    const Json current = running(generated.answer["schedule"], {0, 2}, 3);
+    const auto update = generator.generate({{"questionnaire", threeDays}, {"currentSchedule", current}}, "ann");
+    const Json &updated = update.answer["schedule"]["phases"][0];
+    EXPECT_EQ(configuredSets(updated), plannedSets(updated, update.routines, 3));
+    EXPECT_EQ(updated["abilityConfig"]["weekCount"], 4) << "25 days ahead take 4 weeks";
 }
 
 TEST_F(ProgramGeneratorTest, RefusesRequestsItCannotServe)

@@ -3,8 +3,10 @@
 // schedule is edited (days swapped and copied by drag and drop, a week added, a phase renamed) and saved on
 // leaving; the App is killed while holding later unsaved edits and, restarted, reads the saved schedule back;
 // an emptied program name is refused. The personal program is made through the questionnaire; its page is
-// read at two widths, its duration changed with the generator failing and then working, its reminder set,
-// the program skipped forward (a drop before the current day refused), saved, and today's workout done.
+// read at two widths with its muscle map's sheet, its duration changed with the generator failing and then
+// working, its reminder set, its equipment taken away (its tips then name what it cannot train), the program
+// skipped forward (a drop before the current day refused), a later day marked completed in its sheet, saved,
+// and today's workout started from the page's upcoming list and done.
 
 #include "questionnaire-steps.h"
 #include "road-steps.h"
@@ -387,6 +389,27 @@ void turnWheelTo(RoadDriver &app, const char *wheel, const QStringList &labels)
     ASSERT_EQ(item->property("currentIndex").toInt(), index) << wheel;
 }
 
+/// The theme colour token a calendar tile is drawn in; empty for no tile.
+QString calendarTileColour(QQuickItem *tile)
+{
+    const QVariant look = tile ? tile->property("look") : QVariant();
+    const QMetaObject *meta = look.metaType().metaObject();
+    const int colour = meta ? meta->indexOfProperty("color") : -1;
+    return colour < 0 ? QString() : meta->property(colour).readOnGadget(look.constData()).toString();
+}
+
+/// From the home tab, once it shows: the personal program's card opens its page.
+void openThePersonalProgramFromHome(RoadDriver &app)
+{
+    ASSERT_TRUE(app.waitFor("homePage", {}, 30000)) << app.shownNames().toStdString();
+    QQuickItem *programs = app.waitFor("programCards", {}, 30000);
+    ASSERT_TRUE(programs) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&] { return !app.findAll("scheduleTileTitle", programs).isEmpty(); })) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(app.findAll("scheduleTileTitle", programs).first()));
+    ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("dayRoutineName")) << app.shownNames().toStdString();
+}
+
 /// Chooses option `option` of the quick settings' duration sheet and applies it.
 void chooseQuickDuration(RoadDriver &app, int option)
 {
@@ -422,16 +445,9 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     }, 60000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("saveProgramAction")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("dialogButton_Confirm")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("homePage", {}, 30000)) << app.shownNames().toStdString();
-    QQuickItem *programs = app.waitFor("programCards", {}, 30000);
-    ASSERT_TRUE(programs) << app.shownNames().toStdString();
-    const QList<QQuickItem *> tiles = app.findAll("scheduleTileTitle", programs);
-    ASSERT_FALSE(tiles.isEmpty()) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.click(tiles.first()));
+    ASSERT_NO_FATAL_FAILURE(openThePersonalProgramFromHome(app));
 
     // The program's page: header with its cycle line, the upcoming workouts and the phase timeline.
-    ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("dayRoutineName")) << app.shownNames().toStdString();
     QQuickItem *title = app.waitFor("programTitle");
     ASSERT_TRUE(title);
     EXPECT_FALSE(title->property("text").toString().isEmpty());
@@ -445,6 +461,8 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     app.screenshot("programs-11-personal-program-900");
     app.window().resize(1280, 800);
     settleRoad(app);
+    // The muscle map of the planned sets: a tinted muscle group opens the sheet of the exercises that train it.
+    EXPECT_TRUE(tapTrainedMuscle(app, "backFigure", "programs-11b-heat-map-sheet", failure)) << failure;
 
     // The generator fails during a quick setting: its error shows, and the program, its answers and the bar
     // stay as they were. Switched back, the same setting makes the program anew with shorter workouts.
@@ -486,6 +504,28 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     })) << app.find("quickReminderButton")->property("label").toString().toStdString();
     app.screenshot("programs-16-reminder-on");
 
+    // Training at home without any equipment: the program is made anew, and its tips say what it cannot train.
+    EXPECT_EQ(app.find("programImprovementHints"), nullptr) << "the park's equipment serves every ability";
+    ASSERT_TRUE(app.clickNamed("quickEquipmentButton")) << app.shownNames().toStdString();
+    QQuickItem *zeroEquipment = app.waitForText("Zero Equipment");
+    ASSERT_TRUE(zeroEquipment) << app.shownNames().toStdString();
+    scrollIntoView(app, zeroEquipment);
+    ASSERT_TRUE(app.click(zeroEquipment));
+    app.screenshot("programs-16b-quick-equipment-sheet");
+    ASSERT_TRUE(app.clickNamed("quickEquipmentDone")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("programImprovementHints") && !app.find("dialogSpinner"); }, 60000))
+        << app.shownNames().toStdString();
+    scrollIntoView(app, app.find("programImprovementHints"));
+    ASSERT_TRUE(app.clickNamed("programImprovementHints"));
+    ASSERT_TRUE(app.waitFor("programImprovementHintCards")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitForText("No pulling exercises")) << app.shownNames().toStdString();
+    app.screenshot("programs-16c-hints-sheet");
+    // A press above the sheet closes it.
+    QQuickItem *windowRoot = app.view().rootObject();
+    app.clickAt(windowRoot, QPointF(windowRoot->width() / 2, windowRoot->height() * 0.2));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("programImprovementHintCards") == nullptr; }))
+        << app.shownNames().toStdString();
+
     // Skip forward: the button asks first, then a tap on a later workout day makes it today's.
     scrollIntoView(app, app.find("programCalendarWidget"));
     ASSERT_TRUE(app.clickNamed("skipToDayButton"));
@@ -522,16 +562,48 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     ASSERT_TRUE(app.clickNamed("templateDone")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("programCalendarWidget")) << app.shownNames().toStdString();
 
-    // The program saved, then today's workout started from the upcoming list and finished after one set.
+    // The next workout day after today's marked completed in its sheet: it keeps its place, done.
+    settleRoad(app);
+    scrollIntoView(app, app.find("programCalendarWidget"));
+    const QDate today = QDate::currentDate();
+    QDate later = today.addDays(1);
+    // A planned workout's tile is drawn in the accent colour; a rest day is an entry too.
+    while (later < today.addDays(8) && calendarTileColour(app.find(calendarDayName(later))) != "primaryAccent")
+        later = later.addDays(1);
+    ASSERT_LT(later, today.addDays(8)) << "no workout day in the week after today";
+    ASSERT_TRUE(app.clickNamed(calendarDayName(later))) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("selectedRoutinePreview")) << later.toString().toStdString() << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("scheduleMenuButton")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("menu_mark_completed", "Mark Completed")) << app.shownNames().toStdString();
+    app.screenshot("programs-19b-day-sheet-menu");
+    ASSERT_TRUE(app.clickNamed("menu_mark_completed"));
+    ASSERT_TRUE(app.clickNamed("closePreview")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("selectedRoutinePreview") == nullptr; })) << app.shownNames().toStdString();
+    // The upcoming list shows the day done at its place, after today's workout; its date no longer shows an open
+    // workout.
+    EXPECT_TRUE(app.waitUntil([&app] {
+        const QList<QQuickItem *> cards = app.findAll("dayCard", app.find("upcomingRoutinesList"));
+        return cards.size() >= 2 && !app.findAll("dayDoneMark", cards[1]).isEmpty() && app.findAll("dayDoneMark", cards[0]).isEmpty();
+    })) << app.shownNames().toStdString();
+    EXPECT_NE(calendarTileColour(app.find(calendarDayName(later))), "primaryAccent");
+    app.screenshot("programs-19c-day-marked-completed");
+
+    // The program saved; today's workout started from the page's upcoming list and finished after one set.
     settleRoad(app);
     ASSERT_TRUE(app.clickNamed("saveProgramAction")) << app.shownNames().toStdString();
     if (app.waitFor("dialogButton_Confirm", {}, 3000))
         ASSERT_TRUE(app.clickNamed("dialogButton_Confirm"));
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("dialogTitle") == nullptr && !app.find("dialogSpinner"); }, 30000))
         << app.shownNames().toStdString();
-    // Saving leads home, whose upcoming workouts start with today's.
-    ASSERT_TRUE(app.waitFor("homePage", {}, 30000)) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("startButton")) << app.shownNames().toStdString();
+    // Saving leads home; the program's card opens its page again, whose upcoming workouts start with today's
+    // and show the day marked in its sheet as done.
+    ASSERT_NO_FATAL_FAILURE(openThePersonalProgramFromHome(app));
+    QList<QQuickItem *> upcoming = app.findAll("dayCard", app.find("upcomingRoutinesList"));
+    ASSERT_GE(upcoming.size(), 2) << app.shownNames().toStdString();
+    EXPECT_FALSE(app.findAll("dayDoneMark", upcoming[1]).isEmpty()) << "the day marked completed was saved";
+    const QList<QQuickItem *> startToday = app.findAll("dayStartButton", upcoming[0]);
+    ASSERT_FALSE(startToday.isEmpty()) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(startToday.first()));
     ASSERT_TRUE(app.waitFor("workoutPage", {}, 30000)) << app.shownNames().toStdString();
     // The workout opens on its warm-up: the first exercise is chosen in the overview.
     QQuickItem *firstExercise = app.waitFor("overviewRow_1");
@@ -561,11 +633,11 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     ASSERT_TRUE(app.clickNamed("doneButton")) << app.shownNames().toStdString();
 
     // Back on the program's page, today's workout is done.
-    ASSERT_TRUE(app.waitFor("homePage", {}, 30000)) << app.shownNames().toStdString();
-    QQuickItem *cards = app.waitFor("programCards", {}, 30000);
-    ASSERT_TRUE(cards) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.click(app.findAll("scheduleTileTitle", cards).value(0))) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
-    EXPECT_TRUE(app.waitFor("dayDoneMark")) << app.shownNames().toStdString();
+    if (!app.waitFor("personalProgramPage", {}, 10000))
+        ASSERT_NO_FATAL_FAILURE(openThePersonalProgramFromHome(app));
+    EXPECT_TRUE(app.waitUntil([&app] {
+        const QList<QQuickItem *> cards = app.findAll("dayCard", app.find("upcomingRoutinesList"));
+        return !cards.isEmpty() && !app.findAll("dayDoneMark", cards.first()).isEmpty();
+    })) << app.shownNames().toStdString();
     app.screenshot("programs-21-day-done");
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml.Models
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.RoutinePage
@@ -36,8 +37,17 @@ Rectangle {
                 id: menu
                 objectName: "scheduleMenu"
                 y: more.height
-                Repeater {
+                background: Rectangle {
+                    implicitWidth: 220
+                    color: Theme.background10
+                    radius: Theme.shapes.compact
+                }
+                // A repeater inside a menu makes no entries of it in 6.4 (the menu stays empty behind the texts
+                // drawn over it): each entry is inserted as it is made.
+                Instantiator {
                     model: root.model.menuEntries
+                    onObjectAdded: (index, object) => menu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => menu.removeItem(object)
                     delegate: MenuItem {
                         required property var modelData
                         objectName: "menu_" + modelData.key
