@@ -134,8 +134,11 @@ int oneRun()
     std::printf("follow-along-frame %lld\n", static_cast<long long>(clock.elapsed()));
     if (!movara::test_support::clickPlayerControl(app, "donePill", [&] { return app.find("dialogButton_Finish") != nullptr; })
         || !app.clickNamed("dialogButton_Finish", {}, 20000) || !app.waitFor("workoutLogPage", {}, 30000)
-        || !app.clickNamed("doneButton") || !app.waitFor("homePage", {}, 20000))
+        || !app.clickNamed("doneButton"))
         return failed("finishing the ride");
+    // The log goes back to where the ride was started: its routine page, left with its back action for the tabs.
+    if (!app.clickNamed("backAction", {}, 20000) || !app.waitUntil([&app] { return !app.find("routinePage"); }, 20000))
+        return failed("back from the ride's page");
 
     // The replayed squats to the first count shown.
     if (!app.clickNamed("largeTab2") || !app.clickNamed("pagedRoutine_catalogue-routine-full-body-foundations")

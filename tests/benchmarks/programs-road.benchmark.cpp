@@ -160,6 +160,9 @@ int oneProgramsRun()
         return failed("the personal program");
     QQuickItem *bar = app.waitFor("quickDurationButton");
     const QString before = bar ? bar->property("label").toString() : QString();
+    // Read before the regeneration: the page may store the regenerated program before the save is confirmed,
+    // and the save is done once the store holds another duration than the program had.
+    const int stored = storedDuration();
     if (!app.click(bar) || !app.click(app.waitFor("quickDurationOption_1")))
         return failed("the duration sheet");
     const auto redrawn = [&] {
@@ -170,7 +173,6 @@ int oneProgramsRun()
         return failed("the regeneration");
     report("quick-regeneration", clock);
 
-    const int stored = storedDuration();
     if (!app.clickNamed("saveProgramAction"))
         return failed("the save button");
     QQuickItem *confirm = app.waitFor("dialogButton_Confirm", {}, 5000);
