@@ -20,7 +20,27 @@ Rectangle {
     Connections {
         target: root.model
         // After the list has taken the new tab's items.
-        function onGoToRequested(index) { if (index >= 0) Qt.callLater(list.positionViewAtIndex, index, ListView.Beginning) }
+        function onGoToRequested(index) { if (index >= 0) Qt.callLater(root.scrollTo, index) }
+    }
+
+    /// Scrolls the list to the item over 200 ms: the list finds the item's place, and the scroll starts from
+    /// where the reader was.
+    function scrollTo(index) {
+        const from = list.contentY
+        list.positionViewAtIndex(index, ListView.Beginning)
+        const to = list.contentY
+        list.contentY = from
+        scroll.from = from
+        scroll.to = to
+        scroll.restart()
+    }
+
+    NumberAnimation {
+        id: scroll
+        target: list
+        property: "contentY"
+        duration: 200
+        easing.type: Easing.InOutQuad
     }
 
     ToolBar {
