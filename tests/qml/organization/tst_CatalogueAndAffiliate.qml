@@ -60,6 +60,21 @@ TestCase {
         shoot(page, "product-lower-" + data.tag + ".png")
     }
 
+    function test_pulledBeyondItsTopTheHeaderStretches() {
+        const page = open(productComponent, 800, fixture.product("rack"))
+        tryVerify(() => !page.model.loading)
+        const scroll = findChild(page, "productScroll")
+        const gallery = findChild(page, "productGallery")
+        const header = gallery.height
+        const below = gallery.mapToItem(scroll, 0, gallery.height).y
+        scroll.contentY = -60
+        compare(gallery.height, header + 60, "the header grows by the pull")
+        compare(gallery.mapToItem(scroll, 0, 0).y, 0, "and still starts at the top")
+        compare(gallery.mapToItem(scroll, 0, gallery.height).y, below + 60, "its bottom moves down with the page")
+        scroll.contentY = 0
+        compare(gallery.height, header, "let go, it is as high as before")
+    }
+
     function test_aProductWithoutMediaAndFeaturesAndAnUnknownKey() {
         const page = open(productComponent, 800, fixture.product("mat"))
         tryVerify(() => !page.model.loading)

@@ -54,7 +54,7 @@ Rectangle {
             objectName: "productScroll"
             height: parent ? parent.height : 0
             readonly property real headerHeight: Math.min(root.width, 560)
-            contentHeight: gallery.height + content.implicitHeight + 32
+            contentHeight: flick.headerHeight + content.implicitHeight + 32
             boundsBehavior: Flickable.DragOverBounds
             clip: true
 
@@ -62,7 +62,11 @@ Rectangle {
                 id: gallery
                 objectName: "productGallery"
                 width: flick.width
-                height: flick.headerHeight
+                // Pulled down beyond its top, the header stretches to fill the gap instead of leaving it empty;
+                // its bottom, and the content below, stay where they were.
+                readonly property real overscroll: Math.max(0, -flick.contentY)
+                y: -overscroll
+                height: flick.headerHeight + overscroll
                 clip: true
                 Rectangle {
                     objectName: "productPlaceholder"
