@@ -79,7 +79,7 @@ Rectangle {
                             color: Theme.text
                             wrapMode: Text.Wrap
                         }
-                        Switch {
+                        KitSwitch {
                             objectName: "publicLandingSwitch"
                             Layout.rightMargin: Theme.spacing.s
                             checked: root.model.isPublic

@@ -347,7 +347,7 @@ Rectangle {
                             Text { Layout.fillWidth: true; text: root.texts.activeTitle; font: Theme.bodyMedium.font; color: Theme.text }
                             Text { Layout.fillWidth: true; text: root.texts.activeSubtitle; font: Theme.bodySmall.font; color: Theme.mutedText }
                         }
-                        Switch {
+                        KitSwitch {
                             objectName: "productActiveSwitch"
                             Material.theme: Theme.dark ? Material.Dark : Material.Light
                             Material.accent: Theme.primaryAccent

@@ -73,7 +73,7 @@ Flickable {
                         wrapMode: Text.WordWrap
                     }
                 }
-                Switch {
+                KitSwitch {
                     objectName: "supersetsSwitch"
                     checked: root.model.supersetsWithReducedRest
                     onToggled: root.model.setSupersetsWithReducedRest(checked)

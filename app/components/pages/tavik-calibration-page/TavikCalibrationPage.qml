@@ -129,7 +129,7 @@ Page {
                                     color: Qt.rgba(1, 1, 1, 0.6)
                                 }
                             }
-                            Switch {
+                            KitSwitch {
                                 objectName: "sensorAbove"
                                 checked: root.model.isSensorAbove
                                 Material.accent: Theme.success

@@ -370,7 +370,7 @@ Item {
             }
         }
     }
-    component TimerSwitch: SwitchDelegate {
+    component TimerSwitch: KitSwitchDelegate {
         Layout.fillWidth: true
         padding: 0
         font: Theme.titleSmall.font

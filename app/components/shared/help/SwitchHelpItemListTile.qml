@@ -50,7 +50,7 @@ Column {
                 }
             }
         }
-        Switch {
+        KitSwitch {
             id: toggle
             objectName: "switchTileSwitch"
             anchors.right: parent.right

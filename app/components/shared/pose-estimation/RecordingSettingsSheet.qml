@@ -23,7 +23,7 @@ Drawer {
     height: Math.min(content.implicitHeight + 24, parent ? parent.height * 0.9 : content.implicitHeight)
     background: Rectangle { color: Theme.background00; radius: 16 }
 
-    component SwitchRow: SwitchDelegate {
+    component SwitchRow: KitSwitchDelegate {
         property string subtitle: ""
         Layout.fillWidth: true
         padding: 0

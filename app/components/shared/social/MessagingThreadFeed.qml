@@ -41,7 +41,7 @@ Item {
                 color: Theme.text
                 wrapMode: Text.Wrap
             }
-            Switch {
+            KitSwitch {
                 objectName: "presetSwitch"
                 checked: feedModel.showAllPresetSubmissions
                 onToggled: feedModel.showAllPresetSubmissions = checked

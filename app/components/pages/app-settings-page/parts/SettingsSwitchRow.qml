@@ -32,7 +32,7 @@ Item {
             wrapMode: Text.WordWrap
         }
     }
-    Switch {
+    KitSwitch {
         id: toggle
         objectName: "switch"
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }

@@ -87,7 +87,7 @@ Column {
             label: root.editor.texts.other
             sublabel: root.editor.texts.otherSublabel
         }
-        Switch {
+        KitSwitch {
             id: otherSwitch
             objectName: "otherOptionSwitch"
             checked: root.editor.hasOtherOption

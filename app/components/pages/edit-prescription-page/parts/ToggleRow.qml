@@ -37,7 +37,7 @@ Item {
                 font: Theme.bodySmall.font
             }
         }
-        Switch {
+        KitSwitch {
             objectName: "switch"
             // The row above takes every touch; the switch only shows the state.
             checked: root.checked

@@ -60,7 +60,7 @@ Rectangle {
                                                 : Qt.rgba(Theme.textAlpha.r, Theme.textAlpha.g, Theme.textAlpha.b, 0.5)
                 }
             }
-            Switch {
+            KitSwitch {
                 objectName: "modifySwitch"
                 anchors.verticalCenter: parent.verticalCenter
                 checked: root.model.modifySwitchOn

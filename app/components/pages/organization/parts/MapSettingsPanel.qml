@@ -47,7 +47,7 @@ ColumnLayout {
                     wrapMode: Text.Wrap
                 }
             }
-            Switch {
+            KitSwitch {
                 objectName: "publicOnMapSwitch"
                 checked: root.model.publicOnMap
                 onToggled: root.model.setPublicOnMap(checked)

@@ -37,7 +37,7 @@ Item {
                 wrapMode: Text.Wrap
             }
         }
-        Switch {
+        KitSwitch {
             objectName: "optionSwitch"
             checked: root.checked
             enabled: root.interactive

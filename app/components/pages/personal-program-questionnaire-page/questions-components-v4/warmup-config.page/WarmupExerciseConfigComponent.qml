@@ -62,7 +62,7 @@ Column {
             }
             Component {
                 id: blockSwitch
-                Switch {
+                KitSwitch {
                     objectName: "warmupSwitch"
                     Material.accent: Theme.primaryAccent
                     checked: block.modelData.selected
