@@ -117,11 +117,10 @@ void StackRouter::setStack(const std::vector<RouteMatch> &matches, const RouteLo
     }
     if (kept != matches.size() || top() != previousTop)
         changed(kept, previousTop);
-    // Children after their parents, so that screens are reported from the outside in.
+    // Children after their parents, so that screens are reported from the outside in. A location that names
+    // no child leaves a page's navigator alone: a page shown just now may have chosen its first child itself.
     for (std::size_t i = 0; i < matches.size(); ++i) {
-        const bool returned = m_returned.count(m_pages[i]) != 0;
-        if (StackRouter *children = m_pages[i]->childRouter();
-            children && ((i >= kept && !returned) || !matches[i].children.empty()))
+        if (StackRouter *children = m_pages[i]->childRouter(); children && !matches[i].children.empty())
             children->setStack(matches[i].children, location);
     }
     m_returned.clear();
@@ -288,7 +287,11 @@ void StackRouter::openChildren(RoutedPage *page, const std::vector<PageRouteInfo
 {
     const bool returned = m_returned.erase(page) != 0;
     StackRouter *navigator = page->childRouter();
-    if (navigator && (!returned || !children.empty()))
+    if (!navigator)
+        return;
+    // The view builds a page as soon as the stack changes, and a page may choose its first child then; a route
+    // that names no child opens the initial one only where nothing was chosen.
+    if (!children.empty() || (!returned && navigator->depth() == 0))
         navigator->replaceAll(children);
 }
 

@@ -102,10 +102,7 @@ TEST(CoachingKilled, WorksUpToItsStageAndWaitsToBeKilled)
         ASSERT_TRUE(app.waitFor("coachingNavigationPage", {}, 60000)) << app.shownNames().toStdString();
         ASSERT_TRUE(writeRoadLecture(app, failure)) << failure;
     }
-    QFile marker(qEnvironmentVariable(kCoachingKillMarker));
-    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-    marker.write(said);
-    marker.close();
+    ASSERT_TRUE(writeMarkerWhole(qEnvironmentVariable(kCoachingKillMarker), said));
     app.waitUntil([] { return false; }, 120000);
     FAIL() << "was not killed";
 }

@@ -237,7 +237,7 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
         << "every repetition, through the dropped link, with the pin's weight";
     // The unfinished workout is stored a second after its last change.
     app.waitUntil([] { return false; }, 2000);
-    QFile(marker).open(QIODevice::WriteOnly);
+    writeFirstHalfMarker(kCountedMarker);
     app.waitUntil([] { return false; }, 120000);
     FAIL() << "was not killed";
 }

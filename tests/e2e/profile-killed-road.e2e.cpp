@@ -50,11 +50,7 @@ TEST(RoadKilled, SavesTheProfileAndWaitsToBeKilled)
     const QString summary = progressSummary(app);
     ASSERT_TRUE(summary.startsWith("2 workouts, ")) << summary.toStdString();
     ASSERT_TRUE(editProfileAsAlexDoe(app, {}, failure)) << failure;
-    QFile written(marker + ".part");
-    ASSERT_TRUE(written.open(QIODevice::WriteOnly) && written.write(summary.toUtf8()) > 0);
-    written.close();
-    // Whole or not at all: the walk reads the marker as soon as it is there.
-    ASSERT_TRUE(QFile::rename(written.fileName(), marker));
+    ASSERT_TRUE(writeMarkerWhole(marker, summary.toUtf8()));
     app.waitUntil([] { return false; }, 120000);
     FAIL() << "was not killed";
 }

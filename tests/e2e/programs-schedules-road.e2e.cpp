@@ -292,12 +292,7 @@ TEST(RoadProgramsKilled, EditsAStartedProgramAndWaitsToBeKilled)
     scrollIntoView(app, app.findAll("phaseGridCells", app.find("phaseBlock_0")).first());
     dragCell(app, again[offset + swapA], again[offset + copyTo], false);
     settleRoad(app, 500);
-    // Written aside and renamed, so that the marker appears whole: the walk below kills this run once it does.
-    QFile file(marker + ".part");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(Json{{"id", copyId.toStdString()}, {"phases", saved}}.dump().c_str());
-    file.close();
-    ASSERT_TRUE(QFile::rename(marker + ".part", marker));
+    ASSERT_TRUE(writeMarkerWhole(marker, QByteArray::fromStdString(Json{{"id", copyId.toStdString()}, {"phases", saved}}.dump())));
     app.waitUntil([] { return false; }, 120000);
     FAIL() << "was not killed";
 }

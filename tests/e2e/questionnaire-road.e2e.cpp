@@ -13,7 +13,6 @@
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
 
-#include <QFile>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -104,7 +103,7 @@ TEST(RoadKilled, AnswersTheQuestionnaireToTheEquipmentAndWaitsToBeKilled)
     ASSERT_TRUE(startTheQuestionnaire(app));
     const QuestionnaireRoadProgress progress = answerQuestionnaire(app, athleteQuestionnairePlan(), kKilledAfterPage);
     ASSERT_TRUE(progress.ok()) << progress.failure;
-    QFile(marker).open(QIODevice::WriteOnly);
+    writeFirstHalfMarker(kEquipmentAnsweredMarker);
     app.waitUntil([] { return false; }, 120000);
     FAIL() << "was not killed";
 }

@@ -457,7 +457,17 @@ int tapTintedRegion(RoadDriver &app, QQuickItem *figure)
 
 void writeFirstHalfMarker(const char *markerVariable)
 {
-    QFile(qEnvironmentVariable(markerVariable)).open(QIODevice::WriteOnly);
+    writeMarkerWhole(qEnvironmentVariable(markerVariable), {});
+}
+
+bool writeMarkerWhole(const QString &path, const QByteArray &contents)
+{
+    const QString aside = path + QStringLiteral(".part");
+    QFile file(aside);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        return false;
+    file.close();
+    return QFile::rename(aside, path);
 }
 
 } // namespace movara::test_support

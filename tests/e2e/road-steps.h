@@ -134,4 +134,8 @@ bool openLocation(RoadDriver &app, const QString &location);
 /// In a first half run by runUntilMarkedThenKill: writes the marker its variable names.
 void writeFirstHalfMarker(const char *markerVariable);
 
+/// Writes a killed run's marker aside and renames it into place, so that the walk waiting for the marker, which
+/// kills the run as soon as the file is there, always reads it whole. False when it could not be written.
+bool writeMarkerWhole(const QString &path, const QByteArray &contents);
+
 } // namespace movara::test_support

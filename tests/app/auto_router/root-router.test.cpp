@@ -249,6 +249,38 @@ TEST(StackRouter, ReplacesTheTopOrTheWholeStack)
     EXPECT_EQ(f.shown(), "CoachingNavigationRoute>CoachHomeRoute | SupportRoute");
 }
 
+// The root view builds a page as soon as the stack changes, and the workspace's page then chooses its first tab
+// in its own navigator; the route that opened the page, which names no tab, must not empty that navigator again.
+TEST(StackRouter, KeepsTheTabThatAPageChoseWhileItWasBeingShown)
+{
+    RouterFixture f;
+    f.session.signInAsCoach();
+    StackRouter &root = *f.router->navigator();
+    f.router->navigate(std::string("/signin"));
+    QObject::connect(&root, &StackRouter::stackChanged, [&root] {
+        StackRouter *tabs = root.top() ? root.top()->childRouter() : nullptr;
+        if (tabs && tabs->depth() == 0)
+            tabs->replaceAll({PageRouteInfo{"CoachHomeRoute", nullptr, {}, {}, {}}});
+    });
+    const PageRouteInfo workspace{"CoachingNavigationRoute", nullptr, {}, {}, {}};
+    ASSERT_TRUE(root.replaceAll({workspace}));
+    EXPECT_EQ(f.shown(), "CoachingNavigationRoute>CoachHomeRoute");
+    ASSERT_TRUE(root.replace(PageRouteInfo{"SupportRoute", nullptr, {}, {}, {}}));
+    ASSERT_TRUE(root.replace(workspace));
+    EXPECT_EQ(f.shown(), "CoachingNavigationRoute>CoachHomeRoute");
+    ASSERT_TRUE(root.push(PageRouteInfo{"SupportRoute", nullptr, {}, {}, {}}));
+    ASSERT_TRUE(root.replaceAll({PageRouteInfo{"SupportRoute", nullptr, {}, {}, {}}}));
+    ASSERT_TRUE(root.push(workspace));
+    EXPECT_EQ(f.shown(), "SupportRoute | CoachingNavigationRoute>CoachHomeRoute");
+    f.router->navigate(std::string("/signin"));
+    f.router->navigate(std::string("/coaching"));
+    EXPECT_EQ(f.shown(), "CoachingNavigationRoute>CoachHomeRoute");
+    // A route that names its tab still opens that one.
+    ASSERT_TRUE(root.replaceAll({PageRouteInfo{"CoachingNavigationRoute", nullptr, {}, {},
+                                               {PageRouteInfo{"CoachUsersRoute", nullptr, {}, {}, {}}}}}));
+    EXPECT_EQ(f.shown(), "CoachingNavigationRoute>CoachUsersRoute");
+}
+
 TEST(StackRouter, ShowsTheFailurePageWhenARouteCannotMakeItsPage)
 {
     RouterFixture f;
