@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Movara.Shared
 import Movara.StatisticsPage
 
@@ -13,22 +12,30 @@ Page {
     title: root.model.title
     background: Rectangle { color: Theme.background00 }
 
-    header: ToolBar {
-        Material.background: Theme.appBarBackground
-        RowLayout {
-            anchors.fill: parent
-            ToolButton {
-                objectName: "recordingLibraryBack"
-                contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
-                onClicked: root.StackView.view ? root.StackView.view.pop() : undefined
-            }
-            Label {
-                Layout.fillWidth: true
-                text: root.model.title
-                color: Theme.appBarForeground
-                font.pixelSize: 20
-                elide: Text.ElideRight
-            }
+    // The bar is made of plain items, the back arrow an icon with its own hover circle: a tool button's
+    // ripple and states cost more than the rest of the bar, on a page that opens over a large grid.
+    header: Rectangle {
+        implicitHeight: 56
+        color: Theme.appBarBackground
+        Rectangle {
+            id: back
+            objectName: "recordingLibraryBack"
+            x: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: 48
+            height: 48
+            radius: 24
+            color: hover.hovered ? Qt.rgba(Theme.appBarForeground.r, Theme.appBarForeground.g, Theme.appBarForeground.b, 0.12) : "transparent"
+            MaterialIcon { anchors.centerIn: parent; name: "arrow_back"; color: Theme.appBarForeground }
+            HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+            TapHandler { onTapped: root.StackView.view ? root.StackView.view.pop() : undefined }
+        }
+        Label {
+            anchors { left: back.right; leftMargin: 4; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            text: root.model.title
+            color: Theme.appBarForeground
+            font.pixelSize: 20
+            elide: Text.ElideRight
         }
     }
 
