@@ -450,6 +450,13 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     EXPECT_EQ(app.find("cycleLine"), nullptr);
     EXPECT_TRUE(app.waitFor("upcomingRoutinesList"));
     EXPECT_TRUE(app.waitFor("schedulePhasesPreview")) << app.shownNames().toStdString();
+    // The volume card beside the content holds its whole map: the map's height follows the card's width.
+    QQuickItem *volumeCard = app.waitFor("muscleGroupHeatmap");
+    QQuickItem *volumeMap = volumeCard ? app.findAll("programMuscleMap", volumeCard).value(0) : nullptr;
+    ASSERT_TRUE(volumeMap) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&] {
+        return volumeMap->height() > 300 && volumeCard->height() >= volumeMap->mapToItem(volumeCard, {0, volumeMap->height()}).y();
+    })) << "card " << volumeCard->height() << ", map " << volumeMap->height();
     app.screenshot("programs-10-personal-program-1280");
     app.window().resize(900, 800);
     settleRoad(app);

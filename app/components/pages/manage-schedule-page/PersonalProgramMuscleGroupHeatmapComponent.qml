@@ -14,6 +14,9 @@ MyCard {
     property ExerciseViewActions actions: null
     // The sheet is made on the first tapped group: most openings of the card never show it.
     property MuscleGroupSheet sheet: null
+    /// The width the card is about to be given. The map's height follows the width, and a layout drops a
+    /// size change that a child makes while it arranges, so a layout that knows the width beforehand passes it.
+    property real availableWidth: root.width
 
     visible: root.model.hasVolume
     responsiveRadius: root.responsiveCorners
@@ -21,7 +24,7 @@ MyCard {
 
     Column {
         id: column
-        width: root.width
+        width: root.availableWidth
         padding: 16
         spacing: 8
 

@@ -28,6 +28,7 @@ ColumnLayout {
     }
 
     GridLayout {
+        id: grid
         Layout.fillWidth: true
         Layout.topMargin: Theme.spacing.m
         columns: root.horizontal ? 2 : 1
@@ -129,6 +130,8 @@ ColumnLayout {
                 Layout.fillWidth: true
                 model: root.model.muscleGroupHeatmap
                 responsiveCorners: true
+                // The two columns share the width equally.
+                availableWidth: root.horizontal ? (root.width - grid.columnSpacing) / 2 : root.width
             }
             ScheduleExplanation { Layout.fillWidth: true; model: root.model.personalProgram }
             ProgramJourneySections {
