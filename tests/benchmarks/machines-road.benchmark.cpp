@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <vector>
 
+using movara::benchmarks::timedClick;
 using movara::test_support::RoadDriver;
 
 namespace {
@@ -41,16 +42,6 @@ int64_t steadyMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-/// Waits until the item has settled, then starts the clock and clicks it.
-bool timedClick(const RoadDriver &app, QQuickItem *item, QElapsedTimer &clock)
-{
-    if (!app.waitStill(item))
-        return false;
-    clock.restart();
-    app.clickNow(item);
-    return true;
 }
 
 /// The power tile's delays after the bike's samples, over `samples` samples.

@@ -11,8 +11,10 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QStringList>
 #include <QUrl>
 
+#include "e2e/road-driver.h"
 #include "support/event-loop.h"
 
 #include <algorithm>
@@ -34,24 +36,54 @@ inline double medianOf(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+/// Starts this program once with kOneRunFlag and `arguments` and adds each step's figures to `steps`; false,
+/// with the failing run's output on stderr, when the run failed.
+inline bool gatherRun(const QStringList &arguments, std::map<std::string, std::vector<double>> &steps, int run)
+{
+    QProcess walk;
+    walk.setProcessChannelMode(QProcess::SeparateChannels);
+    walk.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(kOneRunFlag)} + arguments);
+    if (!walk.waitForFinished(300'000) || walk.exitCode() != 0) {
+        std::fprintf(stderr, "run %d %s failed:\n%s\n", run + 1, arguments.join(' ').toUtf8().constData(),
+                     walk.readAllStandardError().right(2000).constData());
+        return false;
+    }
+    for (const QByteArray &line : walk.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() == 2)
+            steps[parts[0].toStdString()].push_back(parts[1].toDouble());
+    }
+    return true;
+}
+
 /// Starts this program `runs` times with kOneRunFlag and gathers each step's figures; false, with the failing
 /// run's output on stderr, when a run failed.
 inline bool gatherRuns(int runs, std::map<std::string, std::vector<double>> &steps)
 {
-    for (int run = 0; run < runs; ++run) {
-        QProcess walk;
-        walk.setProcessChannelMode(QProcess::SeparateChannels);
-        walk.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kOneRunFlag)});
-        if (!walk.waitForFinished(300'000) || walk.exitCode() != 0) {
-            std::fprintf(stderr, "run %d failed:\n%s\n", run + 1, walk.readAllStandardError().right(2000).constData());
+    for (int run = 0; run < runs; ++run)
+        if (!gatherRun({}, steps, run))
             return false;
-        }
-        for (const QByteArray &line : walk.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> parts = line.trimmed().split(' ');
-            if (parts.size() == 2)
-                steps[parts[0].toStdString()].push_back(parts[1].toDouble());
-        }
-    }
+    return true;
+}
+
+/// The main road's start-up: the program's start (`sinceStart`, started first thing in main) until a fresh
+/// install's landing page is shown, printed as the step "start-up"; false when it never showed.
+inline bool reportStartUp(const movara::test_support::RoadDriver &app, const QElapsedTimer &sinceStart)
+{
+    if (!app.waitFor("movaraLandingPage", {}, 60000))
+        return false;
+    std::printf("start-up %lld\n", static_cast<long long>(sinceStart.elapsed()));
+    return true;
+}
+
+/// Waits until the item has settled, then starts the clock and clicks it: the step's time starts with the
+/// user's click, not with the page settling before it.
+inline bool timedClick(const movara::test_support::RoadDriver &app, QQuickItem *item, QElapsedTimer &clock)
+{
+    if (!app.waitStill(item))
+        return false;
+    clock.restart();
+    app.clickNow(item);
     return true;
 }
 

@@ -34,6 +34,7 @@
 #include <thread>
 #include <vector>
 
+using movara::benchmarks::timedClick;
 using movara::test_support::RoadDriver;
 
 namespace {
@@ -122,25 +123,13 @@ private:
     std::thread m_looking;
 };
 
-/// Waits until the item has settled, then starts the clock and clicks it: the step's time starts with the
-/// user's click, not with the page settling before it.
-bool timedClick(const RoadDriver &app, QQuickItem *item, QElapsedTimer &clock)
-{
-    if (!app.waitStill(item))
-        return false;
-    clock.restart();
-    app.clickNow(item);
-    return true;
-}
-
 /// One walk in this process; prints "step milliseconds" lines, or fails with 1.
 int oneRun(const QElapsedTimer &sinceStart)
 {
     const movara::test_support::FreshInstall install;
     RoadDriver app;
-    if (!app.waitFor("movaraLandingPage", {}, 60000))
+    if (!movara::benchmarks::reportStartUp(app, sinceStart))
         return 1;
-    std::printf("start-up %lld\n", static_cast<long long>(sinceStart.elapsed()));
     const QTemporaryDir scratch;
     std::printf("plain %lld\n", static_cast<long long>(movara::benchmarks::plainQtQuickPage(scratch.path())));
     std::string failure;

@@ -50,7 +50,7 @@ backend::Json storedDocument(const std::string &path)
     return page;
 }
 
-bool openWorkspaceItem(RoadDriver &app, int index, std::string &failure)
+QQuickItem *workspaceItem(RoadDriver &app, int index, std::string &failure)
 {
     const QString name = QStringLiteral("navigationItem%1").arg(index);
     // A page opened over the workspace (a client's, say) hides the navigation: the way back leads to it.
@@ -59,25 +59,28 @@ bool openWorkspaceItem(RoadDriver &app, int index, std::string &failure)
             break;
         app.waitUntil([&app] { return app.find("workspaceNavigationColumn") || app.find("workspaceMenuButton"); }, 3000);
     }
-    if (!app.find("workspaceNavigationColumn")) {
+    QQuickItem *column = app.find("workspaceNavigationColumn");
+    if (!column) {
         if (!app.clickNamed("workspaceMenuButton")) {
             failure = "no way to the workspace's drawer; shown: " + app.shownNames().toStdString();
-            return false;
+            return nullptr;
         }
-        QQuickItem *drawer = app.waitFor("workspaceDrawerColumn");
-        QList<QQuickItem *> items = drawer ? app.findAll(name, drawer) : QList<QQuickItem *>{};
-        if (items.isEmpty() || !app.click(items.first())) {
-            failure = "the drawer has no " + name.toStdString() + "; shown: " + app.shownNames().toStdString();
-            return false;
-        }
-        return true;
+        column = app.waitFor("workspaceDrawerColumn");
     }
-    QList<QQuickItem *> items = app.findAll(name, app.find("workspaceNavigationColumn"));
-    if (items.isEmpty() || !app.click(items.first())) {
+    QQuickItem *item = column ? app.findAll(name, column).value(0) : nullptr;
+    if (!item)
         failure = "the navigation has no " + name.toStdString() + "; shown: " + app.shownNames().toStdString();
+    return item;
+}
+
+bool openWorkspaceItem(RoadDriver &app, int index, std::string &failure)
+{
+    QQuickItem *item = workspaceItem(app, index, failure);
+    if (item && !app.click(item)) {
+        failure = "the navigation's entry " + std::to_string(index) + " took no click; shown: " + app.shownNames().toStdString();
         return false;
     }
-    return true;
+    return item != nullptr;
 }
 
 bool storeLibraryProgram(const std::string &id, const std::string &title)
@@ -175,7 +178,7 @@ bool inviteRoadClient(RoadDriver &app, QString &link, std::string &failure)
     return true;
 }
 
-bool writeRoadLecture(RoadDriver &app, std::string &failure)
+bool fillRoadLecture(RoadDriver &app, std::string &failure)
 {
     if (!openWorkspaceItem(app, 6, failure))
         return false;
@@ -190,6 +193,13 @@ bool writeRoadLecture(RoadDriver &app, std::string &failure)
         return coachingStepFailed(app, failure, "the client could not be assigned");
     if (!app.waitFor("lectureAssignedCount", "1 Assigned users"))
         return coachingStepFailed(app, failure, "the lecture is not the client's");
+    return true;
+}
+
+bool writeRoadLecture(RoadDriver &app, std::string &failure)
+{
+    if (!fillRoadLecture(app, failure))
+        return false;
     app.waitUntil([] { return false; }, 800);
     app.screenshot("coaching-13-lecture");
     // The editor's own title field reads the title too: the save is done once the editor has closed and the

@@ -16,9 +16,13 @@ QStringList outboxMails();
 /// there is none.
 backend::Json storedDocument(const std::string &path);
 
-/// Opens the workspace's navigation entry at `index` (0 the dashboard, 2 the clients, 10 the organisation)
-/// from the column beside the page, or from the drawer where the window is too narrow for the column; from a page
-/// opened over the workspace, goes back to the workspace first.
+/// The workspace's navigation entry at `index` (0 the dashboard, 2 the clients, 10 the organisation), shown in
+/// the column beside the page, or in the drawer (opened for it) where the window is too narrow for the column; from
+/// a page opened over the workspace, goes back to the workspace first. Null, with `failure` saying why, when none
+/// is shown.
+QQuickItem *workspaceItem(RoadDriver &app, int index, std::string &failure);
+
+/// Opens the workspace's navigation entry at `index`: clicks workspaceItem.
 bool openWorkspaceItem(RoadDriver &app, int index, std::string &failure);
 
 /// Stores a program in the library of the signed-in coach's organisation, as a colleague of the coach made it
@@ -38,7 +42,10 @@ bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &f
 bool inviteRoadClient(RoadDriver &app, QString &link, std::string &failure);
 
 /// Writes the private lecture "Recovery Basics" from the knowledge page, assigned to the organisation's first
-/// client, and saves it; ends on the lecture list that shows it.
+/// client, short of its save; ends on the lecture's editor, whose save button is "editLectureSave".
+bool fillRoadLecture(RoadDriver &app, std::string &failure);
+
+/// Writes the lecture as fillRoadLecture does and saves it; ends on the lecture list that shows it.
 bool writeRoadLecture(RoadDriver &app, std::string &failure);
 
 } // namespace movara::test_support
