@@ -12,6 +12,7 @@
 //   xvfb-run -a build-release/tests/benchmarks/programs_road_benchmark [runs]   (or QT_QPA_PLATFORM=offscreen; 5 runs)
 
 #include "first-frame.h"
+#include "process-runs.h"
 #include "e2e/road-steps.h"
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
@@ -28,6 +29,7 @@
 #include <vector>
 
 using movara::backend::Json;
+using movara::benchmarks::timedClick;
 using movara::test_support::RoadDriver;
 
 namespace {
@@ -82,16 +84,6 @@ int storedDuration()
     return duration.value_or(-1);
 }
 
-/// Waits until the item has settled, then starts the clock and clicks it.
-bool timedProgramsClick(const RoadDriver &app, QQuickItem *item, QElapsedTimer &clock)
-{
-    if (!app.waitStill(item))
-        return false;
-    clock.restart();
-    app.clickNow(item);
-    return true;
-}
-
 void report(const char *step, const QElapsedTimer &clock)
 {
     std::printf("%s %lld\n", step, static_cast<long long>(clock.elapsed()));
@@ -130,12 +122,12 @@ int oneProgramsRun()
     clock.start();
     if (!app.click(app.waitFor("largeTab2")) || !movara::test_support::openLocation(app, QStringLiteral("/content/programs")))
         return failed("the program list");
-    if (!timedProgramsClick(app, app.waitFor("contentProgram_catalogue-program-strength-foundations"), clock)
+    if (!timedClick(app, app.waitFor("contentProgram_catalogue-program-strength-foundations"), clock)
         || !app.waitFor("programPageName", "Strength Foundations"))
         return failed("the program page");
     report("program-page", clock);
 
-    if (!timedProgramsClick(app, app.waitFor("startProgram"), clock) || !app.waitFor("scheduleCalendar", {}, 30000))
+    if (!timedClick(app, app.waitFor("startProgram"), clock) || !app.waitFor("scheduleCalendar", {}, 30000))
         return failed("starting the program");
     report("start-program", clock);
 
@@ -169,14 +161,14 @@ int oneProgramsRun()
         QQuickItem *button = app.find("quickDurationButton");
         return button && button->property("label").toString() != before && app.find("dayDuration") && !app.find("dialogSpinner");
     };
-    if (!timedProgramsClick(app, app.waitFor("quickDurationDone"), clock) || !app.waitUntil(redrawn, 60000))
+    if (!timedClick(app, app.waitFor("quickDurationDone"), clock) || !app.waitUntil(redrawn, 60000))
         return failed("the regeneration");
     report("quick-regeneration", clock);
 
     if (!app.clickNamed("saveProgramAction"))
         return failed("the save button");
     QQuickItem *confirm = app.waitFor("dialogButton_Confirm", {}, 5000);
-    if (confirm ? !timedProgramsClick(app, confirm, clock) : (clock.restart(), false))
+    if (confirm ? !timedClick(app, confirm, clock) : (clock.restart(), false))
         return failed("the save's confirmation");
     if (!app.waitUntil([&] { return storedDuration() != stored; }, 30000))
         return failed("the save");
