@@ -168,6 +168,9 @@ MyAppState::MyAppState(Services services, QObject *parent)
     build();
     // The start path decides where this user begins, at this moment.
     m_router->navigate(std::string(kStartPath));
+    // A link the App was started with opens over that start, as one opened later does.
+    if (m_services.application)
+        m_router->openLaunchLink(m_services.application->arguments());
 }
 
 MyAppState::~MyAppState()

@@ -18,12 +18,24 @@ std::unique_ptr<ListenerRegistration> onUserChange(
     });
 }
 
+namespace {
+
+QFuture<std::string> signInCode(QFuture<AuthUser> signIn)
+{
+    return signIn.then([](const AuthUser &) { return std::string("SUCCESS"); })
+        .onFailed([](const embedding::PlatformException &refusal) { return refusal.code(); });
+}
+
+} // namespace
+
 QFuture<std::string> loginEmail(const std::string &email, const std::string &password)
 {
-    return authClient()
-        .signIn(email, password)
-        .then([](const AuthUser &) { return std::string("SUCCESS"); })
-        .onFailed([](const embedding::PlatformException &refusal) { return refusal.code(); });
+    return signInCode(authClient().signIn(email, password));
+}
+
+QFuture<std::string> loginEmailLink(const std::string &email, const std::string &code)
+{
+    return signInCode(authClient().signInWithEmailLink(email, code));
 }
 
 QFuture<void> logout()

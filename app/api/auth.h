@@ -20,6 +20,8 @@ std::unique_ptr<ListenerRegistration> onUserChange(
 /// "SUCCESS", or the code with which the service refused ("invalid-credential", "too-many-requests", ...);
 /// other failures reach the caller.
 QFuture<std::string> loginEmail(const std::string &email, const std::string &password);
+/// As loginEmail, with a sign-in link's address and single-use code ("invalid-action-code" once used).
+QFuture<std::string> loginEmailLink(const std::string &email, const std::string &code);
 QFuture<void> logout();
 /// Whether the reset mail was asked for; every failure gives false.
 QFuture<bool> forgotPassword(const std::string &email);

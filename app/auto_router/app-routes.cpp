@@ -1,6 +1,7 @@
 #include "auto_router/app-routes.h"
 
 #include "auto_router/app-route-guards.h"
+#include "auto_router/route-location.h"
 #include "utils/assets.h"
 
 #include <memory>
@@ -114,6 +115,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/signin", "LandingRoute"),
         route("/login", "LoginRoute"),
         route("/signup", "SignUpRoute"),
+        route(kAccountsActionPath, "EmailLinkSignInRoute"),
         route("/questionnaire", "QuestionnaireRoute"),
         route("/settings", "AppSettingsRoute"),
         route("/anatomy-selection", "AnatomySelectionRoute"),

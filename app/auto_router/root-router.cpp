@@ -1,6 +1,7 @@
 #include "auto_router/root-router.h"
 
 #include "auto_router/route-data.h"
+#include "auto_router/route-location.h"
 #include "auto_router/route-matcher.h"
 #include "auto_router/stack-router.h"
 #include "utils/logging.h"
@@ -11,6 +12,9 @@ namespace {
 
 /// Guards that send each other back and forth would otherwise never settle.
 constexpr int kMaxGuardRedirects = 8;
+
+/// This build serves no web host of its own: only links with the App's scheme name a location.
+const std::vector<std::string> kOwnHosts;
 
 } // namespace
 
@@ -30,6 +34,15 @@ RootRouter::~RootRouter()
 bool RootRouter::navigate(const QString &location)
 {
     return navigate(location.toStdString());
+}
+
+bool RootRouter::openLaunchLink(const QStringList &arguments)
+{
+    std::vector<std::string> texts;
+    for (const QString &argument : arguments)
+        texts.push_back(argument.toStdString());
+    const auto location = launchLocation(texts, kOwnHosts);
+    return location && navigate(*location);
 }
 
 bool RootRouter::navigate(const std::string &location)

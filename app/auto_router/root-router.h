@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -49,6 +50,9 @@ public:
     /// navigation elsewhere. A location that matches nothing is ignored (false).
     Q_INVOKABLE bool navigate(const QString &location);
     bool navigate(const std::string &location);
+    /// Opens the first of the program's arguments that is a link of the App's (launchLocation), as a
+    /// desktop launcher passes a clicked link; false when none is.
+    bool openLaunchLink(const QStringList &arguments);
 
     /// Where the guards of an entry send a navigation into it; nothing to go on.
     std::optional<std::string> guardRedirect(const RouteEntry &entry, const struct RouteData &entering) const;

@@ -39,11 +39,28 @@ std::optional<std::string> locationFromLink(const std::string &link, const std::
     std::string location = url.path(QUrl::FullyEncoded).toStdString();
     if (location.empty() || location.front() != '/')
         location.insert(location.begin(), '/');
+    // With the App's own scheme the host names the App ("app") or, as the accounts service's mails write
+    // "movara://auth/action", the first segment of the location.
+    if (scheme == QLatin1String("movara") && !host.empty() && host != "app")
+        location = "/" + url.host(QUrl::FullyEncoded).toStdString() + (location == "/" ? "" : location);
     if (url.hasQuery())
         location += "?" + url.query(QUrl::FullyEncoded).toStdString();
     if (url.hasFragment())
         location += "#" + url.fragment(QUrl::FullyEncoded).toStdString();
     return location;
+}
+
+std::optional<std::string> launchLocation(const std::vector<std::string> &arguments,
+                                          const std::vector<std::string> &ownHosts)
+{
+    // The first argument is the program; options and file names are not the App's to open.
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].rfind('/', 0) == 0)
+            continue;
+        if (auto location = locationFromLink(arguments[i], ownHosts))
+            return location;
+    }
+    return std::nullopt;
 }
 
 RouteLocation RouteLocation::parse(const std::string &location)

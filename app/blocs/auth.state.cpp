@@ -187,7 +187,16 @@ QFuture<void> AuthState::signUpEmail(const std::string &email, const std::string
 
 QFuture<std::string> AuthState::login(const std::string &email, const std::string &password)
 {
-    QFuture<std::string> result = auth::loginEmail(email, password);
+    return answeredOnceSignedIn(auth::loginEmail(email, password));
+}
+
+QFuture<std::string> AuthState::loginWithEmailLink(const std::string &email, const std::string &code)
+{
+    return answeredOnceSignedIn(auth::loginEmailLink(email, code));
+}
+
+QFuture<std::string> AuthState::answeredOnceSignedIn(QFuture<std::string> result)
+{
     // Counted whatever the result, as a login attempt.
     result.then([](const std::string &) { analytics::logUserLoggedIn(); });
     // The accounts service answers before its account change reaches this holder: a caller that goes on to

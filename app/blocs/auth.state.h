@@ -81,6 +81,8 @@ public:
                               const std::optional<std::string> &username, std::optional<bool> optingEmailUpdates);
     /// "SUCCESS" or the code with which the accounts service refused.
     QFuture<std::string> login(const std::string &email, const std::string &password);
+    /// As login, with the address and the single-use code of a sign-in link.
+    QFuture<std::string> loginWithEmailLink(const std::string &email, const std::string &code);
     /// "SUCCESS", "aborted" or the accounts service's code.
     QFuture<std::string> loginGoogle(bool optingEmailUpdates);
     /// "SUCCESS" or the text of the error; never fails.
@@ -121,6 +123,8 @@ signals:
     void showFirstLoginDialogChanged();
 
 private:
+    /// The sign-in's answer, held back after "SUCCESS" until the account change has reached this holder.
+    QFuture<std::string> answeredOnceSignedIn(QFuture<std::string> result);
     void onAuthChange(const std::optional<std::string> &uid, const std::optional<std::string> &email);
     void onUserDocument(const std::optional<User> &document);
     QFuture<void> setProfileValue(std::optional<int64_t> User::*field, std::optional<int64_t> value, bool skipNone);

@@ -108,6 +108,31 @@ bool storeLibraryProgram(const std::string &id, const std::string &title)
     return waitUntil([&stored] { return stored; });
 }
 
+bool assignRoadAssessmentForm(const std::string &clientEmail, const std::string &title, const std::string &question)
+{
+    auto &backend = host::BackendHost::instance();
+    bool stored = false;
+    backend.run<bool>(
+        [&] {
+            const auto coach = backend.documents().getAsServer("Users/" + backend.callerUid());
+            const auto client = backend.accounts().accountForEmail(clientEmail);
+            if (!coach || !coach->data.contains("organizationId") || !client)
+                return false;
+            const std::string id = "road-intake-form";
+            const backend::Json form = {
+                {"id", id},
+                {"title", title},
+                {"organizationId", coach->data["organizationId"]},
+                {"createdBy", backend.callerUid()},
+                {"form", backend::Json::array({{{"id", "road-goal"}, {"type", "text"}, {"title", question}}})}};
+            backend.documents().commitAsServer(
+                {{backend::DocumentWrite::Kind::set, "Users/" + client->uid + "/AssessmentForms/" + id, form, false}});
+            return true;
+        },
+        [&stored](bool done) { stored = done; }, [](const backend::BackendError &) {});
+    return waitUntil([&stored] { return stored; });
+}
+
 void workspaceScreenshots(RoadDriver &app, const QString &name)
 {
     if (qEnvironmentVariableIsEmpty("MOVARA_ROAD_SHOTS"))

@@ -29,6 +29,10 @@ bool openWorkspaceItem(RoadDriver &app, int index, std::string &failure);
 /// before: a template of one phase whose two days run the catalogue's "Upper Body Supersets".
 bool storeLibraryProgram(const std::string &id, const std::string &title);
 
+/// Assigns a form of one text question to the client with this address, as the server does when a coach sends one:
+/// the form, made by the signed-in coach in the coach's organisation, lands among the client's assigned forms.
+bool assignRoadAssessmentForm(const std::string &clientEmail, const std::string &title, const std::string &question);
+
 /// Saves the workspace's step twice: at 1280×800 with the navigation as a column beside the page, and at 900×800
 /// with the navigation in a drawer (`name`-900); the window is 1280×800 again afterwards.
 void workspaceScreenshots(RoadDriver &app, const QString &name);

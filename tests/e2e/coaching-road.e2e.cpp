@@ -356,15 +356,8 @@ TEST(Coaching, ANewCoachBuildsAnOrganisationWithAClientAndAPublicLandingPage)
         << storedDocument("OrganizationLandingPages/ada-strength").dump();
 
     // 9. Signed out and in again, everything is where it was left.
-    ASSERT_TRUE(app.clickNamed("profileMenuButton")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("profileMenuItem_logout")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("dialogButton_Logout")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("movaraLandingPage", {}, 20000)) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("loginButton"));
-    ASSERT_TRUE(app.type(app.waitFor("emailField"), "ada@example.com"));
-    ASSERT_TRUE(app.type(app.find("passwordField"), kRoadPassword));
-    ASSERT_TRUE(app.clickNamed("loginButton"));
-    ASSERT_TRUE(app.waitFor("coachHomePage", {}, 30000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(signOut(app, failure, false)) << failure;
+    ASSERT_TRUE(signIn(app, "ada@example.com", kRoadPassword, failure, "coachHomePage")) << failure;
     ASSERT_TRUE(app.waitUntil([&app] {
         QQuickItem *count = app.find("activeClients");
         return count && count->property("text").toString() == QLatin1String("1");

@@ -192,11 +192,12 @@ bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure)
     return true;
 }
 
-bool signOut(RoadDriver &app, std::string &failure)
+bool signOut(RoadDriver &app, std::string &failure, bool fromProfileTab)
 {
     const auto failed = failedStep(app, failure);
-    const std::pair<const char *, const char *> clicks[] = {{"largeTab3", "no profile tab"},
-                                                            {"profileMenuButton", "no account menu"},
+    if (fromProfileTab && !app.clickNamed("largeTab3"))
+        return failed("no profile tab");
+    const std::pair<const char *, const char *> clicks[] = {{"profileMenuButton", "no account menu"},
                                                             {"profileMenuItem_logout", "no log-out entry"},
                                                             {"dialogButton_Logout", "no confirmation"}};
     for (const auto &[name, missing] : clicks)
@@ -207,7 +208,7 @@ bool signOut(RoadDriver &app, std::string &failure)
     return true;
 }
 
-bool signIn(RoadDriver &app, const QString &email, const QString &password, std::string &failure)
+bool signIn(RoadDriver &app, const QString &email, const QString &password, std::string &failure, const QString &home)
 {
     const auto failed = failedStep(app, failure);
     // The landing page opens its login form in place.
@@ -217,8 +218,8 @@ bool signIn(RoadDriver &app, const QString &email, const QString &password, std:
         return failed("the login form did not take the typing");
     if (!app.clickNamed("loginButton"))
         return failed("no login button");
-    if (!app.waitFor("homePage", {}, 20000))
-        return failed("the home tab never showed");
+    if (!app.waitFor(home, {}, 30000))
+        return failed("the signed-in home never showed");
     return true;
 }
 

@@ -72,11 +72,14 @@ bool signUpToOrganisationStart(RoadDriver &app, const QString &email, std::strin
 /// home tab. On failure, says which step failed and what was shown.
 bool signUpAndJoin(RoadDriver &app, const QString &email, std::string &failure);
 
-/// Logs out through the account menu of the profile tab, confirming the question; ends on the landing page.
-bool signOut(RoadDriver &app, std::string &failure);
+/// Logs out through the account menu of the profile tab, or of the coach workspace when `fromProfileTab` is
+/// false, confirming the question; ends on the landing page.
+bool signOut(RoadDriver &app, std::string &failure, bool fromProfileTab = true);
 
-/// Logs in with e-mail and password from the landing page; ends on the home tab.
-bool signIn(RoadDriver &app, const QString &email, const QString &password, std::string &failure);
+/// Logs in with e-mail and password from the landing page; ends on the page named `home` (the client's home tab,
+/// or "coachHomePage" for a coach).
+bool signIn(RoadDriver &app, const QString &email, const QString &password, std::string &failure,
+            const QString &home = QStringLiteral("homePage"));
 
 /// A finished workout in the signed-in account's history, as the back end holds it for that account.
 struct HistoryEntry {
@@ -95,6 +98,9 @@ testing::AssertionResult chooseInRow(RoadDriver &app, const char *row, const QSt
 /// From the home tab: opens the catalogue's "Upper Body Supersets" from the Search tab; ends on its routine
 /// page with the start button shown.
 bool openSupersetsRoutine(RoadDriver &app, std::string &failure);
+
+/// The workout page of the first exercise of the catalogue's "Upper Body Supersets", the press.
+inline constexpr const char *kSupersetPressPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1";
 
 /// From the home tab: opens the catalogue's "Upper Body Supersets" from the Search tab and starts it; ends
 /// on the workout page.

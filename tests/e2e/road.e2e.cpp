@@ -225,7 +225,6 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
 }
 
 namespace {
-constexpr const char *kSupersetPressPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1";
 constexpr const char *kSupersetPullPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a2";
 /// Where the program that is killed says that its two sets are logged.
 constexpr const char *kTwoSetsMarker = "MOVARA_ROAD_TWO_SETS_MARKER";

@@ -12,7 +12,6 @@ namespace movara::test_support {
 
 namespace {
 
-constexpr const char *kSupersetPress = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1";
 constexpr const char *kSupersetPull = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a2";
 constexpr const char *kSquat = "BaseExercisePlayerPage-catalogue-full-body-foundations-ff-1";
 constexpr const char *kBench = "BaseExercisePlayerPage-catalogue-full-body-foundations-ff-2";
@@ -49,7 +48,7 @@ bool runTwoCatalogueWorkouts(RoadDriver &app, std::string &failure)
     if (!startSupersetsWorkout(app, failure))
         return false;
     // The superset pages its partners: a set of the press, then one of the pulldown.
-    if (!logSet(app, kSupersetPress, 0, "10", "22.5", failure))
+    if (!logSet(app, kSupersetPressPage, 0, "10", "22.5", failure))
         return false;
     if (!showExercise(app, "Lat Pulldown"))
         return failed("the overview has no Lat Pulldown");

@@ -359,6 +359,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "CoachingNavigationRoute>CoachHomeRoute | CoachClientRoute", "from=mail digest"},
         DeepLinkCase{"webLinkThroughARedirect", "client", "https://movara.app/routine/r9#sets",
                      "TabbarAutoRoute>ContentRoute>RoutineListRoute | RoutineRoute", ""},
+        // The accounts service's mails name their route by the host.
+        DeepLinkCase{"accountsAction", "nobody", "movara://auth/action?mode=signIn&email=anna%40example.com&oobCode=c1",
+                     "EmailLinkSignInRoute", "email=anna@example.com&mode=signIn&oobCode=c1"},
         DeepLinkCase{"bareLocation", "coach", "/coaching/members", "CoachingNavigationRoute>CoachUsersRoute", ""},
         DeepLinkCase{"guardedSignedOut", "nobody", "movara:/coaching/client/u2", "LandingRoute", ""},
         DeepLinkCase{"roleOfAnother", "client", "movara:/admin", "TabbarAutoRoute>HomeRoute", ""},
@@ -366,5 +369,19 @@ INSTANTIATE_TEST_SUITE_P(
         DeepLinkCase{"foreignScheme", "client", "javascript:alert(1)", "", ""},
         DeepLinkCase{"unknownPage", "client", "movara:/nowhere", "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LaunchLinks, OpenTheFirstArgumentThatIsALinkOfTheApp)
+{
+    const std::vector<std::string> ownHosts;
+    // The program itself, options, file names and other links are passed over.
+    EXPECT_EQ(launchLocation({"movara:/posts/p0", "--verbose", "/tmp/notes.txt", "https://example.org/a",
+                              "movara://auth/action?oobCode=c%2B1", "movara:/posts/p2"},
+                             ownHosts),
+              "/auth/action?oobCode=c%2B1");
+    EXPECT_EQ(launchLocation({"host", "movara://auth"}, ownHosts), "/auth");
+    EXPECT_EQ(launchLocation({"host", "movara://app"}, ownHosts), "/");
+    EXPECT_EQ(launchLocation({"host", "--gtest_filter=x"}, ownHosts), std::nullopt);
+    EXPECT_EQ(launchLocation({}, ownHosts), std::nullopt);
+}
 
 } // namespace

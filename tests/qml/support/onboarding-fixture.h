@@ -17,6 +17,10 @@ namespace movara::test_support {
 class LinkMailingAccount : public onboarding::ISignInAccount {
 public:
     QFuture<std::string> login(const std::string &, const std::string &) override { return QtFuture::makeReadyFuture(std::string()); }
+    QFuture<std::string> loginWithEmailLink(const std::string &, const std::string &) override
+    {
+        return QtFuture::makeReadyFuture(std::string());
+    }
     QFuture<void> signUpEmail(const std::string &, const std::string &, const std::string &, bool) override
     {
         return QtFuture::makeReadyFuture();

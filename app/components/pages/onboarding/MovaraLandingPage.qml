@@ -28,6 +28,10 @@ ThemeBrightnessOverride {
         LoginPane { model: root.model; availableHeight: root.paneHeight }
     }
     Component {
+        id: linkSignIn
+        SignInLinkPane { model: root.model; availableHeight: root.paneHeight }
+    }
+    Component {
         id: signup
         SignUpPane { model: root.model; dense: root.small; availableHeight: root.paneHeight }
     }
@@ -132,7 +136,8 @@ ThemeBrightnessOverride {
             x: (scroller.width - width) / 2
             y: root.small ? root.height * 0.05 : Math.max(32, (scroller.height - implicitHeight) / 2)
             sourceComponent: root.model.view === MovaraLandingViewModel.Login ? login
-                           : root.model.view === MovaraLandingViewModel.Signup ? signup : chooser
+                           : root.model.view === MovaraLandingViewModel.Signup ? signup
+                           : root.model.view === MovaraLandingViewModel.Link ? linkSignIn : chooser
             onLoaded: fadeIn.restart()
             NumberAnimation { id: fadeIn; target: pane.item; property: "opacity"; from: 0; to: 1; duration: 300 }
         }

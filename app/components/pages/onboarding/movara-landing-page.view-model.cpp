@@ -1,5 +1,6 @@
 #include "components/pages/onboarding/movara-landing-page.view-model.h"
 
+#include "components/pages/onboarding/email-link-sign-in.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/layout/breakpoints.h"
@@ -35,6 +36,30 @@ void MovaraLandingViewModel::goBack()
 {
     setView(View::Chooser);
     m_loginForm->clearErrors();
+    m_signInLink.clear();
+    m_signInLinkError.clear();
+    emit signInLinkChanged();
+}
+
+void MovaraLandingViewModel::setSignInLink(const QString &link)
+{
+    if (link == m_signInLink)
+        return;
+    m_signInLink = link;
+    m_signInLinkError.clear();
+    emit signInLinkChanged();
+}
+
+void MovaraLandingViewModel::openSignInLink()
+{
+    auto query = signInLinkQuery(m_signInLink);
+    if (!query) {
+        m_signInLinkError = services().texts.coaching()->signInLink()->notALink();
+        emit signInLinkChanged();
+        return;
+    }
+    auto *signIn = new EmailLinkSignIn(services(), std::move(*query), this);
+    signIn->start();
 }
 
 bool MovaraLandingViewModel::isSmallLayout(qreal width)
@@ -53,19 +78,7 @@ void MovaraLandingViewModel::setView(View view)
 void MovaraLandingViewModel::complete()
 {
     OnboardingServices &s = services();
-    const auto routeHome = [routes = s.routes](const std::optional<User> &user) {
-        routes.replaceStack(signedInHomeRoute(user));
-    };
-    if (!s.account.isSignedIn() || s.account.user()) {
-        routeHome(s.account.user());
-        return;
-    }
-    whenDone(this, s.dialogs.showSpinnerWhile(s.account.getCurrentUser()), routeHome,
-             // Without its document the user still has an account: the client home is the safe way in.
-             [routeHome](const std::exception &error) {
-                 log().severe(std::string("The user document could not be loaded after sign-in: ") + error.what());
-                 routeHome(std::nullopt);
-             });
+    routeSignedInHome(this, s.account, s.dialogs, s.routes);
 }
 
 } // namespace movara::onboarding

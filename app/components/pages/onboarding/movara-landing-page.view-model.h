@@ -8,8 +8,9 @@
 
 namespace movara::onboarding {
 
-/// The start page of the coaching platform: a chooser that presents the platform, a login pane and a
-/// sign-up pane, of which one is shown. Signing in or up here always makes the user's home the whole stack.
+/// The start page of the coaching platform: a chooser that presents the platform, a login pane, a sign-up
+/// pane and a pane that takes a sign-in link pasted from a mail (an invitation's, say), of which one is shown.
+/// Signing in or up here always makes the user's home the whole stack.
 class MovaraLandingViewModel : public SignInPageViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -18,8 +19,10 @@ class MovaraLandingViewModel : public SignInPageViewModel {
     Q_PROPERTY(movara::onboarding::LoginFormViewModel *loginForm READ loginForm CONSTANT)
     Q_PROPERTY(movara::onboarding::EmailSignupViewModel *signup READ signup CONSTANT)
     Q_PROPERTY(QVariantList featureBullets READ featureBullets CONSTANT)
+    Q_PROPERTY(QString signInLink READ signInLink WRITE setSignInLink NOTIFY signInLinkChanged)
+    Q_PROPERTY(QString signInLinkError READ signInLinkError NOTIFY signInLinkChanged)
 public:
-    enum class View { Chooser, Login, Signup };
+    enum class View { Chooser, Login, Signup, Link };
     Q_ENUM(View)
 
     MovaraLandingViewModel(OnboardingServices services, bool initialSignup, QObject *parent = nullptr);
@@ -32,13 +35,20 @@ public:
 
     Q_INVOKABLE void showLogin() { setView(View::Login); }
     Q_INVOKABLE void showSignUp() { setView(View::Signup); }
-    /// Back to the chooser; the login pane's texts go, so that a later visit starts clean.
+    Q_INVOKABLE void showLinkSignIn() { setView(View::Link); }
+    QString signInLink() const { return m_signInLink; }
+    void setSignInLink(const QString &link);
+    QString signInLinkError() const { return m_signInLinkError; }
+    /// Signs in with the pasted link as opening it would; any other text is refused under the field.
+    Q_INVOKABLE void openSignInLink();
+    /// Back to the chooser; the login and link panes' texts go, so that a later visit starts clean.
     Q_INVOKABLE void goBack();
     /// Below 992 the panes fill the page; from 992 the page splits into a branding and a form side.
     Q_INVOKABLE static bool isSmallLayout(qreal width);
 
 signals:
     void viewChanged();
+    void signInLinkChanged();
 
 private:
     void setView(View view);
@@ -48,6 +58,8 @@ private:
     View m_view;
     LoginFormViewModel *m_loginForm;
     EmailSignupViewModel *m_signup;
+    QString m_signInLink;
+    QString m_signInLinkError;
 };
 
 } // namespace movara::onboarding

@@ -2,6 +2,7 @@
 
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/onboarding/email-link-sign-in.h"
 #include "components/pages/onboarding/jory5-onboarding-page.view-model.h"
 #include "components/pages/onboarding/landing-page.view-model.h"
 #include "components/pages/onboarding/login-page.view-model.h"
@@ -18,19 +19,34 @@ PageSpec onboardingPage(const char *file, QObject *model)
                     {{QStringLiteral("model"), QVariant::fromValue(model)}}};
 }
 
+/// The edition's landing page; `withModel` gets its view model before the page is shown.
+PageSpec landingPage(OnboardingServices made, const LandingRouteArgs &args,
+                     const std::function<void(QObject *model)> &withModel = {})
+{
+    // The coaching platform starts on its product page, where `shouldPop` plays no part.
+    const bool product = made.isCoachingPlatform;
+    QObject *model = product ? static_cast<QObject *>(new MovaraLandingViewModel(made, args.initialSignup))
+                             : new LandingViewModel(made, args.shouldPop);
+    if (withModel)
+        withModel(model);
+    return onboardingPage(product ? "MovaraLandingPage.qml" : "LandingPage.qml", model);
+}
+
 } // namespace
 
 void addOnboardingPages(PageCatalog &catalog, std::function<OnboardingServices()> services)
 {
     catalog.add({"LandingRoute", [services](const RouteData &data) {
                      // Opened by its path, the page reads the sign-up request from the query and is not on top.
-                     const auto args = data.argsAs<LandingRouteArgs>(&LandingRouteArgs::fromPath);
+                     return landingPage(services(), *data.argsAs<LandingRouteArgs>(&LandingRouteArgs::fromPath));
+                 }});
+    // A sign-in link opened from outside completes its sign-in over the landing page, where a spent link
+    // leaves the user to ask for another.
+    catalog.add({"EmailLinkSignInRoute", [services](const RouteData &data) {
                      OnboardingServices made = services();
-                     // The coaching platform starts on its product page, where `shouldPop` plays no part.
-                     if (made.isCoachingPlatform)
-                         return onboardingPage("MovaraLandingPage.qml",
-                                               new MovaraLandingViewModel(std::move(made), args->initialSignup));
-                     return onboardingPage("LandingPage.qml", new LandingViewModel(std::move(made), args->shouldPop));
+                     return landingPage(made, LandingRouteArgs{}, [&](QObject *model) {
+                         (new EmailLinkSignIn(made, data.queryParams, model))->start();
+                     });
                  }});
     catalog.add({RavelinLandingRoute::kName, [services](const RouteData &) {
                      return onboardingPage("RavelinLandingPage.qml", new RavelinLandingViewModel(services()));

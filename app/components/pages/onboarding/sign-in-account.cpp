@@ -10,6 +10,11 @@ QFuture<std::string> AuthSignInAccount::login(const std::string &email, const st
     return m_auth.login(email, password);
 }
 
+QFuture<std::string> AuthSignInAccount::loginWithEmailLink(const std::string &email, const std::string &code)
+{
+    return m_auth.loginWithEmailLink(email, code);
+}
+
 QFuture<void> AuthSignInAccount::signUpEmail(const std::string &email, const std::string &password,
                                              const std::string &username, bool optingEmailUpdates)
 {

@@ -19,6 +19,8 @@ public:
     virtual ~ISignInAccount() = default;
     /// "SUCCESS" or the code with which the accounts service refused.
     virtual QFuture<std::string> login(const std::string &email, const std::string &password) = 0;
+    /// As login, with the address and single-use code of a sign-in link.
+    virtual QFuture<std::string> loginWithEmailLink(const std::string &email, const std::string &code) = 0;
     /// Creates the account and its user document; fails with the refusal.
     virtual QFuture<void> signUpEmail(const std::string &email, const std::string &password,
                                       const std::string &username, bool optingEmailUpdates) = 0;
@@ -40,6 +42,7 @@ public:
     explicit AuthSignInAccount(AuthState &auth) : m_auth(auth) {}
 
     QFuture<std::string> login(const std::string &email, const std::string &password) override;
+    QFuture<std::string> loginWithEmailLink(const std::string &email, const std::string &code) override;
     QFuture<void> signUpEmail(const std::string &email, const std::string &password, const std::string &username,
                               bool optingEmailUpdates) override;
     QFuture<bool> forgotPassword(const std::string &email) override;

@@ -6,7 +6,15 @@
 #include <optional>
 #include <string>
 
+class QObject;
+
+namespace movara {
+class CommonDialogs;
+}
+
 namespace movara::onboarding {
+
+class ISignInAccount;
 
 /// How the sign-in pages move: closing the top route of their navigator, making one route the whole stack
 /// of the App, and opening or switching to another sign-in page, which inherits `shouldPop`.
@@ -25,5 +33,10 @@ std::string signedInHomeRoute(const std::optional<User> &user);
 /// the user where they started; otherwise the user's home becomes the whole stack. It does not wait for the
 /// user document.
 void onSignupOrLoginSuccess(const SignInRoutes &routes, bool shouldPop, const std::optional<User> &user);
+
+/// After a sign-in that makes the user's home the whole stack: when only the account is known yet, loads the
+/// user document behind the spinner first, so that a coach reaches the workspace and not the client home.
+/// Continues only while `context` lives.
+void routeSignedInHome(QObject *context, ISignInAccount &account, CommonDialogs &dialogs, const SignInRoutes &routes);
 
 } // namespace movara::onboarding

@@ -53,6 +53,13 @@ Column {
             onClicked: root.model.forgotPassword()
         }
         Item { width: 1; height: 8 }
+        TextLinkButton {
+            objectName: "loginWithLinkButton"
+            width: root.width
+            label: Texts.coaching.signInLink.haveLink
+            onClicked: root.model.showLinkSignIn()
+        }
+        Item { width: 1; height: 8 }
         LandingButton {
             objectName: "loginButton"
             width: Math.min(root.width, 500)

@@ -27,6 +27,11 @@ namespace {
 class LinkFooterAccount : public ISignInAccount {
 public:
     QFuture<std::string> login(const std::string &, const std::string &) override { return QtFuture::makeReadyFuture(std::string()); }
+    QFuture<std::string> loginWithEmailLink(const std::string &email, const std::string &code) override
+    {
+        linkSignIns.push_back(email + "/" + code);
+        return QtFuture::makeReadyFuture(linkAnswer);
+    }
     QFuture<void> signUpEmail(const std::string &, const std::string &, const std::string &, bool) override
     {
         return QtFuture::makeReadyFuture();
@@ -47,6 +52,8 @@ public:
 
     std::vector<std::string> requests;
     std::shared_ptr<QPromise<std::optional<bool>>> pending;
+    std::vector<std::string> linkSignIns;
+    std::string linkAnswer = "SUCCESS";
     bool signedIn = false;
     std::optional<User> document;
 };
@@ -70,6 +77,7 @@ protected:
     LinkFooterTest()
     {
         made.routes.push = [this](const std::string &route, bool) { routed.push_back(route); };
+        made.routes.replaceStack = [this](const std::string &route) { routed.push_back("whole stack " + route); };
         made.startQuestionnaireFromLanding = [this] { routed.push_back("QuestionnaireRoute fromLanding"); };
         made.reportPresentLandingPage = [this] { routed.push_back("Present Landing Page"); };
         made.landingBullets = {"Tailored to your Goals and current Level", "Using your available Equipment"};
@@ -99,12 +107,12 @@ protected:
         account.pending->finish();
         test_support::drainEvents();
     }
-    std::vector<std::string> dialogTitles() const
+    std::vector<std::string> dialogTitles(int role = DialogStack::TitleRole) const
     {
         std::vector<std::string> titles;
         for (int row = 0; row < stack.rowCount(); ++row)
             if (stack.data(stack.index(row), DialogStack::KindRole).value<DialogStack::Kind>() != DialogStack::Kind::Spinner)
-                titles.push_back(stack.data(stack.index(row), DialogStack::TitleRole).toString().toStdString());
+                titles.push_back(stack.data(stack.index(row), role).toString().toStdString());
         return titles;
     }
 };
@@ -268,6 +276,72 @@ TEST_F(LinkFooterTest, TheGetStartedRouteShowsTheLandingPageInPlaceOfItsStandIn)
     std::unique_ptr<QObject> model(spec.properties.value("model").value<QObject *>());
     EXPECT_TRUE(qobject_cast<RavelinLandingViewModel *>(model.get()));
 }
+
+struct SignInLinkCase {
+    const char *tag;
+    RouteParams query;
+    std::optional<QString> storedEmail;
+    /// What the accounts service answers the sign-in.
+    const char *answer;
+    /// The sign-in asked for ("address/code"), empty when none was.
+    const char *signedInWith;
+    const char *routed;
+    /// The message shown, empty when none was.
+    const char *message;
+};
+
+class SignInLink : public LinkFooterTest, public testing::WithParamInterface<SignInLinkCase> {};
+
+TEST_P(SignInLink, SignsInOverTheLandingPageOrSaysWhyNot)
+{
+    const SignInLinkCase &c = GetParam();
+    storedEmail = c.storedEmail;
+    account.linkAnswer = c.answer;
+    PageCatalog catalog = test_support::standInCatalog();
+    addOnboardingPages(catalog, [this] { return made; });
+    RouteData data;
+    data.route.routeName = "EmailLinkSignInRoute";
+    data.queryParams = c.query;
+    const PageSpec spec = catalog.build(data);
+    std::unique_ptr<QObject> model(spec.properties.value("model").value<QObject *>());
+    test_support::drainEvents();
+    EXPECT_EQ(spec.url.toString(), "qrc:/qt/qml/Movara/Onboarding/LandingPage.qml");
+    const std::string signedInWith = c.signedInWith;
+    EXPECT_EQ(account.linkSignIns, signedInWith.empty() ? std::vector<std::string>{} : std::vector{signedInWith});
+    const std::string route = c.routed;
+    EXPECT_EQ(routed, route.empty() ? std::vector<std::string>{} : std::vector{route});
+    const std::string message = c.message;
+    EXPECT_EQ(dialogTitles(DialogStack::MessageRole),
+              message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message});
+}
+
+const char *const kSpentLink = "This Login was likely already used or is invalid. Please request a new login link.";
+
+INSTANTIATE_TEST_SUITE_P(
+    , SignInLink,
+    testing::Values(
+        SignInLinkCase{"goodLink", {{"mode", "signIn"}, {"email", "anna@example.com"}, {"oobCode", "c1"}}, std::nullopt,
+                       "SUCCESS", "anna@example.com/c1", "whole stack HomeRoute", ""},
+        // An invitation names its own address, which wins over the one this device asked a link for.
+        SignInLinkCase{"linkAddressWins", {{"mode", "signIn"}, {"email", "anna@example.com"}, {"oobCode", "c1"}},
+                       QString("ann@example.com"), "SUCCESS", "anna@example.com/c1", "whole stack HomeRoute", ""},
+        SignInLinkCase{"storedAddress", {{"mode", "signIn"}, {"oobCode", "c2"}}, QString(" ann@example.com "), "SUCCESS",
+                       "ann@example.com/c2", "whole stack HomeRoute", ""},
+        SignInLinkCase{"noAddress", {{"mode", "signIn"}, {"oobCode", "c2"}}, std::nullopt, "SUCCESS", "", "",
+                       "This login link does not name its email address, and this device has not asked for a link. "
+                       "Please request a new login link here."},
+        SignInLinkCase{"usedCode", {{"mode", "signIn"}, {"email", "anna@example.com"}, {"oobCode", "c1"}}, std::nullopt,
+                       "invalid-action-code", "anna@example.com/c1", "", kSpentLink},
+        SignInLinkCase{"expiredCode", {{"mode", "signIn"}, {"email", "anna@example.com"}, {"oobCode", "c1"}},
+                       std::nullopt, "expired-action-code", "anna@example.com/c1", "", kSpentLink},
+        SignInLinkCase{"serviceDown", {{"mode", "signIn"}, {"email", "anna@example.com"}, {"oobCode", "c1"}},
+                       std::nullopt, "unavailable", "anna@example.com/c1", "",
+                       "If this problem persists, please contact support."},
+        SignInLinkCase{"noCode", {{"mode", "signIn"}, {"email", "anna@example.com"}}, std::nullopt, "SUCCESS", "", "",
+                       kSpentLink},
+        SignInLinkCase{"otherMode", {{"mode", "resetPassword"}, {"oobCode", "c3"}}, QString("ann@example.com"),
+                       "SUCCESS", "", "", "This link cannot be opened in the app."}),
+    [](const testing::TestParamInfo<SignInLinkCase> &info) { return info.param.tag; });
 
 } // namespace
 } // namespace movara::onboarding

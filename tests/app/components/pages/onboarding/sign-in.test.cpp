@@ -203,6 +203,10 @@ public:
         loginResult->start();
         return loginResult->future();
     }
+    QFuture<std::string> loginWithEmailLink(const std::string &email, const std::string &code) override
+    {
+        return login(email, "link " + code);
+    }
     QFuture<void> signUpEmail(const std::string &email, const std::string &, const std::string &username,
                               bool) override
     {
@@ -425,6 +429,50 @@ TEST_F(SignInFlow, LandingCompletionWithAKnownDocumentGoesHomeAtOnce)
     EXPECT_FALSE(spinnerShown());
     EXPECT_EQ(routed, std::vector<std::string>{"HomeRoute"});
 }
+
+TEST_F(SignInFlow, LandingLinkPaneSignsInWithAPastedLinkAndGoesHomeByTheUserDocument)
+{
+    MovaraLandingViewModel landing(services(), false);
+    landing.showLinkSignIn();
+    EXPECT_EQ(landing.view(), MovaraLandingViewModel::View::Link);
+    landing.setSignInLink("  movara://auth/action?mode=signIn&email=coach%40example.org&oobCode=c%2B1\n");
+    landing.openSignInLink();
+    drainEvents();
+    EXPECT_EQ(account.logins, std::vector<std::string>{"coach@example.org/link c+1"});
+    account.signedIn = true;
+    answerLogin("SUCCESS");
+    ASSERT_EQ(account.userLoads, 1);
+    account.userLoad->addResult(User::create("coach@example.org", true, false, "u1", "coach"));
+    account.userLoad->finish();
+    drainEvents();
+    EXPECT_EQ(routed, std::vector<std::string>{"CoachingNavigationRoute"});
+    EXPECT_TRUE(landing.signInLinkError().isEmpty());
+}
+
+class LandingLinkPaneRefuses : public SignInFlow, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(LandingLinkPaneRefuses, TextsThatAreNoSignInLinkOfTheAppUnderTheFieldUntilEdited)
+{
+    MovaraLandingViewModel landing(services(), false);
+    landing.showLinkSignIn();
+    landing.setSignInLink(GetParam());
+    landing.openSignInLink();
+    drainEvents();
+    EXPECT_TRUE(account.logins.empty());
+    EXPECT_EQ(landing.signInLinkError(), "This is not a login link of the app. Please paste the whole link from your email.");
+    landing.setSignInLink("movara://auth/action");
+    EXPECT_TRUE(landing.signInLinkError().isEmpty());
+    landing.setSignInLink(GetParam());
+    landing.openSignInLink();
+    landing.goBack();
+    EXPECT_TRUE(landing.signInLinkError().isEmpty());
+    EXPECT_TRUE(landing.signInLink().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LandingLinkPaneRefuses,
+                         ::testing::Values("", "Follow this link to sign in",
+                                           "https://example.org/auth/action?mode=signIn&oobCode=c1",
+                                           "movara:/posts/p1?mode=signIn&oobCode=c1", "javascript:alert(1)"));
 
 // --- The client landing page and the provider buttons --------------------------------------------------
 

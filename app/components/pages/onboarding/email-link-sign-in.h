@@ -1,0 +1,58 @@
+#pragma once
+
+#include "components/pages/onboarding/onboarding-services.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace movara::onboarding {
+
+/// What a link to the accounts service's action route ("/auth/action?mode=signIn&email=...&oobCode=...")
+/// asks of the App, read from its query and the address this device last asked a link for.
+struct EmailLinkAction {
+    enum class Kind {
+        signIn,
+        /// Another action of the accounts service (a password reset, say), which the App does not offer.
+        notSignIn,
+        /// A sign-in link without an address, opened on a device that asked for no link.
+        withoutEmail,
+        withoutCode,
+    };
+    Kind kind = Kind::notSignIn;
+    std::string email;
+    std::string code;
+
+    bool operator==(const EmailLinkAction &) const = default;
+};
+
+/// The link's own "email" wins over the stored address: the link may come from an invitation that this
+/// device never asked for.
+EmailLinkAction emailLinkAction(const std::map<std::string, std::string> &query,
+                                const std::optional<QString> &storedEmail);
+
+/// The query of a sign-in link that the user pasted: a link of the App's to the accounts service's action
+/// route; none for any other text.
+std::optional<std::map<std::string, std::string>> signInLinkQuery(const QString &link);
+
+/// Completes the sign-in of a link, opened from outside or pasted, on the page that shows it: signs in with the
+/// link's address and code, which the accounts service checks, and goes on as every sign-in does. A link it cannot use, or a refused code (they are
+/// single-use), leaves the user on that page under a message that says what to do.
+class EmailLinkSignIn : public QObject {
+    Q_OBJECT
+public:
+    EmailLinkSignIn(OnboardingServices services, std::map<std::string, std::string> query, QObject *parent = nullptr);
+
+    void start();
+
+private:
+    void showFailure(const QString &title, const QString &message) const;
+
+    OnboardingServices m_services;
+    std::map<std::string, std::string> m_query;
+};
+
+} // namespace movara::onboarding
