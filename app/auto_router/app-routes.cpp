@@ -160,6 +160,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         fullscreenDialog(route("/workout-settings", "WorkoutSettingsRoute")),
         // Opened by value over the running workout for its current exercise: their paths name no exercise.
         route("/workout/exercise-notes", "ExerciseNoteHistoryRoute"),
+        route("/workout/tavik-calibration", "TavikCalibrationRoute"),
         fullscreenDialog(route("/workout/progressions", "WorkoutProgressionSelectionRoute")),
         route("/workout/swap/ability", "SwapAbilityExerciseRoute"),
         fullscreenDialog(route("/workout/swap/exercise", "SwapExerciseRoutineRoute")),

@@ -123,10 +123,20 @@ TEST_P(EveryPath, ResolvesToItsOwnRouteWithItsParameters)
         ++checked;
     });
     // The root's entries without the shell at "/", the shell's tabs and lists, the workspace's tabs.
-    EXPECT_EQ(checked, GetParam() ? 70 + 11 + 16 : 70 + 10);
+    EXPECT_EQ(checked, GetParam() ? 71 + 11 + 16 : 71 + 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(CoachingOnAndOff, EveryPath, ::testing::Bool());
+
+// The running workout pushes these pages by their names alone; a name missing from the table opens nothing.
+TEST(AppTable, NamesThePagesThatTheRunningWorkoutOpensByValue)
+{
+    AppTableFixture f;
+    const RouteTable table = f.table();
+    for (const char *name : {"WorkoutSettingsRoute", "ExerciseNoteHistoryRoute", "TavikCalibrationRoute",
+                             "WorkoutProgressionSelectionRoute", "SwapExerciseRoutineRoute"})
+        EXPECT_FALSE(findRoute(table, name).empty()) << name;
+}
 
 TEST(AppTable, RegistersWorkspaceMessagesAndGetStartedByTheCoachingSwitch)
 {
