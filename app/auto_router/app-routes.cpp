@@ -128,7 +128,8 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
     routes.push_back(tabShell(session, signedIn, coaching));
     const std::vector<RouteEntry> pages{
         route("/coaching/client/:userId", "CoachClientRoute", organizationCoach),
-        route("/coaching/client/:uid/submission/:entryId/:setId", "ExerciseSetNoteRoute", organizationCoach),
+        route("/coaching/client/:uid/submission/:entryId/:setId", "ExerciseSetNoteRoute",
+              role(RouteRole::ownerOrOrganizationCoach)),
         route("/content/routines/:id", "RoutineRoute"),
         // Clients write their own routines too, so the routine editor asks only for an account.
         route("/content/routines/:id/edit", "CreateRoutineRoute", signedIn),
