@@ -29,6 +29,9 @@ bool RoleGuard::allows(const RouteData &entering) const
         return m_session.isCoach();
     case RouteRole::organizationCoach:
         return m_session.isCoach() && m_session.organizationId().has_value();
+    case RouteRole::ownerOrOrganizationCoach:
+        return entering.pathParam("uid") == m_session.userId()
+               || (m_session.isCoach() && m_session.organizationId().has_value());
     case RouteRole::administrator:
         return false;
     case RouteRole::affiliatePartner: {

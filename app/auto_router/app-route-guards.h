@@ -29,6 +29,9 @@ enum class RouteRole {
     coach,
     /// A coach who belongs to an organisation: client pages, editors, the organisation's pages.
     organizationCoach,
+    /// The user named by the path parameter "uid", on pages of their own records, or a coach of an
+    /// organisation: a set's note page is the athlete's and their coach's.
+    ownerOrOrganizationCoach,
     administrator,
     /// The affiliate partner named by the path parameter "id" (an empty one shows nobody's dashboard).
     affiliatePartner,

@@ -130,7 +130,8 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
     routes.push_back(tabShell(session, signedIn, coaching));
     const std::vector<RouteEntry> pages{
         route("/coaching/client/:userId", "CoachClientRoute", organizationCoach),
-        route("/coaching/client/:uid/submission/:entryId/:setId", "ExerciseSetNoteRoute", organizationCoach),
+        route("/coaching/client/:uid/submission/:entryId/:setId", "ExerciseSetNoteRoute",
+              role(RouteRole::ownerOrOrganizationCoach)),
         route("/content/routines/:id", "RoutineRoute"),
         // Clients write their own routines too, so the routine editor asks only for an account.
         route("/content/routines/:id/edit", "CreateRoutineRoute", signedIn),
@@ -162,6 +163,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         fullscreenDialog(route("/workout-settings", "WorkoutSettingsRoute")),
         // Opened by value over the running workout for its current exercise: their paths name no exercise.
         route("/workout/exercise-notes", "ExerciseNoteHistoryRoute"),
+        route("/workout/tavik-calibration", "TavikCalibrationRoute"),
         fullscreenDialog(route("/workout/progressions", "WorkoutProgressionSelectionRoute")),
         route("/workout/swap/ability", "SwapAbilityExerciseRoute"),
         fullscreenDialog(route("/workout/swap/exercise", "SwapExerciseRoutineRoute")),

@@ -4,6 +4,7 @@
 // recording library, the coach's AI review over a fake chat-completions peer, and the workout generator.
 
 #include "road-steps.h"
+#include "statistics-road-steps.h"
 #include "support/event-loop.h"
 #include "support/fake-chat-completions-peer.h"
 
@@ -128,6 +129,34 @@ std::pair<QString, QString> peripheryFirstSet(RoadDriver &app)
     return {shown("repField"), shown("weightField")};
 }
 
+/// The player of the set's video on the set note page; null while none is shown.
+QObject *setVideoPlayer(RoadDriver &app)
+{
+    QQuickItem *video = onPeripheryPage(app, "exerciseSetNotePage", "setVideoPlayer", 0);
+    return video ? video->property("player").value<QObject *>() : nullptr;
+}
+
+/// Plays the set's video on the set note page and gives its length in milliseconds once it plays; 0 when it
+/// never played.
+qint64 playSetVideo(RoadDriver &app)
+{
+    QObject *player = nullptr;
+    if (!app.waitUntil([&] { return (player = setVideoPlayer(app)) && player->property("duration").toLongLong() > 0; }, 20000))
+        return 0;
+    if (player->property("playbackState").toInt() != 1 && !app.click(onPeripheryPage(app, "exerciseSetNotePage", "playPause")))
+        return 0;
+    // Playing, past its first frame.
+    if (!app.waitUntil([&] { return player->property("position").toLongLong() > 0; }, 10000))
+        return 0;
+    return player->property("duration").toLongLong();
+}
+
+/// Opens the set note page's menu and chooses the entry of that value.
+bool chooseSetNoteMenuEntry(RoadDriver &app, const QString &value)
+{
+    return app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteMenuButton")) && app.clickNamed("menu_" + value);
+}
+
 } // namespace
 
 // The first run of the walk, a program of its own (skipped otherwise): signs up with the sensor and the AI peer
@@ -227,6 +256,32 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     ASSERT_TRUE(chooseContent(2));
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "coinGame")) << app.shownNames().toStdString();
     app.screenshot("periphery-08-coin-game");
+    // The rest of the run at the window size of the walk's other steps.
+    app.window().resize(1280, 800);
+    // A maximum distance of 0 in the game's settings is refused with a message, and the one before stays.
+    const auto openGameSettings = [&app] {
+        return app.click(onPeripheryPage(app, kPulldownPage, "coinGameSettings")) ? app.waitFor("coinGameMaxDistance")
+                                                                                   : nullptr;
+    };
+    const auto closeGameSettings = [&app] {
+        return app.clickNamed("coinGameCancel") && app.waitUntil([&app] { return !app.find("coinGameMaxDistance"); });
+    };
+    QQuickItem *maxDistance = openGameSettings();
+    ASSERT_TRUE(maxDistance) << app.shownNames().toStdString();
+    const QString maxDistanceBefore = maxDistance->property("text").toString();
+    ASSERT_FALSE(maxDistanceBefore.isEmpty());
+    ASSERT_TRUE(app.type(maxDistance, "0"));
+    ASSERT_TRUE(app.clickNamed("coinGameApply"));
+    QQuickItem *refusal = app.waitFor("coinGameSettingsMessage");
+    ASSERT_TRUE(refusal) << app.shownNames().toStdString();
+    EXPECT_EQ(refusal->property("text").toString(), "Max Distance must be a number greater than 0");
+    EXPECT_TRUE(app.find("coinGameMaxDistance")) << "the dialog stays open on a refused value";
+    app.screenshot("periphery-09-coin-game-refused");
+    ASSERT_TRUE(closeGameSettings());
+    maxDistance = openGameSettings();
+    ASSERT_TRUE(maxDistance) << app.shownNames().toStdString();
+    EXPECT_EQ(maxDistance->property("text").toString(), maxDistanceBefore);
+    ASSERT_TRUE(closeGameSettings());
     // Disconnected, the plain page's first row holds the counted set with the pin's weight.
     QQuickItem *disconnect = onPeripheryPage(app, kPulldownPage, "action_sensor");
     ASSERT_TRUE(disconnect);
@@ -273,5 +328,67 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
         << noteText->property("text").toString().toStdString();
     app.screenshot("periphery-13-continued");
 
-    ASSERT_TRUE(app.waitFor("workoutPage"));
+    // The set row's note action, behind the row to its right: the set note page.
+    QQuickItem *rowBody = onPeripheryPage(app, kPulldownPage, "setRowBody");
+    ASSERT_TRUE(rowBody);
+    scrollIntoView(app, rowBody);
+    ASSERT_TRUE(app.waitStill(rowBody));
+    app.drag(rowBody, {rowBody->width() * 0.6, 6}, rowBody->mapToScene({rowBody->width() * 0.1, 6}));
+    // Every row has its actions behind it: the ones of the row swiped.
+    ASSERT_TRUE(app.click(app.findAll("setNote", rowBody->parentItem()->parentItem()).value(0)))
+        << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
+    app.screenshot("periphery-14-set-note");
+    // "Attach Video" through the file picker: a clip of the walk's own, copied from the App's.
+    const QString clip = install.filePath("pulldown-set.mp4");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MOVARA_SOURCE_DIR "/app/assets/landing/exercises/pull-up/clip.mp4"), clip));
+    {
+        FileDialogAnswer pick(clip);
+        ASSERT_TRUE(chooseSetNoteMenuEntry(app, "attach_video")) << app.shownNames().toStdString();
+        ASSERT_TRUE(app.waitUntil([&pick] { return pick.answered(); })) << "no file dialog";
+        // Long enough for a refusal's message box to show and be read.
+        app.waitUntil([] { return false; }, 500);
+        ASSERT_TRUE(pick.refusal().isEmpty()) << pick.refusal().toStdString();
+    }
+    const qint64 attachedLength = playSetVideo(app);
+    ASSERT_GT(attachedLength, 0) << "the attached video plays: " << app.shownNames().toStdString();
+    app.screenshot("periphery-15-video-attached");
+    ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteBack")));
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("exerciseSetNotePage"); }));
+    std::string failure;
+    ASSERT_TRUE(finishWorkout(app, failure)) << failure;
+    app.screenshot("periphery-16-workout-log");
+}
+
+// The sensor's calibration, a walk of its own: calibrated at rest, the sensor reads the stack as standing at its
+// lowest pin, which would change the weight of the set that the walk above counts.
+TEST(Periphery, TheSensorIsCalibratedFromItsPage)
+{
+    FreshInstall install;
+    ASSERT_TRUE(chooseSimulatedSensor(install));
+    RoadDriver app;
+    app.window().resize(1280, 800);
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "calibration@example.com", failure)) << failure;
+    ASSERT_TRUE(startSupersetsWorkout(app, failure)) << failure;
+    ASSERT_TRUE(logSet(app, kPressPage, 0, "10", "20", failure)) << failure;
+    ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
+    ASSERT_TRUE(updateSignedInUser({{"allowTavik", true}}));
+    ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent", 20000)) << app.shownNames().toStdString();
+    // "Calibrate" from the sensor's settings: ten of its distances become the stored reference; then back.
+    ASSERT_TRUE(app.click(onPeripheryPage(app, kPulldownPage, "tavikSettings")));
+    ASSERT_TRUE(app.clickNamed("tavikCalibrate")) << app.shownNames().toStdString();
+    QQuickItem *lowestPin = onPeripheryPage(app, "tavikCalibrationPage", "lowestPin");
+    ASSERT_TRUE(lowestPin) << app.shownNames().toStdString();
+    const QString storedBefore = lowestPin->property("text").toString();
+    ASSERT_TRUE(app.click(onPeripheryPage(app, "tavikCalibrationPage", "calibrate")));
+    QQuickItem *measured = onPeripheryPage(app, "tavikCalibrationPage", "resultValue", 15000);
+    ASSERT_TRUE(measured) << app.shownNames().toStdString();
+    EXPECT_TRUE(measured->property("text").toString().startsWith("Value: ")) << measured->property("text").toString().toStdString();
+    EXPECT_TRUE(app.waitUntil([&] { return lowestPin->property("text").toString() != storedBefore; }))
+        << "the reference is stored: " << storedBefore.toStdString();
+    app.screenshot("periphery-10-calibrated");
+    ASSERT_TRUE(app.click(onPeripheryPage(app, "tavikCalibrationPage", "leave")));
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("tavikCalibrationPage"); }));
+    ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent")) << app.shownNames().toStdString();
 }

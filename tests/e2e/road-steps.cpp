@@ -13,6 +13,11 @@
 #include <QPainter>
 #include <QUrl>
 #include <QElapsedTimer>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QQuickItem>
 
@@ -469,6 +474,48 @@ bool writeMarkerWhole(const QString &path, const QByteArray &contents)
         return false;
     file.close();
     return QFile::rename(aside, path);
+}
+
+FileDialogAnswer::FileDialogAnswer(const QString &path)
+    : m_timer(std::make_unique<QTimer>())
+    , m_answered(std::make_shared<bool>(false))
+    , m_refusal(std::make_shared<QString>())
+{
+    m_timer->setInterval(100);
+    // The dialog's accept opens a message box of its own in a further loop when it refuses the file: the timer
+    // runs on in there, says why and closes both, so that the walk fails instead of waiting for ever.
+    QObject::connect(m_timer.get(), &QTimer::timeout, [answered = m_answered, refusal = m_refusal, path] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+                *refusal = box->text();
+                box->reject();
+                return;
+            }
+        }
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            if (!refusal->isEmpty() || *answered) {
+                dialog->reject();
+                return;
+            }
+            // Typed into the name field as a user types it: selectFile leaves the field alone while it has the
+            // focus, and the dialog gives it the focus as it opens.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                *refusal = QStringLiteral("the file dialog has no name field");
+                dialog->reject();
+                return;
+            }
+            name->setText(QFileInfo(path).absoluteFilePath());
+            *answered = true;
+            // Queued: a refusal's message box waits in a loop of its own, where this timer must run again.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            return;
+        }
+    });
+    m_timer->start();
 }
 
 } // namespace movara::test_support

@@ -6,9 +6,11 @@
 
 #include <QColor>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,6 +138,23 @@ void scrollIntoView(RoadDriver &app, QQuickItem *item);
 
 /// Opens a location as a link into the App would: through the root router that the root view follows.
 bool openLocation(RoadDriver &app, const QString &location);
+
+/// Picks `path` in the next file dialog that the App opens, as a user who chooses that file in it. The dialog
+/// is modal and waits in a loop of its own, which the walk's steps cannot reach: a timer of the walk's, which
+/// that loop runs too, answers it once it shows.
+class FileDialogAnswer {
+public:
+    explicit FileDialogAnswer(const QString &path);
+    /// Whether a dialog was shown and answered with the file.
+    bool answered() const { return *m_answered; }
+    /// What the dialog said when it refused the file; empty while it did not.
+    QString refusal() const { return *m_refusal; }
+
+private:
+    std::unique_ptr<QTimer> m_timer;
+    std::shared_ptr<bool> m_answered;
+    std::shared_ptr<QString> m_refusal;
+};
 
 /// In a first half run by runUntilMarkedThenKill: writes the marker its variable names.
 void writeFirstHalfMarker(const char *markerVariable);

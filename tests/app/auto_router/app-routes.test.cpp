@@ -128,6 +128,16 @@ TEST_P(EveryPath, ResolvesToItsOwnRouteWithItsParameters)
 
 INSTANTIATE_TEST_SUITE_P(CoachingOnAndOff, EveryPath, ::testing::Bool());
 
+// The running workout pushes these pages by their names alone; a name missing from the table opens nothing.
+TEST(AppTable, NamesThePagesThatTheRunningWorkoutOpensByValue)
+{
+    AppTableFixture f;
+    const RouteTable table = f.table();
+    for (const char *name : {"WorkoutSettingsRoute", "ExerciseNoteHistoryRoute", "TavikCalibrationRoute",
+                             "WorkoutProgressionSelectionRoute", "SwapExerciseRoutineRoute"})
+        EXPECT_FALSE(findRoute(table, name).empty()) << name;
+}
+
 TEST(AppTable, RegistersWorkspaceMessagesAndGetStartedByTheCoachingSwitch)
 {
     const auto names = [](const RouteTable &table) {

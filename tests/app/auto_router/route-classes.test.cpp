@@ -275,6 +275,20 @@ TEST(RouteClasses, TheGetStartedPagesOpenOutsideTheWorkspace)
     }
 }
 
+// The athlete opens the note page of a set of their own, from the running workout or its log, as the coaches
+// of the organisation open it; another client's set stays closed to them. (By its path the page lies under the
+// coach workspace, whose own guard turns every client away first.)
+TEST(RouteClasses, TheSetNotePageOpensForTheAthleteWhoseSetItIs)
+{
+    for (const char *owner : {"client-1", "u1"}) {
+        const std::string expected = std::string(owner) == "client-1" ? ExerciseSetNoteRoute::kName : "HomeRoute";
+        ClassRouterFixture f("client");
+        f.router->navigate(std::string("/"));
+        f.router->navigator()->push(ExerciseSetNoteRoute({.entryId = "e1", .setId = "s1", .uid = owner}));
+        EXPECT_EQ(f.shown(), expected) << owner;
+    }
+}
+
 struct PathRecordCase {
     const char *location;
     /// The text form of the record the page gets, or a piece of the failure shown instead.

@@ -126,7 +126,7 @@ Page {
                                     objectName: "sensorPosition"
                                     text: root.model.sensorPositionText
                                     font: Theme.bodySmall.font
-                                    color: Qt.rgba(1, 1, 1, 0.6)
+                                    color: Theme.mutedText
                                 }
                             }
                             KitSwitch {
@@ -148,7 +148,7 @@ Page {
                         visible: root.model.isMeasuring
                         Layout.alignment: Qt.AlignHCenter
                         BusyIndicator { Layout.alignment: Qt.AlignHCenter; running: parent.visible; Material.accent: Theme.success }
-                        Text { text: "Measuring..."; font.pixelSize: 16; color: Qt.rgba(1, 1, 1, 0.7) }
+                        Text { text: "Measuring..."; font.pixelSize: 16; color: Theme.mutedText }
                     }
                     Rectangle {
                         objectName: "result"

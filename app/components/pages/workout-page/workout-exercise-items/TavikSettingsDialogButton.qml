@@ -24,6 +24,7 @@ RoundButton {
         anchors.centerIn: parent
         modal: true
         padding: 16
+        background: DialogSurface {}
         property var content: ({ options: [], showsSensorRows: false, disconnectText: "", calibrateText: "" })
         onAboutToShow: dialog.content = root.model.dialogContent()
 
