@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.CardioWorkoutPage
 
@@ -48,7 +47,7 @@ ListView {
         Row {
             x: root.columnX
             spacing: 8
-            Label {
+            Text {
                 text: Texts.app.cardioWorkout.intervalTraining
                 font: Theme.titleSmall.font
                 color: Theme.text
@@ -59,7 +58,7 @@ ListView {
                 implicitHeight: optionalTag.implicitHeight + Theme.spacing.xxs
                 radius: 4
                 color: Qt.alpha(Theme.mutedText, 0.12)
-                Label {
+                Text {
                     id: optionalTag
                     anchors.centerIn: parent
                     text: Texts.app.cardioWorkout.optional
@@ -86,13 +85,13 @@ ListView {
                 topPadding: Theme.spacing.m
                 bottomPadding: Theme.spacing.s
                 MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "timer"; size: 40; color: Theme.mutedText }
-                Label {
+                Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Texts.app.cardioWorkout.noIntervalsConfigured
                     font: Theme.bodyMedium.font
                     color: Theme.text
                 }
-                Label {
+                Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
@@ -173,7 +172,7 @@ ListView {
                     accent: Theme.mutedText
                     iconName: "history"
                     text: "Select from recent"
-                    onClicked: recentDialog.open()
+                    onClicked: recentLoader.active ? recentLoader.item.dialog.open() : recentLoader.active = true
                 }
             }
         }
@@ -182,7 +181,7 @@ ListView {
             visible: root.count > 0
             spacing: Theme.spacing.xs
             MaterialIcon { name: "info"; size: 14; color: Theme.mutedText; anchors.verticalCenter: parent.verticalCenter }
-            Label {
+            Text {
                 objectName: "intervalSummary"
                 text: root.editor.summary
                 font.pixelSize: 12
@@ -191,9 +190,19 @@ ListView {
         }
     }
 
-    RecentIntervalsDialog {
-        id: recentDialog
-        entries: root.recentEntries
-        onChosen: index => root.recentChosen(index)
+    // Made on the first request and kept: the dialog with its list costs as much as a few rows, and the
+    // editor opens far more often than the athlete looks back at saved programs.
+    Loader {
+        id: recentLoader
+        active: false
+        sourceComponent: Item {
+            property alias dialog: recentDialog
+            RecentIntervalsDialog {
+                id: recentDialog
+                entries: root.recentEntries
+                onChosen: index => root.recentChosen(index)
+            }
+        }
+        onLoaded: recentLoader.item.dialog.open()
     }
 }

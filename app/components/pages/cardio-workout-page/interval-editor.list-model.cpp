@@ -64,6 +64,12 @@ std::vector<IntervalTargetType> offeredTargets(CardioType type)
     return {IntervalTargetType::resistance, IntervalTargetType::power};
 }
 
+/// How a row names its target, a free interval included.
+std::string targetLabel(const std::optional<IntervalTargetType> &type)
+{
+    return type ? cardio::targetTypeName(*type) : "Free";
+}
+
 QVariantMap option(int value, const std::string &text)
 {
     return {{QStringLiteral("value"), value}, {QStringLiteral("label"), QString::fromStdString(text)}};
@@ -99,12 +105,14 @@ QHash<int, QByteArray> IntervalEditorModel::roleNames() const
             {NumberRole, "number"},
             {EndTypeRole, "endType"},
             {EndTypeOptionsRole, "endTypeOptions"},
+            {EndTypeTextRole, "endTypeText"},
             {EndValueTextRole, "endValueText"},
             {EndUnitRole, "endUnit"},
             {MinutesRole, "minutes"},
             {SecondsRole, "seconds"},
             {TargetTypeRole, "targetType"},
             {TargetTypeOptionsRole, "targetTypeOptions"},
+            {TargetTypeTextRole, "targetTypeText"},
             {TargetValueTextRole, "targetValueText"},
             {TargetUnitRole, "targetUnit"},
             {TargetDecimalRole, "targetDecimal"},
@@ -121,12 +129,14 @@ QVariant IntervalEditorModel::data(const QModelIndex &index, int role) const
     case NumberRole: return index.row() + 1;
     case EndTypeRole: return int(interval.endType);
     case EndTypeOptionsRole: return endTypeOptions(interval);
+    case EndTypeTextRole: return QString::fromStdString(cardio::endTypeName(interval.endType));
     case EndValueTextRole: return numberText(numberOf(interval.endValue), false);
     case EndUnitRole: return interval.endType == IntervalEndType::work ? QStringLiteral("kJ") : QStringLiteral("m");
     case MinutesRole: return QString::number(wholeSeconds(interval) / 60);
     case SecondsRole: return QString::number(wholeSeconds(interval) % 60);
     case TargetTypeRole: return interval.targetType ? int(*interval.targetType) : int(NoTarget);
     case TargetTypeOptionsRole: return targetTypeOptions(interval);
+    case TargetTypeTextRole: return QString::fromStdString(targetLabel(interval.targetType));
     case TargetValueTextRole: {
         if (!interval.targetType)
             return QString();
@@ -349,7 +359,7 @@ QVariantList IntervalEditorModel::targetTypeOptions(const CardioInterval &interv
     std::vector<IntervalTargetType> targets = offeredTargets(m_cardioType);
     if (interval.targetType && std::find(targets.begin(), targets.end(), *interval.targetType) == targets.end())
         targets.push_back(*interval.targetType);
-    QVariantList options{option(NoTarget, "Free")};
+    QVariantList options{option(NoTarget, targetLabel(std::nullopt))};
     for (IntervalTargetType target : targets)
         options.append(option(int(target), cardio::targetTypeName(target)));
     return options;

@@ -22,6 +22,11 @@ Column {
 
     signal edited(var value)
 
+    // For a caller that makes the drop-down only once it is wanted: the focus, or the open list, goes on
+    // to the box as if it had been there all along.
+    function takeFocus() { box.forceActiveFocus() }
+    function open() { box.forceActiveFocus(); box.popup.open() }
+
     MyInputLabels {
         label: root.label
         showLabel: root.showLabel

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Movara.Shared
 
 // Minutes and seconds of a timed interval; the model refuses seconds above 59 and the field keeps its text.

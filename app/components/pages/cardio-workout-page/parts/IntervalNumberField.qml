@@ -1,10 +1,12 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.CardioWorkoutPage
 
 // A number of an interval with its unit: the shown text follows the value while the field has no focus,
 // and every edit is handed on as typed (the model decides what it reads as a number).
-TextField {
+// A bare text input drawn as the style's underlined field: a row holds up to three of these, and a styled
+// field costs several plain rows.
+TextInput {
     id: root
     required property string valueText
     property string unit: ""
@@ -18,11 +20,17 @@ TextField {
             root.text = root.valueText
     }
     inputMethodHints: root.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhDigitsOnly
-    validator: RegularExpressionValidator {
-        regularExpression: root.decimal ? /^\d*[.,]?\d*$/ : /^\d*$/
-    }
+    validator: IntervalNumberValidator { decimal: root.decimal }
+    topPadding: 8
+    bottomPadding: 16
     rightPadding: unitLabel.implicitWidth + Theme.spacing.s
+    verticalAlignment: TextInput.AlignVCenter
+    clip: true
+    activeFocusOnTab: true
     font: Theme.inputText.font
+    color: Theme.text
+    selectionColor: Theme.primaryAccent
+    selectedTextColor: "white"
     selectByMouse: true
     onTextEdited: root.typed(root.text)
     onActiveFocusChanged: {
@@ -32,7 +40,13 @@ TextField {
             root.text = root.valueText
     }
 
-    Label {
+    Rectangle {
+        y: root.height - root.bottomPadding + 8 - height
+        width: root.width
+        height: root.activeFocus ? 2 : 1
+        color: root.activeFocus ? Theme.primaryAccent : Theme.hintText
+    }
+    Text {
         id: unitLabel
         anchors { right: parent.right; rightMargin: Theme.spacing.xs; verticalCenter: parent.verticalCenter }
         text: root.unit

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Movara.Shared
 import Movara.CardioWorkoutPage
 
@@ -13,12 +11,14 @@ Rectangle {
     required property int number
     required property int endType
     required property var endTypeOptions
+    required property string endTypeText
     required property string endValueText
     required property string endUnit
     required property string minutes
     required property string seconds
     required property int targetType
     required property var targetTypeOptions
+    required property string targetTypeText
     required property string targetValueText
     required property string targetUnit
     required property bool targetDecimal
@@ -39,18 +39,24 @@ Rectangle {
     border.width: root.raised ? 2 : 0
     border.color: Theme.primaryAccent
 
-    ColumnLayout {
+    // Plain positioners: a row's layouts would each be arranged again on every change of its texts.
+    Column {
         id: body
+        // The choice and its value share a line, four parts to five.
+        readonly property real choiceWidth: (body.width - 12) * 4 / 9
+        readonly property real valueWidth: body.width - 12 - body.choiceWidth
         x: 12
         y: 12
         width: root.width - 24
         spacing: 12
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.spacing.s
+        Item {
+            width: body.width
+            height: removeButton.implicitHeight
             MaterialIcon {
+                id: handle
                 objectName: "dragHandle"
+                anchors.verticalCenter: parent.verticalCenter
                 name: "drag_indicator"
                 color: Theme.mutedText
                 MouseArea {
@@ -70,69 +76,79 @@ Rectangle {
                 }
             }
             Rectangle {
-                implicitWidth: 24
-                implicitHeight: 24
+                anchors { left: handle.right; leftMargin: Theme.spacing.s; verticalCenter: parent.verticalCenter }
+                width: 24
+                height: 24
                 radius: 12
                 color: Theme.primaryAccent
-                Label {
+                Text {
                     anchors.centerIn: parent
                     text: root.number
+                    // The size a style label takes by default.
+                    font.pixelSize: 14
                     font.bold: true
                     color: "white"
                 }
             }
-            Item { Layout.fillWidth: true }
-            ToolButton {
+            IntervalRowButton {
                 objectName: "duplicateInterval"
-                ToolTip.text: Texts.app.cardioWorkout.duplicate
-                ToolTip.visible: hovered
-                contentItem: MaterialIcon { name: "content_copy"; color: Theme.text }
+                anchors { right: removeButton.left; rightMargin: Theme.spacing.s }
+                iconName: "content_copy"
+                toolTip: Texts.app.cardioWorkout.duplicate
                 onClicked: root.editor.duplicateInterval(root.index)
             }
-            ToolButton {
+            IntervalRowButton {
+                id: removeButton
                 objectName: "removeInterval"
-                ToolTip.text: Texts.app.cardioWorkout.delete_
-                ToolTip.visible: hovered
-                contentItem: MaterialIcon { name: "delete"; color: Theme.error }
+                anchors.right: parent.right
+                iconName: "delete"
+                iconColor: Theme.error
+                toolTip: Texts.app.cardioWorkout.delete_
                 onClicked: root.editor.removeInterval(root.index)
             }
         }
 
-        Label {
+        Text {
             text: "ENDS AFTER"
             font.pixelSize: 11
             font.weight: Font.DemiBold
             font.letterSpacing: 0.8
             color: Theme.mutedText
         }
-        RowLayout {
-            Layout.fillWidth: true
+        Row {
             spacing: 12
-            MyDropdownButtonFormField {
+            IntervalChoiceField {
                 objectName: "endTypeDropdown"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: body.choiceWidth
                 label: "End"
-                showLabel: false
                 items: root.endTypeOptions
                 value: root.endType
+                valueText: root.endTypeText
                 onEdited: value => root.editor.setEndType(root.index, value)
             }
+            // Only the fields of the row's end are made: a list makes rows far more often than a row
+            // changes how it ends.
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                width: body.valueWidth
+                sourceComponent: root.endType === IntervalEditorModel.Time ? durationFields : endValueField
+            }
+        }
+        Component {
+            id: durationFields
             IntervalDurationPicker {
                 objectName: "durationPicker"
-                visible: root.endType === IntervalEditorModel.Time
-                Layout.fillWidth: true
-                Layout.preferredWidth: 5
                 minutes: root.minutes
                 seconds: root.seconds
                 onMinutesTyped: text => root.editor.setMinutesText(root.index, text)
                 secondsTyped: text => root.editor.setSecondsText(root.index, text)
             }
+        }
+        Component {
+            id: endValueField
             IntervalNumberField {
                 objectName: "endValueField"
-                visible: root.endType !== IntervalEditorModel.Time
-                Layout.fillWidth: true
-                Layout.preferredWidth: 5
                 valueText: root.endValueText
                 unit: root.endUnit
                 onTyped: text => root.editor.setEndValueText(root.index, text)
@@ -141,7 +157,7 @@ Rectangle {
 
         Row {
             spacing: Theme.spacing.xs
-            Label {
+            Text {
                 text: "TARGET"
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
@@ -154,7 +170,7 @@ Rectangle {
                 size: 14
                 color: Theme.error
             }
-            Label {
+            Text {
                 objectName: "capabilityWarning"
                 visible: root.capabilityWarning
                 text: "device won't hold this"
@@ -162,33 +178,27 @@ Rectangle {
                 color: Theme.error
             }
         }
-        RowLayout {
-            Layout.fillWidth: true
+        Row {
             spacing: 12
-            MyDropdownButtonFormField {
+            IntervalChoiceField {
                 objectName: "targetTypeDropdown"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: body.choiceWidth
                 label: "Target"
-                showLabel: false
                 items: root.targetTypeOptions
                 value: root.targetType
+                valueText: root.targetTypeText
                 onEdited: value => root.editor.setTargetType(root.index, value)
             }
             IntervalNumberField {
                 objectName: "targetValueField"
                 visible: root.targetType !== IntervalEditorModel.NoTarget
-                Layout.fillWidth: true
-                Layout.preferredWidth: 5
+                anchors.verticalCenter: parent.verticalCenter
+                width: body.valueWidth
                 valueText: root.targetValueText
                 unit: root.targetUnit
                 decimal: root.targetDecimal
                 onTyped: text => root.editor.setTargetValueText(root.index, text)
-            }
-            Item {
-                visible: root.targetType === IntervalEditorModel.NoTarget
-                Layout.fillWidth: true
-                Layout.preferredWidth: 5
             }
         }
     }

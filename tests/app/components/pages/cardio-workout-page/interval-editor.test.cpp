@@ -1,4 +1,5 @@
 #include "components/pages/cardio-workout-page/interval-editor.list-model.h"
+#include "components/pages/cardio-workout-page/interval-number.validator.h"
 
 #include <QSignalSpy>
 
@@ -229,6 +230,77 @@ TEST(IntervalEditor, CapabilityWarnings)
     EXPECT_FALSE(warns());
     f.editor.setTargetType(0, Target::NoTarget);
     EXPECT_FALSE(warns());
+}
+
+TEST(IntervalEditor, ARowNamesItsChosenTypesAsItsOptionsDo)
+{
+    EditorFixture f(CardioType::indoorBike);
+    CardioInterval free;
+    free.endType = IntervalEndType::distance;
+    free.endValue = 500;
+    CardioInterval work;
+    work.endType = IntervalEndType::work;
+    work.endValue = 50;
+    work.targetType = IntervalTargetType::power;
+    work.targetValue = 180;
+    CardioInterval unoffered = work;
+    unoffered.targetType = IntervalTargetType::incline;
+    f.editor.replaceProgram({free, work, unoffered});
+    const auto chosenLabel = [&f](int row, IntervalEditorModel::Role options, IntervalEditorModel::Role value) {
+        const int wanted = f.editor.data(f.editor.index(row), value).toInt();
+        for (const QVariant &option : f.editor.data(f.editor.index(row), options).toList())
+            if (option.toMap().value("value").toInt() == wanted)
+                return option.toMap().value("label").toString();
+        return QString();
+    };
+    const QStringList ends{"Distance", "Work", "Work"}, targets{"Free", "Power", "Incline"};
+    for (int row = 0; row < f.editor.count(); ++row) {
+        EXPECT_EQ(roleText(f.editor, row, IntervalEditorModel::EndTypeTextRole), ends[row]) << row;
+        EXPECT_EQ(roleText(f.editor, row, IntervalEditorModel::TargetTypeTextRole), targets[row]) << row;
+        EXPECT_EQ(chosenLabel(row, IntervalEditorModel::EndTypeOptionsRole, IntervalEditorModel::EndTypeRole), ends[row]) << row;
+        EXPECT_EQ(chosenLabel(row, IntervalEditorModel::TargetTypeOptionsRole, IntervalEditorModel::TargetTypeRole), targets[row]) << row;
+    }
+
+    QSignalSpy changed(&f.editor, &QAbstractItemModel::dataChanged);
+    f.editor.setTargetType(0, Target::Resistance);
+    ASSERT_EQ(changed.size(), 1);
+    const QList<int> roles = changed.first().at(2).value<QList<int>>();
+    EXPECT_TRUE(roles.isEmpty() || roles.contains(IntervalEditorModel::TargetTypeTextRole)) << "the shown choice follows";
+    EXPECT_EQ(roleText(f.editor, 0, IntervalEditorModel::TargetTypeTextRole), "Resistance");
+}
+
+struct NumberCase {
+    const char *text;
+    bool decimal;
+    bool accepted;
+};
+
+class IntervalNumberInput : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(IntervalNumberInput, TakesDigitsAndOneMarkOnlyWhereDecimal)
+{
+    IntervalNumberValidator validator;
+    validator.setDecimal(GetParam().decimal);
+    QString text = QString::fromUtf8(GetParam().text);
+    int position = int(text.size());
+    EXPECT_EQ(validator.validate(text, position), GetParam().accepted ? QValidator::Acceptable : QValidator::Invalid);
+}
+
+INSTANTIATE_TEST_SUITE_P(, IntervalNumberInput,
+                         testing::Values(NumberCase{"", false, true}, NumberCase{"0450", false, true}, NumberCase{"4.5", false, false},
+                                         NumberCase{"-4", false, false}, NumberCase{"+4", false, false}, NumberCase{"4 5", false, false},
+                                         NumberCase{"1e3", false, false}, NumberCase{"\xd9\xa4", false, false}, NumberCase{"4.5", true, true},
+                                         NumberCase{"4,5", true, true}, NumberCase{".", true, true}, NumberCase{"4.", true, true},
+                                         NumberCase{"4.5.1", true, false}, NumberCase{"4,5.1", true, false}, NumberCase{"-4.5", true, false}));
+
+TEST(IntervalNumberValidator, TellsItsFieldsWhenTheRuleChanges)
+{
+    IntervalNumberValidator validator;
+    int changes = 0;
+    QObject::connect(&validator, &QValidator::changed, [&changes] { ++changes; });
+    validator.setDecimal(true);
+    validator.setDecimal(true);
+    EXPECT_EQ(changes, 1);
 }
 
 } // namespace
