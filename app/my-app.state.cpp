@@ -681,6 +681,11 @@ WorkoutLogViewModel::Services MyAppState::workoutLogServices()
     s.deleteWorkoutThread = [](const WorkoutThread &thread) {
         return WorkoutThreadState::instance().deleteWorkoutThread(thread);
     };
+    s.cachedThread = [](const std::string &id) { return WorkoutThreadState::instance().cached(id); };
+    s.watchCachedThreads = [](QObject *context, std::function<void()> changed) {
+        QObject::connect(&WorkoutThreadState::instance(), &WorkoutThreadState::workoutThreadsChanged, context,
+                         std::move(changed));
+    };
     s.continueWorkout = [](const WorkoutThread &thread) { return WorkoutBloc::instance().continueWorkout(thread); };
     s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
     s.signedInUid = [] { return AuthState::instance().uid(); };

@@ -244,6 +244,7 @@ ExerciseSetNoteRoute::ExerciseSetNoteRoute(Options options)
                         args.submissionMessage = options.submissionMessage;
                         args.messageThread = options.messageThread;
                         args.isSubmissionPage = options.isSubmissionPage;
+                        args.onSetChanged = options.onSetChanged;
                     }),
                     [&] {
                         RouteParams params = optionalParam("entryId", options.entryId);

@@ -410,6 +410,8 @@ struct ExerciseSetNoteRouteArgs : RouteArgsOf<ExerciseSetNoteRouteArgs> {
     std::shared_ptr<const MessageThread> messageThread;
     bool isSubmissionPage = false;
     bool isPeek = false;
+    /// Not a field of the route: a page opened from a link has no one to give the set back to.
+    std::function<void(const ExerciseSet &set)> onSetChanged;
 
     static auto fields()
     {
@@ -431,6 +433,7 @@ struct ExerciseSetNoteRouteOptions {
     std::shared_ptr<const Message> submissionMessage;
     std::shared_ptr<const MessageThread> messageThread;
     bool isSubmissionPage = false;
+    std::function<void(const ExerciseSet &set)> onSetChanged;
 };
 struct ExerciseSetNoteRoute : RouteWithArgs<ExerciseSetNoteRoute, ExerciseSetNoteRouteArgs> {
     static constexpr const char *kName = "ExerciseSetNoteRoute";

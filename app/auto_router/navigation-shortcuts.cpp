@@ -18,6 +18,7 @@ PageRouteInfo exerciseSetRoute(const SignedInUser &user, const ExerciseSetPageOp
     route.exerciseSet = options.exerciseSet;
     route.messageThread = options.messageThread;
     route.submissionMessage = options.submissionMessage;
+    route.onSetChanged = options.onSetChanged;
     if (options.exercise) {
         route.entryId = options.exercise->entryId;
         route.uid = options.exercise->createdBy;

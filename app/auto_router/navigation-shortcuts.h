@@ -9,6 +9,7 @@
 #include "models/message-thread.model.h"
 #include "models/message.model.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct ExerciseSetPageOptions {
     std::shared_ptr<const MessageThread> messageThread;
     std::optional<bool> isSubmissionPage;
     std::shared_ptr<const Message> submissionMessage;
+    /// Takes the set back when the page changed its video: a running workout holds its own copy of the set.
+    std::function<void(const ExerciseSet &set)> onSetChanged;
 };
 
 /// The set page of the exercise: the athlete is the exercise's author, else the signed-in user; it is a

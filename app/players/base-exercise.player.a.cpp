@@ -686,6 +686,20 @@ void BaseExercisePlayer::schedulePersist(ExerciseSet &set, std::optional<double>
     });
 }
 
+bool BaseExercisePlayer::takeSetVideo(const ExerciseSet &changed)
+{
+    auto &sets = baseExercise().sets;
+    const auto found = std::find_if(sets.begin(), sets.end(), [&changed](const ExerciseSet &set) {
+        return changed.id && set.id == changed.id;
+    });
+    if (found == sets.end())
+        return false;
+    found->attachment = changed.attachment;
+    persistUnfinishedWorkoutDispatch();
+    updatePlayerState();
+    return true;
+}
+
 void BaseExercisePlayer::increaseReps(ExerciseSet &set)
 {
     if (set.reps)

@@ -107,6 +107,9 @@ public:
     void setBandValue(std::optional<ResistanceBandValue> band, int64_t setIndex);
     /// Takes the set's recommendation as its values.
     void commitRecommendation(ExerciseSet &set);
+    /// Takes the video that a page attached to, trimmed in or deleted from a copy of a set into the set of
+    /// the same id, and persists the workout; false when the exercise no longer holds that set.
+    bool takeSetVideo(const ExerciseSet &changed);
     void calculateFeedback();
     void calculateWeightFeedback();
     void calculateProgressionFeedback();

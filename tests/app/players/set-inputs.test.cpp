@@ -291,6 +291,36 @@ TEST_F(SetInputsTest, RemovingTheCurrentLastSetMovesToTheNewLastSet)
     EXPECT_EQ(jumps, (std::vector<bool>{false, false}));
 }
 
+TEST_F(SetInputsTest, AVideoChangedOnACopyOfASetComesBackIntoTheSetOfItsIdAndIsPersisted)
+{
+    BaseExerciseWorkout dip = exerciseWithSets("Dip", 3);
+    for (size_t i = 0; i < dip.sets.size(); ++i)
+        dip.sets[i].id = "s" + std::to_string(i + 1);
+    BaseExercisePlayer &p = one(std::move(dip));
+    ExerciseSet copy = p.baseExercise().sets[2];
+    copy.reps = 99;
+    copy.attachment = FileAttachment::fromLocalFile("/picked/clip.mp4", "video");
+    // The set moved while its page was open.
+    p.removeSet(0);
+    const int before = persists;
+
+    ASSERT_TRUE(p.takeSetVideo(copy));
+    const ExerciseSet &held = p.baseExercise().sets[1];
+    EXPECT_EQ(held.localVideoPath(), FileAttachment::LocalFile("/picked/clip.mp4"));
+    EXPECT_NE(held.reps, 99) << "only the video comes back: the running set's counts are the player's";
+    EXPECT_EQ(persists, before + 1);
+
+    ExerciseSet gone = copy;
+    gone.id = "s1";
+    EXPECT_FALSE(p.takeSetVideo(gone)) << "a removed set";
+    ExerciseSet withoutId = copy;
+    withoutId.id.reset();
+    p.baseExercise().sets[0].id.reset();
+    EXPECT_FALSE(p.takeSetVideo(withoutId)) << "a set without an id matches none, not another without one";
+    EXPECT_FALSE(p.baseExercise().sets[0].attachment);
+    EXPECT_EQ(persists, before + 1);
+}
+
 TEST_F(SetInputsTest, ThePreviousExerciseCarriesLastTimesSets)
 {
     services.statuses = &statuses;

@@ -335,7 +335,7 @@ void ExerciseSetNotePageViewModel::attachVideo()
         if (picked.empty() || !m_state->exerciseSet())
             return;
         m_state->exerciseSet()->attachment = picked.front();
-        m_state->notifyListeners();
+        giveSetBack();
     }, [this](const std::exception &error) {
         if (m_services.dialogs)
             (void)m_services.dialogs->showErrorDialog(pageText("failedToAttachVideo", {{"error", std::string(error.what())}}),
@@ -370,7 +370,7 @@ void ExerciseSetNotePageViewModel::trimVideo()
                                                     QStringLiteral("trimmed_") + QString::number(at) + QStringLiteral(".mp4"),
                                                     edited->bytes);
                 current->attachment = FileAttachment::fromLocalFile(path.toStdString(), "video", true);
-                m_state->notifyListeners();
+                giveSetBack();
             } catch (const std::exception &error) {
                 fail(error);
             }
@@ -410,6 +410,13 @@ void ExerciseSetNotePageViewModel::editReplyVideo()
     });
 }
 
+void ExerciseSetNotePageViewModel::giveSetBack()
+{
+    m_state->notifyListeners();
+    if (m_inputs.onSetChanged && m_state->exerciseSet())
+        m_inputs.onSetChanged(*m_state->exerciseSet());
+}
+
 void ExerciseSetNotePageViewModel::deleteVideo()
 {
     if (!m_services.dialogs)
@@ -419,7 +426,7 @@ void ExerciseSetNotePageViewModel::deleteVideo()
                  if (!confirmed.value_or(false))
                      return;
                  whenDone(this, m_services.dialogs->showSpinnerWhile(runDeletion(), {.message = pageText("deletingVideo")}),
-                          [this] { m_state->notifyListeners(); },
+                          [this] { giveSetBack(); },
                           [this](const std::exception &error) {
                               log().severe(std::string("Delete video failed ") + error.what());
                               (void)m_services.dialogs->showErrorDialog(QString::fromUtf8(error.what()), pageText("deleteFailed"));

@@ -86,6 +86,8 @@ public:
     struct Inputs {
         ExerciseReviewState::Inputs review;
         bool isPeek = false;
+        /// Takes the set back after its video was attached, trimmed or deleted; none when nobody holds it.
+        std::function<void(const ExerciseSet &set)> onSetChanged;
     };
 
     struct Services {
@@ -185,6 +187,8 @@ private:
     void trimVideo();
     void deleteVideo();
     QFuture<void> runDeletion();
+    /// Redraws the page and gives the set with its changed video back to whoever holds it.
+    void giveSetBack();
     std::optional<Message> answerMessage() const;
     std::optional<std::string> signedInUid() const;
 

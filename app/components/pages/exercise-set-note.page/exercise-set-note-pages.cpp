@@ -25,6 +25,7 @@ ExerciseSetNotePageViewModel::Inputs inputsOf(const ExerciseSetNoteRouteArgs &ar
                      .messageThread = copyOf(args.messageThread),
                      .submissionMessage = copyOf(args.submissionMessage)};
     inputs.isPeek = args.isPeek;
+    inputs.onSetChanged = args.onSetChanged;
     return inputs;
 }
 

@@ -57,9 +57,39 @@ WorkoutLogViewModel::WorkoutLogViewModel(Services services, WorkoutLogInputs inp
     }
     if (!m_noteFields)
         rebuildParts();
+    if (m_services.watchCachedThreads)
+        m_services.watchCachedThreads(this, [this] { takeUploadedRecordings(); });
 }
 
 WorkoutLogViewModel::~WorkoutLogViewModel() = default;
+
+void WorkoutLogViewModel::takeUploadedRecordings()
+{
+    if (!m_thread.workout || m_thread.id.empty() || !m_services.cachedThread)
+        return;
+    const WorkoutThread *cached = m_services.cachedThread(m_thread.id);
+    if (!cached || !cached->workout || cached == &m_thread)
+        return;
+    Workout fresh = *cached->workout;
+    std::map<std::string, const ExerciseSet *> freshSets;
+    for (BaseExerciseWorkout *exercise : fresh.getCurrentBaseExercises())
+        for (const ExerciseSet &set : exercise->sets)
+            if (set.id)
+                freshSets[*set.id] = &set;
+    bool changed = false;
+    for (BaseExerciseWorkout *exercise : m_thread.workout->getCurrentBaseExercises()) {
+        for (ExerciseSet &set : exercise->sets) {
+            const auto found = set.id ? freshSets.find(*set.id) : freshSets.end();
+            if (found == freshSets.end() || found->second->attachment == set.attachment)
+                continue;
+            set.attachment = found->second->attachment;
+            set.poseEstimation = found->second->poseEstimation;
+            changed = true;
+        }
+    }
+    if (changed)
+        emit threadChanged();
+}
 
 void WorkoutLogViewModel::fetchWorkout(const std::string &id)
 {

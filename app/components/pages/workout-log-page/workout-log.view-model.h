@@ -101,6 +101,10 @@ public:
         /// The thread with its exercises; none when they were loaded already.
         std::function<QFuture<std::optional<WorkoutThread>>(const WorkoutThread &)> loadWorkoutExercises;
         std::function<QFuture<void>(const WorkoutThread &)> deleteWorkoutThread;
+        /// The thread of this id as the cache holds it now; none when it is not cached.
+        std::function<const WorkoutThread *(const std::string &id)> cachedThread;
+        /// Calls back, in the context, whenever cached threads change (as a finished upload does).
+        std::function<void(QObject *context, std::function<void()> changed)> watchCachedThreads;
         std::function<QFuture<bool>(const WorkoutThread &)> continueWorkout;
         std::function<QFuture<std::optional<User>>(const std::string &uid)> getUser;
         std::function<std::optional<std::string>()> signedInUid;
@@ -186,6 +190,9 @@ signals:
 private:
     void fetchWorkout(const std::string &id);
     void loadExercises();
+    /// Takes the recordings that finished uploads gave the cached copy of the shown thread: the log shows its
+    /// own copy, whose sets still name the local files that an upload removes.
+    void takeUploadedRecordings();
     void show(WorkoutThread thread);
     void rebuildParts();
     void loadAthlete();

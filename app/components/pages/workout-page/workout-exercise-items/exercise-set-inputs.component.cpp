@@ -12,6 +12,7 @@
 #include "utils/utils.h"
 
 #include <QLocale>
+#include <QPointer>
 
 #include <set>
 
@@ -271,6 +272,11 @@ navigation::ExerciseSetPageOptions ExerciseSetInputs::notePageOptions(std::share
         options.exerciseSet = std::make_shared<const ExerciseSet>(*shown);
     options.messageThread = std::move(coachThread);
     options.isSubmissionPage = false;
+    // The page edits a copy: its video comes back into the running set, which may have moved meanwhile.
+    options.onSetChanged = [player = QPointer<BaseExercisePlayer>(&m_player)](const ExerciseSet &changed) {
+        if (player)
+            player->takeSetVideo(changed);
+    };
     return options;
 }
 

@@ -82,6 +82,8 @@ protected:
     std::optional<EditedVideo> trimmed;
     std::vector<PickedVideo> trimSources;
     qint64 nowMs = 1700000000000;
+    /// The sets the page gave back to the one who opened it (a running workout).
+    std::vector<ExerciseSet> givenBack;
 
     void SetUp() override
     {
@@ -183,6 +185,7 @@ protected:
             inputs.review.submissionMessage = submission;
         }
         inputs.isPeek = isPeek;
+        inputs.onSetChanged = [this](const ExerciseSet &set) { givenBack.push_back(set); };
         auto page = std::make_unique<ExerciseSetNotePageViewModel>(services(), std::move(inputs));
         drainEvents();
         return page;
@@ -305,6 +308,37 @@ TEST_F(ExerciseSetNotePageTest, AttachDeleteAndViewWorkout)
     ASSERT_EQ(pushed.size(), 1u);
     EXPECT_FALSE(pushed[0]["sets"][1].contains("attachment"));
     EXPECT_EQ(pushed[0]["hasRecordings"], false);
+}
+
+TEST_F(ExerciseSetNotePageTest, EachChangeOfTheVideoGivesTheSetBack)
+{
+    const auto page = open({{"isSubmitted", false}});
+    page->activateMenuEntry("attach_video");
+    drainEvents();
+    EXPECT_TRUE(givenBack.empty()) << "nothing picked, nothing to give back";
+
+    picked = {FileAttachment::fromLocalFile("/picked/clip.mp4", "video")};
+    page->activateMenuEntry("attach_video");
+    drainEvents();
+    ASSERT_EQ(givenBack.size(), 1u);
+    EXPECT_EQ(givenBack[0].id, "s2");
+    EXPECT_EQ(givenBack[0].localVideoPath(), FileAttachment::LocalFile("/picked/clip.mp4"));
+
+    existingFiles = {"/picked/clip.mp4"};
+    trimmed = EditedVideo{"shorter", "submission_edit_1.mp4"};
+    page->activateMenuEntry("trim_video");
+    drainEvents();
+    ASSERT_EQ(givenBack.size(), 2u);
+    EXPECT_EQ(givenBack[1].localVideoPath(),
+              FileAttachment::LocalFile(cache.filePath("set-recordings/trimmed_1700000000000.mp4").toStdString()));
+
+    page->activateMenuEntry("delete_video");
+    drainEvents();
+    test_support::clickDialogButton(stack, QStringLiteral("Confirm"));
+    drainEvents();
+    ASSERT_EQ(givenBack.size(), 3u);
+    EXPECT_EQ(givenBack[2].id, "s2");
+    EXPECT_FALSE(givenBack[2].attachment) << "the deleted video leaves the running set too";
 }
 
 TEST_F(ExerciseSetNotePageTest, TrimmingKeepsTheNewestTrimAsTheSetsRecording)

@@ -54,6 +54,9 @@ protected:
     std::function<QFuture<std::optional<WorkoutThread>>(const WorkoutThread &)> loadExercises;
     std::function<QFuture<void>(const WorkoutThread &)> remove = [](const WorkoutThread &) { return QtFuture::makeReadyFuture(); };
     std::optional<User> creatorUser;
+    /// The thread cache's copy, and what the log asked to hear of its changes.
+    std::optional<WorkoutThread> cached;
+    std::vector<std::function<void()>> cacheWatchers;
 
     std::unique_ptr<WorkoutLogViewModel> open(WorkoutLogInputs inputs, bool personalRecords = true)
     {
@@ -69,6 +72,12 @@ protected:
         s.deleteWorkoutThread = [this](const WorkoutThread &thread) {
             calls.push_back("delete " + thread.id);
             return remove(thread);
+        };
+        s.cachedThread = [this](const std::string &id) {
+            return cached && cached->id == id ? &*cached : nullptr;
+        };
+        s.watchCachedThreads = [this](QObject *, std::function<void()> changed) {
+            cacheWatchers.push_back(std::move(changed));
         };
         s.continueWorkout = [this](const WorkoutThread &thread) {
             calls.push_back("continue " + thread.id);
@@ -163,6 +172,43 @@ TEST_F(WorkoutLogTest, AThreadWithoutExercisesShowsAtOnceAndLoadsThem)
     calls.clear();
     open({.workoutThread = logThread("athlete")});
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(WorkoutLogTest, AnUploadThatChangesTheCachedThreadGivesTheShownSetItsVideoAndKeepsTheNote)
+{
+    const Json localVideo = FileAttachment::fromLocalFile("/pending/clip.mp4", "video", true).toJson();
+    const Json sets = Json::array({{{"id", "s1"}, {"reps", 8}, {"attachment", localVideo}}, {{"id", "s2"}, {"reps", 6}}});
+    const Json exercises = Json::array({{{"type", "BASE_EXERCISE"}, {"id", "squat"}, {"name", "Squat"}, {"sets", sets}}});
+    const auto shown = logThread("athlete", false, {{"exercises", exercises}});
+    const auto log = open({.workoutThread = shown});
+    ASSERT_EQ(cacheWatchers.size(), 1u);
+    WorkoutTextFieldsViewModel *note = log->noteFields();
+    const auto fileUrlOf = [&log](int set) {
+        const QVariantMap workout = log->workoutJson().toMap();
+        return workout["exercises"].toList()[0].toMap()["sets"].toList()[set].toMap()["attachment"].toMap()["fileUrl"];
+    };
+    int changes = 0;
+    QObject::connect(log.get(), &WorkoutLogViewModel::threadChanged, [&changes] { ++changes; });
+
+    // Another thread's change, or one that leaves this thread's recordings as they are, redraws nothing.
+    cached = *shown;
+    cached->id = "other";
+    cacheWatchers[0]();
+    cached = *shown;
+    cacheWatchers[0]();
+    EXPECT_EQ(changes, 0);
+
+    const Json uploaded = FileAttachment::fromUploadedFile("clip.mp4", "video", "https://cdn/clip.mp4", "v1").toJson();
+    Json stored = shown->toJson();
+    stored["workout"]["exercises"][0]["sets"][0]["attachment"] = uploaded;
+    stored["workout"]["exercises"][0]["sets"][1]["reps"] = 99;
+    cached = WorkoutThread::fromJson(stored);
+    cacheWatchers[0]();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(fileUrlOf(0), "https://cdn/clip.mp4") << "the uploaded video replaces the removed local file";
+    EXPECT_EQ(log->workoutJson().toMap()["exercises"].toList()[0].toMap()["sets"].toList()[1].toMap()["reps"], 6)
+        << "only the recordings are taken";
+    EXPECT_EQ(log->noteFields(), note) << "a note being typed stays";
 }
 
 TEST_F(WorkoutLogTest, AnEmptyNoteShowsInTheWideLayoutOnly)
