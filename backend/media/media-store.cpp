@@ -3,12 +3,15 @@
 #include "backend/backend-error.h"
 #include "backend/media/byte-range.h"
 #include "backend/media/media-signing.h"
+#include "backend/media/mp4-duration.h"
 #include "backend/private-files.h"
 
 #include <sodium.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -84,6 +87,14 @@ bool mediaPlainId(const std::string &id)
 
 // The renditions a video offers: the upload itself stands for the 720-line MP4, since nothing transcodes here.
 constexpr const char *kMediaOriginal = "play_720p.mp4";
+
+/// Seconds with three decimals, as a playlist gives a segment's length.
+std::string mediaSeconds(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
+}
 
 } // namespace
 
@@ -675,8 +686,13 @@ MediaResponse MediaStore::stream(const MediaRequest &request, const std::vector<
         std::string query;
         for (const auto &[key, value] : request.query)
             query += (query.empty() ? "?" : "&") + key + "=" + value;
-        MediaResponse response = mediaStatus(200, "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-STREAM-INF:BANDWIDTH=2500000,RESOLUTION=1280x720\n"
-                                                       + std::string(kMediaOriginal) + query + "\n");
+        // One media playlist whose only segment is the whole file: a stream entry would have to name another
+        // playlist, and players refuse a video file there.
+        const double seconds = mp4DurationSeconds(folder / kMediaOriginal).value_or(0);
+        const std::string playlist = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-PLAYLIST-TYPE:VOD\n#EXT-X-TARGETDURATION:"
+            + std::to_string(static_cast<long long>(std::ceil(seconds))) + "\n#EXTINF:" + mediaSeconds(seconds) + ",\n"
+            + std::string(kMediaOriginal) + query + "\n#EXT-X-ENDLIST\n";
+        MediaResponse response = mediaStatus(200, playlist);
         response.headers.emplace_back("Content-Type", "application/vnd.apple.mpegurl");
         if (request.method == "HEAD") {
             response.contentLength = response.body.size();

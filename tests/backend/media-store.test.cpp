@@ -4,7 +4,10 @@
 #include "backend/media/media-address.h"
 #include "backend/media/media-signing.h"
 #include "backend/media/media-store.h"
+#include "backend/media/mp4-duration.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,15 @@ using namespace movara::backend;
 using namespace movara::backend::media;
 
 namespace {
+
+/// The value's low `bytes` bytes, most significant first.
+QByteArray bigEndianBytes(quint64 value, int bytes)
+{
+    QByteArray made;
+    for (int i = bytes - 1; i >= 0; --i)
+        made.append(char(i >= 8 ? 0 : (value >> (8 * i)) & 0xff));
+    return made;
+}
 
 TEST(MediaSigning, MatchesPublishedAndIndependentVectors)
 {
@@ -204,6 +216,54 @@ TEST_F(MediaStoreTest, LegacyLibraryCreatesAndDeletesOnlyTheCallersVideos)
     EXPECT_EQ(send("DELETE", "/video/library/1001/videos/" + videoId, {{"accesskey", accessKey("u2")}}).status, 404);
     EXPECT_EQ(send("DELETE", "/video/library/1001/videos/" + videoId, {{"accesskey", key}}).status, 200);
     EXPECT_EQ(send("DELETE", "/video/library/1001/videos/" + videoId, {{"accesskey", key}}).status, 404);
+}
+
+/// An MP4 box of the type around the body.
+QByteArray mp4Box(const char *type, const QByteArray &body)
+{
+    return bigEndianBytes(quint64(body.size() + 8), 4) + QByteArray(type, 4) + body;
+}
+
+/// A movie header of version 0 with the time scale and duration.
+QByteArray movieHeader(quint64 timescale, quint64 duration)
+{
+    return mp4Box("mvhd", bigEndianBytes(0, 12) + bigEndianBytes(timescale, 4) + bigEndianBytes(duration, 4) + QByteArray(80, 0));
+}
+
+TEST_F(MediaStoreTest, AVideosPlaylistIsOneMediaPlaylistOfTheWholeFileWithItsLength)
+{
+    const QByteArray movie = mp4Box("ftyp", "isom") + mp4Box("moov", movieHeader(1000, 2000)) + mp4Box("mdat", "frames");
+    store.putServerVideo("clip-v1", "movara-catalogue", movie.toStdString());
+    const auto playlist = send("GET", "/stream/1001/clip-v1/playlist.m3u8");
+    ASSERT_EQ(playlist.status, 200);
+    EXPECT_EQ(playlist.body, "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-PLAYLIST-TYPE:VOD\n#EXT-X-TARGETDURATION:2\n"
+                             "#EXTINF:2.000,\nplay_720p.mp4\n#EXT-X-ENDLIST\n");
+
+    // Bytes that are no MP4 still get a playlist a player can open; it learns the length from the file.
+    store.putServerVideo("odd-v1", "movara-catalogue", "not a movie");
+    EXPECT_NE(send("GET", "/stream/1001/odd-v1/playlist.m3u8").body.find("#EXTINF:0.000,\nplay_720p.mp4\n"), std::string::npos);
+}
+
+TEST(Mp4Duration, ReadsTheMovieHeaderOfEitherVersionAndNothingElse)
+{
+    QTemporaryDir folder;
+    const auto write = [&folder](const char *name, const QByteArray &bytes) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return std::filesystem::path(path.toStdString());
+    };
+    // Version 0: 4 s at 1000 ticks a second, after a free box; version 1 (64-bit times): 90 s at 600.
+    const QByteArray v0 = movieHeader(1000, 4000);
+    const QByteArray v1 = mp4Box("mvhd", bigEndianBytes(quint64(1) << 24, 4) + bigEndianBytes(0, 16) + bigEndianBytes(600, 4)
+                                             + bigEndianBytes(54000, 8) + QByteArray(80, 0));
+    EXPECT_EQ(mp4DurationSeconds(write("v0.mp4", mp4Box("ftyp", "isom") + mp4Box("moov", mp4Box("free", "xx") + v0))), 4.0);
+    EXPECT_EQ(mp4DurationSeconds(write("v1.mp4", mp4Box("ftyp", "isom") + mp4Box("moov", v1))), 90.0);
+    EXPECT_FALSE(mp4DurationSeconds(write("none.mp4", mp4Box("ftyp", "isom") + mp4Box("mdat", "data"))));
+    EXPECT_FALSE(mp4DurationSeconds(write("cut.mp4", mp4Box("moov", v0).left(30)))) << "a header cut short";
+    EXPECT_FALSE(mp4DurationSeconds(write("text.mp4", "not a movie at all")));
+    EXPECT_FALSE(mp4DurationSeconds(folder.filePath("missing.mp4").toStdString()));
 }
 
 TEST_F(MediaStoreTest, AServerVideoPlaysFromTheLegacyLibraryAndNoUserRemovesIt)

@@ -388,9 +388,16 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     ASSERT_TRUE(app.waitStill(camera));
     ASSERT_TRUE(app.click(camera)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
-    // The page of the logged set holds the video it was finished with.
+    // The page of the logged set plays the video it was finished with, now from the video library.
     EXPECT_TRUE(onPeripheryPage(app, "exerciseSetNotePage", "setVideo")) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitForText("5 Reps + 60 kg")) << "the counted set";
+    // Qt 6.4's player gives a streamed video no length: it only plays.
+    QObject *uploaded = setVideoPlayer(app);
+    ASSERT_TRUE(uploaded) << app.shownNames().toStdString();
+    if (uploaded->property("playbackState").toInt() != 1)
+        ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "playPause")));
+    EXPECT_TRUE(app.waitUntil([uploaded] { return uploaded->property("position").toLongLong() > 0; }, 20000))
+        << "the uploaded video plays";
     app.screenshot("periphery-17-logged-set-video");
 }
 
