@@ -6,6 +6,8 @@
 #include "api/firestore/workout.h"
 #include "api/storage.h"
 #include "blocs/workout-thread.state.h"
+#include "components/pages/statistics-page/exercise-entries.instance.h"
+#include "components/pages/statistics-page/exercise-entries.state.h"
 #include "models/message-thread.model.h"
 #include "models/message.model.h"
 #include "utils/all-done.h"
@@ -73,6 +75,12 @@ RecordingUploadQueue::Remote recordingUploadRemote()
                const std::optional<Json> &poseEstimation) {
                 if (WorkoutThreadState *threads = WorkoutThreadState::Instance::find())
                     threads->applyUploadedAttachment(threadId, setId, attachment, poseEstimation);
+            },
+        .applyUploadedEntryAttachment =
+            [](const std::string &entryId, const std::string &setId, const Json &attachment,
+               const std::optional<Json> &poseEstimation) {
+                if (const auto entries = statistics::ExerciseEntriesInstance::find())
+                    entries->applyUploadedAttachment(entryId, setId, attachment, poseEstimation);
             },
         .sendCoachSubmission = &recordingUploadCoachSubmission,
     };

@@ -656,6 +656,13 @@ QFuture<void> RecordingUploadQueue::reconcile(const std::string &jobId, const st
     });
     return chainFor<void>(this, entry, [this, snapshot] {
         const Remote &remote = m_services.remote;
+        try {
+            if (remote.applyUploadedEntryAttachment)
+                remote.applyUploadedEntryAttachment(snapshot.entryId, snapshot.setId, snapshot.attachmentJson,
+                                                    snapshot.poseEstimationJson);
+        } catch (const std::exception &error) {
+            log().severe("[UploadQueue] failed to update the held exercise entry for job " + snapshot.id + " " + error.what());
+        }
         QFuture<void> thread = QtFuture::makeReadyFuture();
         if (!snapshot.workoutThreadId) {
             log().info("[UploadQueue] job " + snapshot.id + " has NO workoutThreadId — workout log will not be patched");

@@ -78,6 +78,10 @@ public:
         std::function<void(const std::string &threadId, const std::string &setId, const Json &attachment,
                            const std::optional<Json> &poseEstimation)>
             applyUploadedAttachment;
+        /// The held copies of the exercise entry (the statistics and the recording library); may throw.
+        std::function<void(const std::string &entryId, const std::string &setId, const Json &attachment,
+                           const std::optional<Json> &poseEstimation)>
+            applyUploadedEntryAttachment;
         /// Posts the uploaded set into the coach's thread; settles without a message when the thread is gone.
         std::function<QFuture<void>(const CoachSubmissionContext &coach, const std::string &entryId,
                                     const std::string &setId, const Json &attachment)>

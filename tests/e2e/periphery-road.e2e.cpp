@@ -151,6 +151,18 @@ qint64 playSetVideo(RoadDriver &app)
     return player->property("duration").toLongLong();
 }
 
+/// Plays the set's video on the set note page when it is streamed from the back end, which Qt 6.4's player gives
+/// no length: true once it plays past its start.
+bool playsStreamedSetVideo(RoadDriver &app)
+{
+    QObject *player = nullptr;
+    if (!app.waitUntil([&] { return (player = setVideoPlayer(app)) != nullptr; }, 20000))
+        return false;
+    if (player->property("playbackState").toInt() != 1 && !app.click(onPeripheryPage(app, "exerciseSetNotePage", "playPause")))
+        return false;
+    return app.waitUntil([player] { return player->property("position").toLongLong() > 0; }, 20000);
+}
+
 /// Opens the set note page's menu and chooses the entry of that value.
 bool chooseSetNoteMenuEntry(RoadDriver &app, const QString &value)
 {
@@ -353,6 +365,24 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     const qint64 attachedLength = playSetVideo(app);
     ASSERT_GT(attachedLength, 0) << "the attached video plays: " << app.shownNames().toStdString();
     app.screenshot("periphery-15-video-attached");
+    // "Trim Video", offered while the set is not yet submitted: the start handle moved to the middle leaves the
+    // second half, which the set keeps.
+    ASSERT_TRUE(chooseSetNoteMenuEntry(app, "trim_video")) << app.shownNames().toStdString();
+    QQuickItem *startHandle = app.waitFor("videoEditStartHandle", {}, 30000);
+    ASSERT_TRUE(startHandle) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.findAll("videoEditThumbnails").isEmpty(); }));
+    QQuickItem *bar = startHandle->parentItem();
+    ASSERT_TRUE(app.waitStill(startHandle));
+    app.drag(startHandle, {startHandle->width() / 2, startHandle->height() / 2},
+             bar->mapToScene({bar->width() * 0.5, bar->height() / 2}));
+    app.screenshot("periphery-16-trimming");
+    ASSERT_TRUE(app.clickNamed("videoEditDone"));
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("videoEditStartHandle"); }, 60000)) << app.shownNames().toStdString();
+    qint64 trimmedLength = 0;
+    ASSERT_TRUE(app.waitUntil([&] { return (trimmedLength = playSetVideo(app)) > 0; }, 30000)) << "the trimmed video plays";
+    EXPECT_LT(trimmedLength, attachedLength) << "the set shows the shorter video";
+    app.screenshot("periphery-17-trimmed");
+
     ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteBack")));
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("exerciseSetNotePage"); }));
     EXPECT_TRUE(onPeripheryPage(app, kPulldownPage, "setVideoEdit")) << "the row offers its video";
@@ -365,7 +395,7 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     ASSERT_TRUE(app.waitUntil([saveRecordings] { return saveRecordings->property("checked").toBool(); }));
     ASSERT_TRUE(app.clickNamed("dialogButton_Finish"));
     ASSERT_TRUE(app.waitFor("workoutLogPage", {}, 20000)) << app.shownNames().toStdString();
-    app.screenshot("periphery-16-workout-log");
+    app.screenshot("periphery-18-workout-log");
 
     // On the log, the pulldown's entry opens its logged sets; the camera of the recorded one opens its page.
     const auto pulldownEntry = [&app]() -> QQuickItem * {
@@ -388,17 +418,35 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     ASSERT_TRUE(app.waitStill(camera));
     ASSERT_TRUE(app.click(camera)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
-    // The page of the logged set plays the video it was finished with, now from the video library.
+    // The page of the logged set plays the trimmed video it was finished with, now from the video library.
     EXPECT_TRUE(onPeripheryPage(app, "exerciseSetNotePage", "setVideo")) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitForText("5 Reps + 60 kg")) << "the counted set";
-    // Qt 6.4's player gives a streamed video no length: it only plays.
-    QObject *uploaded = setVideoPlayer(app);
-    ASSERT_TRUE(uploaded) << app.shownNames().toStdString();
-    if (uploaded->property("playbackState").toInt() != 1)
-        ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "playPause")));
-    EXPECT_TRUE(app.waitUntil([uploaded] { return uploaded->property("position").toLongLong() > 0; }, 20000))
-        << "the uploaded video plays";
-    app.screenshot("periphery-17-logged-set-video");
+    EXPECT_TRUE(playsStreamedSetVideo(app)) << "the uploaded video plays";
+    app.screenshot("periphery-19-logged-set-video");
+    ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteBack")));
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("exerciseSetNotePage"); }));
+
+    // The statistics tab's recordings: the library, and the same set from its card.
+    std::string failure;
+    ASSERT_TRUE(leaveLog(app, failure)) << failure;
+    ASSERT_TRUE(app.clickNamed("largeTab1"));
+    ASSERT_TRUE(app.waitFor("statisticsPage")) << app.shownNames().toStdString();
+    QQuickItem *recordings = onPeripheryPage(app, "statisticsPage", "viewRecordingLibraryButton", 20000);
+    ASSERT_TRUE(recordings) << "the recordings strip: " << app.shownNames().toStdString();
+    scrollIntoView(app, recordings);
+    ASSERT_TRUE(app.waitStill(recordings));
+    app.screenshot("periphery-20-statistics-recordings");
+    ASSERT_TRUE(app.click(recordings));
+    QQuickItem *card = onPeripheryPage(app, "exerciseRecordingLibraryPage", "recordingCard0", 20000);
+    ASSERT_TRUE(card) << app.shownNames().toStdString();
+    EXPECT_EQ(app.findAll("recordingName", card).value(0) ? app.findAll("recordingName", card).value(0)->property("text").toString()
+                                                          : QString(), "Lat Pulldown");
+    app.screenshot("periphery-21-recording-library");
+    ASSERT_TRUE(app.click(card));
+    ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitForText("5 Reps + 60 kg")) << "the same set";
+    EXPECT_TRUE(playsStreamedSetVideo(app)) << "its video plays";
+    app.screenshot("periphery-22-library-set");
 }
 
 // The sensor's calibration, a walk of its own: calibrated at rest, the sensor reads the stack as standing at its

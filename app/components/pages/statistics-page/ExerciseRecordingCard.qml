@@ -32,7 +32,9 @@ Rectangle {
     MaterialIcon {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.max(4, (parent.height - cardOverlay.height - height) / 2)
-        visible: card.modelData.localVideo === "" && card.modelData.attachmentThumbnail === ""
+        // Also when the thumbnail could not be loaded: a video library may not have made one yet.
+        visible: (card.modelData.localVideo === "" && card.modelData.attachmentThumbnail === "")
+                 || frame.status === Image.Error
         name: "image"
         color: Theme.hintText
         size: 40

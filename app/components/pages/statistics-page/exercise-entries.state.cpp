@@ -448,6 +448,36 @@ void ExerciseEntriesState::updateEntry(const BaseExerciseWorkout &entry)
     notify();
 }
 
+void ExerciseEntriesState::applyUploadedAttachment(const std::string &entryId, const std::string &setId,
+                                                   const Json &attachment, const std::optional<Json> &poseEstimation)
+{
+    bool changed = false;
+    // Held entries are shared with the views that drew them: the changed one is replaced by a copy.
+    const auto apply = [&](Entries &entries) {
+        for (EntryPtr &held : entries) {
+            if (!held || held->entryId != entryId)
+                continue;
+            auto copy = std::make_shared<BaseExerciseWorkout>(*held);
+            for (ExerciseSet &set : copy->sets) {
+                if (set.id != setId)
+                    continue;
+                set.attachment = FileAttachment::fromJson(attachment);
+                if (poseEstimation)
+                    set.poseEstimation = *poseEstimation;
+                copy->hasRecordings = true;
+                held = std::move(copy);
+                changed = true;
+                break;
+            }
+        }
+    };
+    apply(m_videoEntries);
+    if (m_entries)
+        apply(*m_entries);
+    if (changed)
+        notify();
+}
+
 QFuture<void> ExerciseEntriesState::refresh()
 {
     m_loadedFrom.reset();

@@ -170,6 +170,10 @@ public:
     /// True when the page was empty, or nobody is signed in.
     QFuture<bool> fetchExerciseEntriesWithVideos();
     void updateEntry(const BaseExerciseWorkout &entry);
+    /// Gives the held entry's set its uploaded recording: the upload removes the local copy that the entry
+    /// fetched before it named, and a set naming a local file that is gone is not shown in the library.
+    void applyUploadedAttachment(const std::string &entryId, const std::string &setId, const Json &attachment,
+                                 const std::optional<Json> &poseEstimation);
     /// Forgets the loaded history and loads it anew from the recent workouts.
     QFuture<void> refresh();
     /// Blanks the counts and the selection; the loaded history stays. Does not notify.

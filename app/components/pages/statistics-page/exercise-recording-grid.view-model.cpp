@@ -55,7 +55,7 @@ void ExerciseRecordingGridViewModel::buildCards()
                          {QStringLiteral("reps"), recordingRepsText(set, *recorded.entry)},
                          {QStringLiteral("chips"), recordingChips(set, *recorded.entry, uid, m_services.isCoachingPlatform)}};
         QString localVideo;
-        if (const auto local = set.localVideoPath())
+        if (const auto local = set.localVideoPath(); local && m_services.fileExists && m_services.fileExists(*local))
             localVideo = QString::fromStdString(local->string());
         card.insert(QStringLiteral("localVideo"), localVideo);
         card.insert(QStringLiteral("thumbnail"), m_frames.value(localVideo));

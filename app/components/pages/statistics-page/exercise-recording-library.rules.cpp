@@ -20,9 +20,10 @@ std::vector<RecordedSet> recordedSets(const std::vector<std::shared_ptr<BaseExer
             const ExerciseSet &set = entry->sets[i];
             if (!set.hasVideoAttached())
                 continue;
-            // A recording deleted before it was uploaded is not shown.
+            // A recording deleted before it was uploaded is not shown; one whose local copy went with its
+            // upload plays from its address.
             if (const std::optional<FileAttachment::LocalFile> local = set.localVideoPath();
-                local && (!fileExists || !fileExists(*local)))
+                local && !set.attachment->hasUploadedFile() && (!fileExists || !fileExists(*local)))
                 continue;
             sets.push_back({entry, i});
         }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 
 namespace movara::statistics {
 namespace {
@@ -56,14 +57,18 @@ TEST(RecordingLibrarySets, FollowEntriesAndSetsAndLeaveOutDeletedLocalFiles)
     const FileAttachment gone = FileAttachment::fromLocalFile("/recordings/gone.mp4", "video", true);
     const auto first = libraryEntry("a", {recordedLibrarySet("a1", uploadedLibraryVideo()), recordedLibrarySet("a2", std::nullopt),
                                           recordedLibrarySet("a3", uploadedLibraryVideo())});
-    const auto second = libraryEntry("b", {recordedLibrarySet("b1", gone), recordedLibrarySet("b2", kept)});
+    // Uploaded since: the upload removed the local copy that the attachment still names.
+    FileAttachment uploadedSince = FileAttachment::fromLocalFile("/recordings/uploaded.mp4", "video", true);
+    uploadedSince.fileUrl = "https://files.example/uploaded.mp4";
+    const auto second = libraryEntry("b", {recordedLibrarySet("b1", gone), recordedLibrarySet("b2", kept),
+                                           recordedLibrarySet("b3", uploadedSince)});
     const auto sets = recordedSets({first, second}, [](const FileAttachment::LocalFile &file) {
         return file == "/recordings/kept.mp4";
     });
     std::vector<std::string> ids;
     for (const RecordedSet &set : sets)
         ids.push_back(*set.set().id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"a1", "a3", "b2"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"a1", "a3", "b2", "b3"}));
 }
 
 TEST(RecordingLibraryGrid, ColumnsFollowTheScreenAndThePreviewShowsTwoRows)
@@ -129,7 +134,7 @@ protected:
         state = std::make_shared<ExerciseEntriesState>(services);
         ExerciseRecordingGridViewModel::Services grid;
         grid.signedInUid = [] { return std::optional<std::string>("me"); };
-        grid.fileExists = [](const FileAttachment::LocalFile &) { return true; };
+        grid.fileExists = [this](const FileAttachment::LocalFile &file) { return !goneFiles.contains(file.string()); };
         grid.openSet = [this](const BaseExerciseWorkout &entry, const ExerciseSet &set) {
             opened.push_back(*entry.entryId + "/" + *set.id);
             setPageClosed = std::make_shared<QPromise<void>>();
@@ -171,6 +176,7 @@ protected:
     bool signedIn = true;
     std::vector<std::string> opened;
     std::shared_ptr<QPromise<void>> setPageClosed;
+    std::set<std::string> goneFiles;
 };
 
 TEST_F(RecordingLibraryTest, PagesOnNearTheEndOnceAtATimeUntilAPageIsEmpty)
@@ -241,6 +247,38 @@ TEST_F(RecordingLibraryTest, ACardOpensItsSetAndTheGridIsBuiltAgainWhenThePageCl
     EXPECT_EQ(libraryChipTexts(grid->cards().at(1).toMap().value("chips").toList()), QStringList{"New feedback"});
     grid->open(7);
     EXPECT_EQ(opened.size(), 1u) << "no card there";
+}
+
+// The upload of a recording removes the local copy that the entry was fetched with; the set keeps its card
+// from the uploaded address once the upload names it.
+TEST_F(RecordingLibraryTest, AnUploadedRecordingKeepsItsCardAfterItsLocalCopyIsRemoved)
+{
+    auto library = openLibrary();
+    library->onScrolled(0, 0);
+    firestore::ExerciseEntriesQueryResult page;
+    page.entries.push_back(*libraryEntry("fresh", {recordedLibrarySet("s1", FileAttachment::fromLocalFile("/pending/s1.mp4", "video", true)),
+                                                   recordedLibrarySet("s2", uploadedLibraryVideo())}));
+    page.entries.push_back(*libraryEntry("other", {recordedLibrarySet("s3", FileAttachment::fromLocalFile("/pending/s3.mp4", "video", true))}));
+    held.front()->addResult(page);
+    held.front()->finish();
+    held.pop_front();
+    drainEvents();
+    ExerciseRecordingGridViewModel *grid = library->grid();
+    ASSERT_EQ(grid->cards().size(), 3);
+
+    goneFiles = {"/pending/s1.mp4", "/pending/s3.mp4"};
+    const Json uploaded = FileAttachment::fromUploadedFile("s1.mp4", "video", "https://files.example/s1.mp4", "uploaded").toJson();
+    state->applyUploadedAttachment("fresh", "s1", uploaded, Json{{"snapshots", Json::array()}});
+    ASSERT_EQ(grid->cards().size(), 2) << "the uploaded set and its neighbour; the other's copy went before its upload";
+    const ExerciseSet &set = state->videoEntries()[0]->sets[0];
+    ASSERT_TRUE(set.attachment && set.attachment->fileUrl);
+    EXPECT_EQ(*set.attachment->fileUrl, "https://files.example/s1.mp4");
+    EXPECT_FALSE(set.localVideoPath());
+    EXPECT_TRUE(set.poseEstimation && set.poseEstimation->contains("snapshots"));
+
+    state->applyUploadedAttachment("fresh", "unknown", uploaded, std::nullopt);
+    state->applyUploadedAttachment("missing", "s1", uploaded, std::nullopt);
+    EXPECT_EQ(grid->cards().size(), 2) << "a set or entry not held changes nothing";
 }
 
 } // namespace
