@@ -4,6 +4,7 @@
 // recording library, the coach's AI review over a fake chat-completions peer, and the workout generator.
 
 #include "road-steps.h"
+#include "questionnaire-steps.h"
 #include "statistics-road-steps.h"
 #include "support/event-loop.h"
 #include "support/fake-chat-completions-peer.h"
@@ -447,6 +448,16 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     EXPECT_TRUE(app.waitForText("5 Reps + 60 kg")) << "the same set";
     EXPECT_TRUE(playsStreamedSetVideo(app)) << "its video plays";
     app.screenshot("periphery-22-library-set");
+    ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteBack")));
+    ASSERT_TRUE(app.clickNamed("recordingLibraryBack"));
+    ASSERT_TRUE(app.waitFor("statisticsPage")) << app.shownNames().toStdString();
+
+    // The workout generator: the home tab offers it off the coaching platform only, so here it opens by its
+    // location, as a link into the App does.
+    ASSERT_TRUE(app.clickNamed("largeTab0"));
+    ASSERT_TRUE(openWorkoutGenerator(app, failure)) << failure;
+    EXPECT_TRUE(app.waitFor("questionnaireTitle", "Create your workout"));
+    app.screenshot("periphery-23-generator");
 }
 
 // The sensor's calibration, a walk of its own: calibrated at rest, the sensor reads the stack as standing at its
