@@ -1,5 +1,7 @@
 #include "relational-store-fixture.h"
 
+#include "backend/dataconnect/operation-catalog.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -252,6 +254,85 @@ TEST_F(PresetFilters, PrivateAndForeignPresetsReachOnlyThoseWhoMayReadThem)
     EXPECT_EQ(listed("carol", "GetPresetsByEquipment", window({{"equipment", "bar"}})), (Ids{"a10", "a11"}));
     EXPECT_EQ(listed("dave", "GetPresetsByEquipment", window({{"equipment", "bar"}})), (Ids{"a11"}));
     EXPECT_EQ(counted("dave", "CountPresetsByMuscleGroup", {{"muscleGroup", "chest"}}), 0);
+}
+
+TEST_F(PresetFilters, NoOperationShowsAPrivateOrForeignPresetToAnUnrelatedCaller)
+{
+    // Twins of a9 and a10 without equipment, so that the no-equipment filters can select one of each too.
+    write({"a13", "Private Floor Press", {"chest"}, nullptr, false,
+           {{"organizationId", "org1"}, {"availability", "private"}}});
+    write({"a14", "Foreign Floor Press", {"chest"}, nullptr, nullptr, {{"organizationId", "org2"}}, "carol"});
+    run("bob", "AssignUserToPreset", {{"presetId", "a13"}, {"userId", "alice"}, {"organizationId", "org1"}});
+    const Ids privateIds{"a9", "a13"}, foreignIds{"a10", "a14"};
+
+    // Every filter value selects the four; each operation takes the values it declares.
+    const Json everyFilter{{"muscleGroup", "chest"}, {"equipment", "bar"},       {"isMobility", false},
+                           {"searchQuery", "%press%"}, {"searchKeyQuery", "%press%"}, {"limit", 10000},
+                           {"offset", 0}};
+    const auto variablesOf = [&](const std::string &operation) {
+        Json variables = Json::object();
+        for (const auto &field : dataconnect::findOperation(operation)->variables)
+            if (everyFilter.contains(field.name))
+                variables[field.name] = everyFilter[field.name];
+        return variables;
+    };
+    const auto among = [](const Ids &found, const Ids &some) {
+        return std::any_of(some.begin(), some.end(),
+                           [&](const std::string &id) { return std::find(found.begin(), found.end(), id) != found.end(); });
+    };
+
+    struct Case {
+        const char *list;
+        const char *count; // "" for an equipment list, which has none
+    };
+    const std::vector<Case> cases{
+        {"ListPresetsNoEquipment", "CountPresetsNoEquipment"},
+        {"GetPresetsByMuscleGroup", "CountPresetsByMuscleGroup"},
+        {"GetPresetsByMuscleGroupNoEquipment", "CountPresetsByMuscleGroupNoEquipment"},
+        {"ListPresetsByMobility", "CountPresetsByMobility"},
+        {"ListPresetsByMobilityNoEquipment", "CountPresetsByMobilityNoEquipment"},
+        {"GetPresetsByMuscleGroupAndMobility", "CountPresetsByMuscleGroupAndMobility"},
+        {"GetPresetsByMuscleGroupNoEquipmentAndMobility", "CountPresetsByMuscleGroupNoEquipmentAndMobility"},
+        {"GetPresetsByEquipment", ""},
+        {"GetPresetsByMuscleGroupAndEquipment", ""},
+        {"GetPresetsByEquipmentAndMobility", ""},
+        {"GetPresetsByMuscleGroupAndEquipmentAndMobility", ""},
+        {"SearchPresetsNoEquipment", "CountSearchPresetsNoEquipment"},
+        {"SearchPresetsByMuscleGroup", "CountSearchPresetsByMuscleGroup"},
+        {"SearchPresetsByMuscleGroupNoEquipment", "CountSearchPresetsByMuscleGroupNoEquipment"},
+        {"SearchPresetsByMobility", "CountSearchPresetsByMobility"},
+        {"SearchPresetsByMobilityNoEquipment", "CountSearchPresetsByMobilityNoEquipment"},
+        {"SearchPresetsByMuscleGroupAndMobility", "CountSearchPresetsByMuscleGroupAndMobility"},
+        {"SearchPresetsByMuscleGroupNoEquipmentAndMobility", "CountSearchPresetsByMuscleGroupNoEquipmentAndMobility"},
+        {"SearchPresetsByEquipment", ""},
+        {"SearchPresetsByMuscleGroupAndEquipment", ""},
+        {"SearchPresetsByEquipmentAndMobility", ""},
+        {"SearchPresetsByMuscleGroupAndEquipmentAndMobility", ""},
+    };
+    struct Reader {
+        dataconnect::RelationalCaller caller;
+        bool seesPrivate;
+        bool seesForeign;
+    };
+    // bob made the private ones; erin belongs to their organisation and is neither their creator, assigned to
+    // them nor a coach; dave belongs to no organisation; carol is the foreign ones' organisation.
+    const std::vector<Reader> readers{
+        {caller("bob"), true, false}, {erin(), false, false}, {caller("dave"), false, false}, {caller("carol"), false, true}};
+    size_t operations = 0;
+    for (const Case &c : cases) {
+        operations += *c.count ? 2 : 1;
+        for (const Reader &reader : readers) {
+            const std::string label = std::string(c.list) + " as " + reader.caller.uid;
+            const Ids found = ids(store->execute(reader.caller, c.list, variablesOf(c.list)));
+            EXPECT_EQ(among(found, privateIds), reader.seesPrivate) << label;
+            EXPECT_EQ(among(found, foreignIds), reader.seesForeign) << label;
+            if (*c.count)
+                EXPECT_EQ(store->execute(reader.caller, c.count, variablesOf(c.count))["presets"][0]["_count"],
+                          int64_t(found.size()))
+                    << c.count << " as " << reader.caller.uid;
+        }
+    }
+    EXPECT_EQ(operations, 36u);
 }
 
 TEST_F(PresetFilters, IdentityVariablesMustBeTheCallersAndNothingUnknownRuns)

@@ -1,5 +1,6 @@
 // The exercise library as a new user finds it: the content tab's "Exercises", the presets of the built-in
-// catalogue page by page in a wide and a narrow window, a search that finds nothing and the filter sheet.
+// catalogue page by page in a wide and a narrow window, a search that finds nothing, the filter sheet, and a
+// muscle group that narrows the list and a search within it.
 
 #include "road-steps.h"
 
@@ -37,4 +38,28 @@ TEST(Road, TheExerciseLibraryIsSearchedAndFiltered)
     app.screenshot("library-04-filter-sheet");
     ASSERT_TRUE(app.clickNamed("closeFilters"));
     ASSERT_TRUE(app.waitUntil([&] { return app.find("applyFilters") == nullptr; }));
+
+    // With the search emptied, ticking Chest narrows the list to the three presets that train it.
+    app.type(field, ""); // selects what the field holds
+    app.pressKey(Qt::Key_Backspace);
+    ASSERT_TRUE(app.waitFor("presetRow_catalogue-preset-barbell-back-squat")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("filterButton"));
+    ASSERT_TRUE(app.clickNamed("muscleSection"));
+    ASSERT_TRUE(app.clickNamed("muscle_Chest")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("applyFilters"));
+    ASSERT_TRUE(app.waitUntil([&] {
+        return app.find("applyFilters") == nullptr && app.find("presetRow_catalogue-preset-barbell-back-squat") == nullptr;
+    })) << app.shownNames().toStdString();
+    for (const char *row : {"presetRow_catalogue-preset-barbell-bench-press", "presetRow_catalogue-preset-push-up",
+                            "presetRow_catalogue-preset-burpee"})
+        EXPECT_TRUE(app.waitFor(row)) << row << ": " << app.shownNames().toStdString();
+    app.screenshot("library-05-chest");
+
+    // A search keeps the filter: "push" finds the chest's push-up, not the shoulders' pike push-up.
+    ASSERT_TRUE(app.type(field, "push"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("presetRow_catalogue-preset-burpee") == nullptr; }))
+        << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("presetRow_catalogue-preset-push-up")) << app.shownNames().toStdString();
+    EXPECT_EQ(app.find("presetRow_catalogue-preset-pike-push-up"), nullptr);
+    app.screenshot("library-06-chest-push");
 }
