@@ -10,6 +10,7 @@
 #include "support/fake-chat-completions-peer.h"
 
 #include "backend/ai/ai-endpoint.h"
+#include "host/services/backend/backend-host.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@ constexpr const char *kPulldownPage = "BaseExercisePlayerPage-catalogue-upper-bo
 /// Where the first run says that the sensor counted its set and the note is typed.
 constexpr const char *kCountedMarker = "MOVARA_PERIPHERY_COUNTED_MARKER";
 constexpr const char *kPeripheryNote = "Seat one notch lower next time";
+constexpr const char *kPeripheryReview = "Good control; the elbows flare at the top.";
 /// Distances of rest put before the shipped trace's own: the ten seconds that the walk takes to look at the
 /// player's settings before the first repetition.
 constexpr int kLeadingRest = 100;
@@ -164,6 +166,56 @@ bool playsStreamedSetVideo(RoadDriver &app)
     return app.waitUntil([player] { return player->property("position").toLongLong() > 0; }, 20000);
 }
 
+constexpr const char *kPeripheryCoachEmail = "coach.periphery@example.com";
+const QString kPeripheryCoachPassword = QStringLiteral("Coach-2026-pass");
+
+/// The athlete's coach, as the organisation's server made them: a coach account of the road's organisation
+/// whose client the signed-in athlete is, so that the finish submits a recorded set to the coach.
+bool makeAthletesCoach()
+{
+    auto &backend = movara::host::BackendHost::instance();
+    bool made = false;
+    backend.run<bool>(
+        [&] {
+            const std::string athlete = backend.callerUid();
+            if (athlete.empty())
+                return false;
+            const std::string coach = backend.accounts().signUp(kPeripheryCoachEmail, kPeripheryCoachPassword.toStdString()).uid;
+            backend.documents().commitAsServer({
+                {movara::backend::DocumentWrite::Kind::set, "Users/" + coach,
+                 {{"uid", coach}, {"email", kPeripheryCoachEmail}, {"username", "Mara Coach"}, {"isCoach", true},
+                  {"organizationId", "road-gym"}},
+                 true},
+                {movara::backend::DocumentWrite::Kind::update, "Users/" + athlete, {{"coachUid", coach}}, false},
+            });
+            return true;
+        },
+        [&made](bool ran) { made = ran; }, [](const movara::backend::BackendError &) {});
+    return waitUntil([&made] { return made; });
+}
+
+/// The signed-in athlete's stored set that holds a video: where its submission went, as (thread, message);
+/// empty when none.
+std::pair<std::string, std::string> submittedSet()
+{
+    auto &backend = movara::host::BackendHost::instance();
+    std::optional<std::pair<std::string, std::string>> found;
+    backend.run<std::pair<std::string, std::string>>(
+        [&] {
+            const std::string athlete = backend.callerUid();
+            for (const auto &entry : backend.documents().collectionAsServer("Users/" + athlete + "/ExerciseEntries"))
+                for (const auto &set : entry.data.value("sets", movara::backend::Json::array()))
+                    if (set.contains("attachment") && set.contains("submissionMessageThreadId"))
+                        return std::make_pair(set.value("submissionMessageThreadId", std::string()),
+                                              set.value("submissionMessageId", std::string()));
+            return std::pair<std::string, std::string>();
+        },
+        [&found](std::pair<std::string, std::string> ids) { found = std::move(ids); },
+        [&found](const movara::backend::BackendError &) { found.emplace(); });
+    waitUntil([&found] { return found.has_value(); });
+    return found.value_or(std::pair<std::string, std::string>());
+}
+
 /// Opens the set note page's menu and chooses the entry of that value.
 bool chooseSetNoteMenuEntry(RoadDriver &app, const QString &value)
 {
@@ -183,6 +235,7 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     RoadDriver app;
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "periphery@example.com", failure)) << failure;
+    ASSERT_TRUE(makeAthletesCoach());
     ASSERT_TRUE(startSupersetsWorkout(app, failure)) << failure;
 
     // Wide: the press of the superset logged, the lat pulldown's page, the current one now, with its form cues
@@ -451,6 +504,81 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteBack")));
     ASSERT_TRUE(app.clickNamed("recordingLibraryBack"));
     ASSERT_TRUE(app.waitFor("statisticsPage")) << app.shownNames().toStdString();
+
+    // The coach reviews the set: from the workspace's messages, the athlete's conversation and the set's card.
+    const auto [submissionThread, submissionMessage] = submittedSet();
+    ASSERT_FALSE(submissionThread.empty()) << "the set was submitted to the coach";
+    ASSERT_TRUE(signOut(app, failure)) << failure;
+    ASSERT_TRUE(app.clickNamed("loginButton")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.type(app.waitFor("emailField"), kPeripheryCoachEmail));
+    ASSERT_TRUE(app.type(app.find("passwordField"), kPeripheryCoachPassword));
+    ASSERT_TRUE(app.clickNamed("loginButton"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("coachingNavigationPage") != nullptr; }, 20000))
+        << app.shownNames().toStdString();
+    ASSERT_TRUE(openLocation(app, "/coaching/messages"));
+    ASSERT_TRUE(app.clickNamed("threadRow_" + QString::fromStdString(submissionThread), {}, 20000)) << app.shownNames().toStdString();
+    QQuickItem *setMessage = app.waitFor("messageItem_" + QString::fromStdString(submissionMessage), {}, 20000);
+    ASSERT_TRUE(setMessage) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&] { return !app.findAll("setReferenceCard", setMessage).isEmpty(); }, 20000));
+    ASSERT_TRUE(app.click(app.findAll("setReferenceCard", setMessage).first()));
+    ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
+    QQuickItem *aiCard = onPeripheryPage(app, "exerciseSetNotePage", "aiVideoReviewCard", 20000);
+    ASSERT_TRUE(aiCard) << app.shownNames().toStdString();
+    app.screenshot("periphery-24-coach-review");
+    // The peer fails the first review and answers the second with no review: each time the card says so and
+    // the coach's typed reply stays; the third gives the review.
+    peer.answerStatus(500, R"({"error":{"message":"overloaded"}})");
+    peer.answerText("Looks great to me!");
+    peer.answerText(nlohmann::json{{"summary", kPeripheryReview},
+                                   {"mistakes", {{{"title", "Elbows flare"}, {"description", "Keep the elbows in line with the cable."},
+                                                  {"severity", 5}, {"timestampSec", 1.0}}}}}
+                        .dump());
+    QQuickItem *replyField = app.findAll("messageField", onPeripheryPage(app, "exerciseSetNotePage", "setNoteReplyForm")).value(0);
+    ASSERT_TRUE(replyField) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.type(replyField, "Nice set"));
+    QQuickItem *aiSubtitle = app.findAll("aiCardSubtitle", aiCard).value(0);
+    ASSERT_TRUE(aiSubtitle);
+    const size_t asked = peer.received().size();
+    for (size_t attempt = 1; attempt <= 2; ++attempt) {
+        ASSERT_TRUE(app.click(aiCard));
+        ASSERT_TRUE(app.waitUntil([&] { return peer.received().size() == asked + attempt; }, 30000)) << "attempt " << attempt;
+        EXPECT_TRUE(app.waitUntil([&] {
+            return !aiCard->property("busy").toBool()
+                   && aiSubtitle->property("text").toString() == "Failed to analyze video. Please try again.";
+        }, 30000)) << "attempt " << attempt << ": " << aiSubtitle->property("text").toString().toStdString();
+        EXPECT_EQ(replyField->property("text").toString(), "Nice set") << "the typed reply stays";
+    }
+    app.screenshot("periphery-25-review-failed");
+    ASSERT_TRUE(app.click(aiCard));
+    QQuickItem *resultText = onPeripheryPage(app, "exerciseSetNotePage", "analysisResultText", 30000);
+    ASSERT_TRUE(resultText) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&] { return resultText->property("text").toString() == kPeripheryReview; }))
+        << resultText->property("text").toString().toStdString();
+    EXPECT_TRUE(app.waitUntil([&] { return aiSubtitle->property("text").toString() == "Analysis successful"; }))
+        << aiSubtitle->property("text").toString().toStdString();
+    // The review's mistake comes ticked and its summary becomes the reply; the coach sends it as it is.
+    QQuickItem *mistake = onPeripheryPage(app, "exerciseSetNotePage", "mistakeCheck");
+    ASSERT_TRUE(mistake) << app.shownNames().toStdString();
+    EXPECT_TRUE(mistake->property("checked").toBool()) << "the mistake the review found";
+    EXPECT_TRUE(app.waitUntil([&] { return replyField->property("text").toString() == kPeripheryReview; }));
+    app.screenshot("periphery-26-review-result");
+    ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "sendButtonFull")));
+    ASSERT_TRUE(onPeripheryPage(app, "exerciseSetNotePage", "submissionClosed", 30000)) << app.shownNames().toStdString();
+    app.screenshot("periphery-27-review-sent");
+
+    // The athlete finds the closed review with the coach's feedback on the set, from the recording library.
+    ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteBack")));
+    ASSERT_TRUE(signOut(app, failure, false)) << failure;
+    ASSERT_TRUE(signIn(app, "periphery@example.com", kRoadPassword, failure)) << failure;
+    ASSERT_TRUE(app.clickNamed("largeTab1"));
+    ASSERT_TRUE(app.clickNamed("viewRecordingLibraryButton", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseRecordingLibraryPage", "recordingCard0", 20000)));
+    QQuickItem *feedback = onPeripheryPage(app, "exerciseSetNotePage", "coachFeedbackText", 20000);
+    ASSERT_TRUE(feedback) << app.shownNames().toStdString();
+    EXPECT_EQ(feedback->property("text").toString(), kPeripheryReview);
+    app.screenshot("periphery-28-closed-review");
+    ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteBack")));
+    ASSERT_TRUE(app.clickNamed("recordingLibraryBack"));
 
     // The workout generator: the home tab offers it off the coaching platform only, so here it opens by its
     // location, as a link into the App does.

@@ -213,6 +213,9 @@ private:
             throw BackendError(backend::errorCodes::permissionDenied, "The set is not the caller's to review.");
         const auto user = m_backend.documents().getAsServer("Users/" + m_caller);
         const bool coach = user && user->data.value("isCoach", Json()) == true;
+        const auto owner = m_ownerUid == m_caller ? user : m_backend.documents().getAsServer("Users/" + m_ownerUid);
+        if (owner && owner->data.value("organizationId", Json()).is_string())
+            m_ownerOrganizationId = owner->data["organizationId"].get<std::string>();
         if (m_data.value("isCoachingAssistant", Json()) == true && !coach)
             throw BackendError(backend::errorCodes::permissionDenied, "Only a coach reviews as a coaching assistant.");
     }
@@ -271,7 +274,10 @@ private:
             return;
         }
         const Json attachment = storedSet.value("attachment", Json::object());
-        const Json videoId = attachment.is_object() ? attachment.value("videoId", Json()) : Json();
+        Json videoId = attachment.is_object() ? attachment.value("videoId", Json()) : Json();
+        // The App's uploads keep the video id inside "metadata", where its readers look for it too.
+        if (!videoId.is_string() && attachment.is_object() && attachment.value("metadata", Json()).is_object())
+            videoId = attachment["metadata"].value("videoId", Json());
         if (!videoId.is_string())
             return;
         // Only the owner's uploads are decoded: a video id of someone else's set would show their recording.
@@ -285,8 +291,12 @@ private:
     /// Worker thread.
     void writeTask(Json fields, bool fresh)
     {
-        if (fresh)
+        if (fresh) {
             fields["ownerId"] = m_ownerUid;
+            // The coaches of the owner's organisation follow the review's progress, as they read the set.
+            if (!m_ownerOrganizationId.empty())
+                fields["organizationId"] = m_ownerOrganizationId;
+        }
         m_backend.documents().commitAsServer({{backend::DocumentWrite::Kind::set, taskPath(), fields, !fresh}});
     }
 
@@ -310,8 +320,11 @@ private:
                     self->answered(answer);
             },
             [weak](const BackendError &error) {
+                // A failing model server is a review that failed and may be tried again; "unavailable" stays
+                // the answer of a machine where no model is set up, which the App shows as such.
                 if (auto self = weak.lock())
-                    self->fail(BackendError(error.code(), backend::ai::withoutSecret(error.what(), self->m_endpoint.apiKey)));
+                    self->fail(BackendError(backend::errorCodes::internal,
+                                            backend::ai::withoutSecret(error.what(), self->m_endpoint.apiKey)));
             });
     }
 
@@ -399,6 +412,7 @@ private:
     // Set by prepare on the worker before anything on the interface thread reads them.
     std::string m_caller;
     std::string m_ownerUid;
+    std::string m_ownerOrganizationId;
     std::string m_entryId;
     std::string m_setId;
     Json m_entry;

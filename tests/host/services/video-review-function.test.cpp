@@ -118,6 +118,20 @@ TEST_F(VideoReviewFunctionTest, ACoachsReviewOfTheSnapshotsIsWrittenIntoTheTaskA
     EXPECT_EQ(task["type"], "videoReview");
     EXPECT_EQ(task["result"], answer["summary"]);
     EXPECT_TRUE(sameContent(task["mistakes"], answer["mistakes"]));
+    // The reviewing coach follows the task under the rules that guard it; another organisation's coach does not.
+    bool read = false;
+    std::pair<bool, bool> readable;
+    backend.run<bool>([&] {
+        readable = {backend.documents().get("kim", "AiAssistantTasks/e1#s1").has_value(), false};
+        try {
+            readable.second = backend.documents().get("max", "AiAssistantTasks/e1#s1").has_value();
+        } catch (const backend::BackendError &) {
+        }
+        return true;
+    }, [&](bool) { read = true; }, [&](const backend::BackendError &error) { ADD_FAILURE() << error.what(); read = true; });
+    ASSERT_TRUE(waitUntil([&] { return read; }));
+    EXPECT_TRUE(readable.first) << "the coach of the owner's organisation";
+    EXPECT_FALSE(readable.second) << "a coach of another organisation";
     const Json entry = serverGet("Users/lea/ExerciseEntries/e1");
     EXPECT_EQ(entry["sets"][1]["analysisResult"], answer["summary"]);
     EXPECT_TRUE(sameContent(entry["sets"][1]["classifiedMistakes"], answer["mistakes"]));
@@ -159,6 +173,39 @@ TEST_F(VideoReviewFunctionTest, AVideoSentAlongIsShownAsFramesAtFixedFractionsOf
     const Json &content = peer.received()[0].body["messages"][1]["content"];
     EXPECT_EQ(content.size(), 1 + std::size(host::VideoReviewFunction::kFrameFractions));
     EXPECT_NE(content[1], content[5]) << "frames of different moments";
+}
+
+// What the App stores after an upload: the set's attachment names its video only inside "metadata".
+TEST_F(VideoReviewFunctionTest, AnUploadedVideoOfTheStoredSetIsFoundByTheIdItsMetadataHolds)
+{
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
+        GTEST_SKIP() << "ffmpeg is needed to make the test video";
+    const QString file = dir.filePath("uploaded.mp4");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=2:size=160x120:rate=25", "-pix_fmt",
+                            "yuv420p", "-c:v", "mpeg4", "-y", file});
+    ASSERT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
+    QFile video(file);
+    ASSERT_TRUE(video.open(QIODevice::ReadOnly));
+    const QByteArray bytes = video.readAll();
+    bool stored = false;
+    backend.run<bool>([&] { backend.media().putServerVideo("vid-lea", "lea", std::string_view(bytes.constData(), bytes.size())); return true; },
+                      [&](bool) { stored = true; }, [&](const backend::BackendError &error) { ADD_FAILURE() << error.what(); stored = true; });
+    ASSERT_TRUE(waitUntil([&] { return stored; }));
+    serverSet("Users/lea/ExerciseEntries/e1",
+              {{"name", "Goblet Squat"},
+               {"createdBy", "lea"},
+               {"sets", Json::array({{{"id", "s1"}, {"reps", 10},
+                                      {"attachment", {{"fileType", "video"}, {"fileUrl", "http://127.0.0.1/stream/1/vid-lea/playlist.m3u8"},
+                                                      {"metadata", {{"videoId", "vid-lea"}}}}}}})}});
+    Json request = snapshotRequest();
+    request.erase("exercise");
+    answerReview({{"summary", "Steady tempo."}, {"mistakes", Json::array()}});
+
+    const Json answer = settled(client.call("reviewVideoExercise", request));
+    EXPECT_EQ(answer["summary"], "Steady tempo.");
+    ASSERT_EQ(peer.received().size(), 1u);
+    EXPECT_EQ(peer.received()[0].body["messages"][1]["content"].size(), 1 + std::size(host::VideoReviewFunction::kFrameFractions));
 }
 
 TEST_F(VideoReviewFunctionTest, RefusesBeforeAskingTheModelWhenTheCallerOrTheSetDoesNotAllowIt)
@@ -208,7 +255,7 @@ TEST_F(VideoReviewFunctionTest, AnAnswerThatIsNoReviewOrAFailingModelLeavesTheTa
     peer.answerText(Json{{"mistakes", Json::array()}}.dump());
     peer.answerStatus(500, R"({"error":{"message":"overloaded"}})");
     const std::pair<const char *, const char *> outcomes[] = {
-        {"no JSON", "internal"}, {"no summary", "internal"}, {"a server failure", "unavailable"}};
+        {"no JSON", "internal"}, {"no summary", "internal"}, {"a server failure", "internal"}};
     for (const auto &[what, expected] : outcomes) {
         EXPECT_EQ(failureCode(client.call("reviewVideoExercise", snapshotRequest())), expected) << what;
         const Json task = serverGet("AiAssistantTasks/e1#s1");

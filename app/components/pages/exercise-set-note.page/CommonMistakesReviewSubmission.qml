@@ -112,10 +112,10 @@ ColumnLayout {
             visible: root.model.body === MistakesReviewViewModel.Empty
             MaterialIcon { Layout.alignment: Qt.AlignHCenter; name: "bookmark_border"; size: 64; color: Theme.mutedText }
             Text { Layout.alignment: Qt.AlignHCenter; text: root.texts.noCommonMistakesDefined; font: Theme.bodyMedium.font; color: Theme.mutedText }
-            Button {
+            KitFilledButton {
                 objectName: "addCommonMistake"
                 Layout.alignment: Qt.AlignHCenter
-                highlighted: true
+                iconName: "add"
                 text: root.texts.addCommonMistake
                 onClicked: root.model.openAddDialog()
             }
