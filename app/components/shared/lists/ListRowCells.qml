@@ -165,6 +165,7 @@ RowLayout {
                 delegate: MenuItem {
                     required property string modelData
                     required property int index
+                    objectName: "rowAction"
                     text: modelData
                     onTriggered: root.list.triggerAction(root.index, index)
                 }
