@@ -133,6 +133,18 @@ TestCase {
         compare(fixture.done, ["picked c1"]);
     }
 
+    function test_aChosenTabIsTheOneThePageShows() {
+        fixture.clear();
+        const page = createTemporaryObject(usersComponent, testCase,
+                                           { routedPage: fixture.workspacePage(), model: fixture.usersPage("workspace") });
+        waitForRendering(page);
+        mouseClick(findChild(page, "membersTab2"));
+        compare(page.model.currentTab, 2, "the page's model hears of the tab, which loads it again");
+        compare(findChild(page, "membersPages").currentIndex, 2);
+        mouseClick(findChild(page, "membersTab0"));
+        compare(page.model.currentTab, 0);
+    }
+
     function test_theSearchBarReportsLowerCaseAndTheListIgnoresTheSameTextAgain() {
         const bar = createTemporaryObject(searchComponent, testCase, { hintText: "Search clients" });
         searchSpy.target = bar;

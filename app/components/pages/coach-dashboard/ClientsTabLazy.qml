@@ -27,6 +27,7 @@ DataConnectLazyListView {
         id: inviteFirstButton
         KitFilledButton {
             objectName: "inviteFirstClientButton"
+            iconName: "person_add"
             text: root.tab.inviteFirstText
             onClicked: root.tab.invite()
         }

@@ -41,8 +41,8 @@ Rectangle {
         TabBar {
             id: tabs
             objectName: "membersTabBar"
-            currentIndex: pages.currentIndex
-            onCurrentIndexChanged: pages.currentIndex = currentIndex
+            currentIndex: root.model.currentTab
+            onCurrentIndexChanged: root.model.showTab(currentIndex)
             Repeater {
                 model: root.model.tabTitles
                 delegate: TabButton {
@@ -68,6 +68,7 @@ Rectangle {
         id: pages
         objectName: "membersPages"
         visible: root.model.isAuthenticated
+        currentIndex: root.model.currentTab
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         anchors.margins: Theme.spacing.s
 

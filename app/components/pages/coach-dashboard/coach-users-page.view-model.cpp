@@ -4,6 +4,7 @@
 #include "components/pages/coach-dashboard/clients-tab.h"
 #include "components/pages/coach-dashboard/leads-tab.h"
 #include "components/pages/coach-dashboard/refresh-counter.h"
+#include "components/shared/lists/lazy-list.view-model.h"
 #include "i18n/translations.generated.h"
 
 #include <algorithm>
@@ -68,6 +69,16 @@ void CoachUsersPageViewModel::onSelectionChanged(const QSet<QString> &selected)
     for (const QString &id : added)
         m_selectedIds.push_back(id.toStdString());
     emit selectionChanged();
+}
+
+void CoachUsersPageViewModel::showTab(int index)
+{
+    if (!m_leads || index == m_currentTab || index < 0 || index > 2)
+        return;
+    m_currentTab = index;
+    emit currentTabChanged();
+    DataConnectLazyListViewModel *shown = index == 0 ? m_clients->list() : index == 1 ? m_leads->list() : m_archived->list();
+    shown->reload();
 }
 
 void CoachUsersPageViewModel::confirmSelection()

@@ -36,6 +36,7 @@ class CoachUsersPageViewModel : public QObject {
     Q_PROPERTY(bool isMainNavigation READ isMainNavigation CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
+    Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
     Q_PROPERTY(QString confirmText READ confirmText NOTIFY selectionChanged)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY selectionChanged)
     Q_PROPERTY(movara::coaching::ClientsTabViewModel *clients READ clients CONSTANT)
@@ -69,10 +70,16 @@ public:
     LeadsTabViewModel *leads() const { return m_leads; }
     ArchivedClientsTabViewModel *archived() const { return m_archived; }
 
+    int currentTab() const { return m_currentTab; }
+
+    /// Shows the tab at `index` and loads its first page again: the tabs stay alive while the page lives, and
+    /// what another tab changed (a client archived or restored) must show when this one is looked at again.
+    Q_INVOKABLE void showTab(int index);
     Q_INVOKABLE void confirmSelection();
 
 signals:
     void selectionChanged();
+    void currentTabChanged();
 
 private:
     void onSelectionChanged(const QSet<QString> &selected);
@@ -80,6 +87,7 @@ private:
     Options m_options;
     bool m_isAuthenticated = false;
     bool m_showsTabs = false;
+    int m_currentTab = 0;
     /// In the order the ids were ticked.
     std::vector<std::string> m_selectedIds;
     RefreshCounter *m_refresh = nullptr;

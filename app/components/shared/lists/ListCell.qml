@@ -101,7 +101,9 @@ Item {
             objectName: "cellChip"
             label: modelData.label
             readonly property color tone: root.chipColor(modelData)
-            fillColor: Qt.rgba(tone.r, tone.g, tone.b, 0.15)
+            // Opaque, as drawn over the table, so that the label's shade is chosen for what is seen: a
+            // translucent dark tone would be taken for a dark fill and get a light label.
+            fillColor: Qt.tint(Theme.background00, Qt.rgba(tone.r, tone.g, tone.b, 0.15))
             borderColor: tone
             fontSize: 11
             innerInsets: ({ left: 6, top: 2, right: 6, bottom: 2 })

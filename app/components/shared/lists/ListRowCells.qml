@@ -86,11 +86,21 @@ RowLayout {
             color: root.leading.icon ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : Theme.background10
             clip: true
             RoundedImage {
+                id: avatar
                 objectName: "rowAvatar"
                 anchors.fill: parent
                 radius: width / 2
                 visible: !!root.leading.avatar
                 source: visible && !root.isPlaceholder ? root.leading.avatar : ""
+            }
+            // Until the picture is there (and offline, where it never comes), the person's symbol.
+            MaterialIcon {
+                objectName: "rowAvatarFallback"
+                anchors.centerIn: parent
+                visible: avatar.visible && !root.isPlaceholder && avatar.status !== Image.Ready
+                name: "person"
+                size: 24
+                color: Theme.textAlpha
             }
             MaterialIcon {
                 anchors.centerIn: parent
@@ -155,6 +165,7 @@ RowLayout {
                 delegate: MenuItem {
                     required property string modelData
                     required property int index
+                    objectName: "rowAction"
                     text: modelData
                     onTriggered: root.list.triggerAction(root.index, index)
                 }

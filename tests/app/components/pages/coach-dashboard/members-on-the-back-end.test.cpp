@@ -2,9 +2,12 @@
 // organisation uses them.
 #include "app/blocs/relational-signed-in-fixture.h"
 
+#include "api/dataconnect/coaching-leads-db-dataconnect.h"
 #include "api/dataconnect/users-db-dataconnect.h"
 #include "components/pages/coach-dashboard/archived-clients-tab.h"
 #include "components/pages/coach-dashboard/clients-tab.h"
+#include "components/pages/coach-dashboard/coach-users-page.view-model.h"
+#include "components/pages/coach-dashboard/leads-tab.h"
 #include "components/pages/coach-dashboard/member-dialogs.h"
 #include "components/pages/coach-dashboard/refresh-counter.h"
 #include "components/shared/dialogs/common-dialogs.h"
@@ -42,6 +45,9 @@ protected:
         s.archived = {&dataconnect::fetchArchivedUsersPaginatedDataConnect,
                       &dataconnect::searchArchivedUsersPaginatedDataConnect};
         s.coaches = s.clients;
+        s.fetchLeads = &dataconnect::fetchCoachingLeadsPaginatedDataConnect;
+        s.searchLeads = &dataconnect::searchCoachingLeadsPaginatedDataConnect;
+        s.deleteLead = &dataconnect::deleteCoachingLeadDataConnect;
         s.archiveUser = [](const std::string &uid) { return UsersState::instance().archiveUser(uid); };
         s.unarchiveUser = [](const std::string &uid) { return UsersState::instance().unarchiveUser(uid); };
         s.inviteMember = [](const std::string &email, const std::string &name, bool sendEmail) {
@@ -136,26 +142,31 @@ TEST_F(MembersOnTheBackEnd, ArchivingMovesTheRowToTheArchiveAndBackAndAnotherCoa
 {
     signInCoach("coach@example.com", "org1");
     serverSet("Users/client1", {{"organizationId", "org1"}, {"username", "Cleo"}, {"email", "cleo@example.com"}});
-    RefreshCounter refresh;
-    ClientsTabViewModel clients(services(), {}, refresh);
-    ArchivedClientsTabViewModel archived(services());
-    ASSERT_TRUE(waitUntil([&] { return !clients.list()->isLoading() && !archived.list()->isLoading(); }));
-    ASSERT_EQ(listedNames(*clients.list()), QStringList{"Cleo"});
-    EXPECT_TRUE(archived.list()->items().empty());
+    // The page holds the three tabs for its whole life; each has loaded its first page before anything changes.
+    CoachUsersPageViewModel page(services(), {});
+    DataConnectLazyListViewModel &clients = *page.clients()->list();
+    DataConnectLazyListViewModel &archived = *page.archived()->list();
+    ASSERT_TRUE(waitUntil([&] { return !clients.isLoading() && !archived.isLoading() && !page.leads()->list()->isLoading(); }));
+    ASSERT_EQ(listedNames(clients), QStringList{"Cleo"});
+    EXPECT_TRUE(archived.items().empty());
 
-    clients.list()->triggerAction(0, 1);
+    clients.triggerAction(0, 1);
     confirmTop();
-    ASSERT_TRUE(waitUntil([&] { return refresh.value() == 1 && !clients.list()->isLoading(); }));
-    EXPECT_TRUE(clients.list()->items().empty());
-    archived.list()->reload();
-    ASSERT_TRUE(waitUntil([&] { return !archived.list()->isLoading() && archived.list()->items().size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !clients.isLoading() && clients.items().empty() && stack.count() == 0; }));
     EXPECT_EQ(snackbars.message(), "Client successfully archived");
+    page.showTab(2);
+    EXPECT_EQ(page.currentTab(), 2);
+    ASSERT_TRUE(waitUntil([&] { return !archived.isLoading() && archived.items().size() == 1; }))
+        << "the archive shows the client archived in the other tab";
+    EXPECT_EQ(listedNames(archived), QStringList{"Cleo"});
 
-    archived.list()->triggerAction(0, 0);
+    archived.triggerAction(0, 0);
     confirmTop();
-    ASSERT_TRUE(waitUntil([&] { return !archived.list()->isLoading() && archived.list()->items().empty() && stack.count() == 0; }));
-    refresh.bump();
-    ASSERT_TRUE(waitUntil([&] { return !clients.list()->isLoading() && clients.list()->items().size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return !archived.isLoading() && archived.items().empty() && snackbars.message() == "Client successfully unarchived";
+    }));
+    page.showTab(0);
+    ASSERT_TRUE(waitUntil([&] { return !clients.isLoading() && clients.items().size() == 1; })) << "the client is back";
 
     // A coach of another organisation is refused, and the client stays as they were.
     signInCoach("owen@example.com", "org2");
