@@ -12,6 +12,7 @@
 #include "backend/ai/ai-endpoint.h"
 #include "host/services/backend/backend-host.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -192,6 +193,34 @@ bool makeAthletesCoach()
         },
         [&made](bool ran) { made = ran; }, [](const movara::backend::BackendError &) {});
     return waitUntil([&made] { return made; });
+}
+
+/// A finished Lat Pulldown of the signed-in athlete with one recorded set submitted to the coach, as the
+/// athlete's device and the upload left it: gives the athlete's id, or empty when nobody is signed in.
+std::string storeSubmittedPulldown()
+{
+    auto &backend = movara::host::BackendHost::instance();
+    std::string athlete;
+    bool stored = false;
+    backend.run<bool>(
+        [&] {
+            athlete = backend.callerUid();
+            if (athlete.empty())
+                return false;
+            const movara::backend::Json video = {{"id", "clip-pulldown"}, {"fileType", "video"}, {"fileName", "pulldown.mp4"},
+                                                 {"fileUrl", "https://cdn.example/pulldown.mp4"}};
+            backend.documents().commitAsServer({
+                {movara::backend::DocumentWrite::Kind::set, "Users/" + athlete + "/ExerciseEntries/entry-pulldown",
+                 {{"type", "BASE_EXERCISE"}, {"id", "catalogue-upper-body-supersets-us-a2"}, {"name", "Lat Pulldown"},
+                  {"entryId", "entry-pulldown"}, {"createdBy", athlete}, {"isWeighted", true},
+                  {"workoutFinishedAt", QDateTime::currentMSecsSinceEpoch() - 3600000}, {"hasRecordings", true},
+                  {"sets", {{{"id", "set-1"}, {"reps", 5}, {"weight", 60}, {"attachment", video}, {"isSubmitted", true}}}}},
+                 false},
+            });
+            return true;
+        },
+        [&stored](bool ran) { stored = ran; }, [](const movara::backend::BackendError &) {});
+    return waitUntil([&stored] { return stored; }) ? athlete : std::string();
 }
 
 /// The signed-in athlete's stored set that holds a video: where its submission went, as (thread, message);
@@ -619,4 +648,36 @@ TEST(Periphery, TheSensorIsCalibratedFromItsPage)
     ASSERT_TRUE(app.click(onPeripheryPage(app, "tavikCalibrationPage", "leave")));
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("tavikCalibrationPage"); }));
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent")) << app.shownNames().toStdString();
+}
+
+// Without an AI endpoint: the coach's review column says that the AI video review is not set up, and the set,
+// the mistakes and the reply stay as they were.
+TEST(Periphery, WithoutAnAiEndpointTheCoachIsToldTheReviewIsNotSetUp)
+{
+    FreshInstall install;
+    RoadDriver app;
+    app.window().resize(1280, 800);
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "no-ai@example.com", failure)) << failure;
+    ASSERT_TRUE(makeAthletesCoach());
+    const std::string athlete = storeSubmittedPulldown();
+    ASSERT_FALSE(athlete.empty());
+    ASSERT_TRUE(signOut(app, failure)) << failure;
+    ASSERT_TRUE(signIn(app, kPeripheryCoachEmail, kPeripheryCoachPassword, failure, "coachingNavigationPage")) << failure;
+    // The set by its address, as a link to the submission opens it.
+    ASSERT_TRUE(openLocation(app, QString::fromStdString("/coaching/client/" + athlete + "/submission/entry-pulldown/set-1")));
+    QQuickItem *aiCard = onPeripheryPage(app, "exerciseSetNotePage", "aiVideoReviewCard", 20000);
+    ASSERT_TRUE(aiCard) << app.shownNames().toStdString();
+    QQuickItem *subtitle = app.findAll("aiCardSubtitle", aiCard).value(0);
+    QQuickItem *replyField = app.findAll("messageField", onPeripheryPage(app, "exerciseSetNotePage", "setNoteReplyForm")).value(0);
+    ASSERT_TRUE(subtitle && replyField) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.type(replyField, "Nice set"));
+    ASSERT_TRUE(app.click(aiCard));
+    EXPECT_TRUE(app.waitUntil([&] { return subtitle->property("text").toString() == "AI video review is not set up on this machine."; }, 20000))
+        << subtitle->property("text").toString().toStdString();
+    EXPECT_EQ(replyField->property("text").toString(), "Nice set");
+    EXPECT_FALSE(onPeripheryPage(app, "exerciseSetNotePage", "analysisResultText", 0));
+    EXPECT_TRUE(replyField->isVisible()) << "the review stays open";
+    EXPECT_FALSE(onPeripheryPage(app, "exerciseSetNotePage", "submissionClosed", 0));
+    app.screenshot("periphery-29-no-ai-endpoint");
 }
