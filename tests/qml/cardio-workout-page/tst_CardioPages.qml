@@ -153,7 +153,7 @@ TestCase {
     function test_theStartPageEditsTheProgramAndStarts() {
         var fixture = makeFixture()
         var start = make(startComponent, { model: fixture.startPage, width: 800, height: 1000 })
-        compare(findChild(start, "selectFromRecent").visible, false, "no recent programs, no button")
+        compare(findChild(start, "selectFromRecent"), null, "no recent programs, no button")
         verify(findChild(start, "noIntervals").visible)
         shoot("start-cardio-empty")
         var add = findChild(start, "addInterval")
@@ -161,6 +161,7 @@ TestCase {
         tap(add)
         tap(add)
         compare(fixture.startPage.intervals.count, 3)
+        compare(findChild(start, "noIntervals"), null, "the empty state goes with the first row")
         compare(findChild(start, "intervalSummary").text, "3 intervals · 3:00 min timed")
 
         // The rows show their values in plain text; a field makes its input when it takes the focus.
@@ -248,8 +249,8 @@ TestCase {
         var fixture = makeFixture()
         fixture.makeStartPage(true)
         var start = make(startComponent, { model: fixture.startPage, width: 800, height: 1000 })
+        tryVerify(() => findChild(start, "selectFromRecent"), 5000, "saved programs bring the button")
         var recent = findChild(start, "selectFromRecent")
-        tryCompare(recent, "visible", true)
         tap(recent)
         var dialog = findChild(start, "recentIntervalsDialog")
         tryCompare(dialog, "opened", true)

@@ -13,7 +13,7 @@ Text {
     property string unit: ""
     property bool decimal: false
     // The text input once it is made, for whoever drives or corrects it.
-    readonly property TextInput input: editor.item
+    readonly property TextInput input: editor.item as TextInput
     signal typed(string text)
 
     text: root.input ? "" : root.valueText
@@ -93,7 +93,7 @@ Text {
         }
         // Left out of the chain only once the focus has gone on: an item cannot leave it while it has the focus.
         onLoaded: {
-            editor.item.forceActiveFocus()
+            root.input.forceActiveFocus()
             root.activeFocusOnTab = false
         }
     }
