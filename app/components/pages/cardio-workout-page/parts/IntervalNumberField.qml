@@ -35,7 +35,7 @@ Text {
     bottomPadding: 16
     rightPadding: unitLabel.implicitWidth + Theme.spacing.s
     verticalAlignment: Text.AlignVCenter
-    // Cut at its edges as the input is, which also trims a glyph's fringe at the left.
+    // Clipped as the input is: a clipped text also draws its digits as the input draws them.
     clip: true
     font: Theme.inputText.font
     color: Theme.text
