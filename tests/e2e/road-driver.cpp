@@ -246,9 +246,16 @@ bool RoadDriver::clickNamed(const QString &name, const QString &text, int timeou
 bool RoadDriver::type(QQuickItem *field, const QString &text) const
 {
     // A form's field is often a wrapper around the text input: the keys go to the input inside it.
-    QQuickItem *input = field ? firstShown(field, [](QQuickItem *item) {
-        return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-    }) : nullptr;
+    const auto inputOf = [](QQuickItem *field) {
+        return field ? firstShown(field, [](QQuickItem *item) {
+            return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+        }) : nullptr;
+    };
+    QQuickItem *input = inputOf(field);
+    // A field of a long list may show its text plainly and make its input only when pressed, as the athlete
+    // would first tap it.
+    if (!input && field && click(field))
+        input = inputOf(field);
     if (!input || !click(input))
         return false;
     view().activateWindow();

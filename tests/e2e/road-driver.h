@@ -48,7 +48,8 @@ public:
     /// Waits for the item with this name (and text) and clicks it, looking again while the one found is
     /// replaced before it could be clicked; false when none could be clicked in time.
     bool clickNamed(const QString &name, const QString &text = {}, int timeoutMs = 15000) const;
-    /// Clicks the field, selects what it holds and types `text` as key strokes.
+    /// Clicks the field (and then the input it made on the click, if it had none), selects what it holds and
+    /// types `text` as key strokes.
     bool type(QQuickItem *field, const QString &text) const;
     void pressKey(Qt::Key key) const;
 

@@ -153,7 +153,7 @@ TestCase {
     function test_theStartPageEditsTheProgramAndStarts() {
         var fixture = makeFixture()
         var start = make(startComponent, { model: fixture.startPage, width: 800, height: 1000 })
-        compare(findChild(start, "selectFromRecent").visible, false, "no recent programs, no button")
+        compare(findChild(start, "selectFromRecent"), null, "no recent programs, no button")
         verify(findChild(start, "noIntervals").visible)
         shoot("start-cardio-empty")
         var add = findChild(start, "addInterval")
@@ -161,11 +161,17 @@ TestCase {
         tap(add)
         tap(add)
         compare(fixture.startPage.intervals.count, 3)
+        compare(findChild(start, "noIntervals"), null, "the empty state goes with the first row")
         compare(findChild(start, "intervalSummary").text, "3 intervals · 3:00 min timed")
 
+        // The rows show their values in plain text; a field makes its input when it takes the focus.
         var seconds = visibleNamed(start, "secondsField")[0]
+        compare(seconds.input, null)
+        compare(seconds.text, "0")
         seconds.forceActiveFocus()
-        seconds.selectAll()
+        var input = seconds.input
+        verify(input && input.activeFocus, "the focus goes on to the input it made")
+        input.selectAll()
         keyClick(Qt.Key_4)
         keyClick(Qt.Key_5)
         compare(fixture.startPage.intervals.summary, "3 intervals · 3:45 min timed")
@@ -173,13 +179,44 @@ TestCase {
         keyClick(Qt.Key_Backspace)
         keyClick(Qt.Key_7)
         keyClick(Qt.Key_5)
-        compare(seconds.text, "7", "75 seconds are refused and the field keeps its text")
+        compare(input.text, "7", "75 seconds are refused and the field keeps its text")
         compare(fixture.startPage.intervals.summary, "3 intervals · 3:07 min timed")
-        seconds.focus = false
+        input.focus = false
         shoot("start-cardio-three-intervals")
 
         tap(findChild(start, "startSession"))
         compare(fixture.starts, 1)
+    }
+
+    function test_aRowsFieldsMakeTheirInputsOnAPressOrTheFocusAndTabMovesOn() {
+        var fixture = makeFixture()
+        var start = make(startComponent, { model: fixture.startPage, width: 800, height: 1000 })
+        tap(findChild(start, "addInterval"))
+        // The list makes the row on its next polish.
+        tryVerify(() => visibleNamed(start, "targetValueField").length === 1)
+        var minutes = visibleNamed(start, "minutesField")[0]
+        var seconds = visibleNamed(start, "secondsField")[0]
+        var target = visibleNamed(start, "targetValueField")[0]
+        compare([minutes.input, seconds.input, target.input], [null, null, null])
+
+        tap(target)
+        verify(target.input && target.input.activeFocus, "a press makes the input and gives it the focus")
+        keyClick(Qt.Key_9)
+        compare(target.valueText, "9", "what is typed reaches the model")
+        compare(target.input.text, "9")
+
+        minutes.forceActiveFocus()
+        verify(minutes.input.activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(seconds.input && seconds.input.activeFocus, "Tab makes the next field's input and moves into it")
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(minutes.input.activeFocus, "Shift+Tab goes back to the input already made")
+        keyClick(Qt.Key_Tab)
+        verify(seconds.input.activeFocus, "once made, the input itself is the stop of the chain")
+
+        // A value changed elsewhere shows in an input without the focus.
+        fixture.startPage.intervals.setMinutesText(0, "4")
+        compare(minutes.input.text, "4")
     }
 
     function test_aRowCarriedByItsHandleMovesWhereItIsLetGo() {
@@ -212,8 +249,8 @@ TestCase {
         var fixture = makeFixture()
         fixture.makeStartPage(true)
         var start = make(startComponent, { model: fixture.startPage, width: 800, height: 1000 })
+        tryVerify(() => findChild(start, "selectFromRecent"), 5000, "saved programs bring the button")
         var recent = findChild(start, "selectFromRecent")
-        tryCompare(recent, "visible", true)
         tap(recent)
         var dialog = findChild(start, "recentIntervalsDialog")
         tryCompare(dialog, "opened", true)

@@ -69,35 +69,39 @@ ListView {
         }
         // The card's top edge; the rows and the footer carry on its tint.
         Item {
+            id: cardTop
             x: root.columnX
             width: root.columnWidth
-            height: 12 + (empty.visible ? empty.implicitHeight : 0)
+            height: 12 + (empty.item ? empty.item.implicitHeight : 0)
             clip: true
             Rectangle { width: parent.width; height: parent.height + 12; radius: 12; color: root.cardTint }
-            Column {
+            // Made only while there are no rows: the editor mostly opens on a program.
+            Loader {
                 id: empty
-                objectName: "noIntervals"
-                visible: root.count === 0
                 x: 12
                 y: 12
-                width: parent.width - 24
-                spacing: Theme.spacing.xs
-                topPadding: Theme.spacing.m
-                bottomPadding: Theme.spacing.s
-                MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "timer"; size: 40; color: Theme.mutedText }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: Texts.app.cardioWorkout.noIntervalsConfigured
-                    font: Theme.bodyMedium.font
-                    color: Theme.text
-                }
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: Texts.app.cardioWorkout.addIntervalsHint
-                    font: Theme.bodySmall.font
-                    color: Theme.mutedText
+                width: cardTop.width - 24
+                active: root.count === 0
+                sourceComponent: Column {
+                    objectName: "noIntervals"
+                    spacing: Theme.spacing.xs
+                    topPadding: Theme.spacing.m
+                    bottomPadding: Theme.spacing.s
+                    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "timer"; size: 40; color: Theme.mutedText }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: Texts.app.cardioWorkout.noIntervalsConfigured
+                        font: Theme.bodyMedium.font
+                        color: Theme.text
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: Texts.app.cardioWorkout.addIntervalsHint
+                        font: Theme.bodySmall.font
+                        color: Theme.mutedText
+                    }
                 }
             }
         }
@@ -164,15 +168,18 @@ ListView {
                     text: Texts.app.cardioWorkout.addInterval
                     onClicked: root.editor.addInterval()
                 }
-                KitFilledButton {
-                    objectName: "selectFromRecent"
-                    visible: root.hasRecent
-                    width: parent.width
-                    tonal: true
-                    accent: Theme.mutedText
-                    iconName: "history"
-                    text: "Select from recent"
-                    onClicked: recentLoader.active ? recentLoader.item.dialog.open() : recentLoader.active = true
+                // A styled button costs as much as a few rows; this one is made only with saved programs.
+                Loader {
+                    width: actions.width
+                    active: root.hasRecent
+                    sourceComponent: KitFilledButton {
+                        objectName: "selectFromRecent"
+                        tonal: true
+                        accent: Theme.mutedText
+                        iconName: "history"
+                        text: "Select from recent"
+                        onClicked: recentLoader.active ? recentLoader.item.dialog.open() : recentLoader.active = true
+                    }
                 }
             }
         }

@@ -30,7 +30,7 @@ Row {
             if (root.secondsTyped(text))
                 secondsField.accepted = text
             else
-                secondsField.text = secondsField.accepted
+                secondsField.input.text = secondsField.accepted
         }
     }
 }

@@ -4,7 +4,8 @@ import Movara.Shared
 
 // An action of an interval row: a round icon with its hover circle and tool tip, taken by a click or by
 // space while it has the focus. The style's tool button, with its ripple and states, costs about as much as
-// the rest of a row.
+// the rest of a row; the tool tip is asked for only when the pointer comes, as a bound one is made with the
+// button.
 Rectangle {
     id: root
     required property string iconName
@@ -23,10 +24,10 @@ Rectangle {
     MaterialIcon { anchors.centerIn: parent; name: root.iconName; color: root.iconColor }
     MouseArea {
         id: area
-        anchors.fill: parent
+        width: root.width
+        height: root.height
         hoverEnabled: true
-        ToolTip.text: root.toolTip
-        ToolTip.visible: area.containsMouse
+        onContainsMouseChanged: area.containsMouse ? area.ToolTip.show(root.toolTip) : area.ToolTip.hide()
         onClicked: root.clicked()
     }
 }
