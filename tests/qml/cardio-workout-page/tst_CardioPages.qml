@@ -129,6 +129,7 @@ TestCase {
         tap(findChild(page, "bluetoothStatus"))
         var status = findChild(page, "bluetoothStatusDialog")
         tryCompare(status, "opened", true)
+        compare(findChild(status.footer, "disconnectMachine").text, "Disconnect")
         tap(findChild(status.contentItem, "openCapabilities"))
         var dialog = findChild(page, "deviceCapabilitiesDialog")
         tryCompare(dialog, "opened", true)

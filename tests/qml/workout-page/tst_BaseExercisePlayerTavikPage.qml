@@ -112,6 +112,8 @@ TestCase {
         tryVerify(() => shownChild(page, "tavikConnecting") !== null)
         fixture.setConnection("disconnected")
         tryVerify(() => shownChild(page, "tavikNotConnected") !== null)
+        // A key named like a method of its texts' object reads its escaped property.
+        compare(shownChild(page, "tavikConnect").text, "Connect")
         fixture.setConnection("connected")
         tryVerify(() => shownChild(page, "tavikConnected") !== null)
     }

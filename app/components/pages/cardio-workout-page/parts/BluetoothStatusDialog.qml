@@ -73,7 +73,7 @@ Dialog {
             objectName: "disconnectMachine"
             visible: root.status.connected === true
             buttonStyle: DialogButtonStyle.FilledDestructive
-            text: Texts.app.cardioWorkout.disconnect
+            text: Texts.app.cardioWorkout.disconnect_
             onClicked: {
                 root.model.disconnectMachine()
                 root.close()

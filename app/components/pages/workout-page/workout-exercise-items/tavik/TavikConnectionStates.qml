@@ -45,7 +45,7 @@ Item {
             objectName: "tavikConnect"
             anchors.horizontalCenter: parent.horizontalCenter
             tonal: true
-            text: Texts.workout.tavik.connect
+            text: Texts.workout.tavik.connect_
             onClicked: root.model.connectSensor()
         }
     }
