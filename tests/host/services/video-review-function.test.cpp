@@ -88,6 +88,19 @@ protected:
 
     void answerReview(const Json &review) { peer.answerText(review.dump()); }
 
+    /// A two-second test picture as an MP4 made by ffmpeg; empty when it could not be made.
+    QByteArray testVideo(const QString &name)
+    {
+        const QString file = dir.filePath(name);
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=2:size=160x120:rate=25", "-pix_fmt",
+                                "yuv420p", "-c:v", "mpeg4", "-y", file});
+        QFile video(file);
+        if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0 || !video.open(QIODevice::ReadOnly))
+            return {};
+        return video.readAll();
+    }
+
     /// The channel's maps come back with their keys sorted; the content is what counts.
     static bool sameContent(const Json &a, const Json &b) { return nlohmann::json::parse(a.dump()) == nlohmann::json::parse(b.dump()); }
 
@@ -155,16 +168,11 @@ TEST_F(VideoReviewFunctionTest, AVideoSentAlongIsShownAsFramesAtFixedFractionsOf
 {
     if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
         GTEST_SKIP() << "ffmpeg is needed to make the test video";
-    const QString file = dir.filePath("set.mp4");
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=2:size=160x120:rate=25", "-pix_fmt",
-                            "yuv420p", "-c:v", "mpeg4", "-y", file});
-    ASSERT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
-    QFile video(file);
-    ASSERT_TRUE(video.open(QIODevice::ReadOnly));
+    const QByteArray video = testVideo("set.mp4");
+    ASSERT_FALSE(video.isEmpty());
     Json request = snapshotRequest();
     request.erase("exercise");
-    request["video"] = {{"base64", video.readAll().toBase64().toStdString()}, {"mimeType", "video/mp4"}};
+    request["video"] = {{"base64", video.toBase64().toStdString()}, {"mimeType", "video/mp4"}};
     answerReview({{"summary", "Steady tempo."}, {"mistakes", Json::array()}});
 
     const Json answer = settled(client.call("reviewVideoExercise", request));
@@ -180,14 +188,8 @@ TEST_F(VideoReviewFunctionTest, AnUploadedVideoOfTheStoredSetIsFoundByTheIdItsMe
 {
     if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
         GTEST_SKIP() << "ffmpeg is needed to make the test video";
-    const QString file = dir.filePath("uploaded.mp4");
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=2:size=160x120:rate=25", "-pix_fmt",
-                            "yuv420p", "-c:v", "mpeg4", "-y", file});
-    ASSERT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
-    QFile video(file);
-    ASSERT_TRUE(video.open(QIODevice::ReadOnly));
-    const QByteArray bytes = video.readAll();
+    const QByteArray bytes = testVideo("uploaded.mp4");
+    ASSERT_FALSE(bytes.isEmpty());
     bool stored = false;
     backend.run<bool>([&] { backend.media().putServerVideo("vid-lea", "lea", std::string_view(bytes.constData(), bytes.size())); return true; },
                       [&](bool) { stored = true; }, [&](const backend::BackendError &error) { ADD_FAILURE() << error.what(); stored = true; });
