@@ -4,6 +4,7 @@
 // recording library, the coach's AI review over a fake chat-completions peer, and the workout generator.
 
 #include "road-steps.h"
+#include "periphery-steps.h"
 #include "questionnaire-steps.h"
 #include "statistics-road-steps.h"
 #include "support/event-loop.h"
@@ -25,8 +26,6 @@ using namespace movara::test_support;
 
 namespace {
 
-constexpr const char *kPressPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1";
-constexpr const char *kPulldownPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a2";
 /// Where the first run says that the sensor counted its set and the note is typed.
 constexpr const char *kCountedMarker = "MOVARA_PERIPHERY_COUNTED_MARKER";
 constexpr const char *kPeripheryNote = "Seat one notch lower next time";
@@ -60,19 +59,10 @@ QString writeDroppingTrace(const FreshInstall &install)
     return path;
 }
 
-/// What a developer sets before the App starts: the simulated sensor with the trace, no get-ready countdown.
+/// What a developer sets before the App starts: the simulated sensor with the dropping trace.
 bool chooseSimulatedSensor(const FreshInstall &install)
 {
-    const QString trace = writeDroppingTrace(install);
-    if (trace.isEmpty())
-        return false;
-    QDir().mkpath(install.filePath("config/Movara/Movara"));
-    QFile preferences(install.filePath("config/Movara/Movara/preferences.json"));
-    if (!preferences.open(QIODevice::WriteOnly))
-        return false;
-    preferences.write(R"({"PLAY_GET_READY": false})");
-    preferences.close();
-    return install.writeSettings("[developer]\ndistanceSensorTrace=" + trace.toUtf8() + "\n");
+    return chooseSimulatedSensorTrace(install, writeDroppingTrace(install));
 }
 
 /// Points the AI endpoint setting at the fake peer.
@@ -89,37 +79,6 @@ bool chooseAiPeer(const FreshInstall &install, const FakeChatCompletionsPeer &pe
     return true;
 }
 
-/// The first item of that name on the page of that name.
-QQuickItem *onPeripheryPage(RoadDriver &app, const QString &page, const QString &name, int timeoutMs = 15000)
-{
-    QQuickItem *found = nullptr;
-    app.waitUntil([&] {
-        QQuickItem *pageItem = app.find(page);
-        const QList<QQuickItem *> items = pageItem ? app.findAll(name, pageItem) : QList<QQuickItem *>{};
-        found = items.isEmpty() ? nullptr : items.first();
-        return found != nullptr;
-    }, timeoutMs);
-    return found;
-}
-
-/// The repetitions that the sensor page's set line shows: live while the set runs, its field after; -1 for none.
-int sensorPageReps(RoadDriver &app)
-{
-    QQuickItem *line = onPeripheryPage(app, kPulldownPage, "currentSetStatus", 0);
-    if (!line)
-        return -1;
-    for (const char *count : {"liveReps", "repsField"})
-        for (QQuickItem *shown : app.findAll(QString::fromLatin1(count), line)) {
-            bool isNumber = false;
-            const QString text = shown->property("text").toString().isEmpty() ? shown->property("fieldText").toString()
-                                                                              : shown->property("text").toString();
-            const int reps = text.toInt(&isNumber);
-            if (isNumber)
-                return reps;
-        }
-    return -1;
-}
-
 /// The reps and the weight that the pulldown's first set row shows.
 std::pair<QString, QString> peripheryFirstSet(RoadDriver &app)
 {
@@ -131,40 +90,6 @@ std::pair<QString, QString> peripheryFirstSet(RoadDriver &app)
         return fields.isEmpty() ? QString() : fields.first()->property("text").toString();
     };
     return {shown("repField"), shown("weightField")};
-}
-
-/// The player of the set's video on the set note page; null while none is shown.
-QObject *setVideoPlayer(RoadDriver &app)
-{
-    QQuickItem *video = onPeripheryPage(app, "exerciseSetNotePage", "setVideoPlayer", 0);
-    return video ? video->property("player").value<QObject *>() : nullptr;
-}
-
-/// Plays the set's video on the set note page and gives its length in milliseconds once it plays; 0 when it
-/// never played.
-qint64 playSetVideo(RoadDriver &app)
-{
-    QObject *player = nullptr;
-    if (!app.waitUntil([&] { return (player = setVideoPlayer(app)) && player->property("duration").toLongLong() > 0; }, 20000))
-        return 0;
-    if (player->property("playbackState").toInt() != 1 && !app.click(onPeripheryPage(app, "exerciseSetNotePage", "playPause")))
-        return 0;
-    // Playing, past its first frame.
-    if (!app.waitUntil([&] { return player->property("position").toLongLong() > 0; }, 10000))
-        return 0;
-    return player->property("duration").toLongLong();
-}
-
-/// Plays the set's video on the set note page when it is streamed from the back end, which Qt 6.4's player gives
-/// no length: true once it plays past its start.
-bool playsStreamedSetVideo(RoadDriver &app)
-{
-    QObject *player = nullptr;
-    if (!app.waitUntil([&] { return (player = setVideoPlayer(app)) != nullptr; }, 20000))
-        return false;
-    if (player->property("playbackState").toInt() != 1 && !app.click(onPeripheryPage(app, "exerciseSetNotePage", "playPause")))
-        return false;
-    return app.waitUntil([player] { return player->property("position").toLongLong() > 0; }, 20000);
 }
 
 constexpr const char *kPeripheryCoachEmail = "coach.periphery@example.com";
@@ -245,11 +170,6 @@ std::pair<std::string, std::string> submittedSet()
     return found.value_or(std::pair<std::string, std::string>());
 }
 
-/// Opens the set note page's menu and chooses the entry of that value.
-bool chooseSetNoteMenuEntry(RoadDriver &app, const QString &value)
-{
-    return app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteMenuButton")) && app.clickNamed("menu_" + value);
-}
 
 } // namespace
 
@@ -424,14 +344,7 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     app.screenshot("periphery-13-continued");
 
     // The set row's note action, behind the row to its right: the set note page.
-    QQuickItem *rowBody = onPeripheryPage(app, kPulldownPage, "setRowBody");
-    ASSERT_TRUE(rowBody);
-    scrollIntoView(app, rowBody);
-    ASSERT_TRUE(app.waitStill(rowBody));
-    app.drag(rowBody, {rowBody->width() * 0.6, 6}, rowBody->mapToScene({rowBody->width() * 0.1, 6}));
-    // Every row has its actions behind it: the ones of the row swiped.
-    ASSERT_TRUE(app.click(app.findAll("setNote", rowBody->parentItem()->parentItem()).value(0)))
-        << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(swipeToSetNote(app, kPulldownPage))) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
     app.screenshot("periphery-14-set-note");
     // "Attach Video" through the file picker: a clip of the walk's own, copied from the App's.
@@ -450,16 +363,10 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     app.screenshot("periphery-15-video-attached");
     // "Trim Video", offered while the set is not yet submitted: the start handle moved to the middle leaves the
     // second half, which the set keeps.
-    ASSERT_TRUE(chooseSetNoteMenuEntry(app, "trim_video")) << app.shownNames().toStdString();
-    QQuickItem *startHandle = app.waitFor("videoEditStartHandle", {}, 30000);
-    ASSERT_TRUE(startHandle) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitUntil([&app] { return !app.findAll("videoEditThumbnails").isEmpty(); }));
-    QQuickItem *bar = startHandle->parentItem();
-    ASSERT_TRUE(app.waitStill(startHandle));
-    app.drag(startHandle, {startHandle->width() / 2, startHandle->height() / 2},
-             bar->mapToScene({bar->width() * 0.5, bar->height() / 2}));
+    QQuickItem *trimDone = trimToSecondHalf(app);
+    ASSERT_TRUE(trimDone) << app.shownNames().toStdString();
     app.screenshot("periphery-16-trimming");
-    ASSERT_TRUE(app.clickNamed("videoEditDone"));
+    ASSERT_TRUE(app.click(trimDone));
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("videoEditStartHandle"); }, 60000)) << app.shownNames().toStdString();
     qint64 trimmedLength = 0;
     ASSERT_TRUE(app.waitUntil([&] { return (trimmedLength = playSetVideo(app)) > 0; }, 30000)) << "the trimmed video plays";

@@ -1,0 +1,111 @@
+#include "periphery-steps.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace movara::test_support {
+
+bool chooseSimulatedSensorTrace(const FreshInstall &install, const QString &trace)
+{
+    if (trace.isEmpty())
+        return false;
+    QDir().mkpath(install.filePath("config/Movara/Movara"));
+    QFile preferences(install.filePath("config/Movara/Movara/preferences.json"));
+    if (!preferences.open(QIODevice::WriteOnly))
+        return false;
+    preferences.write(R"({"PLAY_GET_READY": false})");
+    preferences.close();
+    return install.writeSettings("[developer]\ndistanceSensorTrace=" + trace.toUtf8() + "\n");
+}
+
+QQuickItem *onPeripheryPage(RoadDriver &app, const QString &page, const QString &name, int timeoutMs)
+{
+    QQuickItem *found = nullptr;
+    app.waitUntil([&] {
+        QQuickItem *pageItem = app.find(page);
+        const QList<QQuickItem *> items = pageItem ? app.findAll(name, pageItem) : QList<QQuickItem *>{};
+        found = items.isEmpty() ? nullptr : items.first();
+        return found != nullptr;
+    }, timeoutMs);
+    return found;
+}
+
+int sensorPageReps(RoadDriver &app)
+{
+    QQuickItem *line = onPeripheryPage(app, kPulldownPage, "currentSetStatus", 0);
+    if (!line)
+        return -1;
+    for (const char *count : {"liveReps", "repsField"})
+        for (QQuickItem *shown : app.findAll(QString::fromLatin1(count), line)) {
+            bool isNumber = false;
+            const QString text = shown->property("text").toString().isEmpty() ? shown->property("fieldText").toString()
+                                                                              : shown->property("text").toString();
+            const int reps = text.toInt(&isNumber);
+            if (isNumber)
+                return reps;
+        }
+    return -1;
+}
+
+QQuickItem *swipeToSetNote(RoadDriver &app, const QString &page)
+{
+    QQuickItem *rowBody = onPeripheryPage(app, page, "setRowBody");
+    if (!rowBody)
+        return nullptr;
+    scrollIntoView(app, rowBody);
+    if (!app.waitStill(rowBody))
+        return nullptr;
+    app.drag(rowBody, {rowBody->width() * 0.6, 6}, rowBody->mapToScene({rowBody->width() * 0.1, 6}));
+    // Every row has its actions behind it: the ones of the row swiped.
+    return app.findAll("setNote", rowBody->parentItem()->parentItem()).value(0);
+}
+
+QObject *setVideoPlayer(RoadDriver &app)
+{
+    QQuickItem *video = onPeripheryPage(app, "exerciseSetNotePage", "setVideoPlayer", 0);
+    return video ? video->property("player").value<QObject *>() : nullptr;
+}
+
+qint64 playSetVideo(RoadDriver &app)
+{
+    QObject *player = nullptr;
+    if (!app.waitUntil([&] { return (player = setVideoPlayer(app)) && player->property("duration").toLongLong() > 0; }, 20000))
+        return 0;
+    if (player->property("playbackState").toInt() != 1 && !app.click(onPeripheryPage(app, "exerciseSetNotePage", "playPause")))
+        return 0;
+    // Playing, past its first frame.
+    if (!app.waitUntil([&] { return player->property("position").toLongLong() > 0; }, 10000))
+        return 0;
+    return player->property("duration").toLongLong();
+}
+
+bool playsStreamedSetVideo(RoadDriver &app)
+{
+    QObject *player = nullptr;
+    if (!app.waitUntil([&] { return (player = setVideoPlayer(app)) != nullptr; }, 20000))
+        return false;
+    if (player->property("playbackState").toInt() != 1 && !app.click(onPeripheryPage(app, "exerciseSetNotePage", "playPause")))
+        return false;
+    return app.waitUntil([player] { return player->property("position").toLongLong() > 0; }, 20000);
+}
+
+bool chooseSetNoteMenuEntry(RoadDriver &app, const QString &value)
+{
+    return app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteMenuButton")) && app.clickNamed("menu_" + value);
+}
+
+QQuickItem *trimToSecondHalf(RoadDriver &app)
+{
+    if (!chooseSetNoteMenuEntry(app, "trim_video"))
+        return nullptr;
+    QQuickItem *startHandle = app.waitFor("videoEditStartHandle", {}, 30000);
+    if (!startHandle || !app.waitUntil([&app] { return !app.findAll("videoEditThumbnails").isEmpty(); })
+        || !app.waitStill(startHandle))
+        return nullptr;
+    QQuickItem *bar = startHandle->parentItem();
+    app.drag(startHandle, {startHandle->width() / 2, startHandle->height() / 2},
+             bar->mapToScene({bar->width() * 0.5, bar->height() / 2}));
+    return app.waitFor("videoEditDone");
+}
+
+} // namespace movara::test_support
