@@ -55,7 +55,8 @@ QQuickItem *swipeToSetNote(RoadDriver &app, const QString &page)
     scrollIntoView(app, rowBody);
     if (!app.waitStill(rowBody))
         return nullptr;
-    app.drag(rowBody, {rowBody->width() * 0.6, 6}, rowBody->mapToScene({rowBody->width() * 0.1, 6}));
+    const double y = rowBody->height() / 2;
+    app.drag(rowBody, {rowBody->width() * 0.6, y}, rowBody->mapToScene({rowBody->width() * 0.1, y}));
     // Every row has its actions behind it: the ones of the row swiped.
     return app.findAll("setNote", rowBody->parentItem()->parentItem()).value(0);
 }

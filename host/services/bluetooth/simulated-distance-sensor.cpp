@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 
@@ -161,10 +162,14 @@ BleCentralSource::Bytes SimulatedDistanceSensor::sample() const
     return {uint8_t(distance & 0xff), uint8_t(distance >> 8)};
 }
 
+std::atomic<int64_t> SimulatedDistanceSensor::s_lastSampleMs = 0;
+
 void SimulatedDistanceSensor::sendSample()
 {
     if (!m_connected || !m_distanceNotifying || !m_measuring)
         return;
+    s_lastSampleMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch()).count();
     emitValue(kRemoteId, kSensorDistanceUuid, sample());
     m_position = (m_position + 1) % m_trace.distances.size();
     if (m_signalNotifying && m_position % kSignalEvery == 0)

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
+#include <cstdint>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +57,9 @@ public:
     void sendSample();
     /// The bytes of the next distance notification.
     Bytes sample() const;
+    /// Any thread, benchmarks only: when the last distance of any simulated sensor was notified, in
+    /// milliseconds of the steady clock; 0 before the first.
+    static int64_t lastSampleSentMs() { return s_lastSampleMs; }
 
 private:
     void requireConnected(const std::string &remoteId) const;
@@ -67,6 +73,7 @@ private:
     bool m_distanceNotifying = false;
     bool m_signalNotifying = false;
     bool m_measuring = false;
+    static std::atomic<int64_t> s_lastSampleMs;
 };
 
 } // namespace movara::host
