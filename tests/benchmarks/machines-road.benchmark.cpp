@@ -38,12 +38,6 @@ using movara::test_support::RoadDriver;
 
 namespace {
 
-int64_t steadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 /// The power tile's delays after the bike's samples, over `samples` samples.
 std::vector<double> sampleToTile(RoadDriver &app, int samples)
 {
@@ -58,7 +52,7 @@ std::vector<double> sampleToTile(RoadDriver &app, int samples)
         const int64_t sent = movara::host::SimulatedFitnessMachine::lastSampleSentMs();
         const QString now = movara::test_support::cardioTileValue(app, "Power");
         if (sent != lastSample && now != shown) {
-            delays.push_back(double(steadyMs() - sent));
+            delays.push_back(double(movara::benchmarks::steadyMs() - sent));
             lastSample = sent;
             shown = now;
         }
@@ -157,18 +151,6 @@ int oneRun()
 
 int main(int argc, char *argv[])
 {
-    const bool single = argc > 1 && std::string(argv[1]) == movara::benchmarks::kOneRunFlag;
-    if (single) {
-        const movara::ConsoleLogging logging("host", stderr);
-        QApplication application(argc, argv);
-        return oneRun();
-    }
-    QCoreApplication application(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::map<std::string, std::vector<double>> steps;
-    if (!movara::benchmarks::gatherRuns(runs, steps))
-        return 1;
-    movara::benchmarks::printMedians(runs, steps, "plain", "a plain Qt Quick page shown in a fresh view",
-                                     {"start-cardio", "sample-to-tile", "follow-along-frame", "pose-to-count"});
-    return 0;
+    return movara::benchmarks::walkBenchmarkMain(argc, argv, oneRun,
+                                                 {"start-cardio", "sample-to-tile", "follow-along-frame", "pose-to-count"});
 }

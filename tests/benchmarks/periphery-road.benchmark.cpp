@@ -43,48 +43,32 @@ namespace {
 constexpr int kEntries = 100;
 constexpr int kSetsPerEntry = 10;
 
-int64_t steadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 /// 1,000 recorded sets of the signed-in account, uploaded, as earlier workouts left them: false when nobody is
 /// signed in.
 bool storeRecordedSets()
 {
     using movara::backend::DocumentWrite;
     using movara::backend::Json;
-    auto &backend = movara::host::BackendHost::instance();
-    bool stored = false;
-    backend.run<bool>(
-        [&backend] {
-            const std::string uid = backend.callerUid();
-            if (uid.empty())
-                return false;
-            const int64_t now = QDateTime::currentMSecsSinceEpoch();
-            std::vector<DocumentWrite> writes;
-            for (int e = 0; e < kEntries; ++e) {
-                Json sets = Json::array();
-                for (int s = 0; s < kSetsPerEntry; ++s) {
-                    const std::string id = "set-" + std::to_string(e) + "-" + std::to_string(s);
-                    sets.push_back({{"id", id}, {"reps", 8}, {"weight", 50 + s}, {"isSubmitted", true},
-                                    {"attachment", {{"id", "clip-" + id}, {"fileType", "video"}, {"fileName", id + ".mp4"},
-                                                    {"fileUrl", "https://cdn.example/" + id + ".mp4"}}}});
-                }
-                const std::string entry = "entry-" + std::to_string(e);
-                writes.push_back({DocumentWrite::Kind::set, "Users/" + uid + "/ExerciseEntries/" + entry,
-                                  {{"type", "BASE_EXERCISE"}, {"id", "catalogue-upper-body-supersets-us-a2"},
-                                   {"name", "Lat Pulldown"}, {"entryId", entry}, {"createdBy", uid}, {"isWeighted", true},
-                                   {"hasRecordings", true}, {"workoutFinishedAt", now - (e + 1) * 86'400'000LL},
-                                   {"sets", sets}},
-                                  false});
+    return movara::test_support::runForSignedInUser([](movara::host::BackendHost &backend, const std::string &uid) {
+        const int64_t now = QDateTime::currentMSecsSinceEpoch();
+        std::vector<DocumentWrite> writes;
+        for (int e = 0; e < kEntries; ++e) {
+            Json sets = Json::array();
+            for (int s = 0; s < kSetsPerEntry; ++s) {
+                const std::string id = "set-" + std::to_string(e) + "-" + std::to_string(s);
+                sets.push_back({{"id", id}, {"reps", 8}, {"weight", 50 + s}, {"isSubmitted", true},
+                                {"attachment", {{"id", "clip-" + id}, {"fileType", "video"}, {"fileName", id + ".mp4"},
+                                                {"fileUrl", "https://cdn.example/" + id + ".mp4"}}}});
             }
-            backend.documents().commitAsServer(writes);
-            return true;
-        },
-        [&stored](bool ran) { stored = ran; }, [](const movara::backend::BackendError &) {});
-    return movara::test_support::waitUntil([&stored] { return stored; }, 60000);
+            const std::string entry = "entry-" + std::to_string(e);
+            writes.push_back({DocumentWrite::Kind::set, "Users/" + uid + "/ExerciseEntries/" + entry,
+                              {{"type", "BASE_EXERCISE"}, {"id", "catalogue-upper-body-supersets-us-a2"}, {"name", "Lat Pulldown"},
+                               {"entryId", entry}, {"createdBy", uid}, {"isWeighted", true}, {"hasRecordings", true},
+                               {"workoutFinishedAt", now - (e + 1) * 86'400'000LL}, {"sets", sets}},
+                              false});
+        }
+        backend.documents().commitAsServer(writes);
+    });
 }
 
 /// The sensor page's delays from the distance that completed a repetition until it showed, over the set.
@@ -99,7 +83,7 @@ std::vector<double> sampleToRep(RoadDriver &app)
         movara::test_support::drainEvents();
         const int now = movara::test_support::sensorPageReps(app);
         if (now > shown) {
-            delays.push_back(double(steadyMs() - movara::host::SimulatedDistanceSensor::lastSampleSentMs()));
+            delays.push_back(double(movara::benchmarks::steadyMs() - movara::host::SimulatedDistanceSensor::lastSampleSentMs()));
             shown = now;
         }
     }
@@ -197,18 +181,6 @@ int oneRun()
 
 int main(int argc, char *argv[])
 {
-    const bool single = argc > 1 && std::string(argv[1]) == movara::benchmarks::kOneRunFlag;
-    if (single) {
-        const movara::ConsoleLogging logging("host", stderr);
-        QApplication application(argc, argv);
-        return oneRun();
-    }
-    QCoreApplication application(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::map<std::string, std::vector<double>> steps;
-    if (!movara::benchmarks::gatherRuns(runs, steps))
-        return 1;
-    movara::benchmarks::printMedians(runs, steps, "plain", "a plain Qt Quick page shown in a fresh view",
-                                     {"library-1000", "exercise-page", "sample-to-rep", "set-note-page", "trim"});
-    return 0;
+    return movara::benchmarks::walkBenchmarkMain(argc, argv, oneRun, {"library-1000", "exercise-page", "sample-to-rep",
+                                                                      "set-note-page", "trim"});
 }

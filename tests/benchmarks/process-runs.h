@@ -4,6 +4,7 @@
 // program started again with a flag, on a fresh install, printing "step milliseconds" lines that the first
 // process gathers into medians.
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,9 +16,13 @@
 #include <QUrl>
 
 #include "e2e/road-driver.h"
+#include "embedding/qt-message-route.h"
 #include "support/event-loop.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -28,6 +33,13 @@ namespace movara::benchmarks {
 
 /// The flag that makes this program do one run instead of starting runs.
 inline constexpr const char *kOneRunFlag = "--one-run";
+
+/// Milliseconds of the steady clock, as the simulated devices stamp what they send.
+inline int64_t steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 inline double medianOf(std::vector<double> values)
 {
@@ -120,6 +132,25 @@ inline void printMedians(int runs, std::map<std::string, std::vector<double>> &s
         const double ms = medianOf(steps[step]);
         std::printf("%-28s %7.0f ms   ratio %.1f\n", step, ms, plain > 0 ? ms / plain : 0.0);
     }
+}
+
+/// The main of a walk's benchmark whose runs print "plain" beside their steps: with kOneRunFlag, one run of
+/// `oneRun` in this process; otherwise that many runs (the first argument, 5 by default) gathered into the
+/// steps' medians and their ratios to the plain page.
+inline int walkBenchmarkMain(int argc, char *argv[], int (*oneRun)(), const std::vector<const char *> &names)
+{
+    if (argc > 1 && std::string(argv[1]) == kOneRunFlag) {
+        const movara::ConsoleLogging logging("host", stderr);
+        QApplication application(argc, argv);
+        return oneRun();
+    }
+    QCoreApplication application(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::map<std::string, std::vector<double>> steps;
+    if (!gatherRuns(runs, steps))
+        return 1;
+    printMedians(runs, steps, "plain", "a plain Qt Quick page shown in a fresh view", names);
+    return 0;
 }
 
 } // namespace movara::benchmarks

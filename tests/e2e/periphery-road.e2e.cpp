@@ -99,53 +99,37 @@ const QString kPeripheryCoachPassword = QStringLiteral("Coach-2026-pass");
 /// whose client the signed-in athlete is, so that the finish submits a recorded set to the coach.
 bool makeAthletesCoach()
 {
-    auto &backend = movara::host::BackendHost::instance();
-    bool made = false;
-    backend.run<bool>(
-        [&] {
-            const std::string athlete = backend.callerUid();
-            if (athlete.empty())
-                return false;
-            const std::string coach = backend.accounts().signUp(kPeripheryCoachEmail, kPeripheryCoachPassword.toStdString()).uid;
-            backend.documents().commitAsServer({
-                {movara::backend::DocumentWrite::Kind::set, "Users/" + coach,
-                 {{"uid", coach}, {"email", kPeripheryCoachEmail}, {"username", "Mara Coach"}, {"isCoach", true},
-                  {"organizationId", "road-gym"}},
-                 true},
-                {movara::backend::DocumentWrite::Kind::update, "Users/" + athlete, {{"coachUid", coach}}, false},
-            });
-            return true;
-        },
-        [&made](bool ran) { made = ran; }, [](const movara::backend::BackendError &) {});
-    return waitUntil([&made] { return made; });
+    return runForSignedInUser([](movara::host::BackendHost &backend, const std::string &athlete) {
+        const std::string coach = backend.accounts().signUp(kPeripheryCoachEmail, kPeripheryCoachPassword.toStdString()).uid;
+        backend.documents().commitAsServer({
+            {movara::backend::DocumentWrite::Kind::set, "Users/" + coach,
+             {{"uid", coach}, {"email", kPeripheryCoachEmail}, {"username", "Mara Coach"}, {"isCoach", true},
+              {"organizationId", "road-gym"}},
+             true},
+            {movara::backend::DocumentWrite::Kind::update, "Users/" + athlete, {{"coachUid", coach}}, false},
+        });
+    });
 }
 
 /// A finished Lat Pulldown of the signed-in athlete with one recorded set submitted to the coach, as the
 /// athlete's device and the upload left it: gives the athlete's id, or empty when nobody is signed in.
 std::string storeSubmittedPulldown()
 {
-    auto &backend = movara::host::BackendHost::instance();
-    std::string athlete;
-    bool stored = false;
-    backend.run<bool>(
-        [&] {
-            athlete = backend.callerUid();
-            if (athlete.empty())
-                return false;
-            const movara::backend::Json video = {{"id", "clip-pulldown"}, {"fileType", "video"}, {"fileName", "pulldown.mp4"},
-                                                 {"fileUrl", "https://cdn.example/pulldown.mp4"}};
-            backend.documents().commitAsServer({
-                {movara::backend::DocumentWrite::Kind::set, "Users/" + athlete + "/ExerciseEntries/entry-pulldown",
-                 {{"type", "BASE_EXERCISE"}, {"id", "catalogue-upper-body-supersets-us-a2"}, {"name", "Lat Pulldown"},
-                  {"entryId", "entry-pulldown"}, {"createdBy", athlete}, {"isWeighted", true},
-                  {"workoutFinishedAt", QDateTime::currentMSecsSinceEpoch() - 3600000}, {"hasRecordings", true},
-                  {"sets", {{{"id", "set-1"}, {"reps", 5}, {"weight", 60}, {"attachment", video}, {"isSubmitted", true}}}}},
-                 false},
-            });
-            return true;
-        },
-        [&stored](bool ran) { stored = ran; }, [](const movara::backend::BackendError &) {});
-    return waitUntil([&stored] { return stored; }) ? athlete : std::string();
+    std::string stored;
+    runForSignedInUser([&stored](movara::host::BackendHost &backend, const std::string &athlete) {
+        const movara::backend::Json video = {{"id", "clip-pulldown"}, {"fileType", "video"}, {"fileName", "pulldown.mp4"},
+                                             {"fileUrl", "https://cdn.example/pulldown.mp4"}};
+        backend.documents().commitAsServer({
+            {movara::backend::DocumentWrite::Kind::set, "Users/" + athlete + "/ExerciseEntries/entry-pulldown",
+             {{"type", "BASE_EXERCISE"}, {"id", "catalogue-upper-body-supersets-us-a2"}, {"name", "Lat Pulldown"},
+              {"entryId", "entry-pulldown"}, {"createdBy", athlete}, {"isWeighted", true},
+              {"workoutFinishedAt", QDateTime::currentMSecsSinceEpoch() - 3600000}, {"hasRecordings", true},
+              {"sets", {{{"id", "set-1"}, {"reps", 5}, {"weight", 60}, {"attachment", video}, {"isSubmitted", true}}}}},
+             false},
+        });
+        stored = athlete;
+    });
+    return stored;
 }
 
 /// The signed-in athlete's stored set that holds a video: where its submission went, as (thread, message);

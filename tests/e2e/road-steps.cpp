@@ -89,10 +89,6 @@ bool joinRoadOrganisation()
     return updateSignedInUser({{"organizationId", "road-gym"}, {"isCoach", false}});
 }
 
-namespace {
-
-/// Runs `work` on the back end's worker as its server would, for the signed-in account's id; false when nobody
-/// is signed in or the work failed.
 bool runForSignedInUser(std::function<void(host::BackendHost &backend, const std::string &uid)> work)
 {
     auto &backend = host::BackendHost::instance();
@@ -108,8 +104,6 @@ bool runForSignedInUser(std::function<void(host::BackendHost &backend, const std
         [&done](bool ran) { done = ran; }, [](const backend::BackendError &) {});
     return waitUntil([&done] { return done; });
 }
-
-} // namespace
 
 bool updateSignedInUser(const backend::Json &fields)
 {

@@ -10,10 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace movara::host {
+class BackendHost;
+}
 
 namespace movara::test_support {
 
@@ -52,6 +57,9 @@ std::string roadPicture(const FreshInstall &install, const QString &name, const 
 /// account becomes a client of an organisation, and so reaches the client's tabs instead of the
 /// organisation's creation, which a self-registered account on the coaching platform sees.
 bool joinRoadOrganisation();
+/// Runs `work` on the back end's worker as its server would, for the signed-in account's id; false when nobody is
+/// signed in or the work failed.
+bool runForSignedInUser(std::function<void(host::BackendHost &backend, const std::string &uid)> work);
 /// Changes fields of the signed-in account's user document as the server would (roles included), with the
 /// road's organisation in place.
 bool updateSignedInUser(const backend::Json &fields);
