@@ -30,14 +30,17 @@ namespace {
 constexpr const char *kCountedMarker = "MOVARA_PERIPHERY_COUNTED_MARKER";
 constexpr const char *kPeripheryNote = "Seat one notch lower next time";
 constexpr const char *kPeripheryReview = "Good control; the elbows flare at the top.";
-/// Distances of rest put before the shipped trace's own: the ten seconds that the walk takes to look at the
+/// The walk's sensor notifies four times as often as a real one. The App counts repetitions by samples, not by
+/// time, so the set counted is the same; only the walk waits less for it.
+constexpr int kPeripheryTraceIntervalMs = 25;
+/// Distances of rest put before the shipped trace's own: the four seconds that the walk takes to look at the
 /// player's settings before the first repetition.
-constexpr int kLeadingRest = 100;
+constexpr int kLeadingRest = 4000 / kPeripheryTraceIntervalMs;
 /// The link drops after this many distances: within the third repetition.
 constexpr int kDropAfterSamples = kLeadingRest + 95;
 
-/// The five-repetition trace of the shipped ones after ten seconds of rest, its link dropping once within the
-/// third repetition.
+/// The five-repetition trace of the shipped ones after four seconds of rest, played four times as fast, its
+/// link dropping once within the third repetition.
 QString writeDroppingTrace(const FreshInstall &install)
 {
     QFile shipped(QStringLiteral(MOVARA_SOURCE_DIR "/tools/tavik-traces/five-reps-60kg.json"));
@@ -50,6 +53,7 @@ QString writeDroppingTrace(const FreshInstall &install)
     for (const QJsonValue &distance : trace["distances"].toArray())
         distances.append(distance);
     trace["distances"] = distances;
+    trace["intervalMs"] = kPeripheryTraceIntervalMs;
     trace["dropAfter"] = kDropAfterSamples;
     const QString path = install.filePath("five-reps-dropping.json");
     QFile written(path);
