@@ -67,7 +67,6 @@ TestCase {
         tryCompare(stack, "busy", false)
         tryVerify(function() { return findChild(stack.currentItem, "programEquipmentSelectionPage") !== null },
                   3000, "the equipment question itself, not a placeholder")
-        verify(!findChild(stack.currentItem, "tilePagePlaceholder").visible)
         mouseClick(findChild(stack.currentItem, "appBarBack"))
         tryCompare(stack, "depth", 1)
         tryCompare(stack, "busy", false)
@@ -87,8 +86,7 @@ TestCase {
             tryCompare(stack, "depth", 2)
             tryCompare(stack, "busy", false)
             tryVerify(function() { return findChild(stack.currentItem, row[1]) !== null }, 3000, row[0] + " opens its page, not a placeholder")
-            verify(!findChild(stack.currentItem, "tilePagePlaceholder").visible)
-            mouseClick(findChild(stack.currentItem, "appBarBack"))
+                mouseClick(findChild(stack.currentItem, "appBarBack"))
             tryCompare(stack, "depth", 1)
             tryCompare(stack, "busy", false)
         }
@@ -104,7 +102,6 @@ TestCase {
         var injuries = null
         tryVerify(function() { injuries = findChild(stack.currentItem, "injuryLocationSelectionPage"); return injuries !== null },
                   3000, "the injury page itself, not a placeholder")
-        verify(!findChild(stack.currentItem, "tilePagePlaceholder").visible)
         verify(!findChild(injuries, "continueButton").visible, "no continue inside the adjustments")
         verify(findChild(injuries, "itemOption8").chosen, "the stored wrist")
         mouseClick(findChild(injuries, "itemOption0"))

@@ -222,31 +222,4 @@ Page {
     }
 
     SnackbarLayer { host: root.model.snackbars }
-
-    // Pages the previews open that other parts of the App build later.
-    Popup {
-        id: placeholderPage
-        objectName: "previewPlaceholderPage"
-        parent: Overlay.overlay
-        property string pageName
-        property string pageDetail
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 48 : 480, 480)
-        modal: true
-        padding: 0
-        background: Item {}
-        PlaceholderSlot {
-            width: parent.width
-            name: placeholderPage.pageName
-            detail: placeholderPage.pageDetail
-        }
-        Connections {
-            target: root.model
-            function onPlaceholderPageRequested(name, detail) {
-                placeholderPage.pageName = name
-                placeholderPage.pageDetail = detail
-                placeholderPage.open()
-            }
-        }
-    }
 }

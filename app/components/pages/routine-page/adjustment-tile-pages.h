@@ -8,19 +8,15 @@
 namespace movara {
 
 /// The page a program adjustment tile opens: a question page (or one of the adjustments' own pages) by its
-/// address, or, while that page is not part of the App, the name of the page and the work that builds it.
+/// address; none for a key that is no tile's.
 struct AdjustmentTilePage {
     QUrl source;
-    QString placeholderName;
-    QString placeholderDetail;
     /// Whether the page is framed with a title bar of the tile's title; a page with a bar of its own is not.
     bool showAppBar = true;
     /// Whether leaving it asks about volumes set by hand first (the schedule and duration questions).
     bool checksManualVolume = false;
     /// The duration question's two options: a separate duration and the supersets with reduced rest.
     bool withDurationOptions = false;
-
-    bool isPlaceholder() const { return source.isEmpty(); }
 };
 
 /// The page of the tile `key` (an `adjustmentTile` key); the mobility edition asks its own schedule question.

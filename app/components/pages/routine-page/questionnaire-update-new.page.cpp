@@ -141,6 +141,8 @@ void QuestionnaireUpdatePageNewViewModel::openTile(const QString &key)
     if (title.isEmpty() || !m_openTile.empty())
         return;
     const AdjustmentTilePage page = adjustmentTilePage(tileKey, m_services.mobilityEdition);
+    if (page.source.isEmpty())
+        return;
     QVariantMap properties{{"questionnaire", QVariant::fromValue<QObject *>(m_questionnaire)}, {"showBottomNavigation", false}};
     if (page.withDurationOptions) {
         properties.insert("showSeparateDurationOption", true);
@@ -174,9 +176,7 @@ void QuestionnaireUpdatePageNewViewModel::openTile(const QString &key)
                             {"title", title},
                             {"showAppBar", page.showAppBar},
                             {"source", page.source},
-                            {"properties", properties},
-                            {"placeholderName", page.placeholderName},
-                            {"placeholderDetail", page.placeholderDetail}});
+                            {"properties", properties}});
 }
 
 void QuestionnaireUpdatePageNewViewModel::leaveTilePage()

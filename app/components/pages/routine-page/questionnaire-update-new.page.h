@@ -104,8 +104,7 @@ public:
 
 signals:
     void tilesChanged();
-    /// "key", "title", "showAppBar", "source" (empty for a placeholder), "properties", "placeholderName" and
-    /// "placeholderDetail".
+    /// "key", "title", "showAppBar", "source" and "properties".
     void tilePageRequested(const QVariantMap &page);
     void tilePageMayClose();
 

@@ -795,7 +795,7 @@ void RoutinePageViewModel::replaceAbilityExercise(const SchedulePtr &program, co
 bool RoutinePageViewModel::showsWarmupConfigLink(const ExerciseHandle &exercise) const
 {
     const auto *block = dynamic_cast<const SupersetExerciseRoutine *>(exercise.plan());
-    return block && warmupConfigIndexFor(m_state->program().get(), block->id) >= 0;
+    return m_services.openWarmupConfig && block && warmupConfigIndexFor(m_state->program().get(), block->id) >= 0;
 }
 
 void RoutinePageViewModel::openWarmupConfig(const ExerciseHandle &exercise)
@@ -803,15 +803,8 @@ void RoutinePageViewModel::openWarmupConfig(const ExerciseHandle &exercise)
     const auto *block = dynamic_cast<const SupersetExerciseRoutine *>(exercise.plan());
     const SchedulePtr program = m_state->program();
     const int index = block ? warmupConfigIndexFor(program.get(), block->id) : -1;
-    if (index < 0)
+    if (index < 0 || !m_services.openWarmupConfig)
         return;
-    if (!m_services.openWarmupConfig) {
-        emit placeholderPageRequested(QStringLiteral("Warm-up configuration"),
-                                      QStringLiteral("SingleWarmupConfigPage, built by the issue \"Questionnaire IX: the older schedule "
-                                                     "pages, phase selection, warm-up configuration and the Holmgard "
-                                                     "questionnaire\""));
-        return;
-    }
     const auto fail = [this](const std::exception &error) {
         m_services.state.reportCaughtException("Error updating warmup config", error.what(), true);
         log().severe(std::string("Error updating warmup config: ") + error.what());

@@ -315,8 +315,6 @@ signals:
     void contentChanged();
     void progressionPageChanged();
     void swapPageChanged();
-    /// A page that the previews open and that is not built yet: its name and what it would show.
-    void placeholderPageRequested(const QString &name, const QString &detail);
     void authorChanged();
     void libraryChanged();
 

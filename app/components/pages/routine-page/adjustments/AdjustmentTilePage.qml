@@ -3,8 +3,8 @@ import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.RoutinePage
 
-// The page a tile opened, framed with the tile's title; a page that is not part of the App yet stands as
-// its named placeholder. Back asks the adjustments first, which may ask the user before the page goes.
+// The page a tile opened, framed with the tile's title. Back asks the adjustments first, which may ask the
+// user before the page goes.
 Page {
     id: root
     objectName: "adjustmentTilePage"
@@ -26,15 +26,5 @@ Page {
         anchors.fill: parent
         active: root.page.source.toString().length > 0
         Component.onCompleted: if (active) setSource(root.page.source, root.page.properties)
-    }
-    PlaceholderSlot {
-        objectName: "tilePagePlaceholder"
-        visible: !content.active && root.page.placeholderName.length > 0
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Theme.spacing.m
-        name: root.page.placeholderName
-        detail: root.page.placeholderDetail
     }
 }

@@ -22,15 +22,13 @@ Rectangle {
     AdjustmentTilePage {
         anchors.fill: parent
         visible: root.show === "missed"
-        page: ({ title: Texts.program.programSettingOptions.changeMissedWorkoutBehavior, showAppBar: true, source: "" ,
-                 placeholderName: "", placeholderDetail: "" })
+        page: ({ title: Texts.program.programSettingOptions.changeMissedWorkoutBehavior, showAppBar: true, source: "" })
         MissedWorkoutBehaviorPage { anchors.fill: parent; model: root.preview.missedWorkoutPage }
     }
     AdjustmentTilePage {
         anchors.fill: parent
         visible: root.show === "philosophy"
-        page: ({ title: Texts.program.trainingPhilosophy.title, showAppBar: true, source: "", placeholderName: "",
-                 placeholderDetail: "" })
+        page: ({ title: Texts.program.trainingPhilosophy.title, showAppBar: true, source: "" })
         TrainingPhilosophyPage { anchors.fill: parent; model: root.preview.philosophyPage }
     }
 }

@@ -342,7 +342,6 @@ TEST_F(AdjustmentsPageTest, ThePhaseAndWarmupTilesOpenTheirPagesOnThePagesCopies
     ASSERT_EQ(requested.count(), 1);
     opened = requested.takeFirst().first().toMap();
     EXPECT_TRUE(opened.value("source").toUrl().toString().endsWith("WarmupConfigListPage.qml"));
-    EXPECT_EQ(opened.value("placeholderName").toString(), "");
     EXPECT_EQ(opened.value("properties").toMap().value("showsAppBar"), false) << "the tile's frame has the title bar";
     EXPECT_NE(qobject_cast<WarmupConfigListPageState *>(opened.value("properties").toMap().value("model").value<QObject *>()),
               nullptr);
