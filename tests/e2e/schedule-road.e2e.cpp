@@ -176,3 +176,46 @@ TEST(Road, AGeneratedPersonalProgramShowsItsContentAtEveryWidth)
         app.screenshot("personal-program-800-faq");
     }
 }
+
+// A day of the generated personal program, opened from the program's upcoming workouts: the day's sheet shows
+// its warm-up block, which opens to the exercises it consists of, at a wide and a narrow window.
+TEST(Road, AProgramDayOpensItsWarmUpBlock)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "programday@example.com", failure)) << failure;
+    const movara::backend::Json answers = {
+        {"schedule", {{"selectedDays", {true, false, true, false, true, false, false}}, {"duration", 2}, {"specifyDuration", 0}}},
+        {"priorities", {{"goals", {"Build Muscle"}}}},
+        {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench"}}}},
+        {"startingWeekday", 0}};
+    ASSERT_TRUE(storeGeneratedPersonalProgram(answers));
+    app.window().resize(1280, 800);
+    ASSERT_TRUE(openLocation(app, "/schedule/ACADEMY_SCHEDULE_BUILDER_ID"));
+    ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
+    QList<QQuickItem *> days;
+    ASSERT_TRUE(app.waitUntil([&] {
+        days = app.findAll("dayCard", app.find("upcomingRoutinesList"));
+        return !days.isEmpty();
+    })) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(days.first()));
+    ASSERT_TRUE(app.waitFor("routinePage", {}, 20000)) << app.shownNames().toStdString();
+    QQuickItem *warmup = app.waitFor("warmupPreview");
+    ASSERT_TRUE(warmup) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(warmup));
+    QQuickItem *caption = app.waitFor("warmupCaption");
+    ASSERT_TRUE(caption) << app.shownNames().toStdString();
+    QQuickItem *members = app.waitFor("warmupMembers");
+    ASSERT_TRUE(members);
+    EXPECT_GT(members->property("count").toInt(), 0);
+    EXPECT_TRUE(caption->property("text").toString().contains(QString::number(members->property("count").toInt())))
+        << caption->property("text").toString().toStdString();
+    for (const int width : {1280, 800}) {
+        app.window().resize(width, 800);
+        // The sheet lays itself out again for the new width.
+        app.waitUntil([] { return false; }, 1000);
+        scrollIntoView(app, members);
+        app.screenshot(QStringLiteral("program-day-warm-up-%1").arg(width));
+    }
+}
