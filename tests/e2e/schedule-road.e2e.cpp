@@ -25,6 +25,20 @@ void openANewProgram(RoadDriver &app, const QString &email)
     ASSERT_TRUE(app.waitFor("editSchedulePage")) << app.shownNames().toStdString();
 }
 
+/// A new user whose personal program the embedded back end's generator made: three full-body days a week with
+/// dumbbells, a pull-up bar and a bench.
+void signUpWithAGeneratedProgram(RoadDriver &app, const QString &email)
+{
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, email, failure)) << failure;
+    const movara::backend::Json answers = {
+        {"schedule", {{"selectedDays", {true, false, true, false, true, false, false}}, {"duration", 2}, {"specifyDuration", 0}}},
+        {"priorities", {{"goals", {"Build Muscle"}}}},
+        {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench"}}}},
+        {"startingWeekday", 0}};
+    ASSERT_TRUE(storeGeneratedPersonalProgram(answers));
+}
+
 } // namespace
 
 TEST(Road, ANewProgramOpensInTheScheduleEditor)
@@ -131,14 +145,7 @@ TEST(Road, AGeneratedPersonalProgramShowsItsContentAtEveryWidth)
 {
     FreshInstall install;
     RoadDriver app;
-    std::string failure;
-    ASSERT_TRUE(signUpAndJoin(app, "generated@example.com", failure)) << failure;
-    const movara::backend::Json answers = {
-        {"schedule", {{"selectedDays", {true, false, true, false, true, false, false}}, {"duration", 2}, {"specifyDuration", 0}}},
-        {"priorities", {{"goals", {"Build Muscle"}}}},
-        {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench"}}}},
-        {"startingWeekday", 0}};
-    ASSERT_TRUE(storeGeneratedPersonalProgram(answers));
+    ASSERT_NO_FATAL_FAILURE(signUpWithAGeneratedProgram(app, "generated@example.com"));
 
     app.window().resize(1600, 900);
     ASSERT_TRUE(openLocation(app, "/schedule/ACADEMY_SCHEDULE_BUILDER_ID"));
@@ -183,14 +190,7 @@ TEST(Road, AProgramDayOpensItsWarmUpBlock)
 {
     FreshInstall install;
     RoadDriver app;
-    std::string failure;
-    ASSERT_TRUE(signUpAndJoin(app, "programday@example.com", failure)) << failure;
-    const movara::backend::Json answers = {
-        {"schedule", {{"selectedDays", {true, false, true, false, true, false, false}}, {"duration", 2}, {"specifyDuration", 0}}},
-        {"priorities", {{"goals", {"Build Muscle"}}}},
-        {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench"}}}},
-        {"startingWeekday", 0}};
-    ASSERT_TRUE(storeGeneratedPersonalProgram(answers));
+    ASSERT_NO_FATAL_FAILURE(signUpWithAGeneratedProgram(app, "programday@example.com"));
     app.window().resize(1280, 800);
     ASSERT_TRUE(openLocation(app, "/schedule/ACADEMY_SCHEDULE_BUILDER_ID"));
     ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
