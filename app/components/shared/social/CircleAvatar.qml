@@ -34,13 +34,17 @@ Item {
         }
         onImageLoaded: { canvas.ready = canvas.isImageLoaded(root.url); requestPaint() }
     }
-    onUrlChanged: {
+    // A picture the canvas holds already (shown on an earlier card) announces no load again.
+    function load() {
         canvas.ready = false
-        if (root.url.length > 0)
+        if (root.url.length > 0) {
             canvas.loadImage(root.url)
+            canvas.ready = canvas.isImageLoaded(root.url)
+        }
         canvas.requestPaint()
     }
-    Component.onCompleted: if (root.url.length > 0) canvas.loadImage(root.url)
+    onUrlChanged: root.load()
+    Component.onCompleted: root.load()
     MaterialIcon {
         objectName: "avatarFallback"
         anchors.centerIn: parent
