@@ -242,4 +242,19 @@ TEST(Road, AMemberWritesReportsAndReadsCommunityPosts)
     ASSERT_TRUE(app.waitFor("noComments"));
     communitySettle(app);
     app.screenshot("community-06-own-post");
+
+    // Its author edits it from there: the page shows the new title at once, the store keeps who and when.
+    ASSERT_TRUE(app.clickNamed("postOwnerMenuButton"));
+    ASSERT_TRUE(app.clickNamed("postOwnerEdit"));
+    QQuickItem *editedTitle = app.waitFor("postTitleInput");
+    ASSERT_TRUE(editedTitle) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.type(editedTitle->findChild<QQuickItem *>("textField"), "Leg day, done"));
+    ASSERT_TRUE(app.clickNamed("savePostButton"));
+    ASSERT_TRUE(app.waitFor("postPageTitle", "Leg day, done", 30000)) << app.shownNames().toStdString();
+    const std::vector<Json> edited = readAsSignedIn("Posts", "creatorUid", athlete);
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited[0]["id"], mine[0]["id"]);
+    EXPECT_EQ(edited[0]["postedAt"], mine[0]["postedAt"]);
+    EXPECT_EQ(edited[0].value("imageUrl", ""), mine[0].value("imageUrl", "")) << "the uploaded picture is not uploaded again";
+    EXPECT_TRUE(edited[0].contains("editedAt") && edited[0].contains("beforeEdit"));
 }
