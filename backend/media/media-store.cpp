@@ -491,8 +491,12 @@ MediaResponse MediaStore::storagePut(const MediaRequest &request, const std::vec
     const std::string &folder = segments[2];
     // A user writes only their own folders of uploads and objects, a coach also their organisation's folder;
     // capture clips are shared by the devices of a session.
-    if (folder == "user-uploads" || folder == "users") {
+    if (folder == "user-uploads") {
         if (segments.size() != 5 || segments[3] != holder->uid)
+            return mediaStatus(403, "not your folder");
+    } else if (folder == "users") {
+        // The user's object folder has folders of its own ("uploads/" for a post's picture, say).
+        if (segments.size() < 5 || segments[3] != holder->uid)
             return mediaStatus(403, "not your folder");
     } else if (folder == "organizations") {
         if (segments.size() < 5 || segments[3] != holder->coachedOrganizationId)

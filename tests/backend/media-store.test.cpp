@@ -147,6 +147,14 @@ TEST_F(MediaStoreTest, StoragePutNeedsTheOwnersAccessKeyAndStaysInTheirFolder)
     EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u2/a.txt", {{"accesskey", key}}, "x").status, 403);
     EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u1/../u2/a.txt", {{"accesskey", key}}, "x").status, 400);
     EXPECT_EQ(send("PUT", "/storage/ravelin/other/u1/a.txt", {{"accesskey", key}}, "x").status, 403);
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u1/sub/a.txt", {{"accesskey", key}}, "x").status, 403)
+        << "the uploads folder holds files only";
+    EXPECT_EQ(send("PUT", "/storage/ravelin/users/u2/uploads/a.txt", {{"accesskey", key}}, "x").status, 403);
+    EXPECT_EQ(send("PUT", "/storage/ravelin/users/u1", {{"accesskey", key}}, "x").status, 403);
+    EXPECT_EQ(send("PUT", "/storage/ravelin/users/u1/uploads/../../u2/a.txt", {{"accesskey", key}}, "x").status, 400);
+    EXPECT_EQ(send("PUT", "/storage/ravelin/users/u1/uploads/post_a_b__c_1", {{"accesskey", key}}, "pic").status, 201)
+        << "the own object folder has folders of its own";
+    EXPECT_EQ(send("GET", "/cdn/users/u1/uploads/post_a_b__c_1").body, "pic");
 
     EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u1/a.txt", {{"accesskey", key}}, "hello").status, 201);
     EXPECT_EQ(send("GET", "/cdn/user-uploads/u1/a.txt").body, "hello");

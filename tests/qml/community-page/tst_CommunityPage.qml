@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Movara.CommunityPage
 import Movara.PostPage
+import Movara.Shared
 import Movara.Testing
 
 // The feed's wiring: a scroll within 100 pixels of the end asks for the next page, a pull at the top asks
@@ -23,6 +24,27 @@ TestCase {
     Component {
         id: postComponent
         PostPage { width: testCase.width; height: testCase.height }
+    }
+
+    Component {
+        id: avatarComponent
+        CircleAvatar { }
+    }
+
+    readonly property string picture: Qt.resolvedUrl("../../../app/assets/images/jump.jpg")
+
+    // A picture shows in place of the person symbol, also when another avatar loaded it first; none, or one
+    // that cannot be read, leaves the symbol.
+    function test_avatarsShowTheirPictureOrThePersonSymbol() {
+        const first = createTemporaryObject(avatarComponent, testCase, { url: testCase.picture })
+        tryVerify(() => !findChild(first, "avatarFallback").visible, 5000, "the picture replaces the symbol")
+        const second = createTemporaryObject(avatarComponent, testCase, { url: "" })
+        verify(findChild(second, "avatarFallback").visible)
+        second.url = testCase.picture
+        tryVerify(() => !findChild(second, "avatarFallback").visible, 5000, "a picture loaded before shows too")
+        const missing = createTemporaryObject(avatarComponent, testCase, { url: Qt.resolvedUrl("missing.jpg") })
+        wait(200)
+        verify(findChild(missing, "avatarFallback").visible)
     }
 
     function cleanup() {

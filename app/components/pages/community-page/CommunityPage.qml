@@ -73,7 +73,8 @@ Rectangle {
         objectName: "createPostButton"
         anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
         width: 56; height: 56
-        Material.background: Theme.primaryAccent
+        // Drawn here: the control's own background follows the style, which leaves a plain disc on the page's grey.
+        background: Rectangle { radius: width / 2; color: Theme.primaryAccent }
         contentItem: MaterialIcon { name: "add"; size: Theme.sizes.iconMedium; color: Theme.background00 }
         onClicked: root.model.createPost()
     }

@@ -54,82 +54,91 @@ Rectangle {
             ResponsiveContainer {
                 id: container
                 width: form.width
-                Column {
-                    x: 16
-                    width: parent.width - 32
-                    topPadding: 16; bottomPadding: 96
-                    spacing: 16
-                    MyTextFormFieldWithLabel {
-                        objectName: "postTitleInput"
-                        width: parent.width
-                        label: CommunityTexts.postTitle
-                        hintText: CommunityTexts.postTitle
-                        text: root.model.title
-                        errorText: root.model.titleError
-                        fillColor: Theme.background05
-                        maxLines: 1
-                        onEdited: text => root.model.title = text
-                    }
+                // The container sets its child's width: the 16-pixel inset lies inside it.
+                Item {
+                    implicitHeight: formColumn.implicitHeight
                     Column {
-                        width: parent.width
-                        MyInputLabels { label: CommunityTexts.postContent }
-                        MarkdownTextInput {
-                            objectName: "postBodyInput"
-                            width: parent.width
-                            initialValue: root.model.body
-                            hint: CommunityTexts.postContent
-                            maxLines: 10
-                            actions: ["bold", "italic", "heading", "strikethrough", "list", "quote", "separator"]
-                            onTextChange: text => root.model.body = text
-                        }
-                    }
-                    Flow {
-                        objectName: "addMediaButtons"
-                        visible: root.model.showAddButtons
-                        width: parent.width
+                        id: formColumn
+                        x: 16
+                        width: parent.width - 32
+                        topPadding: 16; bottomPadding: 96
                         spacing: 16
-                        Button {
-                            objectName: "addImageButton"
-                            flat: true
-                            padding: 18
-                            text: CommunityTexts.addImage
-                            background: Rectangle { radius: 10; color: "transparent"; border.width: 1; border.color: Theme.text }
-                            contentItem: Row { spacing: 8; MaterialIcon { name: "image"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: CommunityTexts.addImage; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
-                            onClicked: root.model.addImage()
+                        MyTextFormFieldWithLabel {
+                            objectName: "postTitleInput"
+                            width: parent.width
+                            label: CommunityTexts.postTitle
+                            hintText: CommunityTexts.postTitle
+                            text: root.model.title
+                            errorText: root.model.titleError
+                            fillColor: Theme.background05
+                            maxLines: 1
+                            onEdited: text => root.model.title = text
                         }
-                        Button {
-                            objectName: "addVideoButton"
-                            flat: true
-                            padding: 18
-                            text: CommunityTexts.addVideo
-                            background: Rectangle { radius: 10; color: "transparent"; border.width: 1; border.color: Theme.text }
-                            contentItem: Row { spacing: 8; MaterialIcon { name: "videocam"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: CommunityTexts.addVideo; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
-                            onClicked: root.model.addVideo()
+                        Column {
+                            width: parent.width
+                            MyInputLabels { label: CommunityTexts.postContent }
+                            MarkdownTextInput {
+                                objectName: "postBodyInput"
+                                width: parent.width
+                                initialValue: root.model.body
+                                hint: CommunityTexts.postContent
+                                maxLines: 10
+                                actions: ["bold", "italic", "heading", "strikethrough", "list", "quote", "separator"]
+                                onTextChange: text => root.model.body = text
+                            }
                         }
-                    }
-                    SingleFileInput {
-                        objectName: "postFileInput"
-                        visible: root.model.showFileInput
-                        width: parent.width
-                        model: root.model.fileInput
+                        Flow {
+                            objectName: "postAddMediaButtons"
+                            visible: root.model.showAddButtons
+                            width: parent.width
+                            spacing: 16
+                            Button {
+                                objectName: "addImageButton"
+                                flat: true
+                                padding: 18
+                                text: CommunityTexts.addImage
+                                background: Rectangle { radius: 10; color: "transparent"; border.width: 1; border.color: Theme.text }
+                                contentItem: Row { spacing: 8; MaterialIcon { name: "image"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: CommunityTexts.addImage; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
+                                onClicked: root.model.addImage()
+                            }
+                            Button {
+                                objectName: "addVideoButton"
+                                flat: true
+                                padding: 18
+                                text: CommunityTexts.addVideo
+                                background: Rectangle { radius: 10; color: "transparent"; border.width: 1; border.color: Theme.text }
+                                contentItem: Row { spacing: 8; MaterialIcon { name: "videocam"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: CommunityTexts.addVideo; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
+                                onClicked: root.model.addVideo()
+                            }
+                        }
+                        SingleFileInput {
+                            objectName: "postFileInput"
+                            visible: root.model.showFileInput
+                            width: parent.width
+                            model: root.model.fileInput
+                        }
                     }
                 }
             }
         }
 
         Flickable {
+            id: previewScroller
             objectName: "postPreview"
-            contentHeight: preview.implicitHeight
+            contentHeight: previewContainer.implicitHeight
             clip: true
-            Column {
-                id: preview
-                width: parent.width
-                Repeater {
-                    model: root.model.preview
-                    delegate: PostComponent {
-                        width: preview.width
-                        showContent: true
-                        showFooter: false
+            ResponsiveContainer {
+                id: previewContainer
+                width: previewScroller.width
+                Column {
+                    id: preview
+                    Repeater {
+                        model: root.model.preview
+                        delegate: PostComponent {
+                            width: preview.width
+                            showContent: true
+                            showFooter: false
+                        }
                     }
                 }
             }
@@ -141,7 +150,8 @@ Rectangle {
         anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
         width: 56; height: 56
         enabled: !root.model.saving
-        Material.background: Theme.success
+        // Drawn here: the control's own background follows the style, which leaves a plain disc on the page's grey.
+        background: Rectangle { radius: width / 2; color: Theme.success }
         contentItem: MaterialIcon { name: "check"; size: Theme.sizes.iconMedium; color: Theme.background00 }
         onClicked: root.model.save()
     }

@@ -97,11 +97,12 @@ Rectangle {
             id: container
             width: scroller.width
             Column {
-                width: parent.width
+                id: body
                 Repeater {
                     model: root.model.post
                     delegate: PostComponent {
-                        width: container.width
+                        // The container's column, not the container: on wide windows it is narrower.
+                        width: body.width
                         showContent: false
                         showFooter: false
                         onBlockChosen: root.model.blockAuthor()

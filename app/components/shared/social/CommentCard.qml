@@ -21,11 +21,11 @@ MyCard {
             x: 12; topPadding: 12; bottomPadding: 12
             width: column.width - 24
             spacing: 16
-            Rectangle {
+            CircleAvatar {
                 id: avatar
-                width: 40; height: 40; radius: 20; clip: true
-                color: Theme.background05
-                Image { anchors.fill: parent; source: root.comment.avatarUrl; fillMode: Image.PreserveAspectCrop; sourceSize.width: 80; asynchronous: true }
+                objectName: "commentAvatar"
+                size: 40
+                url: root.comment.avatarUrl
             }
             Column {
                 width: header.width - avatar.width - (menuButton.visible ? menuButton.width + header.spacing : 0) - replyButton.width - 2 * header.spacing

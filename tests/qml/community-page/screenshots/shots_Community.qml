@@ -6,7 +6,7 @@ import Movara.PostPage
 import Movara.Testing
 
 // Not a test: pictures of the feed, a post with comments and the editor's two tabs at three widths, for
-// looking at. Run under xvfb: qml_tests -input <this file>; the pictures go to $SHOTS_DIR (/tmp by default).
+// looking at. Run under xvfb: qml_tests -input <this file>; the pictures go to /tmp/community-shots.
 TestCase {
     id: testCase
     name: "CommunityShots"
@@ -35,7 +35,7 @@ TestCase {
             after(page)
         wait(1500)
         const image = grabImage(page)
-        image.save("/tmp/i107-shots/" + name + "-" + width + ".png")
+        image.save("/tmp/community-shots/" + name + "-" + width + ".png")
         page.destroy()
     }
 

@@ -16,12 +16,14 @@ Item {
         id: content
         visible: !root.post.isSkeleton
         width: root.width
-        height: root.post.isLocalImage ? localImage.paintedHeight : network.height
+        height: root.post.isLocalImage ? localImage.height : network.height
         Image {
             id: localImage
             objectName: "localPostImage"
             visible: root.post.isLocalImage
             width: parent.width
+            // The picture's own proportions at the card's full width, as the feed will show it once uploaded.
+            height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
             source: root.post.isLocalImage ? "file://" + root.post.imageUrl : ""
             fillMode: Image.PreserveAspectFit
             sourceSize.width: 1080

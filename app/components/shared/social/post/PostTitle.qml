@@ -18,20 +18,11 @@ Item {
         width: root.width - 32
         spacing: 16
 
-        Rectangle {
+        CircleAvatar {
             id: avatarBox
-            width: 40; height: 40; radius: 20
-            clip: true
-            color: Theme.background05
-            Image {
-                objectName: "postAvatar"
-                anchors.fill: parent
-                visible: !root.post.isSkeleton
-                source: root.post.avatarUrl
-                fillMode: Image.PreserveAspectCrop
-                sourceSize.width: 80
-                asynchronous: true
-            }
+            objectName: "postAvatar"
+            size: 40
+            url: root.post.isSkeleton ? "" : root.post.avatarUrl
         }
         Column {
             width: row.width - avatarBox.width - menuButton.width - 2 * row.spacing
