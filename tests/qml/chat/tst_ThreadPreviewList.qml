@@ -4,7 +4,7 @@ import Movara.Shared
 import Movara.Testing
 
 // The card of conversations and the all-unread badge: which part the card shows reaches its items, and the
-// badge shows the messages, not the threads, that the user has not read.
+// badge, also on the top bars' messages button, shows the messages, not the threads, that the user has not read.
 TestCase {
     id: testCase
     name: "ThreadPreviewList"
@@ -22,6 +22,10 @@ TestCase {
     Component {
         id: badgeComponent
         AllUnreadMessagesBadge {}
+    }
+    Component {
+        id: buttonComponent
+        AllMessagesButton {}
     }
 
     function fixtureWith(threads) {
@@ -73,5 +77,14 @@ TestCase {
         wait(0)
         verify(!badge.visible)
         compare(badge.implicitWidth, 0)
+    }
+
+    function test_theMessagesButtonCarriesTheBadge() {
+        fixtureWith(true)
+        const button = createTemporaryObject(buttonComponent, testCase)
+        const badge = findChild(button, "allUnreadMessagesBadge")
+        verify(badge !== null)
+        tryCompare(findChild(badge, "countText"), "text", "5")
+        verify(badge.visible)
     }
 }
