@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Movara.Shared
+import Movara.CoachDashboard
 import Movara.Testing
 
 // The card of conversations and the all-unread badge: which part the card shows reaches its items, and the
@@ -26,6 +27,10 @@ TestCase {
     Component {
         id: buttonComponent
         AllMessagesButton {}
+    }
+    Component {
+        id: entryComponent
+        NavigationItem { width: 240; active: false }
     }
 
     function fixtureWith(threads) {
@@ -86,5 +91,23 @@ TestCase {
         verify(badge !== null)
         tryCompare(findChild(badge, "countText"), "text", "5")
         verify(badge.visible)
+    }
+
+    function test_theWorkspacesMessagesEntryAloneCarriesTheBadge_data() {
+        return [
+            { tag: "messages", counts: true },
+            { tag: "clients", counts: false }
+        ]
+    }
+
+    function test_theWorkspacesMessagesEntryAloneCarriesTheBadge(data) {
+        fixtureWith(true)
+        const entry = createTemporaryObject(entryComponent, testCase, {
+            item: { title: "Entry", icon: "chat_bubble", index: 1, badge: "", countsUnreadMessages: data.counts }
+        })
+        const badge = findChild(entry, "allUnreadMessagesBadge")
+        compare(badge !== null, data.counts)
+        if (data.counts)
+            tryCompare(findChild(badge, "countText"), "text", "5")
     }
 }
