@@ -75,4 +75,14 @@ TestCase {
         const view = makeList(1100)
         verify(!findChild(findChild(view, "threadRow_t1"), "fullscreenButton").visible)
     }
+
+    function test_aThreadWithOnlyTheUserTakesNoSpace() {
+        fixture.addThread("solo", "me", 1700000009000)
+        const view = makeList(1280)
+        const solo = findChild(view, "threadRow_solo")
+        verify(solo !== null, "the thread is listed")
+        compare(solo.height, 0)
+        verify(!solo.visible)
+        verify(findChild(view, "threadRow_t1").height > 0)
+    }
 }

@@ -36,7 +36,7 @@ std::vector<TabBarSection> getTabSections()
     return {
         {texts->sectionClients(),
          {{texts->dashboard(), CoachHomeRoute(), QStringLiteral("home"), {}},
-          {texts->messages(), CoachingChatThreadListRoute(), QStringLiteral("chat_bubble"), {}},
+          {texts->messages(), CoachingChatThreadListRoute(), QStringLiteral("chat_bubble"), {}, true},
           {texts->clients(), CoachUsersRoute(), QStringLiteral("group"), {}}}},
         {texts->sectionContent(),
          {{app->programs(), CoachSchedulesListRoute(false), QStringLiteral("book"), {}},
@@ -123,7 +123,8 @@ QVariantList CoachingNavigationPageViewModel::sections() const
             items.append(QVariantMap{{QStringLiteral("title"), item.label},
                                      {QStringLiteral("icon"), item.icon},
                                      {QStringLiteral("index"), index++},
-                                     {QStringLiteral("badge"), item.badge}});
+                                     {QStringLiteral("badge"), item.badge},
+                                     {QStringLiteral("countsUnreadMessages"), item.countsUnreadMessages}});
         sections.append(QVariantMap{{QStringLiteral("title"), section.title.toUpper()}, {QStringLiteral("items"), items}});
     }
     return sections;

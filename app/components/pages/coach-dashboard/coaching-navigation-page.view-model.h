@@ -47,7 +47,8 @@ class CoachingNavigationPageViewModel : public QObject {
     Q_PROPERTY(bool showsColumn READ showsColumn NOTIFY layoutChanged)
     Q_PROPERTY(bool showsStartPage READ showsStartPage NOTIFY accountChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY accountChanged)
-    /// One map per section: "title" and "items", each item a map of "title", "icon", "index" and "badge".
+    /// One map per section: "title" and "items", each item a map of "title", "icon", "index", "badge" and
+    /// "countsUnreadMessages".
     Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
     Q_PROPERTY(int tabCount READ tabCount CONSTANT)
     Q_PROPERTY(int activeIndex READ activeIndex NOTIFY pagesChanged)

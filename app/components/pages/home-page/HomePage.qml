@@ -26,19 +26,12 @@ Rectangle {
         title: Texts.app.navigation.home
         windowWidth: root.windowWidth
         actions: [
-            RoundButton {
+            AllMessagesButton {
                 objectName: "allMessagesButton"
-                flat: true
                 // Without the coaching platform only a user who has conversations gets the button.
                 visible: root.model.isCoachingPlatform || homeThreads.count > 0
-                contentItem: MaterialIcon { name: "chat_bubble_outline" }
                 onClicked: AppBarState.openAllMessages()
                 ThreadPreviewListModel { id: homeThreads }
-                AllUnreadMessagesBadge {
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.rightMargin: -4
-                }
             },
             KitFilledButton {
                 objectName: "dashboardButton"

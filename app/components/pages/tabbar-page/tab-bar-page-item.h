@@ -16,8 +16,10 @@ struct TabBarPageItem {
     PageRouteInfo route;
     /// The Material icon's name; the same for the active and the inactive tab.
     QString icon;
-    /// An optional mark on the item (the coach workspace's unread messages); the client tabs have none.
+    /// An optional mark on the item; the client tabs have none.
     QString badge;
+    /// The item leads to the conversations and carries the count of messages not read yet.
+    bool countsUnreadMessages = false;
 };
 
 /// A titled group of tab bar items.

@@ -59,12 +59,10 @@ ResponsiveContainer {
             }
         }
 
-        RoundButton {
+        AllMessagesButton {
             objectName: "largeTabBarMessages"
             visible: AppBarState.showAllMessages
-            flat: true
             onClicked: AppBarState.openAllMessages()
-            contentItem: MaterialIcon { name: "chat_bubble_outline" }
         }
 
         KitFilledButton {

@@ -12,6 +12,7 @@ Item {
     property bool round: false
 
     readonly property real cornerRadius: root.round ? root.size / 2 : Theme.shapes.thumbnail
+    readonly property bool masked: GraphicsInfo.api !== GraphicsInfo.Software
 
     implicitWidth: root.size
     implicitHeight: root.size
@@ -25,7 +26,8 @@ Item {
         id: picture
         objectName: "avatarPicture"
         anchors.fill: parent
-        visible: false
+        // The software renderer draws no shader effects: there the picture shows itself, uncut.
+        visible: !root.masked && picture.status === Image.Ready
         source: root.url
         sourceSize.width: root.size * 2
         fillMode: Image.PreserveAspectCrop
@@ -34,7 +36,7 @@ Item {
     }
     OpacityMask {
         anchors.fill: picture
-        visible: picture.status === Image.Ready
+        visible: root.masked && picture.status === Image.Ready
         source: picture
         maskSource: Rectangle { width: picture.width; height: picture.height; radius: root.cornerRadius }
     }

@@ -10,14 +10,15 @@ Item {
     property real margin: 8
     property bool showEmptyState: false
 
-    readonly property bool showsThreads: !root.hidden && threads.count > 0
-    readonly property bool showsEmpty: !root.hidden && threads.count === 0 && root.showEmptyState
-
     objectName: "threadPreviewList"
-    visible: root.showsThreads || root.showsEmpty
+    visible: threads.showsThreads || threads.showsEmptyState
     implicitHeight: root.visible ? column.implicitHeight + 2 * root.margin : 0
 
-    ThreadPreviewListModel { id: threads }
+    ThreadPreviewListModel {
+        id: threads
+        hidden: root.hidden
+        showEmptyState: root.showEmptyState
+    }
 
     Column {
         id: column
@@ -34,7 +35,7 @@ Item {
         }
         MyCard {
             objectName: "threadPreviewCard"
-            visible: root.showsThreads
+            visible: threads.showsThreads
             width: column.width
             height: rows.implicitHeight
             Column {
@@ -64,7 +65,7 @@ Item {
         }
         MyCard {
             objectName: "threadPreviewEmpty"
-            visible: root.showsEmpty
+            visible: threads.showsEmptyState
             width: column.width
             height: empty.implicitHeight + 100
             Column {

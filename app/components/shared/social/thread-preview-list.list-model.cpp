@@ -21,6 +21,22 @@ void ThreadPreviewListModel::setSelectedThreadId(const QString &id)
         emit dataChanged(index(0), index(count() - 1), {IsSelectedRole});
 }
 
+void ThreadPreviewListModel::setHidden(bool hidden)
+{
+    if (hidden == m_hidden)
+        return;
+    m_hidden = hidden;
+    emit shownPartChanged();
+}
+
+void ThreadPreviewListModel::setShowEmptyState(bool show)
+{
+    if (show == m_showEmptyState)
+        return;
+    m_showEmptyState = show;
+    emit shownPartChanged();
+}
+
 void ThreadPreviewListModel::reload()
 {
     const Messaging &messaging = Messaging::current();
@@ -51,8 +67,11 @@ void ThreadPreviewListModel::reload()
     // The rows' previews follow the threads themselves; only a changed partner is news to the list.
     if (partnersChanged)
         emit dataChanged(index(0), index(count() - 1), {PartnerUidRole, HasPartnerRole});
-    if (count() != before)
+    if (count() != before) {
         emit countChanged();
+        if ((before == 0) != (count() == 0))
+            emit shownPartChanged();
+    }
 }
 
 int ThreadPreviewListModel::rowCount(const QModelIndex &parent) const

@@ -44,6 +44,12 @@ Rectangle {
             font: Theme.labelSmall.font
             color: Theme.primaryAccent
         }
+        Loader {
+            objectName: "navigationUnreadMessages"
+            active: root.item.countsUnreadMessages
+            visible: active
+            sourceComponent: AllUnreadMessagesBadge {}
+        }
     }
     TapHandler { onTapped: root.tapped() }
 }

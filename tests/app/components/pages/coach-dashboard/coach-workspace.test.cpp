@@ -100,6 +100,12 @@ TEST(WorkspaceNavigation, ListsElevenItemsInThreeSectionsWithTheirTabIndices)
     const QVariantList shown = model.sections();
     EXPECT_EQ(shown[2].toMap()["title"], "BUSINESS");
     EXPECT_EQ(shown[2].toMap()["items"].toList()[0].toMap()["index"], 7) << "the index runs over every section";
+    std::vector<int> counting;
+    for (const QVariant &section : shown)
+        for (const QVariant &item : section.toMap()["items"].toList())
+            if (item.toMap()["countsUnreadMessages"].toBool())
+                counting.push_back(item.toMap()["index"].toInt());
+    EXPECT_EQ(counting, std::vector<int>{1}) << "the messages entry alone carries the unread count";
 }
 
 TEST(WorkspaceNavigation, FallsBackWhereTheAccountOrOrganisationHasNoValue)
