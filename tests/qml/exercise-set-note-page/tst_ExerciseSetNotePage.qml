@@ -228,4 +228,33 @@ TestCase {
         grabImage(page.Window.window.contentItem).save(fixture.screenshotDir + "/results-sheet-" + data.tag + ".png")
         page.model.ai.closeResultsSheet()
     }
+
+    // The forms the athlete and the coach meet, each at a phone's and a desktop's width.
+    function test_screenshotsOfEachForm_data() {
+        var forms = [
+            { tag: "athlete-before-submission", set: { isSubmitted: false, note: "Felt heavy on the last rep",
+                                                       attachment: videoSet.attachment }, options: {},
+              shown: "setNoteInput" },
+            { tag: "coach-submitted", set: videoSet, options: { viewer: "coach" }, shown: "setNoteReplyForm" },
+            { tag: "closed-with-feedback", set: { isSubmitted: true, submissionClosed: true, answerMessageId: "r1",
+                                                  note: "Felt heavy on the last rep" },
+              options: { answer: "Keep your chest up and push the knees out." }, shown: "coachFeedbackCard" },
+            { tag: "not-found", set: {}, options: { missing: true }, shown: "setNoteNotFound" }
+        ]
+        var rows = []
+        for (var i = 0; i < forms.length; ++i) {
+            for (var w of [800, 1280])
+                rows.push(Object.assign({}, forms[i], { tag: forms[i].tag + "-" + w, width: w }))
+        }
+        return rows
+    }
+    function test_screenshotsOfEachForm(data) {
+        if (fixture.screenshotDir.length === 0)
+            skip("MOVARA_SCREENSHOT_DIR is not set")
+        var page = openPage(data.set, data.options, data.width)
+        page.model.screenWidth = data.width
+        tryVerify(function() { var item = findChild(page, data.shown); return item && item.visible }, 5000, data.shown)
+        wait(300)
+        grabImage(page).save(fixture.screenshotDir + "/set-note-" + data.tag + ".png")
+    }
 }

@@ -105,6 +105,11 @@ protected:
             return firestore::silentListener();
         };
         s.review.nowMs = [] { return int64_t(0); };
+        s.review.storageDownloadUrl = [](const std::string &path) {
+            if (path.find("gone") != std::string::npos)
+                return QtFuture::makeExceptionalFuture<std::string>(std::make_exception_ptr(std::runtime_error("object-not-found")));
+            return QtFuture::makeReadyFuture("http://127.0.0.1:9/" + path);
+        };
         s.review.dialogs = &dialogs;
         s.signedInUser = [this] { return signedIn; };
         s.isCoachingPlatform = coachingPlatform;
@@ -510,18 +515,30 @@ TEST_F(ExerciseSetNotePageTest, TheVideoSourceTakesTheFirstThatCanPlay)
         const char *tag;
         Json attachment;
         std::set<std::string> files;
+        Json pose;
         const char *location;
         bool isFile;
     };
     FileAttachment recorded = FileAttachment::fromLocalFile("/recordings/r.mp4", "video", true);
+    const Json uploaded = {{"id", "a2"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}};
+    const Json overlay = {{"annotatedVideoPath", "poses/a.mp4"}};
     for (const Case &c : {
-             Case{"signed", {{"id", "a1"}, {"fileType", "video"}, {"requiresAuth", true}, {"videoId", "v7"}}, {}, "https://signed/v7", false},
-             Case{"uploaded", {{"id", "a2"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}}, {}, "https://cdn/v.mp4", false},
-             Case{"local file", recorded.toJson(), {"/recordings/r.mp4"}, "/recordings/r.mp4", true},
-             Case{"deleted local file", recorded.toJson(), {}, "", false},
+             Case{"pose overlay over the upload", uploaded, {}, overlay, "http://127.0.0.1:9/poses/a.mp4", false},
+             Case{"pose overlay over a local file", recorded.toJson(), {"/recordings/r.mp4"}, overlay,
+                  "http://127.0.0.1:9/poses/a.mp4", false},
+             Case{"overlay path empty", uploaded, {}, {{"annotatedVideoPath", ""}}, "https://cdn/v.mp4", false},
+             Case{"overlay address not found", uploaded, {}, {{"annotatedVideoPath", "poses/gone.mp4"}}, "https://cdn/v.mp4", false},
+             Case{"signed", {{"id", "a1"}, {"fileType", "video"}, {"requiresAuth", true}, {"videoId", "v7"}}, {}, nullptr,
+                  "https://signed/v7", false},
+             Case{"uploaded", uploaded, {}, nullptr, "https://cdn/v.mp4", false},
+             Case{"local file", recorded.toJson(), {"/recordings/r.mp4"}, nullptr, "/recordings/r.mp4", true},
+             Case{"deleted local file", recorded.toJson(), {}, nullptr, "", false},
          }) {
         existingFiles = c.files;
-        const auto page = open({{"attachment", c.attachment}});
+        Json set = {{"attachment", c.attachment}};
+        if (!c.pose.is_null())
+            set["poseEstimation"] = c.pose;
+        const auto page = open(set);
         EXPECT_EQ(page->videoLocation().toStdString(), c.location) << c.tag;
         EXPECT_EQ(page->videoIsFile(), c.isFile) << c.tag;
     }
@@ -596,6 +613,75 @@ TEST_F(ExerciseSetNotePageTest, AFailedWriteOrSendPutsTheSetBackAndLetsTheCoachS
         EXPECT_NO_THROW(again.waitForFinished());
         EXPECT_EQ(page->state()->exerciseSet()->submissionClosed, true);
     }
+}
+
+TEST_F(ExerciseSetNotePageTest, TheReplyFormKeepsTheTypedReplyUntilTheReviewIsStored)
+{
+    signedIn = userOf("coach", true);
+    for (const bool failSend : {false, true}) {
+        pushFails = !failSend;
+        sendFails = failSend;
+        calls.clear();
+        const auto page = open({{"isSubmitted", true}}, Json::object(), true, true);
+        page->form()->setMessageText("Keep your chest up");
+        QFuture<void> sent = page->form()->submitMessage();
+        drainEvents();
+        EXPECT_TRUE(sent.isFinished());
+        EXPECT_EQ(page->form()->text(), "Keep your chest up") << "failSend " << failSend;
+        EXPECT_FALSE(page->state()->exerciseSet()->submissionClosed);
+        EXPECT_FALSE(page->form()->busy()) << "the coach can send again";
+
+        pushFails = sendFails = false;
+        (void)page->form()->submitMessage();
+        drainEvents();
+        EXPECT_EQ(page->form()->text(), "") << "a stored review empties the form";
+        EXPECT_EQ(page->state()->exerciseSet()->submissionClosed, true);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "send Keep your chest up into t1"), 2)
+            << "the kept reply is what goes out again";
+    }
+}
+
+TEST_F(ExerciseSetNotePageTest, TheStoredEntryNamesNoPathOnThisDevice)
+{
+    const Json recorded = {{"id", "a1"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}, {"localPath", "/home/ath/rec/s2.mp4"}};
+    const Json pose = {{"repCount", 2},
+                       {"snapshots", {{{"position", "top"}, {"storagePath", "poses/t.jpg"}, {"localFilePath", "/home/ath/t.jpg"}},
+                                      {{"position", "manual"}, {"localFilePath", "/home/coach/f.jpg"}}}}};
+    // The first set holds a recording of this device that was never uploaded.
+    Json sets = entryJson()["sets"];
+    sets[0]["attachment"] = {{"id", "a0"}, {"fileType", "video"}, {"localPath", "/home/ath/rec/s1.mp4"}};
+    const Json withLocalFirstSet = {{"sets", sets}};
+    const auto hasLocalPath = [](const Json &entry) {
+        bool found = false;
+        for (const Json &set : entry["sets"]) {
+            found = found || (set.contains("attachment") && set["attachment"].contains("localPath"));
+            if (set.contains("poseEstimation"))
+                for (const Json &snapshot : set["poseEstimation"]["snapshots"])
+                    found = found || snapshot.contains("localFilePath");
+        }
+        return found;
+    };
+    signedIn = userOf("coach", true);
+    const auto reviewed = open({{"isSubmitted", true}, {"attachment", recorded}, {"poseEstimation", pose}}, withLocalFirstSet);
+    Message reply("coach");
+    reply.body = "Good depth";
+    reviewed->handleSubmit(reply);
+    drainEvents();
+
+    signedIn = userOf("ath");
+    const auto deleting = open({{"attachment", recorded}, {"poseEstimation", pose}}, withLocalFirstSet);
+    deleting->activateMenuEntry("delete_video");
+    drainEvents();
+    test_support::clickDialogButton(stack, QStringLiteral("Confirm"));
+    drainEvents();
+
+    ASSERT_EQ(pushed.size(), 2u) << "the review and the deletion";
+    for (const Json &entry : pushed) {
+        EXPECT_FALSE(hasLocalPath(entry)) << entry.dump();
+        EXPECT_EQ(entry["sets"][1]["poseEstimation"]["snapshots"][0]["storagePath"], "poses/t.jpg") << "the rest is kept";
+    }
+    EXPECT_EQ(reviewed->state()->exerciseSet()->attachment->localPath, "/home/ath/rec/s2.mp4")
+        << "the open page keeps what it read";
 }
 
 TEST_F(ExerciseSetNotePageTest, ASubmissionNotSentByTheExercisesOwnerIsRefused)
