@@ -210,16 +210,17 @@ TEST_F(ExerciseSetNotePageTest, FormsByRoleAndSubmission)
         bool coachView;
         bool reviewTools;
         bool pending;
+        bool reviewColumnWhenWide;
     };
     using S = ExerciseSetNotePageViewModel;
     for (const Case &c : {
-             Case{"not submitted", {{"isSubmitted", false}}, userOf("ath"), false, S::BeforeSubmission, false, false, false},
-             Case{"flag absent", Json::object(), userOf("ath"), false, S::BeforeSubmission, false, false, false},
-             Case{"athlete waits", {{"isSubmitted", true}}, userOf("ath"), false, S::Submitted, false, false, true},
-             Case{"coach reviews", {{"isSubmitted", true}}, userOf("coach", true), false, S::Submitted, true, true, false},
-             Case{"admin reviews", {{"isSubmitted", true}}, userOf("boss", false, true), false, S::Submitted, true, true, false},
-             Case{"coach's quick look", {{"isSubmitted", true}}, userOf("coach", true), true, S::Submitted, true, false, true},
-             Case{"closed", {{"isSubmitted", true}, {"submissionClosed", true}}, userOf("ath"), false, S::Submitted, false, false, false},
+             Case{"not submitted", {{"isSubmitted", false}}, userOf("ath"), false, S::BeforeSubmission, false, false, false, false},
+             Case{"flag absent", Json::object(), userOf("ath"), false, S::BeforeSubmission, false, false, false, false},
+             Case{"athlete waits", {{"isSubmitted", true}}, userOf("ath"), false, S::Submitted, false, false, true, false},
+             Case{"coach reviews", {{"isSubmitted", true}}, userOf("coach", true), false, S::Submitted, true, true, false, true},
+             Case{"admin reviews", {{"isSubmitted", true}}, userOf("boss", false, true), false, S::Submitted, true, true, false, true},
+             Case{"coach's quick look", {{"isSubmitted", true}}, userOf("coach", true), true, S::Submitted, true, false, true, true},
+             Case{"closed", {{"isSubmitted", true}, {"submissionClosed", true}}, userOf("ath"), false, S::Submitted, false, false, false, false},
          }) {
         signedIn = c.user;
         const auto page = open(c.set, Json::object(), false, false, c.isPeek);
@@ -227,6 +228,10 @@ TEST_F(ExerciseSetNotePageTest, FormsByRoleAndSubmission)
         EXPECT_EQ(page->isCoachView(), c.coachView) << c.tag;
         EXPECT_EQ(page->showsReviewTools(), c.reviewTools) << c.tag;
         EXPECT_EQ(page->showsPendingMessage(), c.pending) << c.tag;
+        page->setPageWidth(1280);
+        EXPECT_EQ(page->showsReviewColumn(), c.reviewColumnWhenWide) << c.tag;
+        page->setPageWidth(991);
+        EXPECT_FALSE(page->showsReviewColumn()) << c.tag << ": a narrow page keeps everything in one column";
     }
 
     coachingPlatform = false;
