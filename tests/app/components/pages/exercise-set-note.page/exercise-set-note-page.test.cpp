@@ -73,6 +73,8 @@ protected:
     bool coachingPlatform = true;
     std::vector<std::string> calls;
     std::vector<Json> pushed;
+    /// The ids of the messages sent into threads, in order.
+    std::vector<std::string> sentIds;
     bool pushFails = false;
     bool sendFails = false;
     std::vector<FileAttachment> picked;
@@ -90,6 +92,7 @@ protected:
         MessageThreadState::Store store = test_support::silentMessageThreadsStore();
         store.pushMessage = [this](const Message &message, const std::string &thread) {
             calls.push_back("send " + message.body.value_or("") + " into " + thread);
+            sentIds.push_back(message.id);
             return sendFails ? QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("offline")))
                              : QtFuture::makeReadyFuture();
         };
@@ -643,6 +646,9 @@ TEST_F(ExerciseSetNotePageTest, TheReplyFormKeepsTheTypedReplyUntilTheReviewIsSt
         EXPECT_EQ(page->state()->exerciseSet()->submissionClosed, true);
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "send Keep your chest up into t1"), 2)
             << "the kept reply is what goes out again";
+        ASSERT_GE(sentIds.size(), 2u);
+        EXPECT_EQ(sentIds[sentIds.size() - 1], sentIds[sentIds.size() - 2])
+            << "the same message again, so a reply that reached the thread the first time is not doubled";
     }
 }
 
