@@ -179,6 +179,25 @@ TestCase {
         compare(findChild(view, "addMistake").visible, data.cards > 0 && !data.set.submissionClosed)
     }
 
+    function test_aNarrowPageOpensTheSelectionFromItsTile() {
+        var page = openPage(Object.assign({}, videoSet, { classifiedMistakes: [{ id: "p2", title: "Heels up" }] }),
+                            { viewer: "coach", presetMistakes: [{ id: "p1", title: "Knees in" }, { id: "p2", title: "Heels up" }] }, 800)
+        var tile = findChild(page, "mistakesPreviewTile")
+        verify(tile && tile.visible)
+        verify(!findChild(page, "mistakeCards"), "the cards are in the dialog only")
+        tryCompare(findChild(page, "mistakesPreviewLine"), "text", "1 mistake selected")
+        mouseClick(tile)
+        var dialog = findChild(page, "mistakesDialog")
+        tryCompare(dialog, "opened", true)
+        var cards = findChild(dialog.contentItem, "mistakeCards")
+        verify(cards)
+        tryCompare(cards, "count", 2)
+        mouseClick(findChild(cards.itemAt(0), "mistakeCheck"))
+        tryCompare(findChild(page, "mistakesPreviewLine"), "text", "2 mistakes selected")
+        mouseClick(findChild(dialog.contentItem, "mistakesDialogClose"))
+        tryCompare(dialog, "opened", false)
+    }
+
     function test_snapshotTilesAreLabelledAndTheCoachRemovesThem() {
         var set = Object.assign({}, videoSet, { poseEstimation: { repCount: 8, snapshots: [
             { repNumber: 3, position: "top", angle: 87.6, storagePath: "gs://b/3top.jpg", rawStoragePath: "gs://b/3top-raw.jpg" },

@@ -198,8 +198,19 @@ Page {
                     ai: root.model.ai
                     texts: root.model.texts
                 }
-                CommonMistakesReviewSubmission {
+                // One selection at a time: the inline one and the preview's dialog share the add-mistake dialog.
+                Loader {
                     Layout.fillWidth: true
+                    active: !root.model.showsMistakesPreview
+                    visible: active
+                    sourceComponent: CommonMistakesReviewSubmission {
+                        model: root.model.mistakes
+                        texts: root.model.texts
+                    }
+                }
+                CommonMistakesPreview {
+                    Layout.fillWidth: true
+                    visible: root.model.showsMistakesPreview
                     model: root.model.mistakes
                     texts: root.model.texts
                 }

@@ -242,6 +242,41 @@ TEST_F(ExerciseSetNotePageTest, FormsByRoleAndSubmission)
     EXPECT_EQ(requested->status(), S::Submitted) << "off the coaching platform a requested review of a finished workout counts";
 }
 
+TEST_F(ExerciseSetNotePageTest, ANarrowPageShowsTheCoachsSelectionAsATileWithItsCount)
+{
+    signedIn = userOf("coach", true);
+    const auto page = open({{"isSubmitted", true},
+                            {"classifiedMistakes", {{{"id", "k1"}, {"title", "Knees in"}, {"isSelected", true}},
+                                                    {{"id", "k2"}, {"title", ""}, {"isSelected", true}}}}});
+    page->setPageWidth(800);
+    EXPECT_TRUE(page->showsMistakesPreview());
+    MistakesReviewViewModel &mistakes = *page->mistakes();
+    const struct Step {
+        const char *toggle; // nullptr: as opened
+        const char *line;
+        QStringList titles;
+    } steps[] = {
+        {nullptr, "2 mistakes selected", {"Knees in", "Untitled"}},
+        {"k2", "1 mistake selected", {"Knees in"}},
+        {"k1", "Select observed mistakes", {}},
+    };
+    for (const Step &step : steps) {
+        if (step.toggle)
+            mistakes.toggle(QString::fromLatin1(step.toggle));
+        EXPECT_EQ(mistakes.previewLine().toStdString(), step.line);
+        EXPECT_EQ(mistakes.selectedTitles(), step.titles) << step.line;
+    }
+    EXPECT_EQ(mistakes.previewTitle(), "Common Mistakes");
+    EXPECT_EQ(mistakes.dialogTitle(), "Select Mistakes");
+
+    page->setPageWidth(1280);
+    EXPECT_FALSE(page->showsMistakesPreview()) << "the wide page has the selection in its review column";
+    signedIn = userOf("coach", true);
+    const auto peek = open({{"isSubmitted", true}}, Json::object(), false, false, true);
+    peek->setPageWidth(800);
+    EXPECT_FALSE(peek->showsMistakesPreview()) << "a quick look offers no selection";
+}
+
 TEST_F(ExerciseSetNotePageTest, TitleAndAppBarFollowTheSetAndTheScreen)
 {
     const auto open2 = open();
