@@ -42,6 +42,7 @@ TestCase {
         compare(findChild(page, "submissionPending").visible, data.pending)
         compare(findChild(page, "setNoteReplyForm").visible, data.reply)
         compare(findChild(page, "setNumber").text, "2")
+        verify(!findChild(page, "setNoteReplyFooter").visible, "a wide page has no reply footer")
     }
 
     function test_aClosedReviewSaysSo() {
@@ -185,6 +186,10 @@ TestCase {
         var tile = findChild(page, "mistakesPreviewTile")
         verify(tile && tile.visible)
         verify(!findChild(page, "mistakeCards"), "the cards are in the dialog only")
+        var footer = findChild(page, "setNoteReplyFooter")
+        var form = findChild(page, "setNoteReplyForm")
+        compare(form.parent, footer, "the reply stays in view below the content")
+        verify(footer.visible && footer.height > 0 && footer.height <= page.Window.window.height * 0.4)
         tryCompare(findChild(page, "mistakesPreviewLine"), "text", "1 mistake selected")
         mouseClick(tile)
         var dialog = findChild(page, "mistakesDialog")

@@ -132,13 +132,11 @@ Page {
                     visible: root.model.showsClosedMessage
                     model: root.model
                 }
-                MessageForm {
-                    objectName: "setNoteReplyForm"
+                Item {
+                    id: replySlot
                     Layout.fillWidth: true
-                    visible: root.model.showsReviewTools
-                    model: root.model.form
-                    compact: root.model.isNarrow
-                    Layout.preferredHeight: root.model.isNarrow ? -1 : 220
+                    visible: root.model.showsReviewTools && !root.model.showsReplyFooter
+                    Layout.preferredHeight: visible ? 220 : 0
                 }
             }
         }
@@ -216,6 +214,24 @@ Page {
                 }
             }
         }
+    }
+
+    // The one reply form: at the end of the content on a wide page, in the footer on a narrow one, where it
+    // takes at most 40 % of the window's height.
+    footer: Item {
+        id: replyFooter
+        objectName: "setNoteReplyFooter"
+        visible: root.model.showsReplyFooter && columns.visible
+        implicitHeight: visible ? Math.min(replyForm.implicitHeight, (root.Window.window ? root.Window.window.height : root.height) * 0.4) : 0
+    }
+    MessageForm {
+        id: replyForm
+        objectName: "setNoteReplyForm"
+        parent: root.model.showsReplyFooter ? replyFooter : replySlot
+        anchors.fill: parent
+        visible: root.model.showsReviewTools
+        model: root.model.form
+        compact: root.model.isNarrow
     }
 
     AiResultsSheet {

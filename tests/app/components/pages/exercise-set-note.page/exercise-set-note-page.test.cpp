@@ -233,8 +233,10 @@ TEST_F(ExerciseSetNotePageTest, FormsByRoleAndSubmission)
         EXPECT_EQ(page->showsPendingMessage(), c.pending) << c.tag;
         page->setPageWidth(1280);
         EXPECT_EQ(page->showsReviewColumn(), c.reviewColumnWhenWide) << c.tag;
+        EXPECT_FALSE(page->showsReplyFooter()) << c.tag << ": a wide page has the reply form in its content";
         page->setPageWidth(991);
         EXPECT_FALSE(page->showsReviewColumn()) << c.tag << ": a narrow page keeps everything in one column";
+        EXPECT_EQ(page->showsReplyFooter(), c.reviewTools) << c.tag;
     }
 
     coachingPlatform = false;
