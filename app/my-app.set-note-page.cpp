@@ -5,7 +5,6 @@
 #include "api/analytics-logging.h"
 #include "api/attachment-url-resolver.h"
 #include "api/bunnycdn-signed.h"
-#include "api/firestore/_base.h"
 #include "api/firestore/content.h"
 #include "api/functions.h"
 #include "api/storage.h"
@@ -20,7 +19,6 @@
 #include "components/shared/media/video-edit.page-model.h"
 #include "models/app-data-folder.h"
 #include "models/services/model-services.h"
-#include "sdk/field-value.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
@@ -70,19 +68,8 @@ ExerciseSetNotePageViewModel::Services MyAppState::setNotePageServices()
     review.getSingleMessage = [&app](const std::string &messageId, const std::string &threadId) {
         return app.messageThreads().getSingleMessage(messageId, threadId);
     };
-    review.listenDocument = [](const std::string &path, ExerciseReviewState::DocumentListener onData) {
-        return firestore::database().doc(path).snapshots(
-            [onData](const DocumentSnapshot &snapshot) {
-                onData(snapshot.exists ? std::optional<Json>(snapshot.data.is_null() ? Json::object() : snapshot.data) : std::nullopt);
-            },
-            [path](const std::exception &error) { log().warning("Listening to " + path + " failed: " + error.what()); });
-    };
-    review.markSetFeedbackSeen = [](const std::string &owner, const std::string &entryId, const std::string &setId,
-                                    int64_t seenAt) {
-        return firestore::database()
-            .doc("Users/" + owner + "/ExerciseEntries/" + entryId)
-            .update({{"sets", FieldValue::arrayMergeWhere({{"id", setId}}, {{"feedbackSeenAt", seenAt}})}});
-    };
+    review.listenDocument = &firestore::listenDocumentData;
+    review.markSetFeedbackSeen = &firestore::markExerciseEntrySetFeedbackSeen;
     review.storageDownloadUrl = [](const std::string &path) {
         IStorageDownloadUrls *storage = KitServices::current().storage();
         return storage ? storage->downloadUrl(path)

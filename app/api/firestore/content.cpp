@@ -2,6 +2,7 @@
 
 #include "api/firestore/_base.h"
 #include "models/services/model-services.h"
+#include "sdk/field-value.h"
 #include "utils/debug-print.h"
 #include "utils/logging.h"
 
@@ -511,6 +512,29 @@ QFuture<void> patchExerciseEntrySetAttachment(const std::string &uid, const std:
                 .unwrap();
         },
         OnFailure::propagates, "");
+}
+
+QFuture<void> markExerciseEntrySetFeedbackSeen(const std::string &uid, const std::string &entryId,
+                                               const std::string &setId, int64_t seenAt)
+{
+    return guardedWrite(
+        [=] {
+            return exerciseEntries(uid)
+                .doc(pathSegment(entryId))
+                .update({{"sets", FieldValue::arrayMergeWhere({{"id", setId}}, {{"feedbackSeenAt", seenAt}})}});
+        },
+        OnFailure::propagates, "", false);
+}
+
+std::unique_ptr<ListenerRegistration> listenDocumentData(const std::string &path,
+                                                         std::function<void(const std::optional<Json> &)> onData)
+{
+    return database().doc(path).snapshots(
+        [onData](const DocumentSnapshot &snapshot) {
+            onData(snapshot.exists ? std::optional<Json>(snapshot.data.is_null() ? Json::object() : snapshot.data)
+                                   : std::nullopt);
+        },
+        [path](const std::exception &error) { log().warning("Listening to " + path + " failed: " + error.what()); });
 }
 
 QFuture<std::vector<CardioIntervalHistoryEntry>> getRecentCardioIntervalHistory(const std::string &uid)

@@ -93,6 +93,14 @@ QFuture<std::vector<BaseExerciseWorkout>> fetchExerciseEntriesForPresetId(const 
 /// with a plain error when the entry or the set is missing.
 QFuture<void> patchExerciseEntrySetAttachment(const std::string &uid, const std::string &entryId, const std::string &setId,
                                               const Json &attachment, const std::optional<Json> &poseEstimation);
+/// Sets "feedbackSeenAt" of the set with the id in the entry's "sets" in one write of the store, so a change
+/// to any other set or key made since the entry was read is kept. Fails when the entry is missing.
+QFuture<void> markExerciseEntrySetFeedbackSeen(const std::string &uid, const std::string &entryId,
+                                               const std::string &setId, int64_t seenAt);
+/// Follows one document: its data (an empty map when it has none) on the first delivery and on every change,
+/// none while it does not exist. A failed listener is logged.
+std::unique_ptr<ListenerRegistration> listenDocumentData(const std::string &path,
+                                                         std::function<void(const std::optional<Json> &)> onData);
 
 // Cardio interval history and assessment forms.
 

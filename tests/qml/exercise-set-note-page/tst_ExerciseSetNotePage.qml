@@ -42,6 +42,7 @@ TestCase {
         compare(findChild(page, "submissionPending").visible, data.pending)
         compare(findChild(page, "setNoteReplyForm").visible, data.reply)
         compare(findChild(page, "setNumber").text, "2")
+        verify(!findChild(page, "setNoteReplyFooter").visible, "a wide page has no reply footer")
     }
 
     function test_aClosedReviewSaysSo() {
@@ -179,6 +180,29 @@ TestCase {
         compare(findChild(view, "addMistake").visible, data.cards > 0 && !data.set.submissionClosed)
     }
 
+    function test_aNarrowPageOpensTheSelectionFromItsTile() {
+        var page = openPage(Object.assign({}, videoSet, { classifiedMistakes: [{ id: "p2", title: "Heels up" }] }),
+                            { viewer: "coach", presetMistakes: [{ id: "p1", title: "Knees in" }, { id: "p2", title: "Heels up" }] }, 800)
+        var tile = findChild(page, "mistakesPreviewTile")
+        verify(tile && tile.visible)
+        verify(!findChild(page, "mistakeCards"), "the cards are in the dialog only")
+        var footer = findChild(page, "setNoteReplyFooter")
+        var form = findChild(page, "setNoteReplyForm")
+        compare(form.parent, footer, "the reply stays in view below the content")
+        verify(footer.visible && footer.height > 0 && footer.height <= page.Window.window.height * 0.4)
+        tryCompare(findChild(page, "mistakesPreviewLine"), "text", "1 mistake selected")
+        mouseClick(tile)
+        var dialog = findChild(page, "mistakesDialog")
+        tryCompare(dialog, "opened", true)
+        var cards = findChild(dialog.contentItem, "mistakeCards")
+        verify(cards)
+        tryCompare(cards, "count", 2)
+        mouseClick(findChild(cards.itemAt(0), "mistakeCheck"))
+        tryCompare(findChild(page, "mistakesPreviewLine"), "text", "2 mistakes selected")
+        mouseClick(findChild(dialog.contentItem, "mistakesDialogClose"))
+        tryCompare(dialog, "opened", false)
+    }
+
     function test_snapshotTilesAreLabelledAndTheCoachRemovesThem() {
         var set = Object.assign({}, videoSet, { poseEstimation: { repCount: 8, snapshots: [
             { repNumber: 3, position: "top", angle: 87.6, storagePath: "gs://b/3top.jpg", rawStoragePath: "gs://b/3top-raw.jpg" },
@@ -227,5 +251,34 @@ TestCase {
         wait(400)
         grabImage(page.Window.window.contentItem).save(fixture.screenshotDir + "/results-sheet-" + data.tag + ".png")
         page.model.ai.closeResultsSheet()
+    }
+
+    // The forms the athlete and the coach meet, each at a phone's and a desktop's width.
+    function test_screenshotsOfEachForm_data() {
+        var forms = [
+            { tag: "athlete-before-submission", set: { isSubmitted: false, note: "Felt heavy on the last rep",
+                                                       attachment: videoSet.attachment }, options: {},
+              shown: "setNoteInput" },
+            { tag: "coach-submitted", set: videoSet, options: { viewer: "coach" }, shown: "setNoteReplyForm" },
+            { tag: "closed-with-feedback", set: { isSubmitted: true, submissionClosed: true, answerMessageId: "r1",
+                                                  note: "Felt heavy on the last rep" },
+              options: { answer: "Keep your chest up and push the knees out." }, shown: "coachFeedbackCard" },
+            { tag: "not-found", set: {}, options: { missing: true }, shown: "setNoteNotFound" }
+        ]
+        var rows = []
+        for (var i = 0; i < forms.length; ++i) {
+            for (var w of [800, 1280])
+                rows.push(Object.assign({}, forms[i], { tag: forms[i].tag + "-" + w, width: w }))
+        }
+        return rows
+    }
+    function test_screenshotsOfEachForm(data) {
+        if (fixture.screenshotDir.length === 0)
+            skip("MOVARA_SCREENSHOT_DIR is not set")
+        var page = openPage(data.set, data.options, data.width)
+        page.model.screenWidth = data.width
+        tryVerify(function() { var item = findChild(page, data.shown); return item && item.visible }, 5000, data.shown)
+        wait(300)
+        grabImage(page).save(fixture.screenshotDir + "/set-note-" + data.tag + ".png")
     }
 }

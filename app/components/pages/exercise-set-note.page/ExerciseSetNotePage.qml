@@ -65,52 +65,115 @@ Page {
         color: Theme.text
     }
 
-    Flickable {
-        id: scroller
-        objectName: "setNoteContent"
+    RowLayout {
+        id: columns
         anchors.fill: parent
         visible: root.model.status === ExerciseSetNotePageViewModel.BeforeSubmission
                  || root.model.status === ExerciseSetNotePageViewModel.Submitted
-        contentHeight: content.implicitHeight + 24
-        clip: true
-        TapHandler { onTapped: root.forceActiveFocus() }
+        spacing: 0
 
-        ColumnLayout {
-            id: content
-            readonly property bool fullWidth: root.model.isCoachView
-            width: fullWidth ? scroller.width - 24 : Math.min(scroller.width - 24, 720)
-            x: (scroller.width - width) / 2
-            y: 12
-            spacing: 12
+        Flickable {
+            id: scroller
+            objectName: "setNoteContent"
+            Layout.fillHeight: true
+            Layout.preferredWidth: root.model.showsReviewColumn ? columns.width * 5 / 8 : columns.width
+            contentHeight: content.implicitHeight + 24
+            clip: true
+            TapHandler { onTapped: root.forceActiveFocus() }
 
-            Pane {
-                objectName: "setCard"
-                Layout.fillWidth: true
-                padding: 0
-                Material.elevation: root.model.isSubmitted ? 0 : 1
-                background: Rectangle { color: Theme.background05; radius: root.model.isSubmitted ? 0 : Theme.cornerRadius }
-                ColumnLayout {
-                    width: parent.width
-                    spacing: 0
-                    ExerciseSetVideo { Layout.fillWidth: true; model: root.model }
-                    ExerciseSetInfoSummary { Layout.fillWidth: true; model: root.model }
+            ColumnLayout {
+                id: content
+                readonly property bool fullWidth: root.model.isCoachView
+                width: fullWidth ? scroller.width - 24 : Math.min(scroller.width - 24, 720)
+                x: (scroller.width - width) / 2
+                y: 12
+                spacing: 12
+
+                Pane {
+                    objectName: "setCard"
+                    Layout.fillWidth: true
+                    padding: 0
+                    Material.elevation: root.model.isSubmitted ? 0 : 1
+                    background: Rectangle { color: Theme.background05; radius: root.model.isSubmitted ? 0 : Theme.cornerRadius }
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 0
+                        ExerciseSetVideo { Layout.fillWidth: true; model: root.model }
+                        ExerciseSetInfoSummary { Layout.fillWidth: true; model: root.model }
+                    }
+                }
+                ReviewSubmissionSection {
+                    Layout.fillWidth: true
+                    visible: !root.model.isSubmitted
+                }
+                ExerciseSetNoteInput {
+                    Layout.fillWidth: true
+                    visible: !root.model.isSubmitted
+                    model: root.model
+                }
+                AnalysisResult {
+                    Layout.fillWidth: true
+                    ai: root.model.ai
+                    texts: root.model.texts
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    active: !root.model.showsReviewColumn
+                    visible: active
+                    sourceComponent: reviewViews
+                }
+                SubmissionPendingMessage {
+                    Layout.fillWidth: true
+                    visible: root.model.showsPendingMessage
+                    texts: root.model.texts
+                }
+                SubmissionClosedMessage {
+                    Layout.fillWidth: true
+                    visible: root.model.showsClosedMessage
+                    model: root.model
+                }
+                Item {
+                    id: replySlot
+                    Layout.fillWidth: true
+                    visible: root.model.showsReviewTools && !root.model.showsReplyFooter
+                    Layout.preferredHeight: visible ? 220 : 0
                 }
             }
-            ReviewSubmissionSection {
-                Layout.fillWidth: true
-                visible: !root.model.isSubmitted
+        }
+
+        // A coach's wide page: the review's views beside the video, behind a 2-pixel rule.
+        Rectangle {
+            objectName: "setNoteReviewColumn"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.model.showsReviewColumn
+            color: Theme.background00
+            Rectangle { width: 2; height: parent.height; color: Theme.foreground }
+            Flickable {
+                id: reviewScroller
+                anchors.fill: parent
+                anchors.leftMargin: 2
+                contentHeight: reviewContent.implicitHeight + 24
+                clip: true
+                Loader {
+                    id: reviewContent
+                    x: 12
+                    y: 12
+                    width: reviewScroller.width - 24
+                    active: root.model.showsReviewColumn
+                    sourceComponent: reviewViews
+                }
             }
-            ExerciseSetNoteInput {
-                Layout.fillWidth: true
-                visible: !root.model.isSubmitted
-                model: root.model
-            }
+        }
+    }
+
+    // The pose status, the snapshots, the AI cards and the mistake selection: under the video on a narrow page,
+    // in the review column on a coach's wide one.
+    Component {
+        id: reviewViews
+        ColumnLayout {
+            spacing: 12
             PoseEstimationTaskStatus { Layout.fillWidth: true; review: root.model.state }
-            AnalysisResult {
-                Layout.fillWidth: true
-                ai: root.model.ai
-                texts: root.model.texts
-            }
             PoseEstimationSnapshotPreview {
                 Layout.fillWidth: true
                 model: root.model.snapshots
@@ -133,31 +196,42 @@ Page {
                     ai: root.model.ai
                     texts: root.model.texts
                 }
-                CommonMistakesReviewSubmission {
+                // One selection at a time: the inline one and the preview's dialog share the add-mistake dialog.
+                Loader {
                     Layout.fillWidth: true
+                    active: !root.model.showsMistakesPreview
+                    visible: active
+                    sourceComponent: CommonMistakesReviewSubmission {
+                        model: root.model.mistakes
+                        texts: root.model.texts
+                    }
+                }
+                CommonMistakesPreview {
+                    Layout.fillWidth: true
+                    visible: root.model.showsMistakesPreview
                     model: root.model.mistakes
                     texts: root.model.texts
                 }
             }
-            SubmissionPendingMessage {
-                Layout.fillWidth: true
-                visible: root.model.showsPendingMessage
-                texts: root.model.texts
-            }
-            SubmissionClosedMessage {
-                Layout.fillWidth: true
-                visible: root.model.showsClosedMessage
-                model: root.model
-            }
-            MessageForm {
-                objectName: "setNoteReplyForm"
-                Layout.fillWidth: true
-                visible: root.model.showsReviewTools
-                model: root.model.form
-                compact: root.model.isNarrow
-                Layout.preferredHeight: root.model.isNarrow ? -1 : 220
-            }
         }
+    }
+
+    // The one reply form: at the end of the content on a wide page, in the footer on a narrow one, where it
+    // takes at most 40 % of the window's height.
+    footer: Item {
+        id: replyFooter
+        objectName: "setNoteReplyFooter"
+        visible: root.model.showsReplyFooter && columns.visible
+        implicitHeight: visible ? Math.min(replyForm.implicitHeight, (root.Window.window ? root.Window.window.height : root.height) * 0.4) : 0
+    }
+    MessageForm {
+        id: replyForm
+        objectName: "setNoteReplyForm"
+        parent: root.model.showsReplyFooter ? replyFooter : replySlot
+        anchors.fill: parent
+        visible: root.model.showsReviewTools
+        model: root.model.form
+        compact: root.model.isNarrow
     }
 
     AiResultsSheet {

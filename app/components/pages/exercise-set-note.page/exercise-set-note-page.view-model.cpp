@@ -72,6 +72,27 @@ QString writeVideoInto(const QString &folder, const QString &name, const QByteAr
     return path;
 }
 
+/// The entry as it may be stored: the coach and the owner's other devices read it, and a path on this
+/// device means nothing there and tells about this device's folders; the set's local file stays known to
+/// this run of the App by the attachment's id.
+BaseExerciseWorkout withoutLocalPaths(BaseExerciseWorkout exercise)
+{
+    for (ExerciseSet &set : exercise.sets) {
+        if (set.attachment)
+            set.attachment->localPath.reset();
+        if (!set.poseEstimation || !set.poseEstimation->is_object())
+            continue;
+        auto snapshots = set.poseEstimation->find("snapshots");
+        if (snapshots == set.poseEstimation->end() || !snapshots->is_array())
+            continue;
+        for (Json &snapshot : *snapshots) {
+            if (snapshot.is_object())
+                snapshot.erase("localFilePath");
+        }
+    }
+    return exercise;
+}
+
 template <typename T> void fillWhenEmpty(std::optional<T> &field, const std::optional<T> &value)
 {
     if (!field)
@@ -466,7 +487,7 @@ QFuture<void> ExerciseSetNotePageViewModel::runDeletion()
         self->m_state->setExercise(exercise);
         if (self->m_services.updateEntry)
             self->m_services.updateEntry(exercise);
-        return self->m_services.pushExerciseEntry(ownerUid, exercise);
+        return self->m_services.pushExerciseEntry(ownerUid, withoutLocalPaths(exercise));
     }).unwrap();
 }
 
@@ -511,7 +532,7 @@ QFuture<void> ExerciseSetNotePageViewModel::handleSubmit(const Message &typed)
             std::make_exception_ptr(std::runtime_error("The submission was not sent by the exercise's owner")));
     }
     const BaseExerciseWorkout stored = *m_state->exerciseWithSet();
-    QList<QFuture<void>> writes{m_services.pushExerciseEntry(*owner, stored)};
+    QList<QFuture<void>> writes{m_services.pushExerciseEntry(*owner, withoutLocalPaths(stored))};
     if (hasThread)
         writes.append(m_chatState->sendMessage(message));
     QFuture<void> both = allDone(writes);

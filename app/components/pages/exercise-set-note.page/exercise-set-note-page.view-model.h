@@ -54,6 +54,12 @@ class ExerciseSetNotePageViewModel : public QObject {
     Q_PROPERTY(bool isSubmitted READ isSubmitted NOTIFY changed)
     Q_PROPERTY(bool isCoachView READ isCoachView NOTIFY changed)
     Q_PROPERTY(bool showsReviewTools READ showsReviewTools NOTIFY changed)
+    /// The AI review views and the mistake selection beside the video, not under it.
+    Q_PROPERTY(bool showsReviewColumn READ showsReviewColumn NOTIFY changed)
+    /// On a narrow page the coach's mistake selection is a tile that opens it in a dialog.
+    Q_PROPERTY(bool showsMistakesPreview READ showsMistakesPreview NOTIFY changed)
+    /// On a narrow page the coach's reply form stays in view below the scrolling content.
+    Q_PROPERTY(bool showsReplyFooter READ showsReplyFooter NOTIFY changed)
     /// Maps of "value", "text" and "icon", in the menu's order.
     Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY changed)
     Q_PROPERTY(int setNumber READ setNumber NOTIFY changed)
@@ -143,6 +149,10 @@ public:
     bool isCoach() const;
     bool isCoachView() const { return isCoach() && isSubmitted(); }
     bool showsReviewTools() const { return isCoachView() && !m_inputs.isPeek; }
+    /// A coach's page that is wide enough, a quick look included.
+    bool showsReviewColumn() const { return isCoachView() && !isNarrow(); }
+    bool showsMistakesPreview() const { return showsReviewTools() && isNarrow(); }
+    bool showsReplyFooter() const { return showsReviewTools() && isNarrow(); }
     QVariantList menuEntries() const;
     /// The set's place in its exercise, from 1; 0 for a set not in the list.
     int setNumber() const;

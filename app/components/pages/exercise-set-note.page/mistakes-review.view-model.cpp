@@ -61,6 +61,31 @@ QString MistakesReviewViewModel::subtitle() const
     return mistakesText("exerciseMistakesSuffix", {{"exerciseName", name}});
 }
 
+QString MistakesReviewViewModel::previewTitle()
+{
+    return mistakesText("commonMistakes");
+}
+
+QString MistakesReviewViewModel::previewLine() const
+{
+    const size_t selected = m_state.selectedMistakes().size();
+    return selected == 0 ? mistakesText("selectObservedMistakes")
+                         : mistakesText("mistakesSelected", {{"n", std::to_string(selected)}});
+}
+
+QStringList MistakesReviewViewModel::selectedTitles() const
+{
+    QStringList titles;
+    for (const CommonMistake &mistake : m_state.selectedMistakes())
+        titles.append(mistake.title && !mistake.title->empty() ? QString::fromStdString(*mistake.title) : mistakesText("untitled"));
+    return titles;
+}
+
+QString MistakesReviewViewModel::dialogTitle()
+{
+    return mistakesText("selectMistakesTitle");
+}
+
 QVariantList MistakesReviewViewModel::cards() const
 {
     QVariantList cards;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -28,6 +29,12 @@ class MistakesReviewViewModel : public QObject {
     Q_PROPERTY(bool isClosed READ isClosed NOTIFY changed)
     Q_PROPERTY(bool showsAddButton READ showsAddButton NOTIFY changed)
     Q_PROPERTY(movara::CommonMistakeEditDialogViewModel *dialog READ dialog NOTIFY dialogChanged)
+    /// The tile that stands for the selection on a narrow page: its heading, how many are selected (or what
+    /// to do when none is) and the selected mistakes' titles; the dialog that it opens is titled dialogTitle.
+    Q_PROPERTY(QString previewTitle READ previewTitle CONSTANT)
+    Q_PROPERTY(QString previewLine READ previewLine NOTIFY changed)
+    Q_PROPERTY(QStringList selectedTitles READ selectedTitles NOTIFY changed)
+    Q_PROPERTY(QString dialogTitle READ dialogTitle CONSTANT)
 public:
     enum Body { Loading, Message, Cards, Empty };
     Q_ENUM(Body)
@@ -43,6 +50,10 @@ public:
     bool isClosed() const;
     bool showsAddButton() const { return !m_state.availableMistakes().empty() && !isClosed(); }
     CommonMistakeEditDialogViewModel *dialog() const;
+    static QString previewTitle();
+    QString previewLine() const;
+    QStringList selectedTitles() const;
+    static QString dialogTitle();
 
     Q_INVOKABLE void toggle(const QString &id);
     Q_INVOKABLE void toggleExpanded(const QString &id) { m_state.toggleExpanded(id.toStdString()); }

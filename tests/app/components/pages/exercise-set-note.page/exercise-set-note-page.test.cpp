@@ -73,6 +73,8 @@ protected:
     bool coachingPlatform = true;
     std::vector<std::string> calls;
     std::vector<Json> pushed;
+    /// The ids of the messages sent into threads, in order.
+    std::vector<std::string> sentIds;
     bool pushFails = false;
     bool sendFails = false;
     std::vector<FileAttachment> picked;
@@ -90,6 +92,7 @@ protected:
         MessageThreadState::Store store = test_support::silentMessageThreadsStore();
         store.pushMessage = [this](const Message &message, const std::string &thread) {
             calls.push_back("send " + message.body.value_or("") + " into " + thread);
+            sentIds.push_back(message.id);
             return sendFails ? QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("offline")))
                              : QtFuture::makeReadyFuture();
         };
@@ -105,6 +108,11 @@ protected:
             return firestore::silentListener();
         };
         s.review.nowMs = [] { return int64_t(0); };
+        s.review.storageDownloadUrl = [](const std::string &path) {
+            if (path.find("gone") != std::string::npos)
+                return QtFuture::makeExceptionalFuture<std::string>(std::make_exception_ptr(std::runtime_error("object-not-found")));
+            return QtFuture::makeReadyFuture("http://127.0.0.1:9/" + path);
+        };
         s.review.dialogs = &dialogs;
         s.signedInUser = [this] { return signedIn; };
         s.isCoachingPlatform = coachingPlatform;
@@ -205,16 +213,17 @@ TEST_F(ExerciseSetNotePageTest, FormsByRoleAndSubmission)
         bool coachView;
         bool reviewTools;
         bool pending;
+        bool reviewColumnWhenWide;
     };
     using S = ExerciseSetNotePageViewModel;
     for (const Case &c : {
-             Case{"not submitted", {{"isSubmitted", false}}, userOf("ath"), false, S::BeforeSubmission, false, false, false},
-             Case{"flag absent", Json::object(), userOf("ath"), false, S::BeforeSubmission, false, false, false},
-             Case{"athlete waits", {{"isSubmitted", true}}, userOf("ath"), false, S::Submitted, false, false, true},
-             Case{"coach reviews", {{"isSubmitted", true}}, userOf("coach", true), false, S::Submitted, true, true, false},
-             Case{"admin reviews", {{"isSubmitted", true}}, userOf("boss", false, true), false, S::Submitted, true, true, false},
-             Case{"coach's quick look", {{"isSubmitted", true}}, userOf("coach", true), true, S::Submitted, true, false, true},
-             Case{"closed", {{"isSubmitted", true}, {"submissionClosed", true}}, userOf("ath"), false, S::Submitted, false, false, false},
+             Case{"not submitted", {{"isSubmitted", false}}, userOf("ath"), false, S::BeforeSubmission, false, false, false, false},
+             Case{"flag absent", Json::object(), userOf("ath"), false, S::BeforeSubmission, false, false, false, false},
+             Case{"athlete waits", {{"isSubmitted", true}}, userOf("ath"), false, S::Submitted, false, false, true, false},
+             Case{"coach reviews", {{"isSubmitted", true}}, userOf("coach", true), false, S::Submitted, true, true, false, true},
+             Case{"admin reviews", {{"isSubmitted", true}}, userOf("boss", false, true), false, S::Submitted, true, true, false, true},
+             Case{"coach's quick look", {{"isSubmitted", true}}, userOf("coach", true), true, S::Submitted, true, false, true, true},
+             Case{"closed", {{"isSubmitted", true}, {"submissionClosed", true}}, userOf("ath"), false, S::Submitted, false, false, false, false},
          }) {
         signedIn = c.user;
         const auto page = open(c.set, Json::object(), false, false, c.isPeek);
@@ -222,11 +231,52 @@ TEST_F(ExerciseSetNotePageTest, FormsByRoleAndSubmission)
         EXPECT_EQ(page->isCoachView(), c.coachView) << c.tag;
         EXPECT_EQ(page->showsReviewTools(), c.reviewTools) << c.tag;
         EXPECT_EQ(page->showsPendingMessage(), c.pending) << c.tag;
+        page->setPageWidth(1280);
+        EXPECT_EQ(page->showsReviewColumn(), c.reviewColumnWhenWide) << c.tag;
+        EXPECT_FALSE(page->showsReplyFooter()) << c.tag << ": a wide page has the reply form in its content";
+        page->setPageWidth(991);
+        EXPECT_FALSE(page->showsReviewColumn()) << c.tag << ": a narrow page keeps everything in one column";
+        EXPECT_EQ(page->showsReplyFooter(), c.reviewTools) << c.tag;
     }
 
     coachingPlatform = false;
     const auto requested = open({{"reviewRequestedAt", 5}}, {{"workoutFinishedAt", 6}});
     EXPECT_EQ(requested->status(), S::Submitted) << "off the coaching platform a requested review of a finished workout counts";
+}
+
+TEST_F(ExerciseSetNotePageTest, ANarrowPageShowsTheCoachsSelectionAsATileWithItsCount)
+{
+    signedIn = userOf("coach", true);
+    const auto page = open({{"isSubmitted", true},
+                            {"classifiedMistakes", {{{"id", "k1"}, {"title", "Knees in"}, {"isSelected", true}},
+                                                    {{"id", "k2"}, {"title", ""}, {"isSelected", true}}}}});
+    page->setPageWidth(800);
+    EXPECT_TRUE(page->showsMistakesPreview());
+    MistakesReviewViewModel &mistakes = *page->mistakes();
+    const struct Step {
+        const char *toggle; // nullptr: as opened
+        const char *line;
+        QStringList titles;
+    } steps[] = {
+        {nullptr, "2 mistakes selected", {"Knees in", "Untitled"}},
+        {"k2", "1 mistake selected", {"Knees in"}},
+        {"k1", "Select observed mistakes", {}},
+    };
+    for (const Step &step : steps) {
+        if (step.toggle)
+            mistakes.toggle(QString::fromLatin1(step.toggle));
+        EXPECT_EQ(mistakes.previewLine().toStdString(), step.line);
+        EXPECT_EQ(mistakes.selectedTitles(), step.titles) << step.line;
+    }
+    EXPECT_EQ(mistakes.previewTitle(), "Common Mistakes");
+    EXPECT_EQ(mistakes.dialogTitle(), "Select Mistakes");
+
+    page->setPageWidth(1280);
+    EXPECT_FALSE(page->showsMistakesPreview()) << "the wide page has the selection in its review column";
+    signedIn = userOf("coach", true);
+    const auto peek = open({{"isSubmitted", true}}, Json::object(), false, false, true);
+    peek->setPageWidth(800);
+    EXPECT_FALSE(peek->showsMistakesPreview()) << "a quick look offers no selection";
 }
 
 TEST_F(ExerciseSetNotePageTest, TitleAndAppBarFollowTheSetAndTheScreen)
@@ -510,18 +560,30 @@ TEST_F(ExerciseSetNotePageTest, TheVideoSourceTakesTheFirstThatCanPlay)
         const char *tag;
         Json attachment;
         std::set<std::string> files;
+        Json pose;
         const char *location;
         bool isFile;
     };
     FileAttachment recorded = FileAttachment::fromLocalFile("/recordings/r.mp4", "video", true);
+    const Json uploaded = {{"id", "a2"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}};
+    const Json overlay = {{"annotatedVideoPath", "poses/a.mp4"}};
     for (const Case &c : {
-             Case{"signed", {{"id", "a1"}, {"fileType", "video"}, {"requiresAuth", true}, {"videoId", "v7"}}, {}, "https://signed/v7", false},
-             Case{"uploaded", {{"id", "a2"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}}, {}, "https://cdn/v.mp4", false},
-             Case{"local file", recorded.toJson(), {"/recordings/r.mp4"}, "/recordings/r.mp4", true},
-             Case{"deleted local file", recorded.toJson(), {}, "", false},
+             Case{"pose overlay over the upload", uploaded, {}, overlay, "http://127.0.0.1:9/poses/a.mp4", false},
+             Case{"pose overlay over a local file", recorded.toJson(), {"/recordings/r.mp4"}, overlay,
+                  "http://127.0.0.1:9/poses/a.mp4", false},
+             Case{"overlay path empty", uploaded, {}, {{"annotatedVideoPath", ""}}, "https://cdn/v.mp4", false},
+             Case{"overlay address not found", uploaded, {}, {{"annotatedVideoPath", "poses/gone.mp4"}}, "https://cdn/v.mp4", false},
+             Case{"signed", {{"id", "a1"}, {"fileType", "video"}, {"requiresAuth", true}, {"videoId", "v7"}}, {}, nullptr,
+                  "https://signed/v7", false},
+             Case{"uploaded", uploaded, {}, nullptr, "https://cdn/v.mp4", false},
+             Case{"local file", recorded.toJson(), {"/recordings/r.mp4"}, nullptr, "/recordings/r.mp4", true},
+             Case{"deleted local file", recorded.toJson(), {}, nullptr, "", false},
          }) {
         existingFiles = c.files;
-        const auto page = open({{"attachment", c.attachment}});
+        Json set = {{"attachment", c.attachment}};
+        if (!c.pose.is_null())
+            set["poseEstimation"] = c.pose;
+        const auto page = open(set);
         EXPECT_EQ(page->videoLocation().toStdString(), c.location) << c.tag;
         EXPECT_EQ(page->videoIsFile(), c.isFile) << c.tag;
     }
@@ -596,6 +658,78 @@ TEST_F(ExerciseSetNotePageTest, AFailedWriteOrSendPutsTheSetBackAndLetsTheCoachS
         EXPECT_NO_THROW(again.waitForFinished());
         EXPECT_EQ(page->state()->exerciseSet()->submissionClosed, true);
     }
+}
+
+TEST_F(ExerciseSetNotePageTest, TheReplyFormKeepsTheTypedReplyUntilTheReviewIsStored)
+{
+    signedIn = userOf("coach", true);
+    for (const bool failSend : {false, true}) {
+        pushFails = !failSend;
+        sendFails = failSend;
+        calls.clear();
+        const auto page = open({{"isSubmitted", true}}, Json::object(), true, true);
+        page->form()->setMessageText("Keep your chest up");
+        QFuture<void> sent = page->form()->submitMessage();
+        drainEvents();
+        EXPECT_TRUE(sent.isFinished());
+        EXPECT_EQ(page->form()->text(), "Keep your chest up") << "failSend " << failSend;
+        EXPECT_FALSE(page->state()->exerciseSet()->submissionClosed);
+        EXPECT_FALSE(page->form()->busy()) << "the coach can send again";
+
+        pushFails = sendFails = false;
+        (void)page->form()->submitMessage();
+        drainEvents();
+        EXPECT_EQ(page->form()->text(), "") << "a stored review empties the form";
+        EXPECT_EQ(page->state()->exerciseSet()->submissionClosed, true);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "send Keep your chest up into t1"), 2)
+            << "the kept reply is what goes out again";
+        ASSERT_GE(sentIds.size(), 2u);
+        EXPECT_EQ(sentIds[sentIds.size() - 1], sentIds[sentIds.size() - 2])
+            << "the same message again, so a reply that reached the thread the first time is not doubled";
+    }
+}
+
+TEST_F(ExerciseSetNotePageTest, TheStoredEntryNamesNoPathOnThisDevice)
+{
+    const Json recorded = {{"id", "a1"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}, {"localPath", "/home/ath/rec/s2.mp4"}};
+    const Json pose = {{"repCount", 2},
+                       {"snapshots", {{{"position", "top"}, {"storagePath", "poses/t.jpg"}, {"localFilePath", "/home/ath/t.jpg"}},
+                                      {{"position", "manual"}, {"localFilePath", "/home/coach/f.jpg"}}}}};
+    // The first set holds a recording of this device that was never uploaded.
+    Json sets = entryJson()["sets"];
+    sets[0]["attachment"] = {{"id", "a0"}, {"fileType", "video"}, {"localPath", "/home/ath/rec/s1.mp4"}};
+    const Json withLocalFirstSet = {{"sets", sets}};
+    const auto hasLocalPath = [](const Json &entry) {
+        bool found = false;
+        for (const Json &set : entry["sets"]) {
+            found = found || (set.contains("attachment") && set["attachment"].contains("localPath"));
+            if (set.contains("poseEstimation"))
+                for (const Json &snapshot : set["poseEstimation"]["snapshots"])
+                    found = found || snapshot.contains("localFilePath");
+        }
+        return found;
+    };
+    signedIn = userOf("coach", true);
+    const auto reviewed = open({{"isSubmitted", true}, {"attachment", recorded}, {"poseEstimation", pose}}, withLocalFirstSet);
+    Message reply("coach");
+    reply.body = "Good depth";
+    reviewed->handleSubmit(reply);
+    drainEvents();
+
+    signedIn = userOf("ath");
+    const auto deleting = open({{"attachment", recorded}, {"poseEstimation", pose}}, withLocalFirstSet);
+    deleting->activateMenuEntry("delete_video");
+    drainEvents();
+    test_support::clickDialogButton(stack, QStringLiteral("Confirm"));
+    drainEvents();
+
+    ASSERT_EQ(pushed.size(), 2u) << "the review and the deletion";
+    for (const Json &entry : pushed) {
+        EXPECT_FALSE(hasLocalPath(entry)) << entry.dump();
+        EXPECT_EQ(entry["sets"][1]["poseEstimation"]["snapshots"][0]["storagePath"], "poses/t.jpg") << "the rest is kept";
+    }
+    EXPECT_EQ(reviewed->state()->exerciseSet()->attachment->localPath, "/home/ath/rec/s2.mp4")
+        << "the open page keeps what it read";
 }
 
 TEST_F(ExerciseSetNotePageTest, ASubmissionNotSentByTheExercisesOwnerIsRefused)
