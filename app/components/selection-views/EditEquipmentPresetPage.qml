@@ -8,6 +8,7 @@ import Movara.SelectionViews
 // One equipment preset's name and equipment; "Reset" for a built-in preset, Save for every one.
 Item {
     id: root
+    objectName: "editEquipmentPresetPage"
     required property EditEquipmentPresetPageViewModel model
 
     RowLayout {
