@@ -10,6 +10,11 @@ Rectangle {
     width: 800
     height: 900
     color: Theme.background00
+    // Outside the App's window the Material colours are the gallery's own to set.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
+    Material.background: Theme.background00
+    Material.foreground: Theme.text
 
     EquipmentPresetsGalleryViewModel { id: gallery }
 

@@ -54,7 +54,7 @@ TestCase {
         mouseClick(findChild(row(gallery, testCase.homeGym), "editPreset"))
         const page = editor(gallery)
         compare(findChild(page, "resetPreset").visible, false)
-        const field = findChild(page, "presetNameField")
+        const field = findChild(page, "presetNameField").field
         field.forceActiveFocus()
         field.selectAll()
         keyClick(Qt.Key_Space)
