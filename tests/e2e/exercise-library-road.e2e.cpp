@@ -46,6 +46,8 @@ TEST(Road, TheExerciseLibraryIsSearchedAndFiltered)
     ASSERT_TRUE(app.clickNamed("filterButton"));
     ASSERT_TRUE(app.clickNamed("muscleSection"));
     ASSERT_TRUE(app.clickNamed("muscle_Chest")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("muscleCloseUp")) << "each muscle row shows its close-up";
+    app.screenshot("library-04b-muscle-section");
     ASSERT_TRUE(app.clickNamed("applyFilters"));
     ASSERT_TRUE(app.waitUntil([&] {
         return app.find("applyFilters") == nullptr && app.find("presetRow_catalogue-preset-barbell-back-squat") == nullptr;

@@ -92,6 +92,7 @@ ColumnLayout {
                                 width: parent.width
                                 label: Texts.tree.mapText("constants.muscleGroups", modelData.name) ?? modelData.name
                                 icon: "accessibility"
+                            muscle: modelData.name
                                 checked: modelData.checked
                                 onToggled: root.model.toggleMuscleGroup(modelData.name)
                             }
