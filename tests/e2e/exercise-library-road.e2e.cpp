@@ -1,6 +1,6 @@
 // The exercise library as a new user finds it: the content tab's "Exercises", the presets of the built-in
 // catalogue page by page in a wide and a narrow window, a search that finds nothing, the filter sheet, and a
-// muscle group that narrows the list and a search within it.
+// muscle group that narrows the list and a search within it, then a row that opens its preset's page.
 
 #include "road-steps.h"
 
@@ -46,6 +46,8 @@ TEST(Road, TheExerciseLibraryIsSearchedAndFiltered)
     ASSERT_TRUE(app.clickNamed("filterButton"));
     ASSERT_TRUE(app.clickNamed("muscleSection"));
     ASSERT_TRUE(app.clickNamed("muscle_Chest")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("muscleCloseUp")) << "each muscle row shows its close-up";
+    app.screenshot("library-04b-muscle-section");
     ASSERT_TRUE(app.clickNamed("applyFilters"));
     ASSERT_TRUE(app.waitUntil([&] {
         return app.find("applyFilters") == nullptr && app.find("presetRow_catalogue-preset-barbell-back-squat") == nullptr;
@@ -62,4 +64,17 @@ TEST(Road, TheExerciseLibraryIsSearchedAndFiltered)
     EXPECT_TRUE(app.waitFor("presetRow_catalogue-preset-push-up")) << app.shownNames().toStdString();
     EXPECT_EQ(app.find("presetRow_catalogue-preset-pike-push-up"), nullptr);
     app.screenshot("library-06-chest-push");
+
+    // Tapping the row opens the preset's page, and going back finds the list as it was left.
+    QQuickItem *pushUp = app.find("presetRow_catalogue-preset-push-up");
+    ASSERT_TRUE(app.waitStill(pushUp));
+    // The row's middle holds its tag chips, which take a tap of their own: the tap goes to the name's line.
+    app.clickAt(pushUp, QPointF(pushUp->width() * 0.75, 16));
+    ASSERT_TRUE(app.waitFor("presetTitle", "Push-Up")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("presetContent")) << app.shownNames().toStdString();
+    app.screenshot("library-07-preset-page");
+    ASSERT_TRUE(app.clickNamed("presetBack"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("presetPage") == nullptr; })) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("presetRow_catalogue-preset-push-up")) << app.shownNames().toStdString();
+    EXPECT_EQ(app.find("presetRow_catalogue-preset-burpee"), nullptr) << "the search and the filter stay";
 }

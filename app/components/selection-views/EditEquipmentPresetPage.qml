@@ -8,6 +8,7 @@ import Movara.SelectionViews
 // One equipment preset's name and equipment; "Reset" for a built-in preset, Save for every one.
 Item {
     id: root
+    objectName: "editEquipmentPresetPage"
     required property EditEquipmentPresetPageViewModel model
 
     RowLayout {
@@ -70,13 +71,15 @@ Item {
                         }
                     }
                 }
-                TextField {
+                MyTextFormFieldWithLabel {
                     objectName: "presetNameField"
                     visible: !root.model.isDefault
                     width: parent.width
-                    placeholderText: Texts.questionnaire.equipment.presets.presetNameHint
+                    label: Texts.questionnaire.equipment.presets.presetName
+                    hintText: Texts.questionnaire.equipment.presets.presetNameHint
+                    maxLines: 1
                     text: root.model.name
-                    onTextEdited: root.model.name = text
+                    onEdited: text => root.model.name = text
                 }
                 EquipmentCheckList {
                     width: parent.width

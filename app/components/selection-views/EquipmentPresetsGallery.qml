@@ -10,6 +10,11 @@ Rectangle {
     width: 800
     height: 900
     color: Theme.background00
+    // Outside the App's window the Material colours are the gallery's own to set.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primaryAccent
+    Material.background: Theme.background00
+    Material.foreground: Theme.text
 
     EquipmentPresetsGalleryViewModel { id: gallery }
 
@@ -30,6 +35,7 @@ Rectangle {
         active: gallery.editor !== null
         sourceComponent: EditEquipmentPresetPage { model: gallery.editor }
     }
+    SnackbarLayer { host: gallery.snackbars }
     Rectangle {
         objectName: "deleteQuestion"
         visible: gallery.question.length > 0
@@ -38,11 +44,11 @@ Rectangle {
         height: 140
         radius: 16
         color: Theme.foreground
-        Text { x: 16; y: 16; width: parent.width - 32; wrapMode: Text.Wrap; text: gallery.question; color: Theme.text }
+        Text { objectName: "deleteQuestionText"; x: 16; y: 16; width: parent.width - 32; wrapMode: Text.Wrap; text: gallery.question; color: Theme.text }
         Row {
             anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
-            Button { flat: true; text: Texts.app.general.cancel; onClicked: gallery.answer(false) }
-            Button { flat: true; text: Texts.app.general.confirm; onClicked: gallery.answer(true) }
+            Button { objectName: "cancelDelete"; flat: true; text: Texts.app.general.cancel; onClicked: gallery.answer(false) }
+            Button { objectName: "confirmDelete"; flat: true; text: Texts.app.general.confirm; onClicked: gallery.answer(true) }
         }
     }
 }

@@ -17,7 +17,6 @@ EquipmentPresetsGalleryViewModel::EquipmentPresetsGalleryViewModel(QObject *pare
     m_editor = new InPlacePresetEditor(
         questionnaire::getEquipmentConfig(MovaraAppId::VARESCO).value_or(std::vector<EquipmentCategory>{}), this);
     connect(m_editor, &InPlacePresetEditor::editorChanged, this, &EquipmentPresetsGalleryViewModel::editorChanged);
-    connect(m_editor, &InPlacePresetEditor::snackbarChanged, this, &EquipmentPresetsGalleryViewModel::snackbarChanged);
     EquipmentPresetSelectionViewModel::Options options;
     options.selectedPreset = m_selected;
     options.onPresetSelected = [this](const Json &preset) {
@@ -45,9 +44,9 @@ EditEquipmentPresetPageViewModel *EquipmentPresetsGalleryViewModel::editor() con
     return m_editor->editor();
 }
 
-QString EquipmentPresetsGalleryViewModel::snackbar() const
+SnackbarHost *EquipmentPresetsGalleryViewModel::snackbars() const
 {
-    return m_editor->snackbar();
+    return m_editor->snackbars();
 }
 
 void EquipmentPresetsGalleryViewModel::answer(bool confirmed)

@@ -1,13 +1,14 @@
 #include "components/selection-views/in-place-preset-editor.h"
 
 #include "components/selection-views/edit-equipment-preset-page.view-model.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <QPromise>
 
 namespace movara {
 
 InPlacePresetEditor::InPlacePresetEditor(std::vector<EquipmentCategory> categories, QObject *parent)
-    : QObject(parent), m_categories(std::move(categories))
+    : QObject(parent), m_categories(std::move(categories)), m_snackbars(new SnackbarHost(this))
 {
 }
 
@@ -28,10 +29,7 @@ QFuture<std::optional<Json>> InPlacePresetEditor::open(const Json &preset, bool 
     m_editing->start();
     EditEquipmentPresetPageViewModel::Services page;
     page.close = [this](std::optional<Json> saved) { close(std::move(saved)); };
-    page.showSnackbar = [this](const QString &message) {
-        m_snackbar = message;
-        emit snackbarChanged();
-    };
+    page.showSnackbar = [this](const QString &message) { m_snackbars->showMessage(message); };
     m_editor = new EditEquipmentPresetPageViewModel(preset, isDefault, isNew, m_categories, std::move(page), this);
     emit editorChanged();
     return m_editing->future();

@@ -55,10 +55,11 @@ Item {
                     visible: active
                     sourceComponent: root.leadingComponent
                 }
-                PresetListEmpty {
+                Loader {
                     width: parent.width
-                    visible: root.model.showEmpty
-                    model: root.model
+                    active: root.model.showEmpty
+                    visible: active
+                    sourceComponent: PresetListEmpty { model: root.model }
                 }
             }
             delegate: Item {

@@ -255,6 +255,40 @@ TEST_F(PresetLibraryAccess, AMergedReadCountsEachPresetOnceAndCutsThePageInMemor
     EXPECT_TRUE(printed("Filtering by equipment: [Bands, Dumbbells]"));
 }
 
+TEST_F(PresetLibraryAccess, SeveralMuscleGroupsWidenTheListOneReadEach)
+{
+    // Chest answers a, b and c; Lat answers c and d: four presets, c once, the page cut in memory.
+    const Json chest = Json::array({presetLibraryRow("c", "Chin-Up"), presetLibraryRow("a", "Archer Push-Up"),
+                                    presetLibraryRow("b", "Bench Dip")});
+    const Json lat = Json::array({presetLibraryRow("d", "Dead Hang"), presetLibraryRow("c", "Chin-Up")});
+    for (const bool searching : {false, true}) {
+        SCOPED_TRACE(searching ? "search" : "library");
+        transport.sent.clear();
+        transport.pending.clear();
+        const std::string operation = searching ? "SearchPresetsByMuscleGroup" : "GetPresetsByMuscleGroup";
+        transport.held = {operation};
+        const PresetFilters filters{.muscleGroups = {"Chest", "Lat"}};
+        auto future = searching ? searchPresetsPaginatedDataConnect("a", 2, 1, filters, true, "name")
+                                : fetchPresetsPaginatedDataConnect(2, 1, filters, true, "name");
+        ASSERT_EQ(transport.pending.size(), 2u) << "both muscle groups are asked at once";
+        EXPECT_EQ(transport.sent[0].variables.value("muscleGroup", Json()), "Chest");
+        EXPECT_EQ(transport.sent[1].variables.value("muscleGroup", Json()), "Lat");
+        for (const auto &sent : transport.sent) {
+            EXPECT_EQ(sent.variables.value("offset", Json()), 0) << "each read whole, the page is cut after the merge";
+            EXPECT_EQ(sent.variables.value("limit", Json()), 10000);
+        }
+        transport.pending[1].addResult(Json{{"presets", lat}});
+        transport.pending[1].finish();
+        transport.pending[0].addResult(Json{{"presets", chest}});
+        transport.pending[0].finish();
+        const auto page = settled(future);
+        EXPECT_EQ(presetLibraryIds(page.items), (Names{"b", "c"}));
+        EXPECT_EQ(page.totalCount, 4);
+        EXPECT_TRUE(page.hasMore);
+        EXPECT_EQ(transport.names(), (Names{operation, operation})) << "no count: the merge counts";
+    }
+}
+
 TEST_F(PresetLibraryAccess, NameDescendingKeepsProgressionsLast)
 {
     const Json rows = Json::array({presetLibraryRow("a", "Alpha"), presetLibraryRow("z", "Zulu level", true),

@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Blocs
+import Movara.Shared
 import Movara.QuestionnairePage
 import Movara.SelectionViews
 import Movara.PersonalProgramQuestionnairePage
@@ -56,4 +57,5 @@ Item {
         active: page.presetEditor.editor !== null
         sourceComponent: EditEquipmentPresetPage { model: page.presetEditor.editor }
     }
+    SnackbarLayer { host: page.presetEditor.snackbars }
 }
