@@ -3,6 +3,7 @@
 #include "components/shared/anatomy-drawings/anatomy-documents.singleton.h"
 #include "components/shared/interactive-anatomy-view/anatomy-view.state.h"
 #include "components/shared/interactive-anatomy-view/routine-anatomy-view.component.h"
+#include "i18n/locale-settings.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/routine.model.h"
 
@@ -202,6 +203,18 @@ TEST_F(RoutineAnatomyMap, FullscreenChipsAreDistinctPrimaryFirstAndOnlyTrainedNa
     const auto chips = movara::anatomy::anatomyMuscleChips({"Lat", "Bicep"}, {"Bicep", "Rear Delts", "Lat"}, true);
     EXPECT_EQ(chips, (std::vector<AnatomyMuscleChip>{{"Lat", true}, {"Bicep", true}, {"Rear Delts", false}}));
     EXPECT_TRUE(movara::anatomy::anatomyMuscleChips({}, {}, true).empty());
+}
+
+TEST_F(RoutineAnatomyMap, FullscreenChipsKeepAStretchedNameAsStoredWhereTheLanguageNamesItOtherwise)
+{
+    using movara::anatomy::AnatomyMuscleChip;
+    movara::LocaleSettings &settings = movara::LocaleSettings::instance();
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(movara::AppLocale::de)));
+    const auto trained = movara::anatomy::anatomyMuscleChips({"Hamstrings"}, {"Lat"}, true);
+    const auto stretched = movara::anatomy::anatomyMuscleChips({"Hamstrings"}, {}, false);
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(movara::AppLocale::en)));
+    EXPECT_EQ(trained, (std::vector<AnatomyMuscleChip>{{"Hamstring", true}, {"Latissimus", false}}));
+    EXPECT_EQ(stretched, (std::vector<AnatomyMuscleChip>{{"Hamstrings", true}}));
 }
 
 } // namespace
